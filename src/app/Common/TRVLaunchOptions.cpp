@@ -1,0 +1,34 @@
+#include "TRVLaunchOptions.h"
+
+#include <QCommandLineParser>
+#include <QUrl>
+
+TRVLaunchOptions TRVLaunchOptions::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption homeOption(QStringLiteral("home"), QStringLiteral("Folder for the application's data."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption serverOption(QStringLiteral("server"), QStringLiteral("Root URL of the server."),
+                                          QStringLiteral("URL"));
+    parser.addOptions({homeOption, serverOption});
+    // Qt's own options (-platform, -style...) are taken by QApplication before this runs.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+
+    TRVLaunchOptions options;
+    if (!parser.parse(arguments)) {
+        options.error = parser.errorText();
+        return options;
+    }
+    options.home = parser.value(homeOption);
+    options.serverURL = parser.value(serverOption);
+    if (!options.serverURL.isEmpty()) {
+        const QUrl url(options.serverURL, QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+            options.error = QStringLiteral("--server needs an http or https URL, not \"%1\"").arg(options.serverURL);
+            return options;
+        }
+        if (!options.serverURL.endsWith(QLatin1Char('/')))
+            options.serverURL += QLatin1Char('/');
+    }
+    return options;
+}

@@ -1,0 +1,106 @@
+#include "Resources.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace platform {
+
+namespace {
+QString& rootPath()
+{
+    static QString root = QStringLiteral(":/resources");
+    return root;
+}
+
+using Table = QHash<QString, QString>;
+
+QHash<QString, Table>& tableCache()
+{
+    static QHash<QString, Table> cache;
+    return cache;
+}
+
+// Tables are JSON objects of key to text, one file per table under strings/.
+const Table& table(const QString& name)
+{
+    auto& cache = tableCache();
+    auto it = cache.find(name);
+    if (it != cache.end())
+        return *it;
+    Table entries;
+    QFile file(rootPath() + QStringLiteral("/strings/") + name + QStringLiteral(".json"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto entry = object.begin(); entry != object.end(); ++entry)
+            entries.insert(entry.key(), entry.value().toString());
+    }
+    return *cache.insert(name, entries);
+}
+} // namespace
+
+QString Resources::imagePath(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString base = rootPath() + QStringLiteral("/images/");
+    if (QFile::exists(base + name))
+        return base + name;
+    for (const char* suffix : {".svg", ".png", "@2x.png", ".jpg", ".gif"}) {
+        const QString candidate = base + name + QLatin1String(suffix);
+        if (QFile::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+bool Resources::hasImage(const QString& name) { return !imagePath(name).isEmpty(); }
+
+QImage Resources::image(const QString& name)
+{
+    const QString file = imagePath(name);
+    if (file.isEmpty())
+        return {};
+    QImageReader reader(file);
+    return reader.read();
+}
+
+QString Resources::localizedString(const QString& key, const QString& tableName)
+{
+    const Table& entries = table(tableName);
+    auto it = entries.find(key);
+    return it == entries.end() ? key : *it;
+}
+
+bool Resources::hasLocalizedString(const QString& key, const QString& tableName)
+{
+    return table(tableName).contains(key);
+}
+
+QString Resources::path(const QString& relativePath)
+{
+    QString relative = relativePath;
+    while (relative.startsWith(QLatin1Char('/')))
+        relative.remove(0, 1);
+    return rootPath() + QLatin1Char('/') + relative;
+}
+
+QByteArray Resources::data(const QString& relativePath)
+{
+    QFile file(path(relativePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void Resources::setRoot(const QString& root)
+{
+    rootPath() = root;
+    tableCache().clear();
+}
+
+QString Resources::root() { return rootPath(); }
+
+} // namespace platform

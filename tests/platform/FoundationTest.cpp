@@ -1,0 +1,290 @@
+#include "Error.h"
+#include "Folders.h"
+#include "NotificationCenter.h"
+#include "Resources.h"
+#include "Scheduler.h"
+#include "TestSupport.h"
+#include "UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace platform;
+
+TEST(Error, SuccessIsCodeZeroAndNotAnError)
+{
+    const Error ok = Error::success(QStringLiteral("HttpEngine"));
+    EXPECT_EQ(ok.code(), 0);
+    EXPECT_EQ(ok.description(), QStringLiteral("successed"));
+    EXPECT_FALSE(ok.isError());
+
+    const Error timeout(QStringLiteral("HttpEngine"), -10001, QStringLiteral("http engine is timeout"));
+    EXPECT_TRUE(timeout.isError());
+    EXPECT_EQ(timeout.domain(), QStringLiteral("HttpEngine"));
+}
+
+TEST(Folders, AllFoldersLieUnderTheHomeAndExist)
+{
+    const QString home = testing_support::homeFolder();
+    EXPECT_EQ(Folders::home(), QDir(home).absolutePath());
+    for (const QString& folder : {Folders::documents(), Folders::caches(), Folders::preferences()}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_TRUE(folder.startsWith(Folders::home()));
+        EXPECT_TRUE(QDir(folder).exists());
+    }
+}
+
+TEST(UserDefaults, KeepsEachKindOfValueAcrossReopening)
+{
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setString(QStringLiteral("UserID"), QStringLiteral("Xi'an, \"quoted\" = 1"));
+        defaults.setBoolean(QStringLiteral("IsFirstStartUp"), false);
+        defaults.setInteger(QStringLiteral("CountryCode"), 7);
+        defaults.setStringList(QStringLiteral("History"), {QStringLiteral("a,b"), QStringLiteral("c")});
+        defaults.setStringList(QStringLiteral("One"), {QStringLiteral("only")});
+        defaults.setStringList(QStringLiteral("None"), {});
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    UserDefaults::resetStandard();
+    UserDefaults& reopened = UserDefaults::standard();
+    EXPECT_EQ(reopened.string(QStringLiteral("UserID")), QStringLiteral("Xi'an, \"quoted\" = 1"));
+    EXPECT_EQ(reopened.boolean(QStringLiteral("IsFirstStartUp")), false);
+    EXPECT_EQ(reopened.integer(QStringLiteral("CountryCode")), 7);
+    EXPECT_EQ(reopened.stringList(QStringLiteral("History")), (QStringList{QStringLiteral("a,b"), QStringLiteral("c")}));
+    EXPECT_EQ(reopened.stringList(QStringLiteral("One")), QStringList{QStringLiteral("only")});
+    EXPECT_EQ(reopened.stringList(QStringLiteral("None")), QStringList{});
+}
+
+TEST(UserDefaults, AbsentKeysHaveNoValueAndRemoveForgets)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    EXPECT_FALSE(defaults.string(QStringLiteral("missing")).has_value());
+    EXPECT_FALSE(defaults.boolean(QStringLiteral("missing")).has_value());
+    EXPECT_FALSE(defaults.integer(QStringLiteral("missing")).has_value());
+    EXPECT_FALSE(defaults.stringList(QStringLiteral("missing")).has_value());
+
+    defaults.setString(QStringLiteral("k"), QString());
+    EXPECT_EQ(defaults.string(QStringLiteral("k")), QString()); // present but empty is not absent
+    defaults.remove(QStringLiteral("k"));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("k")));
+}
+
+TEST(UserDefaults, ReadsIntegersAndBooleansStoredAsEachOther)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setBoolean(QStringLiteral("b"), true);
+    defaults.setInteger(QStringLiteral("i"), 0);
+    EXPECT_EQ(defaults.integer(QStringLiteral("b")), 1);
+    EXPECT_EQ(defaults.boolean(QStringLiteral("i")), false);
+    defaults.setInteger(QStringLiteral("i"), 2);
+    EXPECT_EQ(defaults.boolean(QStringLiteral("i")), true);
+}
+
+TEST(UserDefaults, ANewHomeHasItsOwnStore)
+{
+    UserDefaults::standard().setString(QStringLiteral("k"), QStringLiteral("v"));
+    UserDefaults::standard().synchronize();
+    const QString first = Folders::home();
+    QTemporaryDir other;
+    Folders::setHome(other.path());
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("k")));
+    Folders::setHome(first);
+    EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("k")), QStringLiteral("v"));
+}
+
+TEST(NotificationCenter, DeliversByNameWithObjectAndUserInfo)
+{
+    QObject receiver;
+    QList<Notification> seen;
+    NotificationCenter::defaultCenter().addObserver(&receiver, QStringLiteral("TRVUserLocationNotification"),
+                                                    [&](const Notification& n) { seen.append(n); });
+    NotificationCenter::defaultCenter().post(QStringLiteral("Other"));
+    NotificationCenter::defaultCenter().post(QStringLiteral("TRVUserLocationNotification"),
+                                             QVariantMap{{QStringLiteral("cityID"), QStringLiteral("7")}},
+                                             {{QStringLiteral("k"), 1}});
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].object.toMap().value(QStringLiteral("cityID")), QStringLiteral("7"));
+    EXPECT_EQ(seen[0].userInfo.value(QStringLiteral("k")), 1);
+    NotificationCenter::defaultCenter().removeObserver(&receiver);
+}
+
+TEST(NotificationCenter, ADestroyedReceiverIsNeverCalled)
+{
+    int calls = 0;
+    {
+        QObject receiver;
+        NotificationCenter::defaultCenter().addObserver(&receiver, QStringLiteral("N"), [&](const Notification&) { ++calls; });
+        NotificationCenter::defaultCenter().post(QStringLiteral("N"));
+    }
+    NotificationCenter::defaultCenter().post(QStringLiteral("N"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(NotificationCenter::defaultCenter().observerCount(QStringLiteral("N")), 0);
+}
+
+TEST(NotificationCenter, AnObserverRemovedDuringDeliveryIsSkipped)
+{
+    QObject first;
+    auto second = std::make_unique<QObject>();
+    QStringList order;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(&first, QStringLiteral("N"), [&](const Notification&) {
+        order << QStringLiteral("first");
+        second.reset();
+    });
+    center.addObserver(second.get(), QStringLiteral("N"), [&](const Notification&) { order << QStringLiteral("second"); });
+    center.post(QStringLiteral("N"));
+    EXPECT_EQ(order, QStringList{QStringLiteral("first")});
+    center.removeObserver(&first);
+}
+
+TEST(NotificationCenter, APostFromAnotherThreadArrivesOnTheMainThread)
+{
+    QObject receiver;
+    QThread* deliveredOn = nullptr;
+    NotificationCenter::defaultCenter().addObserver(&receiver, QStringLiteral("N"),
+                                                    [&](const Notification&) { deliveredOn = QThread::currentThread(); });
+    std::unique_ptr<QThread> worker(QThread::create([] { NotificationCenter::defaultCenter().post(QStringLiteral("N")); }));
+    worker->start();
+    worker->wait();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return deliveredOn != nullptr; }));
+    EXPECT_EQ(deliveredOn, QThread::currentThread());
+    NotificationCenter::defaultCenter().removeObserver(&receiver);
+}
+
+TEST(ManualScheduler, FiresDueTimersInTimeOrderAndRepeats)
+{
+    ManualScheduler& clock = testing_support::clock();
+    QStringList fired;
+    after(300, [&] { fired << QStringLiteral("300"); });
+    after(100, [&] { fired << QStringLiteral("100a"); });
+    after(100, [&] { fired << QStringLiteral("100b"); });
+    const auto repeating = clock.schedule(250, [&] { fired << QStringLiteral("every250"); }, nullptr, true);
+
+    clock.advance(99);
+    EXPECT_TRUE(fired.isEmpty());
+    clock.advance(1);
+    EXPECT_EQ(fired, (QStringList{QStringLiteral("100a"), QStringLiteral("100b")}));
+    clock.advance(400);
+    EXPECT_EQ(fired, (QStringList{QStringLiteral("100a"), QStringLiteral("100b"), QStringLiteral("every250"),
+                                  QStringLiteral("300"), QStringLiteral("every250")}));
+    clock.cancel(repeating);
+    clock.advance(1000);
+    EXPECT_EQ(fired.size(), 5);
+    EXPECT_EQ(clock.now(), 1500);
+}
+
+TEST(ManualScheduler, ATimerScheduledByATimerFiresWithinTheSameAdvance)
+{
+    ManualScheduler& clock = testing_support::clock();
+    qint64 firedAt = -1;
+    after(100, [&] { after(100, [&] { firedAt = clock.now(); }); });
+    clock.advance(250);
+    EXPECT_EQ(firedAt, 200);
+}
+
+TEST(ManualScheduler, DropsTimersWhoseContextIsGoneAndRunsMainQueuePosts)
+{
+    ManualScheduler& clock = testing_support::clock();
+    int calls = 0;
+    {
+        QObject context;
+        after(10, [&] { ++calls; }, &context);
+    }
+    bool posted = false;
+    Scheduler::post([&] { posted = true; });
+    EXPECT_FALSE(posted); // a post runs when the main queue turns, never inside the call
+    clock.advance(10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(posted);
+}
+
+TEST(ManualScheduler, WallClockMovesWithTheManualTime)
+{
+    ManualScheduler& clock = testing_support::clock();
+    const QDateTime start = clock.currentDateTime();
+    clock.advance(30'000);
+    EXPECT_EQ(start.msecsTo(clock.currentDateTime()), 30'000);
+}
+
+TEST(Timer, RestartReplacesTheRunAndStopsWhenDestroyed)
+{
+    ManualScheduler& clock = testing_support::clock();
+    int ticks = 0;
+    {
+        Timer countdown;
+        countdown.start(1000, [&] { ++ticks; }, true);
+        clock.advance(2500);
+        EXPECT_EQ(ticks, 2);
+        countdown.start(1000, [&] { ticks += 10; });
+        EXPECT_TRUE(countdown.isActive());
+        clock.advance(1000);
+        EXPECT_EQ(ticks, 12);
+        EXPECT_FALSE(countdown.isActive());
+        countdown.start(1000, [&] { ++ticks; }, true);
+    }
+    clock.advance(5000);
+    EXPECT_EQ(ticks, 12);
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST(Timer, OutlivingItsSchedulerIsHarmless)
+{
+    Timer timer;
+    {
+        ManualScheduler local;
+        Scheduler::install(&local);
+        timer.start(10, [] {});
+        Scheduler::install(&testing_support::clock());
+    }
+    EXPECT_FALSE(timer.isActive());
+    timer.stop();
+}
+
+TEST(QtScheduler, RunsADelayedTaskOnTheEventLoop)
+{
+    Scheduler::install(nullptr);
+    bool fired = false;
+    after(5, [&] { fired = true; });
+    EXPECT_TRUE(testing_support::waitUntil([&] { return fired; }));
+    Scheduler::install(&testing_support::clock());
+}
+
+class ResourcesTest : public testing::Test
+{
+protected:
+    void SetUp() override { Resources::setRoot(testing_support::fixture(QStringLiteral("platform/fixtures/resources"))); }
+    void TearDown() override { Resources::setRoot(QStringLiteral(":/resources")); }
+};
+
+TEST_F(ResourcesTest, LooksTextsUpPerRegionTableAndFallsBackToTheKey)
+{
+    struct Case
+    {
+        const char* key;
+        const char* table;
+        const char* expected;
+    } cases[] = {
+        {"首页", "HMT", "首頁"},
+        {"首页", "Mainland", "首页"},
+        {"未知", "HMT", "未知"},         // missing key
+        {"首页", "Overseas", "首页"},    // missing table
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Resources::localizedString(QString::fromUtf8(c.key), QString::fromUtf8(c.table)),
+                  QString::fromUtf8(c.expected));
+    }
+    EXPECT_FALSE(Resources::hasLocalizedString(QStringLiteral("未知"), QStringLiteral("HMT")));
+}
+
+TEST_F(ResourcesTest, FindsPicturesByNameWithOrWithoutExtension)
+{
+    EXPECT_TRUE(Resources::hasImage(QStringLiteral("dot")));
+    EXPECT_EQ(Resources::image(QStringLiteral("dot.svg")).size(), QSize(4, 2));
+    EXPECT_TRUE(Resources::image(QStringLiteral("no_such_picture")).isNull());
+}

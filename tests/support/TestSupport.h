@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class ManualScheduler;
+}
+
+namespace testing_support {
+
+// The manual clock of the running test (installed by the shared test main).
+platform::ManualScheduler& clock();
+
+// The running test's own home folder (fresh and empty at the start of each test).
+QString homeFolder();
+
+// A folder for files a person may want to look at after the run (rendered screens).
+QString outputFolder();
+
+// Runs the main event loop until `condition` holds or `timeoutMs` of real time
+// pass; answers whether it held. For tests that cross threads or sockets only:
+// everything timed by the application is driven by clock().
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Runs the main event loop for what is posted now (no clock movement).
+void processEvents();
+
+// Path of a fixture file under tests/ ("core/fixtures/reply.bin").
+QString fixture(const QString& relativePath);
+
+} // namespace testing_support
