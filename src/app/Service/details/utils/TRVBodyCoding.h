@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The coding of request and reply bodies: UTF-8, TEA, Base64 and percent escapes.
+namespace TRVBodyCoding {
+
+// The body before escaping: with `encrypt`, the Base64 text (ASCII bytes) of the
+// cipher text of the text's UTF-8 bytes; without, the UTF-8 bytes. None for an
+// empty text or a failure of the cipher.
+std::optional<QByteArray> encodeData(const QString& text, bool encrypt);
+
+// A reply body back to its text: with `encrypt`, unescape, Base64-decode,
+// decipher and read as UTF-8; without, read the bytes as UTF-8. None on any failure.
+std::optional<QString> decodeData(const QByteArray& data, bool encrypt);
+
+// Escapes every byte outside A-Z a-z 0-9 - . _ ~ as %XX (upper-case hex) of its UTF-8 form.
+QByteArray percentEscape(const QString& text);
+// Replaces every %XX by its byte and reads the result as UTF-8; none for a
+// malformed escape or invalid UTF-8.
+std::optional<QString> percentUnescape(const QByteArray& text);
+
+// RFC 4648 Base64, standard alphabet, "=" padding, no line breaks.
+QByteArray base64Encode(const QByteArray& bytes);
+// Strict: none for characters outside the alphabet, wrong padding or an empty result.
+std::optional<QByteArray> base64Decode(const QByteArray& text);
+
+// The whole request body: "params=" + JSON coded and escaped, as sent on the wire.
+std::optional<QByteArray> requestBody(const QString& json, bool encrypt);
+
+} // namespace TRVBodyCoding
