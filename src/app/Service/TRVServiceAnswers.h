@@ -1,0 +1,112 @@
+#pragma once
+
+// Every answer of the service layer, listed once. Each X(name) becomes the
+// observers' method TRVHttpService_<name>(error, result) of TRVServiceDelegate
+// and the service manager's forwarder TRVHttpService_<name>(answer) of
+// TRVHttpRequestDelegate; test doubles are made from it too. A new server method
+// adds its request class and its service-manager method: its answer is already here.
+// The picture answer (TRVHttpService_OnRecieveImage) has other arguments and
+// stands on its own in TRVServiceDelegate.
+#define TRV_SERVICE_ANSWERS(X) \
+    X(OnLoggedIn) \
+    X(OnRegistered) \
+    X(OnResetPassword) \
+    X(OnGetCaptcha) \
+    X(OnOrdered) \
+    X(OnGetServerTime) \
+    X(OnGetWelcomeImage) \
+    X(OnGetOrders) \
+    X(OnChangeOrder) \
+    X(OnUploadJPushID) \
+    X(OnGetRegisterCaptcha) \
+    X(OnBindMobile) \
+    X(OnTrackIncommingShipment) \
+    X(OnTrackShipment) \
+    X(OnChangePassword) \
+    X(OnCheckVersion) \
+    X(OnQueryFreight) \
+    X(OnAddAddressBook) \
+    X(OnChangeAddressBook) \
+    X(SetDefaultAddressBook) \
+    X(OnDeleteAddressBook) \
+    X(OnGetAddressBook) \
+    X(OnQueryNearbyStore) \
+    X(OnQueryFollowStore) \
+    X(OnFavoriteStore) \
+    X(OnFollowStore) \
+    X(OnGetStoreDetail) \
+    X(OnChangeNickName) \
+    X(OnGetOrderDetail) \
+    X(OnTransferDelivery) \
+    X(OnCancelTransferDelivery) \
+    X(OnGetTransferDeliveryStore) \
+    X(OnTrackOutgoingShipment) \
+    X(OnGetThreeInOneCity) \
+    X(OnGetMyMessages) \
+    X(OnMarkMessageAsRead) \
+    X(OnDeleteMessage) \
+    X(OnGetCoupon) \
+    X(OnGetUserPoint) \
+    X(OnGetPointRule) \
+    X(OnGetUsageOfCoupon) \
+    X(OnGetExchangeRate) \
+    X(OnGetDeliveryRange) \
+    X(OnReceiveAdvice) \
+    X(OnGetCourierImage) \
+    X(OnGetToolList) \
+    X(OnGetAppointment) \
+    X(OnQueryUnreadMessageCount) \
+    X(OnLoggedOut) \
+    X(OnSearchStore) \
+    X(OnGetCountOfNearbyShop) \
+    X(OnGetMyAccountInfo) \
+    X(OnTrackShipment_HK) \
+    X(OnSchedulePickUp) \
+    X(OnSchedulePickUpDetail) \
+    X(OnTransferDelivery_HK) \
+    X(OnScheduleDelivery_HK) \
+    X(OnMailRegistered) \
+    X(OnDeliveryCoverage) \
+    X(OnTrackIncommingShipment_HK) \
+    X(OnGetScheduleDeliveryTime_HK) \
+    X(OnDeleteOrders) \
+    X(OnDeleteShipments) \
+    X(OnGetSchedulePickupTime) \
+    X(OnGetCourierDetail) \
+    X(OnReviewCourier) \
+    X(OnResetPasswordByMail) \
+    X(OnGetWaybillImage) \
+    X(OnGetWaybillDetail) \
+    X(OnGetAdvertisementImage) \
+    X(OnGetAlerationAddressBook) \
+    X(OnTrackOutgoingShipmentAndWaybill) \
+    X(OnChangeMonthlyCard) \
+    X(OnDeleteMonthlyCard) \
+    X(OnGetMonthlyCards) \
+    X(OnGetElectronicStub) \
+    X(OnGetWaybillBarcode) \
+    X(OnDeleteShipmentsAndWaybills) \
+    X(OnGetUserCoupons) \
+    X(OnGetMyCoupons) \
+    X(OnGetImageFromTerminal) \
+    X(OnRegisteredWithoutPwd) \
+    X(OnLoggedInWithoutPwd) \
+    X(OnGetRegisterCaptchaWithoutPwd) \
+    X(OnGetLoginCaptchaWithoutPwd) \
+    X(OnGetOrderCaptcha) \
+    X(OnOrderedByCaptcha) \
+    X(OnGetCaptchaOfWaybillImage) \
+    X(OnGetWaybillImageByCaptcha) \
+    X(OnGetWaybillImageByHome) \
+    X(OnMarkNotificationAsRead) \
+    X(OnGetPointDetail) \
+    X(OnGetOrderCaptchaWithoutLogin) \
+    X(OnOrderedWithoutLogin) \
+    X(OnGetOutgoingResource) \
+    X(OnGetIncomingResource) \
+    X(OnUploadMedia) \
+    X(OnSendFlowersEggs) \
+    X(OnGetSystemUrl) \
+    X(OnGetCheckinStatus) \
+    X(OnCheckin) \
+    X(OnGetLanxShareUrl)

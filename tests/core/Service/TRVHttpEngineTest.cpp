@@ -1,0 +1,192 @@
+#include "HttpTimeoutsGuard.h"
+#include "LoopbackHttpServer.h"
+#include "TestSupport.h"
+
+#include "Service/details/TRVHttpEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+using platform::Error;
+using Behaviour = LoopbackHttpServer::Behaviour;
+
+namespace {
+
+constexpr qint64 kInactivityMs = 400;
+
+struct Outcome
+{
+    int calls = 0;
+    Error error;
+    QByteArray data;
+};
+
+// A port on loopback that nobody listens on.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+class TRVHttpEngineTest : public testing::Test
+{
+protected:
+    // Starts an exchange on the main thread; the handler records into `outcome`.
+    bool start(TRVHttpEngine& engine, const QString& url, Outcome& outcome,
+               TRVHttpEngine::RequestType type = TRVHttpEngine::Post, const TRVHeaderFields& fields = {},
+               const QByteArray& body = "params=x")
+    {
+        return engine.sendRequestWithURL(url, fields, body, type, [&outcome](const Error& error, const QByteArray& data) {
+            ++outcome.calls;
+            outcome.error = error;
+            outcome.data = data;
+        });
+    }
+
+    HttpTimeoutsGuard timeouts{5000, kInactivityMs};
+    LoopbackHttpServer server;
+};
+
+struct EndCase
+{
+    const char* name;
+    LoopbackHttpServer::Answer answer;
+    QString domain;
+    int code; // 1 stands for "some transport error"
+    QByteArray data;
+    bool watchForSecondCall;
+};
+
+} // namespace
+
+TEST_F(TRVHttpEngineTest, EachWayAnExchangeEndsCallsTheHandlerOnceWithItsError)
+{
+    const QString engine = TRVHttpEngine::kErrorDomain;
+    const QString transport = TRVHttpEngine::kTransportErrorDomain;
+    const QByteArray page = "<html><body>no such page</body></html>";
+    const QByteArray longBody(600, 'z');
+    const EndCase cases[] = {
+        {"a complete reply", {Behaviour::Reply, 200, "hello"}, engine, 0, "hello", true},
+        {"an error status still hands on its body", {Behaviour::Reply, 404, page}, engine, 0, page, false},
+        {"a server error status likewise", {Behaviour::Reply, 500, "oops"}, engine, 0, "oops", false},
+        {"an empty body", {Behaviour::Reply, 200, ""}, engine, 0, "", false},
+        {"a connection closed without an answer", {Behaviour::Close}, transport, 1, "", false},
+        {"a body cut short", {Behaviour::HalfBody, 200, "0123456789"}, transport, 1, "", false},
+        {"a silent server", {Behaviour::Silent}, engine, TRVHttpEngine::kTimeoutCode, "", true},
+        {"a slow reply whose chunks keep coming", {Behaviour::Chunks, 200, longBody, "text/plain", 8, 90}, engine, 0,
+         longBody, false},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(QStringLiteral("/case"), c.answer);
+        TRVHttpEngine sender;
+        Outcome outcome;
+        ASSERT_TRUE(start(sender, server.url(QStringLiteral("/case")), outcome));
+        EXPECT_EQ(outcome.calls, 0) << "the handler runs on the event loop, not inside the send";
+        ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }, 10'000));
+        EXPECT_EQ(outcome.error.domain(), c.domain);
+        if (c.code == 1) {
+            EXPECT_GT(outcome.error.code(), 0) << outcome.error.description().toStdString();
+        } else {
+            EXPECT_EQ(outcome.error.code(), c.code);
+        }
+        EXPECT_EQ(outcome.data, c.data);
+        if (c.code == 0) {
+            EXPECT_EQ(outcome.error.description(), QStringLiteral("successed"));
+        }
+        if (c.code == TRVHttpEngine::kTimeoutCode) {
+            EXPECT_EQ(outcome.error.description(), QStringLiteral("http engine is timeout"));
+        }
+        if (c.watchForSecondCall) { // neither a left-over timer nor the cancelled exchange may call again
+            EXPECT_FALSE(testing_support::waitUntil([&] { return outcome.calls > 1; }, 2 * kInactivityMs));
+        }
+    }
+}
+
+TEST_F(TRVHttpEngineTest, TransportErrorsPassThroughUnchanged)
+{
+    TRVHttpEngine sender;
+    Outcome outcome;
+    ASSERT_TRUE(start(sender, QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), outcome));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
+    EXPECT_EQ(outcome.error.domain(), TRVHttpEngine::kTransportErrorDomain);
+    EXPECT_EQ(outcome.error.code(), 1); // connection refused, as the network layer numbers it
+    EXPECT_TRUE(outcome.data.isEmpty());
+}
+
+TEST_F(TRVHttpEngineTest, TheRequestTimeOutIsATransportErrorNotTheEnginesOwn)
+{
+    HttpTimeoutsGuard shorter(200, 5000);
+    server.answer(QStringLiteral("/silent"), {Behaviour::Silent});
+    TRVHttpEngine sender;
+    Outcome outcome;
+    ASSERT_TRUE(start(sender, server.url(QStringLiteral("/silent")), outcome));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
+    EXPECT_EQ(outcome.error.domain(), TRVHttpEngine::kTransportErrorDomain);
+    EXPECT_NE(outcome.error.code(), 0);
+}
+
+TEST_F(TRVHttpEngineTest, AUrlThatMakesNoRequestFailsBeforeTheSendReturns)
+{
+    for (const QString& url : {QString(), QStringLiteral("no url at all"), QStringLiteral("/relative/path"),
+                              QStringLiteral("http://")}) {
+        SCOPED_TRACE(url.toStdString());
+        TRVHttpEngine sender;
+        Outcome outcome;
+        EXPECT_FALSE(start(sender, url, outcome));
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_EQ(outcome.error, Error(QStringLiteral("HttpEngine"), -10000, QStringLiteral("init http engine failed")));
+        testing_support::processEvents();
+        EXPECT_EQ(outcome.calls, 1);
+    }
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_F(TRVHttpEngineTest, SendsTheMethodHeaderFieldsAndBodyAsGiven)
+{
+    server.reply(QStringLiteral("/rpc"), "ok");
+    const TRVHeaderFields fields{{QStringLiteral("region_code"), QStringLiteral("HK")},
+                                 {QStringLiteral("carrier"), QStringLiteral("中国移动")},
+                                 {QStringLiteral("sessionId"), QStringLiteral("jolvanp")}};
+    const QByteArray body = "params=%2B%2F%3D";
+    struct Form
+    {
+        TRVHttpEngine::RequestType type;
+        QByteArray method;
+        QByteArray body;
+    };
+    for (const Form& form : {Form{TRVHttpEngine::Post, "POST", body}, Form{TRVHttpEngine::Get, "GET", {}}}) {
+        SCOPED_TRACE(form.method.toStdString());
+        TRVHttpEngine sender;
+        Outcome outcome;
+        ASSERT_TRUE(start(sender, server.url(QStringLiteral("/rpc")), outcome, form.type, fields, form.body));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
+        const LoopbackHttpServer::Received& got = server.received().constLast();
+        EXPECT_EQ(got.method, form.method);
+        EXPECT_EQ(got.body, form.body);
+        EXPECT_EQ(got.headers.value("region_code"), "HK");
+        EXPECT_EQ(got.headers.value("sessionid"), "jolvanp");
+        EXPECT_EQ(QString::fromUtf8(got.headers.value("carrier")), QStringLiteral("中国移动"));
+        if (form.type == TRVHttpEngine::Post) {
+            EXPECT_EQ(got.headers.value("content-type"), "application/x-www-form-urlencoded");
+        }
+    }
+}
+
+TEST_F(TRVHttpEngineTest, TheSelfOwnedFormDeliversToo)
+{
+    server.reply(QStringLiteral("/rpc"), "done");
+    Outcome outcome;
+    ASSERT_TRUE(TRVHttpEngine::sendRequestByPostWithURL(server.url(QStringLiteral("/rpc")), {}, "params=1",
+                                                        [&outcome](const Error& error, const QByteArray& data) {
+                                                            ++outcome.calls;
+                                                            outcome.error = error;
+                                                            outcome.data = data;
+                                                        }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
+    EXPECT_EQ(outcome.error.code(), 0);
+    EXPECT_EQ(outcome.data, "done");
+    EXPECT_EQ(server.received().constLast().method, "POST");
+}
