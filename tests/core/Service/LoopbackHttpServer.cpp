@@ -34,12 +34,13 @@ int LoopbackHttpServer::openRequestCount() const
     return count;
 }
 
-void LoopbackHttpServer::dropOneOpenRequest()
+void LoopbackHttpServer::releaseOneOpenRequest()
 {
     while (!m_open.isEmpty()) {
         QPointer<QTcpSocket> socket = m_open.takeFirst();
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-            socket->abort();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
             return;
         }
     }

@@ -51,8 +51,8 @@ public:
     const QList<Received>& received() const { return m_received; }
     // Connections that sent a request and have not been answered or closed.
     int openRequestCount() const;
-    // Closes the oldest unanswered connection.
-    void dropOneOpenRequest();
+    // Answers the oldest unanswered request with an empty 200 reply.
+    void releaseOneOpenRequest();
 
 private:
     void onNewConnection();

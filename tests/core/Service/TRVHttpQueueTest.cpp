@@ -1,0 +1,46 @@
+#include "LoopbackHttpServer.h"
+#include "RecordingServiceObserver.h"
+#include "TestSupport.h"
+
+#include "Service/TRVServiceEndpoint.h"
+#include "Service/details/TRVHttpQueue.h"
+#include "Service/details/protocolOperation/TRVHttpTrackShipmentRequest.h"
+
+#include <gtest/gtest.h>
+
+TEST(TRVHttpQueue, RunsTwiceAsManyRequestsAsThereAreProcessors)
+{
+    struct Case
+    {
+        int cores;
+        int width;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 4}, Case{8, 16}, Case{0, 2}}) {
+        SCOPED_TRACE(c.cores);
+        EXPECT_EQ(TRVHttpQueue(c.cores).maxConcurrentOperationCount(), c.width);
+    }
+}
+
+TEST(TRVHttpQueue, WithTwoProcessorsFourRequestsRunAtOnceAndTheFifthWaits)
+{
+    LoopbackHttpServer server;
+    server.answer(QStringLiteral("/appTrv"), {LoopbackHttpServer::Behaviour::Silent});
+    TRVServiceEndpoint::ScopedOverride endpoint(server.url(QStringLiteral("/appTrv")), QString());
+    RecordingRequestTarget target;
+    TRVHttpQueue queue(2);
+    for (int i = 0; i < 5; ++i)
+        queue.addOperation(std::make_unique<TRVHttpTrackShipmentRequest>(&target, QString(), QString::number(i)));
+
+    ASSERT_TRUE(testing_support::waitUntil([&] { return server.openRequestCount() == 4; }));
+    EXPECT_EQ(queue.activeOperationCount(), 4);
+    // Each worker is held by its silent exchange, so the fifth cannot start.
+    EXPECT_FALSE(testing_support::waitUntil([&] { return server.received().size() > 4; }, 300));
+
+    server.releaseOneOpenRequest();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return server.received().size() == 5 && !target.heard.empty(); }));
+    EXPECT_EQ(target.heard.size(), 1u); // only the released one has ended
+
+    while (server.openRequestCount() > 0)
+        server.releaseOneOpenRequest();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return target.heard.size() == 5; }));
+}
