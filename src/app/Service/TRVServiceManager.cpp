@@ -1,0 +1,118 @@
+#include "Service/TRVServiceManager.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Service/details/TRVHttpRequest.h"
+
+#include "Scheduler.h"
+
+#include <algorithm>
+
+using platform::Error;
+
+const QString TRVServiceManager::kErrorDomain = QStringLiteral("TRVServiceManager");
+
+namespace {
+TRVServiceManager*& installed()
+{
+    static TRVServiceManager* manager = nullptr;
+    return manager;
+}
+} // namespace
+
+TRVServiceManager::TRVServiceManager() = default;
+
+TRVServiceManager::~TRVServiceManager() = default;
+
+TRVServiceManager* TRVServiceManager::getInstance()
+{
+    if (installed())
+        return installed();
+    // Never destroyed: requests still running at exit must not meet a manager that is gone.
+    static TRVServiceManager* const shared = new TRVServiceManager;
+    return shared;
+}
+
+void TRVServiceManager::setInstance(TRVServiceManager* manager) { installed() = manager; }
+
+bool TRVServiceManager::isObserver(const TRVServiceDelegate* observer) const
+{
+    return observer && std::any_of(m_observerAry.cbegin(), m_observerAry.cend(), [observer](const Observer& entry) {
+               return entry.observer == observer && !entry.alive.expired();
+           });
+}
+
+void TRVServiceManager::addObserver(TRVServiceDelegate* observer)
+{
+    forgetDeadObservers();
+    if (!observer || isObserver(observer))
+        return;
+    m_observerAry.push_back({observer, observer->lifeWatch()});
+}
+
+void TRVServiceManager::removeObserver(const TRVServiceDelegate* observer)
+{
+    forgetDeadObservers();
+    std::erase_if(m_observerAry, [observer](const Observer& entry) { return entry.observer == observer; });
+}
+
+// An observer that was destroyed leaves its entry behind; it goes before the
+// list is compared with anything, since a new observer may live at its address.
+void TRVServiceManager::forgetDeadObservers()
+{
+    std::erase_if(m_observerAry, [](const Observer& entry) { return entry.alive.expired(); });
+}
+
+TRVHeaderFields TRVServiceManager::createHeadField()
+{
+    const auto cut = [](double points) { return static_cast<int>(points); };
+    return {
+        {QStringLiteral("region_code"), TRVDeviceInfo::getCountryCode().value_or(QString())},
+        {QStringLiteral("language_code"), TRVDeviceInfo::getLanguageCode()},
+        {QStringLiteral("screen_size"), QStringLiteral("%1x%2").arg(cut(TRVDeviceInfo::screenWidth())).arg(cut(TRVDeviceInfo::screenHeight()))},
+        {QStringLiteral("platform"), QStringLiteral("iOS")},
+        {QStringLiteral("client_ver"), TRVDeviceInfo::clientVersion()},
+        {QStringLiteral("protocol_ver"), QStringLiteral("1.0.0")},
+        {QStringLiteral("model"), TRVDeviceInfo::getDeviceType()},
+        {QStringLiteral("carrier"), TRVDeviceInfo::getCarrier().value_or(QString())},
+        {QStringLiteral("deviceId"), TRVDeviceInfo::getDeviceID()},
+        {QStringLiteral("sessionId"), QStringLiteral("jolvanp")},
+    };
+}
+
+void TRVServiceManager::enqueue(std::unique_ptr<TRVHttpRequest> request)
+{
+    request->setHeadField(createHeadField());
+    m_httpQueue.addOperation(std::move(request));
+}
+
+void TRVServiceManager::postToObservers(const std::vector<Observer>& observers,
+                                        std::function<void(TRVServiceDelegate*)> call) const
+{
+    for (const Observer& entry : observers) {
+        if (entry.alive.expired())
+            continue;
+        // The task checks again when it runs: the observer may be gone by then.
+        platform::Scheduler::post([entry, call] {
+            if (!entry.alive.expired())
+                call(entry.observer);
+        });
+    }
+}
+
+void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer& answer)
+{
+    // Observers are chosen now: one that leaves later still hears this answer,
+    // one that comes later does not.
+    const std::vector<Observer> snapshot = m_observerAry;
+    postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) {
+        (observer->*sel)(answer.error, answer.dictionary);
+    });
+}
+
+void TRVServiceManager::handleFailedToValid(TRVServiceAnswer sel, const std::optional<QString>& type)
+{
+    QVariantMap result{{QStringLiteral("region_code"), TRVDeviceInfo::getCountryCode().value_or(QString())}};
+    if (type)
+        result.insert(QStringLiteral("type"), *type);
+    handleCallback(sel, {Error(kErrorDomain, kInvalidParamsCode, QStringLiteral("some params are incorrect")), result});
+}
