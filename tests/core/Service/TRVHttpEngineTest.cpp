@@ -149,7 +149,8 @@ TEST_F(TRVHttpEngineTest, SendsTheMethodHeaderFieldsAndBodyAsGiven)
     server.reply(QStringLiteral("/rpc"), "ok");
     const TRVHeaderFields fields{{QStringLiteral("region_code"), QStringLiteral("HK")},
                                  {QStringLiteral("carrier"), QStringLiteral("中国移动")},
-                                 {QStringLiteral("sessionId"), QStringLiteral("jolvanp")}};
+                                 {QStringLiteral("sessionId"), QStringLiteral("jolvanp")},
+                                 {QStringLiteral("model"), QString()}};
     const QByteArray body = "params=%2B%2F%3D";
     struct Form
     {
@@ -169,6 +170,7 @@ TEST_F(TRVHttpEngineTest, SendsTheMethodHeaderFieldsAndBodyAsGiven)
         EXPECT_EQ(got.headers.value("region_code"), "HK");
         EXPECT_EQ(got.headers.value("sessionid"), "jolvanp");
         EXPECT_EQ(QString::fromUtf8(got.headers.value("carrier")), QStringLiteral("中国移动"));
+        EXPECT_TRUE(got.headers.contains("model")) << "a field without a value is sent empty";
         if (form.type == TRVHttpEngine::Post) {
             EXPECT_EQ(got.headers.value("content-type"), "application/x-www-form-urlencoded");
         }

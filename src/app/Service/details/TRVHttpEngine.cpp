@@ -112,8 +112,9 @@ bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields
     // layer need not guess (and warn); a caller's own field replaces it.
     if (type == Post)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    // An empty value is still sent: a null one would remove the field.
     for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
 
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
