@@ -110,7 +110,7 @@ Outcome DevServer::respond(const HttpRequest& request)
     if (path.startsWith("/_debug/"))
         return Outcome{Outcome::Action::Reply, debugResponse(*this, request), 0, false};
     if (request.method != "POST") {
-        const int status = request.method == "GET" || request.method == "HEAD" ? 404 : 405;
+        const int status = request.method == "GET" ? 404 : 405;
         return Outcome{Outcome::Action::Reply, HttpResponse::text(status, "the endpoint takes POST\n"), 0, false};
     }
 
@@ -139,9 +139,11 @@ Outcome DevServer::answerCall(const HttpRequest& request, const DecodedCall& dec
                                  decoded.hasParams, decoded.params, headers, decoded.enciphered});
 
     const Fault fault = m_faults.faultFor(decoded.method);
-    if (m_config.logRequests)
-        qCInfo(lcDevServer).noquote() << "POST" << request.path() << decoded.method
-                                      << (fault.kind == Fault::Kind::None ? QString() : fault.toString());
+    if (m_config.logRequests) {
+        const QString shown = fault.kind == Fault::Kind::None ? decoded.method
+                                                              : decoded.method + QStringLiteral(" (") + fault.toString() + u')';
+        qCInfo(lcDevServer).noquote() << "POST" << request.path() << shown;
+    }
     switch (fault.kind) {
     case Fault::Kind::Close:
         return Outcome{Outcome::Action::Close, {}, 0, true};

@@ -19,8 +19,11 @@ QString nextConnectionName()
     return QStringLiteral("trelvo-devserver-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-bool bindAll(QSqlQuery& query, const QVariantMap& binds)
+// Prepares `sql` and binds every value by name: nothing from a request is pasted into the text.
+bool prepareBound(QSqlQuery& query, const QString& sql, const QVariantMap& binds)
 {
+    if (!query.prepare(sql))
+        return false;
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
         query.bindValue(QLatin1Char(':') + it.key(), it.value());
     return true;
@@ -71,7 +74,7 @@ int Store::schemaVersion() const
 std::optional<QList<QVariantMap>> Store::select(const QString& sql, const QVariantMap& binds) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.prepare(sql) || !bindAll(query, binds) || !query.exec()) {
+    if (!prepareBound(query, sql, binds) || !query.exec()) {
         m_error = query.lastError().text();
         return std::nullopt;
     }
@@ -89,7 +92,7 @@ std::optional<QList<QVariantMap>> Store::select(const QString& sql, const QVaria
 bool Store::exec(const QString& sql, const QVariantMap& binds)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.prepare(sql) || !bindAll(query, binds) || !query.exec()) {
+    if (!prepareBound(query, sql, binds) || !query.exec()) {
         m_error = query.lastError().text();
         return false;
     }
