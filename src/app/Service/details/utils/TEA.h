@@ -13,8 +13,8 @@ using TEAKey = std::array<quint32, 4>;
 // The one key of the protocol.
 extern const TEAKey TRV_TEA_KEY;
 
-// Pads and enciphers `message`; none for an empty message.
+// Pads and enciphers `message` block by block (no chaining); none for an empty message.
 std::optional<QByteArray> TEA_encrypt(QByteArrayView message, const TEAKey& key = TRV_TEA_KEY);
 // Deciphers and strips the padding; none on any failure (length not a
-// multiple of 8, count byte outside 0..8, nothing left).
+// multiple of 8, count byte outside 0..8, nothing left). A count of 0 strips nothing.
 std::optional<QByteArray> TEA_decrypt(QByteArrayView cipher, const TEAKey& key = TRV_TEA_KEY);

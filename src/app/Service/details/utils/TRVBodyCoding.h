@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
 
 // The coding of request and reply bodies: UTF-8, TEA, Base64 and percent escapes.
+// Pure functions over the read-only key: safe on any number of threads at once.
 namespace TRVBodyCoding {
 
 // The body before escaping: with `encrypt`, the Base64 text (ASCII bytes) of the
@@ -14,21 +16,26 @@ namespace TRVBodyCoding {
 std::optional<QByteArray> encodeData(const QString& text, bool encrypt);
 
 // A reply body back to its text: with `encrypt`, unescape, Base64-decode,
-// decipher and read as UTF-8; without, read the bytes as UTF-8. None on any failure.
+// decipher and read as UTF-8; without, read the bytes as UTF-8 unchanged.
+// None on any failure. The server may send the Base64 text escaped or not.
 std::optional<QString> decodeData(const QByteArray& data, bool encrypt);
 
-// Escapes every byte outside A-Z a-z 0-9 - . _ ~ as %XX (upper-case hex) of its UTF-8 form.
-QByteArray percentEscape(const QString& text);
+// Escapes every byte of UTF-8 text outside A-Z a-z 0-9 - . _ ~ as %XX (upper-case hex).
+QByteArray percentEscape(QByteArrayView utf8);
 // Replaces every %XX by its byte and reads the result as UTF-8; none for a
 // malformed escape or invalid UTF-8.
-std::optional<QString> percentUnescape(const QByteArray& text);
+std::optional<QString> percentUnescape(QByteArrayView text);
+
+// Strict UTF-8: none for bytes that are not well-formed UTF-8.
+std::optional<QString> fromUtf8(QByteArrayView bytes);
 
 // RFC 4648 Base64, standard alphabet, "=" padding, no line breaks.
 QByteArray base64Encode(const QByteArray& bytes);
-// Strict: none for characters outside the alphabet, wrong padding or an empty result.
-std::optional<QByteArray> base64Decode(const QByteArray& text);
+// Strict: none for characters outside the alphabet (line breaks and non-ASCII
+// included), wrong padding or an empty result.
+std::optional<QByteArray> base64Decode(QByteArrayView text);
 
-// The whole request body: "params=" + JSON coded and escaped, as sent on the wire.
+// The whole request body as sent on the wire: "params=" + JSON, coded and escaped.
 std::optional<QByteArray> requestBody(const QString& json, bool encrypt);
 
 } // namespace TRVBodyCoding

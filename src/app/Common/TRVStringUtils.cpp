@@ -1,0 +1,57 @@
+#include "TRVStringUtils.h"
+
+#include <QRegularExpression>
+
+QString TRVStringUtils::stringLeaveOut(const QString& text, int index, int length)
+{
+    // 64-bit sums: a huge index plus a huge length must not wrap round into range.
+    if (text.isEmpty() || index <= 0 || length <= 0 || index >= text.size() ||
+        qint64(index) + qint64(length) >= qint64(text.size()))
+        return QString();
+    QString masked = text;
+    masked.replace(index, length, QString(length, QLatin1Char('*')));
+    return masked;
+}
+
+QString TRVStringUtils::stringLeaveOut(const QString& text)
+{
+    const int third = static_cast<int>(text.size() / 3);
+    return stringLeaveOut(text, third, third + 1);
+}
+
+QString TRVStringUtils::stringLeaveOutTelephoneForCN(const QString& text)
+{
+    return stringLeaveOut(text, 3, 4);
+}
+
+bool TRVStringUtils::findHtmlMark(const QString& text)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('<'));
+    const qsizetype close = text.indexOf(QLatin1Char('>'));
+    return open >= 0 && close >= 0 && open < close;
+}
+
+QString TRVStringUtils::resetRouterMessage(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    QString message = text;
+    // A ">" before the first "<" ends the removal: what follows keeps its tags.
+    while (findHtmlMark(message)) {
+        const qsizetype open = message.indexOf(QLatin1Char('<'));
+        const qsizetype close = message.indexOf(QLatin1Char('>'));
+        message.remove(open, close - open + 1);
+    }
+    message.remove(QLatin1Char(' '));
+    message.remove(QLatin1Char('\t'));
+    return message;
+}
+
+bool TRVStringUtils::checkPhoneNumInput(const QString& text)
+{
+    // Whole-text match with ASCII digits only: a full-width or other script's
+    // digit would pass a Unicode \d and reach the server as a number it cannot use.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("1[0-9]{10}")));
+    return pattern.match(text).hasMatch();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Text operations the screens share: masking numbers, cleaning waybill route
+// messages and checking mainland mobile numbers.
+class TRVStringUtils
+{
+public:
+    TRVStringUtils() = delete;
+
+    // `text` with `length` characters from `index` replaced by as many "*"; the
+    // empty text when index or length is not positive or the masked run would
+    // reach the end of the text (the last character always shows).
+    static QString stringLeaveOut(const QString& text, int index, int length);
+    // Masks the middle: index length / 3, length length / 3 + 1.
+    static QString stringLeaveOut(const QString& text);
+    // A mainland mobile number keeps its first three and last four digits.
+    static QString stringLeaveOutTelephoneForCN(const QString& text);
+
+    // Whether the text holds a "<" before its first ">".
+    static bool findHtmlMark(const QString& text);
+    // A route message without its mark-up, blanks and tabs.
+    static QString resetRouterMessage(const QString& text);
+
+    // Whether the whole text is a 1 followed by ten digits (0-9 only).
+    static bool checkPhoneNumInput(const QString& text);
+};

@@ -1,0 +1,154 @@
+#include "TRVBodyCoding.h"
+
+#include "TEA.h"
+
+#include <QStringDecoder>
+
+namespace TRVBodyCoding {
+
+namespace {
+
+bool isUnreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+bool isBase64Letter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// Qt's own decoder skips characters it does not know; the server's replies must
+// be refused instead, so the shape is checked here first.
+bool isWellFormedBase64(QByteArrayView text)
+{
+    if (text.isEmpty() || text.size() % 4 != 0)
+        return false;
+    qsizetype padding = 0;
+    if (text.endsWith('='))
+        padding = text.endsWith("==") ? 2 : 1;
+    for (qsizetype i = 0; i < text.size() - padding; ++i) {
+        if (!isBase64Letter(text[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray percentEscape(QByteArrayView utf8)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QByteArray escaped;
+    escaped.reserve(utf8.size() + utf8.size() / 8);
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isUnreserved(byte)) {
+            escaped.append(c);
+        } else {
+            escaped.append('%');
+            escaped.append(kHex[byte >> 4]);
+            escaped.append(kHex[byte & 0x0f]);
+        }
+    }
+    return escaped;
+}
+
+std::optional<QString> percentUnescape(QByteArrayView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes.append(text[i]);
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return std::nullopt;
+        const int high = hexValue(text[i + 1]);
+        const int low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.append(static_cast<char>(high * 16 + low));
+        i += 2;
+    }
+    return fromUtf8(bytes);
+}
+
+QByteArray base64Encode(const QByteArray& bytes)
+{
+    return bytes.toBase64();
+}
+
+std::optional<QByteArray> base64Decode(QByteArrayView text)
+{
+    if (!isWellFormedBase64(text))
+        return std::nullopt;
+    auto result = QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!result || result.decoded.isEmpty())
+        return std::nullopt;
+    return std::move(result.decoded);
+}
+
+std::optional<QByteArray> encodeData(const QString& text, bool encrypt)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    QByteArray bytes = text.toUtf8();
+    if (!encrypt)
+        return bytes;
+    const std::optional<QByteArray> cipher = TEA_encrypt(bytes);
+    if (!cipher || cipher->isEmpty())
+        return std::nullopt;
+    return base64Encode(*cipher);
+}
+
+std::optional<QString> decodeData(const QByteArray& data, bool encrypt)
+{
+    if (data.isEmpty())
+        return std::nullopt;
+    if (!encrypt)
+        return fromUtf8(data);
+    // Unescaping a text without "%" leaves it as it is, so both forms of the reply pass.
+    const std::optional<QString> base64 = percentUnescape(data);
+    if (!base64)
+        return std::nullopt;
+    const std::optional<QByteArray> cipher = base64Decode(base64->toUtf8());
+    if (!cipher)
+        return std::nullopt;
+    const std::optional<QByteArray> message = TEA_decrypt(*cipher);
+    if (!message || message->isEmpty())
+        return std::nullopt;
+    return fromUtf8(*message);
+}
+
+std::optional<QByteArray> requestBody(const QString& json, bool encrypt)
+{
+    const std::optional<QByteArray> coded = encodeData(QStringLiteral("params=") + json, encrypt);
+    if (!coded)
+        return std::nullopt;
+    return percentEscape(*coded);
+}
+
+} // namespace TRVBodyCoding

@@ -1,0 +1,108 @@
+#include "Common/TRVStringUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+TEST(StringUtils, MaskingReplacesARunThatNeverReachesTheEnd)
+{
+    const struct
+    {
+        const char* text;
+        int index;
+        int length;
+        const char* masked;
+    } cases[] = {
+        {"13812345678", 3, 4, "138****5678"},
+        {"abcdef", 1, 4, "a****f"},
+        {"abcdef", 1, 5, ""}, // would reach the last character
+        {"abcdef", 0, 2, ""},
+        {"abcdef", 2, 0, ""},
+        {"abcdef", -1, 2, ""},
+        {"abcdef", 2, -1, ""},
+        {"abcdef", 6, 1, ""},
+        {"abcdef", 1, INT_MAX, ""}, // no wrap-round into range
+        {"", 1, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.index << " " << c.length);
+        EXPECT_EQ(TRVStringUtils::stringLeaveOut(QString::fromUtf8(c.text), c.index, c.length),
+                  QString::fromUtf8(c.masked));
+    }
+    EXPECT_EQ(TRVStringUtils::stringLeaveOut(QString::fromUtf8("张三丰先生"), 1, 2),
+              QString::fromUtf8("张**先生"));
+}
+
+TEST(StringUtils, MaskingTheMiddleAndMobileNumbers)
+{
+    const struct
+    {
+        const char* text;
+        const char* middle;
+        const char* mobile;
+    } cases[] = {
+        {"13812345678", "138****5678", "138****5678"},
+        {"abcdefghijk", "abc****hijk", "abc****hijk"},
+        {"1234", "1**4", ""},
+        {"123", "", ""},
+        {"12345678", "12***678", "123****8"},
+        {"1234567", "12***67", ""}, // seven characters: too short for the mobile mask
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(TRVStringUtils::stringLeaveOut(text), QString::fromUtf8(c.middle));
+        EXPECT_EQ(TRVStringUtils::stringLeaveOutTelephoneForCN(text), QString::fromUtf8(c.mobile));
+    }
+}
+
+TEST(StringUtils, RouteMessagesLoseTheirMarkUpAndBlanks)
+{
+    const struct
+    {
+        const char* text;
+        bool hasMark;
+        const char* cleaned;
+    } cases[] = {
+        {"<font color=\"red\">Signed</font> by front desk", true, "Signedbyfrontdesk"},
+        {"已签收 <b>张三</b>\t前台", true, "已签收张三前台"},
+        {"a > b <i>c</i>", false, "a>b<i>c</i>"}, // a ">" first: the tags stay
+        {"<br><br/>", true, ""},
+        {"x < y", false, "x<y"},
+        {"no tags at all", false, "notagsatall"},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(TRVStringUtils::findHtmlMark(text), c.hasMark);
+        EXPECT_EQ(TRVStringUtils::resetRouterMessage(text), QString::fromUtf8(c.cleaned));
+    }
+    EXPECT_TRUE(TRVStringUtils::resetRouterMessage(QString()).isNull());
+}
+
+TEST(StringUtils, MainlandMobileNumberCheck)
+{
+    const struct
+    {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"13812345678", true},
+        {"10000000000", true},
+        {"1381234567", false},   // ten digits
+        {"138123456789", false}, // twelve
+        {"23812345678", false},
+        {"1381234567a", false},
+        {" 13812345678", false},
+        {"13812345678\n", false},
+        {"１３８１２３４５６７８", false}, // full-width digits
+        {"138١٢٣٤٥٦٧٨", false},            // Arabic-Indic digits
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TRVStringUtils::checkPhoneNumInput(QString::fromUtf8(c.text)), c.valid);
+    }
+}
