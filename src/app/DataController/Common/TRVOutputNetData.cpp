@@ -2,30 +2,6 @@
 
 #include "Common/TRVNullSafe.h"
 
-namespace {
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 TRVOutputNetData::TRVOutputNetData(const QVariantMap& dictionary) : m_dataDictionary(dictionary)
 {
     const QVariant result = dictionary.value(QStringLiteral("result"));
@@ -43,7 +19,7 @@ QVariant TRVOutputNetData::stringValueWithDictionary(const QVariantMap* dictiona
     const QVariant& value = *it;
     if (TRVNullSafe::isNull(value))
         return QString(QLatin1String(""));
-    if (isNumber(value))
+    if (value.typeId() == QMetaType::Bool || TRVNullSafe::isNumber(value))
         return TRVNullSafe::text(value);
     return value;
 }
