@@ -1,0 +1,134 @@
+// The built trelvo-devserver program, run as a child process as the scripts and other tests run it.
+#include "ServerTestSupport.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+
+namespace {
+
+const QString kQueryJson = waybillQueryJson();
+
+class Program
+{
+public:
+    explicit Program(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(TRV_DEVSERVER_PROGRAM), arguments);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // The first line of standard output (empty when the program ended without one).
+    QString firstLine()
+    {
+        testing_support::waitUntil([&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                                   10000);
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    bool stop()
+    {
+        m_process.terminate();
+        return finish();
+    }
+    bool finish()
+    {
+        return testing_support::waitUntil([&] { return m_process.state() == QProcess::NotRunning; }, 10000);
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+quint16 portFrom(const QString& line)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^listening on http://127\\.0\\.0\\.1:([0-9]+)/$")).match(line);
+    return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
+}
+
+} // namespace
+
+TEST(Program, SaysWhereItListensServesAndStopsCleanly)
+{
+    const QString data = testing_support::homeFolder() + QStringLiteral("/devserver");
+    Program program({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data,
+                     QStringLiteral("--seed"), QStringLiteral("--fault"), QStringLiteral("qubix.getSystemUrl=close")});
+    const QString line = program.firstLine();
+    const quint16 port = portFrom(line);
+    ASSERT_NE(port, 0) << line.toStdString();
+
+    const QByteArray query = rawhttp::post(codedBody(kQueryJson));
+    const rawhttp::Reply reply = rawhttp::exchange(port, query);
+    EXPECT_EQ(envelopeOf(reply).value(QStringLiteral("status")), QStringLiteral("1"));
+    const QByteArray urls = rawhttp::post(codedBody(QStringLiteral(R"({"method":"qubix.getSystemUrl"})")));
+    EXPECT_TRUE(rawhttp::exchange(port, urls).closed);
+
+    const QJsonArray received =
+        QJsonDocument::fromJson(rawhttp::exchange(port, rawhttp::request("GET", "/_debug/requests")).body).array();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0].toObject().value(QStringLiteral("json")), kQueryJson);
+
+    rawhttp::exchange(port, rawhttp::post("%%%"));
+    ASSERT_TRUE(program.stop());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process().exitCode(), 0);
+    const QString log = QString::fromUtf8(program.process().readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("waybill.querywaybill"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("400"))) << log.toStdString();
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/devserver.sqlite3")));
+}
+
+TEST(Program, RemovesItsTemporaryDataFolderWhenStopped)
+{
+    const QString temp = testing_support::homeFolder() + QStringLiteral("/tmp");
+    QDir().mkpath(temp);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    Program program({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--quiet")}, environment);
+    ASSERT_NE(portFrom(program.firstLine()), 0);
+    EXPECT_FALSE(QDir(temp).isEmpty());
+    ASSERT_TRUE(program.stop());
+    EXPECT_EQ(program.process().exitCode(), 0);
+    EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+TEST(Program, RefusesBadArgumentsAndATakenPort)
+{
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, 0));
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--port"), QStringLiteral("x")}, 2, "--port"},
+        {{QStringLiteral("--bogus")}, 2, "usage:"},
+        {{QStringLiteral("--fault"), QStringLiteral("m=slow")}, 2, "bad fault"},
+        {{QStringLiteral("--port"), QString::number(occupant.serverPort())}, 1, "cannot listen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        Program program(c.arguments);
+        EXPECT_TRUE(program.firstLine().isEmpty());
+        ASSERT_TRUE(program.finish());
+        EXPECT_EQ(program.process().exitCode(), c.exitCode);
+        EXPECT_TRUE(program.process().readAllStandardError().contains(c.says));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+
+namespace devserver {
+
+class Store;
+
+// What a handler sees of one decoded request.
+struct Call
+{
+    QString method;
+    QVariantMap params;              // "requstParams" (empty when absent)
+    QMap<QString, QString> headers;  // the protocol's header fields that were sent
+    QString path;                    // "/appTrv"
+    QString serverRoot;              // "http://127.0.0.1:8077/", as the client reached this server
+
+    QString param(const QString& key) const { return params.value(key).toString(); }
+    QString header(const QString& key) const { return headers.value(key); }
+};
+
+// A handler answers one method with a whole reply envelope.
+using Handler = std::function<QJsonObject(const Call&, Store&)>;
+
+struct MethodEntry
+{
+    Handler handler;
+    // The banner request travels without the cipher both ways; every other method with it.
+    bool enciphered = true;
+};
+
+// Server methods by name. Each family of methods adds its handlers in one file.
+class MethodTable
+{
+public:
+    void add(const QString& method, Handler handler, bool enciphered = true);
+    const MethodEntry* find(const QString& method) const;
+    QStringList methods() const;
+
+private:
+    std::map<QString, MethodEntry> m_entries;
+};
+
+// Every method the stand-in server answers.
+MethodTable standardMethods();
+
+void addSystemMethods(MethodTable& table);
+void addWaybillMethods(MethodTable& table);
+
+} // namespace devserver

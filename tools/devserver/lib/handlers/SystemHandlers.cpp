@@ -1,0 +1,72 @@
+// The system family: the URL table and the advertisement banners.
+#include "handlers/Envelope.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/MethodTable.h"
+#include "store/Store.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+namespace devserver {
+
+namespace {
+
+QJsonObject systemUrls(const Call& call, Store& store)
+{
+    const auto rows = store.select(QStringLiteral(
+        "SELECT urlName, urlKey, urlValue, effectTm, presentTm FROM system_url ORDER BY id"));
+    if (!rows)
+        return storeFailure(call.method, store.errorString());
+    // A row without its own time stamp is stamped with the time of the answer, as the server does.
+    const QString now = QString::number(QDateTime::currentMSecsSinceEpoch());
+    QJsonArray results;
+    for (const QVariantMap& row : *rows) {
+        const QVariant present = row.value(QStringLiteral("presentTm"));
+        results.append(QJsonObject{
+            {QStringLiteral("urlName"), row.value(QStringLiteral("urlName")).toString()},
+            {QStringLiteral("urlKey"), row.value(QStringLiteral("urlKey")).toString()},
+            {QStringLiteral("urlValue"), expandServerRoot(row.value(QStringLiteral("urlValue")).toString(), call)},
+            {QStringLiteral("effectTm"), row.value(QStringLiteral("effectTm")).toString()},
+            {QStringLiteral("presentTm"), present.isNull() ? now : present.toString()},
+        });
+    }
+    return Envelope::success(QJsonObject{{QStringLiteral("results"), results}});
+}
+
+// Banners of the device's country and language from the header fields; of
+// its country in any language when none match; none at all is a valid answer.
+QJsonObject advertisementPictures(const Call& call, Store& store)
+{
+    const QString region = call.header(QStringLiteral("region_code")).isEmpty()
+                               ? QStringLiteral("CN")
+                               : call.header(QStringLiteral("region_code"));
+    const QString language = call.header(QStringLiteral("language_code"));
+    const QString columns = QStringLiteral("SELECT imageUrl, pageUrl, regionCode, languageCode FROM banner ");
+    auto rows = store.select(columns + QStringLiteral("WHERE regionCode = :region AND languageCode = :language ORDER BY id"),
+                             {{QStringLiteral("region"), region}, {QStringLiteral("language"), language}});
+    if (rows && rows->isEmpty())
+        rows = store.select(columns + QStringLiteral("WHERE regionCode = :region ORDER BY id"),
+                            {{QStringLiteral("region"), region}});
+    if (!rows)
+        return storeFailure(call.method, store.errorString());
+    QJsonArray pictures;
+    for (const QVariantMap& row : *rows) {
+        pictures.append(QJsonObject{
+            {QStringLiteral("imageUrl"), expandServerRoot(row.value(QStringLiteral("imageUrl")).toString(), call)},
+            {QStringLiteral("pageUrl"), expandServerRoot(row.value(QStringLiteral("pageUrl")).toString(), call)},
+            {QStringLiteral("regionCode"), row.value(QStringLiteral("regionCode")).toString()},
+            {QStringLiteral("languageCode"), row.value(QStringLiteral("languageCode")).toString()},
+        });
+    }
+    return Envelope::success(QJsonObject{{QStringLiteral("adPicUrls"), pictures}});
+}
+
+} // namespace
+
+void addSystemMethods(MethodTable& table)
+{
+    table.add(QStringLiteral("qubix.getSystemUrl"), systemUrls);
+    table.add(QStringLiteral("getAdPicUrls"), advertisementPictures, /*enciphered=*/false);
+}
+
+} // namespace devserver

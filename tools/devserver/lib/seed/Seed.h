@@ -1,0 +1,16 @@
+#pragma once
+
+namespace devserver {
+
+class Store;
+
+// Fills each family's tables with sample data when they are empty, so that a
+// data folder from an older build gains the families added since. False when
+// the store failed (nothing of the failing family is kept).
+bool seedStore(Store& store);
+
+bool seedUrls(Store& store);
+bool seedBanners(Store& store);
+bool seedWaybills(Store& store);
+
+} // namespace devserver
