@@ -1,0 +1,20 @@
+#include "Service/details/protocolOperation/TRVHttpGetWaybillImageRequest.h"
+
+#include "Service/TRVServiceEndpoint.h"
+
+TRVHttpGetWaybillImageRequest::TRVHttpGetWaybillImageRequest(TRVHttpRequestDelegate* target,
+                                                             const QString& memberNo,
+                                                             const QString& waybillNo, const QString& type)
+    : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWaybillImage,
+                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.querywaybillImage")),
+      m_waybillNo(waybillNo), m_memberNo(memberNo), m_type(type)
+{
+}
+
+void TRVHttpGetWaybillImageRequest::onCreateJsonData(QVariantMap& json)
+{
+    TRVHttpRequest::onCreateJsonData(json);
+    json.insert(QStringLiteral("requstParams"), QVariantMap{{QStringLiteral("waybillNo"), m_waybillNo},
+                                                            {QStringLiteral("memNo"), m_memberNo},
+                                                            {QStringLiteral("type"), m_type}});
+}
