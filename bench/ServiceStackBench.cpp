@@ -14,7 +14,8 @@
 //
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bench/service_stack_bench
-#include "Service/TRVServiceEndpoint.h"
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
 #include "Service/details/utils/TRVBodyCoding.h"
 
@@ -96,7 +97,7 @@ void BarePost(benchmark::State& state)
     const QString json = QStringLiteral(R"({"method":"waybill.querywaybill","requstParams":{"memNo":"","waybillNo":"%1"}})")
                              .arg(kWaybill);
     const QByteArray body = TRVBodyCoding::requestBody(json, true).value();
-    QNetworkRequest request(QUrl(TRVServiceEndpoint::QUBIXUrl()));
+    QNetworkRequest request(QUrl(TRVPersistentManager::getInstance().QUBIXUrl()));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const TRVHeaderFields fields = TRVServiceManager::createHeadField();
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the stand-in server did not start: %s\n", qPrintable(devServer.errorString()));
         return 1;
     }
-    TRVServiceEndpoint::ScopedOverride endpoint(devServer.rootUrl() + QStringLiteral("appTrv"), QString());
+    TRVSystemURLPersistentData::setBuiltInServerRoot(devServer.rootUrl());
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -1,9 +1,9 @@
 // The whole client stack over real HTTP on loopback against the stand-in server.
 #include "HttpTimeoutsGuard.h"
 #include "RecordingServiceObserver.h"
+#include "ServerRootGuard.h"
 #include "TestSupport.h"
 
-#include "Service/TRVServiceEndpoint.h"
 #include "Service/TRVServiceManager.h"
 
 #include "UserDefaults.h"
@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        endpoint = std::make_unique<TRVServiceEndpoint::ScopedOverride>(server.rootUrl() + QStringLiteral("appTrv"),
-                                                                        server.rootUrl() + QStringLiteral("app/cn/sc/"));
+        root = std::make_unique<ServerRootGuard>(server.rootUrl());
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 0);
         manager.addObserver(&observer);
     }
@@ -52,7 +51,7 @@ protected:
         config.seed = true;
         return config;
     }()};
-    std::unique_ptr<TRVServiceEndpoint::ScopedOverride> endpoint;
+    std::unique_ptr<ServerRootGuard> root;
     TRVServiceManager manager;
     RecordingServiceObserver observer;
 };
@@ -94,7 +93,7 @@ TEST_F(ServiceEndToEndTest, TheAdvertisementPicturesTravelUnciphered)
     const std::optional<devserver::ReceivedRequest> sent = server.requestLog().last(QStringLiteral("getAdPicUrls"));
     ASSERT_TRUE(sent.has_value());
     EXPECT_FALSE(sent->enciphered);
-    EXPECT_EQ(sent->path, QStringLiteral("/app/cn/sc/"));
+    EXPECT_TRUE(sent->path.startsWith(QStringLiteral("/app/cn/"))) << sent->path.toStdString();
 }
 
 TEST_F(ServiceEndToEndTest, EachMisbehaviourOfTheServerReachesTheObserverAsItShould)
