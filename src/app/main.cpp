@@ -1,10 +1,11 @@
 #include "Common/TRVLaunchOptions.h"
 
 #include "Folders.h"
+#include "controllers/ViewController.h"
+#include "controllers/Window.h"
 
 #include <QApplication>
 #include <QTextStream>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +20,9 @@ int main(int argc, char* argv[])
     }
     platform::Folders::setHome(options.home.isEmpty() ? platform::Folders::defaultHome() : options.home);
 
-    QWidget window;
-    window.setObjectName(QStringLiteral("window"));
+    ui::Window window;
     window.setWindowTitle(QStringLiteral("Trelvo"));
-    window.setFixedSize(320, 568);
-    window.show();
+    window.setRootViewController(new ui::ViewController);
+    window.makeKeyAndVisible();
     return QApplication::exec();
 }
