@@ -83,14 +83,18 @@ void release()
 
 bool drag(QWidget* widget, QPoint from, QPoint to, int steps)
 {
+    if (!widget)
+        return false;
+    // The finger moves over the window, whatever the dragged content does under it.
+    const QPoint start = widget->mapTo(widget->window(), from);
+    const QPoint end = widget->mapTo(widget->window(), to);
     const bool reached = begin(widget, from);
     Touch& touch = current();
     steps = qMax(1, steps);
     for (int i = 1; i <= steps; ++i) {
         if (!touch.target || !touch.top)
             break;
-        const QPoint local = from + (to - from) * i / steps;
-        touch.windowPos = widget->mapTo(touch.top, local);
+        touch.windowPos = start + (end - start) * i / steps;
         send(touch.target, QEvent::MouseMove, touch.top, touch.windowPos, Qt::LeftButton);
     }
     release();
