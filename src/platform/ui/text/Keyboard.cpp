@@ -52,7 +52,9 @@ bool Keyboard::makeFirstResponder(Responder* responder)
     }
     m_responder = responder;
     m_widget = responder->responderWidget();
-    show(responder);
+    responder->didBecome();
+    if (firstResponder() == responder)
+        show(responder);
     return true;
 }
 
@@ -64,9 +66,19 @@ bool Keyboard::resign(Responder* responder, bool force)
         return false;
     m_responder = nullptr;
     m_widget = nullptr;
-    hide();
     responder->didResign();
+    if (!firstResponder())
+        hide();
     return true;
+}
+
+void Keyboard::forget(Responder* responder)
+{
+    if (!responder || m_responder != responder)
+        return;
+    m_responder = nullptr;
+    m_widget = nullptr;
+    hide();
 }
 
 void Keyboard::resignWithin(QWidget* root)

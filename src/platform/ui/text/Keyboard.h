@@ -21,7 +21,9 @@ public:
     virtual QWidget* inputView() const { return nullptr; }
     // Asked before the responder loses the keyboard; false keeps it.
     virtual bool shouldResign() { return true; }
-    // Told after it lost the keyboard.
+    // Told when it has the keyboard, before the keyboard notifications go out.
+    virtual void didBecome() {}
+    // Told after it lost the keyboard, before the keyboard notifications go out.
     virtual void didResign() {}
 };
 
@@ -54,6 +56,8 @@ public:
     bool makeFirstResponder(Responder* responder);
     // Takes the keyboard from `responder`; false when it refuses.
     bool resign(Responder* responder, bool force = false);
+    // A responder that is being destroyed lets go of the keyboard without being told.
+    void forget(Responder* responder);
     // Takes the keyboard from whoever has it inside `root` (ending editing there).
     void resignWithin(QWidget* root);
     // The accessory or input view of the first responder changed.
