@@ -28,6 +28,12 @@ bool DragTracker::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        // A press nobody took travels up to the ancestors of the touched widget:
+        // the same press, already tracked.
+        if (m_pressed && widget != m_pressed && widget->isAncestorOf(m_pressed) && mouse->timestamp() == m_pressTime
+            && mouse->globalPosition().toPoint() == m_start)
+            return false;
+        m_pressTime = mouse->timestamp();
         m_chain.clear();
         for (QWidget* w = widget; w; w = w->parentWidget()) {
             if (auto* scroll = qobject_cast<ScrollView*>(w))

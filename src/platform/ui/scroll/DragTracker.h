@@ -31,6 +31,7 @@ private:
     QList<QPointer<ScrollView>> m_chain;
     QPointer<ScrollView> m_claimed;
     QPoint m_start;
+    quint64 m_pressTime = 0;
     bool m_active = false;
     bool m_undecided = false;
     bool m_synthesizing = false;

@@ -174,6 +174,8 @@ private:
     std::optional<IndexPath> m_swiped;
     QPointer<Button> m_deleteButton;
     bool m_swipeDrag = false;
+    QPointer<TableViewCell> m_cellDrag;
+    int m_cellDragDx = 0;
     std::optional<IndexPath> m_swipeCandidate;
     int m_swipeStart = 0;
     bool m_layingOut = false;

@@ -56,6 +56,12 @@ public:
     // Called before the table hands the row out again.
     virtual void prepareForReuse() {}
 
+    // Rows that follow a sideways drag themselves (swipe rows) answer true and
+    // hear the drag's horizontal distance.
+    virtual bool takesHorizontalDrags() const { return false; }
+    virtual void horizontalDragMoved(int dx) { Q_UNUSED(dx); }
+    virtual void horizontalDragEnded(int dx) { Q_UNUSED(dx); }
+
     // --- set by the table ---
     void setSeparator(bool shown, int leftInset, int rightInset, const QColor& color);
     void setEditingControl(EditingControl control);

@@ -157,7 +157,11 @@ bool TableView::canDrag(Qt::Orientation orientation, QPoint pos) const
     if (orientation == Qt::Vertical)
         return ScrollView::canDrag(orientation, pos);
     const auto path = indexPathForRowAt(pos + contentOffset().toPoint());
-    return path && (canSwipe(*path) || m_swiped == path);
+    if (!path)
+        return false;
+    if (TableViewCell* cell = m_visible.value(*path); cell && cell->takesHorizontalDrags())
+        return true;
+    return canSwipe(*path) || m_swiped == path;
 }
 
 Button* TableView::deleteConfirmationButton() const { return m_swiped ? m_deleteButton.data() : nullptr; }
@@ -165,6 +169,7 @@ Button* TableView::deleteConfirmationButton() const { return m_swiped ? m_delete
 void TableView::dragStarted(Qt::Orientation orientation, QPoint pos)
 {
     m_swipeDrag = false;
+    m_cellDrag = nullptr;
     if (m_pressed) {
         if (TableViewCell* cell = m_visible.value(*m_pressed))
             cell->setHighlighted(false);
@@ -180,6 +185,11 @@ void TableView::dragStarted(Qt::Orientation orientation, QPoint pos)
         return;
     if (m_swiped && m_swiped != path)
         closeSwipe();
+    if (TableViewCell* cell = m_visible.value(*path); cell && cell->takesHorizontalDrags()) {
+        m_cellDrag = cell;
+        m_cellDragDx = 0;
+        return;
+    }
     m_swipeDrag = true;
     m_swipeCandidate = path;
     TableViewCell* cell = m_visible.value(*path);
@@ -188,6 +198,11 @@ void TableView::dragStarted(Qt::Orientation orientation, QPoint pos)
 
 void TableView::dragMoved(QPoint translation)
 {
+    if (m_cellDrag) {
+        m_cellDragDx = translation.x();
+        m_cellDrag->horizontalDragMoved(m_cellDragDx);
+        return;
+    }
     if (!m_swipeDrag) {
         ScrollView::dragMoved(translation);
         return;
@@ -200,6 +215,11 @@ void TableView::dragMoved(QPoint translation)
 
 void TableView::dragEnded()
 {
+    if (QPointer<TableViewCell> cell = m_cellDrag) {
+        m_cellDrag = nullptr;
+        cell->horizontalDragEnded(m_cellDragDx);
+        return;
+    }
     if (!m_swipeDrag) {
         ScrollView::dragEnded();
         return;
