@@ -163,8 +163,10 @@ TEST_F(NavigationTest, BarShowsTheTopScreensItemsAndItsOwnBackButton)
     EXPECT_TRUE(ui::user::tap(close));
     EXPECT_EQ(touched, 1);
 
+    bar->setTintColor(Qt::white);
     auto* right = BarButtonItem::withTitle("完成");
     detail->navigationItem()->setRightItem(right);
+    EXPECT_EQ(qobject_cast<Button*>(right->view())->titleColor(), QColor(Qt::white)) << "items take the bar's tint";
     EXPECT_EQ(right->view()->geometry().right() + 1, Screen::width - NavigationBar::Margin);
     right->setEnabled(false);
     EXPECT_FALSE(right->view()->isEnabled());

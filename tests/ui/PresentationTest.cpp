@@ -170,6 +170,26 @@ TEST_F(PresentationTest, PopupOwnerDismissesWithTheAnimationItChooses)
     EXPECT_FALSE(popup->view()->isVisible());
 }
 
+TEST_F(PresentationTest, TouchesNoSubviewTookReachTheScreen)
+{
+    class Touchy : public ViewController
+    {
+    public:
+        void touchesBegan(QPoint pos) override { touches << pos; }
+        QList<QPoint> touches;
+    };
+    auto* screen = new Touchy;
+    window->setRootViewController(screen);
+    auto* button = new Button(Button::Type::System, screen->view());
+    button->setTitle(QStringLiteral("查询"));
+    button->setGeometry(100, 100, 120, 44);
+    button->show();
+    ui::user::tap(button);
+    EXPECT_TRUE(screen->touches.isEmpty());
+    ui::user::tap(screen->view(), QPoint(30, 300));
+    EXPECT_EQ(screen->touches, QList<QPoint>{QPoint(30, 300)});
+}
+
 TEST_F(PresentationTest, ReplacingTheRootPushesFromTheRightOnTheClock)
 {
     QPointer<RecordingScreen> old = root;

@@ -105,8 +105,11 @@ TEST_F(TabBarTest, BadgesFollowTheItems)
 
 TEST_F(TabBarTest, PushedScreenThatHidesTheBottomBarGivesTheContentTheWholeHeight)
 {
-    auto* nav = new NavigationController(screen("list"));
+    auto* list = screen("list");
+    list->tabBarItem()->setTitle(QStringLiteral("首页"));
+    auto* nav = new NavigationController(list);
     tabs->setViewControllers({nav, screen("other")});
+    EXPECT_EQ(tabs->tabBar()->items().first()->title(), QStringLiteral("首页")) << "a stack shows its root's tab";
     tabs->setSelectedIndex(0);
     QWidget* navView = nav->view();
     EXPECT_EQ(navView->height(), Screen::height - tabs->tabBarHeight());

@@ -93,13 +93,13 @@ QWidget* BarButtonItem::view()
         button->setTitle(m_title);
     else
         button->setImage(m_image);
+    m_view = button;
     if (m_tint.isValid())
         setTintColor(m_tint);
     button->sizeToFit();
     button->resize(button->width(), qMax(button->height(), 30));
     button->setEnabled(m_enabled);
     QObject::connect(button, &Button::clicked, this, [this] { trigger(); });
-    m_view = button;
     return m_view;
 }
 

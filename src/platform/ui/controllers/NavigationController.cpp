@@ -35,6 +35,14 @@ void NavigationController::loadView()
     updateBar();
 }
 
+TabBarItem* NavigationController::tabBarItem()
+{
+    const QList<ViewController*> stack = viewControllers();
+    if (hasOwnTabBarItem() || stack.isEmpty())
+        return ViewController::tabBarItem();
+    return stack.first()->tabBarItem();
+}
+
 NavigationBar* NavigationController::navigationBar()
 {
     view();

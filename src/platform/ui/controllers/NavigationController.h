@@ -49,6 +49,9 @@ public:
     // The top screen, or what it presents.
     ViewController* visibleViewController() const;
 
+    // The stack's tab is its root screen's unless the stack was given one of its own.
+    TabBarItem* tabBarItem() override;
+
     NavigationBar* navigationBar();
     bool isNavigationBarHidden() const { return m_barHidden; }
     void setNavigationBarHidden(bool hidden, bool animated = false);

@@ -11,6 +11,7 @@
 #include "text/Keyboard.h"
 
 #include <QDebug>
+#include <QMouseEvent>
 #include <QVariant>
 
 namespace ui {
@@ -62,9 +63,20 @@ void ViewController::loadView()
 
 void ViewController::setView(QWidget* view)
 {
+    if (m_view)
+        m_view->removeEventFilter(this);
     m_view = view;
+    if (view)
+        view->installEventFilter(this);
     if (view && view->objectName().isEmpty())
         view->setObjectName(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".view"));
+}
+
+bool ViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::MouseButtonPress)
+        touchesBegan(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QObject::eventFilter(watched, event);
 }
 
 void ViewController::setTitle(const QString& title)

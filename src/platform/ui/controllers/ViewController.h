@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -44,7 +45,7 @@ public:
     // Also the navigation item's title, and the tab item's when it has none.
     void setTitle(const QString& title);
     NavigationItem* navigationItem();
-    TabBarItem* tabBarItem();
+    virtual TabBarItem* tabBarItem();
 
     // Containment.
     ViewController* parentViewController() const { return m_parent; }
@@ -108,11 +109,15 @@ protected:
     // Makes the view; the default is a plain white view of the screen's size.
     virtual void loadView();
     void setView(QWidget* view);
+    bool hasOwnTabBarItem() const { return m_tabBarItem != nullptr; }
     virtual void viewDidLoad() {}
     virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
     virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
     virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
     virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+    // A touch that no subview took reached the screen's view (`pos` in the view).
+    virtual void touchesBegan(QPoint pos) { Q_UNUSED(pos); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // Containment steps; addChildViewController calls the first, the caller the second.
