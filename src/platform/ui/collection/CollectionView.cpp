@@ -8,7 +8,6 @@ namespace ui {
 
 namespace {
 const char* const ReuseKeyProperty = "ui_reuseKey";
-const char* const OwnedProperty = "ui_gridOwned";
 } // namespace
 
 CollectionView::CollectionView(QWidget* parent) : ScrollView(parent)
@@ -37,14 +36,7 @@ void CollectionView::registerCell(const QString& identifier, std::function<Colle
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier)
 {
-    auto* cell = qobject_cast<CollectionViewCell*>(m_pool.take(identifier));
-    if (!cell)
-        return nullptr;
-    if (cell->reuseIdentifier().isEmpty())
-        cell->setReuseIdentifier(identifier);
-    if (cell->parentWidget() == contentView())
-        cell->prepareForReuse();
-    return cell;
+    return qobject_cast<CollectionViewCell*>(m_pool.dequeueCell(identifier, contentView()));
 }
 
 void CollectionView::registerSupplementaryView(SupplementaryKind kind, const QString& identifier,
@@ -151,20 +143,7 @@ std::optional<IndexPath> CollectionView::indexPathForItemAt(QPoint point) const
     return std::nullopt;
 }
 
-void CollectionView::recycle(CollectionViewCell* cell)
-{
-    if (!cell)
-        return;
-    cell->setHighlighted(false);
-    if (m_lending.isBorrowed(cell))
-        m_lending.giveBack(cell);
-    else if (!cell->reuseIdentifier().isEmpty())
-        m_pool.put(cell->reuseIdentifier(), cell);
-    else {
-        cell->hide();
-        cell->deleteLater();
-    }
-}
+void CollectionView::recycle(CollectionViewCell* cell) { m_pool.recycleCell(cell, m_lending); }
 
 void CollectionView::recycleSupplementary(QWidget* view)
 {
@@ -222,12 +201,7 @@ void CollectionView::layoutVisible()
             cell = m_source->cellForItem(this, path);
             if (!cell)
                 continue;
-            if (!cell->parentWidget()) {
-                cell->setParent(contentView());
-                cell->setProperty(OwnedProperty, true);
-            } else if (cell->parentWidget() != contentView()) {
-                m_lending.borrow(cell, contentView());
-            }
+            m_lending.place(cell, contentView());
             m_visible.insert(path, cell);
         }
         cell->setGeometry(rectForItem(path));
@@ -249,10 +223,7 @@ void CollectionView::layoutVisible()
                 QWidget* made = m_source->viewForSupplementary(this, kind, s);
                 if (!made)
                     continue;
-                if (!made->parentWidget())
-                    made->setParent(contentView());
-                else if (made->parentWidget() != contentView())
-                    m_lending.borrow(made, contentView());
+                m_lending.place(made, contentView());
                 views.insert(s, made);
                 view = made;
             }

@@ -5,7 +5,7 @@
 namespace ui {
 
 CollectionViewCell::CollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
-    : QWidget(parent), m_reuseIdentifier(reuseIdentifier)
+    : ReusableCell(reuseIdentifier, parent)
 {
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("contentView"));
@@ -24,24 +24,12 @@ void CollectionViewCell::setSelectedBackgroundColor(const QColor& color)
     update();
 }
 
-void CollectionViewCell::setSelected(bool selected)
-{
-    m_selected = selected;
-    update();
-}
-
-void CollectionViewCell::setHighlighted(bool highlighted)
-{
-    m_highlighted = highlighted;
-    update();
-}
-
 void CollectionViewCell::resizeEvent(QResizeEvent*) { m_contentView->setGeometry(rect()); }
 
 void CollectionViewCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool marked = (m_selected || m_highlighted) && m_selectedBackground.alpha() > 0;
+    const bool marked = (isSelected() || isHighlighted()) && m_selectedBackground.alpha() > 0;
     painter.fillRect(rect(), marked ? m_selectedBackground : m_background);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
+#include "core/Alive.h"
 #include "core/Screen.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
@@ -49,15 +50,7 @@ NavigationBar* NavigationController::navigationBar()
     return m_bar;
 }
 
-QList<ViewController*> NavigationController::viewControllers() const
-{
-    QList<ViewController*> list;
-    for (const auto& screen : m_stack) {
-        if (screen)
-            list.append(screen);
-    }
-    return list;
-}
+QList<ViewController*> NavigationController::viewControllers() const { return alive(m_stack); }
 
 ViewController* NavigationController::topViewController() const
 {

@@ -1,6 +1,7 @@
 #include "controllers/NavigationItem.h"
 
 #include "controllers/BarButtonItem.h"
+#include "core/Alive.h"
 
 #include <QWidget>
 
@@ -49,15 +50,7 @@ void NavigationItem::replace(QList<QPointer<BarButtonItem>>& list, const QList<B
     Q_EMIT changed();
 }
 
-QList<BarButtonItem*> NavigationItem::leftItems() const
-{
-    QList<BarButtonItem*> items;
-    for (const auto& item : m_left) {
-        if (item)
-            items.append(item);
-    }
-    return items;
-}
+QList<BarButtonItem*> NavigationItem::leftItems() const { return alive(m_left); }
 
 void NavigationItem::setLeftItems(const QList<BarButtonItem*>& items) { replace(m_left, items); }
 
@@ -77,15 +70,7 @@ BarButtonItem* NavigationItem::leftItem() const
     return nullptr;
 }
 
-QList<BarButtonItem*> NavigationItem::rightItems() const
-{
-    QList<BarButtonItem*> items;
-    for (const auto& item : m_right) {
-        if (item)
-            items.append(item);
-    }
-    return items;
-}
+QList<BarButtonItem*> NavigationItem::rightItems() const { return alive(m_right); }
 
 void NavigationItem::setRightItems(const QList<BarButtonItem*>& items) { replace(m_right, items); }
 

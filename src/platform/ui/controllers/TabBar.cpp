@@ -1,6 +1,7 @@
 #include "controllers/TabBar.h"
 
 #include "controllers/TabBarItem.h"
+#include "core/Alive.h"
 #include "core/Font.h"
 
 #include <QFontMetricsF>
@@ -82,15 +83,7 @@ void TabBar::setItems(const QList<TabBarItem*>& items)
     rebuild();
 }
 
-QList<TabBarItem*> TabBar::items() const
-{
-    QList<TabBarItem*> list;
-    for (const auto& item : m_items) {
-        if (item)
-            list.append(item);
-    }
-    return list;
-}
+QList<TabBarItem*> TabBar::items() const { return alive(m_items); }
 
 void TabBar::setSelectedIndex(int index)
 {

@@ -3,6 +3,7 @@
 #include "controllers/NavigationController.h"
 #include "controllers/TabBar.h"
 #include "controllers/TabBarItem.h"
+#include "core/Alive.h"
 #include "core/Screen.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
@@ -36,15 +37,7 @@ TabBar* TabBarController::tabBar()
     return m_tabBar;
 }
 
-QList<ViewController*> TabBarController::viewControllers() const
-{
-    QList<ViewController*> list;
-    for (const auto& screen : m_screens) {
-        if (screen)
-            list.append(screen);
-    }
-    return list;
-}
+QList<ViewController*> TabBarController::viewControllers() const { return alive(m_screens); }
 
 ViewController* TabBarController::selectedViewController() const
 {

@@ -6,6 +6,7 @@
 #include "controllers/TabBarController.h"
 #include "controllers/TabBarItem.h"
 #include "controllers/Window.h"
+#include "core/Alive.h"
 #include "core/Screen.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
@@ -103,15 +104,7 @@ TabBarItem* ViewController::tabBarItem()
     return m_tabBarItem;
 }
 
-QList<ViewController*> ViewController::childViewControllers() const
-{
-    QList<ViewController*> list;
-    for (const auto& child : m_children) {
-        if (child)
-            list.append(child);
-    }
-    return list;
-}
+QList<ViewController*> ViewController::childViewControllers() const { return alive(m_children); }
 
 void ViewController::addChildViewController(ViewController* child)
 {

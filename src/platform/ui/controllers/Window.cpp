@@ -2,6 +2,7 @@
 
 #include "controllers/StatusBar.h"
 #include "controllers/ViewController.h"
+#include "core/Alive.h"
 #include "core/Animation.h"
 #include "core/Screen.h"
 #include "text/Keyboard.h"
@@ -118,15 +119,7 @@ Window::~Window()
 
 Window* Window::keyWindow() { return key(); }
 
-QList<Window*> Window::windows()
-{
-    QList<Window*> list;
-    for (const auto& window : allWindows()) {
-        if (window)
-            list.append(window);
-    }
-    return list;
-}
+QList<Window*> Window::windows() { return alive(allWindows()); }
 
 Window* Window::forView(const QWidget* view)
 {

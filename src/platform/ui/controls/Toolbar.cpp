@@ -1,6 +1,7 @@
 #include "controls/Toolbar.h"
 
 #include "controllers/BarButtonItem.h"
+#include "core/Alive.h"
 #include "core/Screen.h"
 
 #include <QPainter>
@@ -29,15 +30,7 @@ void Toolbar::setItems(const QList<BarButtonItem*>& items)
     relayout();
 }
 
-QList<BarButtonItem*> Toolbar::items() const
-{
-    QList<BarButtonItem*> list;
-    for (const auto& item : m_items) {
-        if (item)
-            list.append(item);
-    }
-    return list;
-}
+QList<BarButtonItem*> Toolbar::items() const { return alive(m_items); }
 
 void Toolbar::setTintColor(const QColor& color)
 {

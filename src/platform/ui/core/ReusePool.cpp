@@ -1,5 +1,7 @@
 #include "core/ReusePool.h"
 
+#include "core/ReusableCell.h"
+
 namespace ui {
 
 void ReusePool::registerFactory(const QString& identifier, Factory factory)
@@ -37,6 +39,33 @@ int ReusePool::freeCount(const QString& identifier) const
     return count;
 }
 
+ReusableCell* ReusePool::dequeueCell(const QString& identifier, const QWidget* home)
+{
+    auto* cell = qobject_cast<ReusableCell*>(take(identifier));
+    if (!cell)
+        return nullptr;
+    if (cell->reuseIdentifier().isEmpty())
+        cell->setReuseIdentifier(identifier);
+    if (cell->parentWidget() == home)
+        cell->prepareForReuse();
+    return cell;
+}
+
+void ReusePool::recycleCell(ReusableCell* cell, ViewLending& lending)
+{
+    if (!cell)
+        return;
+    cell->setHighlighted(false);
+    if (lending.isBorrowed(cell)) {
+        lending.giveBack(cell);
+    } else if (!cell->reuseIdentifier().isEmpty()) {
+        put(cell->reuseIdentifier(), cell);
+    } else {
+        cell->hide();
+        cell->deleteLater();
+    }
+}
+
 void ReusePool::clear()
 {
     for (auto& list : m_free) {
@@ -66,6 +95,16 @@ void ViewLending::borrow(QWidget* view, QWidget* host)
     }
     if (view->parentWidget() != host)
         view->setParent(host);
+}
+
+void ViewLending::place(QWidget* view, QWidget* host)
+{
+    if (!view || view->parentWidget() == host)
+        return;
+    if (!view->parentWidget())
+        view->setParent(host);
+    else
+        borrow(view, host);
 }
 
 void ViewLending::giveBack(QWidget* view)

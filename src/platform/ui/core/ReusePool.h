@@ -10,6 +10,9 @@
 
 namespace ui {
 
+class ReusableCell;
+class ViewLending;
+
 // Views kept for reuse by identifier (rows of a table, items of a grid), with
 // an optional factory per identifier that makes a new one when none is free.
 class ReusePool
@@ -25,6 +28,13 @@ public:
     // Keeps a view that left the screen (hidden) until it is taken again.
     void put(const QString& identifier, QWidget* view);
     int freeCount(const QString& identifier) const;
+
+    // A kept cell of that identifier (prepared for reuse) or a new one from the
+    // factory; cells kept live in `home`.
+    ReusableCell* dequeueCell(const QString& identifier, const QWidget* home);
+    // A cell that left the screen: back to its owner when borrowed, kept when it
+    // has an identifier, deleted otherwise.
+    void recycleCell(ReusableCell* cell, ViewLending& lending);
     // Deletes every free view.
     void clear();
 
@@ -42,6 +52,9 @@ class ViewLending
 public:
     ~ViewLending();
     void borrow(QWidget* view, QWidget* host);
+    // Puts a view handed over by a caller into `host`: one without a parent becomes
+    // the host's, one with another parent is borrowed.
+    void place(QWidget* view, QWidget* host);
     void giveBack(QWidget* view);
     bool isBorrowed(const QWidget* view) const;
 

@@ -21,21 +21,6 @@ qreal LoadMoreFooter::pulled() const
     return view ? view->contentOffset().y() - view->maximumOffset().y() : 0;
 }
 
-void LoadMoreFooter::scrolled()
-{
-    if (isRefreshing() || !scrollView() || !scrollView()->isDragging())
-        return;
-    setState(pulled() >= height() ? State::Pulling : State::Idle);
-}
-
-void LoadMoreFooter::dragEnded()
-{
-    if (!isRefreshing() && pulled() >= height())
-        beginRefreshing();
-    else if (!isRefreshing())
-        setState(State::Idle);
-}
-
 void LoadMoreFooter::beginRefreshing()
 {
     if (isRefreshing())

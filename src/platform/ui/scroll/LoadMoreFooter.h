@@ -24,9 +24,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void scrolled() override;
-    void dragEnded() override;
-    qreal pulled() const;
+    qreal pulled() const override;
 
     int m_added = 0;
 };

@@ -1,6 +1,7 @@
 #include "scroll/PagingView.h"
 
 #include "controls/PageControl.h"
+#include "core/Alive.h"
 #include "scroll/ScrollView.h"
 
 namespace ui {
@@ -38,15 +39,7 @@ void PagingView::setPages(const QList<QWidget*>& pages)
     setCurrentPage(m_current);
 }
 
-QList<QWidget*> PagingView::pages() const
-{
-    QList<QWidget*> list;
-    for (const auto& page : m_pages) {
-        if (page)
-            list.append(page);
-    }
-    return list;
-}
+QList<QWidget*> PagingView::pages() const { return alive(m_pages); }
 
 void PagingView::setCurrentPage(int page, bool animated)
 {

@@ -2,6 +2,7 @@
 
 #include "controls/ActivityIndicator.h"
 #include "core/Font.h"
+#include "scroll/ScrollView.h"
 
 #include <QPainter>
 
@@ -32,6 +33,23 @@ void RefreshControl::setState(State state)
     else
         m_spinner->stopAnimating();
     update();
+}
+
+void RefreshControl::scrolled()
+{
+    if (isRefreshing() || !m_scrollView || !m_scrollView->isDragging())
+        return;
+    setState(pulled() >= height() ? State::Pulling : State::Idle);
+}
+
+void RefreshControl::dragEnded()
+{
+    if (isRefreshing())
+        return;
+    if (pulled() >= height())
+        beginRefreshing();
+    else
+        setState(State::Idle);
 }
 
 void RefreshControl::runAction()

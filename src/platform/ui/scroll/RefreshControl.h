@@ -40,12 +40,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Whether the arrow points up (the footer) or down (the header).
     virtual bool arrowPointsUp() const = 0;
+    // How far the content is pulled beyond its edge towards this control.
+    virtual qreal pulled() const = 0;
 
 private:
     friend class ScrollView;
     void attach(ScrollView* scrollView) { m_scrollView = scrollView; }
-    virtual void scrolled() = 0;
-    virtual void dragEnded() = 0;
+    // Pulled beyond its height the control says "let go"; let go there, it starts.
+    void scrolled();
+    void dragEnded();
 
     State m_state = State::Idle;
     std::function<void()> m_action;

@@ -18,21 +18,6 @@ qreal RefreshHeader::pulled() const
     return view ? view->minimumOffset().y() - view->contentOffset().y() : 0;
 }
 
-void RefreshHeader::scrolled()
-{
-    if (isRefreshing() || !scrollView() || !scrollView()->isDragging())
-        return;
-    setState(pulled() >= height() ? State::Pulling : State::Idle);
-}
-
-void RefreshHeader::dragEnded()
-{
-    if (!isRefreshing() && pulled() >= height())
-        beginRefreshing();
-    else if (!isRefreshing())
-        setState(State::Idle);
-}
-
 void RefreshHeader::beginRefreshing()
 {
     if (isRefreshing())

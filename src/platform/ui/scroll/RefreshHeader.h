@@ -20,9 +20,7 @@ protected:
     bool arrowPointsUp() const override { return false; }
 
 private:
-    void scrolled() override;
-    void dragEnded() override;
-    qreal pulled() const;
+    qreal pulled() const override;
 };
 
 } // namespace ui

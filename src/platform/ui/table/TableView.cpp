@@ -13,7 +13,6 @@ namespace ui {
 
 namespace {
 
-const char* const OwnedProperty = "ui_tableOwned";
 const char* const WiredProperty = "ui_tableWired";
 
 // The default view of a section title.
@@ -60,14 +59,7 @@ void TableView::registerCell(const QString& identifier, std::function<TableViewC
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
 {
-    auto* cell = qobject_cast<TableViewCell*>(m_pool.take(identifier));
-    if (!cell)
-        return nullptr;
-    if (cell->reuseIdentifier().isEmpty())
-        cell->setReuseIdentifier(identifier);
-    if (cell->parentWidget() == contentView())
-        cell->prepareForReuse();
-    return cell;
+    return qobject_cast<TableViewCell*>(m_pool.dequeueCell(identifier, contentView()));
 }
 
 // --- layout ---
@@ -141,10 +133,7 @@ int TableView::measureRow(const IndexPath& path)
     cell->resize(width(), cell->height());
     const int height = cell->hasHeightForWidth() ? cell->heightForWidth(width()) : cell->sizeHint().height();
     // Back where it came from: kept for reuse, or gone.
-    if (cell->parentWidget() == nullptr) {
-        cell->setParent(contentView());
-        cell->setProperty(OwnedProperty, true);
-    }
+    m_lending.place(cell, contentView());
     recycle(cell);
     return height > 0 ? height : 44;
 }
@@ -210,12 +199,7 @@ TableViewCell* TableView::makeCell(const IndexPath& path)
     TableViewCell* cell = m_dataSource ? m_dataSource->cellForRow(this, path) : nullptr;
     if (!cell)
         return nullptr;
-    if (cell->parentWidget() == nullptr) {
-        cell->setParent(contentView());
-        cell->setProperty(OwnedProperty, true);
-    } else if (cell->parentWidget() != contentView()) {
-        m_lending.borrow(cell, contentView());
-    }
+    m_lending.place(cell, contentView());
     if (!cell->property(WiredProperty).toBool()) {
         cell->setProperty(WiredProperty, true);
         QPointer<TableViewCell> guard(cell);
@@ -255,16 +239,8 @@ void TableView::recycle(TableViewCell* cell)
 {
     if (!cell)
         return;
-    cell->setHighlighted(false);
-    if (m_lending.isBorrowed(cell)) {
-        m_lending.giveBack(cell);
-    } else if (!cell->reuseIdentifier().isEmpty()) {
-        cell->setSwipeOffset(0);
-        m_pool.put(cell->reuseIdentifier(), cell);
-    } else {
-        cell->hide();
-        cell->deleteLater();
-    }
+    cell->setSwipeOffset(0);
+    m_pool.recycleCell(cell, m_lending);
 }
 
 void TableView::recycleAll()

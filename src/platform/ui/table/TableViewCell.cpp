@@ -90,7 +90,7 @@ private:
 } // namespace
 
 TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidget* parent)
-    : QWidget(parent), m_style(style), m_reuseIdentifier(reuseIdentifier)
+    : ReusableCell(reuseIdentifier, parent), m_style(style)
 {
     resize(320, 44);
     m_contentView = new QWidget(this);
@@ -206,17 +206,17 @@ void TableViewCell::setSelectedBackgroundColor(const QColor& color)
     update();
 }
 
-void TableViewCell::setSelected(bool selected, bool)
+void TableViewCell::setSelected(bool selected, bool animated)
 {
-    m_selected = selected;
+    ReusableCell::setSelected(selected, animated);
     if (m_editingControl == EditingControl::Check)
         static_cast<Glyph*>(m_editingDrawing)->setKind(selected ? Glyph::Kind::Checked : Glyph::Kind::Check);
     update();
 }
 
-void TableViewCell::setHighlighted(bool highlighted, bool)
+void TableViewCell::setHighlighted(bool highlighted, bool animated)
 {
-    m_highlighted = highlighted;
+    ReusableCell::setHighlighted(highlighted, animated);
     if (m_textLabel)
         m_textLabel->setHighlighted(highlighted);
     if (m_detailLabel)
@@ -243,7 +243,7 @@ void TableViewCell::setEditingControl(EditingControl control)
     m_editingDrawing = nullptr;
     if (control != EditingControl::None) {
         auto* glyph = new Glyph(control == EditingControl::Delete ? Glyph::Kind::Delete
-                                : m_selected                      ? Glyph::Kind::Checked
+                                : isSelected()                    ? Glyph::Kind::Checked
                                                                   : Glyph::Kind::Check,
                                 this);
         glyph->setObjectName(control == EditingControl::Delete ? QStringLiteral("deleteControl")
@@ -327,7 +327,7 @@ void TableViewCell::resizeEvent(QResizeEvent*)
 void TableViewCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool marked = m_selectionStyle != SelectionStyle::None && (m_selected || m_highlighted)
+    const bool marked = m_selectionStyle != SelectionStyle::None && (isSelected() || isHighlighted())
                         && m_editingControl != EditingControl::Check;
     painter.fillRect(rect(), marked ? m_selectedBackground : m_background);
 }

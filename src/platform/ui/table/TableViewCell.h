@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/ReusableCell.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <utility>
 
@@ -16,7 +17,7 @@ class Label;
 // one of four arrangements, and an accessory at the right; custom rows place
 // their own views in `contentView()`. Rows made with a reuse identifier are
 // kept by their table when they scroll away and handed out again.
-class TableViewCell : public QWidget
+class TableViewCell : public ReusableCell
 {
     Q_OBJECT
 public:
@@ -29,8 +30,6 @@ public:
                            QWidget* parent = nullptr);
 
     Style style() const { return m_style; }
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    void setReuseIdentifier(const QString& identifier) { m_reuseIdentifier = identifier; }
     QWidget* contentView() const { return m_contentView; }
     Label* textLabel();
     Label* detailTextLabel();
@@ -48,13 +47,8 @@ public:
     QColor backgroundColor() const { return m_background; }
     void setSelectedBackgroundColor(const QColor& color);
 
-    bool isSelected() const { return m_selected; }
-    virtual void setSelected(bool selected, bool animated = false);
-    bool isHighlighted() const { return m_highlighted; }
-    virtual void setHighlighted(bool highlighted, bool animated = false);
-
-    // Called before the table hands the row out again.
-    virtual void prepareForReuse() {}
+    void setSelected(bool selected, bool animated = false) override;
+    void setHighlighted(bool highlighted, bool animated = false) override;
 
     // Rows that follow a sideways drag themselves (swipe rows) answer true and
     // hear the drag's horizontal distance.
@@ -85,7 +79,6 @@ private:
     QRect contentArea() const;
 
     Style m_style;
-    QString m_reuseIdentifier;
     QWidget* m_contentView = nullptr;
     Label* m_textLabel = nullptr;
     Label* m_detailLabel = nullptr;
@@ -99,8 +92,6 @@ private:
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     QColor m_background = Qt::white;
     QColor m_selectedBackground = QColor(217, 217, 217);
-    bool m_selected = false;
-    bool m_highlighted = false;
     EditingControl m_editingControl = EditingControl::None;
     int m_swipeOffset = 0;
 };

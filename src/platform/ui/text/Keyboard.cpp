@@ -9,6 +9,31 @@
 
 namespace ui {
 
+bool Responder::becomeFirstResponder()
+{
+    if (isFirstResponder())
+        return true;
+    return canBecomeFirstResponder() && Keyboard::shared().makeFirstResponder(this);
+}
+
+bool Responder::resignFirstResponder() { return Keyboard::shared().resign(this); }
+
+bool Responder::isFirstResponder() const { return Keyboard::shared().isFirstResponder(this); }
+
+void Responder::reloadInputViews() { Keyboard::shared().reloadInputViews(this); }
+
+void Responder::keepInputView(QWidget* owner, QPointer<QWidget>& slot, QWidget* view)
+{
+    if (slot && slot != view && slot->parentWidget() == owner)
+        slot->deleteLater();
+    slot = view;
+    if (view && !view->parentWidget()) {
+        view->setParent(owner);
+        view->hide();
+    }
+    reloadInputViews();
+}
+
 Keyboard& Keyboard::shared()
 {
     static Keyboard keyboard;

@@ -15,6 +15,15 @@ class Responder
 public:
     virtual ~Responder() = default;
     virtual QWidget* responderWidget() = 0;
+
+    bool becomeFirstResponder();
+    bool resignFirstResponder();
+    bool isFirstResponder() const;
+    // The accessory or input view changed while the responder has the keyboard.
+    void reloadInputViews();
+
+    // Asked before the responder takes the keyboard (its delegate's say included).
+    virtual bool canBecomeFirstResponder() { return true; }
     // Shown above the keyboard while the responder has it.
     virtual QWidget* inputAccessoryView() const { return nullptr; }
     // Shown instead of the keyboard (a custom keyboard).
@@ -25,6 +34,12 @@ public:
     virtual void didBecome() {}
     // Told after it lost the keyboard, before the keyboard notifications go out.
     virtual void didResign() {}
+
+protected:
+    // Keeps `view` in `slot` as an accessory or input view of `owner`: hidden and
+    // parented to the owner unless it has a parent already; the view it replaces
+    // is deleted when the owner held it. The keyboard shows the new one at once.
+    void keepInputView(QWidget* owner, QPointer<QWidget>& slot, QWidget* view);
 };
 
 // The one keyboard of the application: who has it, and the notifications the

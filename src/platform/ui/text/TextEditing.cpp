@@ -1,5 +1,6 @@
 #include "text/TextEditing.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTextBoundaryFinder>
@@ -115,6 +116,13 @@ KeyEffect keyEffect(const QKeyEvent* event, const QString& text, int cursor, int
         effect.typed = true;
     }
     return effect;
+}
+
+TextEdit commitEdit(const QInputMethodEvent* event, int cursor, int selectionStart, int selectionLength)
+{
+    if (selectionLength > 0)
+        return {selectionStart, selectionLength, event->commitString()};
+    return {cursor + event->replacementStart(), event->replacementLength(), event->commitString()};
 }
 
 QString applyEdit(const QString& text, const TextEdit& edit)

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace ui {
@@ -35,5 +36,7 @@ struct KeyEffect
 KeyEffect keyEffect(const QKeyEvent* event, const QString& text, int cursor, int selectionStart, int selectionLength,
                     bool multiline, const QString& clipboard);
 QString applyEdit(const QString& text, const TextEdit& edit);
+// The change an input method's committed text makes (it replaces the selection if any).
+TextEdit commitEdit(const QInputMethodEvent* event, int cursor, int selectionStart, int selectionLength);
 
 } // namespace ui

@@ -242,46 +242,14 @@ void TextField::updateSideViews()
     setTextMargins(left, 0, right, 0);
 }
 
-void TextField::setInputAccessoryView(QWidget* view)
+void TextField::setInputAccessoryView(QWidget* view) { keepInputView(this, m_accessory, view); }
+
+void TextField::setInputView(QWidget* view) { keepInputView(this, m_inputView, view); }
+
+bool TextField::canBecomeFirstResponder()
 {
-    if (m_accessory && m_accessory != view && m_accessory->parentWidget() == this)
-        m_accessory->deleteLater();
-    m_accessory = view;
-    if (view && !view->parentWidget()) {
-        view->setParent(this);
-        view->hide();
-    }
-    reloadInputViews();
+    return isEnabled() && !isReadOnly() && (!m_delegate || m_delegate->shouldBeginEditing(this));
 }
-
-void TextField::setInputView(QWidget* view)
-{
-    if (m_inputView && m_inputView != view && m_inputView->parentWidget() == this)
-        m_inputView->deleteLater();
-    m_inputView = view;
-    if (view && !view->parentWidget()) {
-        view->setParent(this);
-        view->hide();
-    }
-    reloadInputViews();
-}
-
-void TextField::reloadInputViews() { Keyboard::shared().reloadInputViews(this); }
-
-bool TextField::isFirstResponder() const { return Keyboard::shared().isFirstResponder(this); }
-
-bool TextField::becomeFirstResponder()
-{
-    if (isFirstResponder())
-        return true;
-    if (!isEnabled() || isReadOnly())
-        return false;
-    if (m_delegate && !m_delegate->shouldBeginEditing(this))
-        return false;
-    return Keyboard::shared().makeFirstResponder(this);
-}
-
-bool TextField::resignFirstResponder() { return Keyboard::shared().resign(this); }
 
 bool TextField::shouldResign() { return !m_delegate || m_delegate->shouldEndEditing(this); }
 
@@ -373,12 +341,8 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
     }
     if (!isFirstResponder() && !becomeFirstResponder())
         return;
-    TextEdit edit;
-    if (hasSelectedText()) {
-        edit = {selectionStart(), int(selectedText().size()), event->commitString()};
-    } else {
-        edit = {cursorPosition() + event->replacementStart(), event->replacementLength(), event->commitString()};
-    }
+    const TextEdit edit = commitEdit(event, cursorPosition(), hasSelectedText() ? selectionStart() : cursorPosition(),
+                                     hasSelectedText() ? int(selectedText().size()) : 0);
     if (acceptsTyped(edit.replacement))
         replace(edit);
     QInputMethodEvent rest(event->preeditString(), event->attributes());

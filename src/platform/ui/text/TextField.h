@@ -92,11 +92,7 @@ public:
     QWidget* inputAccessoryView() const override { return m_accessory; }
     void setInputView(QWidget* view);
     QWidget* inputView() const override { return m_inputView; }
-    void reloadInputViews();
 
-    bool becomeFirstResponder();
-    bool resignFirstResponder();
-    bool isFirstResponder() const;
     bool isEditing() const { return isFirstResponder(); }
 
     // Changes the text as a user's edit does: the delegate is asked first.
@@ -121,6 +117,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool canBecomeFirstResponder() override;
     bool shouldResign() override;
     void didBecome() override;
     void didResign() override;

@@ -112,46 +112,14 @@ void TextView::setCursorPosition(int position)
     setTextCursor(cursor);
 }
 
-void TextView::setInputAccessoryView(QWidget* view)
+void TextView::setInputAccessoryView(QWidget* view) { keepInputView(this, m_accessory, view); }
+
+void TextView::setInputView(QWidget* view) { keepInputView(this, m_inputView, view); }
+
+bool TextView::canBecomeFirstResponder()
 {
-    if (m_accessory && m_accessory != view && m_accessory->parentWidget() == this)
-        m_accessory->deleteLater();
-    m_accessory = view;
-    if (view && !view->parentWidget()) {
-        view->setParent(this);
-        view->hide();
-    }
-    reloadInputViews();
+    return isEnabled() && !isReadOnly() && (!m_delegate || m_delegate->shouldBeginEditing(this));
 }
-
-void TextView::setInputView(QWidget* view)
-{
-    if (m_inputView && m_inputView != view && m_inputView->parentWidget() == this)
-        m_inputView->deleteLater();
-    m_inputView = view;
-    if (view && !view->parentWidget()) {
-        view->setParent(this);
-        view->hide();
-    }
-    reloadInputViews();
-}
-
-void TextView::reloadInputViews() { Keyboard::shared().reloadInputViews(this); }
-
-bool TextView::isFirstResponder() const { return Keyboard::shared().isFirstResponder(this); }
-
-bool TextView::becomeFirstResponder()
-{
-    if (isFirstResponder())
-        return true;
-    if (!isEnabled() || isReadOnly())
-        return false;
-    if (m_delegate && !m_delegate->shouldBeginEditing(this))
-        return false;
-    return Keyboard::shared().makeFirstResponder(this);
-}
-
-bool TextView::resignFirstResponder() { return Keyboard::shared().resign(this); }
 
 bool TextView::shouldResign() { return !m_delegate || m_delegate->shouldEndEditing(this); }
 
@@ -229,12 +197,8 @@ void TextView::inputMethodEvent(QInputMethodEvent* event)
     if (!isFirstResponder() && !becomeFirstResponder())
         return;
     const QTextCursor cursor = textCursor();
-    TextEdit edit;
-    if (cursor.hasSelection())
-        edit = {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), event->commitString()};
-    else
-        edit = {cursor.position() + event->replacementStart(), event->replacementLength(), event->commitString()};
-    replace(edit);
+    replace(commitEdit(event, cursor.position(), cursor.selectionStart(),
+                       cursor.selectionEnd() - cursor.selectionStart()));
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QTextEdit::inputMethodEvent(&rest);
 }

@@ -81,11 +81,7 @@ public:
     QWidget* inputAccessoryView() const override { return m_accessory; }
     void setInputView(QWidget* view);
     QWidget* inputView() const override { return m_inputView; }
-    void reloadInputViews();
 
-    bool becomeFirstResponder();
-    bool resignFirstResponder();
-    bool isFirstResponder() const;
 
     // Changes the text as a user's edit does: the delegate is asked first.
     bool replace(const TextEdit& edit);
@@ -102,6 +98,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
+    bool canBecomeFirstResponder() override;
     bool shouldResign() override;
     void didBecome() override;
     void didResign() override;
