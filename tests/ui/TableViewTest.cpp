@@ -304,6 +304,38 @@ TEST_F(TableViewTest, SwipingAnEditableRowShowsDeleteAndTheButtonCommitsThatRow)
     EXPECT_FALSE(table->isEditing());
 }
 
+TEST_F(TableViewTest, StandardRowsPlaceTheirTextsByStyleAndMakeRoomForTheAccessory)
+{
+    struct Case
+    {
+        TableViewCell::Style style;
+        bool detailBelow;
+        Qt::Alignment detailAlignment;
+    };
+    const Case cases[] = {{TableViewCell::Style::Subtitle, true, Qt::AlignLeft},
+                          {TableViewCell::Style::Value1, false, Qt::AlignRight},
+                          {TableViewCell::Style::Value2, false, Qt::AlignLeft}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        TableViewCell cell(c.style);
+        cell.resize(320, 44);
+        cell.textLabel()->setText(QStringLiteral("寄件人"));
+        cell.detailTextLabel()->setText(QStringLiteral("张三"));
+        const QRect text = cell.textLabel()->geometry();
+        const QRect detail = cell.detailTextLabel()->geometry();
+        EXPECT_EQ(detail.top() > text.top(), c.detailBelow);
+        EXPECT_EQ(cell.detailTextLabel()->textAlignment(), c.detailAlignment);
+        const int before = cell.contentView()->width();
+        cell.setAccessoryType(TableViewCell::Accessory::DisclosureIndicator);
+        EXPECT_LT(cell.contentView()->width(), before) << "the accessory takes room on the right";
+        auto* custom = new Button(Button::Type::System);
+        custom->resize(60, 30);
+        cell.setAccessoryView(custom);
+        EXPECT_EQ(custom->geometry().right() + 1, 320 - 15) << "a custom accessory keeps the right margin";
+        EXPECT_EQ(cell.contentView()->geometry().right() + 1, custom->x());
+    }
+}
+
 TEST_F(TableViewTest, ShortSwipesAndRowsThatCannotBeEditedStayClosed)
 {
     source.sections = {rows("r", 5)};

@@ -261,14 +261,14 @@ void TableViewCell::setSwipeOffset(int offset)
     layoutSubviews();
 }
 
+// The content reaches from the editing control to the accessory, which keeps
+// the side margin to the right edge.
 QRect TableViewCell::contentArea() const
 {
-    int left = m_editingControl != EditingControl::None ? EditingWidth : 0;
+    const int left = m_editingControl != EditingControl::None ? EditingWidth : 0;
     int right = width();
-    if (m_accessoryView)
-        right -= m_accessoryView->width() + SideMargin;
-    else if (m_accessoryDrawing)
-        right -= m_accessoryDrawing->width() + SideMargin + (m_accessory == Accessory::DetailButton ? 4 : 0);
+    if (const QWidget* accessory = m_accessoryView ? m_accessoryView.data() : m_accessoryDrawing)
+        right -= accessory->width() + SideMargin;
     return QRect(left - m_swipeOffset, 0, qMax(0, right - left), height());
 }
 
@@ -312,7 +312,7 @@ void TableViewCell::layoutSubviews()
     }
     QWidget* accessory = m_accessoryView ? m_accessoryView.data() : m_accessoryDrawing;
     if (accessory)
-        accessory->move(area.right() + 1 + SideMargin, (h - accessory->height()) / 2);
+        accessory->move(area.right() + 1, (h - accessory->height()) / 2);
     if (m_editingDrawing)
         m_editingDrawing->move(8 - m_swipeOffset, (h - m_editingDrawing->height()) / 2);
 }

@@ -126,8 +126,7 @@ QList<IndexPath> TableView::indexPathsForSelectedRows() const
 
 void TableView::setEditing(bool editing, bool)
 {
-    if (!editing)
-        closeSwipe();
+    closeSwipe();
     if (m_editing == editing)
         return;
     m_editing = editing;
