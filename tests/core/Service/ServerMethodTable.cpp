@@ -14,8 +14,9 @@
 
 namespace {
 
-const QStringList kReplyKeys = {QStringLiteral("status"), QStringLiteral("errCode"), QStringLiteral("message"),
-                                QStringLiteral("result"), QStringLiteral("method"), QStringLiteral("region_code")};
+const QStringList kReplyKeys = {QStringLiteral("status"),  QStringLiteral("errCode"),
+                                QStringLiteral("message"), QStringLiteral("result"),
+                                QStringLiteral("method"),  QStringLiteral("region_code")};
 
 // The keys a result carries beyond those every answer has.
 QVariantMap extraKeys(const QVariantMap& result)
@@ -55,8 +56,7 @@ void ServerMethodTest::SetUp()
     config.seed = true;
     m_server = std::make_unique<devserver::DevServer>(config);
     ASSERT_TRUE(m_server->start(0)) << m_server->errorString().toStdString();
-    m_endpoint = std::make_unique<TRVServiceEndpoint::ScopedOverride>(m_server->rootUrl() + QStringLiteral("appTrv"),
-                                                                      QString());
+    m_root = std::make_unique<ServerRootGuard>(m_server->rootUrl());
     platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 4);
     m_manager.addObserver(&m_observer);
 }
@@ -122,8 +122,8 @@ void ServerMethodTest::checkRefused(const ServerMethodCase& c)
     ASSERT_EQ(m_observer.heard.size(), 1u);
     const HeardAnswer& heard = m_observer.heard.front();
     EXPECT_EQ(heard.name, c.answer);
-    EXPECT_EQ(heard.error,
-              platform::Error(QStringLiteral("TRVServiceManager"), -30000, QStringLiteral("some params are incorrect")));
+    EXPECT_EQ(heard.error, platform::Error(QStringLiteral("TRVServiceManager"), -30000,
+                                           QStringLiteral("some params are incorrect")));
     QVariantMap expected = c.echoes;
     expected.insert(QStringLiteral("region_code"), QStringLiteral("US"));
     expectSameValues(heard.result, expected);
@@ -152,7 +152,8 @@ void ServerMethodTest::checkEchoesOverrideTheServer(const ServerMethodCase& c)
     EXPECT_EQ(heard.error.code(), 0);
     for (auto it = c.echoes.cbegin(); it != c.echoes.cend(); ++it) {
         SCOPED_TRACE("server put its own " + it.key().toStdString());
-        expectSameValues(QVariantMap{{it.key(), heard.result.value(it.key())}}, QVariantMap{{it.key(), it.value()}});
+        expectSameValues(QVariantMap{{it.key(), heard.result.value(it.key())}},
+                         QVariantMap{{it.key(), it.value()}});
     }
 }
 

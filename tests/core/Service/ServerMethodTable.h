@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordingServiceObserver.h"
+#include "ServerRootGuard.h"
 
-#include "Service/TRVServiceEndpoint.h"
 #include "Service/TRVServiceManager.h"
 #include "server/DevServer.h"
 
@@ -12,13 +12,16 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 // Readable failure messages for the Qt values these tables compare.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QVariant& value, std::ostream* os)
 {
     QString text;
@@ -65,7 +68,7 @@ private:
     void checkEchoesOnTransportFailure(const ServerMethodCase& c);
 
     std::unique_ptr<devserver::DevServer> m_server;
-    std::unique_ptr<TRVServiceEndpoint::ScopedOverride> m_endpoint;
+    std::unique_ptr<ServerRootGuard> m_root;
     TRVServiceManager m_manager;
     RecordingServiceObserver m_observer;
 };

@@ -2,10 +2,10 @@
 // piece by piece, one job at a time, with real JPEG bytes.
 #include "RecordingServiceObserver.h"
 #include "ServerMethodTable.h"
+#include "ServerRootGuard.h"
 #include "TestSupport.h"
 
 #include "Common/TRVImageCompressor.h"
-#include "Service/TRVServiceEndpoint.h"
 #include "Service/TRVServiceManager.h"
 #include "Service/TRVUploadMediaImp.h"
 #include "Service/TRVUploadMediaImpDelegate.h"
@@ -78,8 +78,7 @@ protected:
         config.seed = true;
         server = std::make_unique<devserver::DevServer>(config);
         ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        endpoint = std::make_unique<TRVServiceEndpoint::ScopedOverride>(
-            server->rootUrl() + QStringLiteral("appTrv"), QString());
+        root = std::make_unique<ServerRootGuard>(server->rootUrl());
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 4);
         TRVServiceManager::setInstance(&manager);
         manager.addObserver(&observer);
@@ -135,7 +134,7 @@ protected:
     }
 
     std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<TRVServiceEndpoint::ScopedOverride> endpoint;
+    std::unique_ptr<ServerRootGuard> root;
     TRVServiceManager manager;
     RecordingServiceObserver observer;
     RecordingQueueDelegate delegate;

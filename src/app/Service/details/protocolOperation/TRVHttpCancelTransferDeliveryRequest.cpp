@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpCancelTransferDeliveryRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpCancelTransferDeliveryRequest::TRVHttpCancelTransferDeliveryRequest(TRVHttpRequestDelegate* target,
                                                                            const QString& memberNo,
                                                                            const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnCancelTransferDelivery,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.cancelChange")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.cancelChange")),
       m_memberNo(memberNo), m_waybillNo(waybillNo)
 {
 }

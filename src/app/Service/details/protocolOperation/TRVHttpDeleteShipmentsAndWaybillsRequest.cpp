@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpDeleteShipmentsAndWaybillsRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpDeleteShipmentsAndWaybillsRequest::TRVHttpDeleteShipmentsAndWaybillsRequest(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QStringList& shipmentsAry,
     const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteShipmentsAndWaybills,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.deleteSendWaybillsCN")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.deleteSendWaybillsCN")),
       m_memberNo(memberNo), m_shipmentsAry(shipmentsAry), m_type(type)
 {
 }

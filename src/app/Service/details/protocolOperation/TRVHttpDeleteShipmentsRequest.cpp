@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpDeleteShipmentsRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpDeleteShipmentsRequest::TRVHttpDeleteShipmentsRequest(TRVHttpRequestDelegate* target,
                                                              const QString& memberNo,
                                                              const QStringList& shipmentsAry,
                                                              const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteShipments,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.deleteWaybills")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.deleteWaybills")),
       m_memberNo(memberNo), m_shipmentsAry(shipmentsAry), m_type(type)
 {
 }

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetCaptchaOfWaybillImageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCaptchaOfWaybillImageRequest::TRVHttpGetCaptchaOfWaybillImageRequest(TRVHttpRequestDelegate* target,
                                                                                const QString& waybillNo,
                                                                                const QString& mobile)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetCaptchaOfWaybillImage,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.getwaybillImageCode")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.getwaybillImageCode")),
       m_mobile(mobile), m_waybill(waybillNo)
 {
 }

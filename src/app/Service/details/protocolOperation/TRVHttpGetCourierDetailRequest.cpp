@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetCourierDetailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCourierDetailRequest::TRVHttpGetCourierDetailRequest(TRVHttpRequestDelegate* target,
                                                                const QString& memberNo,
                                                                const QString& waybillNo, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetCourierDetail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.getEmpInfo")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.getEmpInfo")),
       m_waybillNo(waybillNo), m_memberNo(memberNo), m_type(type)
 {
 }

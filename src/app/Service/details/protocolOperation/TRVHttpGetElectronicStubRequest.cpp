@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetElectronicStubRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetElectronicStubRequest::TRVHttpGetElectronicStubRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& memberNo,
                                                                  const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetElectronicStub,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.electronicStubs")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.electronicStubs")),
       m_memberNo(memberNo), m_waybillNo(waybillNo)
 {
 }

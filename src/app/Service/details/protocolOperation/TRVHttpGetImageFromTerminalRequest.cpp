@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetImageFromTerminalRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetImageFromTerminalRequest::TRVHttpGetImageFromTerminalRequest(TRVHttpRequestDelegate* target,
                                                                        const QString& memberNo,
                                                                        const QString& orderNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetImageFromTerminal,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.selfTerminalsPrint")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("order.selfTerminalsPrint")),
       m_memberNo(memberNo), m_orderNo(orderNo)
 {
 }

@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpGetIncomingResourceRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetIncomingResourceRequest::TRVHttpGetIncomingResourceRequest(TRVHttpRequestDelegate* target,
                                                                      const QString& memberNo,
                                                                      const QString& waybillNo,
                                                                      const QString& mediaType)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetIncomingResource,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("shipment.queryResourcebyWaybillNo")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("shipment.queryResourcebyWaybillNo")),
       m_memberNo(memberNo), m_waybillNo(waybillNo), m_mediaType(mediaType)
 {
 }

@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpGetOutgoingResourceRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetOutgoingResourceRequest::TRVHttpGetOutgoingResourceRequest(TRVHttpRequestDelegate* target,
                                                                      const QString& memberNo,
                                                                      const QString& orderNo,
                                                                      const QString& mediaType)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetOutgoingResource,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("shipment.queryResourcebyOrderNo")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("shipment.queryResourcebyOrderNo")),
       m_memberNo(memberNo), m_orderNo(orderNo), m_mediaType(mediaType)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetScheduleDeliveryTimeRequest_HK.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetScheduleDeliveryTimeRequest_HK::TRVHttpGetScheduleDeliveryTimeRequest_HK(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetScheduleDeliveryTime_HK,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("hk.book.deliverTime")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("hk.book.deliverTime")),
       m_waybillNo(waybillNo), m_memberNo(memberNo)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetSchedulePickupTimeRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetSchedulePickupTimeRequest::TRVHttpGetSchedulePickupTimeRequest(TRVHttpRequestDelegate* target,
                                                                          const QString& memberNo,
                                                                          const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetSchedulePickupTime,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("reserve.reserveTime")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("reserve.reserveTime")),
       m_waybillNo(waybillNo), m_memberNo(memberNo)
 {
 }

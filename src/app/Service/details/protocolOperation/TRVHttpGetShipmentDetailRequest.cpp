@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetShipmentDetailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetShipmentDetailRequest::TRVHttpGetShipmentDetailRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& memberNo,
                                                                  const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWaybillDetail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.querywaybillByMem")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.querywaybillByMem")),
       m_waybillNo(waybillNo), m_memberNo(memberNo)
 {
 }

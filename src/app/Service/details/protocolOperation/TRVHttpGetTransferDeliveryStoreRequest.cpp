@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpGetTransferDeliveryStoreRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetTransferDeliveryStoreRequest::TRVHttpGetTransferDeliveryStoreRequest(TRVHttpRequestDelegate* target,
                                                                                const QString& waybillNo,
@@ -8,7 +8,7 @@ TRVHttpGetTransferDeliveryStoreRequest::TRVHttpGetTransferDeliveryStoreRequest(T
                                                                                const QString& currentPage,
                                                                                const QString& pageSize)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetTransferDeliveryStore,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.changes")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.changes")),
       m_memberNo(memberNo), m_waybillNo(waybillNo), m_currentPage(currentPage), m_pageSize(pageSize)
 {
 }

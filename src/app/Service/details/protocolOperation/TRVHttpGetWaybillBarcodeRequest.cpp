@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetWaybillBarcodeRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetWaybillBarcodeRequest::TRVHttpGetWaybillBarcodeRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& memberNo,
                                                                  const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWaybillBarcode,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.barCode")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.barCode")),
       m_memberNo(memberNo), m_waybillNo(waybillNo)
 {
 }

@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpGetWaybillImageByCaptchaRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetWaybillImageByCaptchaRequest::TRVHttpGetWaybillImageByCaptchaRequest(TRVHttpRequestDelegate* target,
                                                                                const QString& waybillNo,
                                                                                const QString& mobile,
                                                                                const QString& captcha)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWaybillImageByCaptcha,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.validatebillImage")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.validatebillImage")),
       m_mobile(mobile), m_waybill(waybillNo), m_captcha(captcha)
 {
 }

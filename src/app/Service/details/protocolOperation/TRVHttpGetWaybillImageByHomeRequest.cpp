@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetWaybillImageByHomeRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetWaybillImageByHomeRequest::TRVHttpGetWaybillImageByHomeRequest(TRVHttpRequestDelegate* target,
                                                                          const QString& memberNo,
                                                                          const QString& waybillNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWaybillImageByHome,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.querywaybillImageHome")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.querywaybillImageHome")),
       m_waybill(waybillNo), m_memberNo(memberNo)
 {
 }

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetWaybillImageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetWaybillImageRequest::TRVHttpGetWaybillImageRequest(TRVHttpRequestDelegate* target,
                                                              const QString& memberNo,
                                                              const QString& waybillNo, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWaybillImage,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.querywaybillImage")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.querywaybillImage")),
       m_waybillNo(waybillNo), m_memberNo(memberNo), m_type(type)
 {
 }

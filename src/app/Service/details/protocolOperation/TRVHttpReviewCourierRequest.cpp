@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpReviewCourierRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpReviewCourierRequest::TRVHttpReviewCourierRequest(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QString& waybillNo,
     const QString& employeeID, const QString& employeeName, const QString& image, const QString& attitude,
     const QString& speed, const QString& service, const QString& cooperation, const QString& review)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnReviewCourier,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.empEvaluate")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.empEvaluate")),
       m_waybillNo(waybillNo), m_memberNo(memberNo), m_employeeID(employeeID), m_employeeName(employeeName),
       m_image(image), m_attitude(attitude), m_speed(speed), m_service(service), m_cooperation(cooperation),
       m_review(review)

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpSchedulePickupDetailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpSchedulePickupDetailRequest::TRVHttpSchedulePickupDetailRequest(TRVHttpRequestDelegate* target,
                                                                        const QString& wayBillNo,
                                                                        const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnSchedulePickUpDetail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("reserve.userSeekInfo")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("reserve.userSeekInfo")),
       m_waybillNo(wayBillNo), m_memberNo(memberNo)
 {
 }

@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpSchedulePickupRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpSchedulePickupRequest::TRVHttpSchedulePickupRequest(TRVHttpRequestDelegate* target,
                                                            const QString& wayBillNo, const QString& memberNo,
                                                            const QString& reserveDate,
                                                            const QString& reserveTimeRange)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnSchedulePickUp,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("reserve.userSeek")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("reserve.userSeek")),
       m_waybillNo(wayBillNo), m_memberNo(memberNo), m_reserveDate(reserveDate),
       m_reserveTimeRange(reserveTimeRange)
 {

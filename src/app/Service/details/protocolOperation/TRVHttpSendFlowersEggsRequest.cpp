@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpSendFlowersEggsRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpSendFlowersEggsRequest::TRVHttpSendFlowersEggsRequest(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QString& waybillNo, const QString& empNo,
     const QString& empName, const QString& evaluteType, const QString& operationType, const QString& tagId,
     const QString& tagName, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnSendFlowersEggs,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.sendFlowersEggs")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.sendFlowersEggs")),
       m_memberNo(memberNo), m_waybillNo(waybillNo), m_empNo(empNo), m_empName(empName),
       m_evaluteType(evaluteType), m_operationType(operationType), m_tagId(tagId), m_tagName(tagName),
       m_type(type)

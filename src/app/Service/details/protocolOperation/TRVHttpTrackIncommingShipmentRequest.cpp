@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpTrackIncommingShipmentRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTrackIncommingShipmentRequest::TRVHttpTrackIncommingShipmentRequest(TRVHttpRequestDelegate* target,
                                                                            const QString& memberNo,
@@ -8,7 +8,7 @@ TRVHttpTrackIncommingShipmentRequest::TRVHttpTrackIncommingShipmentRequest(TRVHt
                                                                            const QString& pageSize,
                                                                            const QString& isDelivered)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackIncommingShipment,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.recwaybill")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.recwaybill")),
       m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_isDelivered(isDelivered)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpTrackIncommingShipmentRequest_HK.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTrackIncommingShipmentRequest_HK::TRVHttpTrackIncommingShipmentRequest_HK(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QString& pageNo, const QString& pageSize,
     const QString& isDelivered)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackIncommingShipment_HK,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.recwaybillHK")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.recwaybillHK")),
       m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_isDelivered(isDelivered)
 {
 }

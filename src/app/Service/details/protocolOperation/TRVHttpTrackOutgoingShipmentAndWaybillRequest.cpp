@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpTrackOutgoingShipmentAndWaybillRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTrackOutgoingShipmentAndWaybillRequest::TRVHttpTrackOutgoingShipmentAndWaybillRequest(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QString& pageNo, const QString& pageSize,
     const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackOutgoingShipmentAndWaybill,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.sendwaybillCN")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.sendwaybillCN")),
       m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_type(type)
 {
 }

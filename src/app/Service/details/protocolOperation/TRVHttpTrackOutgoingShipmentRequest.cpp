@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpTrackOutgoingShipmentRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTrackOutgoingShipmentRequest::TRVHttpTrackOutgoingShipmentRequest(TRVHttpRequestDelegate* target,
                                                                          const QString& memberNo,
@@ -8,7 +8,7 @@ TRVHttpTrackOutgoingShipmentRequest::TRVHttpTrackOutgoingShipmentRequest(TRVHttp
                                                                          const QString& pageSize,
                                                                          const QString& isDelivered)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackOutgoingShipment,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.sendwaybill")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.sendwaybill")),
       m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_isDelivered(isDelivered)
 {
 }

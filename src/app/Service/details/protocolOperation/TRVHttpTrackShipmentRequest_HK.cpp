@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpTrackShipmentRequest_HK.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTrackShipmentRequest_HK::TRVHttpTrackShipmentRequest_HK(TRVHttpRequestDelegate* target,
                                                                const QString& wayBillNo,
                                                                const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackShipment_HK,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.queryHKwaybill")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.queryHKwaybill")),
       m_waybillNo(wayBillNo), m_memberNo(memberNo)
 {
 }

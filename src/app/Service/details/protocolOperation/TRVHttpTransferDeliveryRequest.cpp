@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpTransferDeliveryRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTransferDeliveryRequest::TRVHttpTransferDeliveryRequest(
     TRVHttpRequestDelegate* target, TRVRequestAnswer sel, const QString& storeId, const QString& storeName,
     const QString& deptCode, const QString& virtualAddress, const QString& waybillNo, const QString& memberNo,
     const QString& type)
-    : TRVHttpRequest(target, sel, TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.change")),
+    : TRVHttpRequest(target, sel, TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.change")),
       m_storeId(storeId), m_storeName(storeName), m_deptCode(deptCode), m_waybillNo(waybillNo),
       m_memberNo(memberNo), m_virtualAddress(virtualAddress), m_type(type)
 {

@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpTransferDeliveryRequest_HK.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTransferDeliveryRequest_HK::TRVHttpTransferDeliveryRequest_HK(
     TRVHttpRequestDelegate* target, TRVRequestAnswer sel, const QString& memberNo, const QString& waybillNo,
     const QString& storeId, const QString& storeName, const QString& deptCode, const QString& virtualAddress,
     const QString& countryCode, const QString& deliveryDate, const QString& deliveryTimeKey,
     const QString& deliveryTimeValue, const QString& type)
-    : TRVHttpRequest(target, sel, TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("hk.waybillChange")),
+    : TRVHttpRequest(target, sel, TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("hk.waybillChange")),
       m_waybillNo(waybillNo), m_memberNo(memberNo), m_storeId(storeId), m_storeName(storeName),
       m_deptCode(deptCode), m_virtualAddress(virtualAddress), m_countryCode(countryCode),
       m_deliveryDate(deliveryDate), m_deliveryTimeKey(deliveryTimeKey),

@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpUploadMediaRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/TRVImageCache.h"
 
 TRVHttpUploadMediaRequest::TRVHttpUploadMediaRequest(TRVHttpRequestDelegate* target, const QString& memberNo,
@@ -9,7 +9,7 @@ TRVHttpUploadMediaRequest::TRVHttpUploadMediaRequest(TRVHttpRequestDelegate* tar
                                                      const QVariantList& imageBytes, const QString& index,
                                                      const QString& count)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnUploadMedia,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("shipment.uploadMedia")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("shipment.uploadMedia")),
       m_memberNo(memberNo), m_orderNo(orderNo), m_mediaType(mediaType), m_curMediaType(curMediaType),
       m_content(content), m_imageAry(imageBytes), m_index(index), m_count(count)
 {
