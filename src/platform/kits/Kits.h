@@ -1,0 +1,44 @@
+#pragma once
+
+namespace platform {
+
+class Analytics;
+
+// The one place where the application reaches the phone's outside services.
+// Each kit is an interface; until something is installed, the local
+// implementation (made on first use, from the environment) serves. Tests
+// install fakes for the lifetime of a Kits::Scope, which puts back whatever
+// was installed before, so no test leaks its kits into the next.
+class Kits
+{
+public:
+    Kits() = delete;
+
+    static Analytics& analytics();
+    // Not owned; nullptr goes back to the local implementation.
+    static void setAnalytics(Analytics* kit);
+
+    // What is installed (nullptr: the local implementation).
+    struct Installed
+    {
+        Analytics* analytics = nullptr;
+    };
+
+    // Restores every kit, when it ends, to what was installed when it began.
+    class Scope
+    {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Installed m_saved;
+    };
+
+private:
+    static Installed& installed();
+};
+
+} // namespace platform
