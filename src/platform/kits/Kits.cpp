@@ -1,6 +1,7 @@
 #include "Kits.h"
 
 #include "analytics/RecordingAnalytics.h"
+#include "push/LocalPushService.h"
 
 #include <memory>
 
@@ -36,5 +37,14 @@ Analytics& Kits::analytics()
 }
 
 void Kits::setAnalytics(Analytics* kit) { installed().analytics = kit; }
+
+PushService& Kits::push()
+{
+    if (PushService* kit = installed().push)
+        return *kit;
+    return local<PushService>([] { return std::make_unique<LocalPushService>(); });
+}
+
+void Kits::setPush(PushService* kit) { installed().push = kit; }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 namespace platform {
 
 class Analytics;
+class PushService;
 
 // The one place where the application reaches the phone's outside services.
 // Each kit is an interface; until something is installed, the local
@@ -17,11 +18,14 @@ public:
     static Analytics& analytics();
     // Not owned; nullptr goes back to the local implementation.
     static void setAnalytics(Analytics* kit);
+    static PushService& push();
+    static void setPush(PushService* kit);
 
     // What is installed (nullptr: the local implementation).
     struct Installed
     {
         Analytics* analytics = nullptr;
+        PushService* push = nullptr;
     };
 
     // Restores every kit, when it ends, to what was installed when it began.
