@@ -2,6 +2,9 @@
 
 #include "analytics/RecordingAnalytics.h"
 #include "push/LocalPushService.h"
+#include "share/LocalMessageComposer.h"
+#include "share/LocalWeChatShare.h"
+#include "share/LocalWeiboShare.h"
 
 #include <memory>
 
@@ -9,12 +12,20 @@ namespace platform {
 
 namespace {
 
-// The local implementation of a kit, made once on first use.
-template <class T, class Make>
-T& local(Make make)
+// The installed kit, or else the local implementation, made once on first
+// use (from the environment where it reads settings there).
+template <class Local, class T>
+T& orLocal(T* kit)
 {
-    static std::unique_ptr<T> kit = make();
-    return *kit;
+    if (kit)
+        return *kit;
+    static const std::unique_ptr<T> local = [] {
+        if constexpr (requires { Local::fromEnvironment(); })
+            return std::unique_ptr<T>(Local::fromEnvironment());
+        else
+            return std::unique_ptr<T>(std::make_unique<Local>());
+    }();
+    return *local;
 }
 
 } // namespace
@@ -29,22 +40,24 @@ Kits::Scope::Scope() : m_saved(installed()) {}
 
 Kits::Scope::~Scope() { installed() = m_saved; }
 
-Analytics& Kits::analytics()
-{
-    if (Analytics* kit = installed().analytics)
-        return *kit;
-    return local<Analytics>(&RecordingAnalytics::fromEnvironment);
-}
+Analytics& Kits::analytics() { return orLocal<RecordingAnalytics>(installed().analytics); }
 
 void Kits::setAnalytics(Analytics* kit) { installed().analytics = kit; }
 
-PushService& Kits::push()
-{
-    if (PushService* kit = installed().push)
-        return *kit;
-    return local<PushService>([] { return std::make_unique<LocalPushService>(); });
-}
+PushService& Kits::push() { return orLocal<LocalPushService>(installed().push); }
 
 void Kits::setPush(PushService* kit) { installed().push = kit; }
+
+WeiboShare& Kits::weibo() { return orLocal<LocalWeiboShare>(installed().weibo); }
+
+void Kits::setWeibo(WeiboShare* kit) { installed().weibo = kit; }
+
+WeChatShare& Kits::weChat() { return orLocal<LocalWeChatShare>(installed().weChat); }
+
+void Kits::setWeChat(WeChatShare* kit) { installed().weChat = kit; }
+
+MessageComposer& Kits::messageComposer() { return orLocal<LocalMessageComposer>(installed().messageComposer); }
+
+void Kits::setMessageComposer(MessageComposer* kit) { installed().messageComposer = kit; }
 
 } // namespace platform

@@ -3,7 +3,10 @@
 namespace platform {
 
 class Analytics;
+class MessageComposer;
 class PushService;
+class WeChatShare;
+class WeiboShare;
 
 // The one place where the application reaches the phone's outside services.
 // Each kit is an interface; until something is installed, the local
@@ -20,12 +23,21 @@ public:
     static void setAnalytics(Analytics* kit);
     static PushService& push();
     static void setPush(PushService* kit);
+    static WeiboShare& weibo();
+    static void setWeibo(WeiboShare* kit);
+    static WeChatShare& weChat();
+    static void setWeChat(WeChatShare* kit);
+    static MessageComposer& messageComposer();
+    static void setMessageComposer(MessageComposer* kit);
 
     // What is installed (nullptr: the local implementation).
     struct Installed
     {
         Analytics* analytics = nullptr;
         PushService* push = nullptr;
+        WeiboShare* weibo = nullptr;
+        WeChatShare* weChat = nullptr;
+        MessageComposer* messageComposer = nullptr;
     };
 
     // Restores every kit, when it ends, to what was installed when it began.
