@@ -5,6 +5,7 @@
 #include "share/LocalMessageComposer.h"
 #include "share/LocalWeChatShare.h"
 #include "share/LocalWeiboShare.h"
+#include "speech/LocalSpeechService.h"
 
 #include <memory>
 
@@ -59,5 +60,9 @@ void Kits::setWeChat(WeChatShare* kit) { installed().weChat = kit; }
 MessageComposer& Kits::messageComposer() { return orLocal<LocalMessageComposer>(installed().messageComposer); }
 
 void Kits::setMessageComposer(MessageComposer* kit) { installed().messageComposer = kit; }
+
+SpeechService& Kits::speech() { return orLocal<LocalSpeechService>(installed().speech); }
+
+void Kits::setSpeech(SpeechService* kit) { installed().speech = kit; }
 
 } // namespace platform

@@ -5,6 +5,7 @@ namespace platform {
 class Analytics;
 class MessageComposer;
 class PushService;
+class SpeechService;
 class WeChatShare;
 class WeiboShare;
 
@@ -29,6 +30,8 @@ public:
     static void setWeChat(WeChatShare* kit);
     static MessageComposer& messageComposer();
     static void setMessageComposer(MessageComposer* kit);
+    static SpeechService& speech();
+    static void setSpeech(SpeechService* kit);
 
     // What is installed (nullptr: the local implementation).
     struct Installed
@@ -38,6 +41,7 @@ public:
         WeiboShare* weibo = nullptr;
         WeChatShare* weChat = nullptr;
         MessageComposer* messageComposer = nullptr;
+        SpeechService* speech = nullptr;
     };
 
     // Restores every kit, when it ends, to what was installed when it began.
