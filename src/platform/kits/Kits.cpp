@@ -1,6 +1,9 @@
 #include "Kits.h"
 
 #include "analytics/RecordingAnalytics.h"
+#include "location/HttpWebGeocoder.h"
+#include "location/LocalLocationService.h"
+#include "location/LocalMapSearchService.h"
 #include "push/LocalPushService.h"
 #include "share/LocalMessageComposer.h"
 #include "share/LocalWeChatShare.h"
@@ -64,5 +67,17 @@ void Kits::setMessageComposer(MessageComposer* kit) { installed().messageCompose
 SpeechService& Kits::speech() { return orLocal<LocalSpeechService>(installed().speech); }
 
 void Kits::setSpeech(SpeechService* kit) { installed().speech = kit; }
+
+LocationService& Kits::location() { return orLocal<LocalLocationService>(installed().location); }
+
+void Kits::setLocation(LocationService* kit) { installed().location = kit; }
+
+MapSearchService& Kits::mapSearch() { return orLocal<LocalMapSearchService>(installed().mapSearch); }
+
+void Kits::setMapSearch(MapSearchService* kit) { installed().mapSearch = kit; }
+
+WebGeocoder& Kits::webGeocoder() { return orLocal<HttpWebGeocoder>(installed().webGeocoder); }
+
+void Kits::setWebGeocoder(WebGeocoder* kit) { installed().webGeocoder = kit; }
 
 } // namespace platform

@@ -3,10 +3,13 @@
 namespace platform {
 
 class Analytics;
+class LocationService;
+class MapSearchService;
 class MessageComposer;
 class PushService;
 class SpeechService;
 class WeChatShare;
+class WebGeocoder;
 class WeiboShare;
 
 // The one place where the application reaches the phone's outside services.
@@ -32,6 +35,12 @@ public:
     static void setMessageComposer(MessageComposer* kit);
     static SpeechService& speech();
     static void setSpeech(SpeechService* kit);
+    static LocationService& location();
+    static void setLocation(LocationService* kit);
+    static MapSearchService& mapSearch();
+    static void setMapSearch(MapSearchService* kit);
+    static WebGeocoder& webGeocoder();
+    static void setWebGeocoder(WebGeocoder* kit);
 
     // What is installed (nullptr: the local implementation).
     struct Installed
@@ -42,6 +51,9 @@ public:
         WeChatShare* weChat = nullptr;
         MessageComposer* messageComposer = nullptr;
         SpeechService* speech = nullptr;
+        LocationService* location = nullptr;
+        MapSearchService* mapSearch = nullptr;
+        WebGeocoder* webGeocoder = nullptr;
     };
 
     // Restores every kit, when it ends, to what was installed when it began.

@@ -46,24 +46,8 @@ bool FakeSpeechService::createUtility(const QString& parameters)
 std::unique_ptr<SpeechRecognizer> FakeSpeechService::createRecognizer()
 {
     auto recognizer = std::make_unique<FakeSpeechRecognizer>();
-    m_made.append(recognizer.get());
+    m_made.add(recognizer.get());
     return recognizer;
-}
-
-QList<FakeSpeechRecognizer*> FakeSpeechService::recognizers() const
-{
-    QList<FakeSpeechRecognizer*> alive;
-    for (const QPointer<FakeSpeechRecognizer>& r : m_made) {
-        if (r)
-            alive.append(r.data());
-    }
-    return alive;
-}
-
-FakeSpeechRecognizer* FakeSpeechService::lastRecognizer() const
-{
-    const QList<FakeSpeechRecognizer*> alive = recognizers();
-    return alive.isEmpty() ? nullptr : alive.last();
 }
 
 } // namespace platform::fakes

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "fakes/LiveObjects.h"
 #include "speech/SpeechRecognizerBase.h"
 #include "speech/SpeechService.h"
-
-#include <QList>
-#include <QPointer>
 
 namespace platform::fakes {
 
@@ -50,16 +48,16 @@ public:
     QString logFolder() const { return m_logFolder; }
     QString utilityParameters() const { return m_utilityParameters; }
     // The recognisers made so far that still exist, oldest first.
-    QList<FakeSpeechRecognizer*> recognizers() const;
+    QList<FakeSpeechRecognizer*> recognizers() const { return m_made.alive(); }
     // The newest recogniser that still exists; nullptr when none.
-    FakeSpeechRecognizer* lastRecognizer() const;
+    FakeSpeechRecognizer* lastRecognizer() const { return m_made.last(); }
 
 private:
     int m_logLevel = 0;
     bool m_showLog = false;
     QString m_logFolder;
     QString m_utilityParameters;
-    QList<QPointer<FakeSpeechRecognizer>> m_made;
+    LiveObjects<FakeSpeechRecognizer> m_made;
 };
 
 } // namespace platform::fakes
