@@ -1,6 +1,7 @@
 #include "Kits.h"
 
 #include "analytics/RecordingAnalytics.h"
+#include "camera/LocalCamera.h"
 #include "location/HttpWebGeocoder.h"
 #include "location/LocalLocationService.h"
 #include "location/LocalMapSearchService.h"
@@ -79,5 +80,9 @@ void Kits::setMapSearch(MapSearchService* kit) { installed().mapSearch = kit; }
 WebGeocoder& Kits::webGeocoder() { return orLocal<HttpWebGeocoder>(installed().webGeocoder); }
 
 void Kits::setWebGeocoder(WebGeocoder* kit) { installed().webGeocoder = kit; }
+
+Camera& Kits::camera() { return orLocal<LocalCamera>(installed().camera); }
+
+void Kits::setCamera(Camera* kit) { installed().camera = kit; }
 
 } // namespace platform

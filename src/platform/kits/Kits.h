@@ -3,6 +3,7 @@
 namespace platform {
 
 class Analytics;
+class Camera;
 class LocationService;
 class MapSearchService;
 class MessageComposer;
@@ -41,6 +42,8 @@ public:
     static void setMapSearch(MapSearchService* kit);
     static WebGeocoder& webGeocoder();
     static void setWebGeocoder(WebGeocoder* kit);
+    static Camera& camera();
+    static void setCamera(Camera* kit);
 
     // What is installed (nullptr: the local implementation).
     struct Installed
@@ -54,6 +57,7 @@ public:
         LocationService* location = nullptr;
         MapSearchService* mapSearch = nullptr;
         WebGeocoder* webGeocoder = nullptr;
+        Camera* camera = nullptr;
     };
 
     // Restores every kit, when it ends, to what was installed when it began.
