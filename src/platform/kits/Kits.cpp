@@ -2,9 +2,11 @@
 
 #include "analytics/RecordingAnalytics.h"
 #include "camera/LocalCamera.h"
+#include "contacts/FileContactStore.h"
 #include "location/HttpWebGeocoder.h"
 #include "location/LocalLocationService.h"
 #include "location/LocalMapSearchService.h"
+#include "photos/FolderPhotoLibrary.h"
 #include "push/LocalPushService.h"
 #include "share/LocalMessageComposer.h"
 #include "share/LocalWeChatShare.h"
@@ -84,5 +86,13 @@ void Kits::setWebGeocoder(WebGeocoder* kit) { installed().webGeocoder = kit; }
 Camera& Kits::camera() { return orLocal<LocalCamera>(installed().camera); }
 
 void Kits::setCamera(Camera* kit) { installed().camera = kit; }
+
+PhotoLibrary& Kits::photoLibrary() { return orLocal<FolderPhotoLibrary>(installed().photoLibrary); }
+
+void Kits::setPhotoLibrary(PhotoLibrary* kit) { installed().photoLibrary = kit; }
+
+ContactStore& Kits::contacts() { return orLocal<FileContactStore>(installed().contacts); }
+
+void Kits::setContacts(ContactStore* kit) { installed().contacts = kit; }
 
 } // namespace platform

@@ -4,9 +4,11 @@ namespace platform {
 
 class Analytics;
 class Camera;
+class ContactStore;
 class LocationService;
 class MapSearchService;
 class MessageComposer;
+class PhotoLibrary;
 class PushService;
 class SpeechService;
 class WeChatShare;
@@ -44,6 +46,10 @@ public:
     static void setWebGeocoder(WebGeocoder* kit);
     static Camera& camera();
     static void setCamera(Camera* kit);
+    static PhotoLibrary& photoLibrary();
+    static void setPhotoLibrary(PhotoLibrary* kit);
+    static ContactStore& contacts();
+    static void setContacts(ContactStore* kit);
 
     // What is installed (nullptr: the local implementation).
     struct Installed
@@ -58,6 +64,8 @@ public:
         MapSearchService* mapSearch = nullptr;
         WebGeocoder* webGeocoder = nullptr;
         Camera* camera = nullptr;
+        PhotoLibrary* photoLibrary = nullptr;
+        ContactStore* contacts = nullptr;
     };
 
     // Restores every kit, when it ends, to what was installed when it began.
