@@ -18,13 +18,17 @@ class Fixes : public QObject, public LocationSourceDelegate
 public:
     void locationUpdated(LocationSource*, const GeoCoordinate& location) override
     {
-        events << QStringLiteral("%1 fix %2,%3").arg(testing_support::clock().now() - origin).arg(location.latitude).arg(location.longitude);
+        events << QStringLiteral("%1 fix %2,%3")
+                      .arg(testing_support::clock().now() - origin)
+                      .arg(location.latitude)
+                      .arg(location.longitude);
         if (afterFix)
             afterFix();
     }
     void locatingFailed(LocationSource*, const Error& error) override
     {
-        events << QStringLiteral("%1 failed %2").arg(testing_support::clock().now() - origin).arg(error.code());
+        events
+            << QStringLiteral("%1 failed %2").arg(testing_support::clock().now() - origin).arg(error.code());
     }
 
     const qint64 origin = testing_support::clock().now();
@@ -47,15 +51,15 @@ TEST(GeoCoordinate, DistancesOnTheEarthsMeanSphere)
         {{31.2304, 121.4737}, {31.2304, 121.4737}, 0, 1e-9},
         {{0, 0}, {1, 0}, metresPerDegree, 0.01},
         {{0, 0}, {0, 1}, metresPerDegree, 0.01},
-        {{60, 0}, {60, 0.001}, 55.5975, 0.001}, // a degree of longitude is half as long at 60°
+        {{60, 0}, {60, 0.001}, 55.5975, 0.001},           // a degree of longitude is half as long at 60°
         {{0, 179.5}, {0, -179.5}, metresPerDegree, 0.01}, // across the date line, not around the earth
         {{90, 0}, {-90, 0}, 20015114.44, 0.01},
         {{31.2304, 121.4737}, {31.2304 + 4.9 / metresPerDegree, 121.4737}, 4.9, 1e-6},
         {{31.2304, 121.4737}, {39.9042, 116.4074}, 1067311.6, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.latitude << "," << c.from.longitude << " to " << c.to.latitude << ","
-                                        << c.to.longitude);
+        SCOPED_TRACE(testing::Message() << c.from.latitude << "," << c.from.longitude << " to "
+                                        << c.to.latitude << "," << c.to.longitude);
         EXPECT_NEAR(distanceInMeters(c.from, c.to), c.metres, c.tolerance);
         EXPECT_NEAR(distanceInMeters(c.to, c.from), c.metres, c.tolerance);
     }
@@ -70,8 +74,8 @@ TEST(GeoCoordinate, OnlyPointsOnTheEarthAreValid)
         GeoCoordinate point;
         bool valid;
     } cases[] = {
-        {{0, 0}, true},      {{90, 180}, true},   {{-90, -180}, true}, {{90.0001, 0}, false},
-        {{0, -180.5}, false}, {{nan, 0}, false},  {{0, inf}, false},
+        {{0, 0}, true},       {{90, 180}, true}, {{-90, -180}, true}, {{90.0001, 0}, false},
+        {{0, -180.5}, false}, {{nan, 0}, false}, {{0, inf}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.latitude << "," << c.point.longitude);
@@ -145,7 +149,7 @@ TEST(LocalLocation, SourcesSwitchOnTheirOwnAndMayBeDestroyedByTheirDelegate)
     b->setDelegate(&second);
     a->setUpdating(true);
     b->setUpdating(true);
-    b->setUpdating(false); // switched off before its first report
+    b->setUpdating(false);               // switched off before its first report
     first.afterFix = [&] { a.reset(); }; // a screen that closes its map on the first fix
     testing_support::clock().advance(5 * LocalLocationService::UpdateMs);
     EXPECT_EQ(first.events.size(), 1);
@@ -164,11 +168,13 @@ TEST(FakeLocation, MovesOnlyTheSourcesThatAreOn)
     off->setDelegate(&offFixes);
     on->setUpdating(true);
     EXPECT_EQ(service.sources().size(), 2);
-    EXPECT_EQ(service.updatingSources(), QList<fakes::FakeLocationSource*>{static_cast<fakes::FakeLocationSource*>(on.get())});
+    EXPECT_EQ(service.updatingSources(),
+              QList<fakes::FakeLocationSource*>{static_cast<fakes::FakeLocationSource*>(on.get())});
 
     service.deliver({31.2304, 121.4737});
     service.fail();
-    EXPECT_EQ(onFixes.events, (QStringList{QStringLiteral("0 fix 31.2304,121.474"), QStringLiteral("0 failed 1")}));
+    EXPECT_EQ(onFixes.events,
+              (QStringList{QStringLiteral("0 fix 31.2304,121.474"), QStringLiteral("0 failed 1")}));
     EXPECT_TRUE(offFixes.events.isEmpty());
     EXPECT_FALSE(off->location().has_value());
 

@@ -14,7 +14,10 @@ namespace platform {
 
 namespace {
 
-Error failure(const QString& description) { return Error(WebGeocoder::errorDomain(), -1, description); }
+Error failure(const QString& description)
+{
+    return Error(WebGeocoder::errorDomain(), -1, description);
+}
 
 // The answer a finished reply gives.
 std::pair<std::optional<WebGeocodeResponse>, Error> answerOf(QNetworkReply* reply, bool timedOut)
@@ -41,7 +44,8 @@ HttpWebGeocoder::~HttpWebGeocoder() = default;
 std::unique_ptr<HttpWebGeocoder> HttpWebGeocoder::fromEnvironment()
 {
     const QUrl root(qEnvironmentVariable("TRELVO_GEOCODER_URL"), QUrl::StrictMode);
-    const bool usable = root.isValid() && (root.scheme() == QLatin1String("http") || root.scheme() == QLatin1String("https"));
+    const bool usable =
+        root.isValid() && (root.scheme() == QLatin1String("http") || root.scheme() == QLatin1String("https"));
     return std::make_unique<HttpWebGeocoder>(usable ? root : publicServiceRoot());
 }
 
@@ -50,9 +54,9 @@ QUrl HttpWebGeocoder::requestUrl(const QString& queryText) const
     QByteArray root = m_root.toEncoded(QUrl::RemoveQuery | QUrl::RemoveFragment);
     while (root.endsWith('/'))
         root.chop(1);
-    return QUrl::fromEncoded(root + "/maps/api/geocode/json?address=" + QUrl::toPercentEncoding(queryText, "+") +
-                                 "&sensor=true",
-                             QUrl::StrictMode);
+    return QUrl::fromEncoded(
+        root + "/maps/api/geocode/json?address=" + QUrl::toPercentEncoding(queryText, "+") + "&sensor=true",
+        QUrl::StrictMode);
 }
 
 std::optional<WebGeocodeResponse> HttpWebGeocoder::parse(const QByteArray& body)
@@ -71,8 +75,9 @@ std::optional<WebGeocodeResponse> HttpWebGeocoder::parse(const QByteArray& body)
                                point.value(QLatin1String("lng")).toVariant().toDouble()}};
 }
 
-void HttpWebGeocoder::geocodeAddress(const QString& address, const QString& cityName, const QString& countryName,
-                                     const QStringList& otherKeys, Completion completion, const QObject* context)
+void HttpWebGeocoder::geocodeAddress(const QString& address, const QString& cityName,
+                                     const QString& countryName, const QStringList& otherKeys,
+                                     Completion completion, const QObject* context)
 {
     const Completion complete = guarded(std::move(completion), context);
     const QString text = queryText(address, cityName, countryName, otherKeys);

@@ -18,7 +18,9 @@ void PushServiceBase::deliverRemoteNotification(const QVariantMap& payload)
 void PushServiceBase::deliverMessage(const QVariantMap& content)
 {
     Scheduler::post(
-        [content] { NotificationCenter::defaultCenter().post(networkDidReceiveMessageNotification(), {}, content); },
+        [content] {
+            NotificationCenter::defaultCenter().post(networkDidReceiveMessageNotification(), {}, content);
+        },
         this);
 }
 
