@@ -36,6 +36,23 @@ public:
     std::function<void()> afterFix;
 };
 
+// Two sources of one service, each told to its own listener.
+template <class Service> struct TwoSources
+{
+    std::unique_ptr<LocationSource> sourceFor(Fixes& fixes)
+    {
+        std::unique_ptr<LocationSource> source = service.createSource();
+        source->setDelegate(&fixes);
+        return source;
+    }
+
+    Service service;
+    Fixes firstFixes;
+    Fixes secondFixes;
+    std::unique_ptr<LocationSource> first = sourceFor(firstFixes);
+    std::unique_ptr<LocationSource> second = sourceFor(secondFixes);
+};
+
 } // namespace
 
 TEST(GeoCoordinate, DistancesOnTheEarthsMeanSphere)
@@ -140,46 +157,34 @@ TEST(LocalLocation, ReportsTheFixAtOnceAndEveryPeriodWhileOn)
 
 TEST(LocalLocation, SourcesSwitchOnTheirOwnAndMayBeDestroyedByTheirDelegate)
 {
-    LocalLocationService service;
-    Fixes first;
-    Fixes second;
-    std::unique_ptr<LocationSource> a = service.createSource();
-    std::unique_ptr<LocationSource> b = service.createSource();
-    a->setDelegate(&first);
-    b->setDelegate(&second);
-    a->setUpdating(true);
-    b->setUpdating(true);
-    b->setUpdating(false);               // switched off before its first report
-    first.afterFix = [&] { a.reset(); }; // a screen that closes its map on the first fix
+    TwoSources<LocalLocationService> two;
+    two.first->setUpdating(true);
+    two.second->setUpdating(true);
+    two.second->setUpdating(false);                       // switched off before its first report
+    two.firstFixes.afterFix = [&] { two.first.reset(); }; // a screen that closes its map on the first fix
     testing_support::clock().advance(5 * LocalLocationService::UpdateMs);
-    EXPECT_EQ(first.events.size(), 1);
-    EXPECT_TRUE(second.events.isEmpty());
-    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(two.firstFixes.events.size(), 1);
+    EXPECT_TRUE(two.secondFixes.events.isEmpty());
+    EXPECT_EQ(two.first, nullptr);
 }
 
 TEST(FakeLocation, MovesOnlyTheSourcesThatAreOn)
 {
-    fakes::FakeLocationService service;
-    Fixes onFixes;
-    Fixes offFixes;
-    std::unique_ptr<LocationSource> on = service.createSource();
-    std::unique_ptr<LocationSource> off = service.createSource();
-    on->setDelegate(&onFixes);
-    off->setDelegate(&offFixes);
-    on->setUpdating(true);
-    EXPECT_EQ(service.sources().size(), 2);
-    EXPECT_EQ(service.updatingSources(),
-              QList<fakes::FakeLocationSource*>{static_cast<fakes::FakeLocationSource*>(on.get())});
+    TwoSources<fakes::FakeLocationService> two;
+    two.first->setUpdating(true);
+    EXPECT_EQ(two.service.sources().size(), 2);
+    EXPECT_EQ(two.service.updatingSources(),
+              QList<fakes::FakeLocationSource*>{static_cast<fakes::FakeLocationSource*>(two.first.get())});
 
-    service.deliver({31.2304, 121.4737});
-    service.fail();
-    EXPECT_EQ(onFixes.events,
+    two.service.deliver({31.2304, 121.4737});
+    two.service.fail();
+    EXPECT_EQ(two.firstFixes.events,
               (QStringList{QStringLiteral("0 fix 31.2304,121.474"), QStringLiteral("0 failed 1")}));
-    EXPECT_TRUE(offFixes.events.isEmpty());
-    EXPECT_FALSE(off->location().has_value());
+    EXPECT_TRUE(two.secondFixes.events.isEmpty());
+    EXPECT_FALSE(two.second->location().has_value());
 
-    onFixes.afterFix = [&] { off.reset(); }; // one source's delegate destroys another
-    off->setUpdating(true);
-    service.deliver({31.2305, 121.4737});
-    EXPECT_EQ(service.sources().size(), 1);
+    two.firstFixes.afterFix = [&] { two.second.reset(); }; // one source's delegate destroys another
+    two.second->setUpdating(true);
+    two.service.deliver({31.2305, 121.4737});
+    EXPECT_EQ(two.service.sources().size(), 1);
 }

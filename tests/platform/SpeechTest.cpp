@@ -195,34 +195,33 @@ TEST(LocalSpeech, StopHearsTheRestAtOnceAndCancelHearsNothingMore)
 
 TEST(LocalSpeech, ADelegateMayCancelOrDestroyTheRecognizerInsideAResult)
 {
+    const struct
     {
+        const char* name;
+        bool destroy;    // else cancel
+        bool stopAtOnce; // stop() tells the rest in one go
+        QStringList events;
+    } cases[] = {
+        {"cancel", false, false, {QStringLiteral("200 begin"), QStringLiteral("600 result 61")}},
+        {"destroy", true, false, {QStringLiteral("200 begin"), QStringLiteral("600 result 61")}},
+        {"cancel while stopping", false, true, {QStringLiteral("0 begin"), QStringLiteral("0 result 61")}},
+        {"destroy while stopping", true, true, {QStringLiteral("0 begin"), QStringLiteral("0 result 61")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         LocalSpeech speech;
-        speech.listener.afterResult = [&] { speech.recognizer->cancel(); };
+        speech.listener.afterResult = [&speech, &c] {
+            if (c.destroy)
+                speech.recognizer.reset();
+            else
+                speech.recognizer->cancel();
+        };
         speech.service.say(QStringLiteral("61 23"));
         speech.recognizer->start();
+        if (c.stopAtOnce)
+            speech.recognizer->stop();
         testing_support::clock().advance(10'000);
-        EXPECT_EQ(speech.listener.events,
-                  (QStringList{QStringLiteral("200 begin"), QStringLiteral("600 result 61")}));
-    }
-    {
-        LocalSpeech speech;
-        speech.listener.afterResult = [&] { speech.recognizer.reset(); };
-        speech.service.say(QStringLiteral("61 23"));
-        speech.recognizer->start();
-        testing_support::clock().advance(10'000);
-        EXPECT_EQ(speech.listener.events,
-                  (QStringList{QStringLiteral("200 begin"), QStringLiteral("600 result 61")}));
-    }
-    {
-        // The same during stop(), which tells the rest in one go.
-        LocalSpeech speech;
-        speech.listener.afterResult = [&] { speech.recognizer.reset(); };
-        speech.service.say(QStringLiteral("61 23"));
-        speech.recognizer->start();
-        speech.recognizer->stop();
-        testing_support::clock().advance(10'000);
-        EXPECT_EQ(speech.listener.events,
-                  (QStringList{QStringLiteral("0 begin"), QStringLiteral("0 result 61")}));
+        EXPECT_EQ(speech.listener.events, c.events);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scheduler.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,8 +84,15 @@ void HttpWebGeocoder::geocodeAddress(const QString& address, const QString& city
     const QString text = queryText(address, cityName, countryName, otherKeys);
     if (text.isEmpty())
         return failBlankLater(complete, this);
-    if (!m_network)
+    if (!m_network) {
         m_network = new QNetworkAccessManager(this);
+        // A geocoder kept for the whole process would otherwise outlive the
+        // application object, and its network objects must not.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            delete m_network;
+            m_network = nullptr;
+        });
+    }
     QNetworkReply* reply = m_network->get(QNetworkRequest(requestUrl(text)));
 
     auto timedOut = std::make_shared<bool>(false);
