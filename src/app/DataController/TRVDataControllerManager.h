@@ -133,6 +133,11 @@ public:
     void getImageWithURL(const QString& url);
     void TRVHttpService_OnRecieveImage(const QString& url, const QString& path) override;
 
+    // --- Advertisement banners: the cached list of the device's country and
+    // language at once (when there is one), then the server's.
+    void getAdvertisementImage();
+    void TRVHttpService_OnGetAdvertisementImage(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast

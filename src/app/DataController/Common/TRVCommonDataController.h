@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+class TRVAdvertisementImagesOutputUIData;
 class TRVSystemURLListOutputUIData;
 
 // Converters of the system family's answers.
@@ -15,4 +16,10 @@ public:
     // refresh has no listener that would show them.
     TRVSystemURLListOutputUIData systemURLListWithDictionary(const QVariantMap& dictionary,
                                                              const platform::Error& error) const;
+
+    // The home banners of the reply, in reply order, without those that have
+    // no picture. The reply's banners replace the cached ones of the codes its
+    // first banner carries; a reply without banners leaves the cache alone.
+    TRVAdvertisementImagesOutputUIData advertisementImageDataWithDictionary(const QVariantMap& dictionary,
+                                                                            const platform::Error& error) const;
 };
