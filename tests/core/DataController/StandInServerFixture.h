@@ -3,7 +3,7 @@
 #include "DataControllerTestSupport.h"
 #include "TestSupport.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Service/ServerRootGuard.h"
 #include "server/DevServer.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,7 @@ protected:
         config.seed = true;
         m_server = std::make_unique<devserver::DevServer>(config);
         ASSERT_TRUE(m_server->start(0)) << m_server->errorString().toStdString();
-        m_endpoint = std::make_unique<TRVServiceEndpoint::ScopedOverride>(
-            m_server->rootUrl() + QStringLiteral("appTrv"), m_server->rootUrl() + QStringLiteral("app/"));
+        m_serverRoot = std::make_unique<ServerRootGuard>(m_server->rootUrl());
         m_facade = std::make_unique<FacadeFixture>();
     }
     void TearDown() override
@@ -33,7 +32,7 @@ protected:
         TRVHttpQueue& queue = m_facade->service.manager.httpQueue();
         EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
         m_facade.reset();
-        m_endpoint.reset();
+        m_serverRoot.reset();
         m_server.reset();
     }
 
@@ -42,6 +41,6 @@ protected:
 
 private:
     std::unique_ptr<devserver::DevServer> m_server;
-    std::unique_ptr<TRVServiceEndpoint::ScopedOverride> m_endpoint;
+    std::unique_ptr<ServerRootGuard> m_serverRoot;
     std::unique_ptr<FacadeFixture> m_facade;
 };
