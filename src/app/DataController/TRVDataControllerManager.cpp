@@ -57,22 +57,22 @@ void TRVDataControllerManager::addListener(TRVDataControllerInterface* listener)
 void TRVDataControllerManager::removeListener(const TRVDataControllerInterface* listener)
 {
     forgetDeadListeners();
-    std::erase_if(m_observerArray, [listener](const Listener& entry) { return entry.listener == listener; });
+    std::erase_if(m_observerArray, [listener](const ListenerEntry& entry) { return entry.listener == listener; });
 }
 
 bool TRVDataControllerManager::isListener(const TRVDataControllerInterface* listener) const
 {
-    return listener && std::any_of(m_observerArray.cbegin(), m_observerArray.cend(), [listener](const Listener& entry) {
+    return listener && std::any_of(m_observerArray.cbegin(), m_observerArray.cend(), [listener](const ListenerEntry& entry) {
                return entry.listener == listener && !entry.alive.expired();
            });
 }
 
 // Listed means this very listener: one destroyed during a broadcast and another
 // that came to live at its address are told apart by their life tokens.
-bool TRVDataControllerManager::isListed(const Listener& entry) const
+bool TRVDataControllerManager::isListed(const ListenerEntry& entry) const
 {
     return !entry.alive.expired() &&
-           std::any_of(m_observerArray.cbegin(), m_observerArray.cend(), [&entry](const Listener& listed) {
+           std::any_of(m_observerArray.cbegin(), m_observerArray.cend(), [&entry](const ListenerEntry& listed) {
                return listed.listener == entry.listener && sameLife(listed.alive, entry.alive);
            });
 }
@@ -81,13 +81,13 @@ bool TRVDataControllerManager::isListed(const Listener& entry) const
 // compared with anything, since a new listener may live at its address.
 void TRVDataControllerManager::forgetDeadListeners()
 {
-    std::erase_if(m_observerArray, [](const Listener& entry) { return entry.alive.expired(); });
+    std::erase_if(m_observerArray, [](const ListenerEntry& entry) { return entry.alive.expired(); });
 }
 
 void TRVDataControllerManager::broadcast(const std::function<void(TRVDataControllerInterface*)>& call)
 {
-    const std::vector<Listener> snapshot = m_observerArray;
-    for (const Listener& entry : snapshot) {
+    const std::vector<ListenerEntry> snapshot = m_observerArray;
+    for (const ListenerEntry& entry : snapshot) {
         if (isListed(entry))
             call(entry.listener);
     }

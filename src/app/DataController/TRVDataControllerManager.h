@@ -132,6 +132,13 @@ public:
     // --- System family
     void getImageWithURL(const QString& url);
     void TRVHttpService_OnRecieveImage(const QString& url, const QString& path) override;
+    void TRVHttpService_OnGetSystemUrl(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetLanxShareUrl(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetServerTime(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnCheckVersion(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnUploadJPushID(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetWelcomeImage(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnReceiveAdvice(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Advertisement banners: the cached list of the device's country and
     // language at once (when there is one), then the server's.
@@ -149,7 +156,7 @@ protected:
     static TRVServiceManager& service();
 
 private:
-    struct Listener
+    struct ListenerEntry
     {
         TRVDataControllerInterface* listener = nullptr;
         std::weak_ptr<const void> alive;
@@ -168,12 +175,12 @@ private:
     void addListener(TRVDataControllerInterface* listener);
     void removeListener(const TRVDataControllerInterface* listener);
     bool isListener(const TRVDataControllerInterface* listener) const;
-    bool isListed(const Listener& entry) const;
+    bool isListed(const ListenerEntry& entry) const;
     void forgetDeadListeners();
     // Calls `call` on each listener of the snapshot that is still listed when its turn comes.
     void broadcast(const std::function<void(TRVDataControllerInterface*)>& call);
 
-    std::vector<Listener> m_observerArray;
+    std::vector<ListenerEntry> m_observerArray;
     QStringList m_messageFilterArray;
     QStringList m_incomingWaybillFilterArray;
     QStringList m_outgoingWaybillFilterArray;

@@ -1,8 +1,14 @@
 #include "DataController/Common/TRVCommonDataController.h"
 
 #include "DataController/Common/DataModel/Service/TRVAdvertisementImagesOutputNetData.h"
+#include "DataController/Common/DataModel/Service/TRVCheckVersionOutputNetData.h"
+#include "DataController/Common/DataModel/Service/TRVLanxShareOutputNetData.h"
+#include "DataController/Common/DataModel/Service/TRVServerTimeOutputNetData.h"
 #include "DataController/Common/DataModel/Service/TRVSystemURLListOutputNetData.h"
 #include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+#include "DataController/Common/DataModel/UI/TRVLanxShareOutputUIData.h"
+#include "DataController/Common/DataModel/UI/TRVServerTimeOutputUIData.h"
 #include "DataController/Common/DataModel/UI/TRVSystemURLListOutputUIData.h"
 
 #include "Error.h"
@@ -58,4 +64,41 @@ TRVCommonDataController::advertisementImageDataWithDictionary(const QVariantMap&
     }
     images.setAdPicUrls(items);
     return images;
+}
+
+TRVLanxShareOutputUIData TRVCommonDataController::LanxShareUrlWithDictionary(const QVariantMap& dictionary,
+                                                                             const platform::Error& error) const
+{
+    const TRVLanxShareOutputNetData reply(dictionary);
+    TRVLanxShareOutputUIData share;
+    fillCommonFields(share, reply, error);
+    share.setUrl(reply.url());
+    return share;
+}
+
+TRVServerTimeOutputUIData TRVCommonDataController::serverTimeDataWithDictionary(const QVariantMap& dictionary,
+                                                                                const platform::Error& error) const
+{
+    const TRVServerTimeOutputNetData reply(dictionary);
+    TRVServerTimeOutputUIData time;
+    fillCommonFields(time, reply, error);
+    time.setServerTime(reply.serverTime());
+    return time;
+}
+
+TRVCheckVersionOutputUIData TRVCommonDataController::checkVersionDataWithDictionary(const QVariantMap& dictionary,
+                                                                                    const platform::Error& error) const
+{
+    const TRVCheckVersionOutputNetData reply(dictionary);
+    TRVCheckVersionOutputUIData version;
+    fillCommonFields(version, reply, error);
+    version.setPlatform(reply.platform());
+    version.setCurrentVersion(reply.currentVersion());
+    version.setIsNeedUpdate(reply.isNeedUpdate());
+    version.setUpdateType(reply.updateType());
+    version.setLanguageCode(reply.languageCode());
+    version.setRegionCode(reply.regionCode());
+    version.setUpdateMessage(reply.updateMessage());
+    version.setUpdateUrl(reply.updateUrl());
+    return version;
 }

@@ -41,3 +41,10 @@ void TRVDataController::fillCommonFields(TRVOutputUIData& record, const TRVOutpu
     record.setErrorCode(reply.errorCode());
     record.setMessage(messageDescriptionWithError(error, reply.message()));
 }
+
+TRVOutputUIData TRVDataController::commonOutput(const QVariantMap& dictionary, const platform::Error& error)
+{
+    TRVOutputUIData record;
+    fillCommonFields(record, TRVOutputNetData(dictionary), error);
+    return record;
+}

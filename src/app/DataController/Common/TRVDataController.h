@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -33,4 +34,6 @@ protected:
     // from the reply, its message from the exchange's error and the reply's message.
     static void fillCommonFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
                                  const platform::Error& error);
+    // A record of the common fields only, for answers that carry nothing else.
+    static TRVOutputUIData commonOutput(const QVariantMap& dictionary, const platform::Error& error);
 };
