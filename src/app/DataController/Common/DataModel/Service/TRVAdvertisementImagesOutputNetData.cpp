@@ -1,12 +1,7 @@
 #include "DataController/Common/DataModel/Service/TRVAdvertisementImagesOutputNetData.h"
 
 TRVAdvertisementImagesOutputNetData::TRVAdvertisementImagesOutputNetData(const QVariantMap& dictionary)
-    : TRVOutputNetData(dictionary)
+    : TRVOutputNetData(dictionary),
+      m_adPicUrls(resultItemsWithKey<TRVAdvertisementImageItemOutputNetData>(QStringLiteral("adPicUrls")))
 {
-    const auto items = resultListWithKey(QStringLiteral("adPicUrls"));
-    if (!items)
-        return;
-    m_adPicUrls.emplace();
-    for (const QVariant& item : *items)
-        m_adPicUrls->append(TRVAdvertisementImageItemOutputNetData(item.toMap()));
 }

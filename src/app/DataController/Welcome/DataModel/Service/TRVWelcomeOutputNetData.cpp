@@ -1,10 +1,8 @@
 #include "DataController/Welcome/DataModel/Service/TRVWelcomeOutputNetData.h"
 
-TRVWelcomeOutputNetData::TRVWelcomeOutputNetData(const QVariantMap& dictionary) : TRVOutputNetData(dictionary)
+TRVWelcomeOutputNetData::TRVWelcomeOutputNetData(const QVariantMap& dictionary)
+    : TRVOutputNetData(dictionary),
+      m_images(resultItemsWithKey<TRVWelcomeImageItemOutputNetData>(QStringLiteral("images")).value_or(
+          QList<TRVWelcomeImageItemOutputNetData>()))
 {
-    const auto items = resultListWithKey(QStringLiteral("images"));
-    if (!items)
-        return;
-    for (const QVariant& item : *items)
-        m_images.append(TRVWelcomeImageItemOutputNetData(item.toMap()));
 }
