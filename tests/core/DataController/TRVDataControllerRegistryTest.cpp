@@ -257,3 +257,27 @@ TEST_F(Registry, PicturesReachEveryListenerWithTheURLFirstAndThePathSecond)
     EXPECT_EQ(first.pictures.back(), (std::pair<QString, QString>{QString(), QString()}));
     EXPECT_EQ(first.pictures.size(), 2u);
 }
+
+TEST_F(Registry, ABroadcastStartedWhileHearingAnotherRunsWholeBeforeTheFirstGoesOn)
+{
+    struct Screen : TRVDataControllerInterface
+    {
+        Screen(QString name, QStringList& log) : name(std::move(name)), log(log) {}
+        void TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData*) override
+        {
+            log << name + ":detail";
+            if (onDetail)
+                onDetail();
+        }
+        void TRVDataController_CountryChanged(const TRVOutputUIData*) override { log << name + ":country"; }
+        QString name;
+        QStringList& log;
+        std::function<void()> onDetail;
+    };
+    Screen a(QStringLiteral("a"), log), b(QStringLiteral("b"), log);
+    a.onDetail = [this] { facade().setCountryCode(2); };
+    facade().addObserver(&a);
+    facade().addObserver(&b);
+    broadcast();
+    EXPECT_EQ(log, (QStringList{"a:detail", "a:country", "b:country", "b:detail"}));
+}
