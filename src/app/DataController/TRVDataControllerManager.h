@@ -15,6 +15,8 @@
 #include <vector>
 
 class TRVServiceManager;
+class TRVWaybillQueryHistoryPersistentData;
+class TRVWaybillRouteDetailInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -144,6 +146,16 @@ public:
     // language at once (when there is one), then the server's.
     void getAdvertisementImage();
     void TRVHttpService_OnGetAdvertisementImage(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Waybills. A request without a record does nothing; the member number
+    // is the stored one, so a logged-out request is refused by the service
+    // manager and its answer still comes (status none, "网络异常").
+    // The route query: works without login (the member number goes as "").
+    // Answer: SearchWaybillDetailDidFinished with a TRVWaybillRouteDetailOutputUIData.
+    void searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data);
+    void TRVHttpService_OnTrackShipment(const platform::Error& error, const QVariantMap& result) override;
+    // The numbers answered successfully, newest first (the settings store's list).
+    QList<TRVWaybillQueryHistoryPersistentData> queryWaybillHistoryArray() const;
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DataControllerTestSupport.h"
+#include "TestSupport.h"
+
+#include "Error.h"
+#include "Scheduler.h"
+
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+// What the waybill family's tests share: replies as the server shapes them,
+// the service manager's refusal, and a listener that keeps the records it hears.
+
+inline QVariantMap waybillReply(const QVariant& status, const QVariant& result,
+                                const QString& message = QString(QLatin1String("")),
+                                const QVariant& errCode = QString(QLatin1String("")))
+{
+    QVariantMap reply{{QStringLiteral("status"), status},
+                      {QStringLiteral("errCode"), errCode},
+                      {QStringLiteral("message"), message},
+                      {QStringLiteral("method"), QStringLiteral("waybill.any")},
+                      {QStringLiteral("region_code"), QStringLiteral("CN")}};
+    if (result.isValid())
+        reply.insert(QStringLiteral("result"), result);
+    return reply;
+}
+
+// The answer to arguments the service manager refused.
+inline platform::Error refusedArguments()
+{
+    return platform::Error(QStringLiteral("TRVServiceManager"), -30000, QStringLiteral("some params are incorrect"));
+}
+inline QVariantMap refusedReply() { return {{QStringLiteral("region_code"), QStringLiteral("CN")}}; }
+
+inline QVariant jsonNull() { return QVariant::fromValue(nullptr); }
+
+// Keeps a copy of every record of kind Record that it hears, with the broadcast's name.
+template <class Record> class CapturingListener : public RecordingListener
+{
+public:
+    struct Heard
+    {
+        QString name;
+        Record record;
+    };
+
+    CapturingListener()
+    {
+        onHeard = [this](const QString& name, const TRVOutputUIData* data) {
+            if (const Record* record = recordAs<Record>(data))
+                records.push_back({name, *record});
+        };
+    }
+
+    // The record of the one broadcast named `name`; fails the test and answers none otherwise.
+    std::optional<Record> only(const QString& name) const
+    {
+        std::optional<Record> found;
+        int count = 0;
+        for (const Heard& h : records) {
+            if (h.name == name) {
+                found = h.record;
+                ++count;
+            }
+        }
+        EXPECT_EQ(count, 1) << "broadcasts of " << name.toStdString();
+        return count == 1 ? found : std::nullopt;
+    }
+
+    std::vector<Heard> records;
+};
