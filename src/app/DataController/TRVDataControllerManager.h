@@ -15,6 +15,9 @@
 #include <vector>
 
 class TRVServiceManager;
+class TRVCaptchaWaybillImageInputUIData;
+class TRVWaybillImageCaptchaInputUIData;
+class TRVWaybillImageInputUIData;
 class TRVWaybillQueryHistoryPersistentData;
 class TRVWaybillRouteDetailInputUIData;
 
@@ -157,6 +160,23 @@ public:
     // The numbers answered successfully, newest first (the settings store's list).
     QList<TRVWaybillQueryHistoryPersistentData> queryWaybillHistoryArray() const;
 
+    // Signature pictures, each answered with a TRVWaybillImageOutputUIData whose
+    // success always holds a picture that decodes. The member's own (sent or
+    // received side; nothing at all without a waybill number):
+    // GetWaybillImageDidFinished.
+    void getWaybillImageWithData(const TRVWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImage(const platform::Error& error, const QVariantMap& result) override;
+    // From the route screen for a logged-in member: GetWaybillImageByHomeDidFinished.
+    void getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImageByHome(const platform::Error& error, const QVariantMap& result) override;
+    // From the route screen without login: an SMS code to a mobile
+    // (GetCaptchaOfWaybillImageDidFinished, status only), then the picture for
+    // that code (GetWaybillImageByCaptchaDidFinished).
+    void getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data);
+    void TRVHttpService_OnGetCaptchaOfWaybillImage(const platform::Error& error, const QVariantMap& result) override;
+    void getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImageByCaptcha(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast
@@ -166,6 +186,9 @@ protected:
     void send(TRVBroadcast sel, const TRVOutputUIData* data) { (this->*sel)(data); }
     // The service manager in place now.
     static TRVServiceManager& service();
+    // The stored member number, passed on as it is: null while nobody is
+    // logged in, so that the service manager refuses a member's request.
+    static QString memberNo();
 
 private:
     struct ListenerEntry

@@ -6,6 +6,8 @@
 #include "Error.h"
 #include "Scheduler.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,27 @@ inline platform::Error refusedArguments()
 inline QVariantMap refusedReply() { return {{QStringLiteral("region_code"), QStringLiteral("CN")}}; }
 
 inline QVariant jsonNull() { return QVariant::fromValue(nullptr); }
+
+// A small PNG file, as the stand-in server's pictures are.
+inline QByteArray pngFile(const QColor& colour = Qt::darkBlue)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return file;
+}
+
+// A file as the protocol carries it: one number per byte, signed (-128..127) or unsigned (0..255).
+inline QVariantList byteNumbers(const QByteArray& file, bool asSigned = true)
+{
+    QVariantList numbers;
+    for (const char byte : file)
+        numbers << (asSigned ? static_cast<int>(static_cast<signed char>(byte)) : static_cast<int>(static_cast<quint8>(byte)));
+    return numbers;
+}
 
 // Keeps a copy of every record of kind Record that it hears, with the broadcast's name.
 template <class Record> class CapturingListener : public RecordingListener

@@ -1,7 +1,9 @@
 #include "DataController/Waybill/TRVWaybillDataController.h"
 
 #include "Common/TRVStringUtils.h"
+#include "DataController/Waybill/DataModel/Service/TRVWaybillImageOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillRouteDetailOutputNetData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 
 TRVWaybillRouteDetailOutputUIData
@@ -32,4 +34,31 @@ TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dic
     detail.setIsSms(reply.isSms());
     detail.setRouter(steps);
     return detail;
+}
+
+TRVWaybillImageOutputUIData TRVWaybillDataController::waybillImageDataWithDictionary(const QVariantMap& dictionary,
+                                                                                    const platform::Error& error) const
+{
+    const TRVWaybillImageOutputNetData reply(dictionary);
+    TRVWaybillImageOutputUIData image;
+    fillCommonFields(image, reply, error);
+    image.setFileName(reply.fileName());
+    image.setFileContent(reply.fileContent().value_or(QVariantList()));
+    if (image.picture().isNull())
+        failUnreadableSuccess(image);
+    return image;
+}
+
+// Built as the member's picture; the facade tells the two apart by their broadcasts.
+TRVWaybillImageOutputUIData
+TRVWaybillDataController::waybillImageByCaptchaWithDictionary(const QVariantMap& dictionary,
+                                                              const platform::Error& error) const
+{
+    return waybillImageDataWithDictionary(dictionary, error);
+}
+
+TRVOutputUIData TRVWaybillDataController::captchaOfWaybillImageWithDictionary(const QVariantMap& dictionary,
+                                                                             const platform::Error& error) const
+{
+    return commonOutput(dictionary, error);
 }

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+class TRVWaybillImageOutputUIData;
 class TRVWaybillRouteDetailOutputUIData;
 
 // Converters of the waybill family's answers; one is made per answer. Every
@@ -16,4 +17,16 @@ public:
     // order, each step's message without mark-up, blanks and tabs.
     TRVWaybillRouteDetailOutputUIData waybillDetailDataWithDictionary(const QVariantMap& dictionary,
                                                                       const platform::Error& error) const;
+
+    // A signature picture, for the member or from the route screen: the file
+    // name and byte numbers as sent. A success without a picture that can be
+    // decoded becomes a failure (status "0").
+    TRVWaybillImageOutputUIData waybillImageDataWithDictionary(const QVariantMap& dictionary,
+                                                               const platform::Error& error) const;
+    // The same for the picture unlocked by an SMS code.
+    TRVWaybillImageOutputUIData waybillImageByCaptchaWithDictionary(const QVariantMap& dictionary,
+                                                                    const platform::Error& error) const;
+    // The SMS code was sent, or not: the answer's status only.
+    TRVOutputUIData captchaOfWaybillImageWithDictionary(const QVariantMap& dictionary,
+                                                        const platform::Error& error) const;
 };
