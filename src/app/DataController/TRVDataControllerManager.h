@@ -16,6 +16,9 @@
 
 class TRVServiceManager;
 class TRVCaptchaWaybillImageInputUIData;
+class TRVSelfTerminalsPrintDetailInputUIData;
+class TRVWaybillBarcodeInputUIData;
+class TRVWaybillEStubsInputUIData;
 class TRVWaybillImageCaptchaInputUIData;
 class TRVWaybillImageInputUIData;
 class TRVWaybillQueryHistoryPersistentData;
@@ -176,6 +179,18 @@ public:
     void TRVHttpService_OnGetCaptchaOfWaybillImage(const platform::Error& error, const QVariantMap& result) override;
     void getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data);
     void TRVHttpService_OnGetWaybillImageByCaptcha(const platform::Error& error, const QVariantMap& result) override;
+
+    // Documents of a shipment, for a logged-in member. The electronic stub:
+    // GetWaybillEStubsDidFinished with a TRVWaybillEStubsOutputUIData.
+    void getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data);
+    void TRVHttpService_OnGetElectronicStub(const platform::Error& error, const QVariantMap& result) override;
+    // The barcode picture: GetWaybillBarcodeDidFinished with a TRVWaybillBarcodeOutputUIData.
+    void getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data);
+    void TRVHttpService_OnGetWaybillBarcode(const platform::Error& error, const QVariantMap& result) override;
+    // An order's terminal print (nothing at all without an order number):
+    // GetSelfTerminalsPrintDetailDidFinished with a TRVSelfTerminalsPrintDetailOutputUIData.
+    void getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
+    void TRVHttpService_OnGetImageFromTerminal(const platform::Error& error, const QVariantMap& result) override;
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first

@@ -13,7 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Readable failure messages for lists of names.
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
 
 // What the waybill family's tests share: replies as the server shapes them,
 // the service manager's refusal, and a listener that keeps the records it hears.

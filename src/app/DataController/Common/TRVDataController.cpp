@@ -19,7 +19,11 @@ QString TRVDataController::messageDescriptionWithError(const platform::Error& er
 
 QString TRVDataController::networkErrorText()
 {
-    const QString key = QStringLiteral("网络异常");
+    return localizedText(QStringLiteral("网络异常"));
+}
+
+QString TRVDataController::localizedText(const QString& key)
+{
     const auto table = regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
     return table ? platform::Resources::localizedString(key, *table) : key;
 }
@@ -51,6 +55,7 @@ void TRVDataController::failUnreadableSuccess(TRVOutputUIData& record)
     if (record.status() != QLatin1String("1"))
         return;
     record.setStatus(QStringLiteral("0"));
+    record.setErrorCode(std::nullopt);
     if (!record.message() || record.message()->isEmpty())
         record.setMessage(networkErrorText());
 }

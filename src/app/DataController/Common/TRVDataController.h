@@ -26,6 +26,8 @@ public:
                                                const std::optional<QString>& serverMessage);
     // "网络异常" in the current region's string table.
     static QString networkErrorText();
+    // A text of the current region's string table, by its simplified-Chinese key.
+    static QString localizedText(const QString& key);
 
     // The string table of a region type: "Mainland" (0), "HMT" (1), "Overseas"
     // (2); none for any other value.
@@ -39,7 +41,9 @@ protected:
     // An answer that says success but whose content is missing or cannot be
     // read is turned into a failure: status "0" with the server's message, or
     // the network-error text when the server sent none. A screen then never
-    // shows, measures or divides what is not there.
+    // shows, measures or divides what is not there. The failure is the
+    // reader's, not the server's: the error code goes, so that a stray "001"
+    // on a success can never pass for an expired login.
     static void failUnreadableSuccess(TRVOutputUIData& record);
     // A record of the common fields only, for answers that carry nothing else.
     static TRVOutputUIData commonOutput(const QVariantMap& dictionary, const platform::Error& error);

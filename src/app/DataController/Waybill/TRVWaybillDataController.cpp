@@ -1,8 +1,12 @@
 #include "DataController/Waybill/TRVWaybillDataController.h"
 
 #include "Common/TRVStringUtils.h"
+#include "DataController/Waybill/DataModel/Service/TRVWaybillDocumentOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillImageOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillRouteDetailOutputNetData.h"
+#include "DataController/Waybill/DataModel/UI/TRVSelfTerminalsPrintDetailOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillBarcodeOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillEStubsOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 
@@ -61,4 +65,42 @@ TRVOutputUIData TRVWaybillDataController::captchaOfWaybillImageWithDictionary(co
                                                                              const platform::Error& error) const
 {
     return commonOutput(dictionary, error);
+}
+
+TRVWaybillEStubsOutputUIData TRVWaybillDataController::waybillEStubsDataWithDictionary(const QVariantMap& dictionary,
+                                                                                      const platform::Error& error) const
+{
+    const TRVWaybillEStubsOutputNetData reply(dictionary);
+    TRVWaybillEStubsOutputUIData stub;
+    fillCommonFields(stub, reply, error);
+#define TRV_COPY_ESTUBS_FIELD(field, setter, key) stub.setter(reply.field());
+    TRV_WAYBILL_ESTUBS_FIELDS(TRV_COPY_ESTUBS_FIELD)
+#undef TRV_COPY_ESTUBS_FIELD
+    return stub;
+}
+
+TRVWaybillBarcodeOutputUIData TRVWaybillDataController::waybillBarcodeWithDictionary(const QVariantMap& dictionary,
+                                                                                    const platform::Error& error) const
+{
+    const TRVWaybillBarcodeOutputNetData reply(dictionary);
+    TRVWaybillBarcodeOutputUIData barcode;
+    fillCommonFields(barcode, reply, error);
+    barcode.setFileContent(reply.fileContent().value_or(QVariantList()));
+    if (barcode.picture().isNull())
+        failUnreadableSuccess(barcode);
+    return barcode;
+}
+
+TRVSelfTerminalsPrintDetailOutputUIData
+TRVWaybillDataController::selfTerminalsPrintDetailWithDictionary(const QVariantMap& dictionary,
+                                                                 const platform::Error& error) const
+{
+    const TRVSelfTerminalsPrintDetailOutputNetData reply(dictionary);
+    TRVSelfTerminalsPrintDetailOutputUIData print;
+    fillCommonFields(print, reply, error);
+    print.setWaybillID(reply.waybillID());
+    print.setFileContent(reply.fileContent());
+    if (print.picture().isNull())
+        failUnreadableSuccess(print);
+    return print;
 }

@@ -4,6 +4,9 @@
 
 #include <QVariantMap>
 
+class TRVSelfTerminalsPrintDetailOutputUIData;
+class TRVWaybillBarcodeOutputUIData;
+class TRVWaybillEStubsOutputUIData;
 class TRVWaybillImageOutputUIData;
 class TRVWaybillRouteDetailOutputUIData;
 
@@ -29,4 +32,16 @@ public:
     // The SMS code was sent, or not: the answer's status only.
     TRVOutputUIData captchaOfWaybillImageWithDictionary(const QVariantMap& dictionary,
                                                         const platform::Error& error) const;
+
+    // The electronic stub's fields, as sent.
+    TRVWaybillEStubsOutputUIData waybillEStubsDataWithDictionary(const QVariantMap& dictionary,
+                                                                 const platform::Error& error) const;
+    // The barcode's byte numbers, as sent. A success without a picture that
+    // can be decoded becomes a failure (status "0").
+    TRVWaybillBarcodeOutputUIData waybillBarcodeWithDictionary(const QVariantMap& dictionary,
+                                                               const platform::Error& error) const;
+    // The terminal print's waybill number and Base64 picture, as sent. A
+    // success without a picture that can be decoded becomes a failure.
+    TRVSelfTerminalsPrintDetailOutputUIData selfTerminalsPrintDetailWithDictionary(const QVariantMap& dictionary,
+                                                                                   const platform::Error& error) const;
 };

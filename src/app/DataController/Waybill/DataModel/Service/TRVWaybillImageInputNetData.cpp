@@ -4,15 +4,8 @@
 
 QVariantMap& TRVWaybillImageInputNetData::paramsDictionary()
 {
-    return extendInputNetParams(TRVInputNetData::paramsDictionary(),
-                                {{QStringLiteral("memNo"), m_userID},
-                                 {QStringLiteral("type"), m_type.isNull() ? QStringLiteral("S") : m_type},
-                                 {QStringLiteral("waybillNo"), m_waybillID}});
-}
-
-std::unique_ptr<TRVInputNetData> TRVWaybillImageInputNetData::copy() const
-{
-    return std::make_unique<TRVWaybillImageInputNetData>(*this);
+    return extendInputNetParams(TRVMemberWaybillInputNetData::paramsDictionary(),
+                                {{QStringLiteral("type"), m_type.isNull() ? QStringLiteral("S") : m_type}});
 }
 
 QVariantMap& TRVWaybillImageCaptchaInputNetData::paramsDictionary()

@@ -1,29 +1,22 @@
 #pragma once
 
-#include "DataController/Common/TRVInputNetData.h"
+#include "DataController/Waybill/DataModel/Service/TRVMemberWaybillInputNetData.h"
 
 #include <QString>
 
 // The parameters of the signature-picture requests, "" for a value not set.
 
 // The member's picture: "memNo", "waybillNo" and "type" ("S" sent, "R" received; "S" when not set).
-class TRVWaybillImageInputNetData : public TRVInputNetData
+class TRVWaybillImageInputNetData : public TRVMemberWaybillInputNetData<TRVWaybillImageInputNetData>
 {
 public:
-    const QString& userID() const { return m_userID; }
-    void setUserID(const QString& userID) { m_userID = userID; }
     const QString& type() const { return m_type; }
     void setType(const QString& type) { m_type = type; }
-    const QString& waybillID() const { return m_waybillID; }
-    void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
 
     QVariantMap& paramsDictionary() override;
-    std::unique_ptr<TRVInputNetData> copy() const override;
 
 private:
-    QString m_userID;
     QString m_type;
-    QString m_waybillID;
 };
 
 // The SMS code: "waybillNo" and "mobile".
