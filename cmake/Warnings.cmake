@@ -18,6 +18,26 @@ function(trv_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Ninja reruns moc only when a file it already scanned changes, so a header
+# added to a globbed folder after the first build would never be moc'ed and
+# its Q_OBJECT or Q_GADGET class would fail to link. When the target's list of
+# headers changes, dropping the moc step's output makes Ninja run it again.
+function(trv_moc_new_headers target)
+  set(headers ${ARGN})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  list(SORT headers)
+  string(JOIN "\n" listed ${headers})
+  set(record "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_headers.txt")
+  set(previous "")
+  if(EXISTS "${record}")
+    file(READ "${record}" previous)
+  endif()
+  if(NOT previous STREQUAL listed)
+    file(WRITE "${record}" "${listed}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+  endif()
+endfunction()
+
 # A layer library: static when it has sources, an interface target until then,
 # so that a layer can exist before its first class.
 #   trv_layer_library(name SOURCES ... INCLUDES ... DEPENDS ...)
@@ -29,6 +49,7 @@ function(trv_layer_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE trv_warnings)
+    trv_moc_new_headers(${name} ${ARG_SOURCES})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${ARG_INCLUDES})

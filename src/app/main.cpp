@@ -1,4 +1,5 @@
 #include "Common/TRVLaunchOptions.h"
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 
 #include "Folders.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     platform::Folders::setHome(options.home.isEmpty() ? platform::Folders::defaultHome() : options.home);
+    if (!options.serverURL.isEmpty())
+        TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 
     QWidget window;
     window.setObjectName(QStringLiteral("window"));

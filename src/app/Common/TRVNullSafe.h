@@ -12,6 +12,8 @@ namespace TRVNullSafe {
 
 // An absent value, a JSON null or a NULL column.
 bool isNull(const QVariant& value);
+// A value of one of the number kinds (booleans are not numbers here).
+bool isNumber(const QVariant& value);
 
 // Texts as they are; numbers as decimal text; true and false as "1" and "0";
 // anything else (null, lists, maps) as "".

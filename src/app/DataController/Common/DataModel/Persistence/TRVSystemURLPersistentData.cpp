@@ -1,0 +1,187 @@
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+
+#include "Common/TRVDeviceInfo.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kEffectiveTimeKey = QStringLiteral("Lanxtime");
+const QString kLanxServiceKey = QStringLiteral("LanxFWurl");
+const QString kEmpKey = QStringLiteral("Lanxempurl");
+const QString kHomeADKey = QStringLiteral("LanxADurl");
+const QString kQUBIXKey = QStringLiteral("QUBIXurl");
+
+QString& serverRootOverride()
+{
+    static QString root;
+    return root;
+}
+
+std::optional<qint64> milliseconds(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return TRVSystemURLPersistentData::leadingInteger(text);
+}
+
+// A stored URL, or the default when the key has no row (or only an empty URL).
+QString urlOrDefault(const QString& key, const QString& fallback)
+{
+    const auto stored = TRVSystemURLPersistentData::getAvailableUrlWithKey(key);
+    return stored && !stored->isEmpty() ? *stored : fallback;
+}
+
+} // namespace
+
+qint64 TRVSystemURLPersistentData::leadingInteger(const QString& text)
+{
+    // As a C library reads a number: blanks, a sign, then digits up to the first other character.
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    qint64 value = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+        const int digit = text.at(i).unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<qint64> TRVSystemURLPersistentData::serverDate() const
+{
+    return milliseconds(m_serverTime);
+}
+std::optional<qint64> TRVSystemURLPersistentData::effectDate() const
+{
+    return milliseconds(m_effectTime);
+}
+
+QList<TRVSystemURLPersistentData> TRVSystemURLPersistentData::getUrlsWithKey(const QString& key, bool isAsc)
+{
+    if (key.isEmpty())
+        return {};
+    QList<TRVSystemURLPersistentData> rows = findBySQL(
+        TRVSqlClause(QStringLiteral("where key == :key order by id"), {{QStringLiteral("key"), key}}));
+    std::stable_sort(rows.begin(), rows.end(), [isAsc](const auto& a, const auto& b) {
+        const qint64 left = a.serverDate().value_or(std::numeric_limits<qint64>::min());
+        const qint64 right = b.serverDate().value_or(std::numeric_limits<qint64>::min());
+        return isAsc ? left < right : left > right;
+    });
+    return rows;
+}
+
+std::optional<QString> TRVSystemURLPersistentData::getAvailableUrlWithKey(const QString& key)
+{
+    const QList<TRVSystemURLPersistentData> rows = getUrlsWithKey(key, true);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().url();
+}
+
+bool TRVSystemURLPersistentData::deleteUrlWithKey(const QString& key)
+{
+    return deleteObjectBySQL(
+        TRVSqlClause(QStringLiteral("where key == :key"), {{QStringLiteral("key"), key}}));
+}
+
+bool TRVSystemURLPersistentData::update()
+{
+    if (m_key.isEmpty())
+        return false;
+    const std::optional<qint64> server = serverDate();
+    const std::optional<qint64> effect = effectDate();
+    if (!server || !effect || m_url.isEmpty())
+        return false;
+
+    const qint64 pkBefore = pk();
+    // One transaction: a refresh that fails half-way leaves the key's rows as they were.
+    const bool stored = inTransaction([&] {
+        const QList<TRVSystemURLPersistentData> rows = getUrlsWithKey(m_key, false);
+        if (rows.isEmpty())
+            return save();
+        if (*effect <= *server)
+            return deleteUrlWithKey(m_key) && save();
+        // Latest server time first: the first row in effect stays, older ones in effect go,
+        // rows that apply only later stay beside the new one.
+        bool keptRowInEffect = false;
+        for (TRVSystemURLPersistentData row : rows) {
+            const std::optional<qint64> rowEffect = row.effectDate();
+            if (rowEffect && *rowEffect > *server)
+                continue;
+            if (!keptRowInEffect) {
+                keptRowInEffect = true;
+                continue;
+            }
+            if (!row.deleteObject())
+                return false;
+        }
+        return save();
+    });
+    if (!stored)
+        setPk(pkBefore);
+    return stored;
+}
+
+void TRVSystemURLPersistentData::setBuiltInServerRoot(const QString& root)
+{
+    QString normalized = root;
+    if (!normalized.isEmpty() && !normalized.endsWith(QLatin1Char('/')))
+        normalized += QLatin1Char('/');
+    serverRootOverride() = normalized;
+}
+
+QString TRVSystemURLPersistentData::builtInServerRoot()
+{
+    const QString& root = serverRootOverride();
+    return root.isEmpty() ? QStringLiteral("http://127.0.0.1:8077/") : root;
+}
+
+QString TRVSystemURLPersistentData::getEffectiveTimeUrl()
+{
+    return urlOrDefault(kEffectiveTimeKey,
+                        builtInServerRoot() + QStringLiteral("mobile/cn/sc/dynamic_functions/time/time.html"
+                                                             "?mediaSource=appIphone"));
+}
+
+QString TRVSystemURLPersistentData::getLanxServiceUrl()
+{
+    return urlOrDefault(kLanxServiceKey,
+                        builtInServerRoot() +
+                            QStringLiteral("mobile/cn/sc/product_service/?mediaSource=cssAPP"));
+}
+
+QString TRVSystemURLPersistentData::getEmpUrl()
+{
+    return urlOrDefault(kEmpKey, builtInServerRoot() + QStringLiteral("emp/pic"));
+}
+
+QString TRVSystemURLPersistentData::getHomeADUrl()
+{
+    const QString base = urlOrDefault(kHomeADKey, builtInServerRoot() + QStringLiteral("app/"));
+    return homeADUrl(base, TRVDeviceInfo::getCountryCode(), TRVDeviceInfo::getLanguageCode());
+}
+
+QString TRVSystemURLPersistentData::homeADUrl(const QString& base, const std::optional<QString>& countryCode,
+                                              const QString& languageCode)
+{
+    const QString country =
+        countryCode && !countryCode->isEmpty() ? countryCode->toLower() : QStringLiteral("cn");
+    QString language = QStringLiteral("en");
+    if (languageCode == QLatin1String("zh_CN"))
+        language = QStringLiteral("sc");
+    else if (languageCode == QLatin1String("zh_TW"))
+        language = QStringLiteral("tc");
+    return base + country + QLatin1Char('/') + language + QLatin1Char('/');
+}
+
+QString TRVSystemURLPersistentData::getQUBIXUrl()
+{
+    return urlOrDefault(kQUBIXKey, builtInServerRoot()) + QStringLiteral("appTrv");
+}

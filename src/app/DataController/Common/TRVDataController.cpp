@@ -1,0 +1,33 @@
+#include "DataController/Common/TRVDataController.h"
+
+#include "Persistence/TRVPersistentManager.h"
+
+#include "Error.h"
+#include "Resources.h"
+
+QString TRVDataController::messageDescriptionWithError(const platform::Error& error,
+                                                       const std::optional<QString>& serverMessage)
+{
+    if (error.isError()) {
+        const QString key = QStringLiteral("网络异常");
+        const auto table = regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
+        return table ? platform::Resources::localizedString(key, *table) : key;
+    }
+    if (serverMessage && !serverMessage->isEmpty())
+        return *serverMessage;
+    return QString(QLatin1String(""));
+}
+
+std::optional<QString> TRVDataController::regionLocalTableForRegionType(int regionType)
+{
+    switch (regionType) {
+    case 0:
+        return QStringLiteral("Mainland");
+    case 1:
+        return QStringLiteral("HMT");
+    case 2:
+        return QStringLiteral("Overseas");
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,135 @@
+#include "Persistence/TRVDataBaseHelper.h"
+
+#include "Persistence/TRVSqlClause.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace {
+const QString kId = QStringLiteral("id");
+
+QSet<QString> namesWithoutId(const TRVColumns& columns)
+{
+    QSet<QString> names;
+    for (const TRVColumn& column : columns) {
+        if (column.name != kId)
+            names.insert(column.name);
+    }
+    return names;
+}
+} // namespace
+
+TRVDataBaseHelper::TRVDataBaseHelper(TRVDatabase& database, QString tableName)
+    : m_database(database), m_table(std::move(tableName))
+{
+}
+
+QString TRVDataBaseHelper::quoted(const QString& identifier)
+{
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+std::optional<TRVColumns> TRVDataBaseHelper::tableColumns() const
+{
+    const auto rows = m_database.query(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(m_table)));
+    if (!rows)
+        return std::nullopt;
+    TRVColumns columns;
+    for (const TRVDatabase::Row& row : *rows)
+        columns.append(
+            {row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("type")).toString()});
+    return columns;
+}
+
+QString TRVDataBaseHelper::createStatement(const QString& table, const TRVColumns& columns) const
+{
+    QStringList definitions{QStringLiteral("id integer primary key autoincrement")};
+    for (const TRVColumn& column : columns)
+        definitions.append(quoted(column.name) + QLatin1Char(' ') + column.type);
+    return QStringLiteral("CREATE TABLE %1(%2)").arg(quoted(table), definitions.join(QLatin1Char(',')));
+}
+
+bool TRVDataBaseHelper::createTable(const TRVColumns& columns)
+{
+    if (m_table.isEmpty() || columns.isEmpty())
+        return false;
+    return m_database.update(createStatement(m_table, columns));
+}
+
+bool TRVDataBaseHelper::updateTable(const TRVColumns& oldColumns, const TRVColumns& newColumns)
+{
+    if (m_table.isEmpty() || newColumns.isEmpty())
+        return false;
+    const QSet<QString> oldNames = namesWithoutId(oldColumns);
+    if (oldNames == namesWithoutId(newColumns))
+        return true;
+
+    QStringList common;
+    for (const TRVColumn& column : newColumns) {
+        if (oldNames.contains(column.name))
+            common.append(quoted(column.name));
+    }
+    const QString temporary = QStringLiteral("TEMP_") + m_table;
+    return m_database.inTransaction([&] {
+        if (!m_database.update(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(m_table), quoted(temporary))))
+            return false;
+        if (!m_database.update(createStatement(m_table, newColumns)))
+            return false;
+        // With no column in common there is nothing to carry: the rebuilt table starts empty.
+        if (!common.isEmpty()) {
+            const QString names = common.join(QLatin1Char(','));
+            if (!m_database.update(QStringLiteral("INSERT INTO %1(%2) SELECT %2 FROM %3")
+                                       .arg(quoted(m_table), names, quoted(temporary))))
+                return false;
+        }
+        return m_database.update(QStringLiteral("DROP TABLE %1").arg(quoted(temporary)));
+    });
+}
+
+std::optional<TRVDatabase::Rows> TRVDataBaseHelper::findBySQL(const TRVSqlClause& clause) const
+{
+    return m_database.query(QStringLiteral("select * from %1 %2").arg(quoted(m_table), clause.text),
+                            clause.values);
+}
+
+std::optional<TRVDatabase::Row> TRVDataBaseHelper::findFirstBySQL(const TRVSqlClause& clause) const
+{
+    const auto rows = findBySQL(TRVSqlClause(clause.text + QStringLiteral(" limit 0,1"), clause.values));
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return rows->first();
+}
+
+bool TRVDataBaseHelper::saveRecord(const TRVColumns& columns, const QVariantMap& values, qint64* insertedId)
+{
+    if (m_table.isEmpty() || columns.isEmpty())
+        return false;
+    QStringList names;
+    QStringList parameters;
+    QStringList assignments;
+    for (const TRVColumn& column : columns) {
+        if (column.name == kId)
+            continue;
+        names.append(quoted(column.name));
+        parameters.append(QLatin1Char(':') + column.name);
+        assignments.append(quoted(column.name) + QStringLiteral("=:") + column.name);
+    }
+    if (values.contains(kId)) {
+        return m_database.update(QStringLiteral("update %1 set %2 where id=:id")
+                                     .arg(quoted(m_table), assignments.join(QStringLiteral(" , "))),
+                                 values);
+    }
+    return m_database.update(
+        QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(quoted(m_table), names.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))),
+        values, insertedId);
+}
+
+bool TRVDataBaseHelper::removeBySQL(const TRVSqlClause& clause)
+{
+    return m_database.update(QStringLiteral("delete from %1 %2").arg(quoted(m_table), clause.text),
+                             clause.values);
+}

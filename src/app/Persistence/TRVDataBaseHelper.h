@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Persistence/TRVDatabase.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct TRVSqlClause;
+
+// A column of a record table: its name and declared SQLite type.
+struct TRVColumn
+{
+    QString name;
+    QString type;
+    friend bool operator==(const TRVColumn&, const TRVColumn&) = default;
+};
+using TRVColumns = QList<TRVColumn>;
+
+// The statements of one record table. Every table has the integer primary key
+// "id" first; the other columns come from the record class.
+class TRVDataBaseHelper
+{
+public:
+    TRVDataBaseHelper(TRVDatabase& database, QString tableName);
+
+    const QString& tableName() const { return m_table; }
+
+    // Every column of the table ("id" included), in table order; an empty list
+    // when the table does not exist; none when the file cannot be read.
+    std::optional<TRVColumns> tableColumns() const;
+    bool createTable(const TRVColumns& columns);
+    // Brings an existing table to the new columns when their names differ:
+    // common columns keep their values, new ones are NULL in the carried rows,
+    // dropped ones go with their values, rows are numbered anew. All in one
+    // transaction: when a statement fails nothing changes and the answer is false.
+    bool updateTable(const TRVColumns& oldColumns, const TRVColumns& newColumns);
+
+    std::optional<TRVDatabase::Rows> findBySQL(const TRVSqlClause& clause) const;
+    std::optional<TRVDatabase::Row> findFirstBySQL(const TRVSqlClause& clause) const;
+    // Inserts the row (no "id" in `values`) or updates row "id"; every column
+    // must have a value. `insertedId` receives the id of an inserted row.
+    bool saveRecord(const TRVColumns& columns, const QVariantMap& values, qint64* insertedId = nullptr);
+    bool removeBySQL(const TRVSqlClause& clause);
+
+    static QString quoted(const QString& identifier);
+
+private:
+    QString createStatement(const QString& table, const TRVColumns& columns) const;
+
+    TRVDatabase& m_database;
+    QString m_table;
+};

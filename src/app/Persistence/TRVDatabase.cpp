@@ -1,0 +1,319 @@
+#include "Persistence/TRVDatabase.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+namespace {
+
+// This thread's connection to one file: how many sessions hold it and how
+// deep its transactions are nested.
+struct ThreadConnection
+{
+    QString name;
+    int sessions = 0;
+    int transactions = 0;
+};
+
+QHash<QString, ThreadConnection>& threadConnections()
+{
+    thread_local QHash<QString, ThreadConnection> connections;
+    return connections;
+}
+
+bool isIdentifierStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool isIdentifierPart(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// A statement with its named parameters turned into positional ones, values in order.
+struct PositionalStatement
+{
+    QString sql;
+    QVariantList values;
+    QString missing; // a parameter without a value
+};
+
+// A null text or byte array would reach SQLite as NULL; an absent text is the
+// empty text here, as everywhere in the stored records.
+QVariant boundValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    if (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull())
+        return QVariant(QByteArray("", 0));
+    return value;
+}
+
+// Replaces every ":name" outside quotes and comments by "?" and collects the
+// values in order, so that a value can never become part of the SQL text.
+PositionalStatement positional(const QString& sql, const QVariantMap& parameters)
+{
+    PositionalStatement result;
+    result.sql.reserve(sql.size());
+    const qsizetype size = sql.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
+            c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            qsizetype end = sql.indexOf(close, i + 1);
+            end = end < 0 ? size : end + 1;
+            result.sql += QStringView(sql).mid(i, end - i);
+            i = end;
+        } else if (c == QLatin1Char('-') && i + 1 < size && sql.at(i + 1) == QLatin1Char('-')) {
+            qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            end = end < 0 ? size : end;
+            result.sql += QStringView(sql).mid(i, end - i);
+            i = end;
+        } else if (c == QLatin1Char('/') && i + 1 < size && sql.at(i + 1) == QLatin1Char('*')) {
+            qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? size : end + 2;
+            result.sql += QStringView(sql).mid(i, end - i);
+            i = end;
+        } else if (c == QLatin1Char(':') && i + 1 < size && isIdentifierStart(sql.at(i + 1))) {
+            qsizetype end = i + 1;
+            while (end < size && isIdentifierPart(sql.at(end)))
+                ++end;
+            const QString name = sql.mid(i + 1, end - i - 1);
+            auto value = parameters.constFind(name);
+            if (value == parameters.cend()) {
+                if (result.missing.isEmpty())
+                    result.missing = name;
+            } else {
+                result.values.append(boundValue(*value));
+            }
+            result.sql += QLatin1Char('?');
+            i = end;
+        } else {
+            result.sql += c;
+            ++i;
+        }
+    }
+    return result;
+}
+
+QMutex& faultLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<bool(const QString&)>& statementFault()
+{
+    static std::function<bool(const QString&)> fault;
+    return fault;
+}
+
+} // namespace
+
+void TRVDatabase::setStatementFault(std::function<bool(const QString& sql)> fails)
+{
+    QMutexLocker locker(&faultLock());
+    statementFault() = std::move(fails);
+}
+
+bool TRVDatabase::injectedFault(const QString& sql)
+{
+    {
+        QMutexLocker locker(&faultLock());
+        if (!statementFault() || !statementFault()(sql))
+            return false;
+    }
+    setLastError(QStringLiteral("injected fault"));
+    return true;
+}
+
+TRVDatabase& TRVDatabase::at(const QString& filePath)
+{
+    static QMutex registryLock;
+    static std::map<QString, std::unique_ptr<TRVDatabase>> registry;
+    const QString path = QFileInfo(filePath).absoluteFilePath();
+    QMutexLocker locker(&registryLock);
+    auto& slot = registry[path];
+    if (!slot)
+        slot.reset(new TRVDatabase(path));
+    return *slot;
+}
+
+TRVDatabase::TRVDatabase(QString path) : m_path(std::move(path))
+{
+    static std::atomic<int> next{1};
+    m_connectionPrefix = QStringLiteral("trv-db-%1").arg(next++);
+}
+
+QString TRVDatabase::connectionName() const
+{
+    return threadConnections().value(m_connectionPrefix).name;
+}
+
+bool TRVDatabase::open()
+{
+    ThreadConnection& connection = threadConnections()[m_connectionPrefix];
+    if (connection.sessions > 0) {
+        ++connection.sessions;
+        return true;
+    }
+    static std::atomic<quint64> next{1};
+    const QString name = m_connectionPrefix + QStringLiteral("-") + QString::number(next++);
+    bool opened = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(m_path);
+        opened = database.open();
+        if (!opened)
+            setLastError(database.lastError().text());
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(name);
+        threadConnections().remove(m_connectionPrefix);
+        return false;
+    }
+    connection.name = name;
+    connection.sessions = 1;
+    connection.transactions = 0;
+    return true;
+}
+
+void TRVDatabase::close()
+{
+    auto it = threadConnections().find(m_connectionPrefix);
+    if (it == threadConnections().end() || --it->sessions > 0)
+        return;
+    const QString name = it->name;
+    threadConnections().erase(it);
+    {
+        QSqlDatabase database = QSqlDatabase::database(name, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+TRVDatabase::Session::Session(TRVDatabase& database) : m_database(database)
+{
+    m_database.m_lock.lock();
+    m_open = m_database.open();
+}
+
+TRVDatabase::Session::~Session()
+{
+    if (m_open)
+        m_database.close();
+    m_database.m_lock.unlock();
+}
+
+std::optional<TRVDatabase::Rows> TRVDatabase::query(const QString& sql, const QVariantMap& parameters)
+{
+    Session session(*this);
+    if (!session.isOpen())
+        return std::nullopt;
+    const PositionalStatement statement = positional(sql, parameters);
+    if (!statement.missing.isEmpty()) {
+        setLastError(QStringLiteral("no value for the parameter :%1").arg(statement.missing));
+        return std::nullopt;
+    }
+    if (injectedFault(sql))
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connectionName(), false));
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.sql)) {
+        setLastError(query.lastError().text());
+        return std::nullopt;
+    }
+    for (const QVariant& value : statement.values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        setLastError(query.lastError().text());
+        return std::nullopt;
+    }
+    Rows rows;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        Row row;
+        for (int column = 0; column < record.count(); ++column)
+            row.insert(record.fieldName(column), query.isNull(column) ? QVariant() : query.value(column));
+        rows.append(row);
+    }
+    if (query.lastError().isValid()) {
+        setLastError(query.lastError().text());
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool TRVDatabase::update(const QString& sql, const QVariantMap& parameters, qint64* insertedId)
+{
+    Session session(*this);
+    if (!session.isOpen())
+        return false;
+    const PositionalStatement statement = positional(sql, parameters);
+    if (!statement.missing.isEmpty()) {
+        setLastError(QStringLiteral("no value for the parameter :%1").arg(statement.missing));
+        return false;
+    }
+    if (injectedFault(sql))
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connectionName(), false));
+    if (!query.prepare(statement.sql)) {
+        setLastError(query.lastError().text());
+        return false;
+    }
+    for (const QVariant& value : statement.values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        setLastError(query.lastError().text());
+        return false;
+    }
+    if (insertedId)
+        *insertedId = query.lastInsertId().toLongLong();
+    return true;
+}
+
+bool TRVDatabase::inTransaction(const std::function<bool()>& block)
+{
+    Session session(*this);
+    if (!session.isOpen())
+        return false;
+    // Savepoints rather than BEGIN/COMMIT, so that a transaction may run inside another.
+    ThreadConnection& connection = threadConnections()[m_connectionPrefix];
+    const QString savepoint = QStringLiteral("trv_%1").arg(connection.transactions);
+    if (!update(QStringLiteral("SAVEPOINT ") + savepoint))
+        return false;
+    ++connection.transactions;
+    bool committed = block();
+    --threadConnections()[m_connectionPrefix].transactions;
+    if (committed)
+        committed = update(QStringLiteral("RELEASE ") + savepoint);
+    if (!committed) {
+        const QString error = lastError();
+        update(QStringLiteral("ROLLBACK TO ") + savepoint);
+        update(QStringLiteral("RELEASE ") + savepoint);
+        setLastError(error);
+    }
+    return committed;
+}
+
+QString TRVDatabase::lastError() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_lastError;
+}
+
+void TRVDatabase::setLastError(const QString& error)
+{
+    QMutexLocker locker(&m_lock);
+    m_lastError = error;
+}

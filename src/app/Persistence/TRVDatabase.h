@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// One SQLite file, reached through QtSql.
+//
+// Every thread gets a connection of its own (QtSql connections must stay on
+// the thread that made them); it is opened for an operation and closed when
+// the operation ends, so no file handle outlives the work that needed it.
+// Statements take named parameters (":name"); every value is bound, never
+// pasted into the SQL text. One recursive lock per file serialises the
+// statements and transactions of all threads on that file.
+class TRVDatabase
+{
+public:
+    using Row = QVariantMap; // column name -> value; NULL is a null QVariant
+    using Rows = QList<Row>;
+
+    // The database object of a file; one per path for the life of the process.
+    static TRVDatabase& at(const QString& filePath);
+
+    TRVDatabase(const TRVDatabase&) = delete;
+    TRVDatabase& operator=(const TRVDatabase&) = delete;
+
+    const QString& path() const { return m_path; }
+
+    // Runs a statement that answers rows; none when it cannot run.
+    std::optional<Rows> query(const QString& sql, const QVariantMap& parameters = {});
+    // Runs a statement that changes the file; false when it cannot run. On
+    // success `insertedId` (when given) receives the row id of an insert.
+    bool update(const QString& sql, const QVariantMap& parameters = {}, qint64* insertedId = nullptr);
+    // Runs `block` inside one transaction: it commits when the block answers
+    // true and rolls every change back otherwise. Transactions nest.
+    bool inTransaction(const std::function<bool()>& block);
+
+    // Why the most recent failed statement on this file failed (any thread).
+    QString lastError() const;
+
+    // Test seam: every statement for which `fails` answers true fails as if
+    // SQLite had refused it, so that failure paths can be shown. Empty: none.
+    static void setStatementFault(std::function<bool(const QString& sql)> fails);
+
+    // Holds the file's lock and this thread's connection open for its lifetime,
+    // so that the statements of one operation share one connection.
+    class Session
+    {
+    public:
+        explicit Session(TRVDatabase& database);
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+        bool isOpen() const { return m_open; }
+
+    private:
+        TRVDatabase& m_database;
+        bool m_open = false;
+    };
+
+private:
+    explicit TRVDatabase(QString path);
+
+    bool open();
+    void close();
+    QString connectionName() const;
+    void setLastError(const QString& error);
+    bool injectedFault(const QString& sql);
+
+    QString m_path;
+    QString m_connectionPrefix;
+    mutable QRecursiveMutex m_lock;
+    QString m_lastError;
+};

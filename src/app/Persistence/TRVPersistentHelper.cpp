@@ -1,0 +1,203 @@
+#include "Persistence/TRVPersistentHelper.h"
+
+#include "Persistence/TRVPersistentData.h"
+#include "Persistence/TRVSqlClause.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kId = QStringLiteral("id");
+}
+
+TRVDatabase& TRVPersistentHelper::databaseFor(const QString& dbPath, const QString& dbName)
+{
+    const QString filePath = databaseFilePath(dbPath, dbName);
+    // A folder that cannot be made shows later as a file that cannot be opened.
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    return TRVDatabase::at(filePath);
+}
+
+std::optional<QString> TRVPersistentHelper::columnType(const QMetaProperty& property)
+{
+    switch (property.metaType().id()) {
+    case QMetaType::QString:
+        return QStringLiteral("text");
+    case QMetaType::QByteArray:
+        return QStringLiteral("blob");
+    case QMetaType::Int:
+        return QStringLiteral("integer");
+    case QMetaType::Float:
+        return QStringLiteral("float");
+    default:
+        return std::nullopt;
+    }
+}
+
+QList<QMetaProperty> TRVPersistentHelper::storedProperties(const QMetaObject& recordClass)
+{
+    QList<QMetaProperty> properties;
+    const int first = TRVPersistentData::staticMetaObject.propertyCount();
+    for (int index = first; index < recordClass.propertyCount(); ++index) {
+        const QMetaProperty property = recordClass.property(index);
+        auto same = std::find_if(properties.begin(), properties.end(), [&](const QMetaProperty& known) {
+            return qstrcmp(known.name(), property.name()) == 0;
+        });
+        const bool stored = property.isWritable() && columnType(property).has_value();
+        if (same != properties.end()) {
+            // Ancestors come first: a subclass's redeclaration decides, in the ancestor's place.
+            if (stored)
+                *same = property;
+            else
+                properties.erase(same);
+        } else if (stored) {
+            properties.append(property);
+        }
+    }
+    return properties;
+}
+
+QString TRVPersistentHelper::databaseFilePath(const QString& dbPath, const QString& dbName)
+{
+    const QString folder = dbPath.isEmpty() ? TRVPersistentData::defaultDatabaseFolder() : dbPath;
+    const QString name = dbName.isEmpty() ? TRVPersistentData::defaultDatabaseName() : dbName;
+    return folder + QLatin1Char('/') + name;
+}
+
+std::optional<TRVPersistentHelper::Mapping>
+TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath, const QString& dbName)
+{
+    if (!recordClass.inherits(&TRVPersistentData::staticMetaObject) ||
+        &recordClass == &TRVPersistentData::staticMetaObject)
+        return std::nullopt;
+    Mapping mapping;
+    mapping.table = QString::fromLatin1(recordClass.className());
+    mapping.properties = storedProperties(recordClass);
+    for (const QMetaProperty& property : mapping.properties)
+        mapping.columns.append({QString::fromLatin1(property.name()), *columnType(property)});
+    if (mapping.columns.isEmpty())
+        return std::nullopt;
+
+    mapping.database = &databaseFor(dbPath, dbName);
+
+    TRVDatabase::Session session(*mapping.database);
+    if (!session.isOpen())
+        return std::nullopt;
+    TRVDataBaseHelper table(*mapping.database, mapping.table);
+    const auto existing = table.tableColumns();
+    if (!existing)
+        return std::nullopt;
+    const bool ready = existing->isEmpty() ? table.createTable(mapping.columns)
+                                           : table.updateTable(*existing, mapping.columns);
+    if (!ready)
+        return std::nullopt;
+    return mapping;
+}
+
+std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::find(const QMetaObject& recordClass,
+                                                                    const TRVSqlClause& clause,
+                                                                    const QString& dbPath,
+                                                                    const QString& dbName, bool firstOnly)
+{
+    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    auto mapping = setUp(recordClass, dbPath, dbName);
+    if (!mapping)
+        return std::nullopt;
+    TRVDataBaseHelper table(*mapping->database, mapping->table);
+    Found found{*mapping, {}};
+    if (firstOnly) {
+        const auto row = table.findFirstBySQL(clause);
+        if (row)
+            found.rows.append(*row);
+        return found;
+    }
+    auto rows = table.findBySQL(clause);
+    if (!rows)
+        return std::nullopt;
+    found.rows = std::move(*rows);
+    return found;
+}
+
+bool TRVPersistentHelper::remove(const QMetaObject& recordClass, const TRVSqlClause& clause,
+                                 const QString& dbPath, const QString& dbName)
+{
+    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    const auto mapping = setUp(recordClass, dbPath, dbName);
+    if (!mapping)
+        return false;
+    return TRVDataBaseHelper(*mapping->database, mapping->table).removeBySQL(clause);
+}
+
+bool TRVPersistentHelper::save(TRVPersistentData& record, const QString& dbPath, const QString& dbName)
+{
+    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    const auto mapping = setUp(record.recordMetaObject(), dbPath, dbName);
+    if (!mapping)
+        return false;
+    qint64 insertedId = 0;
+    TRVDataBaseHelper table(*mapping->database, mapping->table);
+    if (!table.saveRecord(mapping->columns, rowValues(*mapping, record), &insertedId))
+        return false;
+    if (record.m_pk <= 0)
+        record.m_pk = insertedId;
+    return true;
+}
+
+bool TRVPersistentHelper::removeRecord(const TRVPersistentData& record, const QString& dbPath,
+                                       const QString& dbName)
+{
+    if (record.m_pk < 0)
+        return false;
+    return remove(record.recordMetaObject(),
+                  TRVSqlClause(QStringLiteral("where id = :id"), {{kId, record.m_pk}}), dbPath, dbName);
+}
+
+bool TRVPersistentHelper::fill(const Mapping& mapping, TRVPersistentData& record, const TRVDatabase::Row& row)
+{
+    if (row.isEmpty())
+        return false;
+    record.m_pk = row.value(kId).toLongLong();
+    void* gadget = record.gadget();
+    for (const QMetaProperty& property : mapping.properties) {
+        const QString name = QString::fromLatin1(property.name());
+        auto stored = row.constFind(name);
+        if (stored == row.cend())
+            continue;
+        QVariant value;
+        switch (property.metaType().id()) {
+        case QMetaType::QString:
+            // NULL (a column added after the row was written) loads as the null text.
+            value = stored->isNull() ? QString() : stored->toString();
+            break;
+        case QMetaType::QByteArray:
+            value = stored->toByteArray();
+            break;
+        case QMetaType::Int:
+            value = stored->toInt();
+            break;
+        case QMetaType::Float:
+            value = stored->toFloat();
+            break;
+        default:
+            continue;
+        }
+        property.writeOnGadget(gadget, value);
+    }
+    return true;
+}
+
+QVariantMap TRVPersistentHelper::rowValues(const Mapping& mapping, const TRVPersistentData& record)
+{
+    QVariantMap values;
+    if (record.m_pk > 0)
+        values.insert(kId, record.m_pk);
+    const void* gadget = record.gadget();
+    for (const QMetaProperty& property : mapping.properties) {
+        QVariant value = property.readOnGadget(gadget);
+        // QtSql binds doubles as numbers but would pass a float on as text.
+        if (value.typeId() == QMetaType::Float)
+            value = static_cast<double>(value.toFloat());
+        values.insert(QString::fromLatin1(property.name()), value);
+    }
+    return values;
+}

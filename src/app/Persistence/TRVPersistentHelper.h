@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Persistence/TRVDataBaseHelper.h"
+#include "Persistence/TRVDatabase.h"
+
+#include <QList>
+#include <QMetaProperty>
+#include <QString>
+
+#include <optional>
+
+class TRVPersistentData;
+struct TRVSqlClause;
+
+// Maps record classes to tables by reflection over their declared properties,
+// so that no record class carries SQL of its own. Every operation first sets
+// the class's table up: it creates the file and the table on first use and
+// rebuilds the table when the class's stored properties changed.
+class TRVPersistentHelper
+{
+public:
+    // A record class on its database after a successful set-up.
+    struct Mapping
+    {
+        TRVDatabase* database = nullptr;
+        QString table;
+        QList<QMetaProperty> properties; // the stored ones, in column order
+        TRVColumns columns;              // without "id"
+    };
+    struct Found
+    {
+        Mapping mapping;
+        TRVDatabase::Rows rows;
+    };
+
+    TRVPersistentHelper() = delete;
+
+    // The table of a record class, created or brought up to date; none when the
+    // class stores nothing, the file cannot be opened or the table not be made.
+    static std::optional<Mapping> setUp(const QMetaObject& recordClass, const QString& dbPath,
+                                        const QString& dbName);
+
+    static std::optional<Found> find(const QMetaObject& recordClass, const TRVSqlClause& clause,
+                                     const QString& dbPath, const QString& dbName, bool firstOnly);
+    static bool remove(const QMetaObject& recordClass, const TRVSqlClause& clause, const QString& dbPath,
+                       const QString& dbName);
+    static bool save(TRVPersistentData& record, const QString& dbPath, const QString& dbName);
+    static bool removeRecord(const TRVPersistentData& record, const QString& dbPath, const QString& dbName);
+
+    // Fills a new record from a row; false for a row without columns.
+    static bool fill(const Mapping& mapping, TRVPersistentData& record, const TRVDatabase::Row& row);
+    // Column name -> value to bind on save; "id" only for a record with a row.
+    static QVariantMap rowValues(const Mapping& mapping, const TRVPersistentData& record);
+
+    // The writable properties of the class and its ancestors below
+    // TRVPersistentData that have a column type; a property redeclared by a
+    // subclass counts once, as the subclass declares it.
+    static QList<QMetaProperty> storedProperties(const QMetaObject& recordClass);
+    // "text", "blob", "integer" or "float"; none for a type that is not stored.
+    static std::optional<QString> columnType(const QMetaProperty& property);
+
+    static QString databaseFilePath(const QString& dbPath, const QString& dbName);
+    // The database of that folder and file (empty: the defaults), its folder made when missing.
+    static TRVDatabase& databaseFor(const QString& dbPath, const QString& dbName);
+};

@@ -1,0 +1,401 @@
+#include "Persistence/TRVPersistentManager.h"
+
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+
+#include "NotificationCenter.h"
+#include "UserDefaults.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <atomic>
+
+namespace {
+
+const QString kUserID = QStringLiteral("UserID");
+const QString kUserName = QStringLiteral("UserName");
+const QString kNickName = QStringLiteral("NickName");
+const QString kBindMobile = QStringLiteral("BindMobile");
+const QString kIsFirstStartUp = QStringLiteral("IsFirstStartUp");
+const QString kIsFirstLoad = QStringLiteral("IsFirstLoad");
+const QString kReLoginRemind = QStringLiteral("ReLoginRemind");
+const QString kIsReLoginRemindPoped = QStringLiteral("IsReLoginRemindPoped");
+const QString kRegionType = QStringLiteral("RegionType");
+const QString kCountryCode = QStringLiteral("CountryCode");
+const QString kEOrderStatus = QStringLiteral("EOrderStatus");
+const QString kNotificationStatus = QStringLiteral("NotificationStatus");
+const QString kSoundStatus = QStringLiteral("SoundStatus");
+const QString kShakeStatus = QStringLiteral("ShakeStatus");
+const QString kNotificationType = QStringLiteral("NotificationType");
+const QString kAddressUpdateTime = QStringLiteral("AddressUpdateTime");
+const QString kThreeInOneUpdateTime = QStringLiteral("ThreeInOneUpdateTime");
+const QString kShopSearchHistory = QStringLiteral("LanxShopSearchHistory");
+const QString kCourierImageUrlPrefix = QStringLiteral("CourierImageUrlPrefix");
+
+const QString kRegionTypeDidChanged = QStringLiteral("TRVRegionTypeDidChangedNotification");
+const QString kSearchSeparator = QStringLiteral("$#$");
+constexpr int kSearchHistoryLimit = 5;
+
+std::atomic<TRVPersistentManager*> sharedOverride{nullptr};
+
+} // namespace
+
+TRVPersistentManager::TRVPersistentManager()
+{
+    removeIncompatibleSearchHistory();
+}
+
+TRVPersistentManager& TRVPersistentManager::getInstance()
+{
+    if (TRVPersistentManager* manager = sharedOverride.load())
+        return *manager;
+    static TRVPersistentManager instance;
+    return instance;
+}
+
+void TRVPersistentManager::setShared(TRVPersistentManager* manager)
+{
+    sharedOverride.store(manager);
+}
+
+platform::UserDefaults& TRVPersistentManager::defaults()
+{
+    return platform::UserDefaults::standard();
+}
+
+// --- Value kinds -------------------------------------------------------------
+
+std::optional<QString> TRVPersistentManager::text(const QString& key) const
+{
+    if (!defaults().contains(key))
+        return std::nullopt;
+    return defaults().object(key).toString();
+}
+
+void TRVPersistentManager::setText(const QString& key, const QString& value) const
+{
+    if (value.isEmpty())
+        return;
+    defaults().setString(key, value);
+    defaults().synchronize();
+}
+
+bool TRVPersistentManager::flag(const QString& key, bool absent) const
+{
+    if (const auto value = defaults().boolean(key))
+        return *value;
+    defaults().setInteger(key, absent ? 1 : 0);
+    defaults().synchronize();
+    return absent;
+}
+
+void TRVPersistentManager::setFlag(const QString& key, bool value) const
+{
+    defaults().setInteger(key, value ? 1 : 0);
+    defaults().synchronize();
+}
+
+int TRVPersistentManager::integer(const QString& key) const
+{
+    if (const auto value = defaults().integer(key))
+        return static_cast<int>(*value);
+    defaults().setInteger(key, 0);
+    defaults().synchronize();
+    return 0;
+}
+
+void TRVPersistentManager::setInteger(const QString& key, int value, int lowest, int highest) const
+{
+    if (value < lowest || value > highest)
+        return;
+    defaults().setInteger(key, value);
+    defaults().synchronize();
+}
+
+// --- Member --------------------------------------------------------------------
+
+std::optional<QString> TRVPersistentManager::m_userID() const
+{
+    return text(kUserID);
+}
+void TRVPersistentManager::setM_userID(const QString& userID) const
+{
+    setText(kUserID, userID);
+}
+std::optional<QString> TRVPersistentManager::m_userName() const
+{
+    return text(kUserName);
+}
+void TRVPersistentManager::setM_userName(const QString& userName) const
+{
+    setText(kUserName, userName);
+}
+std::optional<QString> TRVPersistentManager::m_nickName() const
+{
+    return text(kNickName);
+}
+
+void TRVPersistentManager::setM_nickName(const QString& nickName) const
+{
+    defaults().setString(kNickName, nickName.isNull() ? QString(QLatin1String("")) : nickName);
+    defaults().synchronize();
+}
+
+std::optional<QString> TRVPersistentManager::bindMobile() const
+{
+    return text(kBindMobile);
+}
+void TRVPersistentManager::setBindMobile(const QString& mobile) const
+{
+    setText(kBindMobile, mobile);
+}
+
+void TRVPersistentManager::logout() const
+{
+    for (const QString& key : {kUserID, kUserName, kNickName, kBindMobile}) {
+        if (defaults().contains(key))
+            defaults().remove(key);
+    }
+    // Flushed at once: a logout that a crash undid would leave the member logged in.
+    defaults().synchronize();
+    clearAllCaches();
+}
+
+// --- Flags ---------------------------------------------------------------------
+
+bool TRVPersistentManager::m_isFirstStartUp() const
+{
+    return flag(kIsFirstStartUp, true);
+}
+void TRVPersistentManager::setM_isFirstStartUp(bool value) const
+{
+    setFlag(kIsFirstStartUp, value);
+}
+bool TRVPersistentManager::m_isFirstLoad() const
+{
+    return flag(kIsFirstLoad, true);
+}
+void TRVPersistentManager::setM_isFirstLoad(bool value) const
+{
+    setFlag(kIsFirstLoad, value);
+}
+bool TRVPersistentManager::m_reLoginRemind() const
+{
+    return flag(kReLoginRemind, true);
+}
+void TRVPersistentManager::setM_reLoginRemind(bool value) const
+{
+    setFlag(kReLoginRemind, value);
+}
+bool TRVPersistentManager::m_isReLoginRemindPoped() const
+{
+    return flag(kIsReLoginRemindPoped, false);
+}
+void TRVPersistentManager::setM_isReLoginRemindPoped(bool value) const
+{
+    setFlag(kIsReLoginRemindPoped, value);
+}
+
+// --- Region --------------------------------------------------------------------
+
+int TRVPersistentManager::m_regionType() const
+{
+    return integer(kRegionType);
+}
+
+void TRVPersistentManager::setM_regionType(int regionType) const
+{
+    if (regionType < 0 || regionType > 2)
+        return;
+    const int previous = static_cast<int>(defaults().integer(kRegionType).value_or(0));
+    setInteger(kRegionType, regionType, 0, 2);
+    if (regionType != previous)
+        platform::NotificationCenter::defaultCenter().post(kRegionTypeDidChanged, QVariant(regionType));
+}
+
+int TRVPersistentManager::m_countryCode() const
+{
+    return integer(kCountryCode);
+}
+
+void TRVPersistentManager::setM_countryCode(int countryCode) const
+{
+    if (countryCode < 0 || countryCode > 11)
+        return;
+    setInteger(kCountryCode, countryCode, 0, 11);
+    setM_regionType(regionTypeForCountryCode(countryCode));
+}
+
+int TRVPersistentManager::regionTypeForCountryCode(int countryCode)
+{
+    // CN; TW, HK, MC; US, JP, KR, MY, SG. Codes beyond the table count as the mainland.
+    static constexpr std::array<int, 9> regionTypes{0, 1, 1, 1, 2, 2, 2, 2, 2};
+    if (countryCode < 0 || countryCode >= static_cast<int>(regionTypes.size()))
+        return 0;
+    return regionTypes[static_cast<size_t>(countryCode)];
+}
+
+// --- Switches ------------------------------------------------------------------
+
+int TRVPersistentManager::m_eOrderStatus() const
+{
+    return integer(kEOrderStatus);
+}
+void TRVPersistentManager::setM_eOrderStatus(int value) const
+{
+    setInteger(kEOrderStatus, value, 0, 1);
+}
+int TRVPersistentManager::m_notificationStatus() const
+{
+    return integer(kNotificationStatus);
+}
+void TRVPersistentManager::setM_notificationStatus(int value) const
+{
+    setInteger(kNotificationStatus, value, 0, 1);
+}
+int TRVPersistentManager::m_soundStatus() const
+{
+    return integer(kSoundStatus);
+}
+void TRVPersistentManager::setM_soundStatus(int value) const
+{
+    setInteger(kSoundStatus, value, 0, 1);
+}
+int TRVPersistentManager::m_shakeStatus() const
+{
+    return integer(kShakeStatus);
+}
+void TRVPersistentManager::setM_shakeStatus(int value) const
+{
+    setInteger(kShakeStatus, value, 0, 1);
+}
+int TRVPersistentManager::m_notificationType() const
+{
+    return integer(kNotificationType);
+}
+void TRVPersistentManager::setM_notificationType(int value) const
+{
+    setInteger(kNotificationType, value, 0, 2);
+}
+
+// --- Versions and prefix -------------------------------------------------------
+
+QString TRVPersistentManager::m_AddressUpdateTime() const
+{
+    if (const auto stored = text(kAddressUpdateTime))
+        return *stored;
+    // Local midnight, as the region data shipped with the application was dated on the device.
+    const QDateTime shipped(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime);
+    const QString value = QString::number(shipped.toMSecsSinceEpoch());
+    defaults().setString(kAddressUpdateTime, value);
+    defaults().synchronize();
+    return value;
+}
+
+void TRVPersistentManager::setM_AddressUpdateTime(const QString& time) const
+{
+    setText(kAddressUpdateTime, time);
+}
+
+QString TRVPersistentManager::m_ThreeInOneUpdateTime() const
+{
+    if (const auto stored = text(kThreeInOneUpdateTime))
+        return *stored;
+    defaults().setString(kThreeInOneUpdateTime, QString(QLatin1String("")));
+    defaults().synchronize();
+    return QString(QLatin1String(""));
+}
+
+void TRVPersistentManager::setM_ThreeInOneUpdateTime(const QString& time) const
+{
+    setText(kThreeInOneUpdateTime, time);
+}
+
+QString TRVPersistentManager::m_courierImageUrlPrefix() const
+{
+    return text(kCourierImageUrlPrefix).value_or(QStringLiteral(" "));
+}
+
+void TRVPersistentManager::setM_courierImageUrlPrefix(const QString& prefix) const
+{
+    setText(kCourierImageUrlPrefix, prefix);
+}
+
+// --- Search history ------------------------------------------------------------
+
+std::optional<QStringList> TRVPersistentManager::m_shopSearchHistory() const
+{
+    return defaults().stringList(kShopSearchHistory);
+}
+
+void TRVPersistentManager::storeSearchHistory(const QStringList& history) const
+{
+    defaults().setStringList(kShopSearchHistory, history);
+    defaults().synchronize();
+}
+
+void TRVPersistentManager::addShopSearchHistory(const QString& term) const
+{
+    if (term.isEmpty())
+        return;
+    QStringList history = m_shopSearchHistory().value_or(QStringList());
+    if (history.contains(term))
+        return;
+    history.prepend(term);
+    while (history.size() > kSearchHistoryLimit)
+        history.removeLast();
+    storeSearchHistory(history);
+}
+
+void TRVPersistentManager::removeObjectsInsearchHistory(const QStringList& terms) const
+{
+    if (terms.isEmpty())
+        return;
+    QStringList history = m_shopSearchHistory().value_or(QStringList());
+    for (const QString& term : terms)
+        history.removeAll(term);
+    storeSearchHistory(history);
+}
+
+void TRVPersistentManager::removeAllShopSearchHistory() const
+{
+    storeSearchHistory({});
+}
+
+void TRVPersistentManager::removeIncompatibleSearchHistory() const
+{
+    QStringList history = m_shopSearchHistory().value_or(QStringList());
+    history.removeIf([](const QString& entry) { return !entry.contains(kSearchSeparator); });
+    storeSearchHistory(history);
+}
+
+// --- Server URLs ---------------------------------------------------------------
+
+QString TRVPersistentManager::effectiveTimeUrl() const
+{
+    return TRVSystemURLPersistentData::getEffectiveTimeUrl();
+}
+QString TRVPersistentManager::LanxServiceUrl() const
+{
+    return TRVSystemURLPersistentData::getLanxServiceUrl();
+}
+QString TRVPersistentManager::empUrl() const
+{
+    return TRVSystemURLPersistentData::getEmpUrl();
+}
+QString TRVPersistentManager::homeADUrl() const
+{
+    return TRVSystemURLPersistentData::getHomeADUrl();
+}
+QString TRVPersistentManager::QUBIXUrl() const
+{
+    return TRVSystemURLPersistentData::getQUBIXUrl();
+}
+
+// --- Local tables --------------------------------------------------------------
+
+void TRVPersistentManager::clearAllCaches() const
+{
+    // The first-page caches (messages, waybills, address books, orders, in this
+    // order) are emptied here once their record classes exist.
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+class UserDefaults;
+}
+
+// The application's settings and the logged-in member, kept in the user
+// defaults, plus the server URLs of the URL table.
+//
+// The store keeps no state of its own: every getter reads the user defaults
+// again (writing its default back when the key is absent, except where noted)
+// and every accepted setter writes through and flushes at once, so a value
+// survives an abrupt end of the process. Refused values (out of range,
+// empty texts) are dropped silently.
+class TRVPersistentManager
+{
+public:
+    // Drops search-history entries of an older, incompatible form.
+    TRVPersistentManager();
+    ~TRVPersistentManager() = default;
+    TRVPersistentManager(const TRVPersistentManager&) = delete;
+    TRVPersistentManager& operator=(const TRVPersistentManager&) = delete;
+
+    // The process-wide store, made on first use; a test may put another in place.
+    static TRVPersistentManager& getInstance();
+    static void setShared(TRVPersistentManager* manager); // nullptr restores the process-wide one
+
+    // Puts a store in place for the lifetime of the guard.
+    class ScopedShared
+    {
+    public:
+        explicit ScopedShared(TRVPersistentManager& manager) { setShared(&manager); }
+        ~ScopedShared() { setShared(nullptr); }
+        ScopedShared(const ScopedShared&) = delete;
+        ScopedShared& operator=(const ScopedShared&) = delete;
+    };
+
+    // Member. Logged in means a non-empty member number. The number, the name
+    // and the bound mobile can only be forgotten through logout().
+    std::optional<QString> m_userID() const;
+    void setM_userID(const QString& userID) const;
+    std::optional<QString> m_userName() const;
+    void setM_userName(const QString& userName) const;
+    std::optional<QString> m_nickName() const;
+    void setM_nickName(const QString& nickName) const; // a null text is stored as ""
+    std::optional<QString> bindMobile() const;
+    void setBindMobile(const QString& mobile) const;
+    // Forgets the member and empties the first-page caches; every other setting stays.
+    void logout() const;
+
+    // Flags; absent: true, except m_isReLoginRemindPoped (false).
+    bool m_isFirstStartUp() const;
+    void setM_isFirstStartUp(bool value) const;
+    bool m_isFirstLoad() const;
+    void setM_isFirstLoad(bool value) const;
+    bool m_reLoginRemind() const;
+    void setM_reLoginRemind(bool value) const;
+    bool m_isReLoginRemindPoped() const;
+    void setM_isReLoginRemindPoped(bool value) const;
+
+    // Region type 0 mainland, 1 Hong Kong/Macau/Taiwan, 2 overseas. A real
+    // change posts "TRVRegionTypeDidChangedNotification" with the new type.
+    int m_regionType() const;
+    void setM_regionType(int regionType) const;
+    // Country code 0 to 11; setting it also sets the region type of the country.
+    int m_countryCode() const;
+    void setM_countryCode(int countryCode) const;
+    static int regionTypeForCountryCode(int countryCode);
+
+    // Switches: 0 or 1; the notification type 0 to 2.
+    int m_eOrderStatus() const;
+    void setM_eOrderStatus(int value) const;
+    int m_notificationStatus() const;
+    void setM_notificationStatus(int value) const;
+    int m_soundStatus() const;
+    void setM_soundStatus(int value) const;
+    int m_shakeStatus() const;
+    void setM_shakeStatus(int value) const;
+    int m_notificationType() const;
+    void setM_notificationType(int value) const;
+
+    // Versions of the local region data, in the server's millisecond text form.
+    QString m_AddressUpdateTime() const; // absent: local midnight of 2012-10-01
+    void setM_AddressUpdateTime(const QString& time) const;
+    QString m_ThreeInOneUpdateTime() const; // absent: ""
+    void setM_ThreeInOneUpdateTime(const QString& time) const;
+    // Base of courier pictures; absent: " ", not written back.
+    QString m_courierImageUrlPrefix() const;
+    void setM_courierImageUrlPrefix(const QString& prefix) const;
+
+    // Service-point search terms ("region$#$address"), newest first, at most 5.
+    std::optional<QStringList> m_shopSearchHistory() const;
+    void addShopSearchHistory(const QString& term) const;
+    void removeObjectsInsearchHistory(const QStringList& terms) const;
+    void removeAllShopSearchHistory() const;
+    void removeIncompatibleSearchHistory() const;
+
+    // Server URLs of the URL table (or their built-in defaults).
+    QString effectiveTimeUrl() const;
+    QString LanxServiceUrl() const;
+    QString empUrl() const;
+    QString homeADUrl() const;
+    QString QUBIXUrl() const; // the endpoint of every server call
+
+    QString welcomeImagesMaxCode() const { return QStringLiteral("2"); }
+
+    // Local tables: one method per table operation.
+    void clearAllCaches() const;
+
+private:
+    static platform::UserDefaults& defaults();
+    std::optional<QString> text(const QString& key) const;
+    void setText(const QString& key, const QString& value) const;
+    bool flag(const QString& key, bool absent) const;
+    void setFlag(const QString& key, bool value) const;
+    int integer(const QString& key) const;
+    void setInteger(const QString& key, int value, int lowest, int highest) const;
+    void storeSearchHistory(const QStringList& history) const;
+};

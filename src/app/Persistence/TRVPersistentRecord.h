@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Persistence/TRVPersistentData.h"
+#include "Persistence/TRVPersistentHelper.h"
+#include "Persistence/TRVSqlClause.h"
+
+#include <QList>
+
+#include <functional>
+
+#include <optional>
+
+// Gives a record class its finders and its link to the mapper:
+//   class TRVFooPersistentData : public TRVPersistentRecord<TRVFooPersistentData> { Q_GADGET ... };
+// A record derived from another record class names that class as Base:
+//   class TRVBarPersistentData : public TRVPersistentRecord<TRVBarPersistentData, TRVFooPersistentData>
+template <class Record, class Base = TRVPersistentData> class TRVPersistentRecord : public Base
+{
+public:
+    // Rows matching the clause, as records, in the order the database yields
+    // them; empty when none matches or the database cannot be read.
+    static QList<Record> findBySQL(const TRVSqlClause& clause = {})
+    {
+        return findBySQL(clause, {}, Record::databaseName());
+    }
+    static QList<Record> findBySQL(const TRVSqlClause& clause, const QString& dbPath, const QString& dbName)
+    {
+        QList<Record> records;
+        const auto found = TRVPersistentHelper::find(table(), clause, dbPath, dbName, false);
+        if (!found)
+            return records;
+        for (const TRVDatabase::Row& row : found->rows) {
+            Record record;
+            if (TRVPersistentHelper::fill(found->mapping, record, row))
+                records.append(std::move(record));
+        }
+        return records;
+    }
+
+    // The first row of the clause with " limit 0,1" appended.
+    static std::optional<Record> findFirstBySQL(const TRVSqlClause& clause = {})
+    {
+        return findFirstBySQL(clause, {}, Record::databaseName());
+    }
+    static std::optional<Record> findFirstBySQL(const TRVSqlClause& clause, const QString& dbPath,
+                                                const QString& dbName)
+    {
+        const auto found = TRVPersistentHelper::find(table(), clause, dbPath, dbName, true);
+        if (!found || found->rows.isEmpty())
+            return std::nullopt;
+        Record record;
+        if (!TRVPersistentHelper::fill(found->mapping, record, found->rows.first()))
+            return std::nullopt;
+        return record;
+    }
+
+    // Deletes the rows matching the clause; false when the statement failed.
+    static bool deleteObjectBySQL(const TRVSqlClause& clause)
+    {
+        return deleteObjectBySQL(clause, {}, Record::databaseName());
+    }
+    static bool deleteObjectBySQL(const TRVSqlClause& clause, const QString& dbPath, const QString& dbName)
+    {
+        return TRVPersistentHelper::remove(table(), clause, dbPath, dbName);
+    }
+    static bool deleteAllObject() { return deleteObjectBySQL({}); }
+    static bool deleteAllObjectWithDBPath(const QString& dbPath, const QString& dbName)
+    {
+        return deleteObjectBySQL({}, dbPath, dbName);
+    }
+
+    // Runs `block` in one transaction on the class's database: every change
+    // it makes stays when it answers true, none when it answers false.
+    static bool inTransaction(const std::function<bool()>& block)
+    {
+        return TRVPersistentHelper::databaseFor({}, Record::databaseName()).inTransaction(block);
+    }
+
+    const QMetaObject& recordMetaObject() const override { return table(); }
+
+protected:
+    void* gadget() override { return static_cast<Record*>(this); }
+    const void* gadget() const override { return static_cast<const Record*>(this); }
+    QString recordDatabaseName() const override { return Record::databaseName(); }
+
+private:
+    static const QMetaObject& table()
+    {
+        // Without its own Q_GADGET a record would silently share its parent's table.
+        static_assert(QtPrivate::IsGadgetHelper<Record>::IsRealGadget, "a record class needs Q_GADGET");
+        return Record::staticMetaObject;
+    }
+};

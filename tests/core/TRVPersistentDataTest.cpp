@@ -1,0 +1,360 @@
+#include "PersistenceTestRecords.h"
+
+#include "Persistence/TRVDataBaseHelper.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentHelper.h"
+
+#include "Folders.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+const QString kNoteTable = QStringLiteral("TRVTestNotePersistentData");
+
+QString defaultDatabasePath()
+{
+    return platform::Folders::documents() + QStringLiteral("/Persistent/data_persistent.sqlite3");
+}
+
+TRVDatabase& defaultDatabase()
+{
+    return TRVDatabase::at(defaultDatabasePath());
+}
+
+// Column name -> declared type, lower case (SQLite reports some type names in capitals).
+using ColumnMap = std::map<std::string, std::string>;
+
+ColumnMap columnsOf(TRVDatabase& database, const QString& table)
+{
+    ColumnMap columns;
+    const auto found = TRVDataBaseHelper(database, table).tableColumns();
+    for (const TRVColumn& column : found.value_or(TRVColumns()))
+        columns[column.name.toStdString()] = column.type.toLower().toStdString();
+    return columns;
+}
+
+int rowCount(TRVDatabase& database, const QString& table)
+{
+    const auto rows = database.query(QStringLiteral("select count(*) as n from %1").arg(table));
+    return rows && !rows->isEmpty() ? rows->first().value(QStringLiteral("n")).toInt() : -1;
+}
+
+TRVTestNotePersistentData note(const QString& title, const QString& body = {})
+{
+    TRVTestNotePersistentData record;
+    record.setTitle(title);
+    record.setBody(body);
+    return record;
+}
+
+} // namespace
+
+TEST(PersistentData, FirstSaveCreatesFolderFileAndOneColumnPerStoredProperty)
+{
+    ASSERT_FALSE(QFileInfo::exists(platform::Folders::documents() + QStringLiteral("/Persistent")));
+    TRVTestNotePersistentData record = note(QStringLiteral("first"));
+    ASSERT_TRUE(record.save());
+
+    EXPECT_TRUE(QFileInfo::exists(defaultDatabasePath()));
+    const ColumnMap expected{{"id", "integer"},    {"title", "text"},   {"body", "text"},
+                             {"count", "integer"}, {"weight", "float"}, {"picture", "blob"}};
+    // Booleans, 64-bit integers and read-only properties have no column.
+    EXPECT_EQ(columnsOf(defaultDatabase(), kNoteTable), expected);
+}
+
+TEST(PersistentData, SaveInsertsTakesTheNewIdAndThenUpdatesThatRow)
+{
+    TRVTestNotePersistentData record = note(QStringLiteral("memo"), QStringLiteral("first text"));
+    record.setCount(-7);
+    record.setWeight(2.5f);
+    record.setPicture(QByteArray("\x00\x01\xff", 3));
+    record.setPinned(true);
+    record.setBigNumber(1349020800000);
+    ASSERT_EQ(record.pk(), 0);
+    ASSERT_TRUE(record.save());
+    const qint64 id = record.pk();
+    EXPECT_GT(id, 0);
+
+    record.setBody(QStringLiteral("second text"));
+    ASSERT_TRUE(record.save());
+    EXPECT_EQ(record.pk(), id);
+    EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), 1);
+
+    const auto loaded = TRVTestNotePersistentData::findFirstBySQL();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->pk(), id);
+    EXPECT_EQ(loaded->title(), QStringLiteral("memo"));
+    EXPECT_EQ(loaded->body(), QStringLiteral("second text"));
+    EXPECT_EQ(loaded->count(), -7);
+    EXPECT_FLOAT_EQ(loaded->weight(), 2.5f);
+    EXPECT_EQ(loaded->picture(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_FALSE(loaded->pinned());
+    EXPECT_EQ(loaded->bigNumber(), 0);
+
+    // A record from a find updates its own row in place.
+    TRVTestNotePersistentData copy = *loaded;
+    copy.setTitle(QStringLiteral("renamed"));
+    ASSERT_TRUE(copy.save());
+    EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), 1);
+    EXPECT_EQ(TRVTestNotePersistentData::findFirstBySQL()->title(), QStringLiteral("renamed"));
+}
+
+TEST(PersistentData, AbsentTextAndDataAreStoredEmptyNotNull)
+{
+    TRVTestNotePersistentData record; // title, body and picture never set
+    ASSERT_TRUE(record.save());
+    const auto rows = defaultDatabase().query(
+        QStringLiteral("select title is null as t, body is null as b, picture is null as p, "
+                       "length(title) as n from TRVTestNotePersistentData"));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->first().value(QStringLiteral("t")).toInt(), 0);
+    EXPECT_EQ(rows->first().value(QStringLiteral("b")).toInt(), 0);
+    EXPECT_EQ(rows->first().value(QStringLiteral("p")).toInt(), 0);
+    EXPECT_EQ(rows->first().value(QStringLiteral("n")).toInt(), 0);
+
+    const auto loaded = TRVTestNotePersistentData::findFirstBySQL();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->title(), QString());
+    EXPECT_TRUE(loaded->picture().isEmpty());
+}
+
+// Values from users, scans and the server reach SQLite only as bound values.
+TEST(PersistentData, ClauseValuesAreBoundWhateverTheyContain)
+{
+    const QStringList hostile{
+        QStringLiteral("Xi'an"),         QStringLiteral("' or '1'='1"),
+        QStringLiteral("\" or \"\"=\""), QStringLiteral("x'); drop table TRVTestNotePersistentData; --"),
+        QStringLiteral(":title"),        QStringLiteral("%1 %2"),
+        QStringLiteral("乌鲁木齐'市"),   QStringLiteral("back\\slash"),
+    };
+    for (const QString& title : hostile) {
+        TRVTestNotePersistentData record = note(title, QStringLiteral("kept"));
+        ASSERT_TRUE(record.save()) << title.toStdString();
+    }
+    ASSERT_TRUE(note(QStringLiteral("plain")).save());
+
+    for (const QString& title : hostile) {
+        SCOPED_TRACE(title.toStdString());
+        const TRVSqlClause byTitle(QStringLiteral("where title == :title"),
+                                   {{QStringLiteral("title"), title}});
+        const auto found = TRVTestNotePersistentData::findBySQL(byTitle);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.first().title(), title);
+        EXPECT_EQ(TRVTestNotePersistentData::findFirstBySQL(byTitle)->title(), title);
+    }
+
+    const int before = rowCount(defaultDatabase(), kNoteTable);
+    ASSERT_TRUE(TRVTestNotePersistentData::deleteObjectBySQL(
+        TRVSqlClause(QStringLiteral("where title == :title"), {{QStringLiteral("title"), hostile.at(1)}})));
+    EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), before - 1);
+    EXPECT_EQ(TRVTestNotePersistentData::findBySQL().size(), before - 1);
+}
+
+TEST(PersistentData, FailedStatementsAreReportedAsFailures)
+{
+    ASSERT_TRUE(note(QStringLiteral("a")).save());
+    struct Case
+    {
+        const char* name;
+        TRVSqlClause clause;
+    };
+    const Case cases[] = {
+        {"not SQL", TRVSqlClause("where title =")},
+        {"unknown column", TRVSqlClause("where nosuchcolumn = 1")},
+        {"parameter without a value", TRVSqlClause(QStringLiteral("where title == :title"), {})},
+        {"a second statement", TRVSqlClause("where 1; delete from TRVTestNotePersistentData")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(TRVTestNotePersistentData::deleteObjectBySQL(c.clause));
+        EXPECT_TRUE(TRVTestNotePersistentData::findBySQL(c.clause).isEmpty());
+        EXPECT_FALSE(TRVTestNotePersistentData::findFirstBySQL(c.clause).has_value());
+    }
+    // The limit that findFirst adds makes a clause with its own limit invalid.
+    EXPECT_FALSE(TRVTestNotePersistentData::findFirstBySQL(TRVSqlClause("limit 1")).has_value());
+    EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), 1);
+}
+
+TEST(PersistentData, DeletingByRecordAndByClause)
+{
+    TRVTestNotePersistentData kept = note(QStringLiteral("kept"));
+    TRVTestNotePersistentData gone = note(QStringLiteral("gone"));
+    ASSERT_TRUE(kept.save());
+    ASSERT_TRUE(gone.save());
+
+    TRVTestNotePersistentData neverStored = note(QStringLiteral("kept"));
+    EXPECT_TRUE(neverStored.deleteObject()); // pk 0: nothing to delete, nothing failed
+    TRVTestNotePersistentData negative;
+    negative.setPk(-1);
+    EXPECT_FALSE(negative.deleteObject());
+    EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), 2);
+
+    EXPECT_TRUE(gone.deleteObject());
+    const auto rest = TRVTestNotePersistentData::findBySQL();
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_EQ(rest.first().title(), QStringLiteral("kept"));
+
+    EXPECT_TRUE(TRVTestNotePersistentData::deleteAllObject());
+    EXPECT_TRUE(TRVTestNotePersistentData::findBySQL().isEmpty());
+}
+
+TEST(PersistentData, FindKeepsDatabaseOrderAndTheCallersClause)
+{
+    for (const char* title : {"c", "a", "b"})
+        ASSERT_TRUE(note(QString::fromLatin1(title)).save());
+    QStringList titles;
+    for (const auto& record : TRVTestNotePersistentData::findBySQL())
+        titles << record.title();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
+
+    titles.clear();
+    for (const auto& record : TRVTestNotePersistentData::findBySQL(TRVSqlClause("order by title desc")))
+        titles << record.title();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
+}
+
+TEST(PersistentData, ClassWithoutStoredPropertiesHasNoTable)
+{
+    TRVTestEmptyPersistentData record;
+    record.setFlag(true);
+    EXPECT_FALSE(record.save());
+    EXPECT_TRUE(TRVTestEmptyPersistentData::findBySQL().isEmpty());
+    EXPECT_FALSE(TRVTestEmptyPersistentData::deleteAllObject());
+}
+
+TEST(PersistentData, UnusableFolderFailsEveryOperation)
+{
+    // A plain file where the database folder should be.
+    QFile blocker(platform::Folders::documents() + QStringLiteral("/Persistent"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    TRVTestNotePersistentData record = note(QStringLiteral("lost"));
+    EXPECT_FALSE(record.save());
+    EXPECT_EQ(record.pk(), 0);
+    EXPECT_TRUE(TRVTestNotePersistentData::findBySQL().isEmpty());
+    EXPECT_FALSE(TRVTestNotePersistentData::deleteAllObject());
+}
+
+TEST(PersistentData, RecordFamilyUsesItsOwnFileAndTheSubclassDeclarationsDecide)
+{
+    TRVTestPlacePersistentData_en place;
+    place.setName(QStringLiteral("Hong Kong"));
+    place.setNumericCode(852);
+    place.setSpelling(QStringLiteral("HK"));
+    ASSERT_TRUE(place.save());
+    ASSERT_TRUE(note(QStringLiteral("shared file")).save());
+    ASSERT_TRUE(place.save()); // back to the other file
+
+    const QString placesPath =
+        platform::Folders::documents() + QStringLiteral("/Persistent/test_places.sqlite3");
+    const ColumnMap expected{{"id", "integer"}, {"name", "text"}, {"code", "integer"}, {"spelling", "text"}};
+    EXPECT_EQ(columnsOf(TRVDatabase::at(placesPath), QStringLiteral("TRVTestPlacePersistentData_en")),
+              expected);
+    EXPECT_TRUE(columnsOf(defaultDatabase(), QStringLiteral("TRVTestPlacePersistentData_en")).empty());
+
+    const auto loaded = TRVTestPlacePersistentData_en::findBySQL();
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded.first().name(), QStringLiteral("Hong Kong"));
+    EXPECT_EQ(loaded.first().numericCode(), 852);
+    EXPECT_EQ(TRVTestNotePersistentData::findBySQL().size(), 1);
+}
+
+// --- Tables whose class changed ------------------------------------------------
+
+class PersistentDataRebuild : public testing::Test
+{
+protected:
+    // The table as an older build of the class left it: columns title and obsolete.
+    void SetUp() override
+    {
+        QDir().mkpath(platform::Folders::documents() + QStringLiteral("/Persistent"));
+        ASSERT_TRUE(db().update(QStringLiteral("CREATE TABLE TRVTestNotePersistentData(id integer primary "
+                                               "key autoincrement,title text,obsolete text)")));
+        for (const auto& [id, title] : {std::pair{5, "five"}, std::pair{9, "nine"}}) {
+            ASSERT_TRUE(db().update(
+                QStringLiteral("insert into TRVTestNotePersistentData (id, title, obsolete) "
+                               "values (:id, :title, 'x')"),
+                {{QStringLiteral("id"), id}, {QStringLiteral("title"), QString::fromLatin1(title)}}));
+        }
+    }
+
+    static TRVDatabase& db() { return defaultDatabase(); }
+};
+
+TEST_F(PersistentDataRebuild, ChangedPropertiesRebuildTheTableKeepingCommonColumns)
+{
+    const auto rows = TRVTestNotePersistentData::findBySQL();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0).title(), QStringLiteral("five"));
+    EXPECT_EQ(rows.at(1).title(), QStringLiteral("nine"));
+    // A column added by the change is NULL in the carried rows; the rows are numbered anew.
+    EXPECT_TRUE(rows.at(0).body().isNull());
+    EXPECT_EQ(rows.at(0).pk(), 1);
+    EXPECT_EQ(rows.at(1).pk(), 2);
+    const auto columns = columnsOf(db(), kNoteTable);
+    EXPECT_EQ(columns.count("obsolete"), 0u);
+    EXPECT_EQ(columns.count("body"), 1u);
+    EXPECT_TRUE(columnsOf(db(), QStringLiteral("TEMP_TRVTestNotePersistentData")).empty());
+
+    // Unchanged properties never rebuild: ids stay as they are.
+    ASSERT_TRUE(db().update(QStringLiteral("update TRVTestNotePersistentData set id = 40 where id = 2")));
+    const auto again = TRVTestNotePersistentData::findBySQL();
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(again.at(1).pk(), 40);
+}
+
+// Whichever rebuild statement fails, the transaction takes the earlier ones back.
+TEST_F(PersistentDataRebuild, FailedRebuildRollsBackAndLosesNoRow)
+{
+    for (const char* failing : {"ALTER TABLE", "CREATE TABLE", "INSERT INTO", "DROP TABLE"}) {
+        SCOPED_TRACE(failing);
+        const QString prefix = QString::fromLatin1(failing);
+        TRVDatabase::setStatementFault([prefix](const QString& sql) { return sql.startsWith(prefix); });
+        TRVTestNotePersistentData record = note(QStringLiteral("new"));
+        const bool saved = record.save();
+        const bool found = !TRVTestNotePersistentData::findBySQL().isEmpty();
+        TRVDatabase::setStatementFault({});
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(found);
+
+        const auto columns = columnsOf(db(), kNoteTable);
+        EXPECT_EQ(columns.count("obsolete"), 1u);
+        EXPECT_EQ(columns.count("body"), 0u);
+        EXPECT_TRUE(columnsOf(db(), QStringLiteral("TEMP_TRVTestNotePersistentData")).empty());
+        const auto rows =
+            db().query(QStringLiteral("select id, title from TRVTestNotePersistentData order by id"));
+        ASSERT_TRUE(rows && rows->size() == 2);
+        EXPECT_EQ(rows->at(0).value(QStringLiteral("id")).toInt(), 5);
+        EXPECT_EQ(rows->at(1).value(QStringLiteral("title")).toString(), QStringLiteral("nine"));
+    }
+}
+
+TEST_F(PersistentDataRebuild, LeftoverTemporaryTableBlocksTheRebuildUntilItIsGone)
+{
+    ASSERT_TRUE(db().update(QStringLiteral("CREATE TABLE TEMP_TRVTestNotePersistentData(x text)")));
+    TRVTestNotePersistentData record = note(QStringLiteral("new"));
+    EXPECT_FALSE(record.save());
+    EXPECT_EQ(rowCount(db(), kNoteTable), 2);
+
+    ASSERT_TRUE(db().update(QStringLiteral("DROP TABLE TEMP_TRVTestNotePersistentData")));
+    ASSERT_TRUE(record.save());
+    EXPECT_EQ(TRVTestNotePersistentData::findBySQL().size(), 3);
+}
+
+TEST_F(PersistentDataRebuild, NoColumnInCommonStartsAnEmptyTable)
+{
+    ASSERT_TRUE(
+        db().update(QStringLiteral("ALTER TABLE TRVTestNotePersistentData RENAME COLUMN title TO heading")));
+    EXPECT_TRUE(TRVTestNotePersistentData::findBySQL().isEmpty());
+    EXPECT_EQ(columnsOf(db(), kNoteTable).count("title"), 1u);
+    EXPECT_TRUE(note(QStringLiteral("after")).save());
+}

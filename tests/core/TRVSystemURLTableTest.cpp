@@ -1,0 +1,297 @@
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/Common/DataModel/UI/TRVSystemURLListOutputUIData.h"
+#include "DataController/Common/TRVCommonDataController.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "Error.h"
+#include "UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+namespace {
+
+using Row = TRVSystemURLPersistentData;
+
+constexpr qint64 kNoon = 1765512000000; // a server time, in milliseconds
+constexpr qint64 kMinute = 60 * 1000;
+
+Row row(const QString& key, const QString& url, qint64 effect, qint64 server)
+{
+    Row r;
+    r.setKey(key);
+    r.setUrl(url);
+    r.setEffectTime(QString::number(effect));
+    r.setServerTime(QString::number(server));
+    return r;
+}
+
+QStringList urlsOf(const QString& key)
+{
+    QStringList urls;
+    for (const Row& r : Row::getUrlsWithKey(key, true))
+        urls << r.url();
+    return urls;
+}
+
+class URLTable : public testing::Test
+{
+protected:
+    void TearDown() override { Row::setBuiltInServerRoot({}); }
+    const QString key = QStringLiteral("QUBIXurl");
+};
+
+} // namespace
+
+TEST_F(URLTable, EmptyTableGivesTheDefaultsOfTheServerRoot)
+{
+    const TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    EXPECT_EQ(store.QUBIXUrl(), QStringLiteral("http://127.0.0.1:8077/appTrv"));
+    EXPECT_EQ(store.empUrl(), QStringLiteral("http://127.0.0.1:8077/emp/pic"));
+    EXPECT_EQ(
+        store.effectiveTimeUrl(),
+        QStringLiteral(
+            "http://127.0.0.1:8077/mobile/cn/sc/dynamic_functions/time/time.html?mediaSource=appIphone"));
+    EXPECT_EQ(store.LanxServiceUrl(),
+              QStringLiteral("http://127.0.0.1:8077/mobile/cn/sc/product_service/?mediaSource=cssAPP"));
+    EXPECT_TRUE(store.homeADUrl().startsWith(QStringLiteral("http://127.0.0.1:8077/app/")));
+
+    // The root the application was started with replaces the built-in one.
+    Row::setBuiltInServerRoot(QStringLiteral("http://10.0.0.5:9000"));
+    EXPECT_EQ(store.QUBIXUrl(), QStringLiteral("http://10.0.0.5:9000/appTrv"));
+    EXPECT_EQ(store.empUrl(), QStringLiteral("http://10.0.0.5:9000/emp/pic"));
+}
+
+TEST_F(URLTable, StoredRowsWinOverTheDefaults)
+{
+    struct Case
+    {
+        const char* key;
+        QString (*lookup)();
+        const char* stored;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"QUBIXurl", &Row::getQUBIXUrl, "https://rpc.example/", "https://rpc.example/appTrv"},
+        {"Lanxempurl", &Row::getEmpUrl, "https://pics.example/emp", "https://pics.example/emp"},
+        {"Lanxtime", &Row::getEffectiveTimeUrl, "https://web.example/t", "https://web.example/t"},
+        {"LanxFWurl", &Row::getLanxServiceUrl, "https://web.example/s", "https://web.example/s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(row(QString::fromLatin1(c.key), QString::fromLatin1(c.stored), kNoon, kNoon).update());
+        EXPECT_EQ(c.lookup(), QString::fromLatin1(c.expected));
+    }
+    ASSERT_TRUE(
+        row(QStringLiteral("LanxADurl"), QStringLiteral("https://ads.example/"), kNoon, kNoon).update());
+    EXPECT_TRUE(Row::getHomeADUrl().startsWith(QStringLiteral("https://ads.example/")));
+}
+
+TEST_F(URLTable, BannerURLNamesCountryAndLanguage)
+{
+    const QString base = QStringLiteral("https://ads.example/app/");
+    struct Case
+    {
+        std::optional<QString> country;
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("HK"), "zh_TW", "hk/tc/"}, {QStringLiteral("CN"), "zh_CN", "cn/sc/"},
+        {QStringLiteral("JP"), "ja_JP", "jp/en/"}, {QStringLiteral("TW"), "en_US", "tw/en/"},
+        {std::nullopt, "zh_CN", "cn/sc/"},         {QStringLiteral(""), "", "cn/en/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(Row::homeADUrl(base, c.country, QString::fromLatin1(c.language)),
+                  base + QString::fromLatin1(c.expected));
+    }
+
+    // The device's own choices: Hong Kong in traditional Chinese; then a country code the device does not
+    // know.
+    TRVPersistentManager::getInstance().setM_countryCode(2);
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"),
+                                                     {QStringLiteral("zh-Hant")});
+    EXPECT_EQ(Row::getHomeADUrl(), QStringLiteral("http://127.0.0.1:8077/app/hk/tc/"));
+    TRVPersistentManager::getInstance().setM_countryCode(11);
+    EXPECT_EQ(Row::getHomeADUrl(), QStringLiteral("http://127.0.0.1:8077/app/cn/tc/"));
+}
+
+TEST_F(URLTable, RowInEffectReplacesEveryRowOfItsKey)
+{
+    ASSERT_TRUE(row(key, QStringLiteral("old"), kNoon, kNoon).update());
+    ASSERT_TRUE(row(key, QStringLiteral("later"), kNoon + 60 * kMinute, kNoon).update());
+    ASSERT_TRUE(row(QStringLiteral("Lanxempurl"), QStringLiteral("other key"), kNoon, kNoon).update());
+    ASSERT_EQ(urlsOf(key).size(), 2);
+
+    ASSERT_TRUE(
+        row(key, QStringLiteral("new"), kNoon + kMinute, kNoon + kMinute).update()); // effect == server
+    EXPECT_EQ(urlsOf(key), QStringList{QStringLiteral("new")});
+    EXPECT_EQ(urlsOf(QStringLiteral("Lanxempurl")), QStringList{QStringLiteral("other key")});
+}
+
+TEST_F(URLTable, RowThatAppliesLaterJoinsTheRowInEffect)
+{
+    ASSERT_TRUE(row(key, QStringLiteral("https://now/"), kNoon, kNoon).update());
+    ASSERT_TRUE(row(key, QStringLiteral("https://soon/"), kNoon + 60 * kMinute, kNoon + kMinute).update());
+    EXPECT_EQ(urlsOf(key), (QStringList{QStringLiteral("https://now/"), QStringLiteral("https://soon/")}));
+    EXPECT_EQ(Row::getQUBIXUrl(), QStringLiteral("https://now/appTrv")); // earliest server time wins
+}
+
+TEST_F(URLTable, LaterRowsStayAndOnlyTheLatestRowInEffectRemains)
+{
+    // Rows as earlier refreshes left them: two in effect (inserted directly) and one for later.
+    for (const Row& stored :
+         {row(key, QStringLiteral("oldest"), kNoon, kNoon),
+          row(key, QStringLiteral("latest in effect"), kNoon + kMinute, kNoon + 2 * kMinute),
+          row(key, QStringLiteral("tomorrow"), kNoon + 1440 * kMinute, kNoon + 3 * kMinute)}) {
+        Row copy = stored;
+        ASSERT_TRUE(copy.save());
+    }
+    // A new row for later still, sent at a time when only the first two are in effect.
+    ASSERT_TRUE(
+        row(key, QStringLiteral("next week"), kNoon + 7 * 1440 * kMinute, kNoon + 4 * kMinute).update());
+    EXPECT_EQ(urlsOf(key), (QStringList{QStringLiteral("latest in effect"), QStringLiteral("tomorrow"),
+                                        QStringLiteral("next week")}));
+}
+
+TEST_F(URLTable, TimesAreComparedToTheMillisecond)
+{
+    // 100 s apart: a single-precision reading would put both in one 128 s step and call the row in effect.
+    ASSERT_TRUE(row(key, QStringLiteral("current"), kNoon, kNoon).update());
+    ASSERT_TRUE(row(key, QStringLiteral("in 100 s"), kNoon + 100000, kNoon).update());
+    EXPECT_EQ(urlsOf(key), (QStringList{QStringLiteral("current"), QStringLiteral("in 100 s")}));
+    // One millisecond is enough to order two rows.
+    ASSERT_TRUE(row(QStringLiteral("k"), QStringLiteral("b"), kNoon + 1, kNoon + 1).update());
+    Row earlier = row(QStringLiteral("k"), QStringLiteral("a"), kNoon, kNoon);
+    ASSERT_TRUE(earlier.save());
+    EXPECT_EQ(urlsOf(QStringLiteral("k")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(Row::getUrlsWithKey(QStringLiteral("k"), false).first().url(), QStringLiteral("b"));
+}
+
+TEST_F(URLTable, IncompleteRowsAreNotStoredAndLeaveTheKeyAlone)
+{
+    ASSERT_TRUE(row(key, QStringLiteral("kept"), kNoon, kNoon).update());
+    struct Case
+    {
+        const char* name;
+        QString key;
+        QString url;
+        QString effect;
+        QString server;
+    };
+    const QString now = QString::number(kNoon + kMinute);
+    const Case cases[] = {
+        {"empty URL", key, QString(), now, now},
+        {"no key", QString(), QStringLiteral("u"), now, now},
+        {"no effect time", key, QStringLiteral("u"), QString(), now},
+        {"no server time", key, QStringLiteral("u"), now, QString()},
+        {"no key, no rows yet", QStringLiteral("fresh"), QString(), now, now},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Row r;
+        r.setKey(c.key);
+        r.setUrl(c.url);
+        r.setEffectTime(c.effect);
+        r.setServerTime(c.server);
+        EXPECT_FALSE(r.update());
+    }
+    EXPECT_EQ(urlsOf(key), QStringList{QStringLiteral("kept")});
+    EXPECT_TRUE(Row::findBySQL().size() == 1);
+}
+
+TEST_F(URLTable, TimeTextsReadByTheirLeadingDigits)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<qint64> expected;
+    };
+    const Case cases[] = {
+        {"", std::nullopt}, {"1349020800000", 1349020800000},
+        {"  42abc", 42},    {"abc", 0},
+        {"-5", -5},         {"99999999999999999999", 9223372036854775807},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Row r;
+        r.setServerTime(QString::fromLatin1(c.text));
+        EXPECT_EQ(r.serverDate(), c.expected);
+    }
+}
+
+TEST_F(URLTable, KeysFromTheServerAreBound)
+{
+    const QString odd = QStringLiteral("Xi'an' or key != '");
+    ASSERT_TRUE(row(key, QStringLiteral("endpoint"), kNoon, kNoon).update());
+    ASSERT_TRUE(row(odd, QStringLiteral("odd"), kNoon, kNoon).update());
+    EXPECT_EQ(urlsOf(odd), QStringList{QStringLiteral("odd")});
+    ASSERT_TRUE(Row::deleteUrlWithKey(odd));
+    EXPECT_EQ(urlsOf(key), QStringList{QStringLiteral("endpoint")});
+    EXPECT_TRUE(Row::getUrlsWithKey(QString(), true).isEmpty());
+}
+
+TEST_F(URLTable, RefreshThatFailsHalfWayKeepsTheKeysRows)
+{
+    ASSERT_TRUE(row(key, QStringLiteral("kept"), kNoon, kNoon).update());
+    TRVDatabase::setStatementFault(
+        [](const QString& sql) { return sql.startsWith(QLatin1String("insert")); });
+    Row replacement = row(key, QStringLiteral("replacement"), kNoon + kMinute, kNoon + kMinute);
+    const bool stored = replacement.update(); // deletes the old row, then fails to insert
+    TRVDatabase::setStatementFault({});
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(replacement.pk(), 0);
+    EXPECT_EQ(urlsOf(key), QStringList{QStringLiteral("kept")});
+}
+
+TEST_F(URLTable, RefreshReplyIsConvertedAndStoredInReplyOrder)
+{
+    const QVariantMap reply = QJsonDocument::fromJson(R"({"status": "0", "errCode": "001", "message": "m",
+        "result": {"results": [
+          {"urlName": "rpc", "urlKey": "QUBIXurl", "urlValue": "https://a/", "effectTm": 1765512000000, "presentTm": "1765512000000"},
+          {"urlName": "pics", "urlKey": "Lanxempurl", "urlValue": "", "effectTm": "1", "presentTm": "1"},
+          {"urlName": "new", "urlKey": "SomethingNew", "urlValue": "https://n/", "effectTm": null, "presentTm": "5"},
+          {"urlName": "rpc2", "urlKey": "QUBIXurl", "urlValue": "https://b/", "effectTm": "1765512000000", "presentTm": "1765512060000"}
+        ]}})")
+                                  .toVariant()
+                                  .toMap();
+    const TRVSystemURLListOutputUIData list =
+        TRVCommonDataController().systemURLListWithDictionary(reply, platform::Error::success());
+
+    ASSERT_EQ(list.results().size(), 4);
+    EXPECT_EQ(list.results().at(0).key(), QStringLiteral("QUBIXurl"));
+    EXPECT_EQ(list.results().at(0).effectTime(), QStringLiteral("1765512000000"));
+    EXPECT_TRUE(list.results().at(0).desc().isEmpty());
+    EXPECT_EQ(list.results().at(2).effectTime(), QStringLiteral(""));
+    EXPECT_EQ(list.results().at(3).url(), QStringLiteral("https://b/"));
+    EXPECT_FALSE(list.status().has_value());
+    EXPECT_FALSE(list.errorCode().has_value());
+    EXPECT_FALSE(list.message().has_value());
+
+    // The last row, in effect, replaced the first; the empty URL and the row without an effect time were
+    // skipped.
+    EXPECT_EQ(urlsOf(QStringLiteral("QUBIXurl")), QStringList{QStringLiteral("https://b/")});
+    EXPECT_TRUE(urlsOf(QStringLiteral("Lanxempurl")).isEmpty());
+    EXPECT_TRUE(urlsOf(QStringLiteral("SomethingNew")).isEmpty());
+    EXPECT_TRUE(Row::findFirstBySQL()->desc().isEmpty());
+}
+
+TEST_F(URLTable, FailedRefreshStoresNothing)
+{
+    ASSERT_TRUE(row(key, QStringLiteral("kept"), kNoon, kNoon).update());
+    const platform::Error timeout(QStringLiteral("HttpEngine"), -10001,
+                                  QStringLiteral("http engine is timeout"));
+    for (const QVariantMap& reply :
+         {QVariantMap{{QStringLiteral("method"), QStringLiteral("qubix.getSystemUrl")}},
+          QVariantMap{
+              {QStringLiteral("result"), QVariantMap{{QStringLiteral("results"), QStringLiteral("")}}}}}) {
+        const TRVSystemURLListOutputUIData list =
+            TRVCommonDataController().systemURLListWithDictionary(reply, timeout);
+        EXPECT_TRUE(list.results().isEmpty());
+        EXPECT_FALSE(list.status().has_value());
+    }
+    EXPECT_EQ(Row::findBySQL().size(), 1);
+}
