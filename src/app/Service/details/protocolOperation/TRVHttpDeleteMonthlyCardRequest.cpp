@@ -1,0 +1,21 @@
+#include "Service/details/protocolOperation/TRVHttpDeleteMonthlyCardRequest.h"
+
+#include "Service/TRVServiceEndpoint.h"
+
+TRVHttpDeleteMonthlyCardRequest::TRVHttpDeleteMonthlyCardRequest(TRVHttpRequestDelegate* target,
+                                                                 const QString& memberNo,
+                                                                 const QString& cardId)
+    : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteMonthlyCard,
+                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.deleteMonthlyCard")),
+      m_memberNo(memberNo), m_cardId(cardId)
+{
+}
+
+void TRVHttpDeleteMonthlyCardRequest::onCreateJsonData(QVariantMap& json)
+{
+    TRVHttpRequest::onCreateJsonData(json);
+    json.insert(QStringLiteral("requstParams"), QVariantMap{
+                                                    {QStringLiteral("memNo"), m_memberNo},
+                                                    {QStringLiteral("id"), m_cardId},
+                                                });
+}
