@@ -28,6 +28,13 @@ MethodTable standardMethods()
     MethodTable table;
     addSystemMethods(table);
     addWaybillMethods(table);
+    addAccountMethods(table);
+    addPrivilegeMethods(table);
+    addMessageMethods(table);
+    addToolMethods(table);
+    addOrderMethods(table);
+    addAddressBookMethods(table);
+    addServicePointMethods(table);
     return table;
 }
 

@@ -52,5 +52,13 @@ MethodTable standardMethods();
 
 void addSystemMethods(MethodTable& table);
 void addWaybillMethods(MethodTable& table);
+// Members and what they own or ask for.
+void addAccountMethods(MethodTable& table);
+void addPrivilegeMethods(MethodTable& table);
+void addMessageMethods(MethodTable& table);
+void addToolMethods(MethodTable& table);
+void addOrderMethods(MethodTable& table);
+void addAddressBookMethods(MethodTable& table);
+void addServicePointMethods(MethodTable& table);
 
 } // namespace devserver

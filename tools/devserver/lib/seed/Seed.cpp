@@ -19,6 +19,7 @@ bool seedStore(Store& store)
         {QStringLiteral("system_url"), seedUrls},
         {QStringLiteral("banner"), seedBanners},
         {QStringLiteral("waybill"), seedWaybills},
+        {QStringLiteral("member"), seedMembers},
     };
     bool ok = true;
     for (const Family& family : families) {
