@@ -116,7 +116,7 @@ QJsonObject registerWithPassword(const Call& call, Store& store)
         return refused(QStringLiteral("该手机号已注册"));
     const auto member = createMember(store, {{QStringLiteral("userName"), mobile},
                                              {QStringLiteral("mobile"), mobile},
-                                             {QStringLiteral("mobileRegion"), call.param(QStringLiteral("mobileRegion"))},
+                                             {QStringLiteral("mobileRegion"), given(call, QStringLiteral("mobileRegion"))},
                                              {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
                                              {QStringLiteral("passwordHash"), passwordHash(call.param(QStringLiteral("password")))}});
     if (!member)
@@ -225,7 +225,7 @@ QJsonObject bindMobile(const Call& call, Store& store)
     } else if (type == QLatin1String("2")) {
         if (text(*found.member, "mobile") != oldMobile)
             return refused(QStringLiteral("原手机号码不正确"));
-        target = call.param(QStringLiteral("mobile"));
+        target = given(call, QStringLiteral("mobile"));
     } else {
         return refused(QStringLiteral("参数错误"));
     }
@@ -237,7 +237,7 @@ QJsonObject bindMobile(const Call& call, Store& store)
     if (!store.exec(QStringLiteral("UPDATE member SET mobile = :mobile, mobileRegion = :region, mobileIsValidation = '1'"
                                    " WHERE memNo = :no"),
                     {{QStringLiteral("mobile"), target},
-                     {QStringLiteral("region"), call.param(QStringLiteral("mobileRegion"))},
+                     {QStringLiteral("region"), given(call, QStringLiteral("mobileRegion"))},
                      {QStringLiteral("no"), text(*found.member, "memNo")}}))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{});

@@ -65,7 +65,7 @@ QJsonObject saveEntry(const Call& call, Store& store, const QVariantMap& member)
     QStringList assignments;
     for (const char* column : kEntryColumns) {
         const QString name = QLatin1String(column);
-        binds.insert(name, call.param(name));
+        binds.insert(name, given(call, name));
         assignments << name + QStringLiteral(" = :") + name;
     }
     const bool isDefault = call.param(QStringLiteral("isDefault")) == QLatin1String("1");

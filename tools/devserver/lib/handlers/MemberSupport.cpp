@@ -10,6 +10,12 @@
 
 namespace devserver {
 
+QString given(const Call& call, const QString& key)
+{
+    const QString value = call.param(key);
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 MemberLookup requireMember(const Call& call, Store& store)
 {
     const QString memberNo = call.param(QStringLiteral("memNo"));

@@ -16,6 +16,10 @@ class Store;
 // can use it; it is accepted only after it was asked for the same number and purpose.
 inline const QString kSmsCode = QStringLiteral("123456");
 
+// A request field as text; the empty text (never a null one, which would be
+// stored as NULL) when the request did not send it.
+QString given(const Call& call, const QString& key);
+
 // The member a call names by "memNo", or the reply to send instead: "003"
 // without a member number, "001" (login no longer valid) for a number this
 // server does not know.

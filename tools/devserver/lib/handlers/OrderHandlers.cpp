@@ -59,7 +59,7 @@ std::optional<QString> placeOrder(const Call& call, Store& store, const QString&
                                                          900000000000) + 1);
     QVariantMap row;
     for (const char* column : kOrderColumns)
-        row.insert(QLatin1String(column), call.param(QLatin1String(column)));
+        row.insert(QLatin1String(column), given(call, QLatin1String(column)));
     row.insert(QStringLiteral("orderNo"), orderNo);
     row.insert(QStringLiteral("memNo"), memberNo);
     row.insert(QStringLiteral("orderStatus"), kPlaced);
@@ -214,7 +214,7 @@ QJsonObject changeOrder(const Call& call, Store& store, const QVariantMap& membe
         return badParameter(QStringLiteral("订单已完成，不能修改"));
     const QVariantMap binds{{QStringLiteral("order"), order->value(QStringLiteral("orderNo"))},
                             {QStringLiteral("now"), serverNow()},
-                            {QStringLiteral("memo"), call.param(QStringLiteral("memo"))}};
+                            {QStringLiteral("memo"), given(call, QStringLiteral("memo"))}};
     const bool done = operation == QLatin1String("2")
                           ? store.exec(QStringLiteral("UPDATE member_order SET isRemind = '1' WHERE orderNo = :order"),
                                        {{QStringLiteral("order"), binds.value(QStringLiteral("order"))}})
