@@ -2,10 +2,11 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 
 #include "Folders.h"
+#include "controllers/ViewController.h"
+#include "controllers/Window.h"
 
 #include <QApplication>
 #include <QTextStream>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
@@ -22,10 +23,9 @@ int main(int argc, char* argv[])
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 
-    QWidget window;
-    window.setObjectName(QStringLiteral("window"));
+    ui::Window window;
     window.setWindowTitle(QStringLiteral("Trelvo"));
-    window.setFixedSize(320, 568);
-    window.show();
+    window.setRootViewController(new ui::ViewController);
+    window.makeKeyAndVisible();
     return QApplication::exec();
 }

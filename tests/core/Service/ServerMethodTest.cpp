@@ -50,8 +50,7 @@ devserver::ServerConfig ServerMethodTest::seededConfig()
 void ServerMethodTest::SetUp()
 {
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    endpoint = std::make_unique<TRVServiceEndpoint::ScopedOverride>(server.rootUrl() + QStringLiteral("appTrv"),
-                                                                    server.rootUrl() + QStringLiteral("app/cn/sc/"));
+    root = std::make_unique<ServerRootGuard>(server.rootUrl());
     manager.addObserver(&observer);
 }
 
@@ -75,8 +74,9 @@ void ServerMethodTest::checkCodes(const std::function<void(TRVServiceManager&, i
         const std::optional<devserver::ReceivedRequest> sent = server.requestLog().last();
         ASSERT_TRUE(sent.has_value());
         EXPECT_EQ(str(sent->params.value(field).toString()), str(text));
-        if (echoed)
+        if (echoed) {
             EXPECT_EQ(str(heard.result.value(QStringLiteral("type")).toString()), str(text));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordingServiceObserver.h"
+#include "ServerRootGuard.h"
 
-#include "Service/TRVServiceEndpoint.h"
 #include "Service/TRVServiceManager.h"
 
 #include "server/DevServerThread.h"
@@ -59,7 +59,7 @@ protected:
     static devserver::ServerConfig seededConfig();
 
     devserver::DevServerThread server{seededConfig()};
-    std::unique_ptr<TRVServiceEndpoint::ScopedOverride> endpoint;
+    std::unique_ptr<ServerRootGuard> root;
     TRVServiceManager manager;
     RecordingServiceObserver observer;
 

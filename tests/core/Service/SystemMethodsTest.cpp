@@ -101,7 +101,7 @@ TEST_F(SystemMethodsTest, OnlyTheBannersLeaveTheEndpointAndTheCipher)
     callAndWait([](M& m) { m.checkVersion(); });
     const QList<devserver::ReceivedRequest> received = server.requestLog().requests();
     ASSERT_EQ(received.size(), 2);
-    EXPECT_EQ(str(received[0].path), "/app/cn/sc/");
+    EXPECT_TRUE(received[0].path.startsWith("/app/cn/")) << str(received[0].path); // then the device's language
     EXPECT_FALSE(received[0].enciphered);
     EXPECT_EQ(str(received[1].path), "/appTrv");
     EXPECT_TRUE(received[1].enciphered);

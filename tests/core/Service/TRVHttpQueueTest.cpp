@@ -1,8 +1,8 @@
 #include "LoopbackHttpServer.h"
 #include "RecordingServiceObserver.h"
+#include "ServerRootGuard.h"
 #include "TestSupport.h"
 
-#include "Service/TRVServiceEndpoint.h"
 #include "Service/details/TRVHttpQueue.h"
 #include "Service/details/protocolOperation/TRVHttpTrackShipmentRequest.h"
 
@@ -25,7 +25,7 @@ TEST(TRVHttpQueue, WithTwoProcessorsFourRequestsRunAtOnceAndTheFifthWaits)
 {
     LoopbackHttpServer server;
     server.answer(QStringLiteral("/appTrv"), {LoopbackHttpServer::Behaviour::Silent});
-    TRVServiceEndpoint::ScopedOverride endpoint(server.url(QStringLiteral("/appTrv")), QString());
+    ServerRootGuard root(server.url());
     RecordingRequestTarget target;
     TRVHttpQueue queue(2);
     for (int i = 0; i < 5; ++i)

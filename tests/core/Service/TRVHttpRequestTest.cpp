@@ -1,8 +1,9 @@
 #include "LoopbackHttpServer.h"
 #include "RecordingServiceObserver.h"
+#include "ServerRootGuard.h"
 #include "TestSupport.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/TRVHttpQueue.h"
 #include "Service/details/TRVHttpRequest.h"
 #include "Service/details/protocolOperation/TRVHttpGetAdvertisementImageRequest.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QUrl>
 
 using Behaviour = LoopbackHttpServer::Behaviour;
 
@@ -27,7 +29,7 @@ public:
     enum Fault { NoJson, NoCoding };
     FaultyRequest(TRVHttpRequestDelegate* target, Fault fault)
         : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackShipment,
-                         TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.querywaybill")),
+                         TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.querywaybill")),
           m_fault(fault)
     {
     }
@@ -62,7 +64,7 @@ protected:
     static QByteArray codedReply(const QString& json) { return TRVBodyCoding::encodeData(json, true).value(); }
 
     LoopbackHttpServer server;
-    TRVServiceEndpoint::ScopedOverride endpoint{server.url(QStringLiteral("/appTrv")), server.url(QStringLiteral("/ad/"))};
+    ServerRootGuard root{server.url()};
     RecordingRequestTarget target;
     TRVHttpQueue queue{1};
 };
@@ -99,7 +101,9 @@ TEST_F(TRVHttpRequestTest, PostsTheCodedEnvelopeAndHandsOnTheDecodedReplyOnTheMa
 
 TEST_F(TRVHttpRequestTest, TheAdvertisementRequestTravelsUnciphered)
 {
-    server.reply(QStringLiteral("/ad/"), R"({"status":"1","result":{"adPicUrls":[{"imageUrl":"http://x/1.png"}]}})");
+    const QString advertisementPath = QUrl(TRVPersistentManager::getInstance().homeADUrl()).path();
+    EXPECT_EQ(advertisementPath.left(5), QStringLiteral("/app/")) << "the advertisement service, not the endpoint";
+    server.reply(advertisementPath, R"({"status":"1","result":{"adPicUrls":[{"imageUrl":"http://x/1.png"}]}})");
     run(std::make_unique<TRVHttpGetAdvertisementImageRequest>(&target));
 
     ASSERT_EQ(server.received().size(), 1);

@@ -1,9 +1,9 @@
 #include "LoopbackHttpServer.h"
 #include "RecordingServiceObserver.h"
+#include "ServerRootGuard.h"
 #include "TestSupport.h"
 
 #include "Common/TRVDeviceInfo.h"
-#include "Service/TRVServiceEndpoint.h"
 #include "Service/TRVServiceManager.h"
 #include "Service/details/utils/TRVBodyCoding.h"
 
@@ -144,7 +144,7 @@ TEST_F(TRVServiceManagerTest, EveryRequestAnswerReachesTheObserversMethodOfTheSa
 TEST_F(TRVServiceManagerTest, ArgumentsThatFailTheirChecksAreAnsweredLaterWithMinus30000)
 {
     LoopbackHttpServer server;
-    TRVServiceEndpoint::ScopedOverride endpoint(server.url(QStringLiteral("/appTrv")), QString());
+    ServerRootGuard root(server.url());
     platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 4);
     RecordingServiceObserver observer;
     manager.addObserver(&observer);
@@ -209,7 +209,7 @@ TEST_F(TRVServiceManagerTest, AWaybillQueryCarriesTheStoredRegionThereAndBack)
 {
     LoopbackHttpServer server;
     server.reply(QStringLiteral("/appTrv"), TRVBodyCoding::encodeData(QStringLiteral(R"({"status":"1","result":{}})"), true).value());
-    TRVServiceEndpoint::ScopedOverride endpoint(server.url(QStringLiteral("/appTrv")), QString());
+    ServerRootGuard root(server.url());
     platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 4);
     RecordingServiceObserver observer;
     manager.addObserver(&observer);

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpAdviceRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpAdviceRequest::TRVHttpAdviceRequest(TRVHttpRequestDelegate* target, const QString& context,
                                            const QString& name, const QString& mobile, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnReceiveAdvice,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("advice")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("advice")),
       m_context(context), m_name(name), m_mobile(mobile), m_type(type)
 {
 }

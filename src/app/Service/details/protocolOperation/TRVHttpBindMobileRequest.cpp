@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpBindMobileRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpBindMobileRequest::TRVHttpBindMobileRequest(TRVHttpRequestDelegate* target, const QString& memberNo,
                                                    const QString& currentMobileNum,
                                                    const QString& newMobileNum, const QString& type,
                                                    const QString& captcha, const QString& mobileRegion)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnBindMobile,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.qubixValidModifyMobile")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("user.qubixValidModifyMobile")),
       m_memberNo(memberNo), m_currentMobile(currentMobileNum), m_lastestMobile(newMobileNum), m_type(type),
       m_captcha(captcha), m_mobileRegion(mobileRegion)
 {

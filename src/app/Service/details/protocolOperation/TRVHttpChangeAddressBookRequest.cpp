@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpChangeAddressBookRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/protocolOperation/TRVRecordFields.h"
 
 namespace {
@@ -38,7 +38,8 @@ TRVHttpChangeAddressBookRequest::TRVHttpChangeAddressBookRequest(TRVHttpRequestD
                                                                  TRVRequestAnswer sel,
                                                                  const QString& memberNo,
                                                                  const TRVAddressBookItem& addressbookItem)
-    : TRVHttpRequest(target, sel, TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.userAddress")),
+    : TRVHttpRequest(target, sel, TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("qubix.userAddress")),
       m_addressBookItem(addressbookItem), m_memberNo(memberNo)
 {
 }

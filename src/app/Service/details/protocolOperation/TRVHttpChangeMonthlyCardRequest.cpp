@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpChangeMonthlyCardRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpChangeMonthlyCardRequest::TRVHttpChangeMonthlyCardRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& memberNo,
@@ -8,7 +8,7 @@ TRVHttpChangeMonthlyCardRequest::TRVHttpChangeMonthlyCardRequest(TRVHttpRequestD
                                                                  const QString& cardId, const QString& note,
                                                                  const QString& isDefault)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnChangeMonthlyCard,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.addMonthlyCard")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.addMonthlyCard")),
       m_memberNo(memberNo), m_cardNum(cardNum), m_cardId(cardId), m_note(note), m_isDefault(isDefault)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpChangeNickNameRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpChangeNickNameRequest::TRVHttpChangeNickNameRequest(TRVHttpRequestDelegate* target,
                                                            const QString& memberNo, const QString& nickName)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnChangeNickName,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.modifyNickName")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.modifyNickName")),
       m_memberNo(memberNo), m_nickName(nickName)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpChangeOrderRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpChangeOrderRequest::TRVHttpChangeOrderRequest(TRVHttpRequestDelegate* target, const QString& memberNo,
                                                      const QString& orderNo, const QString& comments,
                                                      const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnChangeOrder,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.changeOrder")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("order.changeOrder")),
       m_memberNo(memberNo), m_orderNo(orderNo), m_comments(comments), m_type(type)
 {
 }

@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpChangePasswordRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpChangePasswordRequest::TRVHttpChangePasswordRequest(TRVHttpRequestDelegate* target,
                                                            const QString& memberNo,
                                                            const QString& currentPassword,
                                                            const QString& lastestPassword)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnChangePassword,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.updatePassword")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.updatePassword")),
       m_memberNo(memberNo), m_currentPassword(currentPassword), m_lastestPassword(lastestPassword)
 {
 }

@@ -1,9 +1,9 @@
 #include "Service/details/protocolOperation/TRVHttpCheckVersionRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpCheckVersionRequest::TRVHttpCheckVersionRequest(TRVHttpRequestDelegate* target)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnCheckVersion,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("mobile.checkVersion"))
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("mobile.checkVersion"))
 {
 }

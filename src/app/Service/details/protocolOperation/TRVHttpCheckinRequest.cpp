@@ -1,10 +1,10 @@
 #include "Service/details/protocolOperation/TRVHttpCheckinRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpCheckinRequest::TRVHttpCheckinRequest(TRVHttpRequestDelegate* target, const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnCheckin,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.signIn")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.signIn")),
       m_memberNo(memberNo)
 {
 }

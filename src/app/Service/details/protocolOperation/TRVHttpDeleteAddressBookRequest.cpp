@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpDeleteAddressBookRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 #include <QStringList>
 
@@ -8,7 +8,7 @@ TRVHttpDeleteAddressBookRequest::TRVHttpDeleteAddressBookRequest(TRVHttpRequestD
                                                                  const QString& memberNo,
                                                                  const QString& addressBookId)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteAddressBook,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.deleteAddress")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.deleteAddress")),
       m_memberNo(memberNo), m_addressBookId(addressBookId)
 {
 }

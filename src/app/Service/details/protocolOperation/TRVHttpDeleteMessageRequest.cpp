@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpDeleteMessageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpDeleteMessageRequest::TRVHttpDeleteMessageRequest(TRVHttpRequestDelegate* target,
                                                          const QString& memberNo, const QStringList& idsAry,
                                                          const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteMessage,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("message.delete")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("message.delete")),
       m_memberNo(memberNo), m_idsAry(idsAry), m_type(type)
 {
 }

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpDeleteMonthlyCardRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpDeleteMonthlyCardRequest::TRVHttpDeleteMonthlyCardRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& memberNo,
                                                                  const QString& cardId)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteMonthlyCard,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.deleteMonthlyCard")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("qubix.deleteMonthlyCard")),
       m_memberNo(memberNo), m_cardId(cardId)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpDeleteOrdersRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpDeleteOrdersRequest::TRVHttpDeleteOrdersRequest(TRVHttpRequestDelegate* target,
                                                        const QString& memberNo, const QStringList& ordersAry)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnDeleteOrders,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.deleteOrders")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("order.deleteOrders")),
       m_memberNo(memberNo), m_ordersAry(ordersAry)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpEmailRegisterRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpEmailRegisterRequest::TRVHttpEmailRegisterRequest(TRVHttpRequestDelegate* target, const QString& mail,
                                                          const QString& password)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnMailRegistered,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.mailRegister")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.mailRegister")),
       m_mail(mail), m_password(password)
 {
 }

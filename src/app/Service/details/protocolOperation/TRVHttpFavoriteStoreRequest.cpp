@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpFavoriteStoreRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpFavoriteStoreRequest::TRVHttpFavoriteStoreRequest(TRVHttpRequestDelegate* target,
                                                          const QString& storeId, const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnFavoriteStore,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.comment")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.comment")),
       m_storeId(storeId), m_memberNo(memberNo)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpFollowStoreRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpFollowStoreRequest::TRVHttpFollowStoreRequest(TRVHttpRequestDelegate* target, const QString& storeId,
                                                      const QString& memberNo, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnFollowStore,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.attention")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.attention")),
       m_storeId(storeId), m_memberNo(memberNo), m_type(type)
 {
 }

@@ -1,10 +1,10 @@
 #include "Service/details/protocolOperation/TRVHttpGetAdvertisementImageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetAdvertisementImageRequest::TRVHttpGetAdvertisementImageRequest(TRVHttpRequestDelegate* target)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetAdvertisementImage,
-                     TRVServiceEndpoint::homeADUrl(), QStringLiteral("getAdPicUrls"))
+                     TRVPersistentManager::getInstance().homeADUrl(), QStringLiteral("getAdPicUrls"))
 {
     setIsRequestEncryption(false);
     setIsResultEncryption(false);

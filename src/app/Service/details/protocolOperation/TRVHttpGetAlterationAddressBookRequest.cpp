@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetAlterationAddressBookRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetAlterationAddressBookRequest::TRVHttpGetAlterationAddressBookRequest(TRVHttpRequestDelegate* target,
                                                                                const QString& version,
                                                                                const QString& countryCode)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetAlerationAddressBook,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.rangeAlter")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.rangeAlter")),
       m_addressBookVersion(version), m_countryCode(countryCode)
 {
 }

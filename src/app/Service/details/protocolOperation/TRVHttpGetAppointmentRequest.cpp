@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetAppointmentRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetAppointmentRequest::TRVHttpGetAppointmentRequest(TRVHttpRequestDelegate* target,
                                                            const QString& cityCode,
                                                            const QString& districtCode)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetAppointment,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("book.bookTime")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("book.bookTime")),
       m_cityCode(cityCode), m_districtCode(districtCode)
 {
 }

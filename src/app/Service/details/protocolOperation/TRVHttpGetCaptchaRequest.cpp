@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpGetCaptchaRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 namespace {
 const TRVRequestAnswer kAnswer = &TRVHttpRequestDelegate::TRVHttpService_OnGetCaptcha;
@@ -10,7 +10,8 @@ TRVHttpGetCaptchaRequest::TRVHttpGetCaptchaRequest(TRVHttpRequestDelegate* targe
                                                    const QString& memberNo, const QString& currentMobileNum,
                                                    const QString& newMobileNum, const QString& mobileRegion,
                                                    const QString& codeType)
-    : TRVHttpRequest(target, sel, TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.sendMobileCaptcha")),
+    : TRVHttpRequest(target, sel, TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("user.sendMobileCaptcha")),
       m_memberNo(memberNo), m_currentMobileNum(currentMobileNum), m_lastestMobileNum(newMobileNum),
       m_codeType(codeType), m_mobileRegion(mobileRegion)
 {

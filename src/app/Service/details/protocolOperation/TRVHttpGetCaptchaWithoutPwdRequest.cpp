@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetCaptchaWithoutPwdRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCaptchaWithoutPwdRequest::TRVHttpGetCaptchaWithoutPwdRequest(TRVHttpRequestDelegate* target,
                                                                        const QString& mobile,
                                                                        const QString& type)
-    : TRVHttpRequest(target, answerFor(type), TRVServiceEndpoint::QUBIXUrl(),
+    : TRVHttpRequest(target, answerFor(type), TRVPersistentManager::getInstance().QUBIXUrl(),
                      QStringLiteral("user.sendPublicCaptcha")),
       m_mobile(mobile), m_type(type)
 {

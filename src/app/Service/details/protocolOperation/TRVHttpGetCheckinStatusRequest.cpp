@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetCheckinStatusRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCheckinStatusRequest::TRVHttpGetCheckinStatusRequest(TRVHttpRequestDelegate* target,
                                                                const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetCheckinStatus,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.getsignInStatus")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.getsignInStatus")),
       m_memberNo(memberNo)
 {
 }

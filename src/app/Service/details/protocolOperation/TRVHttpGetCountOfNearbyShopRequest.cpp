@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetCountOfNearbyShopRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCountOfNearbyShopRequest::TRVHttpGetCountOfNearbyShopRequest(TRVHttpRequestDelegate* target,
                                                                        const QString& cityCode,
                                                                        const QString& latitude,
                                                                        const QString& longitude)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetCountOfNearbyShop,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.nearTotalCount")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.nearTotalCount")),
       m_cityCode(cityCode), m_latitude(latitude), m_longitude(longitude)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetCouponRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCouponRequest::TRVHttpGetCouponRequest(TRVHttpRequestDelegate* target, const QString& memberNo,
                                                  const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetCoupon,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("coupon.couponList")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("coupon.couponList")),
       m_memberNo(memberNo), m_type(type)
 {
 }

@@ -1,9 +1,9 @@
 #include "Service/details/protocolOperation/TRVHttpGetCourierImageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetCourierImageRequest::TRVHttpGetCourierImageRequest(TRVHttpRequestDelegate* target)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetCourierImage,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("empPicUrl"))
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("empPicUrl"))
 {
 }

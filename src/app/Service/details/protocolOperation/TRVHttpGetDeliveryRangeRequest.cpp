@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpGetDeliveryRangeRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetDeliveryRangeRequest::TRVHttpGetDeliveryRangeRequest(TRVHttpRequestDelegate* target,
                                                                const QString& provinceName,
@@ -8,7 +8,7 @@ TRVHttpGetDeliveryRangeRequest::TRVHttpGetDeliveryRangeRequest(TRVHttpRequestDel
                                                                const QString& postalCode,
                                                                const QString& countryCode)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetDeliveryRange,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("deliveryService")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("deliveryService")),
       m_provinceName(provinceName), m_cityName(cityName), m_postalCode(postalCode), m_countryCode(countryCode)
 {
 }

@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetExchangeRateRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetExchangeRateRequest::TRVHttpGetExchangeRateRequest(TRVHttpRequestDelegate* target,
                                                              const QString& srcCurrency,
                                                              const QString& destCurrency,
                                                              const QString& amount, const QString& date)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetExchangeRate,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("exchangeRate")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("exchangeRate")),
       m_srcCurrency(srcCurrency), m_destCurrency(destCurrency), m_amount(amount), m_date(date)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetLanxShareUrlRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetLanxShareUrlRequest::TRVHttpGetLanxShareUrlRequest(TRVHttpRequestDelegate* target,
                                                              const QString& memberNo, const QString& userName,
                                                              const QString& nickName)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetLanxShareUrl,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.getLanxShareUrl")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.getLanxShareUrl")),
       m_memberNo(memberNo), m_userName(userName), m_nickName(nickName)
 {
 }

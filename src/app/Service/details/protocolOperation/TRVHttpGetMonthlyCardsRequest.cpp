@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetMonthlyCardsRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetMonthlyCardsRequest::TRVHttpGetMonthlyCardsRequest(TRVHttpRequestDelegate* target,
                                                              const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetMonthlyCards,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.monthlyCardList")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.monthlyCardList")),
       m_memberNo(memberNo)
 {
 }

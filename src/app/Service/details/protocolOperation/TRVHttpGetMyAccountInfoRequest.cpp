@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetMyAccountInfoRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetMyAccountInfoRequest::TRVHttpGetMyAccountInfoRequest(TRVHttpRequestDelegate* target,
                                                                const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetMyAccountInfo,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.getMyInfo")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.getMyInfo")),
       m_memberNo(memberNo)
 {
 }

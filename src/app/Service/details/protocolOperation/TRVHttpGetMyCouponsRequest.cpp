@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetMyCouponsRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetMyCouponsRequest::TRVHttpGetMyCouponsRequest(TRVHttpRequestDelegate* target,
                                                        const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetMyCoupons,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("coupons.myCoupons")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("coupons.myCoupons")),
       m_memberNo(memberNo)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetMyMessageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetMyMessageRequest::TRVHttpGetMyMessageRequest(TRVHttpRequestDelegate* target,
                                                        const QString& memberNo, const QString& msgType,
                                                        const QString& currentPage, const QString& pageSize)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetMyMessages,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("message.query")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("message.query")),
       m_memberNo(memberNo), m_msgType(msgType), m_currentPage(currentPage), m_pageSize(pageSize)
 {
 }

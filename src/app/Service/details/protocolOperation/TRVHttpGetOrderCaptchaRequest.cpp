@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetOrderCaptchaRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetOrderCaptchaRequest::TRVHttpGetOrderCaptchaRequest(TRVHttpRequestDelegate* target,
                                                              const QString& memberNo, const QString& mobile,
                                                              const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetOrderCaptcha,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.sendOrderCode")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("order.sendOrderCode")),
       m_memberNo(memberNo), m_mobile(mobile), m_type(type)
 {
 }

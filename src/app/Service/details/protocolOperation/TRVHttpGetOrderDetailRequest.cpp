@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetOrderDetailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetOrderDetailRequest::TRVHttpGetOrderDetailRequest(TRVHttpRequestDelegate* target,
                                                            const QString& memberNo, const QString& orderNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetOrderDetail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.getOrderDetails")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("order.getOrderDetails")),
       m_memberNo(memberNo), m_orderNo(orderNo)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetOrdersRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetOrdersRequest::TRVHttpGetOrdersRequest(TRVHttpRequestDelegate* target, const QString& memberNo,
                                                  const QString& pageNo, const QString& pageSize,
                                                  const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetOrders,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.getOrders")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("order.getOrders")),
       m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_type(type)
 {
 }

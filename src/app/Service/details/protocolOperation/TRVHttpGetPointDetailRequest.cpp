@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetPointDetailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetPointDetailRequest::TRVHttpGetPointDetailRequest(TRVHttpRequestDelegate* target,
                                                            const QString& memberNo,
                                                            const QString& currentPage,
                                                            const QString& pageSize, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetPointDetail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.getPointDetail")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.getPointDetail")),
       m_memberNo(memberNo), m_pageNo(currentPage), m_pageSize(pageSize), m_type(type)
 {
 }

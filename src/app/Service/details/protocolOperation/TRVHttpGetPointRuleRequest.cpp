@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpGetPointRuleRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 #include <QCryptographicHash>
 
 TRVHttpGetPointRuleRequest::TRVHttpGetPointRuleRequest(TRVHttpRequestDelegate* target,
                                                        const QString& timestamp)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetPointRule,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("pointRule")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("pointRule")),
       m_timestamp(timestamp)
 {
 }

@@ -1,11 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetRegisterCaptcha.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetRegisterCaptcha::TRVHttpGetRegisterCaptcha(TRVHttpRequestDelegate* target, const QString& mobileNum,
                                                      const QString& mobileRegion)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetRegisterCaptcha,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.getRegisterCaptcha")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("user.getRegisterCaptcha")),
       m_mobileNum(mobileNum), m_mobileRegion(mobileRegion)
 {
 }

@@ -1,9 +1,9 @@
 #include "Service/details/protocolOperation/TRVHttpGetServerTimeRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetServerTimeRequest::TRVHttpGetServerTimeRequest(TRVHttpRequestDelegate* target)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetServerTime,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("getServerTime"))
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("getServerTime"))
 {
 }

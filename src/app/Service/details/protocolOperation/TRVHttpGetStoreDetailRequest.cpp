@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetStoreDetailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetStoreDetailRequest::TRVHttpGetStoreDetailRequest(TRVHttpRequestDelegate* target,
                                                            const QString& storeId, const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetStoreDetail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.detail")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.detail")),
       m_storeId(storeId), m_memberNo(memberNo)
 {
 }

@@ -1,9 +1,9 @@
 #include "Service/details/protocolOperation/TRVHttpGetSystemUrlRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetSystemUrlRequest::TRVHttpGetSystemUrlRequest(TRVHttpRequestDelegate* target)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetSystemUrl,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.getSystemUrl"))
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.getSystemUrl"))
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetThreeInOneCityRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetThreeInOneCityRequest::TRVHttpGetThreeInOneCityRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& updateTime)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetThreeInOneCity,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("threeInOneCity")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("threeInOneCity")),
       m_updateTime(updateTime)
 {
 }

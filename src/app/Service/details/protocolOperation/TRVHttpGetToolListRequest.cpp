@@ -1,10 +1,10 @@
 #include "Service/details/protocolOperation/TRVHttpGetToolListRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetToolListRequest::TRVHttpGetToolListRequest(TRVHttpRequestDelegate* target, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetToolList,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.toolServerList")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.toolServerList")),
       m_type(type)
 {
 }

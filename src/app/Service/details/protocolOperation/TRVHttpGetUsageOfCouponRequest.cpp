@@ -1,11 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetUsageOfCouponRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetUsageOfCouponRequest::TRVHttpGetUsageOfCouponRequest(TRVHttpRequestDelegate* target,
                                                                const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetUsageOfCoupon,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("coupon.couponUseDetail")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("coupon.couponUseDetail")),
       m_memberNo(memberNo)
 {
 }

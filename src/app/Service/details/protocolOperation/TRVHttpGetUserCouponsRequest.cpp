@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetUserCouponsRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetUserCouponsRequest::TRVHttpGetUserCouponsRequest(TRVHttpRequestDelegate* target,
                                                            const QString& memberNo, const QString& couponNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetUserCoupons,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("coupons.userCoupons")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("coupons.userCoupons")),
       m_memberNo(memberNo), m_couponNo(couponNo)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpGetUserPointRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetUserPointRequest::TRVHttpGetUserPointRequest(TRVHttpRequestDelegate* target,
                                                        const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetUserPoint,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("userPoint")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("userPoint")),
       m_memberNo(memberNo)
 {
 }

@@ -1,11 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpGetWelcomeImageRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpGetWelcomeImageRequest::TRVHttpGetWelcomeImageRequest(TRVHttpRequestDelegate* target,
                                                              const QString& code)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetWelcomeImage,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("welcome.getWelcomeImage")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("welcome.getWelcomeImage")),
       m_imageCode(code)
 {
 }

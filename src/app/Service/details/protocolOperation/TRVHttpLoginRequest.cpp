@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpLoginRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpLoginRequest::TRVHttpLoginRequest(TRVHttpRequestDelegate* target, const QString& userName,
                                          const QString& password)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnLoggedIn,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.userLogin")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.userLogin")),
       m_userName(userName), m_pwd(password)
 {
 }

@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpLoginWithoutPwdRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpLoginWithoutPwdRequest::TRVHttpLoginWithoutPwdRequest(TRVHttpRequestDelegate* target,
                                                              const QString& userName, const QString& captcha)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnLoggedInWithoutPwd,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.noPasswordLogin")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.noPasswordLogin")),
       m_userName(userName), m_captcha(captcha)
 {
 }

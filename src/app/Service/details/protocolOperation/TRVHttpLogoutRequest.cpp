@@ -1,10 +1,10 @@
 #include "Service/details/protocolOperation/TRVHttpLogoutRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpLogoutRequest::TRVHttpLogoutRequest(TRVHttpRequestDelegate* target, const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnLoggedOut,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.userLogout")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.userLogout")),
       m_memberNo(memberNo)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpMarkMessageAsReadRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpMarkMessageAsReadRequest::TRVHttpMarkMessageAsReadRequest(TRVHttpRequestDelegate* target,
                                                                  const QString& memberNo,
                                                                  const QString& messageId)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnMarkMessageAsRead,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("message.read")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("message.read")),
       m_memberNo(memberNo), m_messageId(messageId)
 {
 }

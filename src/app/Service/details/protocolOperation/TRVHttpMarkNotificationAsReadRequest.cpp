@@ -1,13 +1,14 @@
 #include "Service/details/protocolOperation/TRVHttpMarkNotificationAsReadRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpMarkNotificationAsReadRequest::TRVHttpMarkNotificationAsReadRequest(TRVHttpRequestDelegate* target,
                                                                            const QString& memberNo,
                                                                            const QString& notificationNo,
                                                                            const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnMarkNotificationAsRead,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("waybill.modifyPushMessage")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("waybill.modifyPushMessage")),
       m_memberNo(memberNo), m_noficationNo(notificationNo), m_type(type)
 {
 }

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpOrderByCaptchaRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/protocolOperation/TRVOrderBody.h"
 
 TRVHttpOrderByCaptchaRequest::TRVHttpOrderByCaptchaRequest(TRVHttpRequestDelegate* target,
                                                            const TRVOrderItem& orderItem)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnOrderedByCaptcha,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.vaildateCodeOrder")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("order.vaildateCodeOrder")),
       m_orderItem(orderItem)
 {
 }

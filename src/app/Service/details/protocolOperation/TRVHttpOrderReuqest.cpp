@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpOrderReuqest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/protocolOperation/TRVOrderBody.h"
 
 TRVHttpOrderReuqest::TRVHttpOrderReuqest(TRVHttpRequestDelegate* target, const TRVOrderItem& orderItem)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnOrdered,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.callNewOrder")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("order.callNewOrder")),
       m_orderItem(orderItem)
 {
 }

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpOrderWithoutLoginRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/protocolOperation/TRVOrderBody.h"
 
 TRVHttpOrderWithoutLoginRequest::TRVHttpOrderWithoutLoginRequest(TRVHttpRequestDelegate* target,
                                                                  const TRVOrderItem& orderItem)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnOrderedWithoutLogin,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("order.callOrderNoLogin")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("order.callOrderNoLogin")),
       m_orderItem(orderItem)
 {
 }

@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpQueryAddressBookRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpQueryAddressBookRequest::TRVHttpQueryAddressBookRequest(TRVHttpRequestDelegate* target,
                                                                const QString& memberNo,
                                                                const QString& currentPage,
                                                                const QString& pageSize, const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnGetAddressBook,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.addressPage")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.addressPage")),
       m_memberNo(memberNo), m_currentPage(currentPage), m_pageSize(pageSize), m_type(type)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpQueryFollowStoreRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpQueryFollowStoreRequest::TRVHttpQueryFollowStoreRequest(
     TRVHttpRequestDelegate* target, const QString& memberNo, const QString& longitude,
     const QString& latitude, const QString& currentPage, const QString& pageSize)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnQueryFollowStore,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.attentionList")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.attentionList")),
       m_memberNo(memberNo), m_longitude(longitude), m_latitude(latitude), m_currentPage(currentPage),
       m_pageSize(pageSize)
 {

@@ -1,6 +1,6 @@
 #include "Service/details/protocolOperation/TRVHttpQueryFreightRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/protocolOperation/TRVRecordFields.h"
 
 namespace {
@@ -34,7 +34,7 @@ QVariantMap regionObject(std::optional<TRVRegion> region, void (TRVGoodsItem::*s
 TRVHttpQueryFreightRequest::TRVHttpQueryFreightRequest(TRVHttpRequestDelegate* target,
                                                        const TRVGoodsItem& goodsItem)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnQueryFreight,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("findProdPrice")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("findProdPrice")),
       m_goodsItem(goodsItem)
 {
 }

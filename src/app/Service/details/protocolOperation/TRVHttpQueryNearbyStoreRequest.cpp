@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpQueryNearbyStoreRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpQueryNearbyStoreRequest::TRVHttpQueryNearbyStoreRequest(
     TRVHttpRequestDelegate* target, const QString& cityCode, const QString& longitude,
     const QString& latitude, const QString& currentPage, const QString& pageSize)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnQueryNearbyStore,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.nearList")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.nearList")),
       m_cityCode(cityCode), m_longitude(longitude), m_latitude(latitude), m_currentPage(currentPage),
       m_pageSize(pageSize)
 {

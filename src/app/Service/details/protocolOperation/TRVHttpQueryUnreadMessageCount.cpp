@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpQueryUnreadMessageCount.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpQueryUnreadMessageCount::TRVHttpQueryUnreadMessageCount(TRVHttpRequestDelegate* target,
                                                                const QString& memberNo)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnQueryUnreadMessageCount,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("message.amount")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("message.amount")),
       m_memberNo(memberNo)
 {
 }

@@ -1,12 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpRegisterRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpRegisterRequest::TRVHttpRegisterRequest(TRVHttpRequestDelegate* target, const QString& userName,
                                                const QString& password, const QString& captcha,
                                                const QString& imgCaptcha, const QString& mobileRegion)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnRegistered,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.userRegister")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.userRegister")),
       m_userName(userName), m_pwd(password), m_captcha(captcha), m_imgCaptcha(imgCaptcha),
       m_mobileRegion(mobileRegion)
 {

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpRegisterWithoutPwdRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpRegisterWithoutPwdRequest::TRVHttpRegisterWithoutPwdRequest(TRVHttpRequestDelegate* target,
                                                                    const QString& userName,
                                                                    const QString& captcha)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnRegisteredWithoutPwd,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.noPasswordRegister")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("user.noPasswordRegister")),
       m_userName(userName), m_captcha(captcha)
 {
 }

@@ -1,11 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpResetPwdByEmailRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpResetPwdByEmailRequest::TRVHttpResetPwdByEmailRequest(TRVHttpRequestDelegate* target,
                                                              const QString& mail)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnResetPasswordByMail,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.resetMailPassword")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("user.resetMailPassword")),
       m_mail(mail)
 {
 }

@@ -1,12 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpResetPwdRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpResetPwdRequest::TRVHttpResetPwdRequest(TRVHttpRequestDelegate* target, const QString& mobileNum,
                                                const QString& password, const QString& captcha,
                                                const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnResetPassword,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.resetRetrievePassword")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
+                     QStringLiteral("user.resetRetrievePassword")),
       m_mobileNum(mobileNum), m_pwd(password), m_captcha(captcha), m_type(type)
 {
 }

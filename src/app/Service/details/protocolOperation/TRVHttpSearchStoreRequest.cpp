@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpSearchStoreRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpSearchStoreRequest::TRVHttpSearchStoreRequest(TRVHttpRequestDelegate* target,
                                                      const QString& districtCode, const QString& storeType,
                                                      const QString& serviceType, const QString& currentPage,
                                                      const QString& pageSize)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnSearchStore,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("store.search")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("store.search")),
       m_districtCode(districtCode), m_storeType(storeType), m_serviceType(serviceType),
       m_currentPage(currentPage), m_pageSize(pageSize)
 {

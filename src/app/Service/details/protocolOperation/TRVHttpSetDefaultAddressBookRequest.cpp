@@ -1,13 +1,13 @@
 #include "Service/details/protocolOperation/TRVHttpSetDefaultAddressBookRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpSetDefaultAddressBookRequest::TRVHttpSetDefaultAddressBookRequest(TRVHttpRequestDelegate* target,
                                                                          const QString& memberNo,
                                                                          const QString& addressBookId,
                                                                          const QString& type)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_SetDefaultAddressBook,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("qubix.updateIsDefault")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("qubix.updateIsDefault")),
       m_memberNo(memberNo), m_addressBookId(addressBookId), m_type(type)
 {
 }

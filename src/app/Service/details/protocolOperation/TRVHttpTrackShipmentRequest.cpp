@@ -1,10 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpTrackShipmentRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpTrackShipmentRequest::TRVHttpTrackShipmentRequest(TRVHttpRequestDelegate* target, const QString& memberNo,
                                                          const QString& wayBillNo)
-    : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackShipment, TRVServiceEndpoint::QUBIXUrl(),
+    : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackShipment, 
+                     TRVPersistentManager::getInstance().QUBIXUrl(),
                      QStringLiteral("waybill.querywaybill")),
       m_waybillNo(wayBillNo), m_memberNo(memberNo)
 {

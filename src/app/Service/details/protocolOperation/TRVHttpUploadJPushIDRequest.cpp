@@ -1,11 +1,11 @@
 #include "Service/details/protocolOperation/TRVHttpUploadJPushIDRequest.h"
 
-#include "Service/TRVServiceEndpoint.h"
+#include "Persistence/TRVPersistentManager.h"
 
 TRVHttpUploadJPushIDRequest::TRVHttpUploadJPushIDRequest(TRVHttpRequestDelegate* target,
                                                          const QString& registerID)
     : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnUploadJPushID,
-                     TRVServiceEndpoint::QUBIXUrl(), QStringLiteral("user.registrationId")),
+                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("user.registrationId")),
       m_registerID(registerID)
 {
 }

@@ -1,0 +1,171 @@
+#include "controllers/NavigationBar.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "core/Font.h"
+#include "core/Screen.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+namespace {
+// The chevron of the bar's own back button, drawn in the tint colour.
+Image chevron(const QColor& color)
+{
+    QImage image(QSize(13, 21), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(10.5, 2), QPointF(2.5, 10.5), QPointF(10.5, 19)}));
+    return Image(image);
+}
+} // namespace
+
+NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("navigationBar"));
+    resize(Screen::width, Screen::statusBarHeight + Screen::navigationBarHeight);
+    m_backButton = new Button(Button::Type::System, this);
+    m_backButton->setObjectName(QStringLiteral("backButton"));
+    m_backButton->setFont(Font::system(17));
+    m_backButton->hide();
+    connect(m_backButton, &Button::clicked, this, [this] {
+        if (m_back)
+            m_back();
+    });
+}
+
+void NavigationBar::setBarTop(int top)
+{
+    m_barTop = top;
+    relayout();
+}
+
+void NavigationBar::setBackgroundImage(const Image& image)
+{
+    m_background = image;
+    update();
+}
+
+void NavigationBar::setBarTintColor(const QColor& color)
+{
+    m_barTint = color;
+    update();
+}
+
+void NavigationBar::setTintColor(const QColor& color)
+{
+    m_tint = color;
+    relayout();
+}
+
+void NavigationBar::setTitleColor(const QColor& color)
+{
+    m_titleColor = color;
+    update();
+}
+
+void NavigationBar::setTitleFont(const std::optional<QFont>& font)
+{
+    m_titleFont = font;
+    relayout();
+}
+
+void NavigationBar::showItem(NavigationItem* item, const std::optional<QString>& backTitle, std::function<void()> back)
+{
+    if (m_item != item) {
+        if (m_item)
+            disconnect(m_item, nullptr, this, nullptr);
+        m_item = item;
+        if (item)
+            connect(item, &NavigationItem::changed, this, &NavigationBar::relayout);
+    }
+    m_backTitle = backTitle;
+    m_back = std::move(back);
+    relayout();
+}
+
+QString NavigationBar::title() const { return m_item ? m_item->title() : QString(); }
+
+void NavigationBar::relayout()
+{
+    QList<QPointer<QWidget>> shown;
+    const QRect bar(0, m_barTop, width(), height() - m_barTop);
+    const QRect inner = bar.adjusted(Margin, 0, -Margin, 0);
+    int leftEdge = inner.left();
+    int rightEdge = inner.right() + 1;
+    m_backButton->hide();
+    if (m_item) {
+        const QList<BarButtonItem*> left = m_item->leftItems();
+        for (BarButtonItem* item : left)
+            item->setTintColor(m_tint);
+        for (BarButtonItem* item : m_item->rightItems())
+            item->setTintColor(m_tint);
+        if (!left.isEmpty()) {
+            leftEdge += layoutBarItems(left, inner, false, this);
+            for (BarButtonItem* item : left)
+                shown.append(item->existingView());
+        } else if (m_backTitle && !m_item->hidesBackButton()) {
+            m_backButton->setTitle(m_backTitle->isEmpty() ? QStringLiteral("返回") : *m_backTitle);
+            m_backButton->setTitleColor(m_tint);
+            m_backButton->setImage(chevron(m_tint));
+            m_backButton->setTitleInsets(QMargins(6, 0, 0, 0));
+            m_backButton->sizeToFit();
+            m_backButton->resize(qMin(m_backButton->width() + 6, width() / 3), bar.height());
+            m_backButton->move(8, bar.top());
+            m_backButton->show();
+            m_backButton->raise();
+            leftEdge = m_backButton->geometry().right() + 1;
+        }
+        const QList<BarButtonItem*> right = m_item->rightItems();
+        if (!right.isEmpty()) {
+            rightEdge -= layoutBarItems(right, inner, true, this);
+            for (BarButtonItem* item : right)
+                shown.append(item->existingView());
+        }
+        if (QWidget* titleView = m_item->titleView()) {
+            if (titleView->parentWidget() != this)
+                titleView->setParent(this);
+            titleView->move((width() - titleView->width()) / 2, bar.top() + (bar.height() - titleView->height()) / 2);
+            titleView->show();
+            shown.append(titleView);
+        }
+    }
+    // The title is centred on the bar, and kept clear of the items on both sides.
+    const int room = qMax(0, qMin(width() / 2 - leftEdge, rightEdge - width() / 2) - 4);
+    m_titleRect = QRect(width() / 2 - room, bar.top(), room * 2, bar.height());
+    for (const auto& view : std::as_const(m_shown)) {
+        if (view && !shown.contains(view))
+            view->hide();
+    }
+    m_shown = shown;
+    update();
+}
+
+void NavigationBar::resizeEvent(QResizeEvent*) { relayout(); }
+
+void NavigationBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_background.isNull()) {
+        m_background.draw(painter, rect());
+    } else {
+        painter.fillRect(rect(), m_barTint);
+        painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), QColor(0, 0, 0, 76));
+    }
+    if (!m_item || m_item->titleView())
+        return;
+    const QFont font = m_titleFont.value_or(Font::boldSystem(17));
+    painter.setFont(font);
+    painter.setPen(m_titleColor);
+    QFontMetricsF metrics(font);
+    painter.drawText(m_titleRect, Qt::AlignCenter | Qt::TextSingleLine,
+                     metrics.elidedText(m_item->title(), Qt::ElideRight, m_titleRect.width()));
+}
+
+} // namespace ui

@@ -1,0 +1,47 @@
+#include "controllers/StatusBar.h"
+
+#include "core/Font.h"
+#include "core/Screen.h"
+
+#include "Scheduler.h"
+
+#include <QPainter>
+
+namespace ui {
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("statusBar"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(Screen::width, Screen::statusBarHeight);
+}
+
+void StatusBar::setStyle(Style style)
+{
+    m_style = style;
+    update();
+}
+
+void StatusBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = m_style == Style::Light ? Qt::white : Qt::black;
+    painter.setPen(ink);
+    painter.setFont(Font::boldSystem(12));
+    const QString time = platform::Scheduler::current().currentDateTime().toString(QStringLiteral("HH:mm"));
+    painter.drawText(rect(), Qt::AlignCenter, time);
+    // Five signal dots on the left, a battery on the right.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    for (int i = 0; i < 5; ++i)
+        painter.drawEllipse(QRectF(6 + i * 7, 7, 5.5, 5.5));
+    const QRectF battery(width() - 32, 6, 22, 9);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 1));
+    painter.drawRoundedRect(battery, 2, 2);
+    painter.fillRect(battery.adjusted(2, 2, -6, -2), ink);
+    painter.fillRect(QRectF(battery.right() + 1, 9, 1.5, 3), ink);
+}
+
+} // namespace ui

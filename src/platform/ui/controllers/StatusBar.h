@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// The 20-point strip at the top of the window: the time and a battery, in
+// white (light content) or black. It draws no background: the screens colour
+// what lies under it.
+class StatusBar : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Style { Dark, Light };
+
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    Style style() const { return m_style; }
+    void setStyle(Style style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Style m_style = Style::Light;
+};
+
+} // namespace ui

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+class NavigationController;
+class NavigationItem;
+class PopupPresentation;
+class TabBarController;
+class TabBarItem;
+class Window;
+
+enum class PopupAnimation { None, Fade, SlideFromBottom };
+
+// A screen: it owns a view, made on first use, and hears its life cycle.
+//
+// Ownership follows one rule across the kit: a container (a navigation stack,
+// a tab set, a presentation, a window) adopts a screen handed to it without a
+// QObject parent and deletes it (later) when it lets it go; a screen with a
+// parent belongs to that parent and is only detached. A screen that is kept
+// and shown again and again (a popup made once) is given a parent by its owner.
+class ViewController : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+
+    explicit ViewController(QObject* parent = nullptr);
+    ~ViewController() override;
+
+    // The screen's view, loaded (loadView, then viewDidLoad) on first access.
+    QWidget* view();
+    bool isViewLoaded() const { return !m_view.isNull(); }
+
+    QString title() const { return m_title; }
+    // Also the navigation item's title, and the tab item's when it has none.
+    void setTitle(const QString& title);
+    NavigationItem* navigationItem();
+    virtual TabBarItem* tabBarItem();
+
+    // Containment.
+    ViewController* parentViewController() const { return m_parent; }
+    QList<ViewController*> childViewControllers() const;
+    // Adds a child screen; its view is placed by the caller. The child hears
+    // willMoveToParent before and the caller calls didMoveToParent after.
+    void addChildViewController(ViewController* child);
+    void removeFromParentViewController();
+    NavigationController* navigationController() const;
+    TabBarController* tabBarController() const;
+    // The window the screen is shown in, through its containers and presenters.
+    Window* window() const;
+
+    // Full-screen presentation above the whole window. Presenting while this
+    // screen's stack already presents something does nothing (as on the phone).
+    void presentViewController(ViewController* screen, bool animated, std::function<void()> completion = {});
+    // Dismisses what this screen presents, or, on a presented screen, itself
+    // (with everything presented above it). Completion runs when it is done.
+    void dismissViewController(bool animated, std::function<void()> completion = {});
+    ViewController* presentedViewController() const;
+    ViewController* presentingViewController() const;
+    bool isPresented() const { return presentingViewController() != nullptr; }
+
+    // A popup over this screen's view, on a dimmed backdrop; a tap on the
+    // backdrop closes it with the animation it came in with. The popup's view
+    // keeps its size and is centred. Completion runs when it is on screen.
+    void presentPopup(ViewController* popup, PopupAnimation animation, std::function<void()> completion = {});
+    void dismissPopup(PopupAnimation animation, std::function<void()> completion = {});
+    ViewController* popupViewController() const;
+    // Sets the dim colour of the next popups (black at 0.4 by default).
+    void setPopupBackdropAlpha(qreal alpha) { m_popupBackdropAlpha = alpha; }
+
+    bool hidesBottomBarWhenPushed() const { return m_hidesBottomBarWhenPushed; }
+    void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBarWhenPushed = hides; }
+
+    Appearance appearance() const { return m_appearance; }
+    bool isVisible() const { return m_appearance == Appearance::Appeared; }
+
+    // Ends editing anywhere in the screen's view (the keyboard closes).
+    void endEditing();
+
+    // --- for containers ---
+    // The appearance steps of a screen shown or hidden by a container; they
+    // reach the screen once per change and pass on to the children on screen.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+    // Adopts `screen` for a container that takes charge of it (see class comment).
+    static void adopt(ViewController* screen, QObject* container);
+    // Lets go of a screen the container adopted: deleted later if it owned it.
+    static void release(ViewController* screen, QObject* container);
+    // The top-most container of this screen (itself when it has no parent).
+    ViewController* rootAncestor();
+    void setWindow(Window* window);
+
+Q_SIGNALS:
+    // What this screen shows changed (a stack pushed or popped); a container
+    // holding it lays itself out again.
+    void contentChanged();
+
+protected:
+    // Makes the view; the default is a plain white view of the screen's size.
+    virtual void loadView();
+    void setView(QWidget* view);
+    bool hasOwnTabBarItem() const { return m_tabBarItem != nullptr; }
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+    // A touch that no subview took reached the screen's view (`pos` in the view).
+    virtual void touchesBegan(QPoint pos) { Q_UNUSED(pos); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // Containment steps; addChildViewController calls the first, the caller the second.
+    virtual void willMoveToParentViewController(ViewController* parent) { Q_UNUSED(parent); }
+    virtual void didMoveToParentViewController(ViewController* parent) { Q_UNUSED(parent); }
+
+protected:
+    // The children that appear and disappear with this screen. By default the
+    // children whose views lie inside this screen's view; containers name the
+    // child they show.
+    virtual QList<ViewController*> childrenOnScreen() const;
+
+private:
+    friend class PopupPresentation;
+    void forwardAppearance(bool begin, bool appearing, bool animated);
+    void finishDismissal(bool animated);
+
+    QPointer<QWidget> m_view;
+    QString m_title;
+    NavigationItem* m_navigationItem = nullptr;
+    TabBarItem* m_tabBarItem = nullptr;
+    QPointer<ViewController> m_parent;
+    QList<QPointer<ViewController>> m_children;
+    QPointer<Window> m_window;
+    QPointer<ViewController> m_presented;
+    QPointer<ViewController> m_presenting;
+    QPointer<PopupPresentation> m_popup;
+    qreal m_popupBackdropAlpha = 0.4;
+    bool m_hidesBottomBarWhenPushed = false;
+    bool m_loading = false;
+    Appearance m_appearance = Appearance::Disappeared;
+    bool m_lastAnimated = false;
+    QList<QPointer<ViewController>> m_forwardedTo;
+};
+
+} // namespace ui

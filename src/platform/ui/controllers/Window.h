@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+class StatusBar;
+class ViewController;
+
+// The application's window: a phone screen of 320 by 568 points with the
+// status strip on top. Everything the kit shows is drawn inside it, in layers
+// from the bottom up: the root screen, presented screens, overlays (alerts,
+// action sheets), docked input views, a running root transition, the strip.
+class Window : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Transition { None, PushFromRight };
+    static constexpr int TransitionMs = 400;
+
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // The window that alerts and sheets go to when no view names one.
+    static Window* keyWindow();
+    static QList<Window*> windows();
+    // The window a view lies in, if any.
+    static Window* forView(const QWidget* view);
+    void makeKeyAndVisible();
+
+    // Replaces the root screen (the old one disappears, and is deleted when the
+    // window adopted it); what the old root presented is dismissed first.
+    void setRootViewController(ViewController* root, Transition transition = Transition::None);
+    ViewController* rootViewController() const;
+    QWidget* rootView() const;
+    bool isTransitioning() const { return !m_cover.isNull(); }
+
+    StatusBar* statusBar() const { return m_statusBar; }
+
+    // --- layers, for the kit ---
+    void showPresentedView(QWidget* view);
+    // Adds a full-window overlay above the screens; it is removed by deleting or reparenting it.
+    void addOverlay(QWidget* overlay);
+    // The overlays on screen, bottom first (alerts, action sheets, loading covers...).
+    QList<QWidget*> overlays() const;
+    // Docks the first responder's accessory and input views at the bottom (nullptrs undock).
+    void dockInputViews(QWidget* accessory, QWidget* inputView, int softKeyboardHeight);
+    QWidget* inputDock() const { return m_dock; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    void restack();
+    void layoutLayers();
+    void startPushTransition(const QImage& before);
+
+    QPointer<ViewController> m_root;
+    QList<QPointer<QWidget>> m_presented;
+    QList<QPointer<QWidget>> m_overlays;
+    QWidget* m_dock = nullptr;
+    QWidget* m_keyboardPanel = nullptr;
+    QPointer<QWidget> m_accessory;
+    QPointer<QWidget> m_inputView;
+    QPointer<QWidget> m_cover;
+    StatusBar* m_statusBar = nullptr;
+    bool m_restacking = false;
+};
+
+} // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Image.h"
+#include "core/Layer.h"
+
+#include "Scheduler.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace ui {
+
+// Shows a picture by a content mode, or plays a list of pictures in turn
+// (on the platform scheduler, so tests move it with the clock).
+class ImageView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class ContentMode { ScaleToFill, AspectFit, AspectFill, Center, TopLeft };
+
+    explicit ImageView(QWidget* parent = nullptr);
+    explicit ImageView(const Image& image, QWidget* parent = nullptr);
+
+    Image image() const { return m_image; }
+    void setImage(const Image& image);
+    void setHighlightedImage(const Image& image);
+    void setHighlighted(bool highlighted);
+    ContentMode contentMode() const { return m_mode; }
+    void setContentMode(ContentMode mode);
+
+    void setAnimationImages(const QList<Image>& images);
+    QList<Image> animationImages() const { return m_frames; }
+    // The time for one pass through the pictures (default: 1/30 s per picture).
+    void setAnimationDuration(int ms) { m_durationMs = ms; }
+    // Passes to play; 0 repeats for ever.
+    void setAnimationRepeatCount(int count) { m_repeatCount = count; }
+    void startAnimating();
+    void stopAnimating();
+    bool isAnimating() const { return m_timer.isActive(); }
+    // The picture on screen now (the current frame while animating).
+    Image displayedImage() const;
+
+    const Layer& layer() const { return m_layer; }
+    void setBackgroundColor(const QColor& color);
+    void setCornerRadius(qreal radius);
+    void setBorder(qreal width, const QColor& color);
+
+    void sizeToFit();
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void nextFrame();
+
+    Image m_image;
+    Image m_highlightedImage;
+    bool m_highlighted = false;
+    ContentMode m_mode = ContentMode::ScaleToFill;
+    QList<Image> m_frames;
+    int m_durationMs = 0;
+    int m_repeatCount = 0;
+    int m_frame = 0;
+    int m_passes = 0;
+    platform::Timer m_timer;
+    Layer m_layer;
+};
+
+// The rectangle a picture of `imageSize` takes in `bounds` under `mode`.
+QRectF contentRect(const QSizeF& imageSize, const QRectF& bounds, ImageView::ContentMode mode);
+
+} // namespace ui

@@ -1,0 +1,216 @@
+#include "controls/Label.h"
+
+#include "core/Font.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace ui {
+
+Label::Label(QWidget* parent) : QWidget(parent)
+{
+    setFont(Font::system(17));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Label::Label(const QString& text, QWidget* parent) : Label(parent) { m_text = text; }
+
+void Label::setText(const QString& text)
+{
+    m_text = text;
+    m_rich = false;
+    update();
+}
+
+void Label::setRichText(const QString& html)
+{
+    m_text = html;
+    m_rich = true;
+    update();
+}
+
+void Label::setTextColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+void Label::setHighlightedTextColor(const QColor& color)
+{
+    m_highlightedColor = color;
+    update();
+}
+
+void Label::setHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    update();
+}
+
+void Label::setTextAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Label::setNumberOfLines(int lines)
+{
+    m_lines = qMax(0, lines);
+    updateGeometry();
+    update();
+}
+
+void Label::setLineBreak(LineBreak mode)
+{
+    m_break = mode;
+    update();
+}
+
+void Label::setBackgroundColor(const QColor& color)
+{
+    m_layer.backgroundColor = color;
+    update();
+}
+
+void Label::setCornerRadius(qreal radius)
+{
+    m_layer.cornerRadius = radius;
+    update();
+}
+
+void Label::setBorder(qreal width, const QColor& color)
+{
+    m_layer.borderWidth = width;
+    m_layer.borderColor = color;
+    update();
+}
+
+QStringList Label::layoutLines(qreal width) const
+{
+    QFontMetricsF metrics(font());
+    const bool wraps = m_lines != 1 && m_break != LineBreak::Clip;
+    QStringList lines;
+    if (!wraps || width <= 0) {
+        lines = m_text.split(QLatin1Char('\n'));
+        if (m_lines == 1 && lines.size() > 1)
+            lines = {lines.join(QLatin1Char(' '))};
+    } else {
+        for (const QString& paragraph : m_text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, font());
+            QTextOption option;
+            option.setWrapMode(m_break == LineBreak::CharWrap ? QTextOption::WrapAnywhere
+                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines.append(paragraph.mid(line.textStart(), line.textLength()));
+            }
+            layout.endLayout();
+            if (paragraph.isEmpty())
+                lines.append(QString());
+        }
+    }
+    if (m_lines > 0 && lines.size() > m_lines) {
+        // The last line shown carries the rest, cut with an ellipsis.
+        const QString rest = lines.mid(m_lines - 1).join(QString());
+        lines = lines.mid(0, m_lines - 1);
+        lines.append(rest);
+        lines.last() = metrics.elidedText(lines.last(), Qt::ElideRight, width > 0 ? width : 1e6);
+        return lines;
+    }
+    if (width > 0) {
+        const Qt::TextElideMode mode = m_break == LineBreak::TruncateHead     ? Qt::ElideLeft
+                                       : m_break == LineBreak::TruncateMiddle ? Qt::ElideMiddle
+                                       : m_break == LineBreak::Clip           ? Qt::ElideNone
+                                                                              : Qt::ElideRight;
+        for (QString& line : lines)
+            line = metrics.elidedText(line, mode, width + 0.5);
+    }
+    return lines;
+}
+
+QSize Label::sizeThatFits(QSize bounds) const
+{
+    const qreal maxWidth = bounds.width() > 0 ? bounds.width() : 0;
+    if (m_rich) {
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        document.setHtml(m_text);
+        if (maxWidth > 0)
+            document.setTextWidth(maxWidth);
+        return QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
+    }
+    QFontMetricsF metrics(font());
+    const QStringList lines = [&] {
+        if (m_lines == 1 || maxWidth <= 0)
+            return m_text.split(QLatin1Char('\n')).mid(0, m_lines == 1 ? 1 : -1);
+        return layoutLines(maxWidth);
+    }();
+    qreal width = 0;
+    for (const QString& line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    if (maxWidth > 0)
+        width = qMin(width, maxWidth);
+    const qreal height = m_text.isEmpty() ? 0 : metrics.height() * lines.size();
+    return QSize(qCeil(width), qCeil(height));
+}
+
+void Label::sizeToFit() { resize(sizeThatFits(m_lines == 1 ? QSize() : QSize(width(), 0))); }
+
+QSize Label::sizeHint() const { return sizeThatFits(); }
+
+int Label::heightForWidth(int width) const { return sizeThatFits(QSize(width, 0)).height(); }
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_layer.paint(painter, rect());
+    if (m_text.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QColor color = m_highlighted && m_highlightedColor.isValid() ? m_highlightedColor : m_color;
+    if (m_rich) {
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(color.name()));
+        document.setHtml(m_text);
+        document.setTextWidth(width());
+        QTextOption option = document.defaultTextOption();
+        option.setAlignment(m_alignment);
+        document.setDefaultTextOption(option);
+        const qreal top = (height() - document.size().height()) / 2;
+        painter.translate(0, top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, color);
+        document.documentLayout()->draw(&painter, context);
+        return;
+    }
+    QFontMetricsF metrics(font());
+    const QStringList lines = layoutLines(width());
+    const qreal lineHeight = metrics.height();
+    qreal y = (height() - lineHeight * lines.size()) / 2;
+    painter.setFont(font());
+    painter.setPen(color);
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(0, y, width(), lineHeight), int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine,
+                         line);
+        y += lineHeight;
+    }
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+}
+
+} // namespace ui

@@ -1,0 +1,127 @@
+#include "controls/SegmentedControl.h"
+
+#include "core/Font.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent) : QWidget(parent), m_titles(titles)
+{
+    setObjectName(QStringLiteral("segmentedControl"));
+    setFont(Font::system(13));
+    resize(240, 29);
+}
+
+void SegmentedControl::setTitles(const QStringList& titles)
+{
+    m_titles = titles;
+    if (m_selected >= m_titles.size())
+        m_selected = NoSegment;
+    update();
+}
+
+void SegmentedControl::setTitle(const QString& title, int segment)
+{
+    if (segment >= 0 && segment < m_titles.size()) {
+        m_titles[segment] = title;
+        update();
+    }
+}
+
+void SegmentedControl::setSelectedIndex(int index)
+{
+    m_selected = index >= 0 && index < m_titles.size() ? index : NoSegment;
+    update();
+}
+
+void SegmentedControl::setSegmentEnabled(int segment, bool enabled)
+{
+    if (enabled)
+        m_disabled.remove(segment);
+    else
+        m_disabled.insert(segment);
+    update();
+}
+
+void SegmentedControl::setTintColor(const QColor& color)
+{
+    m_tint = color;
+    update();
+}
+
+void SegmentedControl::setBackgroundColor(const QColor& color)
+{
+    m_background = color;
+    update();
+}
+
+QRect SegmentedControl::segmentRect(int segment) const
+{
+    const int count = qMax(1, int(m_titles.size()));
+    const int left = width() * segment / count;
+    const int right = width() * (segment + 1) / count;
+    return QRect(left, 0, right - left, height());
+}
+
+int SegmentedControl::segmentAt(QPoint pos) const
+{
+    for (int i = 0; i < m_titles.size(); ++i) {
+        if (segmentRect(i).contains(pos))
+            return i;
+    }
+    return NoSegment;
+}
+
+void SegmentedControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_pressed = segmentAt(event->position().toPoint());
+}
+
+void SegmentedControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int segment = segmentAt(event->position().toPoint());
+    const bool same = segment == m_pressed;
+    m_pressed = NoSegment;
+    if (!isEnabled() || !same || segment == NoSegment || m_disabled.contains(segment) || segment == m_selected)
+        return;
+    m_selected = segment;
+    update();
+    Q_EMIT valueChanged(segment);
+}
+
+void SegmentedControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(outline, 4, 4);
+    painter.fillPath(path, m_background);
+    painter.setClipPath(path);
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const QRect segment = segmentRect(i);
+        const bool selected = i == m_selected;
+        if (selected)
+            painter.fillRect(segment, m_tint);
+        QColor ink = selected ? QColor(Qt::white) : m_tint;
+        if (m_disabled.contains(i) || !isEnabled())
+            ink.setAlphaF(0.4);
+        painter.setPen(ink);
+        painter.setFont(font());
+        painter.drawText(segment, Qt::AlignCenter,
+                         QFontMetricsF(font()).elidedText(m_titles[i], Qt::ElideRight, segment.width() - 6));
+        if (i > 0)
+            painter.fillRect(QRectF(segment.left(), 0, 1, height()), m_tint);
+    }
+    painter.setClipping(false);
+    painter.setPen(QPen(m_tint, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+namespace ui {
+
+// A row of segments, one selected; a touch on another segment selects it and reports it.
+class SegmentedControl : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int NoSegment = -1;
+
+    explicit SegmentedControl(const QStringList& titles = {}, QWidget* parent = nullptr);
+
+    void setTitles(const QStringList& titles);
+    QStringList titles() const { return m_titles; }
+    int numberOfSegments() const { return int(m_titles.size()); }
+    void setTitle(const QString& title, int segment);
+    int selectedIndex() const { return m_selected; }
+    // From code: no report.
+    void setSelectedIndex(int index);
+    void setSegmentEnabled(int segment, bool enabled);
+    bool isSegmentEnabled(int segment) const { return !m_disabled.contains(segment); }
+    void setTintColor(const QColor& color);
+    void setBackgroundColor(const QColor& color);
+    QRect segmentRect(int segment) const;
+
+Q_SIGNALS:
+    void valueChanged(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int segmentAt(QPoint pos) const;
+
+    QStringList m_titles;
+    int m_selected = NoSegment;
+    int m_pressed = NoSegment;
+    QSet<int> m_disabled;
+    QColor m_tint = QColor(0, 122, 255);
+    QColor m_background = Qt::transparent;
+};
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+class ReusableCell;
+class ViewLending;
+
+// Views kept for reuse by identifier (rows of a table, items of a grid), with
+// an optional factory per identifier that makes a new one when none is free.
+class ReusePool
+{
+public:
+    using Factory = std::function<QWidget*()>;
+
+    void registerFactory(const QString& identifier, Factory factory);
+    bool hasFactory(const QString& identifier) const { return m_factories.contains(identifier); }
+
+    // A free view of that identifier, else a new one from its factory, else nullptr.
+    QWidget* take(const QString& identifier);
+    // Keeps a view that left the screen (hidden) until it is taken again.
+    void put(const QString& identifier, QWidget* view);
+    int freeCount(const QString& identifier) const;
+
+    // A kept cell of that identifier (prepared for reuse) or a new one from the
+    // factory; cells kept live in `home`.
+    ReusableCell* dequeueCell(const QString& identifier, const QWidget* home);
+    // A cell that left the screen: back to its owner when borrowed, kept when it
+    // has an identifier, deleted otherwise.
+    void recycleCell(ReusableCell* cell, ViewLending& lending);
+    // Deletes every free view.
+    void clear();
+
+private:
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QList<QPointer<QWidget>>> m_free;
+};
+
+// Views that a container shows on a caller's behalf (a section header, a
+// table footer, an input accessory). A view handed over without a parent
+// becomes the container's and is deleted when it is no longer shown; a view
+// with a parent stays its parent's and goes back to it, hidden.
+class ViewLending
+{
+public:
+    ~ViewLending();
+    void borrow(QWidget* view, QWidget* host);
+    // Puts a view handed over by a caller into `host`: one without a parent becomes
+    // the host's, one with another parent is borrowed.
+    void place(QWidget* view, QWidget* host);
+    void giveBack(QWidget* view);
+    bool isBorrowed(const QWidget* view) const;
+
+private:
+    struct Loan
+    {
+        QPointer<QWidget> view;
+        QPointer<QWidget> owner;
+        bool owned = false;
+    };
+    QList<Loan> m_loans;
+};
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+
+namespace ui {
+
+// The phone the screens are laid out for: 320 by 568 points, one point one
+// pixel. The bars have the heights the screens' layouts assume.
+namespace Screen {
+inline constexpr int width = 320;
+inline constexpr int height = 568;
+inline constexpr int statusBarHeight = 20;
+inline constexpr int navigationBarHeight = 44;
+inline constexpr int tabBarHeight = 49;
+inline constexpr int toolbarHeight = 44;
+
+inline QRect bounds() { return QRect(0, 0, width, height); }
+} // namespace Screen
+
+} // namespace ui

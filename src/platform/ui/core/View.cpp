@@ -1,0 +1,100 @@
+#include "core/View.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+const char* const TagProperty = "ui_tag";
+}
+
+View::View(QWidget* parent) : QWidget(parent) {}
+
+View::View(const QRect& frame, QWidget* parent) : QWidget(parent) { setGeometry(frame); }
+
+void View::setLayer(const Layer& layer)
+{
+    m_layer = layer;
+    update();
+}
+
+void View::setBackgroundColor(const QColor& color)
+{
+    m_layer.backgroundColor = color;
+    update();
+}
+
+void View::setCornerRadius(qreal radius)
+{
+    m_layer.cornerRadius = radius;
+    update();
+}
+
+void View::setBorder(qreal width, const QColor& color)
+{
+    m_layer.borderWidth = width;
+    m_layer.borderColor = color;
+    update();
+}
+
+void View::setUserInteractionEnabled(bool enabled) { setAttribute(Qt::WA_TransparentForMouseEvents, !enabled); }
+
+bool View::isUserInteractionEnabled() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void View::paintEvent(QPaintEvent*)
+{
+    if (!m_layer.isVisible())
+        return;
+    QPainter painter(this);
+    m_layer.paint(painter, rect());
+}
+
+void setTag(QWidget* view, int tag)
+{
+    if (view)
+        view->setProperty(TagProperty, tag);
+}
+
+int tag(const QWidget* view) { return view ? view->property(TagProperty).toInt() : 0; }
+
+QWidget* viewWithTag(QWidget* root, int wanted)
+{
+    if (!root)
+        return nullptr;
+    if (tag(root) == wanted)
+        return root;
+    for (QObject* child : root->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            if (QWidget* found = viewWithTag(widget, wanted))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void setAlpha(QWidget* view, qreal value)
+{
+    if (!view)
+        return;
+    value = qBound<qreal>(0, value, 1);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect());
+    if (value >= 1) {
+        if (effect)
+            view->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(view);
+        view->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(value);
+}
+
+qreal alpha(const QWidget* view)
+{
+    auto* effect = view ? qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect()) : nullptr;
+    return effect ? effect->opacity() : 1.0;
+}
+
+} // namespace ui

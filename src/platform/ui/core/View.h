@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Layer.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// The plain view: a widget that paints its layer (background colour, corners,
+// border). Screens place views at fixed points, as their layouts give them.
+class View : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit View(QWidget* parent = nullptr);
+    View(const QRect& frame, QWidget* parent);
+
+    const Layer& layer() const { return m_layer; }
+    void setLayer(const Layer& layer);
+    QColor backgroundColor() const { return m_layer.backgroundColor; }
+    void setBackgroundColor(const QColor& color);
+    void setCornerRadius(qreal radius);
+    void setBorder(qreal width, const QColor& color);
+
+    // With interaction off, touches pass through the view and its subviews.
+    void setUserInteractionEnabled(bool enabled);
+    bool isUserInteractionEnabled() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Layer m_layer;
+};
+
+// Views are told apart by integer tags, as the screens do.
+void setTag(QWidget* view, int tag);
+int tag(const QWidget* view);
+// The view itself or its first descendant (depth first) with that tag.
+QWidget* viewWithTag(QWidget* root, int tag);
+
+// Subtree alpha (1 = opaque). Below 1 the view and its subviews fade together.
+void setAlpha(QWidget* view, qreal alpha);
+qreal alpha(const QWidget* view);
+
+} // namespace ui

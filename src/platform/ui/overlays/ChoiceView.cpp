@@ -1,0 +1,174 @@
+#include "overlays/ChoiceView.h"
+
+#include "controllers/Window.h"
+#include "controls/Button.h"
+#include "core/Screen.h"
+#include "text/Keyboard.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+QList<QPointer<ChoiceView>>& registry()
+{
+    static QList<QPointer<ChoiceView>> list;
+    return list;
+}
+} // namespace
+
+ChoiceView::ChoiceView(QWidget* parent) : QWidget(parent)
+{
+    registry().append(this);
+    resize(Screen::width, Screen::height);
+}
+
+ChoiceView::~ChoiceView()
+{
+    registry().removeAll(this);
+    registry().removeAll(nullptr);
+}
+
+void ChoiceView::setTitle(const QString& title)
+{
+    m_title = title;
+    layoutChoice();
+    update();
+}
+
+void ChoiceView::setMessage(const QString& message)
+{
+    m_message = message;
+    layoutChoice();
+    update();
+}
+
+void ChoiceView::setButtons(const QStringList& titles, int cancelIndex, int destructiveIndex)
+{
+    m_titles = titles;
+    m_cancelIndex = cancelIndex;
+    m_destructiveIndex = destructiveIndex;
+    rebuildButtons();
+}
+
+int ChoiceView::appendButton(const QString& title)
+{
+    m_titles.append(title);
+    rebuildButtons();
+    return m_titles.size() - 1;
+}
+
+void ChoiceView::rebuildButtons()
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (int i = 0; i < m_titles.size(); ++i) {
+        auto* button = new Button(Button::Type::System, this);
+        button->setObjectName(QStringLiteral("choiceButton%1").arg(i));
+        button->setTitle(m_titles[i]);
+        connect(button, &Button::clicked, this, [this, i] { pressButton(i); });
+        button->show();
+        m_buttons.append(button);
+    }
+    layoutChoice();
+}
+
+QWidget* ChoiceView::buttonWidget(int index) const { return m_buttons.value(index); }
+
+void ChoiceView::show()
+{
+    if (Window* window = Window::keyWindow())
+        showInView(window);
+    else {
+        m_shown = true;
+        QWidget::show();
+    }
+}
+
+void ChoiceView::showInView(QWidget* view)
+{
+    if (m_dismissed)
+        return;
+    Window* window = Window::forView(view);
+    if (!window)
+        window = Window::keyWindow();
+    m_shown = true;
+    // The keyboard gives way to the choice, as on the phone.
+    if (window)
+        Keyboard::shared().resignWithin(window);
+    if (!window) {
+        QWidget::show();
+        return;
+    }
+    window->addOverlay(this);
+    layoutChoice();
+}
+
+bool ChoiceView::pressButton(int index)
+{
+    if (!isShown() || index < 0 || index >= m_titles.size())
+        return false;
+    close(index, true);
+    return true;
+}
+
+bool ChoiceView::pressButton(const QString& title)
+{
+    return pressButton(m_titles.indexOf(title));
+}
+
+void ChoiceView::dismissWithClickedButtonIndex(int index, bool animated)
+{
+    Q_UNUSED(animated);
+    if (!isShown())
+        return;
+    close(index, false);
+}
+
+void ChoiceView::close(int index, bool clicked)
+{
+    m_dismissed = true;
+    QPointer<ChoiceView> self(this);
+    if (clicked) {
+        notifyClicked(index);
+        if (self && m_handler)
+            m_handler(index);
+    }
+    if (!self)
+        return;
+    notifyWillDismiss(index);
+    if (!self)
+        return;
+    hide();
+    setParent(nullptr);
+    deleteLater();
+    notifyDidDismiss(index);
+}
+
+QList<ChoiceView*> ChoiceView::visibleChoices()
+{
+    QList<ChoiceView*> list;
+    for (const auto& choice : registry()) {
+        if (choice && choice->isShown())
+            list.append(choice);
+    }
+    return list;
+}
+
+void ChoiceView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 102));
+}
+
+void ChoiceView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!panelRect().contains(event->position().toPoint()))
+        touchedOutside();
+}
+
+void ChoiceView::resizeEvent(QResizeEvent*) { layoutChoice(); }
+
+} // namespace ui

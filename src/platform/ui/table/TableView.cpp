@@ -1,0 +1,471 @@
+#include "table/TableView.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/View.h"
+#include "table/TableViewCell.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace ui {
+
+namespace {
+
+const char* const WiredProperty = "ui_tableWired";
+
+// The default view of a section title.
+QWidget* makeTitleView(const QString& title, bool grouped, bool header, int width, int height)
+{
+    auto* view = new View;
+    view->resize(width, height);
+    if (!grouped)
+        view->setBackgroundColor(QColor(247, 247, 247));
+    auto* label = new Label(title, view);
+    label->setFont(grouped ? Font::system(13) : Font::boldSystem(14));
+    label->setTextColor(grouped ? QColor(109, 109, 114) : QColor(40, 40, 40));
+    const int labelHeight = 20;
+    const int y = grouped ? (header ? height - labelHeight - 6 : 6) : (height - labelHeight) / 2;
+    label->setGeometry(15, y, width - 30, labelHeight);
+    return view;
+}
+
+} // namespace
+
+TableView::TableView(Style style, QWidget* parent) : ScrollView(parent), m_style(style)
+{
+    setObjectName(QStringLiteral("tableView"));
+    setAlwaysBounceVertical(true);
+    setBackgroundColor(style == Style::Grouped ? QColor(239, 239, 244) : Qt::white);
+    contentView()->installEventFilter(this);
+}
+
+TableView::~TableView()
+{
+    m_pool.clear();
+}
+
+void TableView::setDelegate(TableViewDelegate* delegate)
+{
+    m_delegate = delegate;
+    ScrollView::setDelegate(delegate);
+}
+
+void TableView::registerCell(const QString& identifier, std::function<TableViewCell*()> factory)
+{
+    m_pool.registerFactory(identifier, [factory = std::move(factory)]() -> QWidget* { return factory ? factory() : nullptr; });
+}
+
+TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
+{
+    return qobject_cast<TableViewCell*>(m_pool.dequeueCell(identifier, contentView()));
+}
+
+// --- layout ---
+
+int TableView::numberOfRows(int section) const
+{
+    return section >= 0 && section < m_sections.size() ? int(m_sections[section].rowTops.size()) : 0;
+}
+
+bool TableView::isValid(const IndexPath& path) const
+{
+    return path.section >= 0 && path.section < m_sections.size() && path.row >= 0
+           && path.row < m_sections[path.section].rowTops.size();
+}
+
+void TableView::computeLayout()
+{
+    TableViewDataSource* source = m_dataSource.get();
+    TableViewDelegate* delegate = m_delegate.get();
+    m_sections.clear();
+    int y = m_tableHeader ? m_tableHeader->height() : 0;
+    const int count = source ? qMax(0, source->numberOfSections(this)) : 0;
+    const bool grouped = m_style == Style::Grouped;
+    for (int s = 0; s < count; ++s) {
+        SectionLayout section;
+        section.top = y;
+        section.headerTitle = source->titleForHeader(this, s);
+        section.footerTitle = source->titleForFooter(this, s);
+        int header = delegate ? delegate->heightForHeader(this, s) : TableViewDelegate::Default;
+        if (header < 0)
+            header = m_sectionHeaderHeight >= 0 ? m_sectionHeaderHeight
+                     : !section.headerTitle.isEmpty() ? (grouped ? 38 : 22)
+                     : grouped ? 18 : 0;
+        section.headerHeight = header;
+        y += header;
+        const int rows = qMax(0, source->numberOfRows(this, s));
+        section.rowTops.reserve(rows);
+        section.rowHeights.reserve(rows);
+        m_sections.append(section);
+        for (int r = 0; r < rows; ++r) {
+            int height = delegate ? delegate->heightForRow(this, {s, r}) : TableViewDelegate::Default;
+            if (height < 0)
+                height = m_rowHeight == AutomaticHeight ? measureRow({s, r}) : qMax(0, m_rowHeight);
+            m_sections[s].rowTops.append(y);
+            m_sections[s].rowHeights.append(height);
+            y += height;
+        }
+        int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
+        if (footer < 0)
+            footer = m_sectionFooterHeight >= 0 ? m_sectionFooterHeight
+                     : !section.footerTitle.isEmpty() ? (grouped ? 38 : 22)
+                     : grouped ? 18 : 0;
+        m_sections[s].footerHeight = footer;
+        y += footer;
+    }
+    if (m_tableFooter) {
+        m_tableFooter->setGeometry(0, y, width(), m_tableFooter->height());
+        y += m_tableFooter->height();
+    }
+    if (m_tableHeader)
+        m_tableHeader->setGeometry(0, 0, width(), m_tableHeader->height());
+    m_contentHeight = y;
+    setContentSize(QSize(width(), y));
+}
+
+int TableView::measureRow(const IndexPath& path)
+{
+    TableViewCell* cell = m_dataSource ? m_dataSource->cellForRow(this, path) : nullptr;
+    if (!cell)
+        return 44;
+    cell->resize(width(), cell->height());
+    const int height = cell->hasHeightForWidth() ? cell->heightForWidth(width()) : cell->sizeHint().height();
+    // Back where it came from: kept for reuse, or gone.
+    m_lending.place(cell, contentView());
+    recycle(cell);
+    return height > 0 ? height : 44;
+}
+
+QRect TableView::rectForRow(const IndexPath& path) const
+{
+    if (!isValid(path))
+        return {};
+    const SectionLayout& section = m_sections[path.section];
+    return QRect(0, section.rowTops[path.row], width(), section.rowHeights[path.row]);
+}
+
+QRect TableView::rectForHeader(int section) const
+{
+    if (section < 0 || section >= m_sections.size())
+        return {};
+    return QRect(0, m_sections[section].top, width(), m_sections[section].headerHeight);
+}
+
+QRect TableView::rectForFooter(int section) const
+{
+    if (section < 0 || section >= m_sections.size())
+        return {};
+    const SectionLayout& s = m_sections[section];
+    return QRect(0, s.bottom() - s.footerHeight, width(), s.footerHeight);
+}
+
+std::optional<IndexPath> TableView::indexPathForRowAt(QPoint point) const
+{
+    for (int s = 0; s < m_sections.size(); ++s) {
+        const SectionLayout& section = m_sections[s];
+        if (point.y() < section.top || point.y() >= section.bottom())
+            continue;
+        for (int r = 0; r < section.rowTops.size(); ++r) {
+            if (point.y() >= section.rowTops[r] && point.y() < section.rowTops[r] + section.rowHeights[r])
+                return IndexPath{s, r};
+        }
+    }
+    return std::nullopt;
+}
+
+TableViewCell* TableView::cellForRow(const IndexPath& path) const { return m_visible.value(path); }
+
+QList<TableViewCell*> TableView::visibleCells() const { return m_visible.values(); }
+
+QList<IndexPath> TableView::indexPathsForVisibleRows() const { return m_visible.keys(); }
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const
+{
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() == cell)
+            return it.key();
+    }
+    return std::nullopt;
+}
+
+QWidget* TableView::headerViewForSection(int section) const { return m_headers.value(section); }
+
+QWidget* TableView::footerViewForSection(int section) const { return m_footers.value(section); }
+
+TableViewCell* TableView::makeCell(const IndexPath& path)
+{
+    TableViewCell* cell = m_dataSource ? m_dataSource->cellForRow(this, path) : nullptr;
+    if (!cell)
+        return nullptr;
+    m_lending.place(cell, contentView());
+    if (!cell->property(WiredProperty).toBool()) {
+        cell->setProperty(WiredProperty, true);
+        QPointer<TableViewCell> guard(cell);
+        connect(cell, &TableViewCell::accessoryButtonTapped, this, [this, guard] {
+            if (auto path = indexPathForCell(guard); path && m_delegate)
+                m_delegate->accessoryButtonTapped(this, *path);
+        });
+        connect(cell, &TableViewCell::deleteControlTapped, this, [this, guard] {
+            if (auto path = indexPathForCell(guard))
+                openSwipe(*path);
+        });
+    }
+    cell->setGeometry(rectForRow(path));
+    applyCellState(cell, path);
+    cell->show();
+    if (m_delegate)
+        m_delegate->willDisplayCell(this, cell, path);
+    return cell;
+}
+
+void TableView::applyCellState(TableViewCell* cell, const IndexPath& path)
+{
+    cell->setSelected(m_selected.contains(path));
+    TableViewCell::EditingControl control = TableViewCell::EditingControl::None;
+    if (m_editing) {
+        if (m_allowsMultipleDuringEditing)
+            control = TableViewCell::EditingControl::Check;
+        else if (canSwipe(path) || (m_dataSource && m_dataSource->canEditRow(this, path)))
+            control = TableViewCell::EditingControl::Delete;
+    }
+    cell->setEditingControl(control);
+    cell->setSwipeOffset(m_swiped == path && m_deleteButton ? m_deleteButton->width() : 0);
+    cell->setSeparator(m_separatorStyle == Separator::SingleLine, m_separatorLeft, m_separatorRight, m_separatorColor);
+}
+
+void TableView::recycle(TableViewCell* cell)
+{
+    if (!cell)
+        return;
+    cell->setSwipeOffset(0);
+    m_pool.recycleCell(cell, m_lending);
+}
+
+void TableView::recycleAll()
+{
+    const auto cells = m_visible.values();
+    m_visible.clear();
+    for (TableViewCell* cell : cells)
+        recycle(cell);
+    for (auto* views : {&m_headers, &m_footers}) {
+        for (const auto& view : std::as_const(*views)) {
+            if (view)
+                m_lending.giveBack(view);
+        }
+        views->clear();
+    }
+}
+
+void TableView::layoutVisible()
+{
+    if (m_layingOut)
+        return;
+    m_layingOut = true;
+    const QRect visible(0, qRound(contentOffset().y()), width(), height());
+    QList<IndexPath> needed;
+    for (int s = 0; s < m_sections.size(); ++s) {
+        const SectionLayout& section = m_sections[s];
+        if (section.bottom() <= visible.top() || section.top >= visible.bottom() + 1)
+            continue;
+        for (int r = 0; r < section.rowTops.size(); ++r) {
+            const int top = section.rowTops[r];
+            if (top < visible.bottom() + 1 && top + section.rowHeights[r] > visible.top())
+                needed.append({s, r});
+        }
+    }
+    for (auto it = m_visible.begin(); it != m_visible.end();) {
+        if (!needed.contains(it.key())) {
+            if (m_swiped == it.key())
+                closeSwipe();
+            recycle(it.value());
+            it = m_visible.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const IndexPath& path : std::as_const(needed)) {
+        if (TableViewCell* cell = m_visible.value(path)) {
+            cell->setGeometry(rectForRow(path));
+        } else if (TableViewCell* made = makeCell(path)) {
+            m_visible.insert(path, made);
+        }
+    }
+    for (int s = 0; s < m_sections.size(); ++s) {
+        layoutSupplementary(true, s, visible);
+        layoutSupplementary(false, s, visible);
+    }
+    m_layingOut = false;
+}
+
+void TableView::layoutSupplementary(bool header, int s, const QRect& visible)
+{
+    const SectionLayout& section = m_sections[s];
+    auto& views = header ? m_headers : m_footers;
+    QRect frame = header ? rectForHeader(s) : rectForFooter(s);
+    // Plain headers stay at the top while their section scrolls under them.
+    if (header && m_style == Style::Plain) {
+        const int stick = qRound(contentOffset().y()) + contentInset().top();
+        frame.moveTop(qMin(qMax(section.top, stick), section.bottom() - section.headerHeight));
+    }
+    const bool shown = frame.height() > 0 && section.bottom() > visible.top() && section.top < visible.bottom() + 1;
+    QPointer<QWidget> view = views.value(s);
+    if (!shown) {
+        if (view)
+            m_lending.giveBack(view);
+        views.remove(s);
+        return;
+    }
+    if (!view) {
+        QWidget* made = nullptr;
+        if (m_delegate)
+            made = header ? m_delegate->viewForHeader(this, s) : m_delegate->viewForFooter(this, s);
+        const QString title = header ? section.headerTitle : section.footerTitle;
+        if (!made && !title.isEmpty())
+            made = makeTitleView(title, m_style == Style::Grouped, header, width(), frame.height());
+        if (!made) {
+            views.remove(s);
+            return;
+        }
+        m_lending.borrow(made, contentView());
+        views.insert(s, made);
+        view = made;
+    }
+    view->setGeometry(frame);
+    view->show();
+    view->raise();
+}
+
+// --- reloading ---
+
+void TableView::reloadData()
+{
+    closeSwipe();
+    m_selected.clear();
+    recycleAll();
+    computeLayout();
+    // Rows that moved out of range leave the view at the end.
+    const QPointF high = maximumOffset();
+    if (!isDragging() && contentOffset().y() > high.y())
+        applyOffset(QPointF(contentOffset().x(), high.y()));
+    layoutVisible();
+}
+
+void TableView::reloadRows(const QList<IndexPath>& paths)
+{
+    for (const IndexPath& path : paths) {
+        if (TableViewCell* cell = m_visible.take(path))
+            recycle(cell);
+    }
+    computeLayout();
+    layoutVisible();
+}
+
+void TableView::reloadSections(const QList<int>& sections)
+{
+    QList<IndexPath> paths;
+    for (const IndexPath& path : m_visible.keys()) {
+        if (sections.contains(path.section))
+            paths.append(path);
+    }
+    for (int s : sections) {
+        for (auto* views : {&m_headers, &m_footers}) {
+            if (QPointer<QWidget> view = views->take(s))
+                m_lending.giveBack(view);
+        }
+    }
+    reloadRows(paths);
+}
+
+void TableView::deleteRows(const QList<IndexPath>&) { reloadData(); }
+
+void TableView::insertRows(const QList<IndexPath>&) { reloadData(); }
+
+void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool animated)
+{
+    const QRect rect = rectForRow(path);
+    if (rect.isNull())
+        return;
+    qreal y = contentOffset().y();
+    switch (position) {
+    case ScrollPosition::Top:
+        y = rect.top() - contentInset().top();
+        break;
+    case ScrollPosition::Middle:
+        y = rect.center().y() - height() / 2.0;
+        break;
+    case ScrollPosition::Bottom:
+        y = rect.bottom() + 1 - height() + contentInset().bottom();
+        break;
+    case ScrollPosition::None:
+        scrollRectToVisible(rect, animated);
+        return;
+    }
+    y = qBound(minimumOffset().y(), y, maximumOffset().y());
+    setContentOffset(QPointF(contentOffset().x(), y), animated);
+}
+
+void TableView::setTableHeaderView(QWidget* view)
+{
+    if (m_tableHeader == view)
+        return;
+    if (m_tableHeader)
+        m_lending.giveBack(m_tableHeader);
+    m_tableHeader = view;
+    if (view) {
+        m_lending.borrow(view, contentView());
+        view->show();
+    }
+    reloadData();
+}
+
+void TableView::setTableFooterView(QWidget* view)
+{
+    if (m_tableFooter == view)
+        return;
+    if (m_tableFooter)
+        m_lending.giveBack(m_tableFooter);
+    m_tableFooter = view;
+    if (view) {
+        m_lending.borrow(view, contentView());
+        view->show();
+    }
+    reloadData();
+}
+
+void TableView::setSeparatorStyle(Separator style)
+{
+    m_separatorStyle = style;
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
+        applyCellState(it.value(), it.key());
+}
+
+void TableView::setSeparatorColor(const QColor& color)
+{
+    m_separatorColor = color;
+    setSeparatorStyle(m_separatorStyle);
+}
+
+void TableView::setSeparatorInsets(int left, int right)
+{
+    m_separatorLeft = left;
+    m_separatorRight = right;
+    setSeparatorStyle(m_separatorStyle);
+}
+
+void TableView::contentOffsetChanged() { layoutVisible(); }
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    const bool widthChanged = contentSize().width() != width();
+    ScrollView::resizeEvent(event);
+    if (widthChanged && m_dataSource) {
+        closeSwipe();
+        recycleAll();
+        computeLayout();
+    }
+    layoutVisible();
+}
+
+} // namespace ui

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "core/Delegate.h"
+#include "core/ReusePool.h"
+#include "scroll/ScrollView.h"
+#include "table/IndexPath.h"
+#include "table/TableViewDelegate.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace ui {
+
+class Button;
+class TableViewCell;
+
+// A list of rows in sections, with section headers and footers, a header
+// and a footer for the whole table, selection, editing (swipe to delete,
+// several rows chosen at once) and reuse of rows by identifier. Only the rows
+// in view exist as widgets; the others are asked for when they scroll in.
+class TableView : public ScrollView
+{
+    Q_OBJECT
+public:
+    enum class Style { Plain, Grouped };
+    enum class ScrollPosition { None, Top, Middle, Bottom };
+    enum class Separator { None, SingleLine };
+    // A row height that asks each row for the height its content needs.
+    static constexpr int AutomaticHeight = -2;
+
+    explicit TableView(Style style = Style::Plain, QWidget* parent = nullptr);
+    ~TableView() override;
+
+    Style style() const { return m_style; }
+    void setDataSource(TableViewDataSource* dataSource) { m_dataSource = dataSource; }
+    TableViewDataSource* dataSource() const { return m_dataSource.get(); }
+    void setDelegate(TableViewDelegate* delegate);
+    TableViewDelegate* delegate() const { return m_delegate.get(); }
+
+    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int height) { m_rowHeight = height; }
+    void setSectionHeaderHeight(int height) { m_sectionHeaderHeight = height; }
+    void setSectionFooterHeight(int height) { m_sectionFooterHeight = height; }
+
+    // Rows by identifier: `dequeueReusableCell` hands out a kept row, or a new
+    // one from the factory registered for the identifier, or nullptr.
+    void registerCell(const QString& identifier, std::function<TableViewCell*()> factory);
+    TableViewCell* dequeueReusableCell(const QString& identifier);
+
+    void reloadData();
+    void reloadRows(const QList<IndexPath>& paths);
+    void reloadSections(const QList<int>& sections);
+    // The data source has already dropped or added them; the table reloads.
+    void deleteRows(const QList<IndexPath>& paths);
+    void insertRows(const QList<IndexPath>& paths);
+
+    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfRows(int section) const;
+    TableViewCell* cellForRow(const IndexPath& path) const;
+    QList<TableViewCell*> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleRows() const;
+    std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+    // The row at a point of the content.
+    std::optional<IndexPath> indexPathForRowAt(QPoint contentPoint) const;
+    QRect rectForRow(const IndexPath& path) const;
+    QRect rectForHeader(int section) const;
+    QRect rectForFooter(int section) const;
+    // The section header or footer view on screen, if any.
+    QWidget* headerViewForSection(int section) const;
+    QWidget* footerViewForSection(int section) const;
+    void scrollToRow(const IndexPath& path, ScrollPosition position, bool animated = false);
+
+    void setTableHeaderView(QWidget* view);
+    QWidget* tableHeaderView() const { return m_tableHeader; }
+    void setTableFooterView(QWidget* view);
+    QWidget* tableFooterView() const { return m_tableFooter; }
+
+    void setSeparatorStyle(Separator style);
+    void setSeparatorColor(const QColor& color);
+    void setSeparatorInsets(int left, int right = 0);
+
+    // Selection.
+    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
+    void setAllowsMultipleSelection(bool allows) { m_allowsMultipleSelection = allows; }
+    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
+    void setAllowsMultipleSelectionDuringEditing(bool allows) { m_allowsMultipleDuringEditing = allows; }
+    bool allowsMultipleSelectionDuringEditing() const { return m_allowsMultipleDuringEditing; }
+    void selectRow(const IndexPath& path, bool animated = false, ScrollPosition position = ScrollPosition::None);
+    void deselectRow(const IndexPath& path, bool animated = false);
+    std::optional<IndexPath> indexPathForSelectedRow() const;
+    QList<IndexPath> indexPathsForSelectedRows() const;
+
+    // Editing: the whole table in editing mode, or one row swiped open.
+    bool isEditing() const { return m_editing || m_swiped.has_value(); }
+    virtual void setEditing(bool editing, bool animated = false);
+    std::optional<IndexPath> swipedRow() const { return m_swiped; }
+    // The delete button of the swiped row while it shows.
+    Button* deleteConfirmationButton() const;
+
+    bool canDrag(Qt::Orientation orientation, QPoint pos) const override;
+    void dragStarted(Qt::Orientation orientation, QPoint pos) override;
+    void dragMoved(QPoint translation) override;
+    void dragEnded() override;
+
+protected:
+    void contentOffsetChanged() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct SectionLayout
+    {
+        int top = 0;
+        int headerHeight = 0;
+        int footerHeight = 0;
+        QVector<int> rowTops;
+        QVector<int> rowHeights;
+        QString headerTitle;
+        QString footerTitle;
+        int bottom() const { return rowTops.isEmpty() ? top + headerHeight + footerHeight
+                                                      : rowTops.last() + rowHeights.last() + footerHeight; }
+    };
+
+    void computeLayout();
+    int measureRow(const IndexPath& path);
+    void layoutVisible();
+    void layoutSupplementary(bool header, int section, const QRect& visible);
+    void recycle(TableViewCell* cell);
+    void recycleAll();
+    TableViewCell* makeCell(const IndexPath& path);
+    void applyCellState(TableViewCell* cell, const IndexPath& path);
+    bool isValid(const IndexPath& path) const;
+
+    // Touches on rows (from the content view).
+    void tapRow(const IndexPath& path);
+    void setSelectedState(const IndexPath& path, bool selected);
+    bool canSwipe(const IndexPath& path) const;
+    void openSwipe(const IndexPath& path);
+    void closeSwipe(bool tell = true);
+    void commitDelete();
+
+    Style m_style;
+    Delegate<TableViewDataSource> m_dataSource;
+    Delegate<TableViewDelegate> m_delegate;
+    int m_rowHeight = 44;
+    int m_sectionHeaderHeight = -1;
+    int m_sectionFooterHeight = -1;
+    QVector<SectionLayout> m_sections;
+    int m_contentHeight = 0;
+    QMap<IndexPath, TableViewCell*> m_visible;
+    QHash<int, QPointer<QWidget>> m_headers;
+    QHash<int, QPointer<QWidget>> m_footers;
+    ReusePool m_pool;
+    ViewLending m_lending;
+    QPointer<QWidget> m_tableHeader;
+    QPointer<QWidget> m_tableFooter;
+    Separator m_separatorStyle = Separator::SingleLine;
+    QColor m_separatorColor = QColor(200, 199, 204);
+    int m_separatorLeft = 15;
+    int m_separatorRight = 0;
+    bool m_allowsSelection = true;
+    bool m_allowsMultipleSelection = false;
+    bool m_allowsSelectionDuringEditing = false;
+    bool m_allowsMultipleDuringEditing = false;
+    QSet<IndexPath> m_selected;
+    std::optional<IndexPath> m_pressed;
+    bool m_pressClosedSwipe = false;
+    bool m_editing = false;
+    std::optional<IndexPath> m_swiped;
+    QPointer<Button> m_deleteButton;
+    bool m_swipeDrag = false;
+    QPointer<TableViewCell> m_cellDrag;
+    int m_cellDragDx = 0;
+    std::optional<IndexPath> m_swipeCandidate;
+    int m_swipeStart = 0;
+    bool m_layingOut = false;
+};
+
+} // namespace ui

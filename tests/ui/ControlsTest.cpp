@@ -1,0 +1,259 @@
+#include "UiTestSupport.h"
+
+#include "controls/ActivityIndicator.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/DatePicker.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/PageControl.h"
+#include "controls/PickerView.h"
+#include "controls/SegmentedControl.h"
+#include "controls/Switch.h"
+#include "core/Font.h"
+#include "core/TextMeasure.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QWheelEvent>
+
+using namespace ui;
+
+namespace {
+
+class ControlsTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->setRootViewController(root = new ViewController);
+    }
+    template <typename T>
+    T* place(T* control, QRect frame)
+    {
+        control->setParent(root->view());
+        control->setGeometry(frame);
+        control->show();
+        return control;
+    }
+    ViewController* root = nullptr;
+};
+
+TEST_F(ControlsTest, ButtonFallsBackToItsNormalStateAndFiresOnTouchDownAndUp)
+{
+    auto* button = place(new Button, QRect(20, 100, 120, 40));
+    button->setTitle(QStringLiteral("提交"));
+    button->setTitle(QStringLiteral("验证中..."), Button::State::Disabled);
+    button->setTitleColor(Qt::white);
+    EXPECT_EQ(button->title(Button::State::Highlighted), QStringLiteral("提交"));
+    EXPECT_EQ(button->titleColor(Button::State::Selected), QColor(Qt::white));
+    button->setEnabled(false);
+    EXPECT_EQ(button->currentTitle(), QStringLiteral("验证中..."));
+    button->setEnabled(true);
+    button->setSelected(true);
+    EXPECT_EQ(button->currentState(), Button::State::Selected);
+
+    QStringList events;
+    QObject::connect(button, &Button::pressed, [&] { events << "down"; });
+    QObject::connect(button, &Button::clicked, [&] { events << "up"; });
+    ui::user::touchDown(button);
+    EXPECT_EQ(events, QStringList{"down"});
+    EXPECT_EQ(button->currentState(), Button::State::Highlighted);
+    ui::user::release();
+    EXPECT_EQ(events, (QStringList{"down", "up"}));
+    button->setEnabled(false);
+    ui::user::tap(button);
+    EXPECT_EQ(events.size(), 2) << "a disabled button does nothing";
+}
+
+TEST_F(ControlsTest, ButtonFitsItsTitleAndPicture)
+{
+    Button button;
+    button.setFont(Font::named(QStringLiteral("Arial"), 14));
+    button.setTitle(QStringLiteral("完成"));
+    const QSize titleOnly = button.sizeThatFits();
+    EXPECT_EQ(titleOnly.width(), qCeil(measureText(QStringLiteral("完成"), button.font()).width()));
+    button.setImage(Image::filled(Qt::red, QSize(20, 30)));
+    EXPECT_EQ(button.sizeThatFits(), QSize(titleOnly.width() + 20, 30));
+    Button background;
+    background.setBackgroundImage(Image::filled(Qt::red, QSize(60, 40)).stretchable(20, 15));
+    EXPECT_EQ(background.sizeThatFits(), QSize(60, 40)) << "sized by its background alone";
+}
+
+TEST_F(ControlsTest, LabelCutsOneLineAndWrapsOverSeveral)
+{
+    Label label(QStringLiteral("暂无相关运单信息，请稍后再试一下好吗"));
+    label.setFont(Font::system(15));
+    const QSize oneLine = label.sizeThatFits();
+    EXPECT_GT(oneLine.width(), 200);
+    EXPECT_EQ(label.sizeThatFits(QSize(100, 0)).height(), oneLine.height()) << "one line by default";
+    label.setNumberOfLines(0);
+    const QSize wrapped = label.sizeThatFits(QSize(100, 0));
+    EXPECT_LE(wrapped.width(), 100);
+    const qreal line = QFontMetricsF(label.font()).height();
+    EXPECT_GE(wrapped.height(), qCeil(line * 3));
+    label.setNumberOfLines(2);
+    EXPECT_EQ(label.sizeThatFits(QSize(100, 0)).height(), qCeil(line * 2));
+    Label empty;
+    EXPECT_EQ(empty.sizeThatFits(), QSize(0, 0));
+}
+
+TEST_F(ControlsTest, ImageViewPlaysItsFramesOnTheClock)
+{
+    ImageView view;
+    view.setAnimationImages({Image::filled(Qt::red), Image::filled(Qt::green)});
+    view.setAnimationDuration(1000);
+    view.startAnimating();
+    EXPECT_EQ(view.displayedImage(), Image::filled(Qt::red));
+    advance(500);
+    EXPECT_EQ(view.displayedImage(), Image::filled(Qt::green));
+    advance(500);
+    EXPECT_EQ(view.displayedImage(), Image::filled(Qt::red));
+    view.setAnimationRepeatCount(1);
+    view.startAnimating();
+    advance(1000);
+    EXPECT_FALSE(view.isAnimating());
+    view.setImage(Image::filled(Qt::blue));
+    EXPECT_EQ(view.displayedImage(), Image::filled(Qt::blue));
+
+    ActivityIndicator spinner;
+    spinner.startAnimating();
+    const int phase = spinner.phase();
+    advance(ActivityIndicator::StepMs * 3);
+    EXPECT_EQ(spinner.phase(), (phase + 3) % 12);
+    spinner.stopAnimating();
+    EXPECT_FALSE(spinner.isVisible());
+}
+
+TEST_F(ControlsTest, SwitchesBoxesAndSegmentsReportOnlyUserChanges)
+{
+    auto* toggle = place(new Switch, QRect(20, 100, 51, 31));
+    auto* box = place(new CheckBox(QStringLiteral("我同意")), QRect(20, 150, 100, 20));
+    auto* segments = place(new SegmentedControl({"未签收", "已签收", "已取消"}), QRect(20, 200, 280, 29));
+    QStringList events;
+    QObject::connect(toggle, &Switch::valueChanged, [&](bool on) { events << QStringLiteral("switch:%1").arg(on); });
+    QObject::connect(box, &CheckBox::stateChanged, [&](bool on) { events << QStringLiteral("box:%1").arg(on); });
+    QObject::connect(segments, &SegmentedControl::valueChanged, [&](int i) { events << QStringLiteral("segment:%1").arg(i); });
+
+    toggle->setOn(true);
+    box->setChecked(true);
+    segments->setSelectedIndex(0);
+    EXPECT_TRUE(events.isEmpty());
+
+    ui::user::tap(toggle);
+    ui::user::tap(box);
+    ui::user::tap(segments, segments->segmentRect(2).center());
+    ui::user::tap(segments, segments->segmentRect(2).center()); // already selected
+    segments->setSegmentEnabled(1, false);
+    ui::user::tap(segments, segments->segmentRect(1).center());
+    EXPECT_EQ(events, (QStringList{"switch:0", "box:0", "segment:2"}));
+    EXPECT_EQ(segments->selectedIndex(), 2);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(ControlsTest, PageControlMovesOnePageTowardsTheTouch)
+{
+    auto* dots = place(new PageControl, QRect(0, 300, 320, 37));
+    dots->setNumberOfPages(4);
+    QList<int> reported;
+    QObject::connect(dots, &PageControl::valueChanged, [&](int page) { reported << page; });
+    ui::user::tap(dots, QPoint(300, 18));
+    ui::user::tap(dots, QPoint(300, 18));
+    ui::user::tap(dots, QPoint(10, 18));
+    EXPECT_EQ(reported, (QList<int>{1, 2, 1}));
+    dots->setHidesForSinglePage(true);
+    dots->setNumberOfPages(1);
+    EXPECT_FALSE(dots->isVisible());
+}
+
+// Days and, per day, time slots, as a booking picker has them.
+class Slots : public PickerViewDataSource, public PickerViewDelegate
+{
+public:
+    QStringList days = {"12-12", "12-13", "12-14"};
+    QList<QStringList> slots = {{"09:00-12:00", "14:00-18:00"}, {"09:00-12:00"}, {"10:00-11:00", "13:00-15:00", "16:00-18:00"}};
+    QStringList chosen;
+    int numberOfComponents(PickerView*) override { return 2; }
+    int numberOfRows(PickerView* picker, int component) override
+    {
+        return component == 0 ? int(days.size()) : int(slots.value(qMax(0, picker->selectedRow(0))).size());
+    }
+    QString titleForRow(PickerView* picker, int row, int component) override
+    {
+        return component == 0 ? days.value(row) : slots.value(qMax(0, picker->selectedRow(0))).value(row);
+    }
+    void didSelectRow(PickerView* picker, int row, int component) override
+    {
+        chosen << QStringLiteral("%1:%2").arg(component).arg(row);
+        if (component == 0) {
+            picker->reloadComponent(1);
+            picker->selectRow(0, 1);
+        }
+    }
+};
+
+TEST_F(ControlsTest, PickerWheelsTurnByTouchWheelAndDrag)
+{
+    Slots slots;
+    auto* picker = place(new PickerView, QRect(0, 300, 320, 216));
+    picker->setDataSource(&slots);
+    picker->setDelegate(&slots);
+    picker->reloadAllComponents();
+    EXPECT_EQ(picker->numberOfRows(1), 2);
+
+    QWidget* days = picker->componentView(0);
+    // A touch one row below the band moves the wheel one row on.
+    ui::user::tap(days, QPoint(days->width() / 2, 108 + PickerView::RowHeight));
+    EXPECT_EQ(picker->selectedRow(0), 1);
+    EXPECT_EQ(picker->numberOfRows(1), 1);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(days, &wheel);
+    EXPECT_EQ(picker->selectedRow(0), 2);
+    EXPECT_EQ(picker->numberOfRows(1), 3);
+    ui::user::drag(picker->componentView(1), QPoint(40, 150), QPoint(40, 150 - 2 * PickerView::RowHeight));
+    EXPECT_EQ(picker->selectedRow(1), 2);
+    EXPECT_EQ(slots.chosen, (QStringList{"0:1", "0:2", "1:2"}));
+    ui::user::tap(days, QPoint(days->width() / 2, 108 + 3 * PickerView::RowHeight));
+    EXPECT_EQ(picker->selectedRow(0), 2) << "no row beyond the last";
+
+    slots.days = {"12-12"};
+    picker->reloadComponent(0);
+    EXPECT_EQ(picker->selectedRow(0), 0) << "kept within the rows after a reload";
+}
+
+TEST_F(ControlsTest, DatePickerKeepsDaysValidAndWithinItsLimits)
+{
+    DatePicker picker(DatePicker::Mode::Date);
+    picker.resize(320, 216);
+    QList<QDateTime> reported;
+    QObject::connect(&picker, &DatePicker::valueChanged, [&](const QDateTime& d) { reported << d; });
+    picker.setDate(QDateTime(QDate(2026, 1, 31), QTime(9, 0)));
+    EXPECT_TRUE(reported.isEmpty());
+    PickerView* wheels = picker.pickerView();
+    EXPECT_EQ(wheels->titleForRow(wheels->selectedRow(1), 1), QStringLiteral("1月"));
+
+    // The month wheel turned to February: the 31st becomes the 28th.
+    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wheels->componentView(1), &down);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported.last().date(), QDate(2026, 2, 28));
+    EXPECT_EQ(wheels->numberOfRows(2), 28);
+
+    picker.setMaximumDate(QDateTime(QDate(2026, 2, 10), QTime(0, 0)));
+    EXPECT_EQ(picker.date().date(), QDate(2026, 2, 10));
+    picker.setMinimumDate(QDateTime(QDate(2026, 2, 5), QTime(0, 0)));
+    picker.setDate(QDateTime(QDate(2025, 6, 1), QTime(0, 0)));
+    EXPECT_EQ(picker.date().date(), QDate(2026, 2, 5));
+
+    DatePicker times(DatePicker::Mode::Time);
+    times.setMinuteInterval(15);
+    times.setDate(QDateTime(QDate(2026, 12, 12), QTime(9, 40)));
+    EXPECT_EQ(times.pickerView()->numberOfRows(1), 4);
+    EXPECT_EQ(times.pickerView()->titleForRow(times.pickerView()->selectedRow(1), 1), QStringLiteral("30"));
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// Sample screens built from every kind of view, rendered to PNG for a person
+// to look at (in the test output folder) and checked not to be blank.
+#include "UiTestSupport.h"
+
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controllers/TabBarController.h"
+#include "controllers/TabBarItem.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/DatePicker.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/PageControl.h"
+#include "controls/PickerView.h"
+#include "controls/SegmentedControl.h"
+#include "controls/Switch.h"
+#include "controls/Toolbar.h"
+#include "core/Font.h"
+#include "core/View.h"
+#include "overlays/ActionSheet.h"
+#include "overlays/AlertView.h"
+#include "overlays/LoadingView.h"
+#include "overlays/Overlay.h"
+#include "scroll/PagingView.h"
+#include "scroll/RefreshHeader.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "testing/Snapshot.h"
+#include "text/SearchBar.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
+#include "web/WebView.h"
+
+#include <QFileInfo>
+
+using namespace ui;
+
+namespace {
+
+const QColor Brand(235, 29, 33);
+const QColor Chrome(41, 47, 60);
+
+// The list of a sent-shipments screen.
+class Shipments : public TableViewDataSource, public TableViewDelegate
+{
+public:
+    int numberOfSections(TableView*) override { return 2; }
+    int numberOfRows(TableView*, int section) override { return section == 0 ? 3 : 4; }
+    QString titleForHeader(TableView*, int section) override { return section == 0 ? "未签收" : "已签收"; }
+    TableViewCell* cellForRow(TableView* table, const IndexPath& path) override
+    {
+        TableViewCell* cell = table->dequeueReusableCell("row");
+        if (!cell)
+            cell = new TableViewCell(TableViewCell::Style::Subtitle, "row");
+        cell->textLabel()->setText(QStringLiteral("运单号 8800%1%2").arg(path.section).arg(path.row));
+        cell->detailTextLabel()->setText(QStringLiteral("深圳市 → 北京市  2026-12-1%1").arg(path.row));
+        cell->imageView()->setImage(Image::filled(path.section == 0 ? Brand : QColor(76, 217, 100), QSize(28, 28)));
+        cell->setAccessoryType(path.row == 0 ? TableViewCell::Accessory::Checkmark
+                                             : TableViewCell::Accessory::DisclosureIndicator);
+        return cell;
+    }
+    int heightForRow(TableView*, const IndexPath&) override { return 60; }
+    bool canEditRow(TableView*, const IndexPath&) override { return true; }
+};
+
+class PhotoGrid : public CollectionViewDataSource
+{
+public:
+    int numberOfItems(CollectionView*, int) override { return 11; }
+    CollectionViewCell* cellForItem(CollectionView*, const IndexPath& path) override
+    {
+        auto* cell = new CollectionViewCell;
+        cell->setBackgroundColor(QColor::fromHsv(path.row * 30 % 360, 120, 230));
+        auto* label = new Label(QString::number(path.row + 1), cell->contentView());
+        label->setGeometry(0, 0, 70, 70);
+        label->setTextAlignment(Qt::AlignCenter);
+        return cell;
+    }
+};
+
+class Slots : public PickerViewDataSource, public PickerViewDelegate
+{
+public:
+    int numberOfComponents(PickerView*) override { return 2; }
+    int numberOfRows(PickerView*, int component) override { return component == 0 ? 5 : 3; }
+    QString titleForRow(PickerView*, int row, int component) override
+    {
+        return component == 0 ? QStringLiteral("12月%1日").arg(12 + row) : QStringList{"09:00-12:00", "14:00-18:00", "19:00-21:00"}[row];
+    }
+};
+
+class RenderTest : public WindowTest
+{
+protected:
+    // A screen in a navigation stack inside a three-tab set, as the application shows them.
+    ViewController* screenInTabs(const QString& title)
+    {
+        auto* screen = new ViewController;
+        screen->setTitle(title);
+        auto* nav = new NavigationController(screen);
+        nav->navigationBar()->setBackgroundImage(Image::filled(Chrome));
+        nav->navigationBar()->setTitleColor(Qt::white);
+        nav->navigationBar()->setTintColor(Qt::white);
+        auto* tabs = new TabBarController;
+        auto* messages = new ViewController;
+        messages->setTitle("消息");
+        messages->tabBarItem()->setBadgeValue("5");
+        auto* member = new ViewController;
+        member->setTitle("我的");
+        screen->tabBarItem()->setTitle("首页");
+        screen->tabBarItem()->setImage(Image::filled(Brand, QSize(24, 24)));
+        messages->tabBarItem()->setImage(Image::filled(Qt::gray, QSize(24, 24)));
+        member->tabBarItem()->setImage(Image::filled(Qt::gray, QSize(24, 24)));
+        tabs->setViewControllers({nav, messages, member});
+        window->setRootViewController(tabs);
+        screen->view()->setObjectName(QStringLiteral("screen"));
+        static_cast<View*>(screen->view())->setBackgroundColor(QColor(242, 242, 242));
+        return screen;
+    }
+
+    void render(const QString& name)
+    {
+        ui::user::settle();
+        const QString path = testing_support::outputFolder() + QStringLiteral("/ui/") + name + QStringLiteral(".png");
+        ASSERT_TRUE(saveViewPng(window.get(), path)) << path.toStdString();
+        const QImage image(path);
+        EXPECT_EQ(image.size(), QSize(320, 568));
+        EXPECT_GE(distinctColours(image), 24) << name.toStdString() << " looks blank";
+        // The top strip shows the bar's colour with the time in it, not the window's black.
+        EXPECT_NE(image.pixelColor(2, 40), QColor(Qt::black)) << name.toStdString();
+    }
+};
+
+TEST_F(RenderTest, ListScreen)
+{
+    ViewController* screen = screenInTabs("寄出快件");
+    screen->navigationItem()->setRightItem(BarButtonItem::withTitle("编辑"));
+    QWidget* view = screen->view();
+    auto* segments = new SegmentedControl({"未签收", "已签收", "已取消"}, view);
+    segments->setGeometry(10, 8, 300, 29);
+    segments->setTintColor(Brand);
+    segments->setBackgroundColor(Qt::white);
+    segments->setSelectedIndex(0);
+    static Shipments shipments;
+    auto* table = new TableView(TableView::Style::Plain, view);
+    table->setGeometry(0, 45, 320, view->height() - 45);
+    table->setDataSource(&shipments);
+    table->setDelegate(&shipments);
+    table->setRefreshHeader(new RefreshHeader);
+    table->show();
+    segments->show();
+    table->reloadData();
+    table->refreshHeader()->beginRefreshing();
+    ui::user::swipe(table->cellForRow({1, 1}), -120);
+    render("list-screen");
+}
+
+TEST_F(RenderTest, FormScreen)
+{
+    ViewController* screen = screenInTabs("我要寄件");
+    QWidget* view = screen->view();
+    auto* search = new SearchBar(view);
+    search->setGeometry(0, 0, 320, 44);
+    search->setPlaceholder("请输入运单号");
+    auto* name = new Label("寄件人", view);
+    name->setGeometry(15, 54, 80, 36);
+    auto* field = new TextField(view);
+    field->setGeometry(95, 54, 210, 36);
+    field->setBorderStyle(TextField::BorderStyle::RoundedRect);
+    field->setPlaceholderText("请输入手机号码");
+    field->setClearButtonMode(TextField::ViewMode::Always);
+    field->setText("13800138000");
+    auto* secure = new TextField(view);
+    secure->setGeometry(95, 98, 210, 36);
+    secure->setBorderStyle(TextField::BorderStyle::RoundedRect);
+    secure->setSecureTextEntry(true);
+    secure->setText("secret");
+    auto* memo = new TextView(view);
+    memo->setGeometry(15, 142, 290, 70);
+    memo->setBorder(1, QColor(200, 200, 205));
+    memo->setCornerRadius(3);
+    memo->setText("易碎物品，请轻拿轻放。");
+    auto* notify = new Label("消息推送", view);
+    notify->setGeometry(15, 222, 120, 31);
+    auto* toggle = new Switch(view);
+    toggle->move(254, 222);
+    toggle->setOn(true);
+    auto* agree = new CheckBox("我同意", view);
+    agree->setGeometry(15, 264, 100, 20);
+    agree->setChecked(true);
+    auto* photo = new ImageView(Image::filled(QColor(90, 160, 220), QSize(60, 60)), view);
+    photo->setGeometry(240, 258, 60, 60);
+    photo->setCornerRadius(30);
+    auto* submit = new Button(view);
+    submit->setGeometry(15, 330, 290, 40);
+    submit->setTitle("提交订单");
+    submit->setBackgroundColor(Brand);
+    submit->setCornerRadius(3);
+    auto* disabled = new Button(view);
+    disabled->setGeometry(15, 380, 290, 40);
+    disabled->setTitle("获取验证码");
+    disabled->setTitle("60秒后重发", Button::State::Disabled);
+    disabled->setBackgroundColor(QColor(200, 199, 204));
+    disabled->setCornerRadius(3);
+    disabled->setEnabled(false);
+    for (QWidget* w : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->show();
+    auto* bar = new Toolbar;
+    bar->setItems({BarButtonItem::withTitle("试试语音输入吧！"), BarButtonItem::flexibleSpace(), BarButtonItem::withTitle("搜索")});
+    search->textField()->setInputAccessoryView(bar);
+    search->becomeFirstResponder();
+    render("form-screen");
+}
+
+TEST_F(RenderTest, AlertOverAScreen)
+{
+    screenInTabs("网点详情");
+    (new AlertView("提示", "确定删除?", "取消", {"确定"}))->show();
+    render("alert");
+}
+
+TEST_F(RenderTest, ActionSheetOverAScreen)
+{
+    ViewController* screen = screenInTabs("设置");
+    (new ActionSheet("澜迅客服竭诚为您服务", nullptr, "取消", "拨打电话95338"))->showInView(screen->view());
+    render("action-sheet");
+}
+
+TEST_F(RenderTest, PickersGridAndPages)
+{
+    ViewController* screen = screenInTabs("选择时间");
+    QWidget* view = screen->view();
+    auto* paging = new PagingView(view);
+    paging->setGeometry(0, 0, 320, 100);
+    QList<QWidget*> pages;
+    for (const QColor& color : {QColor(255, 149, 0), QColor(88, 86, 214), QColor(52, 170, 220)}) {
+        auto* page = new View;
+        page->setBackgroundColor(color);
+        pages << page;
+    }
+    paging->setPages(pages);
+    paging->setCurrentPage(1);
+    static PhotoGrid grid;
+    auto* photos = new CollectionView(view);
+    photos->setGeometry(0, 100, 320, 160);
+    photos->setItemSize(QSize(70, 70));
+    photos->setMinimumInteritemSpacing(8);
+    photos->setMinimumLineSpacing(8);
+    photos->setSectionInset(QMargins(8, 8, 8, 8));
+    photos->setDataSource(&grid);
+    static Slots slots;
+    auto* picker = new PickerView(view);
+    picker->setGeometry(0, 262, 320, 130);
+    picker->setDataSource(&slots);
+    picker->setDelegate(&slots);
+    picker->reloadAllComponents();
+    picker->selectRow(2, 0);
+    auto* date = new DatePicker(DatePicker::Mode::DateAndTime, view);
+    date->setGeometry(0, 392, 320, 63);
+    for (QWidget* w : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->show();
+    photos->reloadData();
+    render("pickers-grid-pages");
+}
+
+TEST_F(RenderTest, PopupLoadingAndWebPage)
+{
+    ViewController* screen = screenInTabs("服务介绍");
+    auto* web = new WebView(screen->view());
+    web->setGeometry(screen->view()->rect());
+    web->loadHtml("<h2>次日达</h2><p>当天寄件，次日送达。<a href=\"tel://95338\">95338</a></p><ul><li>寄件服务</li><li>代收快件</li></ul>");
+    web->show();
+    auto* panel = new View;
+    panel->resize(260, 120);
+    panel->setBackgroundColor(Qt::white);
+    panel->setCornerRadius(5);
+    auto* text = new Label("时间设置后将不可修改!", panel);
+    text->setGeometry(10, 40, 240, 40);
+    text->setTextAlignment(Qt::AlignCenter);
+    text->setTextColor(Brand);
+    auto* overlay = new Overlay(panel);
+    overlay->showOverWindowRoot(window.get());
+    overlay->alignContentHorizontally(Overlay::Align::Center);
+    overlay->alignContentVertically(Overlay::Align::Center);
+    auto* loading = new LoadingView;
+    loading->showIn(web);
+    render("popup-loading-web");
+}
+
+} // namespace

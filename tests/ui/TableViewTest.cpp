@@ -1,0 +1,442 @@
+#include "UiTestSupport.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/View.h"
+#include "scroll/LoadMoreFooter.h"
+#include "scroll/RefreshHeader.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+
+#include <QPointer>
+
+using namespace ui;
+
+namespace {
+
+// Sections of texts; remembers what the table told it.
+class ListSource : public TableViewDataSource, public TableViewDelegate
+{
+public:
+    QList<QStringList> sections;
+    QStringList events;
+    QStringList headers;
+    int made = 0;
+    bool editable = false;
+    QHash<int, int> heights; // row -> height for section 0
+    QWidget* footerView = nullptr;
+
+    int numberOfSections(TableView*) override { return int(sections.size()); }
+    int numberOfRows(TableView*, int section) override { return int(sections.value(section).size()); }
+    TableViewCell* cellForRow(TableView* table, const IndexPath& path) override
+    {
+        TableViewCell* cell = table->dequeueReusableCell(QStringLiteral("row"));
+        if (!cell) {
+            cell = new TableViewCell(TableViewCell::Style::Subtitle, QStringLiteral("row"));
+            ++made;
+        }
+        cell->textLabel()->setText(sections[path.section][path.row]);
+        cell->setObjectName(sections[path.section][path.row]);
+        return cell;
+    }
+    QString titleForHeader(TableView*, int section) override { return headers.value(section); }
+    bool canEditRow(TableView*, const IndexPath&) override { return editable; }
+    void commitEditingStyle(TableView* table, EditingStyle, const IndexPath& path) override
+    {
+        events << QStringLiteral("commit:") + sections[path.section][path.row];
+        sections[path.section].removeAt(path.row);
+        table->deleteRows({path});
+    }
+    int heightForRow(TableView*, const IndexPath& path) override
+    {
+        return path.section == 0 ? heights.value(path.row, Default) : Default;
+    }
+    QWidget* viewForFooter(TableView*, int section) override { return section == 0 ? footerView : nullptr; }
+    void didSelectRow(TableView*, const IndexPath& p) override { events << QStringLiteral("select:%1.%2").arg(p.section).arg(p.row); }
+    void didDeselectRow(TableView*, const IndexPath& p) override { events << QStringLiteral("deselect:%1.%2").arg(p.section).arg(p.row); }
+    void willBeginEditingRow(TableView*, const IndexPath& p) override { events << QStringLiteral("begin:%1").arg(p.row); }
+    void didEndEditingRow(TableView*, const IndexPath& p) override { events << QStringLiteral("end:%1").arg(p.row); }
+};
+
+QStringList rows(const QString& prefix, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
+
+class TableViewTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->setRootViewController(new ViewController);
+        table = new TableView(TableView::Style::Plain, window->rootView());
+        table->setGeometry(0, 64, 320, 440);
+        table->setDataSource(&source);
+        table->setDelegate(&source);
+        table->show();
+    }
+    void TearDown() override
+    {
+        delete table;
+        WindowTest::TearDown();
+    }
+    QStringList visibleTexts() const
+    {
+        QStringList texts;
+        for (const IndexPath& path : table->indexPathsForVisibleRows())
+            texts << table->cellForRow(path)->objectName();
+        return texts;
+    }
+    ListSource source;
+    TableView* table = nullptr;
+};
+
+TEST_F(TableViewTest, OnlyRowsInViewExistAndScrolledOutRowsAreReused)
+{
+    source.sections = {rows("r", 100)};
+    table->reloadData();
+    EXPECT_EQ(table->visibleCells().size(), 10); // 440 / 44
+    EXPECT_EQ(visibleTexts().first(), QStringLiteral("r0"));
+    EXPECT_EQ(table->contentSize().height(), 4400);
+    const int madeBefore = source.made;
+
+    for (int y = 0; y <= 4400 - 440; y += 100)
+        table->setContentOffset(QPointF(0, y));
+    table->setContentOffset(table->maximumOffset());
+    EXPECT_EQ(visibleTexts().last(), QStringLiteral("r99"));
+    EXPECT_LE(source.made, madeBefore + 2) << "rows scrolled out come back for the rows scrolled in";
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_EQ(cell->geometry(), table->rectForRow(*table->indexPathForCell(cell)));
+}
+
+TEST_F(TableViewTest, RowHeightsComeFromTheDelegateTheTableOrTheRowsContent)
+{
+    struct Case
+    {
+        const char* name;
+        int tableHeight;
+        QHash<int, int> delegateHeights;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {"table default", 44, {}, {44, 44, 44}},
+        {"table fixed", 131, {}, {131, 131, 131}},
+        {"delegate per row", 44, {{0, 167}, {2, 80}}, {167, 44, 80}},
+    };
+    source.sections = {rows("r", 3)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->setRowHeight(c.tableHeight);
+        source.heights = c.delegateHeights;
+        table->reloadData();
+        int top = 0;
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(table->rectForRow({0, r}), QRect(0, top, 320, c.expected[r]));
+            top += c.expected[r];
+        }
+    }
+}
+
+TEST_F(TableViewTest, AutomaticHeightMeasuresWrappedText)
+{
+    class Measured : public ListSource
+    {
+    public:
+        TableViewCell* cellForRow(TableView*, const IndexPath& path) override
+        {
+            // A cell whose height follows its label.
+            class Cell : public TableViewCell
+            {
+            public:
+                Cell(const QString& text)
+                {
+                    label = new Label(text, contentView());
+                    label->setNumberOfLines(0);
+                }
+                bool hasHeightForWidth() const override { return true; }
+                int heightForWidth(int width) const override { return label->heightForWidth(width - 30) + 20; }
+                Label* label;
+            };
+            return new Cell(sections[path.section][path.row]);
+        }
+    } measured;
+    measured.sections = {{QStringLiteral("短"), QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("很长的消息 "))}};
+    table->setDataSource(&measured);
+    table->setDelegate(nullptr);
+    table->setRowHeight(TableView::AutomaticHeight);
+    table->reloadData();
+    const int shortRow = table->rectForRow({0, 0}).height();
+    const int longRow = table->rectForRow({0, 1}).height();
+    EXPECT_GT(shortRow, 20);
+    EXPECT_GT(longRow, shortRow * 3) << "the long text wraps over several lines";
+}
+
+TEST_F(TableViewTest, SectionsHaveTitledHeadersThatStayOnTopWhileTheirRowsScroll)
+{
+    source.sections = {rows("a", 20), rows("b", 20)};
+    source.headers = {QStringLiteral("未签收"), QStringLiteral("已签收")};
+    table->reloadData();
+    EXPECT_EQ(table->rectForHeader(0), QRect(0, 0, 320, 22));
+    EXPECT_EQ(table->rectForRow({1, 0}).top(), 22 + 20 * 44 + 22);
+    QWidget* header = table->headerViewForSection(0);
+    ASSERT_NE(header, nullptr);
+    table->setContentOffset(QPointF(0, 300));
+    EXPECT_EQ(header->y(), 300) << "pinned to the top of the view";
+    table->setContentOffset(QPointF(0, 22 + 20 * 44 - 10));
+    EXPECT_EQ(header->geometry().bottom() + 1, 22 + 20 * 44) << "pushed up by the end of its section";
+    EXPECT_NE(table->headerViewForSection(1), nullptr);
+}
+
+TEST_F(TableViewTest, FooterViewsGoBackToTheirOwnerOrAreDeleted)
+{
+    View owner;
+    auto* kept = new Button(Button::Type::Custom, &owner);
+    kept->resize(320, 25);
+    source.sections = {rows("r", 2)};
+    source.footerView = kept;
+    table->reloadData();
+    EXPECT_EQ(table->rectForFooter(0).height(), 0) << "no height given: the view does not show";
+    EXPECT_EQ(kept->parentWidget(), &owner);
+
+    class WithHeight : public ListSource
+    {
+    public:
+        int heightForFooter(TableView*, int) override { return 25; }
+    } withHeight;
+    withHeight.sections = source.sections;
+    withHeight.footerView = kept;
+    table->setDelegate(&withHeight);
+    table->reloadData();
+    EXPECT_EQ(table->footerViewForSection(0), kept);
+    EXPECT_EQ(kept->geometry(), QRect(0, 88, 320, 25));
+    withHeight.footerView = nullptr;
+    table->reloadData();
+    EXPECT_EQ(kept->parentWidget(), &owner);
+    EXPECT_FALSE(kept->isVisibleTo(&owner));
+
+    QPointer<QWidget> loose = new View;
+    loose->resize(320, 25);
+    withHeight.footerView = loose;
+    table->reloadData();
+    withHeight.footerView = nullptr;
+    table->reloadData();
+    ui::user::settle();
+    EXPECT_TRUE(loose.isNull());
+    table->setDelegate(&source);
+}
+
+TEST_F(TableViewTest, TappingRowsSelectsOneAtATimeOrSeveralInMultipleSelection)
+{
+    source.sections = {rows("r", 5)};
+    table->reloadData();
+    EXPECT_TRUE(ui::user::tap(table->cellForRow({0, 1})));
+    EXPECT_TRUE(ui::user::tap(table->cellForRow({0, 3})));
+    EXPECT_EQ(source.events, (QStringList{"select:0.1", "deselect:0.1", "select:0.3"}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 3}}));
+    EXPECT_TRUE(table->cellForRow({0, 3})->isSelected());
+    table->deselectRow({0, 3});
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+
+    source.events.clear();
+    table->setAllowsMultipleSelection(true);
+    ui::user::tap(table->cellForRow({0, 0}));
+    ui::user::tap(table->cellForRow({0, 2}));
+    ui::user::tap(table->cellForRow({0, 0}));
+    EXPECT_EQ(source.events, (QStringList{"select:0.0", "select:0.2", "deselect:0.0"}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 2}}));
+    table->reloadData();
+    EXPECT_TRUE(table->indexPathsForSelectedRows().isEmpty()) << "a reload forgets the selection";
+}
+
+TEST_F(TableViewTest, EditingWithMultipleSelectionMarksRowsAndLeavingClearsThem)
+{
+    source.sections = {rows("r", 5)};
+    table->reloadData();
+    table->setAllowsMultipleSelectionDuringEditing(true);
+    table->setEditing(true);
+    EXPECT_TRUE(table->isEditing());
+    EXPECT_EQ(table->cellForRow({0, 0})->editingControl(), TableViewCell::EditingControl::Check);
+    ui::user::tap(table->cellForRow({0, 1}));
+    ui::user::tap(table->cellForRow({0, 4}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 1}, {0, 4}}));
+    table->setEditing(false);
+    EXPECT_FALSE(table->isEditing());
+    EXPECT_TRUE(table->indexPathsForSelectedRows().isEmpty());
+    EXPECT_EQ(table->cellForRow({0, 0})->editingControl(), TableViewCell::EditingControl::None);
+
+    // Without selection during editing, a touch on a row does nothing while editing.
+    table->setAllowsMultipleSelectionDuringEditing(false);
+    table->setEditing(true);
+    source.events.clear();
+    ui::user::tap(table->cellForRow({0, 2}));
+    EXPECT_TRUE(source.events.isEmpty());
+}
+
+TEST_F(TableViewTest, SwipingAnEditableRowShowsDeleteAndTheButtonCommitsThatRow)
+{
+    source.sections = {rows("r", 5)};
+    source.editable = true;
+    table->reloadData();
+
+    EXPECT_TRUE(ui::user::swipe(table->cellForRow({0, 2}), -120));
+    ASSERT_EQ(table->swipedRow(), (IndexPath{0, 2}));
+    EXPECT_TRUE(table->isEditing()) << "a swiped row counts as editing";
+    Button* remove = table->deleteConfirmationButton();
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->title(), QStringLiteral("删除"));
+    EXPECT_TRUE(source.events.contains("begin:2"));
+    EXPECT_TRUE(source.events.filter("select").isEmpty()) << "a swipe is no tap";
+
+    // A touch elsewhere closes it without selecting anything.
+    ui::user::tap(table->cellForRow({0, 0}));
+    EXPECT_FALSE(table->swipedRow());
+    EXPECT_TRUE(source.events.contains("end:2"));
+    EXPECT_TRUE(source.events.filter("select").isEmpty());
+
+    ui::user::swipe(table->cellForRow({0, 3}), -120);
+    ASSERT_TRUE(ui::user::tap(table->deleteConfirmationButton()));
+    EXPECT_TRUE(source.events.contains("commit:r3"));
+    EXPECT_EQ(visibleTexts(), (QStringList{"r0", "r1", "r2", "r4"}));
+    EXPECT_FALSE(table->isEditing());
+}
+
+TEST_F(TableViewTest, StandardRowsPlaceTheirTextsByStyleAndMakeRoomForTheAccessory)
+{
+    struct Case
+    {
+        TableViewCell::Style style;
+        bool detailBelow;
+        Qt::Alignment detailAlignment;
+    };
+    const Case cases[] = {{TableViewCell::Style::Subtitle, true, Qt::AlignLeft},
+                          {TableViewCell::Style::Value1, false, Qt::AlignRight},
+                          {TableViewCell::Style::Value2, false, Qt::AlignLeft}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        TableViewCell cell(c.style);
+        cell.resize(320, 44);
+        cell.textLabel()->setText(QStringLiteral("寄件人"));
+        cell.detailTextLabel()->setText(QStringLiteral("张三"));
+        const QRect text = cell.textLabel()->geometry();
+        const QRect detail = cell.detailTextLabel()->geometry();
+        EXPECT_EQ(detail.top() > text.top(), c.detailBelow);
+        EXPECT_EQ(cell.detailTextLabel()->textAlignment(), c.detailAlignment);
+        const int before = cell.contentView()->width();
+        cell.setAccessoryType(TableViewCell::Accessory::DisclosureIndicator);
+        EXPECT_LT(cell.contentView()->width(), before) << "the accessory takes room on the right";
+        auto* custom = new Button(Button::Type::System);
+        custom->resize(60, 30);
+        cell.setAccessoryView(custom);
+        EXPECT_EQ(custom->geometry().right() + 1, 320 - 15) << "a custom accessory keeps the right margin";
+        EXPECT_EQ(cell.contentView()->geometry().right() + 1, custom->x());
+    }
+}
+
+TEST_F(TableViewTest, ShortSwipesAndRowsThatCannotBeEditedStayClosed)
+{
+    source.sections = {rows("r", 5)};
+    table->reloadData();
+    ui::user::swipe(table->cellForRow({0, 1}), -150);
+    EXPECT_FALSE(table->swipedRow()) << "not editable";
+    source.editable = true;
+    ui::user::swipe(table->cellForRow({0, 1}), -20);
+    EXPECT_FALSE(table->swipedRow()) << "too short";
+    EXPECT_EQ(table->cellForRow({0, 1})->swipeOffset(), 0);
+    ui::user::swipe(table->cellForRow({0, 1}), -150);
+    ASSERT_TRUE(table->swipedRow());
+    table->setEditing(false);
+    EXPECT_FALSE(table->swipedRow());
+}
+
+TEST_F(TableViewTest, PullingDownBeyondTheHeaderRefreshesAndEndingPutsTheListBack)
+{
+    source.sections = {rows("r", 3)};
+    table->reloadData();
+    int refreshes = 0;
+    table->setRefreshHeader(new RefreshHeader([&] { ++refreshes; }));
+    RefreshHeader* header = table->refreshHeader();
+
+    ui::user::drag(table, QPoint(160, 50), QPoint(160, 100));
+    advance(ScrollView::SettleMs);
+    EXPECT_EQ(refreshes, 0) << "a short pull only bounces back";
+    EXPECT_EQ(table->contentOffset().y(), 0);
+
+    ui::user::drag(table, QPoint(160, 50), QPoint(160, 200));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(header->isRefreshing());
+    EXPECT_EQ(header->currentTitle(), QStringLiteral("正在刷新数据中..."));
+    advance(ScrollView::SettleMs);
+    EXPECT_EQ(table->contentOffset().y(), -RefreshControl::Height) << "the header stays in view";
+    EXPECT_TRUE(header->isVisible());
+
+    header->beginRefreshing();
+    EXPECT_EQ(refreshes, 1) << "already refreshing";
+    header->endRefreshing();
+    EXPECT_FALSE(header->isRefreshing());
+    EXPECT_EQ(table->contentOffset().y(), 0);
+    EXPECT_EQ(table->contentInset().top(), 0);
+
+    header->beginRefreshing();
+    EXPECT_EQ(refreshes, 2) << "started from code, as a list does on entry";
+}
+
+TEST_F(TableViewTest, PullingUpBeyondTheRowsLoadsMoreUntilTheFooterIsRemoved)
+{
+    source.sections = {rows("r", 20)};
+    table->reloadData();
+    int loads = 0;
+    table->setLoadMoreFooter(new LoadMoreFooter([&] { ++loads; }));
+    table->setContentOffset(table->maximumOffset());
+    ui::user::drag(table, QPoint(160, 400), QPoint(160, 250));
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(table->loadMoreFooter()->isRefreshing());
+    advance(ScrollView::SettleMs);
+    EXPECT_TRUE(table->loadMoreFooter()->isVisible());
+    EXPECT_EQ(table->loadMoreFooter()->geometry().bottom() + 1, table->height()) << "in view below the last row";
+
+    // The next page arrives.
+    source.sections[0] << rows("more", 10);
+    table->loadMoreFooter()->endRefreshing();
+    table->reloadData();
+    EXPECT_EQ(table->contentInset().bottom(), 0);
+    EXPECT_EQ(table->numberOfRows(0), 30);
+
+    table->removeLoadMoreFooter();
+    ui::user::settle();
+    EXPECT_EQ(table->loadMoreFooter(), nullptr);
+    table->setContentOffset(table->maximumOffset());
+    ui::user::drag(table, QPoint(160, 400), QPoint(160, 250));
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(TableViewTest, AShortListStillLoadsMoreWhenPulledUp)
+{
+    source.sections = {rows("r", 2)};
+    table->reloadData();
+    int loads = 0;
+    table->setLoadMoreFooter(new LoadMoreFooter([&] { ++loads; }));
+    ui::user::drag(table, QPoint(160, 300), QPoint(160, 150));
+    EXPECT_EQ(loads, 1);
+    advance(ScrollView::SettleMs);
+    EXPECT_LE(table->loadMoreFooter()->geometry().bottom() + 1, table->height());
+}
+
+TEST_F(TableViewTest, ADragAcrossRowsScrollsWithoutSelecting)
+{
+    source.sections = {rows("r", 50)};
+    table->reloadData();
+    ui::user::drag(table->cellForRow({0, 5}), QPoint(100, 20), QPoint(100, -180));
+    advance(ScrollView::SettleMs);
+    EXPECT_EQ(table->contentOffset().y(), 200);
+    EXPECT_TRUE(source.events.isEmpty());
+    table->scrollToRow({0, 40}, TableView::ScrollPosition::Top);
+    EXPECT_EQ(table->contentOffset().y(), 40 * 44);
+    table->scrollToRow({0, 49}, TableView::ScrollPosition::Top);
+    EXPECT_EQ(table->contentOffset().y(), table->maximumOffset().y()) << "never beyond the end";
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+// The recording screen's meta object lives here.
+#include "UiTestSupport.h"
