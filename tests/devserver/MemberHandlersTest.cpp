@@ -15,7 +15,8 @@ class MemberHandlersTest : public ServerTest
 protected:
     QJsonObject ask(const QString& method, const QVariantMap& params)
     {
-        const QJsonObject body{{QStringLiteral("method"), method}, {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(params)}};
+        const QJsonObject body{{QStringLiteral("method"), method},
+                               {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(params)}};
         return envelopeOf(call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))));
     }
     // The "result" of a call that must succeed.
@@ -23,7 +24,8 @@ protected:
     {
         const QJsonObject envelope = ask(method, params);
         EXPECT_EQ(envelope.value(QStringLiteral("status")).toString().toStdString(), "1")
-            << method.toStdString() << ": " << envelope.value(QStringLiteral("message")).toString().toStdString();
+            << method.toStdString() << ": "
+            << envelope.value(QStringLiteral("message")).toString().toStdString();
         return envelope.value(QStringLiteral("result")).toObject();
     }
     std::string errCode(const QString& method, const QVariantMap& params)
@@ -33,20 +35,72 @@ protected:
 };
 
 const char* const kMemberFamilyMethods[] = {
-    "user.userLogin", "user.userRegister", "user.resetRetrievePassword", "user.sendMobileCaptcha",
-    "user.getRegisterCaptcha", "user.qubixValidModifyMobile", "user.updatePassword", "user.modifyNickName",
-    "user.getMyInfo", "user.userLogout", "user.mailRegister", "user.resetMailPassword", "user.sendPublicCaptcha",
-    "user.noPasswordRegister", "user.noPasswordLogin", "user.registrationId", "user.getPointDetail",
-    "user.getsignInStatus", "user.signIn", "userPoint", "pointRule", "coupon.couponList", "coupon.couponUseDetail",
-    "coupons.userCoupons", "coupons.myCoupons", "qubix.addMonthlyCard", "qubix.deleteMonthlyCard",
-    "qubix.monthlyCardList", "message.query", "message.read", "message.delete", "message.amount",
-    "waybill.modifyPushMessage", "getServerTime", "welcome.getWelcomeImage", "mobile.checkVersion",
-    "qubix.getSystemUrl", "qubix.getLanxShareUrl", "advice", "empPicUrl", "findProdPrice", "exchangeRate",
-    "deliveryService", "qubix.toolServerList", "order.callNewOrder", "order.vaildateCodeOrder",
-    "order.callOrderNoLogin", "order.sendOrderCode", "order.getOrders", "order.changeOrder", "order.deleteOrders",
-    "order.getOrderDetails", "book.bookTime", "qubix.userAddress", "qubix.updateIsDefault", "qubix.deleteAddress",
-    "qubix.addressPage", "qubix.rangeAlter", "threeInOneCity", "store.nearList", "store.attentionList",
-    "store.comment", "store.attention", "store.detail", "store.nearTotalCount", "store.search",
+    "user.userLogin",
+    "user.userRegister",
+    "user.resetRetrievePassword",
+    "user.sendMobileCaptcha",
+    "user.getRegisterCaptcha",
+    "user.qubixValidModifyMobile",
+    "user.updatePassword",
+    "user.modifyNickName",
+    "user.getMyInfo",
+    "user.userLogout",
+    "user.mailRegister",
+    "user.resetMailPassword",
+    "user.sendPublicCaptcha",
+    "user.noPasswordRegister",
+    "user.noPasswordLogin",
+    "user.registrationId",
+    "user.getPointDetail",
+    "user.getsignInStatus",
+    "user.signIn",
+    "userPoint",
+    "pointRule",
+    "coupon.couponList",
+    "coupon.couponUseDetail",
+    "coupons.userCoupons",
+    "coupons.myCoupons",
+    "qubix.addMonthlyCard",
+    "qubix.deleteMonthlyCard",
+    "qubix.monthlyCardList",
+    "message.query",
+    "message.read",
+    "message.delete",
+    "message.amount",
+    "waybill.modifyPushMessage",
+    "getServerTime",
+    "welcome.getWelcomeImage",
+    "mobile.checkVersion",
+    "qubix.getSystemUrl",
+    "qubix.getLanxShareUrl",
+    "advice",
+    "empPicUrl",
+    "findProdPrice",
+    "exchangeRate",
+    "deliveryService",
+    "qubix.toolServerList",
+    "order.callNewOrder",
+    "order.vaildateCodeOrder",
+    "order.callOrderNoLogin",
+    "order.sendOrderCode",
+    "order.getOrders",
+    "order.changeOrder",
+    "order.deleteOrders",
+    "order.getOrderDetails",
+    "book.bookTime",
+    "qubix.userAddress",
+    "qubix.updateIsDefault",
+    "qubix.deleteAddress",
+    "qubix.addressPage",
+    "qubix.rangeAlter",
+    "threeInOneCity",
+    "store.nearList",
+    "store.attentionList",
+    "store.comment",
+    "store.attention",
+    "store.detail",
+    "store.nearTotalCount",
+    "store.search",
 };
 
 } // namespace
@@ -65,8 +119,9 @@ TEST_F(MemberHandlersTest, EveryMethodOfTheMemberFamiliesAnswersAWellFormedEnvel
         const QString status = envelope.value(QStringLiteral("status")).toString();
         EXPECT_TRUE(status == QLatin1String("1") || status == QLatin1String("0"));
         EXPECT_NE(envelope.value(QStringLiteral("errCode")).toString().toStdString(), "004");
-        if (status == QLatin1String("0"))
+        if (status == QLatin1String("0")) {
             EXPECT_FALSE(envelope.value(QStringLiteral("message")).toString().isEmpty());
+        }
     }
 }
 
@@ -79,10 +134,14 @@ TEST_F(MemberHandlersTest, AMemberNumberTheServerDoesNotKnowIsALoginNoLongerVali
         const char* errCode;
     };
     const Case cases[] = {
-        {"user.getMyInfo", QStringLiteral("999"), "001"}, {"user.getMyInfo", QString(), "003"},
-        {"qubix.addressPage", QStringLiteral("999"), "001"}, {"order.getOrders", QStringLiteral("999"), "001"},
-        {"coupon.couponList", QStringLiteral("999"), "001"}, {"message.query", QStringLiteral("999"), "001"},
-        {"qubix.userAddress", QStringLiteral("1' OR '1'='1"), "001"}, {"user.getMyInfo", kMember, ""},
+        {"user.getMyInfo", QStringLiteral("999"), "001"},
+        {"user.getMyInfo", QString(), "003"},
+        {"qubix.addressPage", QStringLiteral("999"), "001"},
+        {"order.getOrders", QStringLiteral("999"), "001"},
+        {"coupon.couponList", QStringLiteral("999"), "001"},
+        {"message.query", QStringLiteral("999"), "001"},
+        {"qubix.userAddress", QStringLiteral("1' OR '1'='1"), "001"},
+        {"user.getMyInfo", kMember, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.memberNo.toStdString());
@@ -101,10 +160,8 @@ TEST_F(MemberHandlersTest, AnSmsCodeCountsOnlyForTheNumberAndPurposeItWasSentFor
     };
     const Case cases[] = {
         {"13700137000", "123456", "0"}, // no code was sent to this number
-        {"13600136000", "654321", "0"},
-        {"13600136000", "", "0"},
-        {"13600136000", "123456", "1"},
-        {"13600136000", "123456", "0"}, // registered now
+        {"13600136000", "654321", "0"}, {"13600136000", "", "0"},
+        {"13600136000", "123456", "1"}, {"13600136000", "123456", "0"}, // registered now
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mobile) + " " + c.code);
@@ -113,63 +170,87 @@ TEST_F(MemberHandlersTest, AnSmsCodeCountsOnlyForTheNumberAndPurposeItWasSentFor
         EXPECT_EQ(envelope.value(QStringLiteral("status")).toString().toStdString(), c.status);
     }
     // A login code is another purpose: the registration code does not log in.
-    EXPECT_EQ(ask(QStringLiteral("user.noPasswordLogin"), {{"username", "13600136000"}, {"captcha", "123456"}})
-                  .value(QStringLiteral("status")).toString().toStdString(),
-              "0");
+    EXPECT_EQ(
+        ask(QStringLiteral("user.noPasswordLogin"), {{"username", "13600136000"}, {"captcha", "123456"}})
+            .value(QStringLiteral("status"))
+            .toString()
+            .toStdString(),
+        "0");
 }
 
 TEST_F(MemberHandlersTest, EachBookHasOneDefaultAndAMemberReachesOnlyOwnEntries)
 {
     const auto add = [&](const char* book, const char* name, const char* isDefault) {
-        return okResult(QStringLiteral("qubix.userAddress"), {{"memNo", kMember}, {"addressType", book}, {"fullname", name},
-                                                              {"mobile", "13900139000"}, {"isDefault", isDefault}})
-            .value(QStringLiteral("addressId")).toString();
+        return okResult(QStringLiteral("qubix.userAddress"), {{"memNo", kMember},
+                                                              {"addressType", book},
+                                                              {"fullname", name},
+                                                              {"mobile", "13900139000"},
+                                                              {"isDefault", isDefault}})
+            .value(QStringLiteral("addressId"))
+            .toString();
     };
     add("S", "甲", "1");
     const QString second = add("S", "乙", "1");
-    const QJsonArray senders = okResult(QStringLiteral("qubix.addressPage"),
-                                        {{"memNo", kMember}, {"addressType", "S"}, {"currentPage", "1"}, {"pageSize", "10"}})
-                                   .value(QStringLiteral("result")).toArray();
+    const QJsonArray senders =
+        okResult(QStringLiteral("qubix.addressPage"),
+                 {{"memNo", kMember}, {"addressType", "S"}, {"currentPage", "1"}, {"pageSize", "10"}})
+            .value(QStringLiteral("result"))
+            .toArray();
     int defaults = 0;
     for (const QJsonValue& entry : senders)
-        defaults += entry.toObject().value(QStringLiteral("isDefault")).toString() == QLatin1String("1") ? 1 : 0;
+        defaults +=
+            entry.toObject().value(QStringLiteral("isDefault")).toString() == QLatin1String("1") ? 1 : 0;
     EXPECT_EQ(defaults, 1);
-    EXPECT_EQ(senders.first().toObject().value(QStringLiteral("userAddressId")).toString(), second) << "the default comes first";
-    const QJsonArray receivers = okResult(QStringLiteral("qubix.addressPage"),
-                                          {{"memNo", kMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "10"}})
-                                     .value(QStringLiteral("result")).toArray();
+    EXPECT_EQ(senders.first().toObject().value(QStringLiteral("userAddressId")).toString(), second)
+        << "the default comes first";
+    const QJsonArray receivers =
+        okResult(QStringLiteral("qubix.addressPage"),
+                 {{"memNo", kMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "10"}})
+            .value(QStringLiteral("result"))
+            .toArray();
     ASSERT_EQ(receivers.size(), 1); // the sample one, untouched
     EXPECT_EQ(receivers.first().toObject().value(QStringLiteral("isDefault")).toString().toStdString(), "0");
 
     // Another member can neither change nor delete it.
-    const QString other = okResult(QStringLiteral("user.mailRegister"), {{"mail", "b@example.com"}, {"password", "pw"}})
-                              .value(QStringLiteral("memNo")).toString();
-    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", other}, {"userAddressId", second}}), "002");
-    EXPECT_EQ(errCode(QStringLiteral("qubix.userAddress"), {{"memNo", other}, {"userAddressId", second}, {"addressType", "S"},
-                                                            {"mobile", "1"}}),
+    const QString other =
+        okResult(QStringLiteral("user.mailRegister"), {{"mail", "b@example.com"}, {"password", "pw"}})
+            .value(QStringLiteral("memNo"))
+            .toString();
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", other}, {"userAddressId", second}}),
               "002");
-    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", kMember}, {"userAddressId", second}}), "");
+    EXPECT_EQ(errCode(QStringLiteral("qubix.userAddress"),
+                      {{"memNo", other}, {"userAddressId", second}, {"addressType", "S"}, {"mobile", "1"}}),
+              "002");
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", kMember}, {"userAddressId", second}}),
+              "");
 }
 
 TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
 {
     const auto listed = [&](const char* finished) {
         QStringList numbers;
-        const QJsonArray results = okResult(QStringLiteral("order.getOrders"),
-                                            {{"memNo", kMember}, {"status", finished}, {"pageNo", "1"}, {"pageSize", "10"}})
-                                       .value(QStringLiteral("results")).toArray();
+        const QJsonArray results =
+            okResult(QStringLiteral("order.getOrders"),
+                     {{"memNo", kMember}, {"status", finished}, {"pageNo", "1"}, {"pageSize", "10"}})
+                .value(QStringLiteral("results"))
+                .toArray();
         for (const QJsonValue& order : results)
             numbers << order.toObject().value(QStringLiteral("orderNo")).toString();
         return numbers;
     };
     EXPECT_EQ(listed("0"), QStringList{QStringLiteral("900000000001")});
     EXPECT_TRUE(listed("1").isEmpty());
-    okResult(QStringLiteral("order.changeOrder"), {{"memNo", kMember}, {"orderNo", "900000000001"}, {"operationType", "3"}});
+    okResult(QStringLiteral("order.changeOrder"),
+             {{"memNo", kMember}, {"orderNo", "900000000001"}, {"operationType", "3"}});
     EXPECT_TRUE(listed("0").isEmpty());
     EXPECT_EQ(listed("1"), QStringList{QStringLiteral("900000000001")});
-    EXPECT_EQ(okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", kMember}, {"orderNo", "900000000001"}})
-                  .value(QStringLiteral("orderStatus")).toString().toStdString(),
-              "7");
-    okResult(QStringLiteral("order.deleteOrders"), {{"memNo", kMember}, {"ids", QStringList{"900000000001"}}});
+    EXPECT_EQ(
+        okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", kMember}, {"orderNo", "900000000001"}})
+            .value(QStringLiteral("orderStatus"))
+            .toString()
+            .toStdString(),
+        "7");
+    okResult(QStringLiteral("order.deleteOrders"),
+             {{"memNo", kMember}, {"ids", QStringList{"900000000001"}}});
     EXPECT_TRUE(listed("1").isEmpty());
 }

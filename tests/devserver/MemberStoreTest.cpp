@@ -16,7 +16,8 @@ TEST(MemberStore, AStoreOfTheFirstSchemaGainsTheMemberTablesAndTheSampleMember)
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         // What the first release wrote: its one step, a waybill, version 1.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first-schema"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first-schema"));
         db.setDatabaseName(folder + QStringLiteral("/devserver.sqlite3"));
         ASSERT_TRUE(db.open());
         QSqlQuery query(db);

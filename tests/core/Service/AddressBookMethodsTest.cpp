@@ -9,9 +9,13 @@ namespace {
 using M = TRVServiceManager;
 const QString kMember = "100000001";
 
-QVariantMap typed(const QString& type) { return {{"type", type}}; }
+QVariantMap typed(const QString& type)
+{
+    return {{"type", type}};
+}
 
-TRVAddressBookItem entry(std::optional<QString> id, std::optional<QString> phone, std::optional<QString> mobile)
+TRVAddressBookItem entry(std::optional<QString> id, std::optional<QString> phone,
+                         std::optional<QString> mobile)
 {
     TRVAddressBookItem item;
     item.setType("S");
@@ -26,10 +30,11 @@ TRVAddressBookItem entry(std::optional<QString> id, std::optional<QString> phone
 QVariantMap entryBody(const QVariantMap& given)
 {
     QVariantMap body;
-    for (const char* key : {"addressType", "userAddressId", "fullname", "phone", "qh", "extnumber", "mobile",
-                            "countryName", "countryCode", "provinceName", "provinceId", "cityName", "cityId",
-                            "countyName", "countyId", "address", "isDefault", "company", "postCode", "userCardNo",
-                            "userTaxNo"})
+    for (const char* key :
+         {"addressType", "userAddressId", "fullname",    "phone",        "qh",         "extnumber",
+          "mobile",      "countryName",   "countryCode", "provinceName", "provinceId", "cityName",
+          "cityId",      "countyName",    "countyId",    "address",      "isDefault",  "company",
+          "postCode",    "userCardNo",    "userTaxNo"})
         body.insert(key, "");
     body.insert("memNo", kMember);
     for (auto it = given.cbegin(); it != given.cend(); ++it)
@@ -44,51 +49,100 @@ using AddressBookMethodsTest = ServerMethodTest;
 TEST_F(AddressBookMethodsTest, EachMethodSendsItsFieldsOrIsRefused)
 {
     runCases({
-        {"add with a mobile", [](M& m) { m.addAddressBookWithMemberNo(kMember, entry(std::nullopt, std::nullopt, "13500135000")); },
+        {"add with a mobile",
+         [](M& m) {
+             m.addAddressBookWithMemberNo(kMember, entry(std::nullopt, std::nullopt, "13500135000"));
+         },
          "OnAddAddressBook",
-         envelope("qubix.userAddress", entryBody({{"addressType", "S"}, {"fullname", "王五"}, {"mobile", "13500135000"}}))},
-        {"add with an empty landline only", [](M& m) { m.addAddressBookWithMemberNo(kMember, entry("", "", std::nullopt)); },
-         "OnAddAddressBook", envelope("qubix.userAddress", entryBody({{"addressType", "S"}, {"fullname", "王五"}}))},
-        {"add an entry that has an id", [](M& m) { m.addAddressBookWithMemberNo(kMember, entry("7", "", "1")); },
-         "OnAddAddressBook", {}},
-        {"add without any phone", [](M& m) { m.addAddressBookWithMemberNo(kMember, entry({}, {}, {})); },
-         "OnAddAddressBook", {}},
-        {"add no entry", [](M& m) { m.addAddressBookWithMemberNo(kMember, std::nullopt); }, "OnAddAddressBook", {}},
-        {"add while logged out", [](M& m) { m.addAddressBookWithMemberNo("", entry({}, {}, "1")); }, "OnAddAddressBook", {}},
-        {"change", [](M& m) { m.changeAddressBookWithMemberNo(kMember, entry("1", "021-5080", std::nullopt)); },
-         "OnChangeAddressBook",
          envelope("qubix.userAddress",
-                  entryBody({{"addressType", "S"}, {"userAddressId", "1"}, {"fullname", "王五"}, {"phone", "021-5080"}}))},
-        {"change without id", [](M& m) { m.changeAddressBookWithMemberNo(kMember, entry(std::nullopt, "1", "1")); },
-         "OnChangeAddressBook", {}},
-        {"change with an empty id", [](M& m) { m.changeAddressBookWithMemberNo(kMember, entry("", "1", "1")); },
-         "OnChangeAddressBook", {}},
+                  entryBody({{"addressType", "S"}, {"fullname", "王五"}, {"mobile", "13500135000"}}))},
+        {"add with an empty landline only",
+         [](M& m) { m.addAddressBookWithMemberNo(kMember, entry("", "", std::nullopt)); }, "OnAddAddressBook",
+         envelope("qubix.userAddress", entryBody({{"addressType", "S"}, {"fullname", "王五"}}))},
+        {"add an entry that has an id",
+         [](M& m) { m.addAddressBookWithMemberNo(kMember, entry("7", "", "1")); },
+         "OnAddAddressBook",
+         {}},
+        {"add without any phone",
+         [](M& m) { m.addAddressBookWithMemberNo(kMember, entry({}, {}, {})); },
+         "OnAddAddressBook",
+         {}},
+        {"add no entry",
+         [](M& m) { m.addAddressBookWithMemberNo(kMember, std::nullopt); },
+         "OnAddAddressBook",
+         {}},
+        {"add while logged out",
+         [](M& m) { m.addAddressBookWithMemberNo("", entry({}, {}, "1")); },
+         "OnAddAddressBook",
+         {}},
+        {"change",
+         [](M& m) { m.changeAddressBookWithMemberNo(kMember, entry("1", "021-5080", std::nullopt)); },
+         "OnChangeAddressBook",
+         envelope("qubix.userAddress", entryBody({{"addressType", "S"},
+                                                  {"userAddressId", "1"},
+                                                  {"fullname", "王五"},
+                                                  {"phone", "021-5080"}}))},
+        {"change without id",
+         [](M& m) { m.changeAddressBookWithMemberNo(kMember, entry(std::nullopt, "1", "1")); },
+         "OnChangeAddressBook",
+         {}},
+        {"change with an empty id",
+         [](M& m) { m.changeAddressBookWithMemberNo(kMember, entry("", "1", "1")); },
+         "OnChangeAddressBook",
+         {}},
         {"default of the receiver book", [](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, "2", 1); },
          "SetDefaultAddressBook",
-         envelope("qubix.updateIsDefault", {{"memNo", kMember}, {"userAddressId", "2"}, {"addressType", "R"}})},
-        {"default of book 2", [](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, "2", 2); }, "SetDefaultAddressBook", {}},
-        {"default without id", [](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, "", 0); }, "SetDefaultAddressBook", {}},
-        {"delete", [](M& m) { m.deleteAddressBookWithMemberNo(kMember, "2"); }, "OnDeleteAddressBook",
-         envelope("qubix.deleteAddress", {{"memNo", kMember}, {"userAddressId", "2"}}), {{"ids", QStringList{"2"}}}},
-        {"delete an entry that is not there", [](M& m) { m.deleteAddressBookWithMemberNo(kMember, "999"); },
-         "OnDeleteAddressBook", envelope("qubix.deleteAddress", {{"memNo", kMember}, {"userAddressId", "999"}}),
+         envelope("qubix.updateIsDefault",
+                  {{"memNo", kMember}, {"userAddressId", "2"}, {"addressType", "R"}})},
+        {"default of book 2",
+         [](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, "2", 2); },
+         "SetDefaultAddressBook",
+         {}},
+        {"default without id",
+         [](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, "", 0); },
+         "SetDefaultAddressBook",
+         {}},
+        {"delete",
+         [](M& m) { m.deleteAddressBookWithMemberNo(kMember, "2"); },
+         "OnDeleteAddressBook",
+         envelope("qubix.deleteAddress", {{"memNo", kMember}, {"userAddressId", "2"}}),
+         {{"ids", QStringList{"2"}}}},
+        {"delete an entry that is not there",
+         [](M& m) { m.deleteAddressBookWithMemberNo(kMember, "999"); },
+         "OnDeleteAddressBook",
+         envelope("qubix.deleteAddress", {{"memNo", kMember}, {"userAddressId", "999"}}),
          {{"ids", QStringList{"999"}}}},
-        {"delete without id", [](M& m) { m.deleteAddressBookWithMemberNo(kMember, QString()); }, "OnDeleteAddressBook", {}},
+        {"delete without id",
+         [](M& m) { m.deleteAddressBookWithMemberNo(kMember, QString()); },
+         "OnDeleteAddressBook",
+         {}},
         {"a page of the receiver book", [](M& m) { m.queryAddressBookWithMemberNo(kMember, 1, 5, 1); },
          "OnGetAddressBook",
-         envelope("qubix.addressPage", {{"memNo", kMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "5"}}),
+         envelope("qubix.addressPage",
+                  {{"memNo", kMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "5"}}),
          typed("R")},
-        {"page 0 of the sender book", [](M& m) { m.queryAddressBookWithMemberNo(kMember, 0, 5, 0); }, "OnGetAddressBook",
-         {}, typed("S")},
-        {"a page of book 5", [](M& m) { m.queryAddressBookWithMemberNo(kMember, 1, 5, 5); }, "OnGetAddressBook", {},
+        {"page 0 of the sender book",
+         [](M& m) { m.queryAddressBookWithMemberNo(kMember, 0, 5, 0); },
+         "OnGetAddressBook",
+         {},
+         typed("S")},
+        {"a page of book 5",
+         [](M& m) { m.queryAddressBookWithMemberNo(kMember, 1, 5, 5); },
+         "OnGetAddressBook",
+         {},
          typed("5")},
-        {"a page while logged out", [](M& m) { m.queryAddressBookWithMemberNo("", 1, 5, 1); }, "OnGetAddressBook", {},
+        {"a page while logged out",
+         [](M& m) { m.queryAddressBookWithMemberNo("", 1, 5, 1); },
+         "OnGetAddressBook",
+         {},
          typed("R")},
         {"region changes, no country", [](M& m) { m.getAlterationAddressBook("20261201", QString()); },
          "OnGetAlerationAddressBook",
          envelope("qubix.rangeAlter", {{"countryCode", ""}, {"address_db_ver", "20261201"}})},
-        {"region changes without version", [](M& m) { m.getAlterationAddressBook("", "CN"); },
-         "OnGetAlerationAddressBook", {}},
+        {"region changes without version",
+         [](M& m) { m.getAlterationAddressBook("", "CN"); },
+         "OnGetAlerationAddressBook",
+         {}},
         {"three-in-one cities, first time", [](M& m) { m.getThreeInOneCityWithUpdateTime(QString()); },
          "OnGetThreeInOneCity", envelope("threeInOneCity", {{"updateTime", ""}})},
     });
@@ -105,7 +159,8 @@ TEST_F(AddressBookMethodsTest, BooksAreSentAsTheServersLetters)
 TEST_F(AddressBookMethodsTest, TheRequestCompletesItsOwnCopyOfTheEntry)
 {
     const TRVAddressBookItem item = entry(std::nullopt, std::nullopt, "13500135000");
-    const auto request = TRVHttpChangeAddressBookRequest::initAddAddressBookWithTarget(&manager, kMember, item);
+    const auto request =
+        TRVHttpChangeAddressBookRequest::initAddAddressBookWithTarget(&manager, kMember, item);
     ASSERT_TRUE(request->createJsonData().has_value());
     EXPECT_FALSE(item.addressBookId().has_value()) << "the caller's entry keeps its null fields";
     EXPECT_FALSE(item.phone().has_value());

@@ -15,11 +15,13 @@ using M = TRVServiceManager;
 QVariantMap resultOf(const HeardAnswer& heard)
 {
     EXPECT_EQ(heard.error.code(), 0) << str(heard.error);
-    EXPECT_EQ(str(heard.result.value("status").toString()), "1") << str(heard.result.value("message").toString());
+    EXPECT_EQ(str(heard.result.value("status").toString()), "1")
+        << str(heard.result.value("message").toString());
     return heard.result.value("result").toMap();
 }
 
-TRVAddressBookItem address(const QString& book, const QString& name, const QString& mobile, const QString& county)
+TRVAddressBookItem address(const QString& book, const QString& name, const QString& mobile,
+                           const QString& county)
 {
     TRVAddressBookItem item;
     item.setType(book);
@@ -40,7 +42,8 @@ TEST_F(MemberEndToEndTest, ARegisteredMemberKeepsAddressBooksAndPlacesOrders)
     resultOf(callAndWait([&](M& m) { m.getRegisterCaptchaWithPhone(phone, "852"); }));
     const QString memberNo =
         resultOf(callAndWait([&](M& m) { m.registerWithUsername(phone, "hk-pass1", "123456", "", "852"); }))
-            .value("memNo").toString();
+            .value("memNo")
+            .toString();
     ASSERT_FALSE(memberNo.isEmpty());
 
     const HeardAnswer wrong = callAndWait([&](M& m) { m.loginWithUsername(phone, "hk-pass2"); });
@@ -53,12 +56,15 @@ TEST_F(MemberEndToEndTest, ARegisteredMemberKeepsAddressBooksAndPlacesOrders)
     TRVAddressBookItem home = address("S", "陈大文", phone, "810008");
     home.setIsDefault("1");
     const QString homeId = resultOf(callAndWait([&](M& m) { m.addAddressBookWithMemberNo(memberNo, home); }))
-                               .value("addressId").toString();
+                               .value("addressId")
+                               .toString();
     for (int i = 1; i <= 6; ++i) {
-        const TRVAddressBookItem friendOf = address("R", QStringLiteral("朋友%1").arg(i), "9100000" + QString::number(i), "810001");
+        const TRVAddressBookItem friendOf =
+            address("R", QStringLiteral("朋友%1").arg(i), "9100000" + QString::number(i), "810001");
         resultOf(callAndWait([&](M& m) { m.addAddressBookWithMemberNo(memberNo, friendOf); }));
     }
-    const QVariantMap firstPage = resultOf(callAndWait([&](M& m) { m.queryAddressBookWithMemberNo(memberNo, 1, 5, 1); }));
+    const QVariantMap firstPage =
+        resultOf(callAndWait([&](M& m) { m.queryAddressBookWithMemberNo(memberNo, 1, 5, 1); }));
     EXPECT_EQ(str(firstPage.value("totalCount").toString()), "6");
     EXPECT_EQ(str(firstPage.value("totalPage").toString()), "2");
     EXPECT_EQ(firstPage.value("result").toList().size(), 5);
@@ -70,7 +76,9 @@ TEST_F(MemberEndToEndTest, ARegisteredMemberKeepsAddressBooksAndPlacesOrders)
     home.setAddress("彌敦道600號");
     resultOf(callAndWait([&](M& m) { m.changeAddressBookWithMemberNo(memberNo, home); }));
     const QVariantList senders =
-        resultOf(callAndWait([&](M& m) { m.queryAddressBookWithMemberNo(memberNo, 1, 5, 0); })).value("result").toList();
+        resultOf(callAndWait([&](M& m) { m.queryAddressBookWithMemberNo(memberNo, 1, 5, 0); }))
+            .value("result")
+            .toList();
     ASSERT_EQ(senders.size(), 1);
     EXPECT_EQ(str(senders[0].toMap().value("address").toString()), "彌敦道600號");
     EXPECT_EQ(str(senders[0].toMap().value("isDefault").toString()), "1");
@@ -87,13 +95,16 @@ TEST_F(MemberEndToEndTest, ARegisteredMemberKeepsAddressBooksAndPlacesOrders)
     from.setContactTel(phone);
     from.setDistrictCode("810008");
     order.setSender(from);
-    const QString orderNo = resultOf(callAndWait([&](M& m) { m.submitOrder(order); })).value("orderNo").toString();
+    const QString orderNo =
+        resultOf(callAndWait([&](M& m) { m.submitOrder(order); })).value("orderNo").toString();
     ASSERT_FALSE(orderNo.isEmpty());
-    const QVariantList open =
-        resultOf(callAndWait([&](M& m) { m.getOrdersWithUserID(memberNo, 1, 10, 2); })).value("results").toList();
+    const QVariantList open = resultOf(callAndWait([&](M& m) { m.getOrdersWithUserID(memberNo, 1, 10, 2); }))
+                                  .value("results")
+                                  .toList();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(str(open[0].toMap().value("orderNo").toString()), str(orderNo));
-    const QVariantMap detail = resultOf(callAndWait([&](M& m) { m.getOrderDetailWithOrderNo(orderNo, memberNo); }));
+    const QVariantMap detail =
+        resultOf(callAndWait([&](M& m) { m.getOrderDetailWithOrderNo(orderNo, memberNo); }));
     EXPECT_EQ(str(detail.value("sendInfo").toMap().value("contactName").toString()), "陈大文");
     EXPECT_EQ(str(detail.value("goodsName").toString()), "文件");
 
@@ -121,10 +132,13 @@ TEST_F(MemberEndToEndTest, AGuestOrderRegistersTheGuestWhoThenLogsInByCode)
     const HeardAnswer wrong = callAndWait([&](M& m) { m.loginWithoutPwdWithUsername(phone, "123456"); });
     EXPECT_EQ(str(wrong.result.value("status").toString()), "0") << "no login code was asked for yet";
     resultOf(callAndWait([&](M& m) { m.getCaptchaForLoginWithoutPwdWithMobile(phone); }));
-    const QVariantMap login = resultOf(callAndWait([&](M& m) { m.loginWithoutPwdWithUsername(phone, "123456"); }));
+    const QVariantMap login =
+        resultOf(callAndWait([&](M& m) { m.loginWithoutPwdWithUsername(phone, "123456"); }));
     EXPECT_EQ(str(login.value("memNo").toString()), str(memInfo.value("memNo").toString()));
     const QVariantList orders = resultOf(callAndWait([&](M& m) {
                                     m.getOrdersWithUserID(memInfo.value("memNo").toString(), 1, 10, 2);
-                                })).value("results").toList();
+                                }))
+                                    .value("results")
+                                    .toList();
     EXPECT_EQ(orders.size(), 1);
 }

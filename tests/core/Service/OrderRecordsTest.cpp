@@ -16,9 +16,9 @@
 
 namespace {
 
-const QStringList kContactFields = {"address",     "cityCode",    "cityName",   "company",     "contactName",
-                                    "contactTel",  "countryCode", "countryName", "districtCode", "districtName",
-                                    "postalCode",  "provinceCode", "provinceName"};
+const QStringList kContactFields = {
+    "address",     "cityCode",     "cityName",     "company",    "contactName",  "contactTel",  "countryCode",
+    "countryName", "districtCode", "districtName", "postalCode", "provinceCode", "provinceName"};
 
 TRVOrderContact sender(std::optional<QString> tel, std::optional<QString> district)
 {
@@ -50,7 +50,10 @@ template <class Request> QVariantMap bodyOf(const TRVOrderItem& order, const QSt
     return request.createOrderItemJson();
 }
 
-void setCountry(qint64 country) { platform::UserDefaults::standard().setInteger("CountryCode", country); }
+void setCountry(qint64 country)
+{
+    platform::UserDefaults::standard().setInteger("CountryCode", country);
+}
 
 } // namespace
 
@@ -65,11 +68,11 @@ TEST(OrderRecordsTest, AnOrderNeedsTheSendersTelephoneAndWhereTheCountryRoutesBy
     const Case cases[] = {
         {0, sender("13800138000", "310115"), true},
         {0, sender("13800138000", std::nullopt), false}, // CN
-        {1, sender("13800138000", ""), false},            // TW
-        {2, sender("13800138000", std::nullopt), false},  // HK
-        {3, sender("13800138000", std::nullopt), true},   // MC
-        {4, sender("13800138000", std::nullopt), true},   // US
-        {9, sender("13800138000", std::nullopt), true},   // AU
+        {1, sender("13800138000", ""), false},           // TW
+        {2, sender("13800138000", std::nullopt), false}, // HK
+        {3, sender("13800138000", std::nullopt), true},  // MC
+        {4, sender("13800138000", std::nullopt), true},  // US
+        {9, sender("13800138000", std::nullopt), true},  // AU
         {3, sender("", "820001"), false},
         {4, sender(std::nullopt, "x"), false},
         {0, std::nullopt, false},
@@ -88,9 +91,9 @@ TEST(OrderRecordsTest, AMinimalOrderIsSentWithItsDefaultsAndEmptyTexts)
 {
     const QVariantMap body = bodyOf<TRVHttpOrderReuqest>(minimalOrder());
     QVariantMap expected;
-    for (const char* key : {"userMobile", "bookDate", "goodsName", "goodsNum", "length", "weight", "msg", "orderMemo",
-                            "orderType", "payMethod", "productType", "secure", "secureValue", "memNo", "userType",
-                            "currencyValue", "currencyCode", "monthAccount"})
+    for (const char* key : {"userMobile", "bookDate", "goodsName", "goodsNum", "length", "weight", "msg",
+                            "orderMemo", "orderType", "payMethod", "productType", "secure", "secureValue",
+                            "memNo", "userType", "currencyValue", "currencyCode", "monthAccount"})
         expected.insert(key, "");
     expected.insert("bookTag", "1");
     expected.insert("conSign", "0");
@@ -127,8 +130,9 @@ TEST(OrderRecordsTest, EachSubmissionSendsItsOwnFields)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.body.size(), (c.valiCode ? 22 : 21) + 2);
         EXPECT_EQ(c.body.contains("orderValiCode"), c.valiCode);
-        if (c.valiCode)
+        if (c.valiCode) {
             EXPECT_EQ(c.body.value("orderValiCode").toString().toStdString(), "123456");
+        }
         EXPECT_FALSE(c.body.contains("goodsPrice"));
         for (const char* end : {"sendInfo", "destInfo"}) {
             const QVariantMap contact = c.body.value(end).toMap();
@@ -150,8 +154,9 @@ TEST(OrderRecordsTest, TheReceiverIsLeftOutOnlyForMainlandOrdersOfKindZero)
         bool hasReceiver;
     };
     const Case cases[] = {
-        {"CN", "0", false}, {"cn", "0", false}, {"Cn", "0", false}, {"CN", "1", true},  {"HK", "0", true},
-        {"CN", std::nullopt, true}, {"CN", "00", true},           {"", "0", true},   {"CNX", "0", true},
+        {"CN", "0", false}, {"cn", "0", false}, {"Cn", "0", false},
+        {"CN", "1", true},  {"HK", "0", true},  {"CN", std::nullopt, true},
+        {"CN", "00", true}, {"", "0", true},    {"CNX", "0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.regionCode.toStdString() + "/" + c.orderType.value_or("none").toStdString());
@@ -159,8 +164,9 @@ TEST(OrderRecordsTest, TheReceiverIsLeftOutOnlyForMainlandOrdersOfKindZero)
         order.setOrderType(c.orderType);
         const QVariantMap body = bodyOf<TRVHttpOrderReuqest>(order, c.regionCode);
         EXPECT_EQ(body.contains("destInfo"), c.hasReceiver);
-        if (c.hasReceiver)
+        if (c.hasReceiver) {
             EXPECT_TRUE(body.value("destInfo").toMap().isEmpty()) << "no receiver record: an empty object";
+        }
     }
 }
 

@@ -20,17 +20,30 @@ QString compact(const QVariantMap& map)
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));
 }
 
-void setCountry(qint64 country) { platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), country); }
+void setCountry(qint64 country)
+{
+    platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), country);
+}
 
 } // namespace
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
 
-std::string str(const QVariantMap& map) { return compact(map).toStdString(); }
+std::string str(const QVariantMap& map)
+{
+    return compact(map).toStdString();
+}
 
 std::string str(const Error& error)
 {
-    return QStringLiteral("%1 %2 %3").arg(error.domain()).arg(error.code()).arg(error.description()).toStdString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(error.domain())
+        .arg(error.code())
+        .arg(error.description())
+        .toStdString();
 }
 
 QString envelope(const QString& method, const QVariantMap& params)
@@ -38,7 +51,10 @@ QString envelope(const QString& method, const QVariantMap& params)
     return compact({{QStringLiteral("method"), method}, {QStringLiteral("requstParams"), params}});
 }
 
-QString bareEnvelope(const QString& method) { return compact({{QStringLiteral("method"), method}}); }
+QString bareEnvelope(const QString& method)
+{
+    return compact({{QStringLiteral("method"), method}});
+}
 
 devserver::ServerConfig ServerMethodTest::seededConfig()
 {
@@ -63,8 +79,9 @@ HeardAnswer ServerMethodTest::callAndWait(const std::function<void(TRVServiceMan
     return observer.heard.empty() ? HeardAnswer() : observer.heard.front();
 }
 
-void ServerMethodTest::checkCodes(const std::function<void(TRVServiceManager&, int)>& call, const QString& field,
-                                  const std::vector<std::pair<int, QString>>& codes, bool echoed)
+void ServerMethodTest::checkCodes(const std::function<void(TRVServiceManager&, int)>& call,
+                                  const QString& field, const std::vector<std::pair<int, QString>>& codes,
+                                  bool echoed)
 {
     setCountry(0);
     for (const auto& [code, text] : codes) {
@@ -98,7 +115,8 @@ void ServerMethodTest::runCases(const std::vector<MethodCase>& cases)
 
 void ServerMethodTest::checkSent(const MethodCase& c, const HeardAnswer& heard, const QString& regionCode)
 {
-    const QString method = QJsonDocument::fromJson(c.sent.toUtf8()).object().value(QStringLiteral("method")).toString();
+    const QString method =
+        QJsonDocument::fromJson(c.sent.toUtf8()).object().value(QStringLiteral("method")).toString();
     const QList<devserver::ReceivedRequest> received = server.requestLog().requests();
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(str(received.front().json), str(c.sent));
@@ -114,14 +132,20 @@ void ServerMethodTest::checkSent(const MethodCase& c, const HeardAnswer& heard, 
     for (auto it = added.cbegin(); it != added.cend(); ++it)
         found.insert(it.key(), heard.result.value(it.key()));
     EXPECT_EQ(str(found), str(added));
+    // Only the methods that echo what they sent add these keys.
+    for (const char* echo : {"type", "ids"}) {
+        if (!c.extras.contains(QLatin1String(echo))) {
+            EXPECT_FALSE(heard.result.contains(QLatin1String(echo))) << echo;
+        }
+    }
     if (!c.extras.isEmpty())
         checkDroppedConnection(c, method, regionCode);
 }
 
 void ServerMethodTest::checkRefused(const MethodCase& c, const HeardAnswer& heard, const QString& regionCode)
 {
-    EXPECT_EQ(str(heard.error),
-              str(Error(QStringLiteral("TRVServiceManager"), -30000, QStringLiteral("some params are incorrect"))));
+    EXPECT_EQ(str(heard.error), str(Error(QStringLiteral("TRVServiceManager"), -30000,
+                                          QStringLiteral("some params are incorrect"))));
     QVariantMap expected = c.extras;
     expected.insert(QStringLiteral("region_code"), regionCode);
     EXPECT_EQ(str(heard.result), str(expected));
@@ -129,7 +153,8 @@ void ServerMethodTest::checkRefused(const MethodCase& c, const HeardAnswer& hear
     EXPECT_TRUE(server.requestLog().requests().isEmpty()) << "a refused call sends nothing";
 }
 
-void ServerMethodTest::checkDroppedConnection(const MethodCase& c, const QString& method, const QString& regionCode)
+void ServerMethodTest::checkDroppedConnection(const MethodCase& c, const QString& method,
+                                              const QString& regionCode)
 {
     server.faults().set(method, {devserver::Fault::Kind::Close, 0});
     const HeardAnswer heard = callAndWait(c.call);

@@ -12,11 +12,23 @@ namespace {
 
 const QString kRegisterCodeType = QStringLiteral("reg"); // codes of "user.getRegisterCaptcha"
 
-QJsonObject refused(const QString& message) { return Envelope::failure(message, Envelope::kBadParameter); }
-QJsonObject wrongCode() { return refused(QStringLiteral("验证码错误或已过期")); }
+QJsonObject refused(const QString& message)
+{
+    return Envelope::failure(message, Envelope::kBadParameter);
+}
+QJsonObject wrongCode()
+{
+    return refused(QStringLiteral("验证码错误或已过期"));
+}
 
-QString text(const QVariantMap& member, const char* column) { return member.value(QLatin1String(column)).toString(); }
-bool hasPassword(const QVariantMap& member) { return !text(member, "passwordHash").isEmpty(); }
+QString text(const QVariantMap& member, const char* column)
+{
+    return member.value(QLatin1String(column)).toString();
+}
+bool hasPassword(const QVariantMap& member)
+{
+    return !text(member, "passwordHash").isEmpty();
+}
 
 // What the login answers tell about a member.
 QJsonObject loginResult(const QVariantMap& member, const Call& call, const QString& message = {})
@@ -60,7 +72,8 @@ std::optional<QVariantMap> createMember(Store& store, const QVariantMap& fields)
     binds.insert(QStringLiteral("createTm"), serverNow());
     if (!insertRow(store, QStringLiteral("member"), binds))
         return std::nullopt;
-    const auto rows = store.select(QStringLiteral("SELECT * FROM member WHERE memNo = :no"), {{QStringLiteral("no"), memberNo}});
+    const auto rows = store.select(QStringLiteral("SELECT * FROM member WHERE memNo = :no"),
+                                   {{QStringLiteral("no"), memberNo}});
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first();
@@ -68,8 +81,9 @@ std::optional<QVariantMap> createMember(Store& store, const QVariantMap& fields)
 
 bool setLoggedIn(Store& store, const QVariantMap& member, bool loggedIn)
 {
-    return store.exec(QStringLiteral("UPDATE member SET loggedIn = :in WHERE memNo = :no"),
-                      {{QStringLiteral("in"), loggedIn ? 1 : 0}, {QStringLiteral("no"), text(member, "memNo")}});
+    return store.exec(
+        QStringLiteral("UPDATE member SET loggedIn = :in WHERE memNo = :no"),
+        {{QStringLiteral("in"), loggedIn ? 1 : 0}, {QStringLiteral("no"), text(member, "memNo")}});
 }
 
 QJsonObject login(const Call& call, Store& store)
@@ -97,12 +111,9 @@ QJsonObject loginWithoutPassword(const Call& call, Store& store)
     return Envelope::success(loginResult(*member, call));
 }
 
-QJsonObject logout(const Call& call, Store& store)
+QJsonObject logout(const Call& call, Store& store, const QVariantMap& member)
 {
-    const MemberLookup found = requireMember(call, store);
-    if (!found.member)
-        return found.failure;
-    if (!setLoggedIn(store, *found.member, false))
+    if (!setLoggedIn(store, member, false))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{});
 }
@@ -114,11 +125,12 @@ QJsonObject registerWithPassword(const Call& call, Store& store)
         return wrongCode();
     if (findMemberByName(store, mobile))
         return refused(QStringLiteral("该手机号已注册"));
-    const auto member = createMember(store, {{QStringLiteral("userName"), mobile},
-                                             {QStringLiteral("mobile"), mobile},
-                                             {QStringLiteral("mobileRegion"), given(call, QStringLiteral("mobileRegion"))},
-                                             {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
-                                             {QStringLiteral("passwordHash"), passwordHash(call.param(QStringLiteral("password")))}});
+    const auto member = createMember(
+        store, {{QStringLiteral("userName"), mobile},
+                {QStringLiteral("mobile"), mobile},
+                {QStringLiteral("mobileRegion"), given(call, QStringLiteral("mobileRegion"))},
+                {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
+                {QStringLiteral("passwordHash"), passwordHash(call.param(QStringLiteral("password")))}});
     if (!member)
         return storeFailure(call.method, store.errorString());
     return Envelope::success(registrationResult(*member, call));
@@ -173,7 +185,8 @@ QJsonObject publicCode(const Call& call, Store& store)
 {
     const QString mobile = call.param(QStringLiteral("mobile"));
     const QString type = call.param(QStringLiteral("codeType"));
-    if (mobile.isEmpty() || (type != QLatin1String("05") && type != QLatin1String("06") && type != QLatin1String("09")))
+    if (mobile.isEmpty() ||
+        (type != QLatin1String("05") && type != QLatin1String("06") && type != QLatin1String("09")))
         return refused(QStringLiteral("参数错误"));
     const bool known = findMemberByName(store, mobile).has_value();
     if (type == QLatin1String("05") && !known)
@@ -200,7 +213,8 @@ QJsonObject memberCode(const Call& call, Store& store)
         const MemberLookup found = requireMember(call, store);
         if (!found.member)
             return found.failure;
-        if (type == QLatin1String("2") && text(*found.member, "mobile") != call.param(QStringLiteral("oldMobile")))
+        if (type == QLatin1String("2") &&
+            text(*found.member, "mobile") != call.param(QStringLiteral("oldMobile")))
             return refused(QStringLiteral("原手机号码不正确"));
     } else {
         return refused(QStringLiteral("参数错误"));
@@ -212,33 +226,32 @@ QJsonObject memberCode(const Call& call, Store& store)
 
 // The number to bind travels in "oldMobile" for a first binding ("1") and in
 // "mobile" for a move ("2"), as the codes were sent.
-QJsonObject bindMobile(const Call& call, Store& store)
+QJsonObject bindMobile(const Call& call, Store& store, const QVariantMap& member)
 {
-    const MemberLookup found = requireMember(call, store);
-    if (!found.member)
-        return found.failure;
     const QString type = call.param(QStringLiteral("codeType"));
     const QString oldMobile = call.param(QStringLiteral("oldMobile"));
     QString target;
     if (type == QLatin1String("1")) {
         target = oldMobile;
     } else if (type == QLatin1String("2")) {
-        if (text(*found.member, "mobile") != oldMobile)
+        if (text(member, "mobile") != oldMobile)
             return refused(QStringLiteral("原手机号码不正确"));
         target = given(call, QStringLiteral("mobile"));
     } else {
         return refused(QStringLiteral("参数错误"));
     }
-    if (!isSmsCode(store, type == QLatin1String("1") ? oldMobile : target, type, call.param(QStringLiteral("captcha"))))
+    if (!isSmsCode(store, type == QLatin1String("1") ? oldMobile : target, type,
+                   call.param(QStringLiteral("captcha"))))
         return wrongCode();
     const auto other = findMemberByName(store, target);
-    if (other && text(*other, "memNo") != text(*found.member, "memNo"))
+    if (other && text(*other, "memNo") != text(member, "memNo"))
         return refused(QStringLiteral("该手机号已被其他会员绑定"));
-    if (!store.exec(QStringLiteral("UPDATE member SET mobile = :mobile, mobileRegion = :region, mobileIsValidation = '1'"
-                                   " WHERE memNo = :no"),
+    if (!store.exec(QStringLiteral(
+                        "UPDATE member SET mobile = :mobile, mobileRegion = :region, mobileIsValidation = '1'"
+                        " WHERE memNo = :no"),
                     {{QStringLiteral("mobile"), target},
                      {QStringLiteral("region"), given(call, QStringLiteral("mobileRegion"))},
-                     {QStringLiteral("no"), text(*found.member, "memNo")}}))
+                     {QStringLiteral("no"), text(member, "memNo")}}))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{});
 }
@@ -247,8 +260,9 @@ QJsonObject resetPasswordByCode(const Call& call, Store& store)
 {
     const QString mobile = call.param(QStringLiteral("mobile"));
     // A member who registered by SMS code sets a first password with that code ("06").
-    const QString codeType = call.param(QStringLiteral("codeType")) == QLatin1String("06") ? QStringLiteral("06")
-                                                                                            : QStringLiteral("3");
+    const QString codeType = call.param(QStringLiteral("codeType")) == QLatin1String("06")
+                                 ? QStringLiteral("06")
+                                 : QStringLiteral("3");
     if (!isSmsCode(store, mobile, codeType, call.param(QStringLiteral("captcha"))))
         return wrongCode();
     const std::optional<QVariantMap> member = findMemberByName(store, mobile);
@@ -258,7 +272,8 @@ QJsonObject resetPasswordByCode(const Call& call, Store& store)
     if (password.isEmpty())
         return refused(QStringLiteral("请输入新密码"));
     if (!store.exec(QStringLiteral("UPDATE member SET passwordHash = :hash WHERE memNo = :no"),
-                    {{QStringLiteral("hash"), passwordHash(password)}, {QStringLiteral("no"), text(*member, "memNo")}}))
+                    {{QStringLiteral("hash"), passwordHash(password)},
+                     {QStringLiteral("no"), text(*member, "memNo")}}))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{{QStringLiteral("isHavePassword"), QStringLiteral("1")}});
 }
@@ -266,8 +281,9 @@ QJsonObject resetPasswordByCode(const Call& call, Store& store)
 QJsonObject resetPasswordByMail(const Call& call, Store& store)
 {
     const QString mail = call.param(QStringLiteral("mail"));
-    const auto rows = store.select(QStringLiteral("SELECT memNo FROM member WHERE mail <> '' AND mail = :mail"),
-                                   {{QStringLiteral("mail"), mail}});
+    const auto rows =
+        store.select(QStringLiteral("SELECT memNo FROM member WHERE mail <> '' AND mail = :mail"),
+                     {{QStringLiteral("mail"), mail}});
     if (!rows)
         return storeFailure(call.method, store.errorString());
     if (rows->isEmpty())
@@ -275,44 +291,35 @@ QJsonObject resetPasswordByMail(const Call& call, Store& store)
     return Envelope::success(QJsonObject{}, QStringLiteral("重置密码的邮件已发送，请查收"));
 }
 
-QJsonObject changePassword(const Call& call, Store& store)
+QJsonObject changePassword(const Call& call, Store& store, const QVariantMap& member)
 {
-    const MemberLookup found = requireMember(call, store);
-    if (!found.member)
-        return found.failure;
-    if (hasPassword(*found.member)
-        && text(*found.member, "passwordHash") != passwordHash(call.param(QStringLiteral("rawPassword"))))
+    if (hasPassword(member) &&
+        text(member, "passwordHash") != passwordHash(call.param(QStringLiteral("rawPassword"))))
         return refused(QStringLiteral("原密码错误"));
     const QString password = call.param(QStringLiteral("newPassword"));
     if (password.isEmpty())
         return refused(QStringLiteral("请输入新密码"));
     if (!store.exec(QStringLiteral("UPDATE member SET passwordHash = :hash WHERE memNo = :no"),
-                    {{QStringLiteral("hash"), passwordHash(password)}, {QStringLiteral("no"), text(*found.member, "memNo")}}))
+                    {{QStringLiteral("hash"), passwordHash(password)},
+                     {QStringLiteral("no"), text(member, "memNo")}}))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{});
 }
 
-QJsonObject changeNickName(const Call& call, Store& store)
+QJsonObject changeNickName(const Call& call, Store& store, const QVariantMap& member)
 {
-    const MemberLookup found = requireMember(call, store);
-    if (!found.member)
-        return found.failure;
     const QString name = call.param(QStringLiteral("nickName"));
     if (name.isEmpty() || name.size() > 20)
         return refused(QStringLiteral("昵称为1到20个字"));
     if (!store.exec(QStringLiteral("UPDATE member SET name = :name WHERE memNo = :no"),
-                    {{QStringLiteral("name"), name}, {QStringLiteral("no"), text(*found.member, "memNo")}}))
+                    {{QStringLiteral("name"), name}, {QStringLiteral("no"), text(member, "memNo")}}))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{});
 }
 
 // The member's summary. Unlike the login answers it marks a validated mobile with "Y".
-QJsonObject accountInfo(const Call& call, Store& store)
+QJsonObject accountInfo(const Call&, Store&, const QVariantMap& member)
 {
-    const MemberLookup found = requireMember(call, store);
-    if (!found.member)
-        return found.failure;
-    const QVariantMap& member = *found.member;
     const qint64 points = member.value(QStringLiteral("pointVal")).toLongLong();
     return Envelope::success(QJsonObject{
         {QStringLiteral("name"), text(member, "name")},
@@ -323,8 +330,9 @@ QJsonObject accountInfo(const Call& call, Store& store)
         {QStringLiteral("gradeName"), text(member, "gradeName")},
         {QStringLiteral("sumAmt"), 3},
         {QStringLiteral("effeAmt"), 2},
-        {QStringLiteral("mobileIsValidation"),
-         text(member, "mobileIsValidation") == QLatin1String("1") ? QStringLiteral("Y") : QStringLiteral("N")},
+        {QStringLiteral("mobileIsValidation"), text(member, "mobileIsValidation") == QLatin1String("1")
+                                                   ? QStringLiteral("Y")
+                                                   : QStringLiteral("N")},
         {QStringLiteral("isMonthlyCard"), text(member, "isMonthlyCard")},
         {QStringLiteral("isHavePassword"), hasPassword(member) ? QStringLiteral("1") : QStringLiteral("0")},
     });
@@ -343,19 +351,19 @@ void addAccountMethods(MethodTable& table)
 {
     table.add(QStringLiteral("user.userLogin"), login);
     table.add(QStringLiteral("user.noPasswordLogin"), loginWithoutPassword);
-    table.add(QStringLiteral("user.userLogout"), logout);
+    table.add(QStringLiteral("user.userLogout"), forMember(logout));
     table.add(QStringLiteral("user.userRegister"), registerWithPassword);
     table.add(QStringLiteral("user.noPasswordRegister"), registerWithoutPassword);
     table.add(QStringLiteral("user.mailRegister"), registerWithMail);
     table.add(QStringLiteral("user.getRegisterCaptcha"), registerCode);
     table.add(QStringLiteral("user.sendPublicCaptcha"), publicCode);
     table.add(QStringLiteral("user.sendMobileCaptcha"), memberCode);
-    table.add(QStringLiteral("user.qubixValidModifyMobile"), bindMobile);
+    table.add(QStringLiteral("user.qubixValidModifyMobile"), forMember(bindMobile));
     table.add(QStringLiteral("user.resetRetrievePassword"), resetPasswordByCode);
     table.add(QStringLiteral("user.resetMailPassword"), resetPasswordByMail);
-    table.add(QStringLiteral("user.updatePassword"), changePassword);
-    table.add(QStringLiteral("user.modifyNickName"), changeNickName);
-    table.add(QStringLiteral("user.getMyInfo"), accountInfo);
+    table.add(QStringLiteral("user.updatePassword"), forMember(changePassword));
+    table.add(QStringLiteral("user.modifyNickName"), forMember(changeNickName));
+    table.add(QStringLiteral("user.getMyInfo"), forMember(accountInfo));
     table.add(QStringLiteral("user.registrationId"), pushRegistration);
 }
 

@@ -14,16 +14,20 @@ namespace devserver {
 namespace {
 
 // Request fields of an entry that are kept as they came, by column.
-const char* const kEntryColumns[] = {"fullname", "phone", "qh", "extnumber", "mobile", "countryName", "countryCode",
-                                     "provinceName", "provinceId", "cityName", "cityId", "countyName", "countyId",
-                                     "address", "company", "postCode", "userCardNo", "userTaxNo"};
+const char* const kEntryColumns[] = {"fullname",    "phone",       "qh",           "extnumber",  "mobile",
+                                     "countryName", "countryCode", "provinceName", "provinceId", "cityName",
+                                     "cityId",      "countyName",  "countyId",     "address",    "company",
+                                     "postCode",    "userCardNo",  "userTaxNo"};
 
 QJsonObject badParameter(const QString& message = QStringLiteral("参数错误"))
 {
     return Envelope::failure(message, Envelope::kBadParameter);
 }
 
-bool isBook(const QString& type) { return type == QLatin1String("S") || type == QLatin1String("R"); }
+bool isBook(const QString& type)
+{
+    return type == QLatin1String("S") || type == QLatin1String("R");
+}
 
 QJsonObject entryJson(const QVariantMap& row)
 {
@@ -47,8 +51,9 @@ QJsonObject entryJson(const QVariantMap& row)
 // One default per book: making an entry the default takes the mark from the others.
 bool clearDefaults(Store& store, const QString& memberNo, const QString& book)
 {
-    return store.exec(QStringLiteral("UPDATE address_book SET isDefault = '0' WHERE memNo = :no AND addressType = :book"),
-                      {{QStringLiteral("no"), memberNo}, {QStringLiteral("book"), book}});
+    return store.exec(
+        QStringLiteral("UPDATE address_book SET isDefault = '0' WHERE memNo = :no AND addressType = :book"),
+        {{QStringLiteral("no"), memberNo}, {QStringLiteral("book"), book}});
 }
 
 // An entry without an id is added, one with an id changes the member's entry of that id.
@@ -86,19 +91,22 @@ QJsonObject saveEntry(const Call& call, Store& store, const QVariantMap& member)
             if (!insertRow(store, QStringLiteral("address_book"), row))
                 return false;
             const auto last = store.select(QStringLiteral("SELECT last_insert_rowid() AS id"));
-            savedId = last && !last->isEmpty() ? last->first().value(QStringLiteral("id")).toString() : QString();
+            savedId =
+                last && !last->isEmpty() ? last->first().value(QStringLiteral("id")).toString() : QString();
             return !savedId.isEmpty();
         }
         binds.insert(QStringLiteral("id"), id);
-        return store.exec(QStringLiteral("UPDATE address_book SET %1, isDefault = :isDefault, addressType = :addressType,"
-                                         " modifiedTm = :now WHERE userAddressId = :id AND memNo = :memNo")
-                              .arg(assignments.join(QStringLiteral(", "))),
-                          binds);
+        return store.exec(
+            QStringLiteral("UPDATE address_book SET %1, isDefault = :isDefault, addressType = :addressType,"
+                           " modifiedTm = :now WHERE userAddressId = :id AND memNo = :memNo")
+                .arg(assignments.join(QStringLiteral(", "))),
+            binds);
     });
     if (!saved)
         return storeFailure(call.method, store.errorString());
-    const auto rows = store.select(QStringLiteral("SELECT userAddressId FROM address_book WHERE userAddressId = :id AND memNo = :no"),
-                                   {{QStringLiteral("id"), savedId}, {QStringLiteral("no"), memberNo}});
+    const auto rows = store.select(
+        QStringLiteral("SELECT userAddressId FROM address_book WHERE userAddressId = :id AND memNo = :no"),
+        {{QStringLiteral("id"), savedId}, {QStringLiteral("no"), memberNo}});
     if (!rows || rows->isEmpty())
         return Envelope::failure(QStringLiteral("地址不存在"), Envelope::kNotFound);
     return Envelope::success(QJsonObject{{QStringLiteral("addressId"), savedId}});
@@ -106,8 +114,9 @@ QJsonObject saveEntry(const Call& call, Store& store, const QVariantMap& member)
 
 std::optional<QVariantMap> memberEntry(Store& store, const QString& memberNo, const QString& id)
 {
-    const auto rows = store.select(QStringLiteral("SELECT * FROM address_book WHERE userAddressId = :id AND memNo = :no"),
-                                   {{QStringLiteral("id"), id}, {QStringLiteral("no"), memberNo}});
+    const auto rows =
+        store.select(QStringLiteral("SELECT * FROM address_book WHERE userAddressId = :id AND memNo = :no"),
+                     {{QStringLiteral("id"), id}, {QStringLiteral("no"), memberNo}});
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first();
@@ -123,9 +132,9 @@ QJsonObject setDefault(const Call& call, Store& store, const QVariantMap& member
     if (!entry || entry->value(QStringLiteral("addressType")).toString() != book)
         return Envelope::failure(QStringLiteral("地址不存在"), Envelope::kNotFound);
     const bool done = store.transaction([&] {
-        return clearDefaults(store, memberNo, book)
-               && store.exec(QStringLiteral("UPDATE address_book SET isDefault = '1' WHERE userAddressId = :id"),
-                             {{QStringLiteral("id"), entry->value(QStringLiteral("userAddressId"))}});
+        return clearDefaults(store, memberNo, book) &&
+               store.exec(QStringLiteral("UPDATE address_book SET isDefault = '1' WHERE userAddressId = :id"),
+                          {{QStringLiteral("id"), entry->value(QStringLiteral("userAddressId"))}});
     });
     return done ? Envelope::success(QJsonObject{}) : storeFailure(call.method, store.errorString());
 }
@@ -148,27 +157,33 @@ QJsonObject page(const Call& call, Store& store, const QVariantMap& member)
     const QString book = call.param(QStringLiteral("addressType"));
     if (!isBook(book))
         return badParameter();
-    const Page page = pageOf(call.param(QStringLiteral("currentPage")), call.param(QStringLiteral("pageSize")));
-    const QVariantMap binds{{QStringLiteral("no"), member.value(QStringLiteral("memNo"))}, {QStringLiteral("book"), book}};
-    const auto count = store.select(QStringLiteral("SELECT COUNT(*) AS n FROM address_book WHERE memNo = :no AND addressType = :book"), binds);
+    const Page page =
+        pageOf(call.param(QStringLiteral("currentPage")), call.param(QStringLiteral("pageSize")));
+    const QVariantMap binds{{QStringLiteral("no"), member.value(QStringLiteral("memNo"))},
+                            {QStringLiteral("book"), book}};
+    const auto count = store.select(
+        QStringLiteral("SELECT COUNT(*) AS n FROM address_book WHERE memNo = :no AND addressType = :book"),
+        binds);
     QVariantMap pageBinds = binds;
     pageBinds.insert(QStringLiteral("limit"), page.size);
     pageBinds.insert(QStringLiteral("offset"), page.offset());
-    const auto rows = store.select(QStringLiteral("SELECT * FROM address_book WHERE memNo = :no AND addressType = :book"
-                                                  " ORDER BY isDefault DESC, modifiedTm DESC, userAddressId DESC"
-                                                  " LIMIT :limit OFFSET :offset"),
-                                   pageBinds);
+    const auto rows =
+        store.select(QStringLiteral("SELECT * FROM address_book WHERE memNo = :no AND addressType = :book"
+                                    " ORDER BY isDefault DESC, modifiedTm DESC, userAddressId DESC"
+                                    " LIMIT :limit OFFSET :offset"),
+                     pageBinds);
     if (!count || count->isEmpty() || !rows)
         return storeFailure(call.method, store.errorString());
     const int total = count->first().value(QStringLiteral("n")).toInt();
     QJsonArray entries;
     for (const QVariantMap& row : *rows)
         entries.append(entryJson(row));
-    return Envelope::success(QJsonObject{{QStringLiteral("totalPage"), QString::number(page.totalPages(total))},
-                                         {QStringLiteral("totalCount"), QString::number(total)},
-                                         {QStringLiteral("currentPage"), QString::number(page.number)},
-                                         {QStringLiteral("pageSize"), QString::number(page.size)},
-                                         {QStringLiteral("result"), entries}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("totalPage"), QString::number(page.totalPages(total))},
+                    {QStringLiteral("totalCount"), QString::number(total)},
+                    {QStringLiteral("currentPage"), QString::number(page.number)},
+                    {QStringLiteral("pageSize"), QString::number(page.size)},
+                    {QStringLiteral("result"), entries}});
 }
 
 // The region data of this server never changes: the device's version is current.
@@ -177,7 +192,8 @@ QJsonObject regionChanges(const Call& call, Store&)
     const QString version = call.param(QStringLiteral("address_db_ver"));
     if (version.isEmpty())
         return badParameter();
-    return Envelope::success(QJsonObject{{QStringLiteral("address_db_ver"), version}, {QStringLiteral("results"), QJsonArray{}}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("address_db_ver"), version}, {QStringLiteral("results"), QJsonArray{}}});
 }
 
 // A device without a time stamp gets every row; one with a time stamp has them all.
@@ -185,17 +201,26 @@ QJsonObject threeInOneCities(const Call& call, Store&)
 {
     QJsonArray rows;
     if (call.param(QStringLiteral("updateTime")).isEmpty()) {
-        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("310100")}, {QStringLiteral("flag"), QStringLiteral("1")},
-                                {QStringLiteral("code"), QStringLiteral("310115")}, {QStringLiteral("codeType"), QStringLiteral("A")},
-                                {QStringLiteral("eOrder"), QStringLiteral("1")}, {QStringLiteral("linsheOrder"), QStringLiteral("0")},
-                                {QStringLiteral("selfOrder"), QStringLiteral("1")}, {QStringLiteral("keyWord"), QString()}});
-        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("440300")}, {QStringLiteral("flag"), QStringLiteral("1")},
-                                {QStringLiteral("code"), QStringLiteral("440300")}, {QStringLiteral("codeType"), QStringLiteral("C")},
-                                {QStringLiteral("eOrder"), QStringLiteral("1")}, {QStringLiteral("linsheOrder"), QStringLiteral("1")},
-                                {QStringLiteral("selfOrder"), QStringLiteral("0")}, {QStringLiteral("keyWord"), QString()}});
+        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("310100")},
+                                {QStringLiteral("flag"), QStringLiteral("1")},
+                                {QStringLiteral("code"), QStringLiteral("310115")},
+                                {QStringLiteral("codeType"), QStringLiteral("A")},
+                                {QStringLiteral("eOrder"), QStringLiteral("1")},
+                                {QStringLiteral("linsheOrder"), QStringLiteral("0")},
+                                {QStringLiteral("selfOrder"), QStringLiteral("1")},
+                                {QStringLiteral("keyWord"), QString()}});
+        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("440300")},
+                                {QStringLiteral("flag"), QStringLiteral("1")},
+                                {QStringLiteral("code"), QStringLiteral("440300")},
+                                {QStringLiteral("codeType"), QStringLiteral("C")},
+                                {QStringLiteral("eOrder"), QStringLiteral("1")},
+                                {QStringLiteral("linsheOrder"), QStringLiteral("1")},
+                                {QStringLiteral("selfOrder"), QStringLiteral("0")},
+                                {QStringLiteral("keyWord"), QString()}});
     }
-    return Envelope::success(QJsonObject{{QStringLiteral("updateTime"), QString::number(QDateTime::currentMSecsSinceEpoch())},
-                                         {QStringLiteral("threeInOneCity"), rows}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("updateTime"), QString::number(QDateTime::currentMSecsSinceEpoch())},
+                    {QStringLiteral("threeInOneCity"), rows}});
 }
 
 } // namespace

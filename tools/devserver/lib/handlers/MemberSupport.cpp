@@ -26,7 +26,8 @@ MemberLookup requireMember(const Call& call, Store& store)
     if (!rows)
         return {std::nullopt, storeFailure(call.method, store.errorString())};
     if (rows->isEmpty())
-        return {std::nullopt, Envelope::failure(QStringLiteral("登录已失效，请重新登录"), Envelope::kLoginExpired)};
+        return {std::nullopt,
+                Envelope::failure(QStringLiteral("登录已失效，请重新登录"), Envelope::kLoginExpired)};
     return {rows->first(), {}};
 }
 
@@ -42,9 +43,10 @@ std::optional<QVariantMap> findMemberByName(Store& store, const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    const auto rows = store.select(QStringLiteral("SELECT * FROM member WHERE userName = :name OR mobile = :name"
-                                                  " OR (mail <> '' AND mail = :name) ORDER BY memNo LIMIT 1"),
-                                   {{QStringLiteral("name"), name}});
+    const auto rows =
+        store.select(QStringLiteral("SELECT * FROM member WHERE userName = :name OR mobile = :name"
+                                    " OR (mail <> '' AND mail = :name) ORDER BY memNo LIMIT 1"),
+                     {{QStringLiteral("name"), name}});
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first();
@@ -52,8 +54,10 @@ std::optional<QVariantMap> findMemberByName(Store& store, const QString& name)
 
 QString nextMemberNo(Store& store)
 {
-    const auto rows = store.select(QStringLiteral("SELECT MAX(CAST(memNo AS INTEGER)) AS highest FROM member"));
-    const qint64 highest = rows && !rows->isEmpty() ? rows->first().value(QStringLiteral("highest")).toLongLong() : 0;
+    const auto rows =
+        store.select(QStringLiteral("SELECT MAX(CAST(memNo AS INTEGER)) AS highest FROM member"));
+    const qint64 highest =
+        rows && !rows->isEmpty() ? rows->first().value(QStringLiteral("highest")).toLongLong() : 0;
     return QString::number(qMax<qint64>(highest, 100000000) + 1);
 }
 
@@ -69,7 +73,8 @@ QString passwordHash(const QString& password)
 {
     if (password.isEmpty())
         return {};
-    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 bool sendSmsCode(Store& store, const QString& mobile, const QString& codeType)
@@ -84,12 +89,17 @@ bool sendSmsCode(Store& store, const QString& mobile, const QString& codeType)
 
 bool isSmsCode(Store& store, const QString& mobile, const QString& codeType, const QString& code)
 {
-    const auto rows = store.select(QStringLiteral("SELECT code FROM sms_code WHERE mobile = :mobile AND codeType = :type"),
-                                   {{QStringLiteral("mobile"), mobile}, {QStringLiteral("type"), codeType}});
-    return rows && !rows->isEmpty() && !code.isEmpty() && rows->first().value(QStringLiteral("code")).toString() == code;
+    const auto rows =
+        store.select(QStringLiteral("SELECT code FROM sms_code WHERE mobile = :mobile AND codeType = :type"),
+                     {{QStringLiteral("mobile"), mobile}, {QStringLiteral("type"), codeType}});
+    return rows && !rows->isEmpty() && !code.isEmpty() &&
+           rows->first().value(QStringLiteral("code")).toString() == code;
 }
 
-QString serverNow() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString serverNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 Page pageOf(const QString& number, const QString& size)
 {

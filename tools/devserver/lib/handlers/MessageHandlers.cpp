@@ -12,11 +12,14 @@ namespace {
 
 bool isMessageType(const QString& type)
 {
-    return type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2")
-           || type == QLatin1String("3");
+    return type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2") ||
+           type == QLatin1String("3");
 }
 
-QJsonObject badParameter() { return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter); }
+QJsonObject badParameter()
+{
+    return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+}
 
 // One shipment message of the requested type, with the courier who handles it.
 QJsonObject sampleMessage(const QString& memberNo, const QString& type)
@@ -66,7 +69,8 @@ QJsonObject markRead(const Call& call, Store&, const QVariantMap&)
 // "-1" alone deletes every message of the type.
 QJsonObject deleteMessages(const Call& call, Store&, const QVariantMap&)
 {
-    if (!isMessageType(call.param(QStringLiteral("type"))) || call.params.value(QStringLiteral("ids")).toList().isEmpty())
+    if (!isMessageType(call.param(QStringLiteral("type"))) ||
+        call.params.value(QStringLiteral("ids")).toList().isEmpty())
         return badParameter();
     return Envelope::success(QJsonObject{});
 }

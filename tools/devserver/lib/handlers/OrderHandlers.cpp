@@ -16,12 +16,12 @@ namespace devserver {
 namespace {
 
 // Order fields kept as they came, by column (the columns are named after the request fields).
-const char* const kOrderColumns[] = {"orderType", "bookTag", "bookDate", "goodsName", "goodsNum", "weight",
-                                     "secureValue", "orderMemo", "userType", "payMethod", "monthAccount",
-                                     "productType", "currencyValue", "userMobile"};
+const char* const kOrderColumns[] = {"orderType",    "bookTag",     "bookDate",      "goodsName", "goodsNum",
+                                     "weight",       "secureValue", "orderMemo",     "userType",  "payMethod",
+                                     "monthAccount", "productType", "currencyValue", "userMobile"};
 // The contact fields an order detail gives back.
-const char* const kDetailContactFields[] = {"provinceName", "contactName", "contactTel", "cityName", "districtName",
-                                            "address"};
+const char* const kDetailContactFields[] = {"provinceName", "contactName",  "contactTel",
+                                            "cityName",     "districtName", "address"};
 
 const QString kPlaced = QStringLiteral("2");    // orderStatus: the order was taken
 const QString kCancelled = QStringLiteral("7"); // orderStatus: the order was cancelled
@@ -33,30 +33,35 @@ QJsonObject badParameter(const QString& message = QStringLiteral("参数错误")
 
 QString contactTel(const Call& call)
 {
-    return call.params.value(QStringLiteral("sendInfo")).toMap().value(QStringLiteral("contactTel")).toString();
+    return call.params.value(QStringLiteral("sendInfo"))
+        .toMap()
+        .value(QStringLiteral("contactTel"))
+        .toString();
 }
 
 // The code of `codeType` sent to the orderer's mobile, or to the sender's telephone.
 bool hasOrderCode(const Call& call, Store& store, const QString& codeType)
 {
     const QString code = call.param(QStringLiteral("orderValiCode"));
-    return isSmsCode(store, call.param(QStringLiteral("userMobile")), codeType, code)
-           || isSmsCode(store, contactTel(call), codeType, code);
+    return isSmsCode(store, call.param(QStringLiteral("userMobile")), codeType, code) ||
+           isSmsCode(store, contactTel(call), codeType, code);
 }
 
 QString jsonText(const QVariant& value)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
 }
 
 // Stores the order the call describes for `memberNo`; answers its number, none when the store failed.
 std::optional<QString> placeOrder(const Call& call, Store& store, const QString& memberNo)
 {
-    const auto highest = store.select(QStringLiteral("SELECT MAX(CAST(orderNo AS INTEGER)) AS n FROM member_order"));
+    const auto highest =
+        store.select(QStringLiteral("SELECT MAX(CAST(orderNo AS INTEGER)) AS n FROM member_order"));
     if (!highest)
         return std::nullopt;
-    const QString orderNo = QString::number(qMax<qint64>(highest->first().value(QStringLiteral("n")).toLongLong(),
-                                                         900000000000) + 1);
+    const QString orderNo = QString::number(
+        qMax<qint64>(highest->first().value(QStringLiteral("n")).toLongLong(), 900000000000) + 1);
     QVariantMap row;
     for (const char* column : kOrderColumns)
         row.insert(QLatin1String(column), given(call, QLatin1String(column)));
@@ -102,8 +107,9 @@ QJsonObject submitByCode(const Call& call, Store& store, const QVariantMap& memb
 // registered (without a password) when there is none yet.
 QJsonObject submitWithoutLogin(const Call& call, Store& store)
 {
-    const QString mobile = call.param(QStringLiteral("userMobile")).isEmpty() ? contactTel(call)
-                                                                              : call.param(QStringLiteral("userMobile"));
+    const QString mobile = call.param(QStringLiteral("userMobile")).isEmpty()
+                               ? contactTel(call)
+                               : call.param(QStringLiteral("userMobile"));
     if (mobile.isEmpty())
         return badParameter(QStringLiteral("请填写手机号码"));
     if (!hasOrderCode(call, store, QStringLiteral("09")))
@@ -113,8 +119,10 @@ QJsonObject submitWithoutLogin(const Call& call, Store& store)
     const bool done = store.transaction([&] {
         if (!member) {
             if (!insertRow(store, QStringLiteral("member"),
-                           {{QStringLiteral("memNo"), nextMemberNo(store)}, {QStringLiteral("userName"), mobile},
-                            {QStringLiteral("mobile"), mobile}, {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
+                           {{QStringLiteral("memNo"), nextMemberNo(store)},
+                            {QStringLiteral("userName"), mobile},
+                            {QStringLiteral("mobile"), mobile},
+                            {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
                             {QStringLiteral("createTm"), serverNow()}}))
                 return false;
             member = findMemberByName(store, mobile);
@@ -134,7 +142,8 @@ QJsonObject submitWithoutLogin(const Call& call, Store& store)
         {QStringLiteral("phone"), text("phone")},
         {QStringLiteral("mail"), text("mail")},
         {QStringLiteral("mobileIsValidation"), text("mobileIsValidation")},
-        {QStringLiteral("isHavePassword"), text("passwordHash").isEmpty() ? QStringLiteral("0") : QStringLiteral("1")},
+        {QStringLiteral("isHavePassword"),
+         text("passwordHash").isEmpty() ? QStringLiteral("0") : QStringLiteral("1")},
         {QStringLiteral("isMonthlyCard"), text("isMonthlyCard")},
         {QStringLiteral("deviceId"), call.header(QStringLiteral("deviceId"))},
     };
@@ -147,13 +156,14 @@ QJsonObject orderCode(const Call& call, Store& store, const QVariantMap&)
     if (mobile.isEmpty() || call.param(QStringLiteral("sendType")) != QLatin1String("07"))
         return badParameter();
     return sendSmsCode(store, mobile, QStringLiteral("07")) ? Envelope::success(QJsonObject{})
-                                                             : storeFailure(call.method, store.errorString());
+                                                            : storeFailure(call.method, store.errorString());
 }
 
 QJsonObject summaryJson(const QVariantMap& row)
 {
     QJsonObject summary;
-    for (const char* column : {"orderNo", "waybillNo", "bookTag", "orderStatus", "orderTm", "cancleOrderTm", "isRemind"})
+    for (const char* column :
+         {"orderNo", "waybillNo", "bookTag", "orderStatus", "orderTm", "cancleOrderTm", "isRemind"})
         summary.insert(QLatin1String(column), row.value(QLatin1String(column)).toString());
     summary.insert(QStringLiteral("currentDate"), serverNow());
     return summary;
@@ -161,11 +171,12 @@ QJsonObject summaryJson(const QVariantMap& row)
 
 QJsonObject listReply(const Page& page, int total, const QJsonArray& results)
 {
-    return Envelope::success(QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
-                                         {QStringLiteral("pageSize"), QString::number(page.size)},
-                                         {QStringLiteral("totalPage"), QString::number(page.totalPages(total))},
-                                         {QStringLiteral("totalRecord"), QString::number(total)},
-                                         {QStringLiteral("results"), results}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
+                    {QStringLiteral("pageSize"), QString::number(page.size)},
+                    {QStringLiteral("totalPage"), QString::number(page.totalPages(total))},
+                    {QStringLiteral("totalRecord"), QString::number(total)},
+                    {QStringLiteral("results"), results}});
 }
 
 // Status "1" lists finished orders, "0" the ones still open; newest first.
@@ -175,15 +186,18 @@ QJsonObject orders(const Call& call, Store& store, const QVariantMap& member)
     if (finished != QLatin1String("0") && finished != QLatin1String("1"))
         return badParameter();
     const Page page = pageOf(call.param(QStringLiteral("pageNo")), call.param(QStringLiteral("pageSize")));
-    const QVariantMap binds{{QStringLiteral("no"), member.value(QStringLiteral("memNo"))}, {QStringLiteral("finished"), finished}};
-    const QString where = QStringLiteral(" FROM member_order WHERE memNo = :no AND finished = :finished AND removed = 0");
+    const QVariantMap binds{{QStringLiteral("no"), member.value(QStringLiteral("memNo"))},
+                            {QStringLiteral("finished"), finished}};
+    const QString where =
+        QStringLiteral(" FROM member_order WHERE memNo = :no AND finished = :finished AND removed = 0");
     const auto count = store.select(QStringLiteral("SELECT COUNT(*) AS n") + where, binds);
     QVariantMap pageBinds = binds;
     pageBinds.insert(QStringLiteral("limit"), page.size);
     pageBinds.insert(QStringLiteral("offset"), page.offset());
-    const auto rows = store.select(QStringLiteral("SELECT *") + where
-                                       + QStringLiteral(" ORDER BY orderTm DESC, orderNo DESC LIMIT :limit OFFSET :offset"),
-                                   pageBinds);
+    const auto rows =
+        store.select(QStringLiteral("SELECT *") + where +
+                         QStringLiteral(" ORDER BY orderTm DESC, orderNo DESC LIMIT :limit OFFSET :offset"),
+                     pageBinds);
     if (!count || count->isEmpty() || !rows)
         return storeFailure(call.method, store.errorString());
     QJsonArray results;
@@ -194,8 +208,9 @@ QJsonObject orders(const Call& call, Store& store, const QVariantMap& member)
 
 std::optional<QVariantMap> memberOrder(Store& store, const QVariantMap& member, const QString& orderNo)
 {
-    const auto rows = store.select(QStringLiteral("SELECT * FROM member_order WHERE orderNo = :order AND memNo = :no AND removed = 0"),
-                                   {{QStringLiteral("order"), orderNo}, {QStringLiteral("no"), member.value(QStringLiteral("memNo"))}});
+    const auto rows = store.select(
+        QStringLiteral("SELECT * FROM member_order WHERE orderNo = :order AND memNo = :no AND removed = 0"),
+        {{QStringLiteral("order"), orderNo}, {QStringLiteral("no"), member.value(QStringLiteral("memNo"))}});
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first();
@@ -215,13 +230,14 @@ QJsonObject changeOrder(const Call& call, Store& store, const QVariantMap& membe
     const QVariantMap binds{{QStringLiteral("order"), order->value(QStringLiteral("orderNo"))},
                             {QStringLiteral("now"), serverNow()},
                             {QStringLiteral("memo"), given(call, QStringLiteral("memo"))}};
-    const bool done = operation == QLatin1String("2")
-                          ? store.exec(QStringLiteral("UPDATE member_order SET isRemind = '1' WHERE orderNo = :order"),
-                                       {{QStringLiteral("order"), binds.value(QStringLiteral("order"))}})
-                          : store.exec(QStringLiteral("UPDATE member_order SET orderStatus = '%1', finished = '1',"
-                                                      " cancleOrderTm = :now, orderMemo = :memo WHERE orderNo = :order")
-                                           .arg(kCancelled),
-                                       binds);
+    const bool done =
+        operation == QLatin1String("2")
+            ? store.exec(QStringLiteral("UPDATE member_order SET isRemind = '1' WHERE orderNo = :order"),
+                         {{QStringLiteral("order"), binds.value(QStringLiteral("order"))}})
+            : store.exec(QStringLiteral("UPDATE member_order SET orderStatus = '%1', finished = '1',"
+                                        " cancleOrderTm = :now, orderMemo = :memo WHERE orderNo = :order")
+                             .arg(kCancelled),
+                         binds);
     if (!done)
         return storeFailure(call.method, store.errorString());
     const auto changed = memberOrder(store, member, order->value(QStringLiteral("orderNo")).toString());
@@ -236,8 +252,10 @@ QJsonObject deleteOrders(const Call& call, Store& store, const QVariantMap& memb
         return badParameter();
     const bool done = store.transaction([&] {
         for (const QVariant& id : ids) {
-            if (!store.exec(QStringLiteral("UPDATE member_order SET removed = 1 WHERE orderNo = :order AND memNo = :no"),
-                            {{QStringLiteral("order"), id.toString()}, {QStringLiteral("no"), member.value(QStringLiteral("memNo"))}}))
+            if (!store.exec(QStringLiteral(
+                                "UPDATE member_order SET removed = 1 WHERE orderNo = :order AND memNo = :no"),
+                            {{QStringLiteral("order"), id.toString()},
+                             {QStringLiteral("no"), member.value(QStringLiteral("memNo"))}}))
                 return false;
         }
         return true;
@@ -268,7 +286,8 @@ QJsonObject orderDetail(const Call& call, Store& store, const QVariantMap& membe
         {QStringLiteral("waybillNo"), text("waybillNo")},
         {QStringLiteral("bookTag"), text("bookTag")},
         {QStringLiteral("bookDate"), text("bookDate")},
-        {QStringLiteral("cancelMark"), text("orderStatus") == kCancelled ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("cancelMark"),
+         text("orderStatus") == kCancelled ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("goodsName"), text("goodsName")},
         {QStringLiteral("goodsNum"), text("goodsNum")},
         {QStringLiteral("weight"), text("weight")},
@@ -295,8 +314,9 @@ QJsonObject pickupSlots(const Call&, Store&)
     for (int day = 0; day < 3; ++day) {
         days.append(QJsonObject{
             {QStringLiteral("day"), today.addDays(day).toString(QStringLiteral("yyyy-MM-dd"))},
-            {QStringLiteral("timeList"), QJsonArray{QStringLiteral("09:00-11:00"), QStringLiteral("11:00-13:00"),
-                                                    QStringLiteral("14:00-16:00"), QStringLiteral("16:00-18:00")}},
+            {QStringLiteral("timeList"),
+             QJsonArray{QStringLiteral("09:00-11:00"), QStringLiteral("11:00-13:00"),
+                        QStringLiteral("14:00-16:00"), QStringLiteral("16:00-18:00")}},
         });
     }
     return Envelope::success(QJsonObject{{QStringLiteral("bookWorkList"), days}});

@@ -13,7 +13,10 @@ namespace devserver {
 
 namespace {
 
-QString points(const QVariantMap& member) { return member.value(QStringLiteral("pointVal")).toString(); }
+QString points(const QVariantMap& member)
+{
+    return member.value(QStringLiteral("pointVal")).toString();
+}
 
 QJsonObject userPoint(const Call&, Store&, const QVariantMap& member)
 {
@@ -71,12 +74,15 @@ QJsonObject checkin(const Call&, Store&, const QVariantMap& member)
 QJsonObject pointRule(const Call& call, Store&)
 {
     const QString timestamp = call.param(QStringLiteral("timestamp"));
-    const QByteArray expected = QCryptographicHash::hash((timestamp + QStringLiteral("qvj")).toUtf8(),
-                                                         QCryptographicHash::Md5).toHex();
+    const QByteArray expected =
+        QCryptographicHash::hash((timestamp + QStringLiteral("qvj")).toUtf8(), QCryptographicHash::Md5)
+            .toHex();
     if (timestamp.isEmpty() || call.param(QStringLiteral("encrypt")) != QString::fromLatin1(expected))
         return Envelope::failure(QStringLiteral("签名错误"), Envelope::kBadParameter);
     return Envelope::success(QJsonObject{
-        {QStringLiteral("rule"), QStringLiteral("1. 每寄件一次可获得10积分；<br>2. 每日签到可获得5至30积分；<br>3. 积分可兑换优惠券。")}});
+        {QStringLiteral("rule"),
+         QStringLiteral(
+             "1. 每寄件一次可获得10积分；<br>2. 每日签到可获得5至30积分；<br>3. 积分可兑换优惠券。")}});
 }
 
 // Status "1" new, "0" used, "2" in effect, "3" expired: one sample coupon of each.
@@ -104,10 +110,14 @@ QJsonObject couponList(const Call& call, Store&, const QVariantMap&)
 QJsonObject couponUsage(const Call&, Store&, const QVariantMap&)
 {
     return Envelope::success(QJsonObject{
-        {QStringLiteral("sumAmt"), 40},          {QStringLiteral("allCount"), 4},
-        {QStringLiteral("usedAmt"), QStringLiteral("10")},  {QStringLiteral("usedCount"), QStringLiteral("1")},
-        {QStringLiteral("expiAmt"), QStringLiteral("10")},  {QStringLiteral("expiCount"), QStringLiteral("1")},
-        {QStringLiteral("effeAmt"), QStringLiteral("20")},  {QStringLiteral("effeCount"), QStringLiteral("2")},
+        {QStringLiteral("sumAmt"), 40},
+        {QStringLiteral("allCount"), 4},
+        {QStringLiteral("usedAmt"), QStringLiteral("10")},
+        {QStringLiteral("usedCount"), QStringLiteral("1")},
+        {QStringLiteral("expiAmt"), QStringLiteral("10")},
+        {QStringLiteral("expiCount"), QStringLiteral("1")},
+        {QStringLiteral("effeAmt"), QStringLiteral("20")},
+        {QStringLiteral("effeCount"), QStringLiteral("2")},
     });
 }
 
@@ -135,11 +145,12 @@ QJsonObject userCoupons(const Call& call, Store&, const QVariantMap&)
 
 QJsonObject myCoupons(const Call&, Store&, const QVariantMap&)
 {
-    return Envelope::success(QJsonObject{{QStringLiteral("pageNo"), QStringLiteral("1")},
-                                         {QStringLiteral("pageSize"), QStringLiteral("10")},
-                                         {QStringLiteral("totalPage"), QStringLiteral("1")},
-                                         {QStringLiteral("totalRecord"), QStringLiteral("1")},
-                                         {QStringLiteral("results"), QJsonArray{partnerPrivilege(QStringLiteral("PT0001"))}}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("pageNo"), QStringLiteral("1")},
+                    {QStringLiteral("pageSize"), QStringLiteral("10")},
+                    {QStringLiteral("totalPage"), QStringLiteral("1")},
+                    {QStringLiteral("totalRecord"), QStringLiteral("1")},
+                    {QStringLiteral("results"), QJsonArray{partnerPrivilege(QStringLiteral("PT0001"))}}});
 }
 
 QJsonObject changeCard(const Call& call, Store&, const QVariantMap&)

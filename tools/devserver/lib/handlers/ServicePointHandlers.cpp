@@ -25,14 +25,24 @@ struct Point
 };
 
 const Point kPoints[] = {
-    {"S1001", "浦东张江服务点", "上海市浦东新区张江路88号", "021-50800001;021-50800002", "3", "1", "310115", "121.5903", "31.2035"},
-    {"S1002", "浦东世纪公园便利店", "上海市浦东新区锦绣路1001号", "021-50800011", "2", "4", "310115", "121.5513", "31.2165"},
-    {"S1003", "徐汇漕河泾网点", "上海市徐汇区宜山路700号", "021-64850001", "1", "3", "310104", "121.4137", "31.1741"},
-    {"S2001", "旺角服務點", "香港九龍旺角彌敦道600號", "852-23900001", "3", "5", "810008", "114.1694", "22.3193"},
+    {"S1001", "浦东张江服务点", "上海市浦东新区张江路88号", "021-50800001;021-50800002", "3", "1", "310115",
+     "121.5903", "31.2035"},
+    {"S1002", "浦东世纪公园便利店", "上海市浦东新区锦绣路1001号", "021-50800011", "2", "4", "310115",
+     "121.5513", "31.2165"},
+    {"S1003", "徐汇漕河泾网点", "上海市徐汇区宜山路700号", "021-64850001", "1", "3", "310104", "121.4137",
+     "31.1741"},
+    {"S2001", "旺角服務點", "香港九龍旺角彌敦道600號", "852-23900001", "3", "5", "810008", "114.1694",
+     "22.3193"},
 };
 
-QJsonObject badParameter() { return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter); }
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QJsonObject badParameter()
+{
+    return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+}
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 QJsonObject summary(const Point& point, int distance)
 {
@@ -42,7 +52,8 @@ QJsonObject summary(const Point& point, int distance)
         {QStringLiteral("virtualAddr"), QString(QStringLiteral("V") + text(point.id))},
         {QStringLiteral("store_name"), text(point.name)},
         {QStringLiteral("address"), text(point.address)},
-        {QStringLiteral("store_picUrl"), QStringLiteral("http://127.0.0.1/img/store/%1.png").arg(text(point.id))},
+        {QStringLiteral("store_picUrl"),
+         QStringLiteral("http://127.0.0.1/img/store/%1.png").arg(text(point.id))},
         {QStringLiteral("phone"), text(point.phone)},
         {QStringLiteral("service_content_type"), text(point.services)},
         {QStringLiteral("store_type"), text(point.kind)},
@@ -59,11 +70,12 @@ QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
     QJsonArray results;
     for (qint64 i = page.offset(); i < points.size() && results.size() < page.size; ++i)
         results.append(summary(*points[i], 300 * static_cast<int>(i + 1)));
-    return Envelope::success(QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
-                                         {QStringLiteral("pageSize"), QString::number(page.size)},
-                                         {QStringLiteral("totalPage"), QString::number(page.totalPages(points.size()))},
-                                         {QStringLiteral("totalRecord"), QString::number(points.size())},
-                                         {QStringLiteral("results"), results}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
+                    {QStringLiteral("pageSize"), QString::number(page.size)},
+                    {QStringLiteral("totalPage"), QString::number(page.totalPages(points.size()))},
+                    {QStringLiteral("totalRecord"), QString::number(points.size())},
+                    {QStringLiteral("results"), results}});
 }
 
 QList<const Point*> allPoints()
@@ -76,7 +88,8 @@ QList<const Point*> allPoints()
 
 bool hasPosition(const Call& call)
 {
-    return !call.param(QStringLiteral("longitude")).isEmpty() && !call.param(QStringLiteral("latitude")).isEmpty();
+    return !call.param(QStringLiteral("longitude")).isEmpty() &&
+           !call.param(QStringLiteral("latitude")).isEmpty();
 }
 
 QJsonObject nearby(const Call& call, Store&)
@@ -88,7 +101,8 @@ QJsonObject nearbyCount(const Call& call, Store&)
 {
     if (!hasPosition(call))
         return badParameter();
-    return Envelope::success(QJsonObject{{QStringLiteral("totalCount"), QString::number(std::size(kPoints))}});
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("totalCount"), QString::number(std::size(kPoints))}});
 }
 
 // Every member follows the first sample point.
@@ -114,7 +128,8 @@ QJsonObject detail(const Call& call, Store&)
     QJsonObject result = summary(*point, 0);
     result.remove(QStringLiteral("distance"));
     result.insert(QStringLiteral("detailAddress"), text(point->address));
-    result.insert(QStringLiteral("store_imageUrl"), QStringLiteral("http://127.0.0.1/img/store/%1-large.png").arg(text(point->id)));
+    result.insert(QStringLiteral("store_imageUrl"),
+                  QStringLiteral("http://127.0.0.1/img/store/%1-large.png").arg(text(point->id)));
     result.insert(QStringLiteral("service_time"), QStringLiteral("09:00-21:00"));
     result.insert(QStringLiteral("serviceTimeFes"), QStringLiteral("10:00-18:00"));
     result.insert(QStringLiteral("serviceTimeSat"), QStringLiteral("09:00-21:00"));
@@ -122,7 +137,8 @@ QJsonObject detail(const Call& call, Store&)
     result.insert(QStringLiteral("comment_total"), QStringLiteral("128"));
     result.insert(QStringLiteral("attention_total"), QStringLiteral("56"));
     const bool member = !call.param(QStringLiteral("memNo")).isEmpty();
-    result.insert(QStringLiteral("isAttention"), member && point == &kPoints[0] ? QStringLiteral("1") : QStringLiteral("0"));
+    result.insert(QStringLiteral("isAttention"),
+                  member && point == &kPoints[0] ? QStringLiteral("1") : QStringLiteral("0"));
     result.insert(QStringLiteral("commentStatus"), QStringLiteral("0"));
     return Envelope::success(result);
 }
@@ -143,7 +159,8 @@ QJsonObject follow(const Call& call, Store&, const QVariantMap&)
     if (type != QLatin1String("0") && type != QLatin1String("1"))
         return badParameter();
     return Envelope::success(
-        QJsonObject{{QStringLiteral("attention_total"), type == QLatin1String("0") ? QStringLiteral("57") : QStringLiteral("55")}});
+        QJsonObject{{QStringLiteral("attention_total"),
+                     type == QLatin1String("0") ? QStringLiteral("57") : QStringLiteral("55")}});
 }
 
 // The points of a county, of one kind and service when given (the empty text: any).
@@ -157,8 +174,8 @@ QJsonObject search(const Call& call, Store&)
     QList<const Point*> points;
     for (const Point& point : kPoints) {
         const QString offered = text(point.services);
-        if (county == QLatin1String(point.county) && (kind.isEmpty() || kind == QLatin1String(point.kind))
-            && (service.isEmpty() || offered == service || offered == QLatin1String("3")))
+        if (county == QLatin1String(point.county) && (kind.isEmpty() || kind == QLatin1String(point.kind)) &&
+            (service.isEmpty() || offered == service || offered == QLatin1String("3")))
             points.append(&point);
     }
     return pageOfPoints(call, points);

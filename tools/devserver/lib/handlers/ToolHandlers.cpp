@@ -24,23 +24,26 @@ QJsonObject freight(const Call& call, Store&)
     double weight = call.param(QStringLiteral("weight")).toDouble(&ok);
     const QVariantMap from = call.params.value(QStringLiteral("sendRegion")).toMap();
     const QVariantMap to = call.params.value(QStringLiteral("destRegion")).toMap();
-    if (!ok || weight <= 0 || from.value(QStringLiteral("cityCode")).toString().isEmpty()
-        || to.value(QStringLiteral("cityCode")).toString().isEmpty())
+    if (!ok || weight <= 0 || from.value(QStringLiteral("cityCode")).toString().isEmpty() ||
+        to.value(QStringLiteral("cityCode")).toString().isEmpty())
         return badParameter(QStringLiteral("请填写寄件地、收件地和重量"));
     if (call.param(QStringLiteral("unit")) == QLatin1String("1"))
         weight *= 0.4536;
     const int price = 12 + 2 * static_cast<int>(std::ceil(std::max(0.0, weight - 1.0)));
     return Envelope::success(QJsonObject{
         {QStringLiteral("limit_type"), QStringLiteral("1")},
-        {QStringLiteral("title"), QStringLiteral("标准快递<br>首重：12元<br>续重：2元/公斤<br>预计运费：%1元").arg(price)},
+        {QStringLiteral("title"),
+         QStringLiteral("标准快递<br>首重：12元<br>续重：2元/公斤<br>预计运费：%1元").arg(price)},
     });
 }
 
 // Yuan per unit of each currency the order forms offer.
 const QMap<QString, double>& yuanPerUnit()
 {
-    static const QMap<QString, double> rates{{QStringLiteral("CNY"), 1.0},  {QStringLiteral("USD"), 7.1},
-                                             {QStringLiteral("HKD"), 0.91}, {QStringLiteral("MOP"), 0.88},
+    static const QMap<QString, double> rates{{QStringLiteral("CNY"), 1.0},
+                                             {QStringLiteral("USD"), 7.1},
+                                             {QStringLiteral("HKD"), 0.91},
+                                             {QStringLiteral("MOP"), 0.88},
                                              {QStringLiteral("NTD"), 0.22}};
     return rates;
 }
@@ -79,8 +82,9 @@ QJsonObject toolList(const Call& call, Store&)
     const QString type = call.param(QStringLiteral("type"));
     if (!kTitles.contains(type))
         return badParameter();
-    const QJsonObject tool{{QStringLiteral("itemName"), kTitles.value(type)},
-                           {QStringLiteral("url"), QStringLiteral("http://127.0.0.1/tools/%1.html").arg(type)}};
+    const QJsonObject tool{
+        {QStringLiteral("itemName"), kTitles.value(type)},
+        {QStringLiteral("url"), QStringLiteral("http://127.0.0.1/tools/%1.html").arg(type)}};
     return Envelope::success(QJsonObject{{QStringLiteral("results"), QJsonArray{tool}}});
 }
 

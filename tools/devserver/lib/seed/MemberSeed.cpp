@@ -53,29 +53,31 @@ bool seedMembers(Store& store)
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
                       {QStringLiteral("pointVal"), 120},
                       {QStringLiteral("totalPointVal"), 360},
-                      {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}})
-           && insertRow(store, QStringLiteral("address_book"),
-                        address("S", "张三", "13800138000", "上海市", "310000", "上海市", "310100", "浦东新区",
-                                "310115", "张江路88号", "1"))
-           && insertRow(store, QStringLiteral("address_book"),
-                        address("R", "李四", "13900139000", "北京市", "110000", "北京市", "110100", "朝阳区",
-                                "110105", "建国路1号", "0"))
-           && insertRow(store, QStringLiteral("member_order"),
-                        {{QStringLiteral("orderNo"), QStringLiteral("900000000001")},
-                         {QStringLiteral("memNo"), kMemberNo},
-                         {QStringLiteral("orderTm"), QStringLiteral("2026-12-10 15:20:00")},
-                         {QStringLiteral("orderType"), QStringLiteral("1")},
-                         {QStringLiteral("goodsName"), QStringLiteral("文件")},
-                         {QStringLiteral("goodsNum"), QStringLiteral("1")},
-                         {QStringLiteral("weight"), QStringLiteral("0.5")},
-                         {QStringLiteral("payMethod"), QStringLiteral("1")},
-                         {QStringLiteral("productType"), QStringLiteral("T4")},
-                         {QStringLiteral("sendInfo"),
-                          QStringLiteral(R"({"provinceName":"上海市","cityName":"上海市","districtName":"浦东新区",)"
-                                         R"("address":"张江路88号","contactName":"张三","contactTel":"13800138000"})")},
-                         {QStringLiteral("destInfo"),
-                          QStringLiteral(R"({"provinceName":"北京市","cityName":"北京市","districtName":"朝阳区",)"
-                                         R"("address":"建国路1号","contactName":"李四","contactTel":"13900139000"})")}});
+                      {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
+           insertRow(store, QStringLiteral("address_book"),
+                     address("S", "张三", "13800138000", "上海市", "310000", "上海市", "310100", "浦东新区",
+                             "310115", "张江路88号", "1")) &&
+           insertRow(store, QStringLiteral("address_book"),
+                     address("R", "李四", "13900139000", "北京市", "110000", "北京市", "110100", "朝阳区",
+                             "110105", "建国路1号", "0")) &&
+           insertRow(store, QStringLiteral("member_order"),
+                     {{QStringLiteral("orderNo"), QStringLiteral("900000000001")},
+                      {QStringLiteral("memNo"), kMemberNo},
+                      {QStringLiteral("orderTm"), QStringLiteral("2026-12-10 15:20:00")},
+                      {QStringLiteral("orderType"), QStringLiteral("1")},
+                      {QStringLiteral("goodsName"), QStringLiteral("文件")},
+                      {QStringLiteral("goodsNum"), QStringLiteral("1")},
+                      {QStringLiteral("weight"), QStringLiteral("0.5")},
+                      {QStringLiteral("payMethod"), QStringLiteral("1")},
+                      {QStringLiteral("productType"), QStringLiteral("T4")},
+                      {QStringLiteral("sendInfo"),
+                       QStringLiteral(
+                           R"({"provinceName":"上海市","cityName":"上海市","districtName":"浦东新区",)"
+                           R"("address":"张江路88号","contactName":"张三","contactTel":"13800138000"})")},
+                      {QStringLiteral("destInfo"),
+                       QStringLiteral(
+                           R"({"provinceName":"北京市","cityName":"北京市","districtName":"朝阳区",)"
+                           R"("address":"建国路1号","contactName":"李四","contactTel":"13900139000"})")}});
 }
 
 } // namespace devserver
