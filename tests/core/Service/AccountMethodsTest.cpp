@@ -4,16 +4,7 @@
 #include "Service/details/protocolOperation/TRVHttpGetCaptchaWithoutPwdRequest.h"
 
 namespace {
-
 using M = TRVServiceManager;
-const QString kMember = "100000001";
-const QVariantMap kNoExtras;
-
-QVariantMap typed(const QString& type)
-{
-    return {{"type", type}};
-}
-
 } // namespace
 
 using AccountMethodsTest = ServerMethodTest;

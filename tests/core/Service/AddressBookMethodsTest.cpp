@@ -7,12 +7,6 @@
 namespace {
 
 using M = TRVServiceManager;
-const QString kMember = "100000001";
-
-QVariantMap typed(const QString& type)
-{
-    return {{"type", type}};
-}
 
 TRVAddressBookItem entry(std::optional<QString> id, std::optional<QString> phone,
                          std::optional<QString> mobile)

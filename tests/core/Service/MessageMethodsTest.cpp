@@ -2,15 +2,7 @@
 #include "ServerMethodTest.h"
 
 namespace {
-
 using M = TRVServiceManager;
-const QString kMember = "100000001";
-
-QVariantMap typed(const QString& type)
-{
-    return {{"type", type}};
-}
-
 } // namespace
 
 using MessageMethodsTest = ServerMethodTest;

@@ -6,12 +6,6 @@
 namespace {
 
 using M = TRVServiceManager;
-const QString kMember = "100000001";
-
-QVariantMap typed(const QString& type)
-{
-    return {{"type", type}};
-}
 
 TRVOrderContact contact(const QString& name, const QString& tel, const QString& district)
 {

@@ -4,15 +4,7 @@
 #include "Service/details/protocolOperation/TRVHttpGetPointRuleRequest.h"
 
 namespace {
-
 using M = TRVServiceManager;
-const QString kMember = "100000001";
-
-QVariantMap typed(const QString& type)
-{
-    return {{"type", type}};
-}
-
 } // namespace
 
 using PrivilegeMethodsTest = ServerMethodTest;

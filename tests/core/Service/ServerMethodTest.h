@@ -27,6 +27,15 @@ struct MethodCase
     qint64 country = 0; // the device's country while it is called (0: "CN")
 };
 
+// The stand-in server's sample member.
+inline const QString kMember = QStringLiteral("100000001");
+
+// What a call that echoes the code it sent adds to its answer.
+inline QVariantMap typed(const QString& type)
+{
+    return {{QStringLiteral("type"), type}};
+}
+
 // Values as text for GoogleTest's messages (its printers know no Qt types).
 std::string str(const QString& text);
 std::string str(const QVariantMap& map); // compact JSON

@@ -2,10 +2,7 @@
 #include "ServerMethodTest.h"
 
 namespace {
-
 using M = TRVServiceManager;
-const QString kMember = "100000001";
-
 } // namespace
 
 using ServicePointMethodsTest = ServerMethodTest;

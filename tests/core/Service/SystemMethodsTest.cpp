@@ -8,7 +8,6 @@
 namespace {
 
 using M = TRVServiceManager;
-const QString kMember = "100000001";
 
 TRVRegion region(const QString& country, const QString& province, const QString& city,
                  const QString& district)
