@@ -33,9 +33,9 @@ TEST(MemberStore, AStoreOfTheFirstSchemaGainsTheMemberTablesAndTheSampleMember)
     ASSERT_TRUE(store.open(folder)) << store.errorString().toStdString();
     EXPECT_EQ(store.schemaVersion(), devserver::schemaSteps().size());
     ASSERT_TRUE(devserver::seedStore(store));
-    const auto waybills = store.select(QStringLiteral("SELECT waybillNo FROM waybill"));
-    ASSERT_TRUE(waybills.has_value());
-    EXPECT_EQ(waybills->size(), 1) << "the waybill family was not empty: it is not seeded again";
+    const auto kept = store.select(QStringLiteral("SELECT waybillNo FROM waybill WHERE waybillNo = '612345678999'"));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->size(), 1) << "the older rows are kept";
     for (const char* table : {"member", "address_book", "member_order"})
         EXPECT_FALSE(store.isEmpty(QLatin1String(table))) << table;
 }

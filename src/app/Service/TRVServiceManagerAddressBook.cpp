@@ -1,6 +1,7 @@
 #include "Service/TRVServiceManager.h"
 
 #include "Service/TRVAddressBookItem.h"
+#include "Service/TRVServerCodes.h"
 #include "Service/TRVServiceValidation.h"
 #include "Service/details/protocolOperation/TRVHttpChangeAddressBookRequest.h"
 #include "Service/details/protocolOperation/TRVHttpDeleteAddressBookRequest.h"
@@ -23,11 +24,6 @@ bool isSendable(const QString& memberNo, const std::optional<TRVAddressBookItem>
 bool isBookType(int type)
 {
     return type == 0 || type == 1;
-}
-// The server's names of the two books: sender and receiver.
-QString bookCode(int type)
-{
-    return type == 0 ? QStringLiteral("S") : QStringLiteral("R");
 }
 
 } // namespace
@@ -53,8 +49,8 @@ void TRVServiceManager::setDefaultAddressBookWithMemberNo(const QString& memberN
 {
     if (!isBookType(type) || !isValidate(memberNo) || !isValidate(addressBookId))
         return handleFailedToValid(&S::TRVHttpService_SetDefaultAddressBook);
-    enqueue(
-        std::make_unique<TRVHttpSetDefaultAddressBookRequest>(this, memberNo, addressBookId, bookCode(type)));
+    enqueue(std::make_unique<TRVHttpSetDefaultAddressBookRequest>(this, memberNo, addressBookId,
+                                                                  TRVServerCodes::addressBookCode(type)));
 }
 
 void TRVServiceManager::deleteAddressBookWithMemberNo(const QString& memberNo, const QString& addressBookId)
@@ -68,12 +64,11 @@ void TRVServiceManager::deleteAddressBookWithMemberNo(const QString& memberNo, c
 void TRVServiceManager::queryAddressBookWithMemberNo(const QString& memberNo, int currentPage, int pageSize,
                                                      int type)
 {
-    if (!isBookType(type))
-        return handleFailedToValid(&S::TRVHttpService_OnGetAddressBook, QString::number(type));
-    if (!isValidate(memberNo) || currentPage < 1 || pageSize < 1)
-        return handleFailedToValid(&S::TRVHttpService_OnGetAddressBook, bookCode(type));
+    const QString book = TRVServerCodes::addressBookCode(type);
+    if (!isBookType(type) || !isValidate(memberNo) || currentPage < 1 || pageSize < 1)
+        return handleFailedToValid(&S::TRVHttpService_OnGetAddressBook, book);
     enqueue(std::make_unique<TRVHttpQueryAddressBookRequest>(this, memberNo, QString::number(currentPage),
-                                                             QString::number(pageSize), bookCode(type)));
+                                                             QString::number(pageSize), book));
 }
 
 void TRVServiceManager::getAlterationAddressBook(const QString& version, const QString& countryCode)

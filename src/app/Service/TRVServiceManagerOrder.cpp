@@ -2,6 +2,7 @@
 
 #include "Common/TRVDeviceInfo.h"
 #include "Service/TRVOrderItem.h"
+#include "Service/TRVServerCodes.h"
 #include "Service/TRVServiceValidation.h"
 #include "Service/details/protocolOperation/TRVHttpChangeOrderRequest.h"
 #include "Service/details/protocolOperation/TRVHttpDeleteOrdersRequest.h"
@@ -54,26 +55,22 @@ void TRVServiceManager::getOrderCaptchaWithMemberNo(const QString& memberNo, con
     enqueue(std::make_unique<TRVHttpGetOrderCaptchaRequest>(this, memberNo, mobile, QStringLiteral("07")));
 }
 
-// List 1 (finished orders) is the server's status "1", list 2 (unfinished) its "0".
+// Every answer, a refusal too, names the list by the code it has (or would have) sent.
 void TRVServiceManager::getOrdersWithUserID(const QString& userID, int pageNo, int pageSize, int type)
 {
-    if (type != 1 && type != 2)
-        return handleFailedToValid(&S::TRVHttpService_OnGetOrders, QString::number(type));
-    const QString status = type == 1 ? QStringLiteral("1") : QStringLiteral("0");
-    if (!isValidate(userID) || pageNo < 1 || pageSize < 1)
+    const QString status = TRVServerCodes::orderListCode(type);
+    if ((type != 1 && type != 2) || !isValidate(userID) || pageNo < 1 || pageSize < 1)
         return handleFailedToValid(&S::TRVHttpService_OnGetOrders, status);
     enqueue(std::make_unique<TRVHttpGetOrdersRequest>(this, userID, QString::number(pageNo),
                                                       QString::number(pageSize), status));
 }
 
-// Change 1 (remind the courier) is the server's operation "2", change 2 (cancel) its "3".
+// Every answer, a refusal too, names the change by its operation code.
 void TRVServiceManager::changeOrder(const QString& orderNo, int type, const QString& userID,
                                     const QString& comments)
 {
-    if (type != 1 && type != 2)
-        return handleFailedToValid(&S::TRVHttpService_OnChangeOrder, QString::number(type));
-    const QString operation = type == 1 ? QStringLiteral("2") : QStringLiteral("3");
-    if (!isValidate(orderNo) || !isValidate(userID))
+    const QString operation = TRVServerCodes::orderChangeCode(type);
+    if ((type != 1 && type != 2) || !isValidate(orderNo) || !isValidate(userID))
         return handleFailedToValid(&S::TRVHttpService_OnChangeOrder, operation);
     enqueue(std::make_unique<TRVHttpChangeOrderRequest>(this, userID, orderNo, comments, operation));
 }

@@ -1,5 +1,6 @@
 #include "Service/TRVServiceManager.h"
 
+#include "Service/TRVServerCodes.h"
 #include "Service/TRVServiceValidation.h"
 #include "Service/details/protocolOperation/TRVHttpChangeMonthlyCardRequest.h"
 #include "Service/details/protocolOperation/TRVHttpCheckinRequest.h"
@@ -16,14 +17,7 @@
 
 using S = TRVServiceDelegate;
 
-namespace {
-
-// The server's names of the point movements: earned, spent, both.
-const char* const kPointDetailTypes[] = {"ADD", "SUB", "ALL"};
-// The server's coupon status of each coupon list; the first two swap.
-const char* const kCouponStatuses[] = {"1", "0", "2", "3"};
-
-} // namespace
+using namespace TRVServerCodes;
 
 void TRVServiceManager::getPointDetailWithMemberNo(const QString& memberNo, int currentPage, int pageSize,
                                                    int type)
@@ -31,8 +25,7 @@ void TRVServiceManager::getPointDetailWithMemberNo(const QString& memberNo, int 
     if (!isValidate(memberNo) || currentPage < 0 || pageSize < 0 || type < 0 || type > 2)
         return handleFailedToValid(&S::TRVHttpService_OnGetPointDetail);
     enqueue(std::make_unique<TRVHttpGetPointDetailRequest>(this, memberNo, QString::number(currentPage),
-                                                           QString::number(pageSize),
-                                                           QString::fromLatin1(kPointDetailTypes[type])));
+                                                           QString::number(pageSize), pointDetailCode(type)));
 }
 
 void TRVServiceManager::getCheckinStatusWithMemberNo(const QString& memberNo)
@@ -63,13 +56,12 @@ void TRVServiceManager::getPointRuleWithTimestamp(const QString& timestamp)
     enqueue(std::make_unique<TRVHttpGetPointRuleRequest>(this, timestamp));
 }
 
-// A refusal names the list as the caller did; an answer names the status sent.
+// A refusal names the list as the caller did (its decimal text); an answer names the status sent.
 void TRVServiceManager::getCouponWithMemberNo(const QString& memberNo, int type)
 {
     if (!isValidate(memberNo) || type < 0 || type > 3)
         return handleFailedToValid(&S::TRVHttpService_OnGetCoupon, QString::number(type));
-    enqueue(std::make_unique<TRVHttpGetCouponRequest>(this, memberNo,
-                                                      QString::fromLatin1(kCouponStatuses[type])));
+    enqueue(std::make_unique<TRVHttpGetCouponRequest>(this, memberNo, couponStatusCode(type)));
 }
 
 void TRVServiceManager::getUsageOfCouponWithMemberNo(const QString& memberNo)
@@ -99,8 +91,8 @@ void TRVServiceManager::changeMonthlyCardWithMemberNo(const QString& memberNo, c
 {
     if (!isValidate(memberNo) || !isValidate(cardNum))
         return handleFailedToValid(&S::TRVHttpService_OnChangeMonthlyCard);
-    enqueue(std::make_unique<TRVHttpChangeMonthlyCardRequest>(
-        this, memberNo, cardNum, cardId, note, isDefault ? QStringLiteral("1") : QStringLiteral("0")));
+    enqueue(std::make_unique<TRVHttpChangeMonthlyCardRequest>(this, memberNo, cardNum, cardId, note,
+                                                              cardDefaultCode(isDefault)));
 }
 
 void TRVServiceManager::deleteMonthlyCardWithMemberNo(const QString& memberNo, const QString& cardId)

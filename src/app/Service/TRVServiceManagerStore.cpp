@@ -1,5 +1,6 @@
 #include "Service/TRVServiceManager.h"
 
+#include "Service/TRVServerCodes.h"
 #include "Service/TRVServiceValidation.h"
 #include "Service/details/protocolOperation/TRVHttpFavoriteStoreRequest.h"
 #include "Service/details/protocolOperation/TRVHttpFollowStoreRequest.h"
@@ -44,13 +45,12 @@ void TRVServiceManager::favoriteStoreWithStoreId(const QString& storeId, const Q
     enqueue(std::make_unique<TRVHttpFavoriteStoreRequest>(this, storeId, memberNo));
 }
 
-// The server's "type" is "0" to follow and "1" to stop following.
 void TRVServiceManager::followStoreWithStoreId(const QString& storeId, const QString& memberNo, bool isFollow)
 {
     if (!isValidate(storeId) || !isValidate(memberNo))
         return handleFailedToValid(&S::TRVHttpService_OnFollowStore);
-    enqueue(std::make_unique<TRVHttpFollowStoreRequest>(
-        this, storeId, memberNo, isFollow ? QStringLiteral("0") : QStringLiteral("1")));
+    enqueue(std::make_unique<TRVHttpFollowStoreRequest>(this, storeId, memberNo,
+                                                        TRVServerCodes::followCode(isFollow)));
 }
 
 void TRVServiceManager::getStoreDetailWithStoreId(const QString& storeId, const QString& memberNo)
@@ -68,15 +68,14 @@ void TRVServiceManager::getCountOfNearbyShopWithCityCode(const QString& cityCode
     enqueue(std::make_unique<TRVHttpGetCountOfNearbyShopRequest>(this, cityCode, latitude, longitude));
 }
 
-// The last kind and the last service stand for no filter: they travel as the empty text.
 void TRVServiceManager::queryShopWithCountyId(const QString& countyId, int storeType, int serviceType,
                                               int currentPage, int pageSize)
 {
     if (!isValidate(countyId) || storeType < 1 || storeType > 6 || serviceType < 1 || serviceType > 4 ||
         !isPage(currentPage, pageSize))
         return handleFailedToValid(&S::TRVHttpService_OnSearchStore);
-    const QString storeCode = storeType == 6 ? QString() : QString::number(storeType);
-    const QString serviceCode = serviceType == 4 ? QString() : QString::number(serviceType);
-    enqueue(std::make_unique<TRVHttpSearchStoreRequest>(
-        this, countyId, storeCode, serviceCode, QString::number(currentPage), QString::number(pageSize)));
+    enqueue(
+        std::make_unique<TRVHttpSearchStoreRequest>(this, countyId, TRVServerCodes::storeKindCode(storeType),
+                                                    TRVServerCodes::storeServiceCode(serviceType),
+                                                    QString::number(currentPage), QString::number(pageSize)));
 }

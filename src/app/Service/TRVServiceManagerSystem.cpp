@@ -1,6 +1,7 @@
 #include "Service/TRVServiceManager.h"
 
 #include "Service/TRVGoodsItem.h"
+#include "Service/TRVServerCodes.h"
 #include "Service/TRVServiceValidation.h"
 #include "Service/details/protocolOperation/TRVHttpAdviceRequest.h"
 #include "Service/details/protocolOperation/TRVHttpCheckVersionRequest.h"
@@ -17,7 +18,10 @@
 
 using S = TRVServiceDelegate;
 
-void TRVServiceManager::getAdvertisementImage() { enqueue(std::make_unique<TRVHttpGetAdvertisementImageRequest>(this)); }
+void TRVServiceManager::getAdvertisementImage()
+{
+    enqueue(std::make_unique<TRVHttpGetAdvertisementImageRequest>(this));
+}
 
 void TRVServiceManager::requestServerTime()
 {
@@ -89,11 +93,10 @@ void TRVServiceManager::getDeliveryRangeWithCountryCode(const QString& countryCo
                                                              countryCode));
 }
 
-// The server's code of each tool kind; the answer repeats it, which tells the lists apart.
+// The answer repeats the tool list's code, which tells the lists apart; a refusal the kind as given.
 void TRVServiceManager::getToolListWithType(int type)
 {
-    static const char* const kToolTypes[] = {"0", "1", "4", "8", "9", "2"};
     if (type < 0 || type > 5)
         return handleFailedToValid(&S::TRVHttpService_OnGetToolList, QString::number(type));
-    enqueue(std::make_unique<TRVHttpGetToolListRequest>(this, QString::fromLatin1(kToolTypes[type])));
+    enqueue(std::make_unique<TRVHttpGetToolListRequest>(this, TRVServerCodes::toolListCode(type)));
 }

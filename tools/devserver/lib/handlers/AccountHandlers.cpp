@@ -5,6 +5,7 @@
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
 #include "store/Store.h"
+#include "store/StoreRows.h"
 
 namespace devserver {
 

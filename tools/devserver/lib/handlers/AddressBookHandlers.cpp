@@ -4,7 +4,9 @@
 #include "handlers/HandlerSupport.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
 #include "store/Store.h"
+#include "store/StoreRows.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,11 +20,6 @@ const char* const kEntryColumns[] = {"fullname",    "phone",       "qh",        
                                      "countryName", "countryCode", "provinceName", "provinceId", "cityName",
                                      "cityId",      "countyName",  "countyId",     "address",    "company",
                                      "postCode",    "userCardNo",  "userTaxNo"};
-
-QJsonObject badParameter(const QString& message = QStringLiteral("参数错误"))
-{
-    return Envelope::failure(message, Envelope::kBadParameter);
-}
 
 bool isBook(const QString& type)
 {
@@ -155,35 +152,26 @@ QJsonObject deleteEntry(const Call& call, Store& store, const QVariantMap& membe
 QJsonObject page(const Call& call, Store& store, const QVariantMap& member)
 {
     const QString book = call.param(QStringLiteral("addressType"));
-    if (!isBook(book))
+    const Paging paging = pagingOf(call, QStringLiteral("currentPage"));
+    if (!isBook(book) || !paging.isValid())
         return badParameter();
-    const Page page =
-        pageOf(call.param(QStringLiteral("currentPage")), call.param(QStringLiteral("pageSize")));
-    const QVariantMap binds{{QStringLiteral("no"), member.value(QStringLiteral("memNo"))},
-                            {QStringLiteral("book"), book}};
-    const auto count = store.select(
-        QStringLiteral("SELECT COUNT(*) AS n FROM address_book WHERE memNo = :no AND addressType = :book"),
-        binds);
-    QVariantMap pageBinds = binds;
-    pageBinds.insert(QStringLiteral("limit"), page.size);
-    pageBinds.insert(QStringLiteral("offset"), page.offset());
-    const auto rows =
-        store.select(QStringLiteral("SELECT * FROM address_book WHERE memNo = :no AND addressType = :book"
-                                    " ORDER BY isDefault DESC, modifiedTm DESC, userAddressId DESC"
-                                    " LIMIT :limit OFFSET :offset"),
-                     pageBinds);
-    if (!count || count->isEmpty() || !rows)
+    const auto rows = store.select(
+        QStringLiteral("SELECT * FROM address_book WHERE memNo = :no AND addressType = :book"
+                       " ORDER BY isDefault DESC, modifiedTm DESC, userAddressId DESC"),
+        {{QStringLiteral("no"), member.value(QStringLiteral("memNo"))}, {QStringLiteral("book"), book}});
+    if (!rows)
         return storeFailure(call.method, store.errorString());
-    const int total = count->first().value(QStringLiteral("n")).toInt();
     QJsonArray entries;
     for (const QVariantMap& row : *rows)
         entries.append(entryJson(row));
+    // The address book names its paging fields its own way.
+    const QJsonObject fields = pagingFields(paging, entries.size());
     return Envelope::success(
-        QJsonObject{{QStringLiteral("totalPage"), QString::number(page.totalPages(total))},
-                    {QStringLiteral("totalCount"), QString::number(total)},
-                    {QStringLiteral("currentPage"), QString::number(page.number)},
-                    {QStringLiteral("pageSize"), QString::number(page.size)},
-                    {QStringLiteral("result"), entries}});
+        QJsonObject{{QStringLiteral("totalPage"), fields.value(QStringLiteral("totalPage"))},
+                    {QStringLiteral("totalCount"), fields.value(QStringLiteral("totalRecord"))},
+                    {QStringLiteral("currentPage"), fields.value(QStringLiteral("pageNo"))},
+                    {QStringLiteral("pageSize"), fields.value(QStringLiteral("pageSize"))},
+                    {QStringLiteral("result"), pageOf(entries, paging)}});
 }
 
 // The region data of this server never changes: the device's version is current.

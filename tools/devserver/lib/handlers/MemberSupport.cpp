@@ -61,14 +61,6 @@ QString nextMemberNo(Store& store)
     return QString::number(qMax<qint64>(highest, 100000000) + 1);
 }
 
-bool insertRow(Store& store, const QString& table, const QVariantMap& row)
-{
-    const QStringList columns = row.keys();
-    return store.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
-                          .arg(table, columns.join(u','), columns.join(QStringLiteral(", :"))),
-                      row);
-}
-
 QString passwordHash(const QString& password)
 {
     if (password.isEmpty())
@@ -99,20 +91,6 @@ bool isSmsCode(Store& store, const QString& mobile, const QString& codeType, con
 QString serverNow()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-Page pageOf(const QString& number, const QString& size)
-{
-    bool numberOk = false;
-    bool sizeOk = false;
-    Page page;
-    const int n = number.toInt(&numberOk);
-    const int s = size.toInt(&sizeOk);
-    if (numberOk && n >= 1)
-        page.number = n;
-    if (sizeOk && s >= 1)
-        page.size = qMin(s, 100);
-    return page;
 }
 
 } // namespace devserver

@@ -40,10 +40,6 @@ std::optional<QVariantMap> findMemberByName(Store& store, const QString& name);
 // A new member number, one above the highest so far.
 QString nextMemberNo(Store& store);
 
-// Inserts `row` (column name to value) into `table`; both names are the
-// caller's own, never a request's. False when the store failed.
-bool insertRow(Store& store, const QString& table, const QVariantMap& row);
-
 QString passwordHash(const QString& password);
 // Records that the code of `codeType` was sent to `mobile`; false when the store failed.
 bool sendSmsCode(Store& store, const QString& mobile, const QString& codeType);
@@ -52,16 +48,5 @@ bool isSmsCode(Store& store, const QString& mobile, const QString& codeType, con
 
 // The local time as the company's server writes it: "2026-12-12 08:30:00".
 QString serverNow();
-
-// One page of a list: the requested page and size read forgivingly (page 1
-// and size 10 when missing or not a number).
-struct Page
-{
-    int number = 1;
-    int size = 10;
-    qint64 offset() const { return qint64(number - 1) * size; }
-    int totalPages(int records) const { return (records + size - 1) / size; }
-};
-Page pageOf(const QString& number, const QString& size);
 
 } // namespace devserver

@@ -3,6 +3,7 @@
 #include "handlers/Envelope.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
 
 #include <QJsonArray>
 
@@ -14,11 +15,6 @@ bool isMessageType(const QString& type)
 {
     return type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2") ||
            type == QLatin1String("3");
-}
-
-QJsonObject badParameter()
-{
-    return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
 }
 
 // One shipment message of the requested type, with the courier who handles it.
@@ -45,20 +41,17 @@ QJsonObject sampleMessage(const QString& memberNo, const QString& type)
     };
 }
 
+// Every type has one sample message, on the first page.
 QJsonObject messages(const Call& call, Store&, const QVariantMap& member)
 {
     const QString type = call.param(QStringLiteral("type"));
-    if (!isMessageType(type))
+    const Paging paging = pagingOf(call);
+    if (!isMessageType(type) || !paging.isValid())
         return badParameter();
-    const Page page = pageOf(call.param(QStringLiteral("pageNo")), call.param(QStringLiteral("pageSize")));
-    QJsonArray results;
-    if (page.number == 1)
-        results.append(sampleMessage(member.value(QStringLiteral("memNo")).toString(), type));
-    return Envelope::success(QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
-                                         {QStringLiteral("pageSize"), QString::number(page.size)},
-                                         {QStringLiteral("totalPage"), QStringLiteral("1")},
-                                         {QStringLiteral("totalRecord"), QStringLiteral("1")},
-                                         {QStringLiteral("results"), results}});
+    const QJsonArray all{sampleMessage(member.value(QStringLiteral("memNo")).toString(), type)};
+    QJsonObject result = pagingFields(paging, all.size());
+    result.insert(QStringLiteral("results"), pageOf(all, paging));
+    return Envelope::success(result);
 }
 
 QJsonObject markRead(const Call& call, Store&, const QVariantMap&)

@@ -52,6 +52,11 @@ MethodTable standardMethods();
 
 void addSystemMethods(MethodTable& table);
 void addWaybillMethods(MethodTable& table);
+void addWaybillListMethods(MethodTable& table);
+void addWaybillServiceMethods(MethodTable& table);
+void addHongKongMethods(MethodTable& table);
+void addGoodsCourierMethods(MethodTable& table);
+void addMediaUploadMethods(MethodTable& table);
 // Members and what they own or ask for.
 void addAccountMethods(MethodTable& table);
 void addPrivilegeMethods(MethodTable& table);

@@ -5,7 +5,9 @@
 #include "handlers/HandlerSupport.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
 #include "store/Store.h"
+#include "store/StoreRows.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -25,11 +27,6 @@ const char* const kDetailContactFields[] = {"provinceName", "contactName",  "con
 
 const QString kPlaced = QStringLiteral("2");    // orderStatus: the order was taken
 const QString kCancelled = QStringLiteral("7"); // orderStatus: the order was cancelled
-
-QJsonObject badParameter(const QString& message = QStringLiteral("参数错误"))
-{
-    return Envelope::failure(message, Envelope::kBadParameter);
-}
 
 QString contactTel(const Call& call)
 {
@@ -169,41 +166,31 @@ QJsonObject summaryJson(const QVariantMap& row)
     return summary;
 }
 
-QJsonObject listReply(const Page& page, int total, const QJsonArray& results)
+QJsonObject listReply(const Paging& paging, const QJsonArray& orders)
 {
-    return Envelope::success(
-        QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
-                    {QStringLiteral("pageSize"), QString::number(page.size)},
-                    {QStringLiteral("totalPage"), QString::number(page.totalPages(total))},
-                    {QStringLiteral("totalRecord"), QString::number(total)},
-                    {QStringLiteral("results"), results}});
+    QJsonObject result = pagingFields(paging, orders.size());
+    result.insert(QStringLiteral("results"), pageOf(orders, paging));
+    return Envelope::success(result);
 }
 
 // Status "1" lists finished orders, "0" the ones still open; newest first.
 QJsonObject orders(const Call& call, Store& store, const QVariantMap& member)
 {
     const QString finished = call.param(QStringLiteral("status"));
-    if (finished != QLatin1String("0") && finished != QLatin1String("1"))
+    const Paging paging = pagingOf(call);
+    if ((finished != QLatin1String("0") && finished != QLatin1String("1")) || !paging.isValid())
         return badParameter();
-    const Page page = pageOf(call.param(QStringLiteral("pageNo")), call.param(QStringLiteral("pageSize")));
-    const QVariantMap binds{{QStringLiteral("no"), member.value(QStringLiteral("memNo"))},
-                            {QStringLiteral("finished"), finished}};
-    const QString where =
-        QStringLiteral(" FROM member_order WHERE memNo = :no AND finished = :finished AND removed = 0");
-    const auto count = store.select(QStringLiteral("SELECT COUNT(*) AS n") + where, binds);
-    QVariantMap pageBinds = binds;
-    pageBinds.insert(QStringLiteral("limit"), page.size);
-    pageBinds.insert(QStringLiteral("offset"), page.offset());
     const auto rows =
-        store.select(QStringLiteral("SELECT *") + where +
-                         QStringLiteral(" ORDER BY orderTm DESC, orderNo DESC LIMIT :limit OFFSET :offset"),
-                     pageBinds);
-    if (!count || count->isEmpty() || !rows)
+        store.select(QStringLiteral("SELECT * FROM member_order WHERE memNo = :no AND finished = :finished"
+                                    " AND removed = 0 ORDER BY orderTm DESC, orderNo DESC"),
+                     {{QStringLiteral("no"), member.value(QStringLiteral("memNo"))},
+                      {QStringLiteral("finished"), finished}});
+    if (!rows)
         return storeFailure(call.method, store.errorString());
-    QJsonArray results;
+    QJsonArray all;
     for (const QVariantMap& row : *rows)
-        results.append(summaryJson(row));
-    return listReply(page, count->first().value(QStringLiteral("n")).toInt(), results);
+        all.append(summaryJson(row));
+    return listReply(paging, all);
 }
 
 std::optional<QVariantMap> memberOrder(Store& store, const QVariantMap& member, const QString& orderNo)
@@ -241,7 +228,7 @@ QJsonObject changeOrder(const Call& call, Store& store, const QVariantMap& membe
     if (!done)
         return storeFailure(call.method, store.errorString());
     const auto changed = memberOrder(store, member, order->value(QStringLiteral("orderNo")).toString());
-    return listReply(Page{1, 1}, 1, QJsonArray{summaryJson(changed.value_or(*order))});
+    return listReply(Paging{1, 1}, QJsonArray{summaryJson(changed.value_or(*order))});
 }
 
 // Orders leave the member's lists; numbers that are not the member's are ignored.

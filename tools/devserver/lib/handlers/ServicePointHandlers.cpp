@@ -4,6 +4,7 @@
 #include "handlers/Envelope.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
 
 #include <QJsonArray>
 
@@ -35,10 +36,6 @@ const Point kPoints[] = {
      "22.3193"},
 };
 
-QJsonObject badParameter()
-{
-    return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
-}
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
@@ -66,16 +63,15 @@ QJsonObject summary(const Point& point, int distance)
 // A page of `points` in the list shape of the family.
 QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
 {
-    const Page page = pageOf(call.param(QStringLiteral("pageNo")), call.param(QStringLiteral("pageSize")));
-    QJsonArray results;
-    for (qint64 i = page.offset(); i < points.size() && results.size() < page.size; ++i)
-        results.append(summary(*points[i], 300 * static_cast<int>(i + 1)));
-    return Envelope::success(
-        QJsonObject{{QStringLiteral("pageNo"), QString::number(page.number)},
-                    {QStringLiteral("pageSize"), QString::number(page.size)},
-                    {QStringLiteral("totalPage"), QString::number(page.totalPages(points.size()))},
-                    {QStringLiteral("totalRecord"), QString::number(points.size())},
-                    {QStringLiteral("results"), results}});
+    const Paging paging = pagingOf(call);
+    if (!paging.isValid())
+        return badParameter();
+    QJsonArray all;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        all.append(summary(*points[i], 300 * static_cast<int>(i + 1))); // nearest first
+    QJsonObject result = pagingFields(paging, all.size());
+    result.insert(QStringLiteral("results"), pageOf(all, paging));
+    return Envelope::success(result);
 }
 
 QList<const Point*> allPoints()

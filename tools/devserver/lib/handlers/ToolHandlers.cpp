@@ -2,6 +2,7 @@
 // and the feedback box, answered from fixed tables.
 #include "handlers/Envelope.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -11,11 +12,6 @@
 namespace devserver {
 
 namespace {
-
-QJsonObject badParameter(const QString& message = QStringLiteral("参数错误"))
-{
-    return Envelope::failure(message, Envelope::kBadParameter);
-}
 
 // First kilogram 12 yuan, every further one begun 2 yuan; pounds ("1") are converted first.
 QJsonObject freight(const Call& call, Store&)

@@ -4,6 +4,7 @@
 
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
+#include "store/StoreRows.h"
 
 #include <QString>
 #include <QVariantMap>

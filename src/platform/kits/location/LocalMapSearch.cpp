@@ -1,0 +1,130 @@
+#include "location/LocalMapSearch.h"
+
+#include "Scheduler.h"
+#include "location/GeoCoordinate.h"
+#include "location/LocalPlaceTable.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+bool isOnEarth(const SearchPoint& p)
+{
+    return GeoCoordinate{p.latitude, p.longitude}.isValid();
+}
+
+double metresBetween(const SearchPoint& a, const SearchPoint& b)
+{
+    return distanceInMeters({a.latitude, a.longitude}, {b.latitude, b.longitude});
+}
+
+RouteStep step(const SearchPoint& from, const SearchPoint& to, const QString& direction, bool walking)
+{
+    const double metres = metresBetween(from, to);
+    RouteStep s;
+    s.distance = static_cast<int>(std::lround(metres));
+    s.duration = static_cast<int>(
+        std::lround(metres / (walking ? LocalMapSearch::WalkingSpeed : LocalMapSearch::DrivingSpeed)));
+    s.instruction = direction + (walking ? QStringLiteral("步行") : QStringLiteral("行驶")) +
+                    QString::number(s.distance) + QStringLiteral("米");
+    s.polyline = {from, to};
+    return s;
+}
+
+} // namespace
+
+GeocodeSearchResponse LocalMapSearch::geocode(const GeocodeSearchRequest& request)
+{
+    GeocodeSearchResponse response;
+    if (const Place* p = LocalPlaceTable::find(request.address)) {
+        response.geocodes.append(
+            {p->formattedAddress(), p->province, p->city, p->district, p->citycode, p->adcode,
+             SearchPoint{static_cast<float>(p->latitude), static_cast<float>(p->longitude)}});
+    }
+    return response;
+}
+
+ReGeocodeSearchResponse LocalMapSearch::reGeocode(const ReGeocodeSearchRequest& request)
+{
+    ReGeocode result;
+    result.addressComponent = AddressComponent{};
+    if (const Place* p = LocalPlaceTable::nearest(request.location.latitude, request.location.longitude)) {
+        result.formattedAddress = p->formattedAddress();
+        AddressComponent& c = *result.addressComponent;
+        c.province = p->province;
+        c.city = p->city;
+        c.district = p->district;
+        c.citycode = p->citycode;
+        c.adcode = p->adcode;
+    }
+    return {result};
+}
+
+NavigationSearchResponse LocalMapSearch::route(const NavigationSearchRequest& request)
+{
+    const bool walking = request.searchType != NavigationSearchRequest::Driving;
+    const SearchPoint& from = request.origin;
+    const SearchPoint& to = request.destination;
+    const SearchPoint corner{from.latitude, to.longitude};
+    RoutePath path;
+    if (corner.longitude != from.longitude)
+        path.steps.append(
+            step(from, corner,
+                 to.longitude > from.longitude ? QStringLiteral("向东") : QStringLiteral("向西"), walking));
+    if (corner.latitude != to.latitude)
+        path.steps.append(step(corner, to,
+                               to.latitude > from.latitude ? QStringLiteral("向北") : QStringLiteral("向南"),
+                               walking));
+    for (const RouteStep& s : path.steps) {
+        path.distance += s.distance;
+        path.duration += s.duration;
+    }
+    return {Route{from, to, {path}}};
+}
+
+void LocalMapSearch::geocodeSearch(const GeocodeSearchRequest& request)
+{
+    if (request.address.trimmed().isEmpty())
+        return failLater(QStringLiteral("no address to search"));
+    answer([request, response = geocode(request)](MapSearchDelegate* d) {
+        d->onGeocodeSearchDone(request, response);
+    });
+}
+
+void LocalMapSearch::reGeocodeSearch(const ReGeocodeSearchRequest& request)
+{
+    if (!isOnEarth(request.location))
+        return failLater(QStringLiteral("the point is not on the earth"));
+    answer([request, response = reGeocode(request)](MapSearchDelegate* d) {
+        d->onReGeocodeSearchDone(request, response);
+    });
+}
+
+void LocalMapSearch::navigationSearch(const NavigationSearchRequest& request)
+{
+    if (!isOnEarth(request.origin) || !isOnEarth(request.destination))
+        return failLater(QStringLiteral("the point is not on the earth"));
+    answer([request, response = route(request)](MapSearchDelegate* d) {
+        d->onNavigationSearchDone(request, response);
+    });
+}
+
+void LocalMapSearch::answer(std::function<void(MapSearchDelegate*)> call)
+{
+    Scheduler::post(
+        [this, call = std::move(call)] {
+            if (MapSearchDelegate* delegate = m_delegate.get())
+                call(delegate);
+        },
+        this);
+}
+
+void LocalMapSearch::failLater(const QString& description)
+{
+    const Error error(QStringLiteral("MapSearch"), 1, description);
+    answer([error](MapSearchDelegate* d) { d->searchRequestFailed(error); });
+}
+
+} // namespace platform

@@ -1,0 +1,186 @@
+#include "photos/FolderPhotoLibrary.h"
+
+#include "Folders.h"
+#include "NotificationCenter.h"
+#include "Scheduler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+const QString savedPhotosId = QStringLiteral("/");
+
+QStringList imagePatterns()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return patterns;
+}
+
+QImage readImage(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true); // a phone photo stands as it was held
+    return reader.read();
+}
+
+PhotoAsset assetOf(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return {QUrl::fromLocalFile(path), size};
+}
+
+} // namespace
+
+FolderPhotoLibrary::FolderPhotoLibrary(QString root) : m_root(std::move(root)) {}
+
+std::unique_ptr<FolderPhotoLibrary> FolderPhotoLibrary::fromEnvironment()
+{
+    return std::make_unique<FolderPhotoLibrary>(qEnvironmentVariable("TRELVO_PHOTOS"));
+}
+
+QString FolderPhotoLibrary::root() const
+{
+    return QDir(m_root.isEmpty() ? Folders::home() + QStringLiteral("/Photos") : m_root).absolutePath();
+}
+
+bool FolderPhotoLibrary::isReadable() const
+{
+    const QFileInfo info(root());
+    return !info.exists() || (info.isDir() && info.isReadable());
+}
+
+QString FolderPhotoLibrary::albumFolder(const QString& albumId) const
+{
+    if (albumId == savedPhotosId)
+        return root();
+    // An album is a folder directly inside the library, never a way out of it.
+    if (albumId.isEmpty() || albumId.contains(QLatin1Char('/')) || albumId == QLatin1String(".") ||
+        albumId == QLatin1String(".."))
+        return {};
+    return root() + QLatin1Char('/') + albumId;
+}
+
+QStringList FolderPhotoLibrary::photoFiles(const QString& folder) const
+{
+    if (folder.isEmpty() || !isReadable())
+        return {};
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString& name :
+         dir.entryList(imagePatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+        files << dir.filePath(name);
+    return files;
+}
+
+QList<PhotoAlbum> FolderPhotoLibrary::albums()
+{
+    if (!isReadable())
+        return {};
+    QList<PhotoAlbum> albums{
+        {savedPhotosId, QStringLiteral("相机胶卷"), true, static_cast<int>(photoFiles(root()).size())}};
+    const QDir dir(root());
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+        albums.append({name, name, false, static_cast<int>(photoFiles(albumFolder(name)).size())});
+    return albums;
+}
+
+QList<PhotoAsset> FolderPhotoLibrary::assets(const QString& albumId)
+{
+    QList<PhotoAsset> assets;
+    for (const QString& path : photoFiles(albumFolder(albumId)))
+        assets.append(assetOf(path));
+    return assets;
+}
+
+std::optional<QString> FolderPhotoLibrary::photoPath(const QUrl& url) const
+{
+    if (!url.isLocalFile() || !isReadable())
+        return std::nullopt;
+    const QFileInfo file(url.toLocalFile());
+    const QString folder = QDir::cleanPath(file.absolutePath());
+    const bool inLibrary = folder == root() || QDir::cleanPath(QFileInfo(folder).absolutePath()) == root();
+    if (!inLibrary || !file.isFile() || !file.isReadable() ||
+        QImageReader::imageFormat(file.filePath()).isEmpty())
+        return std::nullopt;
+    return file.absoluteFilePath();
+}
+
+std::optional<PhotoAsset> FolderPhotoLibrary::assetForURL(const QUrl& url)
+{
+    const std::optional<QString> path = photoPath(url);
+    return path ? std::optional<PhotoAsset>(assetOf(*path)) : std::nullopt;
+}
+
+QImage FolderPhotoLibrary::thumbnail(const QUrl& url)
+{
+    const QImage image = fullResolutionImage(url);
+    if (image.isNull())
+        return {};
+    const QImage filled =
+        image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - ThumbnailSide) / 2, (filled.height() - ThumbnailSide) / 2,
+                       ThumbnailSide, ThumbnailSide);
+}
+
+QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
+{
+    const QImage image = fullResolutionImage(url);
+    return image.isNull() ? QImage()
+                          : image.scaled(2 * ThumbnailSide, 2 * ThumbnailSide, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+}
+
+QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
+{
+    const std::optional<QString> path = photoPath(url);
+    return path ? readImage(*path) : QImage();
+}
+
+QImage FolderPhotoLibrary::posterImage(const QString& albumId)
+{
+    const QStringList files = photoFiles(albumFolder(albumId));
+    return files.isEmpty() ? QImage() : thumbnail(QUrl::fromLocalFile(files.last()));
+}
+
+PhotoWriteResult FolderPhotoLibrary::writeImageToSavedPhotosAlbum(const QImage& image)
+{
+    const auto failed = [](const QString& why) {
+        return PhotoWriteResult{std::nullopt, Error(QStringLiteral("PhotoLibrary"), 1, why)};
+    };
+    if (image.isNull())
+        return failed(QStringLiteral("no picture to save"));
+    if (!isReadable() || !QDir().mkpath(root()))
+        return failed(QStringLiteral("the photo library cannot be written"));
+
+    static const QRegularExpression numbered(QStringLiteral("^IMG_(\\d+)\\.JPG$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int last = 0;
+    for (const QString& name : QDir(root()).entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = numbered.match(name);
+        if (match.hasMatch())
+            last = std::max(last, match.captured(1).toInt());
+    }
+    const QString path = root() + QStringLiteral("/IMG_%1.JPG").arg(last + 1, 4, 10, QLatin1Char('0'));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "jpeg").write(image) || !file.commit())
+        return failed(QStringLiteral("the photo could not be written"));
+
+    Scheduler::post([] { NotificationCenter::defaultCenter().post(changedNotification()); }, this);
+    return {assetOf(path), Error::success(QStringLiteral("PhotoLibrary"))};
+}
+
+} // namespace platform

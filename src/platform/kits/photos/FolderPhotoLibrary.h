@@ -1,0 +1,43 @@
+#pragma once
+
+#include "photos/PhotoLibrary.h"
+
+#include <QObject>
+
+namespace platform {
+
+// The photo library of this machine: a folder (TRELVO_PHOTOS, or home/Photos).
+// The pictures directly in it are the saved-photos album ("相机胶卷"); each
+// folder inside it is an album of its own, named after the folder. Photos are
+// ordered by file name; a saved photo is written as the next IMG_NNNN.JPG, so
+// the newest comes last. An asset's URL is its file URL.
+class FolderPhotoLibrary : public QObject, public PhotoLibrary
+{
+public:
+    explicit FolderPhotoLibrary(QString root = {});
+    static std::unique_ptr<FolderPhotoLibrary> fromEnvironment();
+
+    QList<PhotoAlbum> albums() override;
+    QList<PhotoAsset> assets(const QString& albumId) override;
+    std::optional<PhotoAsset> assetForURL(const QUrl& url) override;
+    QImage thumbnail(const QUrl& url) override;
+    QImage aspectRatioThumbnail(const QUrl& url) override;
+    QImage fullResolutionImage(const QUrl& url) override;
+    QImage posterImage(const QString& albumId) override;
+    PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) override;
+
+    QString root() const;
+
+protected:
+    // False when the library may not be read (the user refused access).
+    virtual bool isReadable() const;
+
+private:
+    QString albumFolder(const QString& albumId) const;
+    QStringList photoFiles(const QString& folder) const;
+    std::optional<QString> photoPath(const QUrl& url) const;
+
+    QString m_root;
+};
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Error.h"
+
+#include <QImage>
+#include <QList>
+#include <QUrl>
+
+#include <optional>
+
+namespace platform {
+
+struct PhotoAlbum
+{
+    QString id;
+    QString name;
+    bool isSavedPhotos = false; // the album the camera saves into
+    int assetCount = 0;
+};
+
+struct PhotoAsset
+{
+    QUrl url; // stable: a stored draft finds its photo again by it
+    QSize pixelSize;
+    friend bool operator==(const PhotoAsset& a, const PhotoAsset& b) { return a.url == b.url; }
+};
+
+struct PhotoWriteResult
+{
+    std::optional<PhotoAsset> asset;
+    Error error;
+};
+
+// The device's photo library: albums of photos, their thumbnails and full
+// pictures, and the saving of a new photo into the saved-photos album. A
+// library that cannot be read has no albums. Changes are announced on the
+// default notification centre under changedNotification().
+class PhotoLibrary
+{
+public:
+    static constexpr int ThumbnailSide = 150;
+    static QString changedNotification() { return QStringLiteral("PhotoLibraryChangedNotification"); }
+
+    virtual ~PhotoLibrary() = default;
+
+    // The saved-photos album first, then the others by name.
+    virtual QList<PhotoAlbum> albums() = 0;
+    // Oldest first.
+    virtual QList<PhotoAsset> assets(const QString& albumId) = 0;
+    virtual std::optional<PhotoAsset> assetForURL(const QUrl& url) = 0;
+
+    // A square of ThumbnailSide, the middle of the photo.
+    virtual QImage thumbnail(const QUrl& url) = 0;
+    // The whole photo within ThumbnailSide * 2.
+    virtual QImage aspectRatioThumbnail(const QUrl& url) = 0;
+    virtual QImage fullResolutionImage(const QUrl& url) = 0;
+    // The album's newest photo as a thumbnail; null for an empty album.
+    virtual QImage posterImage(const QString& albumId) = 0;
+
+    virtual PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) = 0;
+};
+
+} // namespace platform
