@@ -1,6 +1,14 @@
 #include "DataController/Common/TRVCommonDataController.h"
 
+#include "DataController/Common/DataModel/Service/TRVAdvertisementImagesOutputNetData.h"
+#include "DataController/Common/DataModel/Service/TRVCheckVersionOutputNetData.h"
+#include "DataController/Common/DataModel/Service/TRVLanxShareOutputNetData.h"
+#include "DataController/Common/DataModel/Service/TRVServerTimeOutputNetData.h"
 #include "DataController/Common/DataModel/Service/TRVSystemURLListOutputNetData.h"
+#include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+#include "DataController/Common/DataModel/UI/TRVLanxShareOutputUIData.h"
+#include "DataController/Common/DataModel/UI/TRVServerTimeOutputUIData.h"
 #include "DataController/Common/DataModel/UI/TRVSystemURLListOutputUIData.h"
 
 #include "Error.h"
@@ -25,4 +33,72 @@ TRVCommonDataController::systemURLListWithDictionary(const QVariantMap& dictiona
     list.setResults(items);
     list.cacheResults();
     return list;
+}
+
+TRVAdvertisementImagesOutputUIData
+TRVCommonDataController::advertisementImageDataWithDictionary(const QVariantMap& dictionary,
+                                                              const platform::Error& error) const
+{
+    const TRVAdvertisementImagesOutputNetData reply(dictionary);
+    TRVAdvertisementImagesOutputUIData images;
+    fillCommonFields(images, reply, error);
+    QList<TRVAdvertisementImageItemOutputUIData> items;
+    if (reply.adPicUrls()) {
+        bool first = true;
+        for (const TRVAdvertisementImageItemOutputNetData& banner : *reply.adPicUrls()) {
+            TRVAdvertisementImageItemOutputUIData item;
+            item.setPicUrl(banner.picUrl().value_or(QString()));
+            item.setPageUrl(banner.pageUrl().value_or(QString()));
+            item.setCountryCode(banner.countryCode().value_or(QString()));
+            item.setLanguageType(banner.languageType().value_or(QString()));
+            // The server's codes, not the device's, name the banners it replaces.
+            if (first)
+                TRVAdvertisementImagesOutputUIData::deleteCacheBannerWithCountryCode(item.countryCode(),
+                                                                                    item.languageType());
+            first = false;
+            if (item.picUrl().isEmpty())
+                continue;
+            items.append(item);
+            item.save();
+        }
+    }
+    images.setAdPicUrls(items);
+    return images;
+}
+
+TRVLanxShareOutputUIData TRVCommonDataController::LanxShareUrlWithDictionary(const QVariantMap& dictionary,
+                                                                             const platform::Error& error) const
+{
+    const TRVLanxShareOutputNetData reply(dictionary);
+    TRVLanxShareOutputUIData share;
+    fillCommonFields(share, reply, error);
+    share.setUrl(reply.url());
+    return share;
+}
+
+TRVServerTimeOutputUIData TRVCommonDataController::serverTimeDataWithDictionary(const QVariantMap& dictionary,
+                                                                                const platform::Error& error) const
+{
+    const TRVServerTimeOutputNetData reply(dictionary);
+    TRVServerTimeOutputUIData time;
+    fillCommonFields(time, reply, error);
+    time.setServerTime(reply.serverTime());
+    return time;
+}
+
+TRVCheckVersionOutputUIData TRVCommonDataController::checkVersionDataWithDictionary(const QVariantMap& dictionary,
+                                                                                    const platform::Error& error) const
+{
+    const TRVCheckVersionOutputNetData reply(dictionary);
+    TRVCheckVersionOutputUIData version;
+    fillCommonFields(version, reply, error);
+    version.setPlatform(reply.platform());
+    version.setCurrentVersion(reply.currentVersion());
+    version.setIsNeedUpdate(reply.isNeedUpdate());
+    version.setUpdateType(reply.updateType());
+    version.setLanguageCode(reply.languageCode());
+    version.setRegionCode(reply.regionCode());
+    version.setUpdateMessage(reply.updateMessage());
+    version.setUpdateUrl(reply.updateUrl());
+    return version;
 }

@@ -1,5 +1,7 @@
 #include "DataController/Common/TRVDataController.h"
 
+#include "DataController/Common/TRVOutputNetData.h"
+#include "DataController/Common/TRVOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include "Error.h"
@@ -30,4 +32,19 @@ std::optional<QString> TRVDataController::regionLocalTableForRegionType(int regi
     default:
         return std::nullopt;
     }
+}
+
+void TRVDataController::fillCommonFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
+                                         const platform::Error& error)
+{
+    record.setStatus(reply.status());
+    record.setErrorCode(reply.errorCode());
+    record.setMessage(messageDescriptionWithError(error, reply.message()));
+}
+
+TRVOutputUIData TRVDataController::commonOutput(const QVariantMap& dictionary, const platform::Error& error)
+{
+    TRVOutputUIData record;
+    fillCommonFields(record, TRVOutputNetData(dictionary), error);
+    return record;
 }

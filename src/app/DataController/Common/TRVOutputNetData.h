@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -44,6 +45,17 @@ public:
     // The items of a list answer: "result"."<key>" when it is a list with at
     // least one element; none for null, text, an empty list or no such key.
     std::optional<QVariantList> resultListWithKey(const QString& key) const;
+    // The same items, each wrapped in the family's item record.
+    template <class Item> std::optional<QList<Item>> resultItemsWithKey(const QString& key) const
+    {
+        const std::optional<QVariantList> items = resultListWithKey(key);
+        if (!items)
+            return std::nullopt;
+        QList<Item> wrapped;
+        for (const QVariant& item : *items)
+            wrapped.append(Item(item.toMap()));
+        return wrapped;
+    }
 
 private:
     QVariantMap m_dataDictionary;

@@ -1,12 +1,6 @@
 #include "DataController/Common/DataModel/Service/TRVSystemURLListOutputNetData.h"
 
 TRVSystemURLListOutputNetData::TRVSystemURLListOutputNetData(const QVariantMap& dictionary)
-    : TRVOutputNetData(dictionary)
+    : TRVOutputNetData(dictionary), m_results(resultItemsWithKey<TRVSystemURLItemOutputNetData>(QStringLiteral("results")))
 {
-    const auto items = resultListWithKey(QStringLiteral("results"));
-    if (!items)
-        return;
-    m_results.emplace();
-    for (const QVariant& item : *items)
-        m_results->append(TRVSystemURLItemOutputNetData(item.toMap()));
 }

@@ -1,0 +1,9 @@
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+
+#include "Common/TRVVersion.h"
+
+bool TRVCheckVersionOutputUIData::offersUpdateOver(const QString& installedVersion) const
+{
+    return status() == QLatin1String("1") && m_isNeedUpdate == QLatin1String("1") && m_currentVersion &&
+           TRVVersion::compare(installedVersion, *m_currentVersion) < 0;
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "DataController/TRVDataControllerInterface.h"
+#include "DataController/TRVUserLocationInfo.h"
+#include "Service/TRVServiceDelegate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+class TRVServiceManager;
+
+// The one object through which screens, the application delegate and the tab
+// controller reach all data: it asks the service manager for server data,
+// reads and writes the settings store, and broadcasts every answer to the
+// listeners (TRVDataControllerInterface) on the main thread.
+//
+// Broadcasts are synchronous, in registration order, over a snapshot of the
+// list taken when the broadcast starts: a listener that leaves (or is
+// destroyed) during a broadcast is skipped, one that joins hears the next
+// broadcast. There is no routing per request: every listener hears every
+// answer of the kinds it overrides and filters by its own state.
+//
+// Answers: each family's service callback has a fresh data controller convert
+// the reply into a result record and hands it to broadcastAnswer(), which
+// broadcasts an expired login ("0"/"001") as AuthorizeFaildDidFinished first.
+// Every broadcast goes through the facade's relay of the same name (the
+// facade is a listener of its own kind that relays what it is sent).
+//
+// The operations of each family live in a file of their own
+// (TRVDataControllerManager<Family>.cpp) and are declared below under the
+// family's heading; a family's records, converters and local tables live in
+// its folder under DataController/.
+class TRVDataControllerManager : public TRVServiceDelegate, public TRVDataControllerInterface
+{
+public:
+    // Registers with the service manager in place now.
+    TRVDataControllerManager();
+    ~TRVDataControllerManager() override;
+    TRVDataControllerManager(const TRVDataControllerManager&) = delete;
+    TRVDataControllerManager& operator=(const TRVDataControllerManager&) = delete;
+
+    // The process-wide facade, made on first use and never destroyed; a test
+    // may put another in place with ScopedShared.
+    static TRVDataControllerManager& getInstance();
+    static void setShared(TRVDataControllerManager* manager); // nullptr restores the process-wide one
+    class ScopedShared
+    {
+    public:
+        explicit ScopedShared(TRVDataControllerManager& manager) { setShared(&manager); }
+        ~ScopedShared() { setShared(nullptr); }
+        ScopedShared(const ScopedShared&) = delete;
+        ScopedShared& operator=(const ScopedShared&) = delete;
+    };
+
+    // --- Listener registry. Only objects deriving from
+    // TRVDataControllerInterface are listeners; anything else, nullptr and an
+    // object already listed are refused silently.
+    template <class T> void addObserver(T* object) { addListener(asListener(object)); }
+    template <class T> void removeObserver(T* object) { removeListener(asListener(object)); }
+    template <class T> bool isObserver(T* object) const { return isListener(asListener(object)); }
+    void addObserver(std::nullptr_t) {}
+    void removeObserver(std::nullptr_t) {}
+    bool isObserver(std::nullptr_t) const { return false; }
+
+    // The broadcast: calls `sel` with `outputData` on every listener listed
+    // now and still listed when its turn comes.
+    void handleCallback(TRVBroadcast sel, const TRVOutputUIData* outputData);
+
+#define TRV_DECLARE_RELAY(name) void TRVDataController_##name(const TRVOutputUIData* data) final;
+    TRV_DATA_CONTROLLER_BROADCASTS(TRV_DECLARE_RELAY)
+#undef TRV_DECLARE_RELAY
+
+    // --- Login and member
+    // A non-empty member number is stored.
+    bool isLogin() const;
+    // False only when a member number is stored, one is given, and they differ.
+    bool compareUserID(const std::optional<QString>& userID) const;
+    bool hasPwd() const { return m_hasPwd; }
+    void setHasPwd(bool hasPwd) { m_hasPwd = hasPwd; }
+
+    // --- Region, texts and settings. The setters of the switches and of the
+    // country broadcast their change afterwards, also when the store refused
+    // the value.
+    // The string table of the region type: "Mainland", "HMT", "Overseas"; none otherwise.
+    std::optional<QString> regionLocalTable() const;
+    int regionType() const;
+    int countryCode() const;
+    void setCountryCode(int countryCode);
+    bool reLoginRemind() const;
+    void setReLoginRemind(bool remind);
+    bool isReLoginRemindPoped() const;
+    void setIsReLoginRemindPoped(bool poped);
+    int eOrderStatus() const;
+    void setEOrderStatus(int status);
+    int notificationStatus() const;
+    void setNotificationStatus(int status);
+    int soundStatus() const;
+    void setSoundStatus(int status);
+    int shakeStatus() const;
+    void setShakeStatus(int status);
+    int notificationType() const;
+    void setNotificationType(int type);
+
+    // The customer-service number of the country, as a one-element list ("" for an unknown country).
+    QStringList hotline() const;
+    // The application's page in the store: the Chinese store for the mainland, the US store otherwise.
+    QString itunesAppStoreURL() const;
+
+    TRVUserLocationInfo& userLocationInfo() { return m_userLocationInfo; }
+    void setUserLocationInfo(const TRVUserLocationInfo& info) { m_userLocationInfo = info; }
+
+    // Ids whose deletion is under way: a family's delete adds them, its list
+    // answers leave them out, its delete answer takes them out again.
+    QStringList& messageFilterArray() { return m_messageFilterArray; }
+    void setMessageFilterArray(const QStringList& ids) { m_messageFilterArray = ids; }
+    QStringList& incomingWaybillFilterArray() { return m_incomingWaybillFilterArray; }
+    void setIncomingWaybillFilterArray(const QStringList& ids) { m_incomingWaybillFilterArray = ids; }
+    QStringList& outgoingWaybillFilterArray() { return m_outgoingWaybillFilterArray; }
+    void setOutgoingWaybillFilterArray(const QStringList& ids) { m_outgoingWaybillFilterArray = ids; }
+    QStringList& orderFilterArray() { return m_orderFilterArray; }
+    void setOrderFilterArray(const QStringList& ids) { m_orderFilterArray = ids; }
+    QStringList& addressFilterArray() { return m_addressFilterArray; }
+    void setAddressFilterArray(const QStringList& ids) { m_addressFilterArray = ids; }
+
+    // --- System family
+    void getImageWithURL(const QString& url);
+    void TRVHttpService_OnRecieveImage(const QString& url, const QString& path) override;
+    void TRVHttpService_OnGetSystemUrl(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetLanxShareUrl(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetServerTime(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnCheckVersion(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnUploadJPushID(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetWelcomeImage(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnReceiveAdvice(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Advertisement banners: the cached list of the device's country and
+    // language at once (when there is one), then the server's.
+    void getAdvertisementImage();
+    void TRVHttpService_OnGetAdvertisementImage(const platform::Error& error, const QVariantMap& result) override;
+
+protected:
+    // The end of every answer: an expired login ("0" with "001") is first
+    // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast
+    // follows with the same record.
+    void broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record);
+    // Sends a broadcast to the facade's own relay.
+    void send(TRVBroadcast sel, const TRVOutputUIData* data) { (this->*sel)(data); }
+    // The service manager in place now.
+    static TRVServiceManager& service();
+
+private:
+    struct ListenerEntry
+    {
+        TRVDataControllerInterface* listener = nullptr;
+        std::weak_ptr<const void> alive;
+    };
+
+    template <class T> static auto asListener(T* object)
+    {
+        using Target = std::conditional_t<std::is_const_v<T>, const TRVDataControllerInterface, TRVDataControllerInterface>;
+        if constexpr (std::is_base_of_v<TRVDataControllerInterface, std::remove_cv_t<T>>)
+            return static_cast<Target*>(object);
+        else if constexpr (std::is_polymorphic_v<T>)
+            return dynamic_cast<Target*>(object);
+        else
+            return static_cast<Target*>(nullptr);
+    }
+    void addListener(TRVDataControllerInterface* listener);
+    void removeListener(const TRVDataControllerInterface* listener);
+    bool isListener(const TRVDataControllerInterface* listener) const;
+    bool isListed(const ListenerEntry& entry) const;
+    void forgetDeadListeners();
+    // Calls `call` on each listener of the snapshot that is still listed when its turn comes.
+    void broadcast(const std::function<void(TRVDataControllerInterface*)>& call);
+
+    std::vector<ListenerEntry> m_observerArray;
+    QStringList m_messageFilterArray;
+    QStringList m_incomingWaybillFilterArray;
+    QStringList m_outgoingWaybillFilterArray;
+    QStringList m_orderFilterArray;
+    QStringList m_addressFilterArray;
+    TRVUserLocationInfo m_userLocationInfo;
+    bool m_hasPwd = false;
+};
