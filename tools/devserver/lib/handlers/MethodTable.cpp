@@ -28,6 +28,18 @@ MethodTable standardMethods()
     MethodTable table;
     addSystemMethods(table);
     addWaybillMethods(table);
+    addWaybillListMethods(table);
+    addWaybillServiceMethods(table);
+    addHongKongMethods(table);
+    addGoodsCourierMethods(table);
+    addMediaUploadMethods(table);
+    addAccountMethods(table);
+    addPrivilegeMethods(table);
+    addMessageMethods(table);
+    addToolMethods(table);
+    addOrderMethods(table);
+    addAddressBookMethods(table);
+    addServicePointMethods(table);
     return table;
 }
 

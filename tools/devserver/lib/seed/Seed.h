@@ -12,5 +12,7 @@ bool seedStore(Store& store);
 bool seedUrls(Store& store);
 bool seedBanners(Store& store);
 bool seedWaybills(Store& store);
+bool seedShipments(Store& store);
+bool seedMembers(Store& store);
 
 } // namespace devserver
