@@ -1,4 +1,3 @@
-#include "Kits.h"
 #include "Scheduler.h"
 #include "TestSupport.h"
 #include "analytics/RecordingAnalytics.h"
@@ -71,28 +70,4 @@ TEST(RecordingAnalytics, KeepsOnlyTheNewestRecordsUpToItsCapacity)
     for (int i = 0; i < 1500; ++i)
         unlimited.event(QString::number(i));
     EXPECT_EQ(unlimited.records().size(), 1500);
-}
-
-TEST(Kits, AScopeRestoresWhatWasInstalledBefore)
-{
-    Analytics& local = Kits::analytics();
-    fakes::FakeAnalytics outer;
-    fakes::FakeAnalytics inner;
-    {
-        Kits::Scope outerScope;
-        Kits::setAnalytics(&outer);
-        {
-            Kits::Scope innerScope;
-            Kits::setAnalytics(&inner);
-            Kits::analytics().event(QStringLiteral("inner"));
-        }
-        Kits::analytics().event(QStringLiteral("outer"));
-        Kits::setAnalytics(nullptr);
-        EXPECT_EQ(&Kits::analytics(), &local);
-        Kits::setAnalytics(&inner);
-    }
-    EXPECT_EQ(&Kits::analytics(), &local);
-    ASSERT_EQ(inner.records().size(), 1);
-    ASSERT_EQ(outer.records().size(), 1);
-    EXPECT_EQ(outer.records().first().name, QStringLiteral("outer"));
 }

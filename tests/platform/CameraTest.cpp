@@ -83,7 +83,8 @@ TEST(LocalCamera, ACaptureReadsThePicturesOfItsFolderInTurn)
     const QString folder = testing_support::homeFolder() + QStringLiteral("/Camera");
     saveFrame(folder, QStringLiteral("1-label.png"), onASheet(BarcodePicture::code128(waybill), 800, 500));
     saveFrame(folder, QStringLiteral("2-empty.png"), onASheet(QImage(), 800, 500));
-    saveFrame(folder, QStringLiteral("3-large.jpg"), onASheet(BarcodePicture::code128(QStringLiteral("812345678901"), 1800, 500), 3000, 2000));
+    saveFrame(folder, QStringLiteral("3-large.jpg"),
+              onASheet(BarcodePicture::code128(QStringLiteral("812345678901"), 1800, 500), 3000, 2000));
     LocalCamera camera; // home/Camera by default
     EXPECT_TRUE(camera.isAvailable());
     EXPECT_EQ(camera.frameFiles().size(), 3);

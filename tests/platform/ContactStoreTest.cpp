@@ -21,25 +21,24 @@ void write(const QString& path, const QByteArray& bytes)
 
 TEST(FileContactStore, ReadsVCardsAsAddressBooksExportThem)
 {
-    const QString cards = QString::fromUtf8(
-        "BEGIN:VCARD\r\n"
-        "VERSION:3.0\r\n"
-        "N:张;三;丰;;\r\n"
-        "FN:张三丰\r\n"
-        "TEL;TYPE=CELL,VOICE:+86 138-1234-5678\r\n"
-        "item1.TEL;type=WORK:010 6552\r\n"
-        " 9988\r\n" // folded onto the line before
-        "END:VCARD\r\n"
-        "BEGIN:VCARD\n"
-        "VERSION:2.1\n"
-        "N:O\\;Neil;Mary\\, Ann;;;\n"
-        "TEL;HOME:0755-8888 0000\n"
-        "TEL:\n" // an empty number is no number
-        "END:VCARD\n"
-        "BEGIN:VCARD\n"
-        "FN:Front Desk\n"
-        "END:VCARD\n"
-        "TEL:13900000000\n"); // outside any card
+    const QString cards = QString::fromUtf8("BEGIN:VCARD\r\n"
+                                            "VERSION:3.0\r\n"
+                                            "N:张;三;丰;;\r\n"
+                                            "FN:张三丰\r\n"
+                                            "TEL;TYPE=CELL,VOICE:+86 138-1234-5678\r\n"
+                                            "item1.TEL;type=WORK:010 6552\r\n"
+                                            " 9988\r\n" // folded onto the line before
+                                            "END:VCARD\r\n"
+                                            "BEGIN:VCARD\n"
+                                            "VERSION:2.1\n"
+                                            "N:O\\;Neil;Mary\\, Ann;;;\n"
+                                            "TEL;HOME:0755-8888 0000\n"
+                                            "TEL:\n" // an empty number is no number
+                                            "END:VCARD\n"
+                                            "BEGIN:VCARD\n"
+                                            "FN:Front Desk\n"
+                                            "END:VCARD\n"
+                                            "TEL:13900000000\n"); // outside any card
     const QList<Contact> contacts = FileContactStore::parseVCards(cards);
     ASSERT_EQ(contacts.size(), 3);
 
@@ -66,14 +65,17 @@ TEST(FileContactStore, ReadsVCardsAsAddressBooksExportThem)
 TEST(FileContactStore, ReadsItsFileAsVCardsOrJson)
 {
     const QString home = testing_support::homeFolder();
-    FileContactStore standard; // home/Contacts.vcf
+    FileContactStore standard;                  // home/Contacts.vcf
     EXPECT_TRUE(standard.contacts().isEmpty()); // no file: an empty address book
-    write(home + QStringLiteral("/Contacts.vcf"), "BEGIN:VCARD\nN:Li;Lei;;;\nTEL;CELL:13800000000\nEND:VCARD\n");
+    write(home + QStringLiteral("/Contacts.vcf"),
+          "BEGIN:VCARD\nN:Li;Lei;;;\nTEL;CELL:13800000000\nEND:VCARD\n");
     ASSERT_EQ(standard.contacts().size(), 1);
     EXPECT_EQ(standard.contacts()[0].phones[0].number, QStringLiteral("13800000000"));
 
     const QString json = home + QStringLiteral("/people.JSON");
-    write(json.toUtf8(), R"([{"firstName":"Mei","lastName":"Han","phones":[{"label":"mobile","number":"139 0000 0000"},{"number":""}]},
+    write(
+        json.toUtf8(),
+        R"([{"firstName":"Mei","lastName":"Han","phones":[{"label":"mobile","number":"139 0000 0000"},{"number":""}]},
                              {"firstName":"Lone"}, "not a person"])");
     FileContactStore fromJson(json);
     const QList<Contact> contacts = fromJson.contacts();
@@ -96,7 +98,10 @@ TEST(FakeContactStore, AnswersWhatTheTestGives)
 {
     fakes::FakeContactStore store;
     EXPECT_TRUE(store.contacts().isEmpty());
-    store.setContacts({{QStringLiteral("1"), QStringLiteral("San"), {}, QStringLiteral("Zhang"),
+    store.setContacts({{QStringLiteral("1"),
+                        QStringLiteral("San"),
+                        {},
+                        QStringLiteral("Zhang"),
                         {{QStringLiteral("0"), QStringLiteral("cell"), QStringLiteral("13812345678")}}}});
     ASSERT_EQ(store.contacts().size(), 1);
     EXPECT_EQ(store.contacts()[0].phones[0].number, QStringLiteral("13812345678"));

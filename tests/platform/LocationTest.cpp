@@ -18,18 +18,39 @@ class Fixes : public QObject, public LocationSourceDelegate
 public:
     void locationUpdated(LocationSource*, const GeoCoordinate& location) override
     {
-        events << QStringLiteral("%1 fix %2,%3").arg(testing_support::clock().now() - origin).arg(location.latitude).arg(location.longitude);
+        events << QStringLiteral("%1 fix %2,%3")
+                      .arg(testing_support::clock().now() - origin)
+                      .arg(location.latitude)
+                      .arg(location.longitude);
         if (afterFix)
             afterFix();
     }
     void locatingFailed(LocationSource*, const Error& error) override
     {
-        events << QStringLiteral("%1 failed %2").arg(testing_support::clock().now() - origin).arg(error.code());
+        events
+            << QStringLiteral("%1 failed %2").arg(testing_support::clock().now() - origin).arg(error.code());
     }
 
     const qint64 origin = testing_support::clock().now();
     QStringList events;
     std::function<void()> afterFix;
+};
+
+// Two sources of one service, each told to its own listener.
+template <class Service> struct TwoSources
+{
+    std::unique_ptr<LocationSource> sourceFor(Fixes& fixes)
+    {
+        std::unique_ptr<LocationSource> source = service.createSource();
+        source->setDelegate(&fixes);
+        return source;
+    }
+
+    Service service;
+    Fixes firstFixes;
+    Fixes secondFixes;
+    std::unique_ptr<LocationSource> first = sourceFor(firstFixes);
+    std::unique_ptr<LocationSource> second = sourceFor(secondFixes);
 };
 
 } // namespace
@@ -47,15 +68,15 @@ TEST(GeoCoordinate, DistancesOnTheEarthsMeanSphere)
         {{31.2304, 121.4737}, {31.2304, 121.4737}, 0, 1e-9},
         {{0, 0}, {1, 0}, metresPerDegree, 0.01},
         {{0, 0}, {0, 1}, metresPerDegree, 0.01},
-        {{60, 0}, {60, 0.001}, 55.5975, 0.001}, // a degree of longitude is half as long at 60°
+        {{60, 0}, {60, 0.001}, 55.5975, 0.001},           // a degree of longitude is half as long at 60°
         {{0, 179.5}, {0, -179.5}, metresPerDegree, 0.01}, // across the date line, not around the earth
         {{90, 0}, {-90, 0}, 20015114.44, 0.01},
         {{31.2304, 121.4737}, {31.2304 + 4.9 / metresPerDegree, 121.4737}, 4.9, 1e-6},
         {{31.2304, 121.4737}, {39.9042, 116.4074}, 1067311.6, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.latitude << "," << c.from.longitude << " to " << c.to.latitude << ","
-                                        << c.to.longitude);
+        SCOPED_TRACE(testing::Message() << c.from.latitude << "," << c.from.longitude << " to "
+                                        << c.to.latitude << "," << c.to.longitude);
         EXPECT_NEAR(distanceInMeters(c.from, c.to), c.metres, c.tolerance);
         EXPECT_NEAR(distanceInMeters(c.to, c.from), c.metres, c.tolerance);
     }
@@ -70,8 +91,8 @@ TEST(GeoCoordinate, OnlyPointsOnTheEarthAreValid)
         GeoCoordinate point;
         bool valid;
     } cases[] = {
-        {{0, 0}, true},      {{90, 180}, true},   {{-90, -180}, true}, {{90.0001, 0}, false},
-        {{0, -180.5}, false}, {{nan, 0}, false},  {{0, inf}, false},
+        {{0, 0}, true},       {{90, 180}, true}, {{-90, -180}, true}, {{90.0001, 0}, false},
+        {{0, -180.5}, false}, {{nan, 0}, false}, {{0, inf}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.latitude << "," << c.point.longitude);
@@ -136,44 +157,34 @@ TEST(LocalLocation, ReportsTheFixAtOnceAndEveryPeriodWhileOn)
 
 TEST(LocalLocation, SourcesSwitchOnTheirOwnAndMayBeDestroyedByTheirDelegate)
 {
-    LocalLocationService service;
-    Fixes first;
-    Fixes second;
-    std::unique_ptr<LocationSource> a = service.createSource();
-    std::unique_ptr<LocationSource> b = service.createSource();
-    a->setDelegate(&first);
-    b->setDelegate(&second);
-    a->setUpdating(true);
-    b->setUpdating(true);
-    b->setUpdating(false); // switched off before its first report
-    first.afterFix = [&] { a.reset(); }; // a screen that closes its map on the first fix
+    TwoSources<LocalLocationService> two;
+    two.first->setUpdating(true);
+    two.second->setUpdating(true);
+    two.second->setUpdating(false);                       // switched off before its first report
+    two.firstFixes.afterFix = [&] { two.first.reset(); }; // a screen that closes its map on the first fix
     testing_support::clock().advance(5 * LocalLocationService::UpdateMs);
-    EXPECT_EQ(first.events.size(), 1);
-    EXPECT_TRUE(second.events.isEmpty());
-    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(two.firstFixes.events.size(), 1);
+    EXPECT_TRUE(two.secondFixes.events.isEmpty());
+    EXPECT_EQ(two.first, nullptr);
 }
 
 TEST(FakeLocation, MovesOnlyTheSourcesThatAreOn)
 {
-    fakes::FakeLocationService service;
-    Fixes onFixes;
-    Fixes offFixes;
-    std::unique_ptr<LocationSource> on = service.createSource();
-    std::unique_ptr<LocationSource> off = service.createSource();
-    on->setDelegate(&onFixes);
-    off->setDelegate(&offFixes);
-    on->setUpdating(true);
-    EXPECT_EQ(service.sources().size(), 2);
-    EXPECT_EQ(service.updatingSources(), QList<fakes::FakeLocationSource*>{static_cast<fakes::FakeLocationSource*>(on.get())});
+    TwoSources<fakes::FakeLocationService> two;
+    two.first->setUpdating(true);
+    EXPECT_EQ(two.service.sources().size(), 2);
+    EXPECT_EQ(two.service.updatingSources(),
+              QList<fakes::FakeLocationSource*>{static_cast<fakes::FakeLocationSource*>(two.first.get())});
 
-    service.deliver({31.2304, 121.4737});
-    service.fail();
-    EXPECT_EQ(onFixes.events, (QStringList{QStringLiteral("0 fix 31.2304,121.474"), QStringLiteral("0 failed 1")}));
-    EXPECT_TRUE(offFixes.events.isEmpty());
-    EXPECT_FALSE(off->location().has_value());
+    two.service.deliver({31.2304, 121.4737});
+    two.service.fail();
+    EXPECT_EQ(two.firstFixes.events,
+              (QStringList{QStringLiteral("0 fix 31.2304,121.474"), QStringLiteral("0 failed 1")}));
+    EXPECT_TRUE(two.secondFixes.events.isEmpty());
+    EXPECT_FALSE(two.second->location().has_value());
 
-    onFixes.afterFix = [&] { off.reset(); }; // one source's delegate destroys another
-    off->setUpdating(true);
-    service.deliver({31.2305, 121.4737});
-    EXPECT_EQ(service.sources().size(), 1);
+    two.firstFixes.afterFix = [&] { two.second.reset(); }; // one source's delegate destroys another
+    two.second->setUpdating(true);
+    two.service.deliver({31.2305, 121.4737});
+    EXPECT_EQ(two.service.sources().size(), 1);
 }

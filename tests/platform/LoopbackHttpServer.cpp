@@ -14,7 +14,10 @@ LoopbackHttpServer::LoopbackHttpServer()
     });
 }
 
-QString LoopbackHttpServer::root() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+QString LoopbackHttpServer::root() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+}
 
 void LoopbackHttpServer::serve(QTcpSocket* socket)
 {
@@ -35,7 +38,8 @@ void LoopbackHttpServer::serve(QTcpSocket* socket)
     case Answer:
         break;
     }
-    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\nContent-Type: application/json\r\n" +
-                  "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+    socket->write(
+        "HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\nContent-Type: application/json\r\n" +
+        "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
     socket->disconnectFromHost();
 }

@@ -9,7 +9,12 @@
 class LoopbackHttpServer : public QObject
 {
 public:
-    enum Mode { Answer, Silent, Close };
+    enum Mode
+    {
+        Answer,
+        Silent,
+        Close
+    };
 
     LoopbackHttpServer();
 

@@ -14,15 +14,18 @@ namespace {
 class Answers : public QObject, public MapSearchDelegate
 {
 public:
-    void onGeocodeSearchDone(const GeocodeSearchRequest& request, const GeocodeSearchResponse& response) override
+    void onGeocodeSearchDone(const GeocodeSearchRequest& request,
+                             const GeocodeSearchResponse& response) override
     {
         geocodes.append({request, response});
     }
-    void onReGeocodeSearchDone(const ReGeocodeSearchRequest& request, const ReGeocodeSearchResponse& response) override
+    void onReGeocodeSearchDone(const ReGeocodeSearchRequest& request,
+                               const ReGeocodeSearchResponse& response) override
     {
         reGeocodes.append({request, response});
     }
-    void onNavigationSearchDone(const NavigationSearchRequest&, const NavigationSearchResponse& response) override
+    void onNavigationSearchDone(const NavigationSearchRequest&,
+                                const NavigationSearchResponse& response) override
     {
         routes.append(response);
     }
@@ -46,7 +49,7 @@ TEST(LocalMapSearch, GeocodesTheMostPreciseKnownPlaceAnAddressNames)
     } cases[] = {
         {"广东省 深圳市 南山区科技园", "南山区", "0755"},
         {"上海市浦东新区世纪大道100号", "浦东新区", "021"},
-        {"深圳市", "福田区", "0755"}, // a city alone: its centre
+        {"深圳市", "福田区", "0755"},       // a city alone: its centre
         {"深圳宝安机场", "福田区", "0755"}, // "深圳" for "深圳市"
         {"北京朝阳门外", "朝阳区", "010"},
         {"广东", "越秀区", "020"}, // a province alone: its first city
@@ -113,11 +116,13 @@ TEST(LocalMapSearch, RoutesAlongTheTwoSidesOfARightAngle)
     EXPECT_NEAR(path.steps[1].distance, 1112, 1); // 0.01° of latitude
     EXPECT_NEAR(path.duration, path.distance / LocalMapSearch::WalkingSpeed, 2);
 
-    const NavigationSearchResponse drive = LocalMapSearch::route({NavigationSearchRequest::Driving, from, to});
+    const NavigationSearchResponse drive =
+        LocalMapSearch::route({NavigationSearchRequest::Driving, from, to});
     EXPECT_EQ(drive.route->paths[0].distance, path.distance);
     EXPECT_LT(drive.route->paths[0].duration, path.duration);
 
-    const NavigationSearchResponse stay = LocalMapSearch::route({NavigationSearchRequest::Walking, from, from});
+    const NavigationSearchResponse stay =
+        LocalMapSearch::route({NavigationSearchRequest::Walking, from, from});
     EXPECT_TRUE(stay.route->paths[0].steps.isEmpty());
     EXPECT_EQ(stay.route->paths[0].distance, 0);
 }

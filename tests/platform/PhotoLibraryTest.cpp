@@ -55,7 +55,8 @@ TEST(FolderPhotoLibrary, ListsTheSavedPhotosFirstThenEachFolderAsAnAlbum)
     EXPECT_TRUE(saved[0].url.toLocalFile().endsWith(QStringLiteral("IMG_0001.png"))); // by name: oldest first
     EXPECT_EQ(saved[0].pixelSize, QSize(30, 40));
     EXPECT_TRUE(library.assets(albums[2].id)[0].url.toLocalFile().endsWith(QStringLiteral("/a.png")));
-    EXPECT_EQ(library.posterImage(albums[0].id).size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
+    EXPECT_EQ(library.posterImage(albums[0].id).size(),
+              QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
     EXPECT_TRUE(library.posterImage(albums[1].id).isNull());
 }
 
@@ -75,7 +76,8 @@ TEST(FolderPhotoLibrary, GivesPicturesOnlyFromInsideTheLibrary)
     } cases[] = {
         {"a photo", QUrl::fromLocalFile(root + QStringLiteral("/wide.png")), true},
         {"a missing photo", QUrl::fromLocalFile(root + QStringLiteral("/gone.png")), false},
-        {"outside", QUrl::fromLocalFile(testing_support::homeFolder() + QStringLiteral("/outside.png")), false},
+        {"outside", QUrl::fromLocalFile(testing_support::homeFolder() + QStringLiteral("/outside.png")),
+         false},
         {"out by ..", QUrl::fromLocalFile(root + QStringLiteral("/../outside.png")), false},
         {"too deep", QUrl::fromLocalFile(root + QStringLiteral("/Album/Deeper/deep.png")), false},
         {"not a file URL", QUrl(QStringLiteral("https://example.com/wide.png")), false},
@@ -91,7 +93,8 @@ TEST(FolderPhotoLibrary, GivesPicturesOnlyFromInsideTheLibrary)
     }
 
     const QUrl wide = cases[0].url;
-    EXPECT_EQ(library.thumbnail(wide).size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
+    EXPECT_EQ(library.thumbnail(wide).size(),
+              QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
     EXPECT_EQ(library.aspectRatioThumbnail(wide).size(), QSize(2 * PhotoLibrary::ThumbnailSide, 75));
     EXPECT_EQ(library.fullResolutionImage(wide).size(), QSize(400, 100));
 }

@@ -17,7 +17,10 @@ namespace {
 class RecordingReceiver : public QObject, public PushReceiver
 {
 public:
-    void didRegisterForRemoteNotifications(const QByteArray& deviceToken) override { tokens.append(deviceToken); }
+    void didRegisterForRemoteNotifications(const QByteArray& deviceToken) override
+    {
+        tokens.append(deviceToken);
+    }
     void didReceiveRemoteNotification(const QVariantMap& payload) override { payloads.append(payload); }
 
     QList<QByteArray> tokens;
@@ -30,10 +33,11 @@ class Announcements
 public:
     Announcements()
     {
-        for (const QString& name : {PushService::networkDidRegisterNotification(), PushService::networkDidLoginNotification(),
-                                    PushService::networkDidReceiveMessageNotification()}) {
-            NotificationCenter::defaultCenter().addObserver(&m_receiver, name,
-                                                            [this](const Notification& n) { seen.append(n); });
+        for (const QString& name :
+             {PushService::networkDidRegisterNotification(), PushService::networkDidLoginNotification(),
+              PushService::networkDidReceiveMessageNotification()}) {
+            NotificationCenter::defaultCenter().addObserver(
+                &m_receiver, name, [this](const Notification& n) { seen.append(n); });
         }
     }
     QStringList names() const
@@ -125,8 +129,10 @@ TEST(LocalPushService, DeliversWhatIsDroppedIntoItsInbox)
         QByteArray content;
         const char* becomes;
     } files[] = {
-        {"1-route.json", R"({"type":"80","bno":"612345678901","aps":{"alert":"已签收"}})", "1-route.json.delivered"},
-        {"2-courier.message.json", R"({"type":"101","employeeCode":"E7"})", "2-courier.message.json.delivered"},
+        {"1-route.json", R"({"type":"80","bno":"612345678901","aps":{"alert":"已签收"}})",
+         "1-route.json.delivered"},
+        {"2-courier.message.json", R"({"type":"101","employeeCode":"E7"})",
+         "2-courier.message.json.delivered"},
         {"3-broken.json", "{\"type\":", "3-broken.json.rejected"},
         {"4-list.json", "[1,2]", "4-list.json.rejected"},
         {"launch.json", R"({"type":"002"})", "launch.json"}, // only read at start
@@ -161,7 +167,8 @@ TEST(LocalPushService, ReadsTheLaunchPayloadOnceAndOnlyAtStart)
         LocalPushService push;
         EXPECT_TRUE(push.launchOptions().isEmpty()); // an ordinary start
     }
-    writeFile(LocalPushService::inboxFolder() + QStringLiteral("/launch.json"), R"({"type":"002","bno":"1"})");
+    writeFile(LocalPushService::inboxFolder() + QStringLiteral("/launch.json"),
+              R"({"type":"002","bno":"1"})");
     LocalPushService push;
     const QVariantMap options = push.launchOptions();
     EXPECT_EQ(options.value(PushService::remoteNotificationLaunchKey()).toMap().value(QStringLiteral("type")),
@@ -214,9 +221,9 @@ TEST(FakePushService, RecordsTheApplicationsCallsAndDeliversTheTestsPayloads)
     push.deliverRemoteNotification({{QStringLiteral("type"), QStringLiteral("80")}});
     testing_support::clock().settle();
     EXPECT_EQ(push.registrationID(), QStringLiteral("reg-1"));
-    EXPECT_EQ(announcements.names(),
-              (QStringList{PushService::networkDidRegisterNotification(), PushService::networkDidLoginNotification(),
-                           PushService::networkDidReceiveMessageNotification()}));
+    EXPECT_EQ(announcements.names(), (QStringList{PushService::networkDidRegisterNotification(),
+                                                  PushService::networkDidLoginNotification(),
+                                                  PushService::networkDidReceiveMessageNotification()}));
     ASSERT_EQ(receiver.payloads.size(), 1);
     push.handleRemoteNotification(receiver.payloads[0]);
     EXPECT_EQ(push.handledPayloads(), receiver.payloads);

@@ -20,7 +20,10 @@ const QString weChatId = QStringLiteral("wx3b7f09c2d5e18a6f");
 class Answers : public QObject, public WeiboReceiver, public WeChatReceiver, public MessageComposeReceiver
 {
 public:
-    void didReceiveWeiboResponse(const WeiboResponse& response) override { weibo.append(response.statusCode); }
+    void didReceiveWeiboResponse(const WeiboResponse& response) override
+    {
+        weibo.append(response.statusCode);
+    }
     void onResp(const WeChatResponse& response) override { weChat.append(response.errCode); }
     void messageComposeFinished(MessageComposeResult result) override { sms.append(result); }
 
@@ -41,7 +44,7 @@ TEST(ShareCallbackURL, ReadsOnlyTheAnswerURLsOfItsOwnKey)
     } cases[] = {
         {"wb7051924317://response?statusCode=0", 0, std::nullopt},
         {"wb7051924317://response?statusCode=-1", -1, std::nullopt},
-        {"WB7051924317://response?statusCode=0", 0, std::nullopt}, // schemes are case-blind
+        {"WB7051924317://response?statusCode=0", 0, std::nullopt},            // schemes are case-blind
         {"wb7051924318://response?statusCode=0", std::nullopt, std::nullopt}, // another application's key
         {"wb7051924317://other?statusCode=0", std::nullopt, std::nullopt},
         {"wb7051924317://response", std::nullopt, std::nullopt},
@@ -58,8 +61,11 @@ TEST(ShareCallbackURL, ReadsOnlyTheAnswerURLsOfItsOwnKey)
         EXPECT_EQ(ShareCallbackURL::weChatErrCode(url, weChatId), c.weChat);
     }
     // Before registration there is no key, and no URL is taken.
-    EXPECT_EQ(ShareCallbackURL::weiboStatusCode(QUrl(QStringLiteral("wb://response?statusCode=0")), QString()), std::nullopt);
-    EXPECT_EQ(ShareCallbackURL::weChatErrCode(QUrl(QStringLiteral("://share?errCode=0")), QString()), std::nullopt);
+    EXPECT_EQ(
+        ShareCallbackURL::weiboStatusCode(QUrl(QStringLiteral("wb://response?statusCode=0")), QString()),
+        std::nullopt);
+    EXPECT_EQ(ShareCallbackURL::weChatErrCode(QUrl(QStringLiteral("://share?errCode=0")), QString()),
+              std::nullopt);
     EXPECT_EQ(ShareCallbackURL::weiboStatusCode(ShareCallbackURL::weiboResponse(weiboKey, -2), weiboKey), -2);
     EXPECT_EQ(ShareCallbackURL::weChatErrCode(ShareCallbackURL::weChatResponse(weChatId, -3), weChatId), -3);
 }

@@ -103,13 +103,14 @@ TEST(LocalSpeech, LeavesPunctuationOutOnlyWhenAskedTo)
         LocalSpeech speech;
         speech.recognizer->setParameter(QStringLiteral("iat"), SpeechRecognizer::domainKey());
         if (c.punctuation)
-            speech.recognizer->setParameter(QString::fromUtf8(c.punctuation), SpeechRecognizer::punctuationKey());
+            speech.recognizer->setParameter(QString::fromUtf8(c.punctuation),
+                                            SpeechRecognizer::punctuationKey());
         speech.service.say(QString::fromUtf8(c.spoken));
         ASSERT_TRUE(speech.recognizer->start());
         testing_support::clock().advance(LocalSpeechService::BeginMs + LocalSpeechService::PieceMs);
         ASSERT_GE(speech.listener.events.size(), 2);
-        EXPECT_TRUE(speech.listener.events[1].endsWith(QStringLiteral("result ") + QString::fromUtf8(c.heard) +
-                                                       QStringLiteral(" (last)")))
+        EXPECT_TRUE(speech.listener.events[1].endsWith(
+            QStringLiteral("result ") + QString::fromUtf8(c.heard) + QStringLiteral(" (last)")))
             << speech.listener.events[1].toStdString();
     }
 }
@@ -125,7 +126,8 @@ TEST(LocalSpeech, EndsWithNoSpeechAfterTheBeginSilence)
         SCOPED_TRACE(c.endsAt);
         LocalSpeech speech;
         if (c.silence)
-            speech.recognizer->setParameter(QString::fromUtf8(c.silence), SpeechRecognizer::beginSilenceKey());
+            speech.recognizer->setParameter(QString::fromUtf8(c.silence),
+                                            SpeechRecognizer::beginSilenceKey());
         ASSERT_TRUE(speech.recognizer->start());
         testing_support::clock().advance(c.endsAt - 1);
         EXPECT_TRUE(speech.listener.events.isEmpty());
@@ -166,9 +168,9 @@ TEST(LocalSpeech, StopHearsTheRestAtOnceAndCancelHearsNothingMore)
         speech.recognizer->stop();
         testing_support::clock().settle();
         EXPECT_EQ(speech.listener.events,
-                  (QStringList{QStringLiteral("200 begin"), QStringLiteral("600 result 61"), QStringLiteral("600 result 23"),
-                               QStringLiteral("600 result 45 (last)"), QStringLiteral("600 end of speech"),
-                               QStringLiteral("600 end 0")}));
+                  (QStringList{QStringLiteral("200 begin"), QStringLiteral("600 result 61"),
+                               QStringLiteral("600 result 23"), QStringLiteral("600 result 45 (last)"),
+                               QStringLiteral("600 end of speech"), QStringLiteral("600 end 0")}));
     }
     {
         LocalSpeech speech;
@@ -186,37 +188,40 @@ TEST(LocalSpeech, StopHearsTheRestAtOnceAndCancelHearsNothingMore)
         speech.recognizer->start();
         speech.recognizer->stop();
         testing_support::clock().settle();
-        EXPECT_EQ(speech.listener.events, QStringList{QStringLiteral("0 end %1").arg(SpeechRecognizer::NoSpeech)});
+        EXPECT_EQ(speech.listener.events,
+                  QStringList{QStringLiteral("0 end %1").arg(SpeechRecognizer::NoSpeech)});
     }
 }
 
 TEST(LocalSpeech, ADelegateMayCancelOrDestroyTheRecognizerInsideAResult)
 {
+    const struct
     {
+        const char* name;
+        bool destroy;    // else cancel
+        bool stopAtOnce; // stop() tells the rest in one go
+        QStringList events;
+    } cases[] = {
+        {"cancel", false, false, {QStringLiteral("200 begin"), QStringLiteral("600 result 61")}},
+        {"destroy", true, false, {QStringLiteral("200 begin"), QStringLiteral("600 result 61")}},
+        {"cancel while stopping", false, true, {QStringLiteral("0 begin"), QStringLiteral("0 result 61")}},
+        {"destroy while stopping", true, true, {QStringLiteral("0 begin"), QStringLiteral("0 result 61")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         LocalSpeech speech;
-        speech.listener.afterResult = [&] { speech.recognizer->cancel(); };
+        speech.listener.afterResult = [&speech, &c] {
+            if (c.destroy)
+                speech.recognizer.reset();
+            else
+                speech.recognizer->cancel();
+        };
         speech.service.say(QStringLiteral("61 23"));
         speech.recognizer->start();
+        if (c.stopAtOnce)
+            speech.recognizer->stop();
         testing_support::clock().advance(10'000);
-        EXPECT_EQ(speech.listener.events, (QStringList{QStringLiteral("200 begin"), QStringLiteral("600 result 61")}));
-    }
-    {
-        LocalSpeech speech;
-        speech.listener.afterResult = [&] { speech.recognizer.reset(); };
-        speech.service.say(QStringLiteral("61 23"));
-        speech.recognizer->start();
-        testing_support::clock().advance(10'000);
-        EXPECT_EQ(speech.listener.events, (QStringList{QStringLiteral("200 begin"), QStringLiteral("600 result 61")}));
-    }
-    {
-        // The same during stop(), which tells the rest in one go.
-        LocalSpeech speech;
-        speech.listener.afterResult = [&] { speech.recognizer.reset(); };
-        speech.service.say(QStringLiteral("61 23"));
-        speech.recognizer->start();
-        speech.recognizer->stop();
-        testing_support::clock().advance(10'000);
-        EXPECT_EQ(speech.listener.events, (QStringList{QStringLiteral("0 begin"), QStringLiteral("0 result 61")}));
+        EXPECT_EQ(speech.listener.events, c.events);
     }
 }
 
@@ -225,7 +230,9 @@ TEST(LocalSpeech, HearsTheEnvironmentsTextsInTurnAfterTheQueuedOnes)
     LocalSpeech speech({QStringLiteral("one"), QStringLiteral("two")});
     speech.service.say(QStringLiteral("queued"));
     QStringList heard;
-    speech.listener.afterResult = [&] { heard << speech.listener.events.last().section(QLatin1Char(' '), 2, 2); };
+    speech.listener.afterResult = [&] {
+        heard << speech.listener.events.last().section(QLatin1Char(' '), 2, 2);
+    };
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(speech.recognizer->start());
         testing_support::clock().advance(LocalSpeechService::BeginMs + LocalSpeechService::PieceMs);
@@ -283,8 +290,8 @@ TEST(FakeSpeech, DeliversWhatTheTestSaysOnlyWhileListening)
     EXPECT_FALSE(fake->hear(QStringLiteral("after cancel")));
     fake->finish(); // nothing: the recognition was cancelled
     EXPECT_EQ(listener.events, (QStringList{QStringLiteral("0 begin"), QStringLiteral("0 result 6123"),
-                                            QStringLiteral("0 result 4567 (last)"), QStringLiteral("0 end of speech"),
-                                            QStringLiteral("0 end 0")}));
+                                            QStringLiteral("0 result 4567 (last)"),
+                                            QStringLiteral("0 end of speech"), QStringLiteral("0 end 0")}));
     EXPECT_EQ(fake->starts(), 2);
     EXPECT_EQ(fake->cancels(), 1);
 

@@ -74,8 +74,10 @@ TEST(HttpWebGeocoder, EscapesTheQuerySoThatItStaysOneValue)
     } cases[] = {
         {"http://127.0.0.1:8077", "Hong+Kong+Nathan+Road+",
          "http://127.0.0.1:8077/maps/api/geocode/json?address=Hong+Kong+Nathan+Road+&sensor=true"},
-        {"http://127.0.0.1:8077/", "a+b+", "http://127.0.0.1:8077/maps/api/geocode/json?address=a+b+&sensor=true"},
-        {"https://maps.example.com", "香港+", "https://maps.example.com/maps/api/geocode/json?address=%E9%A6%99%E6%B8%AF+&sensor=true"},
+        {"http://127.0.0.1:8077/", "a+b+",
+         "http://127.0.0.1:8077/maps/api/geocode/json?address=a+b+&sensor=true"},
+        {"https://maps.example.com", "香港+",
+         "https://maps.example.com/maps/api/geocode/json?address=%E9%A6%99%E6%B8%AF+&sensor=true"},
         {"http://h", "A&B+#5+x=1+", "http://h/maps/api/geocode/json?address=A%26B+%235+x%3D1+&sensor=true"},
         {"http://h", "50%+off?+", "http://h/maps/api/geocode/json?address=50%25+off%3F+&sensor=true"},
     };
@@ -96,7 +98,8 @@ TEST(HttpWebGeocoder, ReadsTheFirstResultsLocation)
         {R"({"status":"OK","results":[{"geometry":{"location":{"lat":22.3193,"lng":114.1694}}},
                                       {"geometry":{"location":{"lat":1,"lng":2}}}]})",
          GeoCoordinate{22.3193, 114.1694}},
-        {R"({"status":"ZERO_RESULTS","results":[{"geometry":{"location":{"lng":114.5}}}]})", GeoCoordinate{0, 114.5}},
+        {R"({"status":"ZERO_RESULTS","results":[{"geometry":{"location":{"lng":114.5}}}]})",
+         GeoCoordinate{0, 114.5}},
         {R"({"results":[{"geometry":{"location":{"lat":"22.5","lng":"114"}}}]})", GeoCoordinate{22.5, 114}},
         {R"({"status":"ZERO_RESULTS","results":[]})", std::nullopt},
         {R"({"results":[{"geometry":{}}]})", std::nullopt},
@@ -122,7 +125,8 @@ TEST(HttpWebGeocoder, FetchesFromTheServiceAndAnswersOnce)
     server.answer(200, R"({"results":[{"geometry":{"location":{"lat":22.2988,"lng":114.1722}}}]})");
     HttpWebGeocoder geocoder{QUrl(server.root())};
     Outcome outcome;
-    geocoder.geocodeAddress(QStringLiteral("Nathan Road"), QString(), QStringLiteral("香港"), {}, outcome.completion());
+    geocoder.geocodeAddress(QStringLiteral("Nathan Road"), QString(), QStringLiteral("香港"), {},
+                            outcome.completion());
     ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
     testing_support::processEvents();
     EXPECT_EQ(outcome.calls, 1);
@@ -130,7 +134,8 @@ TEST(HttpWebGeocoder, FetchesFromTheServiceAndAnswersOnce)
     EXPECT_EQ(outcome.response->location, (GeoCoordinate{22.2988, 114.1722}));
     EXPECT_FALSE(outcome.error.isError());
     ASSERT_EQ(server.targets().size(), 1);
-    EXPECT_EQ(server.targets()[0], QByteArray("/maps/api/geocode/json?address=%E9%A6%99%E6%B8%AF+Nathan+Road+&sensor=true"));
+    EXPECT_EQ(server.targets()[0],
+              QByteArray("/maps/api/geocode/json?address=%E9%A6%99%E6%B8%AF+Nathan+Road+&sensor=true"));
 
     // An HTTP failure status is an exchange that worked: its body decides.
     server.answer(500, "Internal error");

@@ -9,8 +9,7 @@ namespace platform {
 // delegate that is also a QObject (every screen is) is tracked, so a screen
 // destroyed without clearing the delegate is not called afterwards; any other
 // delegate must clear itself, as with the phone's SDKs.
-template <class T>
-class DelegatePointer
+template <class T> class DelegatePointer
 {
 public:
     DelegatePointer& operator=(T* delegate)

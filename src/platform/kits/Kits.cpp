@@ -21,8 +21,7 @@ namespace {
 
 // The installed kit, or else the local implementation, made once on first
 // use (from the environment where it reads settings there).
-template <class Local, class T>
-T& orLocal(T* kit)
+template <class Local, class T> T& orLocal(T* kit)
 {
     if (kit)
         return *kit;
@@ -45,54 +44,129 @@ Kits::Installed& Kits::installed()
 
 Kits::Scope::Scope() : m_saved(installed()) {}
 
-Kits::Scope::~Scope() { installed() = m_saved; }
+Kits::Scope::~Scope()
+{
+    installed() = m_saved;
+}
 
-Analytics& Kits::analytics() { return orLocal<RecordingAnalytics>(installed().analytics); }
+Analytics& Kits::analytics()
+{
+    return orLocal<RecordingAnalytics>(installed().analytics);
+}
 
-void Kits::setAnalytics(Analytics* kit) { installed().analytics = kit; }
+void Kits::setAnalytics(Analytics* kit)
+{
+    installed().analytics = kit;
+}
 
-PushService& Kits::push() { return orLocal<LocalPushService>(installed().push); }
+PushService& Kits::push()
+{
+    return orLocal<LocalPushService>(installed().push);
+}
 
-void Kits::setPush(PushService* kit) { installed().push = kit; }
+void Kits::setPush(PushService* kit)
+{
+    installed().push = kit;
+}
 
-WeiboShare& Kits::weibo() { return orLocal<LocalWeiboShare>(installed().weibo); }
+WeiboShare& Kits::weibo()
+{
+    return orLocal<LocalWeiboShare>(installed().weibo);
+}
 
-void Kits::setWeibo(WeiboShare* kit) { installed().weibo = kit; }
+void Kits::setWeibo(WeiboShare* kit)
+{
+    installed().weibo = kit;
+}
 
-WeChatShare& Kits::weChat() { return orLocal<LocalWeChatShare>(installed().weChat); }
+WeChatShare& Kits::weChat()
+{
+    return orLocal<LocalWeChatShare>(installed().weChat);
+}
 
-void Kits::setWeChat(WeChatShare* kit) { installed().weChat = kit; }
+void Kits::setWeChat(WeChatShare* kit)
+{
+    installed().weChat = kit;
+}
 
-MessageComposer& Kits::messageComposer() { return orLocal<LocalMessageComposer>(installed().messageComposer); }
+MessageComposer& Kits::messageComposer()
+{
+    return orLocal<LocalMessageComposer>(installed().messageComposer);
+}
 
-void Kits::setMessageComposer(MessageComposer* kit) { installed().messageComposer = kit; }
+void Kits::setMessageComposer(MessageComposer* kit)
+{
+    installed().messageComposer = kit;
+}
 
-SpeechService& Kits::speech() { return orLocal<LocalSpeechService>(installed().speech); }
+SpeechService& Kits::speech()
+{
+    return orLocal<LocalSpeechService>(installed().speech);
+}
 
-void Kits::setSpeech(SpeechService* kit) { installed().speech = kit; }
+void Kits::setSpeech(SpeechService* kit)
+{
+    installed().speech = kit;
+}
 
-LocationService& Kits::location() { return orLocal<LocalLocationService>(installed().location); }
+LocationService& Kits::location()
+{
+    return orLocal<LocalLocationService>(installed().location);
+}
 
-void Kits::setLocation(LocationService* kit) { installed().location = kit; }
+void Kits::setLocation(LocationService* kit)
+{
+    installed().location = kit;
+}
 
-MapSearchService& Kits::mapSearch() { return orLocal<LocalMapSearchService>(installed().mapSearch); }
+MapSearchService& Kits::mapSearch()
+{
+    return orLocal<LocalMapSearchService>(installed().mapSearch);
+}
 
-void Kits::setMapSearch(MapSearchService* kit) { installed().mapSearch = kit; }
+void Kits::setMapSearch(MapSearchService* kit)
+{
+    installed().mapSearch = kit;
+}
 
-WebGeocoder& Kits::webGeocoder() { return orLocal<HttpWebGeocoder>(installed().webGeocoder); }
+WebGeocoder& Kits::webGeocoder()
+{
+    return orLocal<HttpWebGeocoder>(installed().webGeocoder);
+}
 
-void Kits::setWebGeocoder(WebGeocoder* kit) { installed().webGeocoder = kit; }
+void Kits::setWebGeocoder(WebGeocoder* kit)
+{
+    installed().webGeocoder = kit;
+}
 
-Camera& Kits::camera() { return orLocal<LocalCamera>(installed().camera); }
+Camera& Kits::camera()
+{
+    return orLocal<LocalCamera>(installed().camera);
+}
 
-void Kits::setCamera(Camera* kit) { installed().camera = kit; }
+void Kits::setCamera(Camera* kit)
+{
+    installed().camera = kit;
+}
 
-PhotoLibrary& Kits::photoLibrary() { return orLocal<FolderPhotoLibrary>(installed().photoLibrary); }
+PhotoLibrary& Kits::photoLibrary()
+{
+    return orLocal<FolderPhotoLibrary>(installed().photoLibrary);
+}
 
-void Kits::setPhotoLibrary(PhotoLibrary* kit) { installed().photoLibrary = kit; }
+void Kits::setPhotoLibrary(PhotoLibrary* kit)
+{
+    installed().photoLibrary = kit;
+}
 
-ContactStore& Kits::contacts() { return orLocal<FileContactStore>(installed().contacts); }
+ContactStore& Kits::contacts()
+{
+    return orLocal<FileContactStore>(installed().contacts);
+}
 
-void Kits::setContacts(ContactStore* kit) { installed().contacts = kit; }
+void Kits::setContacts(ContactStore* kit)
+{
+    installed().contacts = kit;
+}
 
 } // namespace platform

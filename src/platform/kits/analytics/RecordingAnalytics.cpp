@@ -57,9 +57,13 @@ void RecordingAnalytics::event(const QString& eventId, const QVariantMap& attrib
     record(AnalyticsRecord::Event, eventId, attributes);
 }
 
-QStringList RecordingAnalytics::openPages() const { return m_openPages; }
+QStringList RecordingAnalytics::openPages() const
+{
+    return m_openPages;
+}
 
-void RecordingAnalytics::record(AnalyticsRecord::Kind kind, const QString& name, const QVariantMap& attributes)
+void RecordingAnalytics::record(AnalyticsRecord::Kind kind, const QString& name,
+                                const QVariantMap& attributes)
 {
     const qint64 at = Scheduler::current().now();
     if (m_capacity != 0)
@@ -70,7 +74,8 @@ void RecordingAnalytics::record(AnalyticsRecord::Kind kind, const QString& name,
         QTextStream err(stderr);
         err << "analytics: " << kindName(kind) << ' ' << name;
         if (!attributes.isEmpty())
-            err << ' ' << QJsonDocument(QJsonObject::fromVariantMap(attributes)).toJson(QJsonDocument::Compact);
+            err << ' '
+                << QJsonDocument(QJsonObject::fromVariantMap(attributes)).toJson(QJsonDocument::Compact);
         err << '\n';
     }
 }

@@ -10,7 +10,13 @@ namespace platform {
 
 struct AnalyticsRecord
 {
-    enum Kind { Start, PageBegin, PageEnd, Event };
+    enum Kind
+    {
+        Start,
+        PageBegin,
+        PageEnd,
+        Event
+    };
     Kind kind = Event;
     QString name; // the application key, the page or the event
     QVariantMap attributes;

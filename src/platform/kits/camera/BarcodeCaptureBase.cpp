@@ -11,8 +11,7 @@ namespace {
 constexpr int largestFrameSide = 1280;
 } // namespace
 
-template <class Call>
-void BarcodeCaptureBase::deliver(Call call)
+template <class Call> void BarcodeCaptureBase::deliver(Call call)
 {
     const quint64 run = m_run;
     Scheduler::post(
@@ -59,9 +58,10 @@ void BarcodeCaptureBase::showFrame(const QImage& frame)
     if (!m_running || frame.isNull())
         return;
     deliver([this, frame](BarcodeCaptureDelegate* d) { d->captureFrame(this, frame); });
-    const QImage readable = std::max(frame.width(), frame.height()) > largestFrameSide
-                                ? frame.scaled(largestFrameSide, largestFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                : frame;
+    const QImage readable =
+        std::max(frame.width(), frame.height()) > largestFrameSide
+            ? frame.scaled(largestFrameSide, largestFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : frame;
     if (const std::optional<BarcodeResult> result = BarcodeDecoder::decode(readable, false))
         deliverResult(*result);
 }

@@ -36,8 +36,7 @@ protected:
     virtual void stopped() {}
 
 private:
-    template <class Call>
-    void deliver(Call call);
+    template <class Call> void deliver(Call call);
 
     QPointer<CameraBase> m_camera;
     DelegatePointer<BarcodeCaptureDelegate> m_delegate;

@@ -18,7 +18,8 @@ std::optional<BarcodeResult> BarcodeDecoder::decode(const QImage& image, bool th
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid())
         return std::nullopt;
-    return BarcodeResult{QString::fromStdString(result.text()), QString::fromLatin1(ZXing::ToString(result.format()))};
+    return BarcodeResult{QString::fromStdString(result.text()),
+                         QString::fromLatin1(ZXing::ToString(result.format()))};
 }
 
 } // namespace platform

@@ -21,10 +21,13 @@ public:
 private:
     void started() override
     {
-        m_timer.start(LocalCamera::FramePeriodMs, [this] {
-            if (m_camera)
-                showFrame(m_camera->nextFrame());
-        }, true);
+        m_timer.start(
+            LocalCamera::FramePeriodMs,
+            [this] {
+                if (m_camera)
+                    showFrame(m_camera->nextFrame());
+            },
+            true);
     }
     void stopped() override { m_timer.stop(); }
 
@@ -70,6 +73,9 @@ QImage LocalCamera::nextFrame()
     return QImage(files.at(m_next++));
 }
 
-std::unique_ptr<BarcodeCapture> LocalCamera::createBarcodeCapture() { return std::make_unique<LocalBarcodeCapture>(this); }
+std::unique_ptr<BarcodeCapture> LocalCamera::createBarcodeCapture()
+{
+    return std::make_unique<LocalBarcodeCapture>(this);
+}
 
 } // namespace platform

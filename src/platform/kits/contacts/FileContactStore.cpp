@@ -97,7 +97,8 @@ QList<Contact> FileContactStore::parseVCards(const QString& text)
         QStringList parameters = rawLine.left(colon).split(QLatin1Char(';'));
         const QString name = parameters.takeFirst().section(QLatin1Char('.'), -1).trimmed().toUpper();
         const QString value = rawLine.mid(colon + 1).trimmed();
-        if (name == QLatin1String("BEGIN") && value.compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+        if (name == QLatin1String("BEGIN") &&
+            value.compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             card = std::make_unique<Contact>();
             formattedName.clear();
         } else if (!card) {

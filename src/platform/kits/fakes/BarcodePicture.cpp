@@ -9,7 +9,8 @@ namespace {
 
 QImage draw(ZXing::BarcodeFormat format, const QString& text, int width, int height)
 {
-    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(format).setMargin(20).encode(text.toStdString(), width, height);
+    const ZXing::BitMatrix bits =
+        ZXing::MultiFormatWriter(format).setMargin(20).encode(text.toStdString(), width, height);
     QImage image(bits.width(), bits.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < bits.height(); ++y) {
         uchar* row = image.scanLine(y);
@@ -26,6 +27,9 @@ QImage BarcodePicture::code128(const QString& text, int width, int height)
     return draw(ZXing::BarcodeFormat::Code128, text, width, height);
 }
 
-QImage BarcodePicture::qrCode(const QString& text, int side) { return draw(ZXing::BarcodeFormat::QRCode, text, side, side); }
+QImage BarcodePicture::qrCode(const QString& text, int side)
+{
+    return draw(ZXing::BarcodeFormat::QRCode, text, side, side);
+}
 
 } // namespace platform::fakes

@@ -2,8 +2,9 @@
 
 namespace platform::fakes {
 
-void FakeWebGeocoder::geocodeAddress(const QString& address, const QString& cityName, const QString& countryName,
-                                     const QStringList& otherKeys, Completion completion, const QObject* context)
+void FakeWebGeocoder::geocodeAddress(const QString& address, const QString& cityName,
+                                     const QString& countryName, const QStringList& otherKeys,
+                                     Completion completion, const QObject* context)
 {
     const QString text = queryText(address, cityName, countryName, otherKeys);
     m_queries.append(text);

@@ -7,8 +7,7 @@ namespace platform::fakes {
 
 // The objects a fake has handed out, as far as they still exist: a test
 // reaches the recogniser or source a screen made without the screen's help.
-template <class T>
-class LiveObjects
+template <class T> class LiveObjects
 {
 public:
     void add(T* object) { m_objects.append(object); }

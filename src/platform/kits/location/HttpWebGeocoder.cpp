@@ -2,6 +2,7 @@
 
 #include "Scheduler.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +15,10 @@ namespace platform {
 
 namespace {
 
-Error failure(const QString& description) { return Error(WebGeocoder::errorDomain(), -1, description); }
+Error failure(const QString& description)
+{
+    return Error(WebGeocoder::errorDomain(), -1, description);
+}
 
 // The answer a finished reply gives.
 std::pair<std::optional<WebGeocodeResponse>, Error> answerOf(QNetworkReply* reply, bool timedOut)
@@ -41,7 +45,8 @@ HttpWebGeocoder::~HttpWebGeocoder() = default;
 std::unique_ptr<HttpWebGeocoder> HttpWebGeocoder::fromEnvironment()
 {
     const QUrl root(qEnvironmentVariable("TRELVO_GEOCODER_URL"), QUrl::StrictMode);
-    const bool usable = root.isValid() && (root.scheme() == QLatin1String("http") || root.scheme() == QLatin1String("https"));
+    const bool usable =
+        root.isValid() && (root.scheme() == QLatin1String("http") || root.scheme() == QLatin1String("https"));
     return std::make_unique<HttpWebGeocoder>(usable ? root : publicServiceRoot());
 }
 
@@ -50,9 +55,9 @@ QUrl HttpWebGeocoder::requestUrl(const QString& queryText) const
     QByteArray root = m_root.toEncoded(QUrl::RemoveQuery | QUrl::RemoveFragment);
     while (root.endsWith('/'))
         root.chop(1);
-    return QUrl::fromEncoded(root + "/maps/api/geocode/json?address=" + QUrl::toPercentEncoding(queryText, "+") +
-                                 "&sensor=true",
-                             QUrl::StrictMode);
+    return QUrl::fromEncoded(
+        root + "/maps/api/geocode/json?address=" + QUrl::toPercentEncoding(queryText, "+") + "&sensor=true",
+        QUrl::StrictMode);
 }
 
 std::optional<WebGeocodeResponse> HttpWebGeocoder::parse(const QByteArray& body)
@@ -71,15 +76,23 @@ std::optional<WebGeocodeResponse> HttpWebGeocoder::parse(const QByteArray& body)
                                point.value(QLatin1String("lng")).toVariant().toDouble()}};
 }
 
-void HttpWebGeocoder::geocodeAddress(const QString& address, const QString& cityName, const QString& countryName,
-                                     const QStringList& otherKeys, Completion completion, const QObject* context)
+void HttpWebGeocoder::geocodeAddress(const QString& address, const QString& cityName,
+                                     const QString& countryName, const QStringList& otherKeys,
+                                     Completion completion, const QObject* context)
 {
     const Completion complete = guarded(std::move(completion), context);
     const QString text = queryText(address, cityName, countryName, otherKeys);
     if (text.isEmpty())
         return failBlankLater(complete, this);
-    if (!m_network)
+    if (!m_network) {
         m_network = new QNetworkAccessManager(this);
+        // A geocoder kept for the whole process would otherwise outlive the
+        // application object, and its network objects must not.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            delete m_network;
+            m_network = nullptr;
+        });
+    }
     QNetworkReply* reply = m_network->get(QNetworkRequest(requestUrl(text)));
 
     auto timedOut = std::make_shared<bool>(false);

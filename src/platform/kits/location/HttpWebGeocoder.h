@@ -29,7 +29,8 @@ public:
     void provideAPIKey(const QString& key) override { m_apiKey = key; }
     QString apiKey() const override { return m_apiKey; }
     void geocodeAddress(const QString& address, const QString& cityName, const QString& countryName,
-                        const QStringList& otherKeys, Completion completion, const QObject* context = nullptr) override;
+                        const QStringList& otherKeys, Completion completion,
+                        const QObject* context = nullptr) override;
 
     void setServiceRoot(const QUrl& root) { m_root = root; }
     QUrl serviceRoot() const { return m_root; }

@@ -20,7 +20,8 @@ std::optional<GeoCoordinate> LocalLocationService::parseFix(const QString& text)
     if (parts.size() == 2) {
         bool latitudeOk = false;
         bool longitudeOk = false;
-        const GeoCoordinate fix{parts[0].trimmed().toDouble(&latitudeOk), parts[1].trimmed().toDouble(&longitudeOk)};
+        const GeoCoordinate fix{parts[0].trimmed().toDouble(&latitudeOk),
+                                parts[1].trimmed().toDouble(&longitudeOk)};
         if (latitudeOk && longitudeOk && fix.isValid())
             return fix;
     }

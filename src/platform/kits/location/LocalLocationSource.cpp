@@ -15,7 +15,8 @@ void LocalLocationSource::updatingChanged(bool updating)
         const QPointer<QObject> self(this); // the delegate may destroy the source
         report();
         if (self && isUpdating())
-            m_timer.start(LocalLocationService::UpdateMs, [this] { report(); }, true);
+            m_timer.start(
+                LocalLocationService::UpdateMs, [this] { report(); }, true);
     });
 }
 

@@ -10,7 +10,10 @@ namespace platform {
 
 namespace {
 
-bool isOnEarth(const SearchPoint& p) { return GeoCoordinate{p.latitude, p.longitude}.isValid(); }
+bool isOnEarth(const SearchPoint& p)
+{
+    return GeoCoordinate{p.latitude, p.longitude}.isValid();
+}
 
 double metresBetween(const SearchPoint& a, const SearchPoint& b)
 {
@@ -22,9 +25,10 @@ RouteStep step(const SearchPoint& from, const SearchPoint& to, const QString& di
     const double metres = metresBetween(from, to);
     RouteStep s;
     s.distance = static_cast<int>(std::lround(metres));
-    s.duration = static_cast<int>(std::lround(metres / (walking ? LocalMapSearch::WalkingSpeed : LocalMapSearch::DrivingSpeed)));
-    s.instruction = direction + (walking ? QStringLiteral("步行") : QStringLiteral("行驶")) + QString::number(s.distance) +
-                    QStringLiteral("米");
+    s.duration = static_cast<int>(
+        std::lround(metres / (walking ? LocalMapSearch::WalkingSpeed : LocalMapSearch::DrivingSpeed)));
+    s.instruction = direction + (walking ? QStringLiteral("步行") : QStringLiteral("行驶")) +
+                    QString::number(s.distance) + QStringLiteral("米");
     s.polyline = {from, to};
     return s;
 }
@@ -35,8 +39,9 @@ GeocodeSearchResponse LocalMapSearch::geocode(const GeocodeSearchRequest& reques
 {
     GeocodeSearchResponse response;
     if (const Place* p = LocalPlaceTable::find(request.address)) {
-        response.geocodes.append({p->formattedAddress(), p->province, p->city, p->district, p->citycode, p->adcode,
-                                  SearchPoint{static_cast<float>(p->latitude), static_cast<float>(p->longitude)}});
+        response.geocodes.append(
+            {p->formattedAddress(), p->province, p->city, p->district, p->citycode, p->adcode,
+             SearchPoint{static_cast<float>(p->latitude), static_cast<float>(p->longitude)}});
     }
     return response;
 }
@@ -65,9 +70,13 @@ NavigationSearchResponse LocalMapSearch::route(const NavigationSearchRequest& re
     const SearchPoint corner{from.latitude, to.longitude};
     RoutePath path;
     if (corner.longitude != from.longitude)
-        path.steps.append(step(from, corner, to.longitude > from.longitude ? QStringLiteral("向东") : QStringLiteral("向西"), walking));
+        path.steps.append(
+            step(from, corner,
+                 to.longitude > from.longitude ? QStringLiteral("向东") : QStringLiteral("向西"), walking));
     if (corner.latitude != to.latitude)
-        path.steps.append(step(corner, to, to.latitude > from.latitude ? QStringLiteral("向北") : QStringLiteral("向南"), walking));
+        path.steps.append(step(corner, to,
+                               to.latitude > from.latitude ? QStringLiteral("向北") : QStringLiteral("向南"),
+                               walking));
     for (const RouteStep& s : path.steps) {
         path.distance += s.distance;
         path.duration += s.duration;
@@ -79,21 +88,27 @@ void LocalMapSearch::geocodeSearch(const GeocodeSearchRequest& request)
 {
     if (request.address.trimmed().isEmpty())
         return failLater(QStringLiteral("no address to search"));
-    answer([request, response = geocode(request)](MapSearchDelegate* d) { d->onGeocodeSearchDone(request, response); });
+    answer([request, response = geocode(request)](MapSearchDelegate* d) {
+        d->onGeocodeSearchDone(request, response);
+    });
 }
 
 void LocalMapSearch::reGeocodeSearch(const ReGeocodeSearchRequest& request)
 {
     if (!isOnEarth(request.location))
         return failLater(QStringLiteral("the point is not on the earth"));
-    answer([request, response = reGeocode(request)](MapSearchDelegate* d) { d->onReGeocodeSearchDone(request, response); });
+    answer([request, response = reGeocode(request)](MapSearchDelegate* d) {
+        d->onReGeocodeSearchDone(request, response);
+    });
 }
 
 void LocalMapSearch::navigationSearch(const NavigationSearchRequest& request)
 {
     if (!isOnEarth(request.origin) || !isOnEarth(request.destination))
         return failLater(QStringLiteral("the point is not on the earth"));
-    answer([request, response = route(request)](MapSearchDelegate* d) { d->onNavigationSearchDone(request, response); });
+    answer([request, response = route(request)](MapSearchDelegate* d) {
+        d->onNavigationSearchDone(request, response);
+    });
 }
 
 void LocalMapSearch::answer(std::function<void(MapSearchDelegate*)> call)

@@ -4,6 +4,9 @@
 
 namespace platform {
 
-std::unique_ptr<MapSearch> LocalMapSearchService::createSearch() { return std::make_unique<LocalMapSearch>(); }
+std::unique_ptr<MapSearch> LocalMapSearchService::createSearch()
+{
+    return std::make_unique<LocalMapSearch>();
+}
 
 } // namespace platform

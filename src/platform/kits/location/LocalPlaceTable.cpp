@@ -6,11 +6,16 @@ namespace platform {
 
 namespace {
 
-Place place(const char* province, const char* city, const char* district, const char* citycode, const char* adcode,
-            double latitude, double longitude)
+Place place(const char* province, const char* city, const char* district, const char* citycode,
+            const char* adcode, double latitude, double longitude)
 {
-    return {QString::fromUtf8(province), QString::fromUtf8(city), QString::fromUtf8(district),
-            QString::fromLatin1(citycode), QString::fromLatin1(adcode), latitude, longitude};
+    return {QString::fromUtf8(province),
+            QString::fromUtf8(city),
+            QString::fromUtf8(district),
+            QString::fromLatin1(citycode),
+            QString::fromLatin1(adcode),
+            latitude,
+            longitude};
 }
 
 // "深圳市" is also written "深圳"; a one-character stem would match too much.
@@ -27,7 +32,10 @@ bool names(const QString& address, const QString& name)
 
 } // namespace
 
-QString Place::formattedAddress() const { return province + (city == province ? QString() : city) + district; }
+QString Place::formattedAddress() const
+{
+    return province + (city == province ? QString() : city) + district;
+}
 
 const QList<Place>& LocalPlaceTable::places()
 {
@@ -56,7 +64,10 @@ const Place* LocalPlaceTable::find(const QString& address)
     const Place* best = nullptr;
     int bestScore = 0;
     for (const Place& p : places()) {
-        const int score = names(plain, p.district) ? 3 : names(plain, p.city) ? 2 : names(plain, p.province) ? 1 : 0;
+        const int score = names(plain, p.district)   ? 3
+                          : names(plain, p.city)     ? 2
+                          : names(plain, p.province) ? 1
+                                                     : 0;
         if (score > bestScore) {
             best = &p;
             bestScore = score;

@@ -12,17 +12,20 @@ class MapSearchDelegate
 {
 public:
     virtual ~MapSearchDelegate() = default;
-    virtual void onGeocodeSearchDone(const GeocodeSearchRequest& request, const GeocodeSearchResponse& response)
+    virtual void onGeocodeSearchDone(const GeocodeSearchRequest& request,
+                                     const GeocodeSearchResponse& response)
     {
         Q_UNUSED(request);
         Q_UNUSED(response);
     }
-    virtual void onReGeocodeSearchDone(const ReGeocodeSearchRequest& request, const ReGeocodeSearchResponse& response)
+    virtual void onReGeocodeSearchDone(const ReGeocodeSearchRequest& request,
+                                       const ReGeocodeSearchResponse& response)
     {
         Q_UNUSED(request);
         Q_UNUSED(response);
     }
-    virtual void onNavigationSearchDone(const NavigationSearchRequest& request, const NavigationSearchResponse& response)
+    virtual void onNavigationSearchDone(const NavigationSearchRequest& request,
+                                        const NavigationSearchResponse& response)
     {
         Q_UNUSED(request);
         Q_UNUSED(response);

@@ -76,7 +76,11 @@ struct ReGeocodeSearchResponse
 
 struct NavigationSearchRequest
 {
-    enum SearchType { Driving = 10, Walking = 17 };
+    enum SearchType
+    {
+        Driving = 10,
+        Walking = 17
+    };
     int searchType = Walking;
     SearchPoint origin;
     SearchPoint destination;

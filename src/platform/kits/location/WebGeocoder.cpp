@@ -28,8 +28,8 @@ WebGeocoder::Completion WebGeocoder::guarded(Completion completion, const QObjec
 {
     const bool hasContext = context != nullptr;
     const QPointer<const QObject> guard(context);
-    return [completion = std::move(completion), hasContext, guard](const std::optional<WebGeocodeResponse>& response,
-                                                                    const Error& error) {
+    return [completion = std::move(completion), hasContext,
+            guard](const std::optional<WebGeocodeResponse>& response, const Error& error) {
         if (completion && !(hasContext && guard.isNull()))
             completion(response, error);
     };
@@ -37,8 +37,9 @@ WebGeocoder::Completion WebGeocoder::guarded(Completion completion, const QObjec
 
 void WebGeocoder::failBlankLater(const Completion& completion, const QObject* poster)
 {
-    Scheduler::post([completion] { completion(std::nullopt, Error(errorDomain(), -1, blankKeywordDescription())); },
-                    poster);
+    Scheduler::post(
+        [completion] { completion(std::nullopt, Error(errorDomain(), -1, blankKeywordDescription())); },
+        poster);
 }
 
 } // namespace platform

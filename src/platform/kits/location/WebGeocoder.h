@@ -25,7 +25,8 @@ struct WebGeocodeResponse
 class WebGeocoder
 {
 public:
-    using Completion = std::function<void(const std::optional<WebGeocodeResponse>& response, const Error& error)>;
+    using Completion =
+        std::function<void(const std::optional<WebGeocodeResponse>& response, const Error& error)>;
 
     static QString errorDomain() { return QStringLiteral("WebGeocoder"); }
     static QString blankKeywordDescription() { return QStringLiteral("geocode address keyword is blank"); }

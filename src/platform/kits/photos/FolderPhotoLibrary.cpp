@@ -79,7 +79,8 @@ QStringList FolderPhotoLibrary::photoFiles(const QString& folder) const
         return {};
     const QDir dir(folder);
     QStringList files;
-    for (const QString& name : dir.entryList(imagePatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+    for (const QString& name :
+         dir.entryList(imagePatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
         files << dir.filePath(name);
     return files;
 }
@@ -88,10 +89,11 @@ QList<PhotoAlbum> FolderPhotoLibrary::albums()
 {
     if (!isReadable())
         return {};
-    QList<PhotoAlbum> albums{{savedPhotosId, QStringLiteral("相机胶卷"), true,
-                              static_cast<int>(photoFiles(root()).size())}};
+    QList<PhotoAlbum> albums{
+        {savedPhotosId, QStringLiteral("相机胶卷"), true, static_cast<int>(photoFiles(root()).size())}};
     const QDir dir(root());
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase))
         albums.append({name, name, false, static_cast<int>(photoFiles(albumFolder(name)).size())});
     return albums;
 }
@@ -111,7 +113,8 @@ std::optional<QString> FolderPhotoLibrary::photoPath(const QUrl& url) const
     const QFileInfo file(url.toLocalFile());
     const QString folder = QDir::cleanPath(file.absolutePath());
     const bool inLibrary = folder == root() || QDir::cleanPath(QFileInfo(folder).absolutePath()) == root();
-    if (!inLibrary || !file.isFile() || !file.isReadable() || QImageReader::imageFormat(file.filePath()).isEmpty())
+    if (!inLibrary || !file.isFile() || !file.isReadable() ||
+        QImageReader::imageFormat(file.filePath()).isEmpty())
         return std::nullopt;
     return file.absoluteFilePath();
 }
@@ -127,16 +130,18 @@ QImage FolderPhotoLibrary::thumbnail(const QUrl& url)
     const QImage image = fullResolutionImage(url);
     if (image.isNull())
         return {};
-    const QImage filled = image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return filled.copy((filled.width() - ThumbnailSide) / 2, (filled.height() - ThumbnailSide) / 2, ThumbnailSide,
-                       ThumbnailSide);
+    const QImage filled =
+        image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - ThumbnailSide) / 2, (filled.height() - ThumbnailSide) / 2,
+                       ThumbnailSide, ThumbnailSide);
 }
 
 QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
 {
     const QImage image = fullResolutionImage(url);
     return image.isNull() ? QImage()
-                          : image.scaled(2 * ThumbnailSide, 2 * ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                          : image.scaled(2 * ThumbnailSide, 2 * ThumbnailSide, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
 }
 
 QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
@@ -161,7 +166,8 @@ PhotoWriteResult FolderPhotoLibrary::writeImageToSavedPhotosAlbum(const QImage& 
     if (!isReadable() || !QDir().mkpath(root()))
         return failed(QStringLiteral("the photo library cannot be written"));
 
-    static const QRegularExpression numbered(QStringLiteral("^IMG_(\\d+)\\.JPG$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numbered(QStringLiteral("^IMG_(\\d+)\\.JPG$"),
+                                             QRegularExpression::CaseInsensitiveOption);
     int last = 0;
     for (const QString& name : QDir(root()).entryList(QDir::Files)) {
         const QRegularExpressionMatch match = numbered.match(name);

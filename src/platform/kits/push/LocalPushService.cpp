@@ -50,7 +50,10 @@ QString makeRegistrationID()
 
 } // namespace
 
-QString LocalPushService::inboxFolder() { return Folders::home() + QStringLiteral("/Push"); }
+QString LocalPushService::inboxFolder()
+{
+    return Folders::home() + QStringLiteral("/Push");
+}
 
 QString LocalPushService::registrationIDFile()
 {
@@ -88,7 +91,8 @@ void LocalPushService::setupWithLaunchOptions(const QVariantMap& launchOptions)
     Q_UNUSED(launchOptions);
     m_setUp = true;
     QDir().mkpath(inboxFolder());
-    m_inboxTimer.start(InboxPeriodMs, [this] { checkInbox(); }, true);
+    m_inboxTimer.start(
+        InboxPeriodMs, [this] { checkInbox(); }, true);
     registerWhenReady();
 }
 

@@ -26,9 +26,17 @@ public:
 class PushService
 {
 public:
-    enum NotificationType { Badge = 1 << 0, Sound = 1 << 1, Alert = 1 << 2 };
+    enum NotificationType
+    {
+        Badge = 1 << 0,
+        Sound = 1 << 1,
+        Alert = 1 << 2
+    };
 
-    static QString networkDidRegisterNotification() { return QStringLiteral("PushNetworkDidRegisterNotification"); }
+    static QString networkDidRegisterNotification()
+    {
+        return QStringLiteral("PushNetworkDidRegisterNotification");
+    }
     static QString networkDidLoginNotification() { return QStringLiteral("PushNetworkDidLoginNotification"); }
     static QString networkDidReceiveMessageNotification()
     {

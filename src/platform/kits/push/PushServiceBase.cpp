@@ -5,31 +5,33 @@
 
 namespace platform {
 
-void PushServiceBase::deliverRemoteNotification(const QVariantMap& payload)
+void PushServiceBase::tellReceiver(std::function<void(PushReceiver*)> call)
 {
     Scheduler::post(
-        [this, payload] {
+        [this, call = std::move(call)] {
             if (PushReceiver* receiver = m_receiver.get())
-                receiver->didReceiveRemoteNotification(payload);
+                call(receiver);
         },
         this);
+}
+
+void PushServiceBase::deliverRemoteNotification(const QVariantMap& payload)
+{
+    tellReceiver([payload](PushReceiver* r) { r->didReceiveRemoteNotification(payload); });
 }
 
 void PushServiceBase::deliverMessage(const QVariantMap& content)
 {
     Scheduler::post(
-        [content] { NotificationCenter::defaultCenter().post(networkDidReceiveMessageNotification(), {}, content); },
+        [content] {
+            NotificationCenter::defaultCenter().post(networkDidReceiveMessageNotification(), {}, content);
+        },
         this);
 }
 
 void PushServiceBase::answerRegistration(const QByteArray& deviceToken)
 {
-    Scheduler::post(
-        [this, deviceToken] {
-            if (PushReceiver* receiver = m_receiver.get())
-                receiver->didRegisterForRemoteNotifications(deviceToken);
-        },
-        this);
+    tellReceiver([deviceToken](PushReceiver* r) { r->didRegisterForRemoteNotifications(deviceToken); });
 }
 
 void PushServiceBase::announceLogin()

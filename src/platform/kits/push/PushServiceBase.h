@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace platform {
 
 // What every push service here shares: the platform's registration state and
@@ -30,6 +32,9 @@ protected:
     void setRegisteredTypes(int types) { m_types = types; }
 
 private:
+    // At the next turn of the main queue, to the receiver of that moment.
+    void tellReceiver(std::function<void(PushReceiver*)> call);
+
     DelegatePointer<PushReceiver> m_receiver;
     int m_types = 0;
     int m_badge = 0;

@@ -4,7 +4,12 @@
 
 namespace platform {
 
-enum class MessageComposeResult { Cancelled, Sent, Failed };
+enum class MessageComposeResult
+{
+    Cancelled,
+    Sent,
+    Failed
+};
 
 class MessageComposeReceiver
 {

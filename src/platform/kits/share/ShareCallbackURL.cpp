@@ -9,7 +9,10 @@ namespace platform {
 
 namespace {
 
-QString weiboScheme(const QString& appKey) { return QStringLiteral("wb") + appKey.toLower(); }
+QString weiboScheme(const QString& appKey)
+{
+    return QStringLiteral("wb") + appKey.toLower();
+}
 
 std::optional<int> codeOf(const QUrl& url, const QString& scheme, const QString& host, const QString& key)
 {
@@ -25,7 +28,8 @@ std::optional<int> codeOf(const QUrl& url, const QString& scheme, const QString&
 
 QUrl ShareCallbackURL::weiboResponse(const QString& appKey, int statusCode)
 {
-    return QUrl(weiboScheme(appKey) + QStringLiteral("://response?statusCode=") + QString::number(statusCode));
+    return QUrl(weiboScheme(appKey) + QStringLiteral("://response?statusCode=") +
+                QString::number(statusCode));
 }
 
 QUrl ShareCallbackURL::weChatResponse(const QString& appId, int errCode)

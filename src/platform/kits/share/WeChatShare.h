@@ -15,8 +15,12 @@ struct WeChatMediaMessage
 
 struct WeChatSendRequest
 {
-    enum Scene { Session = 0, Timeline = 1 }; // a chat, or the moments
-    bool bText = false;                       // a text message (text) or a media message (message)
+    enum Scene
+    {
+        Session = 0,
+        Timeline = 1
+    };                  // a chat, or the moments
+    bool bText = false; // a text message (text) or a media message (message)
     QString text;
     WeChatMediaMessage message;
     int scene = Session;
@@ -24,7 +28,13 @@ struct WeChatSendRequest
 
 struct WeChatResponse
 {
-    enum ErrorCode { Success = 0, Common = -1, UserCancel = -2, SentFail = -3 };
+    enum ErrorCode
+    {
+        Success = 0,
+        Common = -1,
+        UserCancel = -2,
+        SentFail = -3
+    };
     int errCode = Success;
     QString errStr;
 };

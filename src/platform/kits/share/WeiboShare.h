@@ -22,7 +22,12 @@ struct WeiboMessage
 
 struct WeiboResponse
 {
-    enum StatusCode { Success = 0, UserCancel = -1, SentFail = -2 };
+    enum StatusCode
+    {
+        Success = 0,
+        UserCancel = -1,
+        SentFail = -2
+    };
     int statusCode = Success;
     QVariantMap userInfo;
 };

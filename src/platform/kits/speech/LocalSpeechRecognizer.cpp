@@ -23,7 +23,8 @@ bool LocalSpeechRecognizer::start()
     if (m_pieces.isEmpty()) {
         bool ok = false;
         const qint64 silence = parameter(beginSilenceKey()).toLongLong(&ok);
-        m_timer.start(ok && silence > 0 ? silence : LocalSpeechService::DefaultBeginSilenceMs, [this] { finish(); });
+        m_timer.start(ok && silence > 0 ? silence : LocalSpeechService::DefaultBeginSilenceMs,
+                      [this] { finish(); });
     } else {
         m_timer.start(LocalSpeechService::BeginMs, [this] { beginSpeech(); });
     }
@@ -61,7 +62,8 @@ void LocalSpeechRecognizer::beginSpeech()
 {
     m_heard = true;
     if (tellBegin())
-        m_timer.start(LocalSpeechService::PieceMs, [this] { nextPiece(); }, true);
+        m_timer.start(
+            LocalSpeechService::PieceMs, [this] { nextPiece(); }, true);
 }
 
 void LocalSpeechRecognizer::nextPiece()
@@ -80,7 +82,8 @@ void LocalSpeechRecognizer::finish()
     m_timer.stop();
     if (m_service)
         m_service->log(m_heard ? QStringLiteral("ended") : QStringLiteral("heard nothing"));
-    tellEnd(m_heard ? Error::success(errorDomain()) : Error(errorDomain(), NoSpeech, QStringLiteral("no speech heard")),
+    tellEnd(m_heard ? Error::success(errorDomain())
+                    : Error(errorDomain(), NoSpeech, QStringLiteral("no speech heard")),
             m_heard);
 }
 

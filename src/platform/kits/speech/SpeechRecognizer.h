@@ -34,12 +34,16 @@ class SpeechRecognizer
 {
 public:
     // Parameter keys and the values the screens give them.
-    static QString domainKey() { return QStringLiteral("domain"); }           // "iat": dictation
-    static QString resultTypeKey() { return QStringLiteral("result_type"); }  // "plain": text
-    static QString punctuationKey() { return QStringLiteral("asr_ptt"); }     // "0": no punctuation
-    static QString beginSilenceKey() { return QStringLiteral("vad_bos"); }    // ms of silence before giving up
+    static QString domainKey() { return QStringLiteral("domain"); }          // "iat": dictation
+    static QString resultTypeKey() { return QStringLiteral("result_type"); } // "plain": text
+    static QString punctuationKey() { return QStringLiteral("asr_ptt"); }    // "0": no punctuation
+    static QString beginSilenceKey() { return QStringLiteral("vad_bos"); }   // ms of silence before giving up
 
-    enum ErrorCode { NoSpeech = 10118, NotReady = 21001 };
+    enum ErrorCode
+    {
+        NoSpeech = 10118,
+        NotReady = 21001
+    };
     static QString errorDomain() { return QStringLiteral("Speech"); }
 
     virtual ~SpeechRecognizer() = default;

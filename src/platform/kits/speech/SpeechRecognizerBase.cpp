@@ -11,8 +11,7 @@ QVariantList SpeechRecognizerBase::resultsOf(const QString& text)
     return {QVariantMap{{text, QStringLiteral("100")}}};
 }
 
-template <class Call>
-bool SpeechRecognizerBase::tell(Call call)
+template <class Call> bool SpeechRecognizerBase::tell(Call call)
 {
     const QPointer<QObject> self(this);
     if (SpeechRecognizerDelegate* delegate = m_delegate.get())

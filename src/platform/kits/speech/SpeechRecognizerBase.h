@@ -35,8 +35,7 @@ protected:
     void refuse(SpeechRecognizer::ErrorCode code, const QString& description);
 
 private:
-    template <class Call>
-    bool tell(Call call);
+    template <class Call> bool tell(Call call);
 
     DelegatePointer<SpeechRecognizerDelegate> m_delegate;
     QHash<QString, QString> m_parameters;

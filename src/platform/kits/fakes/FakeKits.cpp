@@ -1,0 +1,21 @@
+#include "fakes/FakeKits.h"
+
+namespace platform::fakes {
+
+FakeKits::FakeKits()
+{
+    Kits::setAnalytics(&analytics);
+    Kits::setPush(&push);
+    Kits::setWeibo(&weibo);
+    Kits::setWeChat(&weChat);
+    Kits::setMessageComposer(&messageComposer);
+    Kits::setSpeech(&speech);
+    Kits::setLocation(&location);
+    Kits::setMapSearch(&mapSearch);
+    Kits::setWebGeocoder(&webGeocoder);
+    Kits::setCamera(&camera);
+    Kits::setPhotoLibrary(&photoLibrary);
+    Kits::setContacts(&contacts);
+}
+
+} // namespace platform::fakes
