@@ -28,6 +28,11 @@ MethodTable standardMethods()
     MethodTable table;
     addSystemMethods(table);
     addWaybillMethods(table);
+    addWaybillListMethods(table);
+    addWaybillServiceMethods(table);
+    addHongKongMethods(table);
+    addGoodsCourierMethods(table);
+    addMediaUploadMethods(table);
     return table;
 }
 

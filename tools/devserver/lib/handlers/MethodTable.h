@@ -52,5 +52,10 @@ MethodTable standardMethods();
 
 void addSystemMethods(MethodTable& table);
 void addWaybillMethods(MethodTable& table);
+void addWaybillListMethods(MethodTable& table);
+void addWaybillServiceMethods(MethodTable& table);
+void addHongKongMethods(MethodTable& table);
+void addGoodsCourierMethods(MethodTable& table);
+void addMediaUploadMethods(MethodTable& table);
 
 } // namespace devserver

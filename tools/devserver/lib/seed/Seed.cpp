@@ -19,6 +19,7 @@ bool seedStore(Store& store)
         {QStringLiteral("system_url"), seedUrls},
         {QStringLiteral("banner"), seedBanners},
         {QStringLiteral("waybill"), seedWaybills},
+        {QStringLiteral("member_waybill"), seedShipments},
     };
     bool ok = true;
     for (const Family& family : families) {

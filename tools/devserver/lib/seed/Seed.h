@@ -12,5 +12,6 @@ bool seedStore(Store& store);
 bool seedUrls(Store& store);
 bool seedBanners(Store& store);
 bool seedWaybills(Store& store);
+bool seedShipments(Store& store);
 
 } // namespace devserver

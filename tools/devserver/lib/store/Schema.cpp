@@ -23,6 +23,65 @@ const QList<QStringList>& schemaSteps()
                            " scanDateTime TEXT NOT NULL DEFAULT '')"),
             QStringLiteral("CREATE INDEX waybill_route_by_waybill ON waybill_route (waybillNo, id)"),
         },
+        // 2: members' waybill lists, sent orders, store deliveries, signature
+        // pictures, stubs, pick-up reservations, couriers and goods media.
+        {
+            // A waybill on one list ("R" received, "S" sent, "HK" Hong Kong
+            // received) of one member; memNo '' is sample data on every member's list.
+            QStringLiteral("CREATE TABLE member_waybill (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " memNo TEXT NOT NULL DEFAULT '', list TEXT NOT NULL, waybillNo TEXT NOT NULL,"
+                           " remainingTime TEXT NOT NULL DEFAULT '0', imageCount TEXT NOT NULL DEFAULT '0',"
+                           " uploadStatus TEXT NOT NULL DEFAULT '0', mediaType TEXT NOT NULL DEFAULT '',"
+                           " employeeType TEXT NOT NULL DEFAULT '', sendTm TEXT NOT NULL DEFAULT '',"
+                           " msgType TEXT NOT NULL DEFAULT '', msgContent TEXT NOT NULL DEFAULT '')"),
+            // What a member took off a list ("R", "S", "HK", or "CN0".."CN2" for the sent orders).
+            QStringLiteral("CREATE TABLE member_hidden (memNo TEXT NOT NULL, list TEXT NOT NULL, number TEXT NOT NULL,"
+                           " PRIMARY KEY (memNo, list, number))"),
+            QStringLiteral("CREATE TABLE sent_order (orderNo TEXT PRIMARY KEY, memNo TEXT NOT NULL DEFAULT '',"
+                           " waybillNo TEXT NOT NULL DEFAULT '', orderType TEXT NOT NULL DEFAULT '1',"
+                           " orderTm TEXT NOT NULL DEFAULT '', isRemind TEXT NOT NULL DEFAULT '0',"
+                           " bookTag TEXT NOT NULL DEFAULT '0', cancelled INTEGER NOT NULL DEFAULT 0,"
+                           " cannelOrderTm TEXT NOT NULL DEFAULT '', sendUser TEXT NOT NULL DEFAULT '')"),
+            QStringLiteral("CREATE TABLE waybill_change (memNo TEXT NOT NULL, waybillNo TEXT NOT NULL,"
+                           " changeType TEXT NOT NULL, store_id TEXT NOT NULL DEFAULT '',"
+                           " store_name TEXT NOT NULL DEFAULT '', deptCode TEXT NOT NULL DEFAULT '',"
+                           " virtualAddr TEXT NOT NULL DEFAULT '', countryCode TEXT NOT NULL DEFAULT '',"
+                           " bookDeliveryDate TEXT NOT NULL DEFAULT '', bookDeliveryTimeKey TEXT NOT NULL DEFAULT '',"
+                           " bookDeliveryTimeValue TEXT NOT NULL DEFAULT '', PRIMARY KEY (memNo, waybillNo))"),
+            QStringLiteral("CREATE TABLE transfer_store (store_id TEXT PRIMARY KEY, deptCode TEXT NOT NULL,"
+                           " virtualAddr TEXT NOT NULL, store_name TEXT NOT NULL, address TEXT NOT NULL,"
+                           " store_picUrl TEXT NOT NULL DEFAULT '', phone TEXT NOT NULL DEFAULT '',"
+                           " service_content_type TEXT NOT NULL DEFAULT '3', store_type TEXT NOT NULL DEFAULT '0',"
+                           " longitude TEXT NOT NULL DEFAULT '', latitude TEXT NOT NULL DEFAULT '',"
+                           " distance TEXT NOT NULL DEFAULT '')"),
+            QStringLiteral("CREATE TABLE waybill_image (waybillNo TEXT PRIMARY KEY, fileName TEXT NOT NULL,"
+                           " content BLOB NOT NULL)"),
+            QStringLiteral("CREATE TABLE image_captcha (waybillNo TEXT NOT NULL, mobile TEXT NOT NULL,"
+                           " code TEXT NOT NULL, PRIMARY KEY (waybillNo, mobile))"),
+            // The stub's fields as one JSON object, under the server's keys.
+            QStringLiteral("CREATE TABLE waybill_stub (waybillNo TEXT PRIMARY KEY, fields TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE pickup_reservation (memNo TEXT NOT NULL, waybillNo TEXT NOT NULL,"
+                           " reserveDate TEXT NOT NULL, reserveTimeRange TEXT NOT NULL, selfNo TEXT NOT NULL,"
+                           " storeName TEXT NOT NULL, storeAddress TEXT NOT NULL, PRIMARY KEY (memNo, waybillNo))"),
+            QStringLiteral("CREATE TABLE courier (empNo TEXT PRIMARY KEY, empName TEXT NOT NULL,"
+                           " empTel TEXT NOT NULL DEFAULT '')"),
+            QStringLiteral("CREATE TABLE waybill_courier (waybillNo TEXT PRIMARY KEY, empNo TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE courier_tag (tagId TEXT PRIMARY KEY, tagName TEXT NOT NULL)"),
+            // Flowers, eggs and tags given by members; kind "flower", "egg" or "tag".
+            QStringLiteral("CREATE TABLE courier_mark (memNo TEXT NOT NULL, waybillNo TEXT NOT NULL,"
+                           " empNo TEXT NOT NULL, kind TEXT NOT NULL, tagId TEXT NOT NULL DEFAULT '',"
+                           " PRIMARY KEY (memNo, waybillNo, kind, tagId))"),
+            QStringLiteral("CREATE TABLE courier_review (memNo TEXT NOT NULL, waybillNo TEXT NOT NULL,"
+                           " empNo TEXT NOT NULL, empImage TEXT NOT NULL, empManner TEXT NOT NULL,"
+                           " sendSpeed TEXT NOT NULL, empProficiency TEXT NOT NULL, empCooperate TEXT NOT NULL,"
+                           " evaluate TEXT NOT NULL, PRIMARY KEY (memNo, waybillNo))"),
+            // The goods description of an order: its text piece, then one row per photo piece.
+            QStringLiteral("CREATE TABLE goods_media (id INTEGER PRIMARY KEY AUTOINCREMENT, orderNo TEXT NOT NULL UNIQUE,"
+                           " memNo TEXT NOT NULL, mediaType TEXT NOT NULL, content TEXT NOT NULL,"
+                           " count INTEGER NOT NULL)"),
+            QStringLiteral("CREATE TABLE goods_media_file (orderNo TEXT NOT NULL, idx INTEGER NOT NULL,"
+                           " md5 TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (orderNo, idx))"),
+        },
     };
     return steps;
 }

@@ -1,0 +1,122 @@
+// Hong Kong deliveries and pick-up reservations at the stand-in server.
+#include "ShipmentServerTest.h"
+
+#include <QDate>
+
+namespace {
+
+const QString kWaybill = QStringLiteral("812345678901");
+
+QString day(int fromToday)
+{
+    return QDate::currentDate().addDays(fromToday).toString(Qt::ISODate);
+}
+
+QJsonObject booking(const QString& date, const QString& key, const QString& value)
+{
+    return {{"waybillNo", kWaybill},
+            {"memNo", "M1"},
+            {"store_id", ""},
+            {"store_name", ""},
+            {"deptCode", ""},
+            {"virtualAddr", ""},
+            {"countryCode", "852"},
+            {"bookDeliveryDate", date},
+            {"bookDeliveryTimeKey", key},
+            {"bookDeliveryTimeValue", value},
+            {"changeType", "2"}};
+}
+
+QJsonObject toStore(const QString& storeId)
+{
+    return {{"waybillNo", kWaybill},       {"memNo", "M1"},          {"store_id", storeId},
+            {"store_name", "旺角店"},      {"deptCode", "852A"},     {"virtualAddr", "V-852-01"},
+            {"countryCode", "852"},        {"bookDeliveryDate", ""}, {"bookDeliveryTimeKey", ""},
+            {"bookDeliveryTimeValue", ""}, {"changeType", "1"}};
+}
+
+QJsonObject firstEntry(const QJsonObject& list)
+{
+    return list.value("results").toArray().first().toObject();
+}
+
+} // namespace
+
+TEST_F(ShipmentServerTest, HongKongDeliveriesGoToAStoreOrAnOfferedTime)
+{
+    const QJsonArray days = resultOf("hk.book.deliverTime", {{"waybillNo", kWaybill}, {"memNo", "M1"}})
+                                .value("bookDeliverList")
+                                .toArray();
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days.first().toObject().value("date"), day(1));
+    const QJsonObject slot = days.first().toObject().value("timeList").toArray().at(1).toObject();
+    EXPECT_EQ(slot.value("bookDeliveryTimeKey"), "2");
+    EXPECT_EQ(slot.value("bookDeliveryTimeValue"), "14:00-18:00");
+
+    struct Step
+    {
+        const char* label;
+        QJsonObject params;
+        const char* status;
+        QString changeType;       // on the list afterwards
+        QString bookDeliveryTime; // on the list afterwards
+    };
+    const QString booked = day(2) + " 14:00-18:00";
+    const Step steps[] = {
+        {"today is not offered", booking(day(0), "2", "14:00-18:00"), "0", "", ""},
+        {"a slot that does not exist", booking(day(2), "2", "08:00-09:00"), "0", "", ""},
+        {"an offered slot", booking(day(2), "2", "14:00-18:00"), "1", "2", booked},
+        {"a store without its id", toStore(""), "0", "2", booked},
+        {"a store", toStore("H01"), "1", "1", ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.label);
+        EXPECT_EQ(ask("hk.waybillChange", s.params).value("status"), QLatin1String(s.status));
+        const QJsonObject entry = firstEntry(resultOf(
+            "waybill.recwaybillHK", {{"memNo", "M1"}, {"pageNo", "1"}, {"pageSize", "9"}, {"isSign", "0"}}));
+        EXPECT_EQ(entry.value("waybillNo"), kWaybill);
+        EXPECT_EQ(entry.value("changeType").toString(), s.changeType);
+        EXPECT_EQ(entry.value("bookDeliveryTime").toString(), s.bookDeliveryTime);
+    }
+    QJsonObject delivered = toStore("H01");
+    delivered.insert("waybillNo", "812345678902");
+    EXPECT_EQ(ask("hk.waybillChange", delivered).value("status"), "0") << "a delivered waybill";
+}
+
+TEST_F(ShipmentServerTest, APickUpIsReservedOnAnOfferedDayAndRead)
+{
+    const QJsonArray days = resultOf("reserve.reserveTime", {{"waybillNo", kWaybill}, {"memNo", "M1"}})
+                                .value("reserveTimeList")
+                                .toArray();
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days.at(2).toObject().value("day"), day(3));
+    EXPECT_EQ(days.at(2).toObject().value("timeList").toArray().first(), "10:00-12:00");
+
+    EXPECT_EQ(ask("reserve.userSeekInfo", {{"waybillNo", kWaybill}, {"memNo", "M1"}}).value("errCode"),
+              "002");
+    EXPECT_EQ(ask("reserve.userSeek", {{"waybillNo", kWaybill},
+                                       {"memNo", "M1"},
+                                       {"reserveDate", day(5)},
+                                       {"reserveTimeRange", "10:00-12:00"}})
+                  .value("errCode"),
+              "003")
+        << "a day not offered";
+    const QJsonObject reserved = resultOf("reserve.userSeek", {{"waybillNo", kWaybill},
+                                                               {"memNo", "M1"},
+                                                               {"reserveDate", day(3)},
+                                                               {"reserveTimeRange", "15:00-19:00"}});
+    EXPECT_EQ(reserved.keys(), (QStringList{"reserveDate", "reserveTimeRange", "selfNo", "storeAddress",
+                                            "storeName", "waybillNo"}));
+    EXPECT_EQ(resultOf("reserve.userSeekInfo", {{"waybillNo", kWaybill}, {"memNo", "M1"}}), reserved);
+    EXPECT_EQ(ask("reserve.userSeekInfo", {{"waybillNo", kWaybill}, {"memNo", "M2"}}).value("errCode"), "002")
+        << "another member's";
+
+    const QJsonObject detail = resultOf("waybill.queryHKwaybill", {{"waybillNo", kWaybill}, {"memNo", "M1"}});
+    EXPECT_EQ(detail.value("reserveStatus"), "1");
+    EXPECT_TRUE(detail.value("reserveSeekInfo").toString().contains("<br>"));
+    EXPECT_EQ(detail.value("router").toArray().size(), 2);
+    const QJsonObject entry = firstEntry(resultOf(
+        "waybill.recwaybillHK", {{"memNo", "M1"}, {"pageNo", "1"}, {"pageSize", "9"}, {"isSign", "0"}}));
+    EXPECT_EQ(entry.value("reverveStatus"), "1");
+    EXPECT_EQ(entry.value("reserveEndTime"), QString(day(3) + " 19:00"));
+}

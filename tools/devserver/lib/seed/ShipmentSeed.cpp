@@ -1,0 +1,310 @@
+// Sample data of the members' shipments: their waybill lists, sent orders,
+// stores a shipment can go to, signature pictures, stubs and couriers. The
+// list rows belong to no member in particular (memNo ''), so that whoever
+// logs in finds something to look at.
+#include "seed/SamplePictures.h"
+#include "seed/Seed.h"
+
+#include "store/Store.h"
+#include "store/StoreRows.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct ExtraWaybill
+{
+    const char* number;
+    const char* status;
+    const char* statusText;
+    const char* from;
+    const char* to;
+    const char* stubTag;
+    const char* imageTag;
+    std::vector<std::pair<const char*, const char*>> route; // message, time
+};
+
+// Waybills the route query does not know yet, for the lists.
+const ExtraWaybill kExtraWaybills[] = {
+    {"612345678908",
+     "4",
+     "已签收",
+     "南京市",
+     "上海市",
+     "0",
+     "N",
+     {{"快件已揽收", "2026-12-03 10:00:00"}, {"快件已签收，签收人：本人", "2026-12-04 15:20:00"}}},
+    {"812345678902",
+     "4",
+     "已簽收",
+     "香港",
+     "香港",
+     "0",
+     "Y",
+     {{"快件已收寄", "2026-12-08 09:30:00"}, {"快件已簽收，簽收人：本人", "2026-12-09 16:05:00"}}},
+    {"812345678903",
+     "3",
+     "派送中",
+     "深圳市",
+     "香港",
+     "0",
+     "N",
+     {{"快件已收寄", "2026-12-10 08:00:00"}, {"快件正在派送中", "2026-12-12 08:40:00"}}},
+};
+
+struct ListRow
+{
+    const char* list;
+    const char* number;
+    const char* remainingTime;
+    const char* imageCount;
+    const char* uploadStatus;
+    const char* mediaType;
+    const char* employeeType = "";
+    const char* sendTm = "";
+    const char* msgType = "";
+    const char* msgContent = "";
+};
+
+const ListRow kListRows[] = {
+    {"R", "612345678901", "0", "0", "0", ""},
+    {"R", "612345678902", "172800", "2", "1", "2"},
+    {"R", "612345678904", "86400", "0", "0", ""},
+    {"R", "612345678905", "0", "1", "1", "1"},
+    {"R", "612345678906", "0", "0", "0", ""},
+    {"R", "612345678908", "0", "0", "0", ""},
+    {"S", "612345678903", "86400", "0", "0", ""},
+    {"S", "612345678907", "86400", "0", "0", ""},
+    {"S", "612345678901", "0", "0", "0", ""},
+    {"HK", "812345678901", "172800", "0", "0", "", "1", "2026-12-10 12:00:00", "1", "快件已離開香港轉運中心"},
+    {"HK", "812345678902", "0", "0", "0", "", "1", "2026-12-08 09:30:00", "2", "快件已簽收"},
+    {"HK", "812345678903", "86400", "0", "0", "", "2", "2026-12-10 08:00:00", "1", "快件正在派送中"},
+};
+
+struct Order
+{
+    const char* number;
+    const char* waybill;
+    const char* time;
+    int cancelled;
+    const char* cancelTime;
+    const char* sender;
+};
+
+const Order kOrders[] = {
+    {"O61000001", "612345678903", "2026-12-11 15:02:11", 0, "", "王先生"},
+    {"O61000002", "612345678901", "2026-12-08 08:40:00", 0, "", "王先生"},
+    {"O61000003", "", "2026-12-09 19:15:42", 1, "2026-12-09 20:01:03", "王先生"},
+    {"O61000004", "612345678907", "2026-12-12 08:30:00", 0, "", "王先生"},
+};
+
+bool seedExtraWaybills(Store& store)
+{
+    for (const ExtraWaybill& w : kExtraWaybills) {
+        if (!store
+                 .select(QStringLiteral("SELECT 1 FROM waybill WHERE waybillNo = :no"),
+                         {{"no", text(w.number)}})
+                 .value_or(QList<QVariantMap>())
+                 .isEmpty())
+            continue;
+        if (!insertRow(store, QStringLiteral("waybill"),
+                       {{"waybillNo", text(w.number)},
+                        {"waybillStatus", text(w.status)},
+                        {"waybillMessage", text(w.statusText)},
+                        {"sourceCityName", text(w.from)},
+                        {"destCityName", text(w.to)},
+                        {"productType", text("标准快递")},
+                        {"stubTag", text(w.stubTag)},
+                        {"wqsImageTag", text(w.imageTag)},
+                        {"isSms", text("Y")}}))
+            return false;
+        for (const auto& [message, time] : w.route) {
+            if (!insertRow(store, QStringLiteral("waybill_route"),
+                           {{"waybillNo", text(w.number)},
+                            {"address", text(w.to)},
+                            {"routeMsg", text(message)},
+                            {"scanDateTime", text(time)}}))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool seedLists(Store& store)
+{
+    for (const ListRow& r : kListRows) {
+        if (!insertRow(store, QStringLiteral("member_waybill"),
+                       {{"list", text(r.list)},
+                        {"waybillNo", text(r.number)},
+                        {"remainingTime", text(r.remainingTime)},
+                        {"imageCount", text(r.imageCount)},
+                        {"uploadStatus", text(r.uploadStatus)},
+                        {"mediaType", text(r.mediaType)},
+                        {"employeeType", text(r.employeeType)},
+                        {"sendTm", text(r.sendTm)},
+                        {"msgType", text(r.msgType)},
+                        {"msgContent", text(r.msgContent)}}))
+            return false;
+    }
+    for (const Order& o : kOrders) {
+        if (!insertRow(store, QStringLiteral("sent_order"),
+                       {{"orderNo", text(o.number)},
+                        {"waybillNo", text(o.waybill)},
+                        {"orderTm", text(o.time)},
+                        {"cancelled", o.cancelled},
+                        {"cannelOrderTm", text(o.cancelTime)},
+                        {"sendUser", text(o.sender)}}))
+            return false;
+    }
+    return true;
+}
+
+bool seedStores(Store& store)
+{
+    const char* districts[] = {"朝阳", "海淀", "东城", "西城", "丰台", "石景山"};
+    for (int i = 1; i <= 12; ++i) {
+        const QString district = text(districts[(i - 1) % 6]);
+        if (!insertRow(
+                store, QStringLiteral("transfer_store"),
+                {{"store_id", QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'))},
+                 {"deptCode", QStringLiteral("010A%1").arg(i)},
+                 {"virtualAddr", QStringLiteral("V-010-%1").arg(i, 3, 10, QLatin1Char('0'))},
+                 {"store_name", QString(district + text("便利店") + QString::number(i) + text("号"))},
+                 {"address",
+                  QString(text("北京市") + district + text("区示例路") + QString::number(i * 7) + text("号"))},
+                 {"store_picUrl", QStringLiteral("{server}img/store/%1.png").arg(i)},
+                 {"phone",
+                  i % 3 == 0 ? QStringLiteral("010-6000%1;13900000%2").arg(i).arg(i, 3, 10, QLatin1Char('0'))
+                             : QStringLiteral("010-6000%1").arg(i)},
+                 {"service_content_type", QString::number(1 + i % 3)},
+                 {"store_type", i % 2 ? QStringLiteral("1") : QStringLiteral("0")},
+                 {"longitude", QString::number(116.40 + i * 0.01, 'f', 6)},
+                 {"latitude", QString::number(39.90 + i * 0.005, 'f', 6)},
+                 {"distance", QString::number(i * 350)}}))
+            return false;
+    }
+    return true;
+}
+
+bool seedDocuments(Store& store)
+{
+    for (const char* number : {"612345678901", "612345678906", "812345678902"}) {
+        if (!insertRow(store, QStringLiteral("waybill_image"),
+                       {{"waybillNo", text(number)},
+                        {"fileName", QString(text(number) + QStringLiteral(".png"))},
+                        {"content", signaturePicture(text(number))}}))
+            return false;
+    }
+    for (const char* number : {"612345678901", "612345678904"}) {
+        const QJsonObject stub{
+            {"sourceZoneCode", "021"},
+            {"destZoneCode", "010"},
+            {"consignorCompName", "示例贸易公司"},
+            {"consignorContName", "王先生"},
+            {"consignorPhone", "13800000000"},
+            {"consignorAddr", "上海市浦东新区示例路1号"},
+            {"addresseeCompName", ""},
+            {"addresseeContName", "李女士"},
+            {"addresseePhone", "13900000000"},
+            {"addresseeAddr", "北京市朝阳区示例路8号"},
+            {"waybillNo", number},
+            {"parentWabillNo", ""},
+            {"originid", "O61000002"},
+            {"consigneeDeptCode", "010A1"},
+            {"consigneeEmpCode", "E1002"},
+            {"empCode", "E1001"},
+            {"sendTm", "2026-12-08 08:40:00"},
+            {"consignedTm", "2026-12-08 09:12:40"},
+            {"waybillType", "1"},
+            {"limitTypeCode", "T4"},
+            {"expressTypeCode", "B1"},
+            {"cargoTypeCode", "C1"},
+            {"innerWaybillConsigns", "文件"},
+            {"totalShipment", "1"},
+            {"waybillTotal", "1"},
+            {"realWeightQty", "0.5"},
+            {"meterageWeightQty", "1.0"},
+            {"gatherZoneCode", "021"},
+            {"paymentTypeCode", "1"},
+            {"settlementTypeCode", "1"},
+            {"customerAcctCode", ""},
+            {"consValueCurrencyCode", "CNY"},
+            {"totalConsValue", "0"},
+            {"insuranceValueFee", "0"},
+            {"discountAmount", "0"},
+            {"currencyCode", "CNY"},
+            {"expressPrice", "23.00"},
+            {"msg", ""},
+            {"waybillRemark", "请工作日派送"},
+        };
+        if (!insertRow(store, QStringLiteral("waybill_stub"),
+                       {{"waybillNo", text(number)},
+                        {"fields", QString::fromUtf8(QJsonDocument(stub).toJson(QJsonDocument::Compact))}}))
+            return false;
+    }
+    return true;
+}
+
+bool seedCouriers(Store& store)
+{
+    const std::pair<const char*, std::pair<const char*, const char*>> couriers[] = {
+        {"E1001", {"张师傅", "13800000001"}},
+        {"E1002", {"李师傅", "13800000002"}},
+        {"E1003", {"陈師傅", "85290000003"}}};
+    for (const auto& [number, who] : couriers) {
+        if (!insertRow(store, QStringLiteral("courier"),
+                       {{"empNo", text(number)}, {"empName", text(who.first)}, {"empTel", text(who.second)}}))
+            return false;
+    }
+    const std::pair<const char*, const char*> tags[] = {
+        {"T1", "态度好"}, {"T2", "速度快"}, {"T3", "很专业"}, {"T4", "准时"}};
+    for (const auto& [id, name] : tags) {
+        if (!insertRow(store, QStringLiteral("courier_tag"), {{"tagId", text(id)}, {"tagName", text(name)}}))
+            return false;
+    }
+    for (const ListRow& r : kListRows) {
+        const QString number = text(r.number);
+        const QString courier = number.startsWith(QLatin1Char('8')) ? QStringLiteral("E1003")
+                                : number.endsWith(QLatin1Char('1')) || number.endsWith(QLatin1Char('3'))
+                                    ? QStringLiteral("E1001")
+                                    : QStringLiteral("E1002");
+        if (!insertRow(store, QStringLiteral("waybill_courier"), {{"waybillNo", number}, {"empNo", courier}},
+                       true))
+            return false;
+    }
+    // Marks other members gave, so that the counts start above zero.
+    const std::pair<const char*, const char*> marks[] = {{"flower", ""}, {"flower", ""}, {"egg", ""},
+                                                         {"tag", "T1"},  {"tag", "T1"},  {"tag", "T3"}};
+    int member = 0;
+    for (const auto& [kind, tag] : marks) {
+        if (!insertRow(store, QStringLiteral("courier_mark"),
+                       {{"memNo", QStringLiteral("S%1").arg(++member)},
+                        {"waybillNo", QStringLiteral("612345678901")},
+                        {"empNo", QStringLiteral("E1001")},
+                        {"kind", text(kind)},
+                        {"tagId", text(tag)}}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool seedShipments(Store& store)
+{
+    return seedExtraWaybills(store) && seedLists(store) && seedStores(store) && seedDocuments(store) &&
+           seedCouriers(store);
+}
+
+} // namespace devserver
