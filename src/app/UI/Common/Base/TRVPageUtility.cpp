@@ -5,6 +5,7 @@
 #include "Scheduler.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
+#include "controllers/Window.h"
 
 #include <QPointer>
 
@@ -57,19 +58,37 @@ void TRVPageUtility::popViewController(ui::NavigationController* navigation,
 void TRVPageUtility::presentModalViewController(ui::ViewController* screen, ui::ViewController* from,
                                                 bool animated, std::function<void()> completion)
 {
+    presentLater(screen, from, false, animated, std::move(completion));
+}
+
+void TRVPageUtility::presentOverTopViewController(ui::ViewController* screen, bool animated,
+                                                  std::function<void()> completion)
+{
+    presentLater(screen, nullptr, true, animated, std::move(completion));
+}
+
+ui::ViewController* TRVPageUtility::topPresentedViewController(ui::ViewController* root)
+{
+    ui::ViewController* top = root;
+    while (top && top->presentedViewController())
+        top = top->presentedViewController();
+    return top;
+}
+
+void TRVPageUtility::presentLater(ui::ViewController* screen, ui::ViewController* from, bool overTop,
+                                  bool animated, std::function<void()> completion)
+{
     QPointer<ui::ViewController> presented(screen);
     QPointer<ui::ViewController> presenter(from);
-    platform::after(DelayMs, [presented, presenter, animated, completion = std::move(completion)] {
+    platform::after(DelayMs, [presented, presenter, overTop, animated, completion = std::move(completion)] {
         if (!presented)
             return;
-        if (!presenter) {
-            // Nobody took it: a screen without an owner would be lost.
-            if (!presented->parent())
-                delete presented.data();
-            return;
-        }
-        presenter->presentViewController(presented, animated, completion);
-        // Refused (the presenter shows another screen already): nobody took it either.
+        ui::Window* window = ui::Window::keyWindow();
+        ui::ViewController* root = window ? window->rootViewController() : nullptr;
+        ui::ViewController* host = overTop ? topPresentedViewController(root) : presenter.data();
+        if (host)
+            host->presentViewController(presented, animated, completion);
+        // Refused, or nobody left to present it: a screen without an owner would be lost.
         if (presented && !presented->isPresented() && !presented->parent())
             delete presented.data();
     });

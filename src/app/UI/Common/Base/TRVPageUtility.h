@@ -30,4 +30,16 @@ public:
                                            bool animated, std::function<void()> completion = {});
     static void dismissModalViewController(ui::ViewController* screen, bool animated,
                                            std::function<void()> completion = {});
+
+    // The screen on top of what `root` presents, through every level (root when it presents nothing).
+    static ui::ViewController* topPresentedViewController(ui::ViewController* root);
+    // Like presentModalViewController, but from the top of what the key window
+    // shows when the 0.1 s are over: a screen shown above everything, which
+    // dismisses only itself and what comes above it.
+    static void presentOverTopViewController(ui::ViewController* screen, bool animated,
+                                             std::function<void()> completion = {});
+
+private:
+    static void presentLater(ui::ViewController* screen, ui::ViewController* from, bool overTop,
+                             bool animated, std::function<void()> completion);
 };
