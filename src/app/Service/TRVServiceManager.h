@@ -14,7 +14,10 @@
 #include <optional>
 #include <vector>
 
+class TRVAddressBookItem;
+class TRVGoodsItem;
 class TRVHttpRequest;
+class TRVOrderItem;
 
 // The one entry into the network service layer: one method per server call,
 // the common header fields, the request queue, and the observers that hear
@@ -128,6 +131,119 @@ public:
 
     // --- System family
     void getAdvertisementImage();
+    // ... and the rest of the system family, with the tools (TRVServiceManagerSystem.cpp)
+    void requestServerTime();
+    void getWelcomeImagesWithCode(const QString& code);
+    void checkVersion();
+    void getSystemUrl();
+    void getLanxShareUrlWithMemberNo(const QString& memberNo, const QString& userName,
+                                     const QString& nickName);
+    void giveAdviceWithContext(const QString& context, const QString& name, const QString& mobile,
+                               const QString& type);
+    void getCourierImage();
+    void queryFreight(const std::optional<TRVGoodsItem>& goodsItem);
+    void getExchangeRateWithAmount(const QString& amount, const QString& srcCurrency,
+                                   const QString& destCurrency, const QString& date);
+    void getDeliveryRangeWithCountryCode(const QString& countryCode, const QString& provinceName,
+                                         const QString& cityName, const QString& postalCode);
+    // Tool kinds 0 to 5.
+    void getToolListWithType(int type);
+
+    // --- Account family (TRVServiceManagerAccount.cpp)
+    void loginWithUsername(const QString& userName, const QString& password);
+    void registerWithUsername(const QString& userName, const QString& password, const QString& captcha,
+                              const QString& imageCaptcha, const QString& mobileRegion);
+    // `type`: the SMS code is the one received at registration.
+    void resetPasswordWithPhone(const QString& phone, const QString& password, const QString& captcha,
+                                bool type);
+    void getCaptchaForNewBindWithUserID(const QString& userID, const QString& phone,
+                                        const QString& mobileRegion);
+    void getCaptchaForRebindWithUserID(const QString& userID, const QString& phone, const QString& newPhone,
+                                       const QString& mobileRegion);
+    void getCaptchaForResetPasswordWithUserID(const QString& userID, const QString& phone,
+                                              const QString& mobileRegion);
+    void getRegisterCaptchaWithPhone(const QString& phone, const QString& mobileRegion);
+    // `type`: 1 binds a first mobile number, 2 moves the account to `newPhone`.
+    void bindPhoneWithUserID(const QString& userID, const QString& phone, const QString& newPhone,
+                             const QString& captcha, const QString& mobileRegion, int type);
+    void changePasswordWithUserID(const QString& userID, const QString& currentPassword,
+                                  const QString& lastestPassword);
+    void changeNickNameWithMemberNo(const QString& memberNo, const QString& nickName);
+    void getAccountInfoWithMemberNo(const QString& memberNo);
+    void logoutWithMemberNo(const QString& memberNo);
+    void registerWithMail(const QString& mail, const QString& password);
+    void resetPasswordWithMail(const QString& mail);
+    void getCaptchaForRegisterWithoutPwdWithMobile(const QString& mobile);
+    void getCaptchaForLoginWithoutPwdWithMobile(const QString& mobile);
+    void getCaptchaForOrderWithoutLoginWithMobile(const QString& mobile);
+    void registerWithoutPwdWithUsername(const QString& userName, const QString& captcha);
+    void loginWithoutPwdWithUsername(const QString& userName, const QString& captcha);
+    void uploadJPushID(const QString& registerID);
+
+    // --- Privilege and card family (TRVServiceManagerPrivilege.cpp)
+    // `type`: 0 points earned, 1 points spent, 2 both.
+    void getPointDetailWithMemberNo(const QString& memberNo, int currentPage, int pageSize, int type);
+    void getCheckinStatusWithMemberNo(const QString& memberNo);
+    void checkinWithMemberNo(const QString& memberNo);
+    void getUserPointWithMemberNo(const QString& memberNo);
+    void getPointRuleWithTimestamp(const QString& timestamp);
+    // `type`: coupon lists 0 to 3.
+    void getCouponWithMemberNo(const QString& memberNo, int type);
+    void getUsageOfCouponWithMemberNo(const QString& memberNo);
+    void getUserCouponsWithMemberNo(const QString& memberNo, const QString& couponNo);
+    void getMyCouponsWithMemberNo(const QString& memberNo);
+    void changeMonthlyCardWithMemberNo(const QString& memberNo, const QString& cardNum, const QString& cardId,
+                                       const QString& note, bool isDefault);
+    void deleteMonthlyCardWithMemberNo(const QString& memberNo, const QString& cardId);
+    void getMonthlyCardsWithMemberNo(const QString& memberNo);
+
+    // --- Message family (TRVServiceManagerMessage.cpp); message types 0 to 3
+    void getMyMessagesWithMemberNo(const QString& memberNo, int msgType, int currentPage, int pageSize);
+    void markMessageAsReadWithMemberNo(const QString& memberNo, const QString& messageId);
+    void deleteMessageWithMemberNo(const QString& memberNo, const QStringList& messagesAry, int type);
+    void queryUnreadMessageCountWithMemberNo(const QString& memberNo);
+    void markNotificationAsReadWithMemberNo(const QString& memberNo, const QString& notificationNo,
+                                            const QString& type);
+
+    // --- Order family (TRVServiceManagerOrder.cpp)
+    // The order goes without an SMS code (a non-empty `orderValiCode` is refused).
+    void submitOrder(const std::optional<TRVOrderItem>& order);
+    // These two need the SMS code in `orderValiCode`.
+    void submitOrderByCaptcha(const std::optional<TRVOrderItem>& order);
+    void submitOrderWithoutLogin(const std::optional<TRVOrderItem>& order);
+    void getOrderCaptchaWithMemberNo(const QString& memberNo, const QString& mobile);
+    // `type`: 1 finished orders, 2 unfinished ones.
+    void getOrdersWithUserID(const QString& userID, int pageNo, int pageSize, int type);
+    // `type`: 1 reminds the courier, 2 cancels the order.
+    void changeOrder(const QString& orderNo, int type, const QString& userID, const QString& comments);
+    void deleteOrdersWithMemberNo(const QString& memberNo, const QStringList& ordersAry);
+    void getOrderDetailWithOrderNo(const QString& orderNo, const QString& memberNo);
+    void getAppointmentWithCityCode(const QString& cityCode, const QString& districtCode);
+
+    // --- Address-book family (TRVServiceManagerAddressBook.cpp); book type 0 sender, 1 receiver
+    void addAddressBookWithMemberNo(const QString& memberNo,
+                                    const std::optional<TRVAddressBookItem>& addressbook);
+    void changeAddressBookWithMemberNo(const QString& memberNo,
+                                       const std::optional<TRVAddressBookItem>& addressbook);
+    void setDefaultAddressBookWithMemberNo(const QString& memberNo, const QString& addressBookId, int type);
+    void deleteAddressBookWithMemberNo(const QString& memberNo, const QString& addressBookId);
+    void queryAddressBookWithMemberNo(const QString& memberNo, int currentPage, int pageSize, int type);
+    void getAlterationAddressBook(const QString& version, const QString& countryCode);
+    void getThreeInOneCityWithUpdateTime(const QString& updateTime);
+
+    // --- Service-point family (TRVServiceManagerStore.cpp)
+    void queryNearbyStoreWithCityCode(const QString& cityCode, const QString& longitude,
+                                      const QString& latitude, int currentPage, int pageSize);
+    void queryFollowStoreWithMemberNo(const QString& memberNo, const QString& longitude,
+                                      const QString& latitude, int currentPage, int pageSize);
+    void favoriteStoreWithStoreId(const QString& storeId, const QString& memberNo);
+    void followStoreWithStoreId(const QString& storeId, const QString& memberNo, bool isFollow);
+    void getStoreDetailWithStoreId(const QString& storeId, const QString& memberNo);
+    void getCountOfNearbyShopWithCityCode(const QString& cityCode, const QString& latitude,
+                                          const QString& longitude);
+    // `storeType` 1 to 5 (6: every kind), `serviceType` 1 to 3 (4: every service).
+    void queryShopWithCountyId(const QString& countyId, int storeType, int serviceType, int currentPage,
+                               int pageSize);
 
     // The requests' answers, each forwarded to the observers' method of the same name.
 #define TRV_DECLARE_FORWARDER(name) void TRVHttpService_##name(const TRVHttpAnswer& answer) override;

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include "Common/TRVDeviceInfo.h"
 #include "handlers/Envelope.h"
 #include "handlers/MethodTable.h"
 #include "store/Store.h"
@@ -38,6 +39,11 @@ void expectSameValues(const QVariantMap& actual, const QVariantMap& expected)
         else
             EXPECT_EQ(actual.value(it.key()), it.value());
     }
+}
+
+QString regionCodeOf(const ServerMethodCase& c)
+{
+    return TRVDeviceInfo::countryCodeOf(c.country).value_or(QString());
 }
 
 // What the server answers for a method it has no handler for.
@@ -80,6 +86,7 @@ void ServerMethodTest::runCases(const std::vector<ServerMethodCase>& cases)
 {
     for (const ServerMethodCase& c : cases) {
         SCOPED_TRACE(c.label);
+        platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), c.country);
         m_server->requestLog().clear();
         if (c.method.isEmpty()) {
             checkRefused(c);
@@ -100,15 +107,16 @@ void ServerMethodTest::checkSent(const ServerMethodCase& c)
     ASSERT_EQ(received.size(), 1);
     // The whole envelope as the server read it: nothing more, nothing less.
     const QJsonObject envelope = QJsonDocument::fromJson(received.front().json.toUtf8()).object();
-    const QJsonObject expected{{QStringLiteral("method"), c.method},
-                               {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(c.params)}};
+    QJsonObject expected{{QStringLiteral("method"), c.method}};
+    if (!c.params.isEmpty()) // a method without parameters sends no "requstParams" at all
+        expected.insert(QStringLiteral("requstParams"), QJsonObject::fromVariantMap(c.params));
     EXPECT_EQ(envelope, expected) << received.front().json.toStdString();
 
     EXPECT_EQ(heard.name, c.answer);
     EXPECT_EQ(heard.error.code(), 0);
     EXPECT_TRUE(heard.onMainThread);
     EXPECT_EQ(heard.result.value(QStringLiteral("method")), c.method);
-    EXPECT_EQ(heard.result.value(QStringLiteral("region_code")), QStringLiteral("US"));
+    EXPECT_EQ(heard.result.value(QStringLiteral("region_code")), regionCodeOf(c));
     EXPECT_TRUE(heard.result.contains(QStringLiteral("status"))) << "the server's reply is passed on";
     expectSameValues(extraKeys(heard.result), c.echoes);
 }
@@ -125,7 +133,7 @@ void ServerMethodTest::checkRefused(const ServerMethodCase& c)
     EXPECT_EQ(heard.error, platform::Error(QStringLiteral("TRVServiceManager"), -30000,
                                            QStringLiteral("some params are incorrect")));
     QVariantMap expected = c.echoes;
-    expected.insert(QStringLiteral("region_code"), QStringLiteral("US"));
+    expected.insert(QStringLiteral("region_code"), regionCodeOf(c));
     expectSameValues(heard.result, expected);
 
     m_manager.httpQueue().waitForDone(10000);
@@ -166,6 +174,6 @@ void ServerMethodTest::checkEchoesOnTransportFailure(const ServerMethodCase& c)
     EXPECT_NE(heard.error.code(), 0);
     QVariantMap expected = c.echoes;
     expected.insert(QStringLiteral("method"), c.method);
-    expected.insert(QStringLiteral("region_code"), QStringLiteral("US"));
+    expected.insert(QStringLiteral("region_code"), regionCodeOf(c));
     expectSameValues(heard.result, expected);
 }

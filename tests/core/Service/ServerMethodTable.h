@@ -37,14 +37,16 @@ struct ServerMethodCase
     std::function<void(TRVServiceManager&)> call;
     QString answer;     // the observers' method that hears it, without "TRVHttpService_"
     QString method;     // the server method sent; empty when the call is refused and nothing may be sent
-    QVariantMap params; // the whole "requstParams" the server received
+    QVariantMap params; // the whole "requstParams" the server received; none at all when empty
     // Keys of the result beyond the server's reply, "method" and "region_code"
     // (for a refusal: beyond "region_code"), with their values.
     QVariantMap echoes;
+    // The country stored while it is called (4 "US"); some checks depend on it.
+    qint64 country = 4;
 };
 
-// Runs tables of such cases against an in-process stand-in server, with the
-// country code 4 ("US") stored. A sent case whose answer carries echoes is also
+// Runs tables of such cases against an in-process stand-in server, each with
+// its country code stored. A sent case whose answer carries echoes is also
 // run with the server putting other values under those keys, and with the
 // connection closed: the echoes are what was sent, whatever the server did.
 class ServerMethodTest : public testing::Test
@@ -72,3 +74,12 @@ private:
     TRVServiceManager m_manager;
     RecordingServiceObserver m_observer;
 };
+
+// The sample member of the stand-in server's member store.
+inline const QString kSampleMember = QStringLiteral("100000001");
+
+// What a call that echoes the code it sent adds to its answer.
+inline QVariantMap typed(const QString& type)
+{
+    return {{QStringLiteral("type"), type}};
+}

@@ -33,6 +33,13 @@ MethodTable standardMethods()
     addHongKongMethods(table);
     addGoodsCourierMethods(table);
     addMediaUploadMethods(table);
+    addAccountMethods(table);
+    addPrivilegeMethods(table);
+    addMessageMethods(table);
+    addToolMethods(table);
+    addOrderMethods(table);
+    addAddressBookMethods(table);
+    addServicePointMethods(table);
     return table;
 }
 

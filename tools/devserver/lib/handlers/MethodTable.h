@@ -57,5 +57,13 @@ void addWaybillServiceMethods(MethodTable& table);
 void addHongKongMethods(MethodTable& table);
 void addGoodsCourierMethods(MethodTable& table);
 void addMediaUploadMethods(MethodTable& table);
+// Members and what they own or ask for.
+void addAccountMethods(MethodTable& table);
+void addPrivilegeMethods(MethodTable& table);
+void addMessageMethods(MethodTable& table);
+void addToolMethods(MethodTable& table);
+void addOrderMethods(MethodTable& table);
+void addAddressBookMethods(MethodTable& table);
+void addServicePointMethods(MethodTable& table);
 
 } // namespace devserver

@@ -18,7 +18,7 @@ class Store;
 // The failure for a call without a member number.
 QJsonObject memberMissing();
 // The failure for a parameter that is missing or not understood.
-QJsonObject badParameter(const QString& message);
+QJsonObject badParameter(const QString& message = QStringLiteral("参数错误"));
 
 struct Paging
 {

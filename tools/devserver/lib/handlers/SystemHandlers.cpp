@@ -1,6 +1,9 @@
-// The system family: the URL table and the advertisement banners.
+// The system family: the URL table and the advertisement banners, the
+// server's clock, welcome pictures, the version check, share links and the
+// base of courier photos.
 #include "handlers/Envelope.h"
 #include "handlers/HandlerSupport.h"
+#include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
 #include "store/Store.h"
 
@@ -61,12 +64,68 @@ QJsonObject advertisementPictures(const Call& call, Store& store)
     return Envelope::success(QJsonObject{{QStringLiteral("adPicUrls"), pictures}});
 }
 
+QJsonObject serverTime(const Call&, Store&)
+{
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("serverTime"), QString::number(QDateTime::currentMSecsSinceEpoch())}});
+}
+
+QJsonObject welcomeImages(const Call& call, Store&)
+{
+    const QString code = call.param(QStringLiteral("code"));
+    if (code.isEmpty())
+        return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+    QJsonArray images;
+    for (const char* picture : {"welcome1", "welcome2"}) {
+        images.append(QJsonObject{
+            {QStringLiteral("code"), code},
+            {QStringLiteral("startTM"), QStringLiteral("1704067200000")},
+            {QStringLiteral("endTM"), QStringLiteral("4102444800000")},
+            {QStringLiteral("regionCode"), call.header(QStringLiteral("region_code"))},
+            {QStringLiteral("imageUrl"), expandServerRoot(QStringLiteral("{server}img/%1.png").arg(QLatin1String(picture)), call)},
+        });
+    }
+    return Envelope::success(QJsonObject{{QStringLiteral("images"), images}});
+}
+
+// The installed version is the newest: no update is offered.
+QJsonObject checkVersion(const Call& call, Store&)
+{
+    return Envelope::success(QJsonObject{
+        {QStringLiteral("platform"), call.header(QStringLiteral("platform"))},
+        {QStringLiteral("currentVersion"), QStringLiteral("1.0.0")},
+        {QStringLiteral("isNeedUpdate"), QStringLiteral("0")},
+        {QStringLiteral("updateType"), QStringLiteral("0")},
+        {QStringLiteral("languageCode"), call.header(QStringLiteral("language_code"))},
+        {QStringLiteral("regionCode"), call.header(QStringLiteral("region_code"))},
+        {QStringLiteral("updateMessage"), QString()},
+        {QStringLiteral("updateUrl"), expandServerRoot(QStringLiteral("{server}app/download"), call)},
+    });
+}
+
+QJsonObject shareUrl(const Call& call, Store&, const QVariantMap& member)
+{
+    const QString link = QStringLiteral("{server}share/?memNo=%1").arg(member.value(QStringLiteral("memNo")).toString());
+    return Envelope::success(QJsonObject{{QStringLiteral("LanxShareUrl"), expandServerRoot(link, call)}});
+}
+
+QJsonObject courierPictures(const Call& call, Store&)
+{
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("empPicUrl"), expandServerRoot(QStringLiteral("{server}emp/pic/"), call)}});
+}
+
 } // namespace
 
 void addSystemMethods(MethodTable& table)
 {
     table.add(QStringLiteral("qubix.getSystemUrl"), systemUrls);
     table.add(QStringLiteral("getAdPicUrls"), advertisementPictures, /*enciphered=*/false);
+    table.add(QStringLiteral("getServerTime"), serverTime);
+    table.add(QStringLiteral("welcome.getWelcomeImage"), welcomeImages);
+    table.add(QStringLiteral("mobile.checkVersion"), checkVersion);
+    table.add(QStringLiteral("qubix.getLanxShareUrl"), forMember(shareUrl));
+    table.add(QStringLiteral("empPicUrl"), courierPictures);
 }
 
 } // namespace devserver

@@ -20,6 +20,7 @@ bool seedStore(Store& store)
         {QStringLiteral("banner"), seedBanners},
         {QStringLiteral("waybill"), seedWaybills},
         {QStringLiteral("member_waybill"), seedShipments},
+        {QStringLiteral("member"), seedMembers},
     };
     bool ok = true;
     for (const Family& family : families) {

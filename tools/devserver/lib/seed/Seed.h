@@ -13,5 +13,6 @@ bool seedUrls(Store& store);
 bool seedBanners(Store& store);
 bool seedWaybills(Store& store);
 bool seedShipments(Store& store);
+bool seedMembers(Store& store);
 
 } // namespace devserver

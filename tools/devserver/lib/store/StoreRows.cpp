@@ -22,7 +22,7 @@ bool insertRow(Store& store, const QString& table, const QVariantMap& row, bool 
     return store.exec(
         QStringLiteral("%1 INTO %2 (%3) VALUES (%4)")
             .arg(verb, table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-        row);
+        values);
 }
 
 } // namespace devserver

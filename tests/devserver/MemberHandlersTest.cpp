@@ -1,0 +1,256 @@
+// The member families of the stand-in server: every method answers, members,
+// SMS codes, address books and orders behave as the company's server does.
+#include "ServerTestSupport.h"
+#include "handlers/MethodTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const QString kMember = QStringLiteral("100000001"); // the sample member
+
+class MemberHandlersTest : public ServerTest
+{
+protected:
+    QJsonObject ask(const QString& method, const QVariantMap& params)
+    {
+        const QJsonObject body{{QStringLiteral("method"), method},
+                               {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(params)}};
+        return envelopeOf(call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))));
+    }
+    // The "result" of a call that must succeed.
+    QJsonObject okResult(const QString& method, const QVariantMap& params)
+    {
+        const QJsonObject envelope = ask(method, params);
+        EXPECT_EQ(envelope.value(QStringLiteral("status")).toString().toStdString(), "1")
+            << method.toStdString() << ": "
+            << envelope.value(QStringLiteral("message")).toString().toStdString();
+        return envelope.value(QStringLiteral("result")).toObject();
+    }
+    std::string errCode(const QString& method, const QVariantMap& params)
+    {
+        return ask(method, params).value(QStringLiteral("errCode")).toString().toStdString();
+    }
+};
+
+const char* const kMemberFamilyMethods[] = {
+    "user.userLogin",
+    "user.userRegister",
+    "user.resetRetrievePassword",
+    "user.sendMobileCaptcha",
+    "user.getRegisterCaptcha",
+    "user.qubixValidModifyMobile",
+    "user.updatePassword",
+    "user.modifyNickName",
+    "user.getMyInfo",
+    "user.userLogout",
+    "user.mailRegister",
+    "user.resetMailPassword",
+    "user.sendPublicCaptcha",
+    "user.noPasswordRegister",
+    "user.noPasswordLogin",
+    "user.registrationId",
+    "user.getPointDetail",
+    "user.getsignInStatus",
+    "user.signIn",
+    "userPoint",
+    "pointRule",
+    "coupon.couponList",
+    "coupon.couponUseDetail",
+    "coupons.userCoupons",
+    "coupons.myCoupons",
+    "qubix.addMonthlyCard",
+    "qubix.deleteMonthlyCard",
+    "qubix.monthlyCardList",
+    "message.query",
+    "message.read",
+    "message.delete",
+    "message.amount",
+    "waybill.modifyPushMessage",
+    "getServerTime",
+    "welcome.getWelcomeImage",
+    "mobile.checkVersion",
+    "qubix.getSystemUrl",
+    "qubix.getLanxShareUrl",
+    "advice",
+    "empPicUrl",
+    "findProdPrice",
+    "exchangeRate",
+    "deliveryService",
+    "qubix.toolServerList",
+    "order.callNewOrder",
+    "order.vaildateCodeOrder",
+    "order.callOrderNoLogin",
+    "order.sendOrderCode",
+    "order.getOrders",
+    "order.changeOrder",
+    "order.deleteOrders",
+    "order.getOrderDetails",
+    "book.bookTime",
+    "qubix.userAddress",
+    "qubix.updateIsDefault",
+    "qubix.deleteAddress",
+    "qubix.addressPage",
+    "qubix.rangeAlter",
+    "threeInOneCity",
+    "store.nearList",
+    "store.attentionList",
+    "store.comment",
+    "store.attention",
+    "store.detail",
+    "store.nearTotalCount",
+    "store.search",
+};
+
+} // namespace
+
+// Asked with nothing but a member number, every method answers the envelope;
+// none is unknown, and a refusal says why.
+TEST_F(MemberHandlersTest, EveryMethodOfTheMemberFamiliesAnswersAWellFormedEnvelope)
+{
+    const QStringList known = devserver::standardMethods().methods();
+    for (const char* method : kMemberFamilyMethods) {
+        SCOPED_TRACE(method);
+        EXPECT_TRUE(known.contains(QLatin1String(method)));
+        const QJsonObject envelope = ask(QLatin1String(method), {{QStringLiteral("memNo"), kMember}});
+        for (const char* key : {"status", "errCode", "message", "result"})
+            EXPECT_TRUE(envelope.contains(QLatin1String(key))) << key;
+        const QString status = envelope.value(QStringLiteral("status")).toString();
+        EXPECT_TRUE(status == QLatin1String("1") || status == QLatin1String("0"));
+        EXPECT_NE(envelope.value(QStringLiteral("errCode")).toString().toStdString(), "004");
+        if (status == QLatin1String("0")) {
+            EXPECT_FALSE(envelope.value(QStringLiteral("message")).toString().isEmpty());
+        }
+    }
+}
+
+TEST_F(MemberHandlersTest, AMemberNumberTheServerDoesNotKnowIsALoginNoLongerValid)
+{
+    struct Case
+    {
+        const char* method;
+        QString memberNo;
+        const char* errCode;
+    };
+    const Case cases[] = {
+        {"user.getMyInfo", QStringLiteral("999"), "001"},
+        {"user.getMyInfo", QString(), "003"},
+        {"qubix.addressPage", QStringLiteral("999"), "001"},
+        {"order.getOrders", QStringLiteral("999"), "001"},
+        {"coupon.couponList", QStringLiteral("999"), "001"},
+        {"message.query", QStringLiteral("999"), "001"},
+        {"qubix.userAddress", QStringLiteral("1' OR '1'='1"), "001"},
+        {"user.getMyInfo", kMember, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.memberNo.toStdString());
+        EXPECT_EQ(errCode(QLatin1String(c.method), {{QStringLiteral("memNo"), c.memberNo}}), c.errCode);
+    }
+}
+
+TEST_F(MemberHandlersTest, AnSmsCodeCountsOnlyForTheNumberAndPurposeItWasSentFor)
+{
+    okResult(QStringLiteral("user.sendPublicCaptcha"), {{"mobile", "13600136000"}, {"codeType", "06"}});
+    struct Case
+    {
+        const char* mobile;
+        const char* code;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"13700137000", "123456", "0"}, // no code was sent to this number
+        {"13600136000", "654321", "0"}, {"13600136000", "", "0"},
+        {"13600136000", "123456", "1"}, {"13600136000", "123456", "0"}, // registered now
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mobile) + " " + c.code);
+        const QJsonObject envelope =
+            ask(QStringLiteral("user.noPasswordRegister"), {{"username", c.mobile}, {"captcha", c.code}});
+        EXPECT_EQ(envelope.value(QStringLiteral("status")).toString().toStdString(), c.status);
+    }
+    // A login code is another purpose: the registration code does not log in.
+    EXPECT_EQ(
+        ask(QStringLiteral("user.noPasswordLogin"), {{"username", "13600136000"}, {"captcha", "123456"}})
+            .value(QStringLiteral("status"))
+            .toString()
+            .toStdString(),
+        "0");
+}
+
+TEST_F(MemberHandlersTest, EachBookHasOneDefaultAndAMemberReachesOnlyOwnEntries)
+{
+    const auto add = [&](const char* book, const char* name, const char* isDefault) {
+        return okResult(QStringLiteral("qubix.userAddress"), {{"memNo", kMember},
+                                                              {"addressType", book},
+                                                              {"fullname", name},
+                                                              {"mobile", "13900139000"},
+                                                              {"isDefault", isDefault}})
+            .value(QStringLiteral("addressId"))
+            .toString();
+    };
+    add("S", "甲", "1");
+    const QString second = add("S", "乙", "1");
+    const QJsonArray senders =
+        okResult(QStringLiteral("qubix.addressPage"),
+                 {{"memNo", kMember}, {"addressType", "S"}, {"currentPage", "1"}, {"pageSize", "10"}})
+            .value(QStringLiteral("result"))
+            .toArray();
+    int defaults = 0;
+    for (const QJsonValue& entry : senders)
+        defaults +=
+            entry.toObject().value(QStringLiteral("isDefault")).toString() == QLatin1String("1") ? 1 : 0;
+    EXPECT_EQ(defaults, 1);
+    EXPECT_EQ(senders.first().toObject().value(QStringLiteral("userAddressId")).toString(), second)
+        << "the default comes first";
+    const QJsonArray receivers =
+        okResult(QStringLiteral("qubix.addressPage"),
+                 {{"memNo", kMember}, {"addressType", "R"}, {"currentPage", "1"}, {"pageSize", "10"}})
+            .value(QStringLiteral("result"))
+            .toArray();
+    ASSERT_EQ(receivers.size(), 1); // the sample one, untouched
+    EXPECT_EQ(receivers.first().toObject().value(QStringLiteral("isDefault")).toString().toStdString(), "0");
+
+    // Another member can neither change nor delete it.
+    const QString other =
+        okResult(QStringLiteral("user.mailRegister"), {{"mail", "b@example.com"}, {"password", "pw"}})
+            .value(QStringLiteral("memNo"))
+            .toString();
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", other}, {"userAddressId", second}}),
+              "002");
+    EXPECT_EQ(errCode(QStringLiteral("qubix.userAddress"),
+                      {{"memNo", other}, {"userAddressId", second}, {"addressType", "S"}, {"mobile", "1"}}),
+              "002");
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteAddress"), {{"memNo", kMember}, {"userAddressId", second}}),
+              "");
+}
+
+TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
+{
+    const auto listed = [&](const char* finished) {
+        QStringList numbers;
+        const QJsonArray results =
+            okResult(QStringLiteral("order.getOrders"),
+                     {{"memNo", kMember}, {"status", finished}, {"pageNo", "1"}, {"pageSize", "10"}})
+                .value(QStringLiteral("results"))
+                .toArray();
+        for (const QJsonValue& order : results)
+            numbers << order.toObject().value(QStringLiteral("orderNo")).toString();
+        return numbers;
+    };
+    EXPECT_EQ(listed("0"), QStringList{QStringLiteral("900000000001")});
+    EXPECT_TRUE(listed("1").isEmpty());
+    okResult(QStringLiteral("order.changeOrder"),
+             {{"memNo", kMember}, {"orderNo", "900000000001"}, {"operationType", "3"}});
+    EXPECT_TRUE(listed("0").isEmpty());
+    EXPECT_EQ(listed("1"), QStringList{QStringLiteral("900000000001")});
+    EXPECT_EQ(
+        okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", kMember}, {"orderNo", "900000000001"}})
+            .value(QStringLiteral("orderStatus"))
+            .toString()
+            .toStdString(),
+        "7");
+    okResult(QStringLiteral("order.deleteOrders"),
+             {{"memNo", kMember}, {"ids", QStringList{"900000000001"}}});
+    EXPECT_TRUE(listed("1").isEmpty());
+}

@@ -1,0 +1,198 @@
+// The privilege and card family: points, check-in, coupons and monthly-settlement
+// cards. The members are the store's; what they own here is sample data.
+#include "handlers/Envelope.h"
+#include "handlers/HandlerSupport.h"
+#include "handlers/MemberSupport.h"
+#include "handlers/MethodTable.h"
+#include "store/Store.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+
+namespace devserver {
+
+namespace {
+
+QString points(const QVariantMap& member)
+{
+    return member.value(QStringLiteral("pointVal")).toString();
+}
+
+QJsonObject userPoint(const Call&, Store&, const QVariantMap& member)
+{
+    return Envelope::success(QJsonObject{
+        {QStringLiteral("totalPointVal"), member.value(QStringLiteral("totalPointVal")).toLongLong()},
+        {QStringLiteral("pointVal"), member.value(QStringLiteral("pointVal")).toLongLong()},
+        {QStringLiteral("gradeName"), member.value(QStringLiteral("gradeName")).toString()},
+        {QStringLiteral("gradeCode"), member.value(QStringLiteral("gradeCode")).toString()},
+    });
+}
+
+QJsonObject pointDetail(const Call& call, Store&, const QVariantMap& member)
+{
+    const QString type = call.param(QStringLiteral("type"));
+    if (type != QLatin1String("ADD") && type != QLatin1String("SUB") && type != QLatin1String("ALL"))
+        return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+    QJsonArray data;
+    if (type != QLatin1String("SUB"))
+        data.append(QJsonObject{{QStringLiteral("keyWord"), QStringLiteral("612345678901")},
+                                {QStringLiteral("thisPoint"), QStringLiteral("10")},
+                                {QStringLiteral("sourceCode"), QStringLiteral("SEND")},
+                                {QStringLiteral("createTm"), QStringLiteral("2026-12-08 09:12:40")},
+                                {QStringLiteral("detailDesc"), QStringLiteral("寄件奖励")},
+                                {QStringLiteral("curTotalPoint"), points(member)},
+                                {QStringLiteral("type"), QStringLiteral("ADD")}});
+    return Envelope::success(QJsonObject{
+        {QStringLiteral("currentPage"), call.param(QStringLiteral("currentPage"))},
+        {QStringLiteral("pageSize"), call.param(QStringLiteral("pageSize"))},
+        {QStringLiteral("totalPage"), QStringLiteral("1")},
+        {QStringLiteral("totalNum"), QString::number(data.size())},
+        {QStringLiteral("curPoint"), points(member)},
+        {QStringLiteral("data"), data},
+    });
+}
+
+QJsonObject checkinStatus(const Call&, Store&, const QVariantMap& member)
+{
+    return Envelope::success(QJsonObject{{QStringLiteral("curPoint"), points(member)},
+                                         {QStringLiteral("signInStatus"), QStringLiteral("0")},
+                                         {QStringLiteral("signInPoint"), QStringLiteral("5")},
+                                         {QStringLiteral("tomorrowPoint"), QStringLiteral("10")},
+                                         {QStringLiteral("maxPoint"), QStringLiteral("30")}});
+}
+
+QJsonObject checkin(const Call&, Store&, const QVariantMap& member)
+{
+    return Envelope::success(QJsonObject{{QStringLiteral("curPoint"), points(member)},
+                                         {QStringLiteral("signInPoint"), QStringLiteral("5")},
+                                         {QStringLiteral("tomorrowPoint"), QStringLiteral("10")},
+                                         {QStringLiteral("maxPoint"), QStringLiteral("30")}},
+                             QStringLiteral("签到成功"));
+}
+
+// The rules are given only to a caller that signed the time stamp as the application does.
+QJsonObject pointRule(const Call& call, Store&)
+{
+    const QString timestamp = call.param(QStringLiteral("timestamp"));
+    const QByteArray expected =
+        QCryptographicHash::hash((timestamp + QStringLiteral("qvj")).toUtf8(), QCryptographicHash::Md5)
+            .toHex();
+    if (timestamp.isEmpty() || call.param(QStringLiteral("encrypt")) != QString::fromLatin1(expected))
+        return Envelope::failure(QStringLiteral("签名错误"), Envelope::kBadParameter);
+    return Envelope::success(QJsonObject{
+        {QStringLiteral("rule"),
+         QStringLiteral(
+             "1. 每寄件一次可获得10积分；<br>2. 每日签到可获得5至30积分；<br>3. 积分可兑换优惠券。")}});
+}
+
+// Status "1" new, "0" used, "2" in effect, "3" expired: one sample coupon of each.
+QJsonObject couponList(const Call& call, Store&, const QVariantMap&)
+{
+    static const QMap<QString, QString> kStatusNames{{QStringLiteral("1"), QStringLiteral("NEW")},
+                                                     {QStringLiteral("0"), QStringLiteral("USED")},
+                                                     {QStringLiteral("2"), QStringLiteral("EFFE")},
+                                                     {QStringLiteral("3"), QStringLiteral("EXPI")}};
+    const QString status = call.param(QStringLiteral("status"));
+    if (!kStatusNames.contains(status))
+        return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+    const QJsonObject coupon{{QStringLiteral("couponNo"), QStringLiteral("CP2026120%1").arg(status)},
+                             {QStringLiteral("type"), QStringLiteral("1")},
+                             {QStringLiteral("status"), kStatusNames.value(status)},
+                             {QStringLiteral("couponType"), QStringLiteral("REG")},
+                             {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")},
+                             {QStringLiteral("effectTm"), QStringLiteral("2026-12-01 10:00:00")},
+                             {QStringLiteral("invalidTm"), QStringLiteral("2027-03-01 00:00:00")},
+                             {QStringLiteral("checkCode"), QStringLiteral("8861")},
+                             {QStringLiteral("amt"), QStringLiteral("10")}};
+    return Envelope::success(QJsonObject{{QStringLiteral("coupons"), QJsonArray{coupon}}});
+}
+
+QJsonObject couponUsage(const Call&, Store&, const QVariantMap&)
+{
+    return Envelope::success(QJsonObject{
+        {QStringLiteral("sumAmt"), 40},
+        {QStringLiteral("allCount"), 4},
+        {QStringLiteral("usedAmt"), QStringLiteral("10")},
+        {QStringLiteral("usedCount"), QStringLiteral("1")},
+        {QStringLiteral("expiAmt"), QStringLiteral("10")},
+        {QStringLiteral("expiCount"), QStringLiteral("1")},
+        {QStringLiteral("effeAmt"), QStringLiteral("20")},
+        {QStringLiteral("effeCount"), QStringLiteral("2")},
+    });
+}
+
+QJsonObject partnerPrivilege(const QString& number)
+{
+    return QJsonObject{{QStringLiteral("activeDesc"), QStringLiteral("凭此券到店消费立减")},
+                       {QStringLiteral("activeImgUrl"), QStringLiteral("http://127.0.0.1/img/privilege.png")},
+                       {QStringLiteral("activeInfoUrl"), QStringLiteral("http://127.0.0.1/privilege/info")},
+                       {QStringLiteral("activeResource"), QStringLiteral("合作商户")},
+                       {QStringLiteral("activeTimeDesc"), QStringLiteral("2027-03-01前有效")},
+                       {QStringLiteral("companyName"), QStringLiteral("示例咖啡")},
+                       {QStringLiteral("couponsNo"), number},
+                       {QStringLiteral("couponsType"), QStringLiteral("1")},
+                       {QStringLiteral("couponsValue"), QStringLiteral("15")},
+                       {QStringLiteral("couponsValueUrl"), QStringLiteral("http://127.0.0.1/privilege/use")}};
+}
+
+QJsonObject userCoupons(const Call& call, Store&, const QVariantMap&)
+{
+    const QString number = call.param(QStringLiteral("couponsNo"));
+    if (number.isEmpty())
+        return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+    return Envelope::success(partnerPrivilege(number));
+}
+
+QJsonObject myCoupons(const Call&, Store&, const QVariantMap&)
+{
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("pageNo"), QStringLiteral("1")},
+                    {QStringLiteral("pageSize"), QStringLiteral("10")},
+                    {QStringLiteral("totalPage"), QStringLiteral("1")},
+                    {QStringLiteral("totalRecord"), QStringLiteral("1")},
+                    {QStringLiteral("results"), QJsonArray{partnerPrivilege(QStringLiteral("PT0001"))}}});
+}
+
+QJsonObject changeCard(const Call& call, Store&, const QVariantMap&)
+{
+    if (call.param(QStringLiteral("cardNumber")).isEmpty())
+        return Envelope::failure(QStringLiteral("请输入月结卡号"), Envelope::kBadParameter);
+    return Envelope::success(QJsonObject{});
+}
+
+QJsonObject deleteCard(const Call& call, Store&, const QVariantMap&)
+{
+    if (call.param(QStringLiteral("id")).isEmpty())
+        return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+    return Envelope::success(QJsonObject{});
+}
+
+QJsonObject cardList(const Call&, Store&, const QVariantMap& member)
+{
+    const QJsonObject card{{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()},
+                           {QStringLiteral("cardNumber"), QStringLiteral("7550000001")},
+                           {QStringLiteral("id"), QStringLiteral("1")},
+                           {QStringLiteral("note"), QStringLiteral("公司月结")},
+                           {QStringLiteral("isDefault"), QStringLiteral("1")}};
+    return Envelope::success(QJsonObject{{QStringLiteral("results"), QJsonArray{card}}});
+}
+
+} // namespace
+
+void addPrivilegeMethods(MethodTable& table)
+{
+    table.add(QStringLiteral("userPoint"), forMember(userPoint));
+    table.add(QStringLiteral("user.getPointDetail"), forMember(pointDetail));
+    table.add(QStringLiteral("user.getsignInStatus"), forMember(checkinStatus));
+    table.add(QStringLiteral("user.signIn"), forMember(checkin));
+    table.add(QStringLiteral("pointRule"), pointRule);
+    table.add(QStringLiteral("coupon.couponList"), forMember(couponList));
+    table.add(QStringLiteral("coupon.couponUseDetail"), forMember(couponUsage));
+    table.add(QStringLiteral("coupons.userCoupons"), forMember(userCoupons));
+    table.add(QStringLiteral("coupons.myCoupons"), forMember(myCoupons));
+    table.add(QStringLiteral("qubix.addMonthlyCard"), forMember(changeCard));
+    table.add(QStringLiteral("qubix.deleteMonthlyCard"), forMember(deleteCard));
+    table.add(QStringLiteral("qubix.monthlyCardList"), forMember(cardList));
+}
+
+} // namespace devserver

@@ -1,0 +1,193 @@
+// The service-point family: points near a position, the member's followed
+// points, one point's detail, likes and follows, and the county search. The
+// points are sample data; a like or a follow changes nothing that is kept.
+#include "handlers/Envelope.h"
+#include "handlers/MemberSupport.h"
+#include "handlers/MethodTable.h"
+#include "handlers/ShipmentSupport.h"
+
+#include <QJsonArray>
+
+namespace devserver {
+
+namespace {
+
+struct Point
+{
+    const char* id;
+    const char* name;
+    const char* address;
+    const char* phone;
+    const char* services; // "1" sending, "2" self pick-up, "3" both
+    const char* kind;     // "1" own store ... "5" station
+    const char* county;
+    const char* longitude;
+    const char* latitude;
+};
+
+const Point kPoints[] = {
+    {"S1001", "浦东张江服务点", "上海市浦东新区张江路88号", "021-50800001;021-50800002", "3", "1", "310115",
+     "121.5903", "31.2035"},
+    {"S1002", "浦东世纪公园便利店", "上海市浦东新区锦绣路1001号", "021-50800011", "2", "4", "310115",
+     "121.5513", "31.2165"},
+    {"S1003", "徐汇漕河泾网点", "上海市徐汇区宜山路700号", "021-64850001", "1", "3", "310104", "121.4137",
+     "31.1741"},
+    {"S2001", "旺角服務點", "香港九龍旺角彌敦道600號", "852-23900001", "3", "5", "810008", "114.1694",
+     "22.3193"},
+};
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QJsonObject summary(const Point& point, int distance)
+{
+    return QJsonObject{
+        {QStringLiteral("store_id"), text(point.id)},
+        {QStringLiteral("deptCode"), QString(QStringLiteral("D") + text(point.id))},
+        {QStringLiteral("virtualAddr"), QString(QStringLiteral("V") + text(point.id))},
+        {QStringLiteral("store_name"), text(point.name)},
+        {QStringLiteral("address"), text(point.address)},
+        {QStringLiteral("store_picUrl"),
+         QStringLiteral("http://127.0.0.1/img/store/%1.png").arg(text(point.id))},
+        {QStringLiteral("phone"), text(point.phone)},
+        {QStringLiteral("service_content_type"), text(point.services)},
+        {QStringLiteral("store_type"), text(point.kind)},
+        {QStringLiteral("longitude"), text(point.longitude)},
+        {QStringLiteral("latitude"), text(point.latitude)},
+        {QStringLiteral("distance"), QString::number(distance)},
+    };
+}
+
+// A page of `points` in the list shape of the family.
+QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
+{
+    const Paging paging = pagingOf(call);
+    if (!paging.isValid())
+        return badParameter();
+    QJsonArray all;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        all.append(summary(*points[i], 300 * static_cast<int>(i + 1))); // nearest first
+    QJsonObject result = pagingFields(paging, all.size());
+    result.insert(QStringLiteral("results"), pageOf(all, paging));
+    return Envelope::success(result);
+}
+
+QList<const Point*> allPoints()
+{
+    QList<const Point*> points;
+    for (const Point& point : kPoints)
+        points.append(&point);
+    return points;
+}
+
+bool hasPosition(const Call& call)
+{
+    return !call.param(QStringLiteral("longitude")).isEmpty() &&
+           !call.param(QStringLiteral("latitude")).isEmpty();
+}
+
+QJsonObject nearby(const Call& call, Store&)
+{
+    return hasPosition(call) ? pageOfPoints(call, allPoints()) : badParameter();
+}
+
+QJsonObject nearbyCount(const Call& call, Store&)
+{
+    if (!hasPosition(call))
+        return badParameter();
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("totalCount"), QString::number(std::size(kPoints))}});
+}
+
+// Every member follows the first sample point.
+QJsonObject followed(const Call& call, Store&, const QVariantMap&)
+{
+    return hasPosition(call) ? pageOfPoints(call, {&kPoints[0]}) : badParameter();
+}
+
+const Point* findPoint(const QString& id)
+{
+    for (const Point& point : kPoints) {
+        if (id == QLatin1String(point.id))
+            return &point;
+    }
+    return nullptr;
+}
+
+QJsonObject detail(const Call& call, Store&)
+{
+    const Point* point = findPoint(call.param(QStringLiteral("store_id")));
+    if (!point)
+        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+    QJsonObject result = summary(*point, 0);
+    result.remove(QStringLiteral("distance"));
+    result.insert(QStringLiteral("detailAddress"), text(point->address));
+    result.insert(QStringLiteral("store_imageUrl"),
+                  QStringLiteral("http://127.0.0.1/img/store/%1-large.png").arg(text(point->id)));
+    result.insert(QStringLiteral("service_time"), QStringLiteral("09:00-21:00"));
+    result.insert(QStringLiteral("serviceTimeFes"), QStringLiteral("10:00-18:00"));
+    result.insert(QStringLiteral("serviceTimeSat"), QStringLiteral("09:00-21:00"));
+    result.insert(QStringLiteral("serviceTimeSun"), QStringLiteral("10:00-20:00"));
+    result.insert(QStringLiteral("comment_total"), QStringLiteral("128"));
+    result.insert(QStringLiteral("attention_total"), QStringLiteral("56"));
+    const bool member = !call.param(QStringLiteral("memNo")).isEmpty();
+    result.insert(QStringLiteral("isAttention"),
+                  member && point == &kPoints[0] ? QStringLiteral("1") : QStringLiteral("0"));
+    result.insert(QStringLiteral("commentStatus"), QStringLiteral("0"));
+    return Envelope::success(result);
+}
+
+QJsonObject like(const Call& call, Store&, const QVariantMap&)
+{
+    if (!findPoint(call.param(QStringLiteral("store_id"))))
+        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+    return Envelope::success(QJsonObject{{QStringLiteral("comment_total"), QStringLiteral("129")}});
+}
+
+// "type" "0" follows, "1" stops following.
+QJsonObject follow(const Call& call, Store&, const QVariantMap&)
+{
+    const QString type = call.param(QStringLiteral("type"));
+    if (!findPoint(call.param(QStringLiteral("store_id"))))
+        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+    if (type != QLatin1String("0") && type != QLatin1String("1"))
+        return badParameter();
+    return Envelope::success(
+        QJsonObject{{QStringLiteral("attention_total"),
+                     type == QLatin1String("0") ? QStringLiteral("57") : QStringLiteral("55")}});
+}
+
+// The points of a county, of one kind and service when given (the empty text: any).
+QJsonObject search(const Call& call, Store&)
+{
+    const QString county = call.param(QStringLiteral("countyId"));
+    const QString kind = call.param(QStringLiteral("storeType"));
+    const QString service = call.param(QStringLiteral("serviceContentType"));
+    if (county.isEmpty())
+        return badParameter();
+    QList<const Point*> points;
+    for (const Point& point : kPoints) {
+        const QString offered = text(point.services);
+        if (county == QLatin1String(point.county) && (kind.isEmpty() || kind == QLatin1String(point.kind)) &&
+            (service.isEmpty() || offered == service || offered == QLatin1String("3")))
+            points.append(&point);
+    }
+    return pageOfPoints(call, points);
+}
+
+} // namespace
+
+void addServicePointMethods(MethodTable& table)
+{
+    table.add(QStringLiteral("store.nearList"), nearby);
+    table.add(QStringLiteral("store.nearTotalCount"), nearbyCount);
+    table.add(QStringLiteral("store.attentionList"), forMember(followed));
+    table.add(QStringLiteral("store.detail"), detail);
+    table.add(QStringLiteral("store.comment"), forMember(like));
+    table.add(QStringLiteral("store.attention"), forMember(follow));
+    table.add(QStringLiteral("store.search"), search);
+}
+
+} // namespace devserver
