@@ -53,12 +53,12 @@ protected:
     platform::fakes::FakeKits kits;
     ScopedFacade facade;
     TRVNotificationProcessor router;
+    TRVNotificationProcessor::ScopedShared routerInPlace{router};
     std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
 {
-    TRVNotificationProcessor::setShared(&router);
     delegate = std::make_unique<AppDelegate>();
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
     EXPECT_TRUE(TRVPersistentManager::getInstance().QUBIXUrl().startsWith(server->rootUrl()))
@@ -91,7 +91,6 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     // the server in its own coding.
     testing_support::waitUntil([this] { return facade.service.httpQueue().activeOperationCount() == 0; });
     EXPECT_TRUE(server->requestLog().rejections().isEmpty());
-    TRVNotificationProcessor::setShared(nullptr);
 }
 
 } // namespace
