@@ -1,6 +1,7 @@
 #include "DataController/TRVDataControllerManager.h"
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ TRVDataControllerManager& TRVDataControllerManager::getInstance()
 void TRVDataControllerManager::setShared(TRVDataControllerManager* manager) { installed() = manager; }
 
 TRVServiceManager& TRVDataControllerManager::service() { return *TRVServiceManager::getInstance(); }
+
+QString TRVDataControllerManager::memberNo() { return TRVPersistentManager::getInstance().m_userID().value_or(QString()); }
 
 // --- Listener registry ---------------------------------------------------------
 

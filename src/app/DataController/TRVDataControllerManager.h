@@ -15,6 +15,14 @@
 #include <vector>
 
 class TRVServiceManager;
+class TRVCaptchaWaybillImageInputUIData;
+class TRVSelfTerminalsPrintDetailInputUIData;
+class TRVWaybillBarcodeInputUIData;
+class TRVWaybillEStubsInputUIData;
+class TRVWaybillImageCaptchaInputUIData;
+class TRVWaybillImageInputUIData;
+class TRVWaybillQueryHistoryPersistentData;
+class TRVWaybillRouteDetailInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -145,6 +153,45 @@ public:
     void getAdvertisementImage();
     void TRVHttpService_OnGetAdvertisementImage(const platform::Error& error, const QVariantMap& result) override;
 
+    // --- Waybills. A request without a record does nothing; the member number
+    // is the stored one, so a logged-out request is refused by the service
+    // manager and its answer still comes (status none, "网络异常").
+    // The route query: works without login (the member number goes as "").
+    // Answer: SearchWaybillDetailDidFinished with a TRVWaybillRouteDetailOutputUIData.
+    void searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data);
+    void TRVHttpService_OnTrackShipment(const platform::Error& error, const QVariantMap& result) override;
+    // The numbers answered successfully, newest first (the settings store's list).
+    QList<TRVWaybillQueryHistoryPersistentData> queryWaybillHistoryArray() const;
+
+    // Signature pictures, each answered with a TRVWaybillImageOutputUIData whose
+    // success always holds a picture that decodes. The member's own (sent or
+    // received side; nothing at all without a waybill number):
+    // GetWaybillImageDidFinished.
+    void getWaybillImageWithData(const TRVWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImage(const platform::Error& error, const QVariantMap& result) override;
+    // From the route screen for a logged-in member: GetWaybillImageByHomeDidFinished.
+    void getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImageByHome(const platform::Error& error, const QVariantMap& result) override;
+    // From the route screen without login: an SMS code to a mobile
+    // (GetCaptchaOfWaybillImageDidFinished, status only), then the picture for
+    // that code (GetWaybillImageByCaptchaDidFinished).
+    void getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data);
+    void TRVHttpService_OnGetCaptchaOfWaybillImage(const platform::Error& error, const QVariantMap& result) override;
+    void getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImageByCaptcha(const platform::Error& error, const QVariantMap& result) override;
+
+    // Documents of a shipment, for a logged-in member. The electronic stub:
+    // GetWaybillEStubsDidFinished with a TRVWaybillEStubsOutputUIData.
+    void getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data);
+    void TRVHttpService_OnGetElectronicStub(const platform::Error& error, const QVariantMap& result) override;
+    // The barcode picture: GetWaybillBarcodeDidFinished with a TRVWaybillBarcodeOutputUIData.
+    void getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data);
+    void TRVHttpService_OnGetWaybillBarcode(const platform::Error& error, const QVariantMap& result) override;
+    // An order's terminal print (nothing at all without an order number):
+    // GetSelfTerminalsPrintDetailDidFinished with a TRVSelfTerminalsPrintDetailOutputUIData.
+    void getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
+    void TRVHttpService_OnGetImageFromTerminal(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast
@@ -154,6 +201,9 @@ protected:
     void send(TRVBroadcast sel, const TRVOutputUIData* data) { (this->*sel)(data); }
     // The service manager in place now.
     static TRVServiceManager& service();
+    // The stored member number, passed on as it is: null while nobody is
+    // logged in, so that the service manager refuses a member's request.
+    static QString memberNo();
 
 private:
     struct ListenerEntry
