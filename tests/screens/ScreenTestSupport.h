@@ -21,7 +21,14 @@
 class ScopedFacade
 {
 public:
-    ScopedFacade() { TRVServiceManager::setInstance(&service); }
+    ScopedFacade()
+    {
+        TRVServiceManager::setInstance(&service);
+        // The facade was made before this service was put in place, so it
+        // listens to the process-wide one: it must hear this one's answers.
+        if (!service.isObserver(&facade))
+            service.addObserver(&facade);
+    }
     ~ScopedFacade() { TRVServiceManager::setInstance(nullptr); }
     ScopedFacade(const ScopedFacade&) = delete;
     ScopedFacade& operator=(const ScopedFacade&) = delete;
