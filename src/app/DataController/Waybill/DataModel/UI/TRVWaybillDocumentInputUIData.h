@@ -1,31 +1,19 @@
 #pragma once
 
-#include "DataController/Common/TRVInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillNumberInputUIData.h"
 
 #include <QString>
 
 // The documents a detail screen asks for.
 
 // The electronic stub of a waybill.
-class TRVWaybillEStubsInputUIData : public TRVInputUIData
+class TRVWaybillEStubsInputUIData : public TRVWaybillNumberInputUIData
 {
-public:
-    const QString& waybillID() const { return m_waybillID; }
-    void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
-
-private:
-    QString m_waybillID;
 };
 
 // The barcode picture of a waybill.
-class TRVWaybillBarcodeInputUIData : public TRVInputUIData
+class TRVWaybillBarcodeInputUIData : public TRVWaybillNumberInputUIData
 {
-public:
-    const QString& waybillID() const { return m_waybillID; }
-    void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
-
-private:
-    QString m_waybillID;
 };
 
 // The picture a self-service terminal prints for an order.

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "DataController/Common/TRVInputUIData.h"
-
-#include <QString>
+#include "DataController/Waybill/DataModel/UI/TRVWaybillNumberInputUIData.h"
 
 // The waybill number a screen asks the route of.
-class TRVWaybillRouteDetailInputUIData : public TRVInputUIData
+class TRVWaybillRouteDetailInputUIData : public TRVWaybillNumberInputUIData
 {
-public:
-    const QString& waybillID() const { return m_waybillID; }
-    void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
-
-private:
-    QString m_waybillID;
 };
