@@ -3,6 +3,7 @@
 #include "DataController/TRVDataControllerInterface.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "Service/TRVServiceDelegate.h"
+#include "Service/TRVUploadMediaQueueDelegate.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,10 @@
 #include <type_traits>
 #include <vector>
 
+class TRVAdviceInputUIData;
+class TRVJPushInputUIData;
 class TRVServiceManager;
+class TRVUploadMediaQueue;
 class TRVCaptchaWaybillImageInputUIData;
 class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVWaybillBarcodeInputUIData;
@@ -45,10 +49,13 @@ class TRVWaybillRouteDetailInputUIData;
 // (TRVDataControllerManager<Family>.cpp) and are declared below under the
 // family's heading; a family's records, converters and local tables live in
 // its folder under DataController/.
-class TRVDataControllerManager : public TRVServiceDelegate, public TRVDataControllerInterface
+class TRVDataControllerManager : public TRVServiceDelegate,
+                                 public TRVUploadMediaQueueDelegate,
+                                 public TRVDataControllerInterface
 {
 public:
-    // Registers with the service manager in place now.
+    // Registers with the service manager in place now and makes the upload
+    // queue, with the facade as its delegate.
     TRVDataControllerManager();
     ~TRVDataControllerManager() override;
     TRVDataControllerManager(const TRVDataControllerManager&) = delete;
@@ -137,7 +144,22 @@ public:
     QStringList& addressFilterArray() { return m_addressFilterArray; }
     void setAddressFilterArray(const QStringList& ids) { m_addressFilterArray = ids; }
 
-    // --- System family
+    // The queue that uploads goods descriptions, one job at a time.
+    TRVUploadMediaQueue& uploadMediaQueue() { return *m_uploadMediaQueue; }
+    // The queue goes on to its next job by itself: nothing to do with the result.
+    void TRVUploadMediaQueue_OnResult(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- System family. Each answers with its broadcast later; a missing
+    // record (and, for the share link, a missing member number or user name)
+    // ends the operation without a request or a broadcast, while arguments
+    // the service manager refuses are answered with its -30000 like any answer.
+    void getSystemURL();
+    void getLanxShareURL();
+    void getServerTime();
+    void checkVersion();
+    void registDeviceWithData(const TRVJPushInputUIData* data);
+    void getWelcomeImages();
+    void giveAdviceWithData(const TRVAdviceInputUIData* data);
     void getImageWithURL(const QString& url);
     void TRVHttpService_OnRecieveImage(const QString& url, const QString& path) override;
     void TRVHttpService_OnGetSystemUrl(const platform::Error& error, const QVariantMap& result) override;
@@ -231,6 +253,7 @@ private:
     void broadcast(const std::function<void(TRVDataControllerInterface*)>& call);
 
     std::vector<ListenerEntry> m_observerArray;
+    std::unique_ptr<TRVUploadMediaQueue> m_uploadMediaQueue;
     QStringList m_messageFilterArray;
     QStringList m_incomingWaybillFilterArray;
     QStringList m_outgoingWaybillFilterArray;
