@@ -312,4 +312,56 @@ TEST_F(WaybillTrackingTest, LockedPictureAsksForTheSmsCodeWithDigitOnlyFields)
     EXPECT_EQ(TRVWaybillMemoPersistentData::waybillMemoByWaybillID(kPictureLocked), QStringLiteral("abcdefghij"));
 }
 
+TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
+{
+    search(kPictureLocked);
+    ASSERT_TRUE(waitForAnswer());
+    TRVSearchWaybillDetailViewController* screen = detail();
+    ASSERT_NE(screen, nullptr);
+    screen->showSignImageButtonTouched();
+    TRVSearchWaybillImageAuthorizeView* form = screen->waybillImageAuthorizeView();
+    ASSERT_TRUE(form->isVisible());
+
+    ui::user::tap(form->mobileTextField());
+    ui::user::type(form->mobileTextField(), QStringLiteral("13800000000"));
+    ui::user::tap(form->codeButton());
+    ASSERT_TRUE(testing_support::waitUntil([] {
+        ui::user::settle();
+        return !ui::user::choicesOnScreen().isEmpty();
+    }));
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("验证码已发送"));
+    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+
+    // A wrong code: the server's word in the form, whose entries stay.
+    ui::user::tap(form->codeTextField());
+    ui::user::type(form->codeTextField(), QStringLiteral("654321"));
+    ui::user::tap(form->submitButton());
+    ASSERT_TRUE(testing_support::waitUntil([form] {
+        ui::user::settle();
+        return !form->errorLabel()->text().isEmpty();
+    }));
+    EXPECT_EQ(form->errorLabel()->text(), QStringLiteral("验证码错误"));
+    EXPECT_EQ(form->mobileTextField()->text(), QStringLiteral("13800000000"));
+
+    form->codeTextField()->clear();
+    ui::user::type(form->codeTextField(), QStringLiteral("123456"));
+    ui::user::tap(form->submitButton());
+    ASSERT_TRUE(testing_support::waitUntil([screen] {
+        ui::user::settle();
+        return !screen->signImageView()->image().isNull();
+    }));
+    const QSize picture = screen->signImageView()->image().size();
+    ASSERT_GT(picture.width(), 0);
+    EXPECT_TRUE(screen->signImageView()->isVisible());
+    EXPECT_FALSE(form->isVisible()) << "the picture takes the form's place";
+    EXPECT_EQ(screen->detailViewHeight(), screen->detailView()->width() * picture.height() / picture.width());
+
+    // Back to the route and to the picture again: shown at once, nothing asked.
+    screen->showRouteTableButtonTouched();
+    EXPECT_TRUE(screen->routeTableView()->isVisible());
+    screen->showSignImageButtonTouched();
+    EXPECT_TRUE(screen->signImageView()->isVisible());
+    EXPECT_EQ(facade.service.httpQueue().activeOperationCount(), 0);
+}
+
 } // namespace
