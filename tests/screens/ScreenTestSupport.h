@@ -17,23 +17,24 @@
 #include <ostream>
 
 // A facade of the test's own, over a service manager of the test's own, in
-// place of the process-wide ones while it lives.
+// place of the process-wide ones while it lives. The service manager is in
+// place before the facade is made, so that the facade registers with it.
 class ScopedFacade
 {
-public:
-    ScopedFacade()
+    struct InstalledService
     {
-        TRVServiceManager::setInstance(&service);
-        // The facade was made before this service was put in place, so it
-        // listens to the process-wide one: it must hear this one's answers.
-        if (!service.isObserver(&facade))
-            service.addObserver(&facade);
-    }
-    ~ScopedFacade() { TRVServiceManager::setInstance(nullptr); }
+        InstalledService() { TRVServiceManager::setInstance(&manager); }
+        ~InstalledService() { TRVServiceManager::setInstance(nullptr); }
+        TRVServiceManager manager;
+    };
+    InstalledService m_installed;
+
+public:
+    ScopedFacade() = default;
     ScopedFacade(const ScopedFacade&) = delete;
     ScopedFacade& operator=(const ScopedFacade&) = delete;
 
-    TRVServiceManager service;
+    TRVServiceManager& service = m_installed.manager;
     TRVDataControllerManager facade;
     TRVDataControllerManager::ScopedShared shared{facade};
 };

@@ -47,6 +47,7 @@ void TRVDataControllerManager::setShared(TRVDataControllerManager* manager) { in
 TRVServiceManager& TRVDataControllerManager::service() { return *TRVServiceManager::getInstance(); }
 
 QString TRVDataControllerManager::memberNo() { return TRVPersistentManager::getInstance().m_userID().value_or(QString()); }
+
 void TRVDataControllerManager::TRVUploadMediaQueue_OnResult(const platform::Error&, const QVariantMap&) {}
 
 // --- Listener registry ---------------------------------------------------------

@@ -16,11 +16,11 @@
 #include <vector>
 
 class TRVAdviceInputUIData;
+class TRVCaptchaWaybillImageInputUIData;
 class TRVJPushInputUIData;
+class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVServiceManager;
 class TRVUploadMediaQueue;
-class TRVCaptchaWaybillImageInputUIData;
-class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVWaybillBarcodeInputUIData;
 class TRVWaybillEStubsInputUIData;
 class TRVWaybillImageCaptchaInputUIData;

@@ -13,8 +13,8 @@ void TRVDataControllerManager::searchWaybillDetailWithData(const TRVWaybillRoute
     if (!data)
         return;
     // Anyone may follow a waybill: without a member the number goes as "".
-    const QString memberNo = TRVPersistentManager::getInstance().m_userID().value_or(QString(QLatin1String("")));
-    service().trackShipmentWithWaybillID(data->waybillID(), memberNo);
+    const QString member = memberNo();
+    service().trackShipmentWithWaybillID(data->waybillID(), member.isNull() ? QString(QLatin1String("")) : member);
 }
 
 void TRVDataControllerManager::TRVHttpService_OnTrackShipment(const platform::Error& error, const QVariantMap& result)
