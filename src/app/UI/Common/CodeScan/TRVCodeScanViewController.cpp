@@ -1,0 +1,301 @@
+#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+
+#include "Kits.h"
+#include "NotificationCenter.h"
+#include "Scheduler.h"
+#include "camera/BarcodeDecoder.h"
+#include "controllers/NavigationController.h"
+#include "controls/ActivityIndicator.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Animation.h"
+#include "core/Font.h"
+#include "core/Image.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+QPointer<TRVCodeScanViewController>& replacement()
+{
+    static QPointer<TRVCodeScanViewController> scanner;
+    return scanner;
+}
+
+QWidget* plainView(QWidget* parent, const QColor& colour)
+{
+    auto* view = new QWidget(parent);
+    view->setAutoFillBackground(colour.alpha() > 0);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+    return view;
+}
+
+void roundWhiteBorder(ui::Button* button)
+{
+    button->setBorder(0.5, Qt::white);
+    button->setCornerRadius(button->height() / 2.0);
+    button->setBackgroundColor(Qt::transparent);
+}
+
+constexpr int ScanSide = 220;
+constexpr int ScanLineTravel = 120;
+
+} // namespace
+
+TRVCodeScanViewController* TRVCodeScanViewController::shared()
+{
+    if (replacement())
+        return replacement();
+    // Function-local statics are made once even when first reached from two
+    // threads; the scanner's parent keeps navigation stacks from deleting it.
+    static QObject keeper;
+    static auto* scanner = new TRVCodeScanViewController(&keeper);
+    return scanner;
+}
+
+void TRVCodeScanViewController::setShared(TRVCodeScanViewController* scanner) { replacement() = scanner; }
+
+TRVCodeScanViewController::TRVCodeScanViewController(QObject* parent) : TRVBaseViewController(parent) {}
+
+TRVCodeScanViewController::~TRVCodeScanViewController() { stopScanner(); }
+
+void TRVCodeScanViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("运单扫描"));
+    QWidget* root = view();
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    root->setPalette(palette);
+
+    m_previewView = new ui::ImageView(root);
+    m_previewView->setContentMode(ui::ImageView::ContentMode::AspectFill);
+    m_previewView->setGeometry(root->rect());
+
+    m_scanContentView = plainView(root, Qt::transparent);
+    m_scanContentView->setGeometry(root->rect());
+    m_scanRectView = new ui::ImageView(m_scanContentView);
+    static_cast<ui::ImageView*>(m_scanRectView.data())->setBorder(1.0, Qt::white);
+    m_scanRectView->setGeometry((root->width() - ScanSide) / 2, 100, ScanSide, ScanSide);
+    m_flashLine = new ui::ImageView(ui::Image::named(QStringLiteral("scan_line")), m_scanRectView);
+    m_flashLine->setGeometry(0, ScanSide / 2, ScanSide, 2);
+    m_tipLabel = new ui::Label(TRVLocalizedString("请将运单条码放入框中"), m_scanContentView);
+    m_tipLabel->setTextColor(Qt::white);
+    m_tipLabel->setFont(ui::Font::system(14));
+    m_tipLabel->setTextAlignment(Qt::AlignCenter);
+    m_tipLabel->setGeometry(0, 100 + ScanSide + 16, root->width(), 20);
+
+    m_scanFunView = plainView(root, QColor(0, 0, 0, 128));
+    m_scanFunView->setGeometry(0, root->height() - 80, root->width(), 80);
+    m_openTorchButton = new ui::Button(ui::Button::Type::Custom, m_scanFunView);
+    m_openTorchButton->setObjectName(QStringLiteral("openTorchButton"));
+    m_openTorchButton->setGeometry(root->width() / 2 - 110, 22, 90, 36);
+    roundWhiteBorder(m_openTorchButton);
+    m_scanImageButton = new ui::Button(ui::Button::Type::Custom, m_scanFunView);
+    m_scanImageButton->setObjectName(QStringLiteral("scanImageButton"));
+    m_scanImageButton->setGeometry(root->width() / 2 + 20, 22, 90, 36);
+    roundWhiteBorder(m_scanImageButton);
+    m_scanImageButton->setTitle(TRVLocalizedString("照片"));
+    m_scanImageButton->setTitleColor(Qt::white);
+    showTorchLook(false);
+    connect(m_openTorchButton, &ui::Button::clicked, this, &TRVCodeScanViewController::openTorchButtonTouched);
+    connect(m_scanImageButton, &ui::Button::clicked, this, &TRVCodeScanViewController::scanImageButtonTouched);
+
+    m_coverView = plainView(root, QColor(0, 0, 0, 153));
+    m_coverView->setGeometry(root->rect());
+    m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::White, m_coverView);
+    m_activityIndicatorView->setGeometry(root->width() / 2 - 20, root->height() / 2 - 20, 40, 40);
+    m_coverView->hide();
+}
+
+void TRVCodeScanViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    m_scanRight = false;
+    startScanner();
+}
+
+void TRVCodeScanViewController::viewDidAppear(bool animated)
+{
+    TRVBaseViewController::viewDidAppear(animated);
+    showFlashAnimation(true);
+}
+
+void TRVCodeScanViewController::viewWillDisappear(bool animated)
+{
+    TRVBaseViewController::viewWillDisappear(animated);
+    stopScanner();
+}
+
+void TRVCodeScanViewController::startScanner()
+{
+    showFlashAnimation(true);
+    if (!m_capture)
+        m_capture = platform::Kits::camera().createBarcodeCapture();
+    if (!m_capture)
+        return;
+    QWidget* root = view();
+    m_previewView->setGeometry(root->rect());
+    // The reader takes its scan area in a 320 x 480 reference space.
+    const QRect frame = m_scanRectView->geometry().translated(m_scanContentView->pos());
+    const qreal sx = root->width() > 0 ? 320.0 / root->width() : 1.0;
+    const qreal sy = root->height() > 0 ? 480.0 / root->height() : 1.0;
+    m_capture->setScanRect(QRectF(frame.x() * sx, frame.y() * sy, frame.width() * sx, frame.height() * sy));
+    m_previewView->lower();
+    m_scanContentView->raise();
+    m_scanFunView->raise();
+    m_coverView->raise();
+    m_capture->setDelegate(this);
+    m_capture->start();
+    showCoverView(false);
+}
+
+void TRVCodeScanViewController::stopScanner()
+{
+    openLight(false);
+    if (m_openTorchButton)
+        showTorchLook(false);
+    if (m_capture) {
+        m_capture->setDelegate(nullptr);
+        m_capture->stop();
+        m_capture.reset();
+    }
+    showFlashAnimation(false);
+    showCoverView(false);
+}
+
+void TRVCodeScanViewController::captureResult(platform::BarcodeCapture* capture, const platform::BarcodeResult& result)
+{
+    Q_UNUSED(capture);
+    if (result.text.size() != 12 || m_scanRight)
+        return;
+    m_scanRight = true;
+    playBeep();
+    TRVPageUtility::popViewController(navigationController(), false);
+    QVariantMap userInfo;
+    if (m_className)
+        userInfo.insert(QStringLiteral("className"), *m_className);
+    platform::NotificationCenter::defaultCenter().post(codeScanFinishedNotification(), QVariantList{result.text},
+                                                       userInfo);
+}
+
+void TRVCodeScanViewController::captureFrame(platform::BarcodeCapture* capture, const QImage& frame)
+{
+    Q_UNUSED(capture);
+    if (m_previewView)
+        m_previewView->setImage(ui::Image(frame));
+}
+
+void TRVCodeScanViewController::openTorchButtonTouched()
+{
+    const bool turnOn = !isLightOpened();
+    showTorchLook(turnOn);
+    openLight(turnOn);
+}
+
+void TRVCodeScanViewController::scanImageButtonTouched()
+{
+    // The application has no photo picker of its own yet; a picked photo is
+    // handed to imagePickerDidFinishPicking().
+}
+
+void TRVCodeScanViewController::imagePickerDidFinishPicking(const QImage& photo)
+{
+    showCoverView(true);
+    QPointer<TRVCodeScanViewController> self(this);
+    platform::after(PhotoScanDelayMs, [self, photo] {
+        if (self)
+            self->scanImage(photo);
+    }, this);
+}
+
+void TRVCodeScanViewController::scanImage(const QImage& photo)
+{
+    const std::optional<platform::BarcodeResult> result = platform::BarcodeDecoder::decode(photo, true);
+    showCoverView(false);
+    if (!result)
+        return;
+    // A photo's code ends the scan the same way as the camera's, only while
+    // the scanner still listens (it may have been left meanwhile).
+    QPointer<TRVCodeScanViewController> self(this);
+    platform::Scheduler::post([self, text = result->text, format = result->format] {
+        if (self && self->m_capture)
+            self->captureResult(self->m_capture.get(), {text, format});
+    }, this);
+}
+
+bool TRVCodeScanViewController::isCoverShown() const { return m_coverView && !m_coverView->isHidden(); }
+
+void TRVCodeScanViewController::showFlashAnimation(bool show)
+{
+    if (m_scanLineAnimation) {
+        ui::Animation::cancel(m_scanLineAnimation);
+        m_scanLineAnimation = 0;
+    }
+    if (!show || !m_flashLine)
+        return;
+    runScanLineLeg(true);
+}
+
+// Down and up again without end: each leg starts the next until cancelled.
+void TRVCodeScanViewController::runScanLineLeg(bool down)
+{
+    QPointer<QWidget> line = m_flashLine;
+    m_scanLineAnimation = ui::Animation::start(
+        this, ScanLineMs,
+        [line, down](qreal t) {
+            if (!line)
+                return;
+            // -120..120 of the reference travel, over the scan frame's height.
+            const qreal offset = (down ? -1 : 1) * ScanLineTravel * (1 - 2 * t);
+            line->move(0, int(ScanSide / 2 + offset * ScanSide / (2.0 * ScanLineTravel)));
+        },
+        [this, down] {
+            if (m_scanLineAnimation)
+                runScanLineLeg(!down);
+        },
+        ui::Animation::Curve::Linear);
+}
+
+void TRVCodeScanViewController::showCoverView(bool show)
+{
+    if (!m_coverView)
+        return;
+    m_coverView->setVisible(show);
+    if (show)
+        m_activityIndicatorView->startAnimating();
+    else
+        m_activityIndicatorView->stopAnimating();
+}
+
+void TRVCodeScanViewController::showTorchLook(bool on)
+{
+    m_openTorchButton->setImage(
+        ui::Image::named(on ? QStringLiteral("scan_flash_opened") : QStringLiteral("scan_flash_closed")));
+    m_openTorchButton->setBackgroundColor(on ? QColor(Qt::white) : QColor(Qt::transparent));
+    m_openTorchButton->setTitleColor(on ? QColor(Qt::black) : QColor(Qt::white));
+    m_openTorchButton->setTitle(on ? TRVLocalizedString("关灯") : TRVLocalizedString("开灯"));
+}
+
+void TRVCodeScanViewController::playBeep() { QApplication::beep(); }
+
+bool TRVCodeScanViewController::isLightOpened()
+{
+    const platform::Camera& camera = platform::Kits::camera();
+    return camera.hasTorch() && camera.isTorchOn();
+}
+
+void TRVCodeScanViewController::openLight(bool on)
+{
+    platform::Camera& camera = platform::Kits::camera();
+    if (camera.hasTorch() && camera.isTorchOn() != on)
+        camera.setTorchOn(on);
+}
