@@ -1,9 +1,10 @@
 #include "Common/TRVLaunchOptions.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "Shell/AppDelegate.h"
 
 #include "Folders.h"
-#include "controllers/ViewController.h"
-#include "controllers/Window.h"
+#include "Kits.h"
+#include "push/PushService.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,9 +24,7 @@ int main(int argc, char* argv[])
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 
-    ui::Window window;
-    window.setWindowTitle(QStringLiteral("Trelvo"));
-    window.setRootViewController(new ui::ViewController);
-    window.makeKeyAndVisible();
+    AppDelegate delegate;
+    delegate.didFinishLaunchingWithOptions(platform::Kits::push().launchOptions());
     return QApplication::exec();
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Names of the application's notifications on the default notification centre.
+namespace TRVNotificationNames {
+
+// Posted by the settings store with the new region type (a number) as object.
+inline const QString RegionTypeDidChanged = QStringLiteral("TRVRegionTypeDidChangedNotification");
+// Posted by a screen that needs a logged-in member; the object, when given, is
+// the mainland login's model text.
+inline const QString LoginViewControllerTransfer =
+    QStringLiteral("TRVLoginViewControllerTransferNotification");
+// Posted, without object, once the member was logged out because the login is
+// no longer valid (the account was used on another device).
+inline const QString AuthorizeFail = QStringLiteral("TRVAuthorizeFailNotification");
+
+} // namespace TRVNotificationNames

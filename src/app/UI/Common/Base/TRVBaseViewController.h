@@ -1,0 +1,107 @@
+#pragma once
+
+#include "DataController/TRVDataControllerInterface.h"
+#include "UI/Common/TRVLoadView.h"
+
+#include "controllers/ViewController.h"
+#include "controllers/Window.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TRVDataControllerManager;
+
+namespace platform {
+struct Notification;
+}
+namespace ui {
+class BarButtonItem;
+}
+
+// The base of every screen: the data facade and listener registration,
+// keyboard notifications delivered to hooks, the look all screens share
+// (status strip, background, bar buttons), the loading view, one analytics
+// page view per appearance under the class name, no touches while the screen
+// is coming or going, and the standard way back.
+//
+// Screens that override the life-cycle hooks call the base version first.
+class TRVBaseViewController : public ui::ViewController, public TRVDataControllerInterface
+{
+    Q_OBJECT
+public:
+    // The tag of the one status strip of the application, in the root screen's view.
+    static constexpr int StatusStripTag = 10000;
+    static QColor screenBackgroundColor() { return QColor(242, 242, 242); }
+    static QColor barColor() { return QColor(41, 47, 60); }
+
+    explicit TRVBaseViewController(QObject* parent = nullptr);
+    ~TRVBaseViewController() override;
+
+    // The class name, as analytics and placeholders know the screen.
+    QString className() const;
+
+    TRVDataControllerManager& DCManager();
+    void registDataControllerListener();
+    void resignDataControllerListener();
+
+    void registKeyboardListener();
+    void resignKeyboardListener();
+
+    // Set by the page utility's push to the pushing screen's title; nothing shows it.
+    std::optional<QString> backBarButtonTitle() const { return m_backBarButtonTitle; }
+    void setBackBarButtonTitle(const std::optional<QString>& title) { m_backBarButtonTitle = title; }
+    TRVLoadView* loadingView() const { return m_loadingView; }
+
+    // Colours the application's one status strip (made on first use in the
+    // view of the window's root screen and kept on top there).
+    void setStatusBackGroundColor(const QColor& color);
+
+    // The 60 x 40 back button as the left bar item; its action, or else backBarButtonTouched().
+    void addBackBarButton(std::function<void()> action = {});
+    // Bar buttons from the button utility's titled form; nullopt image names take the
+    // default bar-button pictures. The left one shows its title only without image names.
+    ui::BarButtonItem* addLeftBarButton(const std::optional<QString>& title, const QObject* target,
+                                        std::function<void()> action,
+                                        const std::optional<QString>& normalImage = std::nullopt,
+                                        const std::optional<QString>& selectedImage = std::nullopt);
+    ui::BarButtonItem* addRightBarButton(const std::optional<QString>& title, const QObject* target,
+                                         std::function<void()> action,
+                                         const std::optional<QString>& normalImage = std::nullopt,
+                                         const std::optional<QString>& selectedImage = std::nullopt);
+    void removeLeftBarButton();
+    void removeRightBarButton();
+    void setLeftBarButton(bool enabled);
+    void setRightBarButtonEnable(bool enabled);
+
+    // Puts the loading view on top of the screen's view, or takes it away.
+    void showLoadingView(bool show);
+    // The push from the right with which the guide pages come and go.
+    static ui::Window::Transition welcomePageAnimation() { return ui::Window::Transition::PushFromRight; }
+
+    // Runs before the screen leaves through the two operations below.
+    virtual void willPopViewController();
+    virtual void backBarButtonTouched();
+    void popToRootViewController();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void touchesBegan(QPoint pos) override;
+
+    virtual void keyboardWillShow(const platform::Notification& notification);
+    virtual void keyboardWillHide(const platform::Notification& notification);
+    virtual void keyboardWillChangeFrame(const platform::Notification& notification);
+
+private:
+    void setTouchesEnabled(bool enabled);
+
+    bool m_listening = false;
+    std::optional<QString> m_backBarButtonTitle;
+    QPointer<TRVLoadView> m_loadingView;
+};

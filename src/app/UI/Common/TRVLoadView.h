@@ -1,0 +1,20 @@
+#pragma once
+
+#include "overlays/LoadingView.h"
+
+// The full-screen loading view of every screen: black at 10 % over the
+// screen, with a 120-point picture that alternates "loading1" and "loading2"
+// every 0.2 s while the view is shown.
+class TRVLoadView : public ui::LoadingView
+{
+    Q_OBJECT
+public:
+    static constexpr int PictureSize = 120;
+    static constexpr int FrameMs = 200;
+
+    // A new loading view of the screen's size, not yet shown anywhere.
+    static TRVLoadView* loadView();
+
+private:
+    TRVLoadView();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+
+// The settings tab of Hong Kong, Macau and Taiwan.
+// A placeholder until the screen itself is built: the shell already creates it
+// under this name.
+class TRVSetupViewController_HMT : public TRVBaseViewController
+{
+    Q_OBJECT
+public:
+    using TRVBaseViewController::TRVBaseViewController;
+};

@@ -1,0 +1,312 @@
+#include "SampleScreens.h"
+#include "ScreenTestSupport.h"
+
+#include "DataController/Common/TRVOutputUIData.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/TRVLoadView.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "core/Font.h"
+#include "core/TextMeasure.h"
+#include "core/View.h"
+#include "text/Keyboard.h"
+#include "text/TextField.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+using Listener = TRVDataControllerInterface;
+
+class BaseViewControllerTest : public ScreenTest
+{
+protected:
+    // A stack with `screen` at its root, as the window's root.
+    TRVNavigationController* show(TRVBaseViewController* screen)
+    {
+        auto* navigation = TRVNavigationController::withStandardBar(screen);
+        window->setRootViewController(navigation);
+        return navigation;
+    }
+    void broadcastLogin()
+    {
+        TRVOutputUIData record;
+        facade.facade.handleCallback(&Listener::TRVDataController_LoginDidFinished, &record);
+    }
+    QStringList pageViews() const
+    {
+        QStringList seen;
+        for (const platform::AnalyticsRecord& r : kits.analytics.records()) {
+            if (r.kind == platform::AnalyticsRecord::PageBegin)
+                seen << QStringLiteral("begin ") + r.name;
+            else if (r.kind == platform::AnalyticsRecord::PageEnd)
+                seen << QStringLiteral("end ") + r.name;
+        }
+        return seen;
+    }
+    static bool takesTouches(ui::ViewController* screen)
+    {
+        return !screen->view()->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QStringList log;
+};
+
+TEST_F(BaseViewControllerTest, RegisteringAndResigningLeaveAtMostOneEntry)
+{
+    struct Case
+    {
+        const char* steps; // R register, U resign
+        bool listed;
+    };
+    const Case cases[] = {{"R", true},   {"RR", true},   {"U", false},
+                          {"RU", false}, {"RUU", false}, {"RURR", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        log.clear();
+        SampleScreen screen(&log);
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'R')
+                screen.registDataControllerListener();
+            else
+                screen.resignDataControllerListener();
+        }
+        EXPECT_EQ(facade.facade.isObserver(&screen), c.listed);
+        broadcastLogin();
+        EXPECT_EQ(log.count(QStringLiteral("heard")), c.listed ? 1 : 0);
+    }
+}
+
+TEST_F(BaseViewControllerTest, AScreenThatNeverResignsLeavesTheListWhenFreed)
+{
+    auto* screen = new SampleScreen(&log);
+    screen->registDataControllerListener();
+    delete screen;
+    SampleScreen later(&log);
+    later.registDataControllerListener();
+    broadcastLogin();
+    EXPECT_EQ(log, QStringList{"heard"}) << "only the living screen hears";
+}
+
+TEST_F(BaseViewControllerTest, EachAppearanceIsOnePageViewUnderTheClassName)
+{
+    auto* first = new SampleScreen(&log, QStringLiteral("first"));
+    TRVNavigationController* navigation = show(first);
+    auto* second = new OtherSampleScreen;
+    TRVPageUtility::pushViewController(second, first, true);
+    navigation->popViewController(true);
+    ui::user::settle();
+    EXPECT_EQ(pageViews(), (QStringList{"begin SampleScreen", "end SampleScreen", "begin OtherSampleScreen",
+                                        "end OtherSampleScreen", "begin SampleScreen"}));
+    EXPECT_EQ(kits.analytics.openPages(), QStringList{"SampleScreen"});
+}
+
+TEST_F(BaseViewControllerTest, TouchesReachOnlyAScreenThatIsFullyShown)
+{
+    auto* first = new SampleScreen(&log, QStringLiteral("first"));
+    TRVNavigationController* navigation = show(first);
+    EXPECT_TRUE(takesTouches(first));
+    auto* second = new OtherSampleScreen;
+    TRVPageUtility::pushViewController(second, first, false);
+    EXPECT_FALSE(takesTouches(first)) << "it began to disappear";
+    EXPECT_TRUE(takesTouches(second));
+    navigation->popViewController(false);
+    EXPECT_TRUE(takesTouches(first));
+}
+
+TEST_F(BaseViewControllerTest, OneStatusStripServesEveryScreenInTheBarColour)
+{
+    auto* first = new SampleScreen(&log, QStringLiteral("first"));
+    show(first);
+    TRVPageUtility::pushViewController(new OtherSampleScreen, first, false);
+    QList<QWidget*> strips;
+    for (QWidget* child : window->rootView()->findChildren<QWidget*>()) {
+        if (ui::tag(child) == TRVBaseViewController::StatusStripTag)
+            strips << child;
+    }
+    ASSERT_EQ(strips.size(), 1);
+    auto* strip = qobject_cast<ui::View*>(strips.first());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry(), QRect(0, 0, 320, 20));
+    EXPECT_EQ(strip->backgroundColor(), QColor(41, 47, 60));
+    first->setStatusBackGroundColor(Qt::red);
+    EXPECT_EQ(window->rootView()->children().last(), strip) << "brought to the front";
+    EXPECT_EQ(strip->backgroundColor(), QColor(Qt::red));
+    EXPECT_EQ(qobject_cast<ui::View*>(first->view())->backgroundColor(), QColor(242, 242, 242));
+}
+
+TEST_F(BaseViewControllerTest, TheLoadingViewIsOneViewOnTopUntilTakenAway)
+{
+    SampleScreen screen(&log);
+    screen.showLoadingView(true);
+    EXPECT_EQ(screen.loadingView(), nullptr) << "no view loaded yet, so no loading view";
+    QWidget* view = screen.view();
+    auto* other = new QWidget(view);
+    screen.showLoadingView(true);
+    other->raise();
+    screen.showLoadingView(true);
+    EXPECT_EQ(view->findChildren<TRVLoadView*>().size(), 1);
+    EXPECT_EQ(view->children().last(), screen.loadingView());
+    screen.showLoadingView(false);
+    EXPECT_TRUE(view->findChildren<TRVLoadView*>().isEmpty());
+}
+
+TEST_F(BaseViewControllerTest, RightBarButtonsFitTheirTitleUpTo80Points)
+{
+    const QFont arial = ui::Font::named(QStringLiteral("Arial"), 14);
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> title;
+        QSize expected;
+    };
+    const QString shortTitle = QStringLiteral("完成");
+    const QSizeF shortSize = ui::measureText(shortTitle, arial);
+    const Case cases[] = {
+        {"short title", shortTitle,
+         QSize(static_cast<int>(std::ceil(shortSize.width())) + 27,
+               static_cast<int>(std::ceil(shortSize.height())) + 12)},
+        {"long title", QStringLiteral("这是一个非常非常长的按钮标题"),
+         QSize(80, static_cast<int>(std::ceil(shortSize.height())) + 12)},
+        {"no title: the default picture's size", std::nullopt, QSize(50, 30)},
+    };
+    SampleScreen screen(&log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::BarButtonItem* item = screen.addRightBarButton(c.title, &screen, [] {});
+        EXPECT_EQ(screen.navigationItem()->rightItem(), item);
+        auto* button = qobject_cast<ui::Button*>(item->customView());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->size(), c.expected);
+        EXPECT_EQ(button->titleColor(), QColor(Qt::white));
+        EXPECT_EQ(button->title(), c.title.value_or(QString()));
+    }
+    EXPECT_LT(shortSize.width() + 27, 80) << "the short title must stay under the limit";
+}
+
+TEST_F(BaseViewControllerTest, LeftBarButtonsShowTheirTitleOnlyWithoutPictures)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> normal;
+        std::optional<QString> selected;
+        QString shownTitle;
+    };
+    const Case cases[] = {
+        {"no picture names", std::nullopt, std::nullopt, QStringLiteral("编辑")},
+        {"a normal picture", QStringLiteral("navigationbar_button_back_normal"), std::nullopt, QString()},
+        {"a highlighted picture", std::nullopt, QStringLiteral("navigationbar_button_back_selected"),
+         QString()},
+    };
+    SampleScreen screen(&log);
+    int touched = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::BarButtonItem* item = screen.addLeftBarButton(
+            QStringLiteral("编辑"), &screen, [&touched] { ++touched; }, c.normal, c.selected);
+        auto* button = qobject_cast<ui::Button*>(item->customView());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->title(), c.shownTitle);
+        EXPECT_EQ(button->titleColor(), QColor(60, 60, 60));
+        EXPECT_EQ(button->font().pixelSize(), 17) << "the bar names no font: the label font";
+        button->click();
+    }
+    EXPECT_EQ(touched, 3);
+    screen.setLeftBarButton(false);
+    EXPECT_FALSE(screen.navigationItem()->leftItem()->isEnabled());
+    screen.removeLeftBarButton();
+    EXPECT_EQ(screen.navigationItem()->leftItem(), nullptr);
+}
+
+TEST_F(BaseViewControllerTest, TheBackButtonLeavesThroughTheHook)
+{
+    auto* first = new SampleScreen(&log, QStringLiteral("first"));
+    TRVNavigationController* navigation = show(first);
+    QStringList secondLog;
+    auto* second = new SampleScreen(&secondLog);
+    TRVPageUtility::pushViewController(second, first, true);
+    second->registDataControllerListener();
+
+    const QList<ui::BarButtonItem*> left = second->navigationItem()->leftItems();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0]->kind(), ui::BarButtonItem::Kind::FixedSpace);
+    EXPECT_EQ(left[0]->width(), -16);
+    ASSERT_NE(left[1]->customView(), nullptr);
+    EXPECT_EQ(left[1]->customView()->size(), QSize(60, 40));
+
+    QPointer<SampleScreen> kept(second);
+    EXPECT_TRUE(ui::user::tap(left[1]->customView()));
+    EXPECT_EQ(secondLog, QStringList{"willPop"});
+    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController*>{first});
+    if (kept) {
+        EXPECT_FALSE(facade.facade.isObserver(kept.data()));
+    }
+}
+
+TEST_F(BaseViewControllerTest, PoppingToTheRootRunsTheHookFirst)
+{
+    auto* first = new SampleScreen(&log, QStringLiteral("first"));
+    TRVNavigationController* navigation = show(first);
+    auto* second = new OtherSampleScreen;
+    TRVPageUtility::pushViewController(second, first, false);
+    QStringList thirdLog;
+    auto* third = new SampleScreen(&thirdLog);
+    TRVPageUtility::pushViewController(third, second, false);
+    third->popToRootViewController();
+    EXPECT_EQ(thirdLog, QStringList{"willPop"});
+    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController*>{first});
+
+    // Outside a stack only the hook runs.
+    QStringList aloneLog;
+    SampleScreen alone(&aloneLog);
+    alone.backBarButtonTouched();
+    alone.popToRootViewController();
+    EXPECT_EQ(aloneLog, (QStringList{"willPop", "willPop"}));
+}
+
+TEST_F(BaseViewControllerTest, KeyboardNotificationsReachTheHooksWhileListening)
+{
+    SampleScreen screen(&log);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    const QStringList names{ui::Keyboard::WillShowNotification, ui::Keyboard::WillChangeFrameNotification,
+                            ui::Keyboard::WillHideNotification};
+    screen.registKeyboardListener();
+    for (const QString& name : names)
+        center.post(name);
+    EXPECT_EQ(log, (QStringList{"keyboardWillShow", "keyboardWillChangeFrame", "keyboardWillHide"}));
+    log.clear();
+    screen.resignKeyboardListener();
+    for (const QString& name : names)
+        center.post(name);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(BaseViewControllerTest, ATouchOnTheScreenEndsEditing)
+{
+    auto* screen = new SampleScreen(&log, QStringLiteral("form"));
+    show(screen);
+    auto* field = new ui::TextField(screen->view());
+    field->setGeometry(20, 20, 200, 30);
+    field->show();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(ui::user::tap(screen->view(), QPoint(160, 300)));
+    EXPECT_FALSE(field->isFirstResponder());
+}
+
+TEST(TRVTableViewTest, EditingModeAllowsPickingSeveralRows)
+{
+    TRVTableView table;
+    for (bool editing : {true, false, true}) {
+        table.setEditing(editing);
+        EXPECT_EQ(table.allowsMultipleSelectionDuringEditing(), editing);
+        EXPECT_EQ(table.isEditing(), editing);
+    }
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "ScreenTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "Resources.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+struct KeyUse
+{
+    QString key;
+    QString file;
+};
+
+// Every look-up of the application's sources, found the way a reader finds them.
+QList<KeyUse> keysUsedBySources(QStringList* dynamicUses)
+{
+    static const QRegularExpression literal(
+        QStringLiteral(R"re(TRVLocalizedString\(\s*"((?:[^"\\]|\\.)*)"\s*\))re"));
+    static const QRegularExpression anyCall(QStringLiteral(R"re(TRVLocalizedString\(\s*(?!"))re"));
+    QList<KeyUse> uses;
+    QDirIterator files(testing_support::fixture(QStringLiteral("../src/app")),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QLatin1String("Common/TRVLocalizedString.")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = literal.globalMatch(text); match.hasNext();)
+            uses.append({match.next().captured(1), path});
+        for (auto match = anyCall.globalMatch(text); match.hasNext();) {
+            match.next();
+            dynamicUses->append(path);
+        }
+    }
+    return uses;
+}
+
+TEST(LocalizedStringTest, EveryKeyTheSourcesLookUpIsInEachRegionTable)
+{
+    QStringList dynamicUses;
+    const QList<KeyUse> uses = keysUsedBySources(&dynamicUses);
+    EXPECT_TRUE(dynamicUses.isEmpty()) << "keys must be literals at the call, or the scan cannot see them: "
+                                       << dynamicUses.join(QStringLiteral(", ")).toStdString();
+    for (const KeyUse& use : uses) {
+        for (const QString& table :
+             {QStringLiteral("Mainland"), QStringLiteral("HMT"), QStringLiteral("Overseas")}) {
+            EXPECT_TRUE(platform::Resources::hasLocalizedString(use.key, table))
+                << "\"" << use.key.toStdString() << "\" (" << use.file.toStdString() << ") is missing from "
+                << table.toStdString();
+        }
+    }
+}
+
+TEST(LocalizedStringTest, TheTableFollowsTheRegion)
+{
+    ScopedFacade facade;
+    struct Case
+    {
+        int country;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "返回", "返回"},
+        {2, "返回", "返回"},
+        {4, "返回", "Back"},
+        {0, "no such key", "no such key"},
+        {4, "no such key", "no such key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        EXPECT_EQ(TRVLocalizedString(c.key), QString::fromUtf8(c.expected));
+    }
+}
+
+} // namespace

@@ -1,0 +1,360 @@
+#include "ShellTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
+#include "UI/Mainland/Home/TRVWaybillDetailViewController.h"
+#include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
+#include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "testing/Snapshot.h"
+
+namespace {
+
+QVariantMap payload(const QString& type, const QString& alert = QStringLiteral("您有一条新消息"),
+                    const QVariantMap& extra = {})
+{
+    QVariantMap push{{QStringLiteral("type"), type},
+                     {QStringLiteral("title"), QStringLiteral("澜迅")},
+                     {QStringLiteral("bno"), QStringLiteral("612345678901")}};
+    if (!alert.isNull())
+        push.insert(QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), alert}});
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        push.insert(it.key(), it.value());
+    return push;
+}
+
+class PushRoutingTest : public ShellTest
+{
+protected:
+    TRVNotificationProcessor& router() { return TRVNotificationProcessor::shared(); }
+    // A push while the application runs, "查看" on its alert, and the 0.1 s of the presentation.
+    void receiveAndView(const QVariantMap& push)
+    {
+        delegate->didReceiveRemoteNotification(push);
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("查看")));
+        advance(100);
+    }
+    ui::ViewController* presentedScreen() const
+    {
+        auto* stack = qobject_cast<ui::NavigationController*>(topPresented());
+        return stack && !stack->viewControllers().isEmpty() ? stack->viewControllers().first() : nullptr;
+    }
+    // The "返回" button of the newest router screen.
+    ui::Button* backButton() const
+    {
+        ui::ViewController* screen = presentedScreen();
+        ui::BarButtonItem* item = screen ? screen->navigationItem()->leftItem() : nullptr;
+        return item ? qobject_cast<ui::Button*>(item->customView()) : nullptr;
+    }
+};
+
+TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
+{
+    struct Case
+    {
+        QString type;
+        int country;
+        QString screen; // empty: nothing opens
+    };
+    const Case cases[] = {
+        {"101", 0, "TRVCourierDetailViewController"},
+        {"44", 4, "TRVCourierDetailViewController"},
+        {"642", 0, "TRVReciveViewController"},
+        {"50", 2, "TRVReciveViewController_HK"},
+        {"642", 7, "TRVReciveViewController_OS"},
+        {"130", 0, "TRVNotificationViewController"},
+        {"002", 5, "TRVNotificationViewController"},
+        {"80", 0, "TRVWaybillDetailViewController"},
+        {"80", 2, "TRVWaybillDetailViewController_HK"},
+        {"80", 3, "TRVWaybillDetailViewController_MT"},
+        {"80", 1, "TRVWaybillDetailViewController_MT"},
+        {"80", 6, "TRVWaybillDetailViewController_OS"},
+        {"005", 0, "TRVGoodsDetailViewController"},
+        {"005", 2, ""},
+        {"004", 0, ""},
+        {"3", 0, ""},
+        {"999", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in country %2").arg(c.type).arg(c.country).toStdString());
+        chooseCountry(c.country);
+        launch();
+        delegate->didReceiveRemoteNotification(payload(c.type));
+        EXPECT_EQ(alertsOnScreen(),
+                  QStringList{QStringLiteral("澜迅|您有一条新消息|") + TRVLocalizedString("取消") +
+                              QLatin1Char(',') + TRVLocalizedString("查看")});
+        EXPECT_EQ(router().lastNotification().value(QStringLiteral("type")).toString(), c.type);
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+        EXPECT_TRUE(router().lastNotification().isEmpty());
+        advance(99);
+        EXPECT_EQ(topPresented(), nullptr) << "a tenth of a second later";
+        advance(1);
+        EXPECT_EQ(topPresentedRootClass(), c.screen);
+        if (!c.screen.isEmpty()) {
+            auto* stack = qobject_cast<TRVNavigationController*>(topPresented());
+            EXPECT_EQ(router().viewStack(), QList<TRVNavigationController*>{stack});
+            EXPECT_TRUE(stack->navigationBar()->hasBackgroundImage());
+            ASSERT_NE(backButton(), nullptr);
+            EXPECT_EQ(
+                backButton()->backgroundImage(),
+                ui::Image::named(QStringLiteral("navigationbar_button_back_normal")).stretchable(23, 15));
+            EXPECT_TRUE(ui::user::tap(backButton()));
+            advance(100);
+            EXPECT_EQ(topPresented(), nullptr) << "返回 closes it";
+            EXPECT_TRUE(router().viewStack().isEmpty());
+        }
+        delegate.reset();
+        ui::user::settle();
+    }
+}
+
+TEST_F(PushRoutingTest, RoutedScreensGetThePushsFields)
+{
+    chooseCountry(0);
+    launch();
+    receiveAndView(payload(QStringLiteral("101"), QStringLiteral("快递员"),
+                           {{QStringLiteral("employeeCode"), QStringLiteral("E7")},
+                            {QStringLiteral("employeeName"), QStringLiteral("王师傅")},
+                            {QStringLiteral("emptel"), QStringLiteral("13800000000")}}));
+    auto* courier = qobject_cast<TRVCourierDetailViewController*>(presentedScreen());
+    ASSERT_NE(courier, nullptr);
+    EXPECT_EQ(courier->data().employeeID(), QStringLiteral("E7"));
+    EXPECT_EQ(courier->data().employeeName(), QStringLiteral("王师傅"));
+    EXPECT_EQ(courier->data().mobile(), QStringLiteral("13800000000"));
+
+    receiveAndView(payload(QStringLiteral("80")));
+    auto* detail = qobject_cast<TRVWaybillDetailViewController*>(presentedScreen());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678901"));
+    EXPECT_EQ(detail->waybillType(), 0);
+
+    receiveAndView(payload(QStringLiteral("005"), QStringLiteral("货物"),
+                           {{QStringLiteral("mediaType"), QStringLiteral("2")}}));
+    auto* goods = qobject_cast<TRVGoodsDetailViewController*>(presentedScreen());
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->waybillID(), QStringLiteral("612345678901"));
+    EXPECT_EQ(goods->mediaType(), QStringLiteral("2"));
+    EXPECT_TRUE(goods->uploadSuccessed());
+    EXPECT_FALSE(goods->isReUpload());
+    EXPECT_FALSE(goods->isSender());
+}
+
+TEST_F(PushRoutingTest, ScreensStackAboveEachOtherAndBackClosesTheNewest)
+{
+    chooseCountry(0);
+    launch();
+    receiveAndView(payload(QStringLiteral("130")));
+    ui::ViewController* first = topPresented();
+    receiveAndView(payload(QStringLiteral("101")));
+    ui::ViewController* second = topPresented();
+    EXPECT_TRUE(ui::saveViewPng(delegate->window(),
+                                testing_support::outputFolder() + QStringLiteral("/push-screen.png")));
+    ASSERT_NE(second, first) << "the second goes over the first, not refused";
+    EXPECT_EQ(first->presentedViewController(), second);
+    EXPECT_EQ(router().viewStack().size(), 2);
+
+    EXPECT_TRUE(ui::user::tap(backButton()));
+    advance(100);
+    EXPECT_EQ(topPresented(), first) << "返回 closed the screen it was pressed on";
+    EXPECT_EQ(topPresentedRootClass(), QStringLiteral("TRVNotificationViewController"));
+    EXPECT_TRUE(ui::user::tap(backButton()));
+    advance(100);
+    EXPECT_EQ(topPresented(), nullptr);
+
+    router().presentViewCtrl();
+    advance(100);
+    EXPECT_EQ(topPresented(), nullptr) << "返回 with nothing left does nothing";
+}
+
+TEST_F(PushRoutingTest, ViewOnAnAlertOpensThatAlertsPush)
+{
+    chooseCountry(0);
+    launch();
+    delegate->didReceiveRemoteNotification(payload(QStringLiteral("101"), QStringLiteral("第一条")));
+    delegate->didReceiveRemoteNotification(payload(QStringLiteral("130"), QStringLiteral("第二条")));
+    const QList<ui::ChoiceView*> alerts = ui::user::choicesOnScreen();
+    ASSERT_EQ(alerts.size(), 2);
+    ASSERT_EQ(alerts[0]->message(), QStringLiteral("第一条"));
+    EXPECT_TRUE(alerts[0]->pressButton(QStringLiteral("查看")));
+    advance(100);
+    EXPECT_EQ(topPresentedRootClass(), QStringLiteral("TRVCourierDetailViewController"));
+    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("查看")));
+    advance(100);
+    EXPECT_EQ(topPresentedRootClass(), QStringLiteral("TRVNotificationViewController"));
+}
+
+TEST_F(PushRoutingTest, CancelOpensNothing)
+{
+    launch();
+    delegate->didReceiveRemoteNotification(payload(QStringLiteral("130")));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
+    advance(100);
+    EXPECT_EQ(topPresented(), nullptr);
+    EXPECT_TRUE(router().lastNotification().isEmpty());
+}
+
+TEST_F(PushRoutingTest, APushWithoutAlertTextShowsNoAlert)
+{
+    struct Case
+    {
+        const char* name;
+        QVariant aps;
+    };
+    const Case cases[] = {
+        {"no aps", QVariant()},
+        {"empty text", QVariantMap{{QStringLiteral("alert"), QString()}}},
+        {"not a text",
+         QVariantMap{{QStringLiteral("alert"), QVariantMap{{QStringLiteral("body"), QStringLiteral("x")}}}}},
+    };
+    logIn();
+    launch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantMap push = payload(QStringLiteral("001"), QString());
+        if (c.aps.isValid())
+            push.insert(QStringLiteral("aps"), c.aps);
+        delegate->didReceiveRemoteNotification(push);
+        EXPECT_TRUE(alertsOnScreen().isEmpty());
+        EXPECT_EQ(router().lastNotification(), push) << "kept all the same";
+        EXPECT_TRUE(facade.facade.isLogin()) << "a 001 without alert text logs nobody out";
+    }
+}
+
+TEST_F(PushRoutingTest, ALoginOnAnotherDeviceLogsOutAndOffersANewLogin)
+{
+    chooseCountry(0);
+    logIn();
+    launch();
+    ASSERT_EQ(tabRoots()[1], QStringLiteral("TRVNotificationViewController"));
+    delegate->didReceiveRemoteNotification(payload(QStringLiteral("001"), QStringLiteral("账号在别处登录")));
+    EXPECT_FALSE(facade.facade.isLogin());
+    EXPECT_EQ(alertsOnScreen(), QStringList{"提示|您的账号在其他设备上登录，请重新登录|不再提醒,重新登录"})
+        << "the re-login prompt, no push alert";
+    EXPECT_EQ(tabRoots()[1], QStringLiteral("TRVNotifyLoginViewController"));
+    EXPECT_EQ(takeRequests().filter(QStringLiteral("markNotificationAsRead")), QStringList{});
+}
+
+TEST_F(PushRoutingTest, GoodsDetailOpensOnceWhileRunning)
+{
+    chooseCountry(0);
+    logIn();
+    launch();
+    takeRequests();
+    delegate->didReceiveRemoteNotification(payload(QStringLiteral("005")));
+    advance(100);
+    EXPECT_EQ(topPresented(), nullptr) << "the alert asks first";
+    EXPECT_EQ(takeRequests().filter(QStringLiteral("markNotificationAsRead")),
+              QStringList{"markNotificationAsRead 612345678901 005"});
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("查看")));
+    advance(100);
+    EXPECT_EQ(topPresentedRootClass(), QStringLiteral("TRVGoodsDetailViewController"));
+    EXPECT_EQ(router().viewStack().size(), 1);
+
+    // Without an alert to ask, the handler opens it.
+    delegate->didReceiveRemoteNotification(payload(QStringLiteral("005"), QString()));
+    advance(100);
+    EXPECT_EQ(router().viewStack().size(), 2);
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+}
+
+TEST_F(PushRoutingTest, TheLaunchHandlerMarksReadAndOpensForAMember)
+{
+    struct Case
+    {
+        const char* name;
+        bool member;
+        QString type;
+        QString bno;
+        int country;
+        QStringList marked;
+        QString opened;
+    };
+    const Case cases[] = {
+        {"sent list",
+         true,
+         "004",
+         "612345678901",
+         0,
+         {"markNotificationAsRead 612345678901 004"},
+         "TRVSendViewController"},
+        {"sent list outside the mainland",
+         true,
+         "004",
+         "612345678901",
+         2,
+         {"markNotificationAsRead 612345678901 004"},
+         ""},
+        {"goods detail",
+         true,
+         "005",
+         "612345678901",
+         0,
+         {"markNotificationAsRead 612345678901 005"},
+         "TRVGoodsDetailViewController"},
+        {"other type", true, "642", "612345678901", 0, {"markNotificationAsRead 612345678901 642"}, ""},
+        {"no member", false, "004", "612345678901", 0, {}, ""},
+        {"no waybill", true, "004", "", 0, {}, ""},
+        {"no type", true, "", "612345678901", 0, {}, ""},
+        {"login elsewhere", true, "001", "612345678901", 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseCountry(c.country);
+        if (c.member)
+            logIn();
+        else
+            store().logout();
+        QVariantMap push = payload(c.type, QString());
+        push.insert(QStringLiteral("bno"), c.bno);
+        kits.push.setLaunchNotification(push);
+        launch(kits.push.launchOptions());
+        EXPECT_EQ(takeRequests().filter(QStringLiteral("markNotificationAsRead")), c.marked);
+        advance(100);
+        EXPECT_EQ(topPresentedRootClass(), c.opened);
+        EXPECT_EQ(facade.facade.isLogin(), c.member) << "a launch push logs nobody out";
+        delegate.reset();
+        ui::user::settle();
+    }
+}
+
+TEST_F(PushRoutingTest, MessagePushesOpenTheMessageTabAtLaunchOnly)
+{
+    for (const QString& type : {QStringLiteral("3"), QStringLiteral("002"), QStringLiteral("130")}) {
+        SCOPED_TRACE(type.toStdString());
+        kits.push.setLaunchNotification(payload(type, QString()));
+        launch(kits.push.launchOptions());
+        EXPECT_EQ(tabs()->selectedIndex(), 1) << "logged out as well";
+        delegate->setSelectedTabbar(0);
+        delegate->didReceiveRemoteNotification(payload(type, QString()));
+        EXPECT_EQ(tabs()->selectedIndex(), 0) << "a running application keeps its tab";
+        EXPECT_EQ(mainController()->indexOfTabInLaunch(), 1) << "until the next rebuild";
+        delegate.reset();
+        ui::user::settle();
+    }
+    kits.push.setLaunchNotification(payload(QStringLiteral("101"), QString()));
+    launch(kits.push.launchOptions());
+    EXPECT_EQ(tabs()->selectedIndex(), 0);
+}
+
+TEST_F(PushRoutingTest, AllPushesReachThePushServiceAndRefreshTheMessages)
+{
+    logIn();
+    launch();
+    advance(500);
+    advance(30'000);
+    takeRequests();
+    const QVariantMap push = payload(QStringLiteral("642"));
+    delegate->didReceiveRemoteNotification(push);
+    EXPECT_EQ(kits.push.handledPayloads(), QList<QVariantMap>{push});
+    EXPECT_EQ(takeRequests(), (QStringList{"markNotificationAsRead 612345678901 642", "getMessageList 1 5 1",
+                                           "getMessageList 1 5 4"}));
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "DataController/TRVDataControllerManager.h"
+#include "Service/TRVServiceManager.h"
+
+#include "Scheduler.h"
+#include "TestSupport.h"
+#include "controllers/Window.h"
+#include "fakes/FakeKits.h"
+#include "testing/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+// A facade of the test's own, over a service manager of the test's own, in
+// place of the process-wide ones while it lives.
+class ScopedFacade
+{
+public:
+    ScopedFacade() { TRVServiceManager::setInstance(&service); }
+    ~ScopedFacade() { TRVServiceManager::setInstance(nullptr); }
+    ScopedFacade(const ScopedFacade&) = delete;
+    ScopedFacade& operator=(const ScopedFacade&) = delete;
+
+    TRVServiceManager service;
+    TRVDataControllerManager facade;
+    TRVDataControllerManager::ScopedShared shared{facade};
+};
+
+// The environment of a screen test: every kit faked, a facade of its own and
+// a shown window. Members end in reverse order: the window (and its screens)
+// goes before the facade and the kits.
+class ScreenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ui::user::settle();
+    }
+    // Moves the manual clock and runs what became due.
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    std::unique_ptr<ui::Window> window;
+};
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
