@@ -68,9 +68,13 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(
         ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/first-start-region.png")));
 
-    tapButton(delegate->setCountryNC()->topViewController(), "confirmButton");
+    tapButton(delegate->setCountryNC(), "rightBarButton");
     advance(ui::Window::TransitionMs);
     ASSERT_EQ(window->rootViewController(), delegate->guidPagesVC());
+    for (int page = 1; page < 4; ++page) {
+        EXPECT_TRUE(ui::user::swipe(delegate->guidPagesVC()->m_scrView(), -200));
+        advance(1000);
+    }
     tapButton(delegate->guidPagesVC(), "lastPageButton");
     advance(ui::Window::TransitionMs);
     ASSERT_EQ(window->rootViewController(), delegate->viewController());
