@@ -20,13 +20,27 @@
 // place of the process-wide ones while it lives.
 class ScopedFacade
 {
+    // Installed before the facade is made, so that the facade registers with
+    // this service manager and hears its answers.
+    struct Installed
+    {
+        explicit Installed(TRVServiceManager& service) { TRVServiceManager::setInstance(&service); }
+        ~Installed() { TRVServiceManager::setInstance(nullptr); }
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+    };
+
 public:
-    ScopedFacade() { TRVServiceManager::setInstance(&service); }
-    ~ScopedFacade() { TRVServiceManager::setInstance(nullptr); }
+    ScopedFacade() = default;
     ScopedFacade(const ScopedFacade&) = delete;
     ScopedFacade& operator=(const ScopedFacade&) = delete;
 
     TRVServiceManager service;
+
+private:
+    Installed m_installed{service};
+
+public:
     TRVDataControllerManager facade;
     TRVDataControllerManager::ScopedShared shared{facade};
 };

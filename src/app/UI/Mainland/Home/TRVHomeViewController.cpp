@@ -149,7 +149,8 @@ void TRVHomeViewController::setRightButtonEditing(bool editing)
         m_waybillViewRightButton->setTitle(TRVLocalizedString("附近服务点"));
         m_waybillViewRightButton->setImage(ui::Image::named(QStringLiteral("home_waybill_location")));
         m_waybillViewRightButton->setImageInsets(QMargins((w - 15) / 2, 0, (w - 15) / 2, 10));
-        m_waybillViewRightButton->setTitleInsets(QMargins(-28, 25, 0, 0));
+        // Title under the picture; the phone's -28 left inset made room beside an image this kit lays over.
+        m_waybillViewRightButton->setTitleInsets(QMargins(0, 25, 0, 0));
     }
     m_waybillViewRightButton->setTitleColor(QColor(190, 190, 190));
 }
@@ -202,7 +203,8 @@ void TRVHomeViewController::buildTiles()
     };
     const int top = m_bannerHeight + kWaybillRowHeight + kStripHeight + 10;
     const int width = view()->width() / 2;
-    const int height = qMax(60, (view()->height() - top - 4) / 3);
+    constexpr int kTabBarHeight = 49; // the tabs cover the bottom of the view
+    const int height = qMax(60, (view()->height() - kTabBarHeight - top - 4) / 3);
     int index = 0;
     for (const Tile& tile : tiles) {
         auto* button = new ui::Button(ui::Button::Type::Custom, view());
