@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QUrl>
 
 int main(int argc, char* argv[])
 {
@@ -26,5 +27,7 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions(platform::Kits::push().launchOptions());
+    if (!options.openURL.isEmpty())
+        delegate.openURL(QUrl(options.openURL), options.sourceApplication);
     return QApplication::exec();
 }

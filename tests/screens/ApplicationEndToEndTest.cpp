@@ -57,12 +57,12 @@ protected:
     platform::fakes::FakeKits kits;
     ScopedFacade facade;
     TRVNotificationProcessor router;
+    TRVNotificationProcessor::ScopedShared routerInPlace{router};
     std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
 {
-    TRVNotificationProcessor::setShared(&router);
     delegate = std::make_unique<AppDelegate>();
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
     EXPECT_TRUE(TRVPersistentManager::getInstance().QUBIXUrl().startsWith(server->rootUrl()))
@@ -129,11 +129,21 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(
         ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/first-start-home.png")));
 
-    // The start-up's server requests, as far as the facade sends them, all reach
-    // the server in its own coding.
-    testing_support::waitUntil([this] { return facade.service.httpQueue().activeOperationCount() == 0; });
+    // The start-up's requests reach the server in its own coding and are answered.
+    const auto received = [this](const char* method) {
+        return server->requestLog().last(QString::fromLatin1(method)).has_value();
+    };
+    EXPECT_TRUE(testing_support::waitUntil(
+        [&] { return received("qubix.getSystemUrl") && received("mobile.checkVersion"); }, 10'000));
+    EXPECT_TRUE(testing_support::waitUntil(
+        [this] { return facade.service.httpQueue().activeOperationCount() == 0; }));
+    ui::user::settle();
     EXPECT_TRUE(server->requestLog().rejections().isEmpty());
-    TRVNotificationProcessor::setShared(nullptr);
+    ASSERT_TRUE(delegate->viewController()->responseData().has_value()) << "the version check was answered";
+    EXPECT_EQ(delegate->viewController()->responseData()->currentVersion(), QStringLiteral("1.0.0"));
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no update offered for the same version";
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() +
+                                            QStringLiteral("/first-start-answered.png")));
 }
 
 } // namespace

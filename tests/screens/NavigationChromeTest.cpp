@@ -49,6 +49,19 @@ TEST_F(NavigationChromeTest, TheStandardBarIsWhiteOnTheBarPictureWithoutATitleFo
     EXPECT_FALSE(TRVNavigationBarCustom::isUsedCustomerBackground(bar));
 }
 
+TEST_F(NavigationChromeTest, TouchesAreOffWhileTheStackChangesItsTopScreen)
+{
+    auto* root = new SampleScreen(&log);
+    TRVNavigationController* navigation = show(root);
+    auto* pushed = new OtherSampleScreen;
+    navigation->willShowViewController(navigation, pushed, true);
+    EXPECT_TRUE(navigation->view()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    navigation->didShowViewController(navigation, pushed, true);
+    EXPECT_FALSE(navigation->view()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(navigation->delegate(), navigation);
+    delete pushed;
+}
+
 TEST_F(NavigationChromeTest, StylingAStackLeavesItsScreensUnloaded)
 {
     auto* root = new SampleScreen(&log);
@@ -242,6 +255,47 @@ TEST(TRVButtonUtilityTest, AButtonNeverCallsATargetThatIsGone)
     target.reset();
     button->click();
     EXPECT_EQ(touched, 1);
+}
+
+TEST(TRVButtonUtilityTest, TheViewFormsHoldTheirButtonAtTheOrigin)
+{
+    int touched = 0;
+    const auto touch = [&touched] { ++touched; };
+    const QString normal = QStringLiteral("navigationbar_button_normal");
+    const QString selected = QStringLiteral("navigationbar_button_selected");
+    struct Case
+    {
+        const char* name;
+        QWidget* view;
+        QSize size;
+        int tag;
+    };
+    const Case cases[] = {
+        {"pictures in a frame",
+         TRVButtonUtility::customButtonViewWithImageName(normal, selected, QRect(5, 6, 33, 22), nullptr,
+                                                         touch),
+         QSize(33, 22), 0},
+        {"titled",
+         TRVButtonUtility::customButtonViewWithImageName(normal, selected, std::nullopt, std::nullopt,
+                                                         nullptr, touch),
+         QSize(40, 30), 110},
+        {"back and front pictures",
+         TRVButtonUtility::customButtonViewWithBackImageName(normal, QStringLiteral("loading1"), selected,
+                                                             QStringLiteral("loading2"), nullptr, touch),
+         QSize(50, 30), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> view(c.view);
+        auto* button = view->findChild<ui::Button*>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->pos(), QPoint(0, 0));
+        EXPECT_EQ(button->size(), c.size);
+        EXPECT_EQ(view->size(), c.size);
+        EXPECT_EQ(ui::tag(button), c.tag);
+        button->click();
+    }
+    EXPECT_EQ(touched, 3);
 }
 
 TEST(TRVImageUtilityTest, OnlyTheMiddleOfAPictureStretches)

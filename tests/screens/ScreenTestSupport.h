@@ -17,30 +17,24 @@
 #include <ostream>
 
 // A facade of the test's own, over a service manager of the test's own, in
-// place of the process-wide ones while it lives.
+// place of the process-wide ones while it lives. The service manager is in
+// place before the facade is made, so that the facade registers with it.
 class ScopedFacade
 {
-    // Installed before the facade is made, so that the facade registers with
-    // this service manager and hears its answers.
-    struct Installed
+    struct InstalledService
     {
-        explicit Installed(TRVServiceManager& service) { TRVServiceManager::setInstance(&service); }
-        ~Installed() { TRVServiceManager::setInstance(nullptr); }
-        Installed(const Installed&) = delete;
-        Installed& operator=(const Installed&) = delete;
+        InstalledService() { TRVServiceManager::setInstance(&manager); }
+        ~InstalledService() { TRVServiceManager::setInstance(nullptr); }
+        TRVServiceManager manager;
     };
+    InstalledService m_installed;
 
 public:
     ScopedFacade() = default;
     ScopedFacade(const ScopedFacade&) = delete;
     ScopedFacade& operator=(const ScopedFacade&) = delete;
 
-    TRVServiceManager service;
-
-private:
-    Installed m_installed{service};
-
-public:
+    TRVServiceManager& service = m_installed.manager;
     TRVDataControllerManager facade;
     TRVDataControllerManager::ScopedShared shared{facade};
 };

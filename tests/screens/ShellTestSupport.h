@@ -55,18 +55,6 @@ private:
     QStringList* m_log;
 };
 
-// A push router of the test's own in place of the process-wide one.
-class ScopedRouter
-{
-public:
-    ScopedRouter() { TRVNotificationProcessor::setShared(&router); }
-    ~ScopedRouter() { TRVNotificationProcessor::setShared(nullptr); }
-    ScopedRouter(const ScopedRouter&) = delete;
-    ScopedRouter& operator=(const ScopedRouter&) = delete;
-
-    TRVNotificationProcessor router;
-};
-
 // The application as the platform starts it, with every outside service
 // faked and the shell's requests written into `requestLog`.
 class ShellTest : public testing::Test
@@ -133,7 +121,8 @@ protected:
     QStringList requestLog;
     RecordingShellRequests requests{&requestLog};
     TRVShellRequests::ScopedShared requestsInPlace{requests};
-    ScopedRouter router;
+    TRVNotificationProcessor router;
+    TRVNotificationProcessor::ScopedShared routerInPlace{router};
     std::unique_ptr<AppDelegate> delegate;
 };
 

@@ -1,7 +1,9 @@
 #include "DataController/TRVDataControllerManager.h"
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
+#include "Service/TRVUploadMediaQueue.h"
 
 #include <algorithm>
 
@@ -20,11 +22,12 @@ bool sameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void
 
 } // namespace
 
-TRVDataControllerManager::TRVDataControllerManager()
+TRVDataControllerManager::TRVDataControllerManager() : m_uploadMediaQueue(std::make_unique<TRVUploadMediaQueue>())
 {
     TRVServiceManager& manager = service();
     if (!manager.isObserver(this))
         manager.addObserver(this);
+    m_uploadMediaQueue->setDelegate(this);
 }
 
 // Only test facades are ever destroyed; the service manager's list drops them on its own.
@@ -42,6 +45,10 @@ TRVDataControllerManager& TRVDataControllerManager::getInstance()
 void TRVDataControllerManager::setShared(TRVDataControllerManager* manager) { installed() = manager; }
 
 TRVServiceManager& TRVDataControllerManager::service() { return *TRVServiceManager::getInstance(); }
+
+QString TRVDataControllerManager::memberNo() { return TRVPersistentManager::getInstance().m_userID().value_or(QString()); }
+
+void TRVDataControllerManager::TRVUploadMediaQueue_OnResult(const platform::Error&, const QVariantMap&) {}
 
 // --- Listener registry ---------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "DataController/TRVDataControllerInterface.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "Service/TRVServiceDelegate.h"
+#include "Service/TRVUploadMediaQueueDelegate.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@
 #include <type_traits>
 #include <vector>
 
+class TRVAdviceInputUIData;
+class TRVCaptchaWaybillImageInputUIData;
+class TRVJPushInputUIData;
+class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVServiceManager;
 class TRVShopListInputUIData;
 class TRVShopCountInputUIData;
@@ -23,6 +28,13 @@ class TRVShopAttentionInputUIData;
 class TRVShopDetailInputUIData;
 class TRVShopTransferListInputUIData;
 class TRVShopListInputUIData_HMT;
+class TRVUploadMediaQueue;
+class TRVWaybillBarcodeInputUIData;
+class TRVWaybillEStubsInputUIData;
+class TRVWaybillImageCaptchaInputUIData;
+class TRVWaybillImageInputUIData;
+class TRVWaybillQueryHistoryPersistentData;
+class TRVWaybillRouteDetailInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -45,10 +57,13 @@ class TRVShopListInputUIData_HMT;
 // (TRVDataControllerManager<Family>.cpp) and are declared below under the
 // family's heading; a family's records, converters and local tables live in
 // its folder under DataController/.
-class TRVDataControllerManager : public TRVServiceDelegate, public TRVDataControllerInterface
+class TRVDataControllerManager : public TRVServiceDelegate,
+                                 public TRVUploadMediaQueueDelegate,
+                                 public TRVDataControllerInterface
 {
 public:
-    // Registers with the service manager in place now.
+    // Registers with the service manager in place now and makes the upload
+    // queue, with the facade as its delegate.
     TRVDataControllerManager();
     ~TRVDataControllerManager() override;
     TRVDataControllerManager(const TRVDataControllerManager&) = delete;
@@ -137,7 +152,22 @@ public:
     QStringList& addressFilterArray() { return m_addressFilterArray; }
     void setAddressFilterArray(const QStringList& ids) { m_addressFilterArray = ids; }
 
-    // --- System family
+    // The queue that uploads goods descriptions, one job at a time.
+    TRVUploadMediaQueue& uploadMediaQueue() { return *m_uploadMediaQueue; }
+    // The queue goes on to its next job by itself: nothing to do with the result.
+    void TRVUploadMediaQueue_OnResult(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- System family. Each answers with its broadcast later; a missing
+    // record (and, for the share link, a missing member number or user name)
+    // ends the operation without a request or a broadcast, while arguments
+    // the service manager refuses are answered with its -30000 like any answer.
+    void getSystemURL();
+    void getLanxShareURL();
+    void getServerTime();
+    void checkVersion();
+    void registDeviceWithData(const TRVJPushInputUIData* data);
+    void getWelcomeImages();
+    void giveAdviceWithData(const TRVAdviceInputUIData* data);
     void getImageWithURL(const QString& url);
     void TRVHttpService_OnRecieveImage(const QString& url, const QString& path) override;
     void TRVHttpService_OnGetSystemUrl(const platform::Error& error, const QVariantMap& result) override;
@@ -172,6 +202,45 @@ public:
     void TRVHttpService_OnGetTransferDeliveryStore(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnSearchStore(const platform::Error& error, const QVariantMap& result) override;
 
+    // --- Waybills. A request without a record does nothing; the member number
+    // is the stored one, so a logged-out request is refused by the service
+    // manager and its answer still comes (status none, "网络异常").
+    // The route query: works without login (the member number goes as "").
+    // Answer: SearchWaybillDetailDidFinished with a TRVWaybillRouteDetailOutputUIData.
+    void searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data);
+    void TRVHttpService_OnTrackShipment(const platform::Error& error, const QVariantMap& result) override;
+    // The numbers answered successfully, newest first (the settings store's list).
+    QList<TRVWaybillQueryHistoryPersistentData> queryWaybillHistoryArray() const;
+
+    // Signature pictures, each answered with a TRVWaybillImageOutputUIData whose
+    // success always holds a picture that decodes. The member's own (sent or
+    // received side; nothing at all without a waybill number):
+    // GetWaybillImageDidFinished.
+    void getWaybillImageWithData(const TRVWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImage(const platform::Error& error, const QVariantMap& result) override;
+    // From the route screen for a logged-in member: GetWaybillImageByHomeDidFinished.
+    void getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImageByHome(const platform::Error& error, const QVariantMap& result) override;
+    // From the route screen without login: an SMS code to a mobile
+    // (GetCaptchaOfWaybillImageDidFinished, status only), then the picture for
+    // that code (GetWaybillImageByCaptchaDidFinished).
+    void getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data);
+    void TRVHttpService_OnGetCaptchaOfWaybillImage(const platform::Error& error, const QVariantMap& result) override;
+    void getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data);
+    void TRVHttpService_OnGetWaybillImageByCaptcha(const platform::Error& error, const QVariantMap& result) override;
+
+    // Documents of a shipment, for a logged-in member. The electronic stub:
+    // GetWaybillEStubsDidFinished with a TRVWaybillEStubsOutputUIData.
+    void getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data);
+    void TRVHttpService_OnGetElectronicStub(const platform::Error& error, const QVariantMap& result) override;
+    // The barcode picture: GetWaybillBarcodeDidFinished with a TRVWaybillBarcodeOutputUIData.
+    void getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data);
+    void TRVHttpService_OnGetWaybillBarcode(const platform::Error& error, const QVariantMap& result) override;
+    // An order's terminal print (nothing at all without an order number):
+    // GetSelfTerminalsPrintDetailDidFinished with a TRVSelfTerminalsPrintDetailOutputUIData.
+    void getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
+    void TRVHttpService_OnGetImageFromTerminal(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast
@@ -181,6 +250,9 @@ protected:
     void send(TRVBroadcast sel, const TRVOutputUIData* data) { (this->*sel)(data); }
     // The service manager in place now.
     static TRVServiceManager& service();
+    // The stored member number, passed on as it is: null while nobody is
+    // logged in, so that the service manager refuses a member's request.
+    static QString memberNo();
 
 private:
     struct ListenerEntry
@@ -208,6 +280,7 @@ private:
     void broadcast(const std::function<void(TRVDataControllerInterface*)>& call);
 
     std::vector<ListenerEntry> m_observerArray;
+    std::unique_ptr<TRVUploadMediaQueue> m_uploadMediaQueue;
     QStringList m_messageFilterArray;
     QStringList m_incomingWaybillFilterArray;
     QStringList m_outgoingWaybillFilterArray;

@@ -7,7 +7,6 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/LanxShop/TRVShopDataController.h"
-#include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
 
 #include <limits>
@@ -34,11 +33,6 @@ int pageValue(const QString& text)
 {
     const qint64 value = TRVStringUtils::integerValue(text);
     return value < 0 || value > std::numeric_limits<int>::max() ? 0 : static_cast<int>(value);
-}
-
-QString memberNo()
-{
-    return TRVPersistentManager::getInstance().m_userID().value_or(QString());
 }
 
 } // namespace

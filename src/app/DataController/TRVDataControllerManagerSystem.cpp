@@ -7,13 +7,50 @@
 #include "DataController/Common/DataModel/UI/TRVServerTimeOutputUIData.h"
 #include "DataController/Common/DataModel/UI/TRVSystemURLListOutputUIData.h"
 #include "DataController/Common/TRVCommonDataController.h"
+#include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
 #include "DataController/Push/TRVJPushDataController.h"
+#include "DataController/Setting/DataModel/UI/TRVAdviceInputUIData.h"
 #include "DataController/Setting/TRVSettingDataController.h"
 #include "DataController/Welcome/DataModel/UI/TRVWelcomeOutputUIData.h"
 #include "DataController/Welcome/TRVWelcomeDataController.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
 
 using Listener = TRVDataControllerInterface;
+
+void TRVDataControllerManager::getSystemURL() { service().getSystemUrl(); }
+
+void TRVDataControllerManager::getLanxShareURL()
+{
+    const TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    const std::optional<QString> memberNo = store.m_userID();
+    const std::optional<QString> userName = store.m_userName();
+    if (!memberNo || !userName)
+        return;
+    // An empty text or a missing nickname goes on, for the service manager to refuse.
+    service().getLanxShareUrlWithMemberNo(*memberNo, *userName, store.m_nickName().value_or(QLatin1String("")));
+}
+
+void TRVDataControllerManager::getServerTime() { service().requestServerTime(); }
+
+void TRVDataControllerManager::checkVersion() { service().checkVersion(); }
+
+void TRVDataControllerManager::registDeviceWithData(const TRVJPushInputUIData* data)
+{
+    if (data)
+        service().uploadJPushID(data->registrationID());
+}
+
+void TRVDataControllerManager::getWelcomeImages()
+{
+    service().getWelcomeImagesWithCode(TRVPersistentManager::getInstance().welcomeImagesMaxCode());
+}
+
+void TRVDataControllerManager::giveAdviceWithData(const TRVAdviceInputUIData* data)
+{
+    if (data)
+        service().giveAdviceWithContext(data->context(), data->name(), data->mobile(), data->type());
+}
 
 void TRVDataControllerManager::getImageWithURL(const QString& url) { service().requestImageWithURL(url); }
 

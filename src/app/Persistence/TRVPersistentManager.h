@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,7 @@
 namespace platform {
 class UserDefaults;
 }
+class TRVWaybillQueryHistoryPersistentData;
 
 // The application's settings and the logged-in member, kept in the user
 // defaults, plus the server URLs of the URL table.
@@ -111,6 +113,13 @@ public:
 
     // Local tables: one method per table operation.
     void clearAllCaches() const;
+
+    // Waybill numbers answered successfully, newest first; clearing forgets them all.
+    QList<TRVWaybillQueryHistoryPersistentData> m_queryWaybillHistoryArray() const;
+    void clearQueryWaybillHistoryCaches() const;
+    // The member's memo on a waybill; none for a missing or empty number and
+    // for a number without a memo row.
+    std::optional<QString> waybillMemoByWaybillID(const std::optional<QString>& waybillID) const;
 
 private:
     static platform::UserDefaults& defaults();

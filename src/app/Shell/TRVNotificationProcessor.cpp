@@ -26,12 +26,6 @@ namespace {
 // Each alert keeps the payload it shows, so that "查看" opens that push's screen.
 const char* const kAlertPayload = "trv_pushPayload";
 
-TRVNotificationProcessor*& installed()
-{
-    static TRVNotificationProcessor* processor = nullptr;
-    return processor;
-}
-
 TRVDataControllerManager& facade()
 {
     return TRVDataControllerManager::getInstance();
@@ -43,19 +37,6 @@ QString text(const QVariantMap& payload, const char* key)
 }
 
 } // namespace
-
-TRVNotificationProcessor& TRVNotificationProcessor::shared()
-{
-    if (installed())
-        return *installed();
-    static TRVNotificationProcessor* const processor = new TRVNotificationProcessor;
-    return *processor;
-}
-
-void TRVNotificationProcessor::setShared(TRVNotificationProcessor* processor)
-{
-    installed() = processor;
-}
 
 QList<TRVNavigationController*> TRVNotificationProcessor::viewStack() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/TRVProcessWide.h"
+
 #include "overlays/AlertView.h"
 
 #include <QList>
@@ -35,9 +37,9 @@ public:
         GoodsDetail = 9,   // "005"
     };
 
-    // The process-wide router; a test may put another in place.
-    static TRVNotificationProcessor& shared();
-    static void setShared(TRVNotificationProcessor* processor); // nullptr restores the process-wide one
+    // The process-wide router (a test puts its own in place with ScopedShared).
+    static TRVNotificationProcessor& shared() { return TRVProcessWide<TRVNotificationProcessor>::instance(); }
+    using ScopedShared = TRVProcessWide<TRVNotificationProcessor>::Scoped;
 
     QVariantMap lastNotification() const { return m_lastNotification; }
     int pushType() const { return m_pushType; }

@@ -1,5 +1,8 @@
 #include "Shell/TRVShellRequests.h"
 
+#include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+
 namespace {
 TRVShellRequests*& installed()
 {
@@ -21,19 +24,38 @@ void TRVShellRequests::setShared(TRVShellRequests* requests)
     installed() = requests;
 }
 
-// The facade's families below are still being built: each operation names the
-// facade operation it stands for and forwards to it once the facade offers it.
+namespace {
+TRVDataControllerManager& facade()
+{
+    return TRVDataControllerManager::getInstance();
+}
+} // namespace
 
-// TRVDataControllerManager::getSystemURL
-void TRVFacadeShellRequests::getSystemURL() {}
-// TRVDataControllerManager::checkVersion
-void TRVFacadeShellRequests::checkVersion() {}
+void TRVFacadeShellRequests::getSystemURL()
+{
+    facade().getSystemURL();
+}
+
+void TRVFacadeShellRequests::checkVersion()
+{
+    facade().checkVersion();
+}
+
+void TRVFacadeShellRequests::registDevice(const QString& registrationID)
+{
+    TRVJPushInputUIData data;
+    data.setRegistrationID(registrationID);
+    facade().registDeviceWithData(&data);
+}
+
+// The facade's shipment and member families are still being built: each
+// operation below names the facade operation it stands for and forwards to it
+// once the facade offers it.
+
 // TRVDataControllerManager::getIncrementAddresses
 void TRVFacadeShellRequests::getIncrementAddresses() {}
 // TRVDataControllerManager::getThreeInOneCities
 void TRVFacadeShellRequests::getThreeInOneCities() {}
-// TRVDataControllerManager::registDeviceWithData (TRVJPushInputUIData)
-void TRVFacadeShellRequests::registDevice(const QString&) {}
 // TRVDataControllerManager::getMessageListWithData (TRVMessageListInputUIData)
 void TRVFacadeShellRequests::getMessageList(const QString&, const QString&, int) {}
 // TRVDataControllerManager::getSenderAddressBookListWithData (TRVAddressBookListInputUIData)

@@ -37,6 +37,7 @@ protected:
     }
 
     devserver::DevServer& server() { return *m_server; }
+    TRVServiceManager& service() { return m_facade->service.manager; }
     TRVDataControllerManager& facade() { return m_facade->facade; }
 
 private:

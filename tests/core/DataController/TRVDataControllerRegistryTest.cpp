@@ -1,6 +1,8 @@
 #include "DataControllerTestSupport.h"
 #include "TestSupport.h"
 
+#include "Service/TRVUploadMediaQueue.h"
+
 #include "Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +282,11 @@ TEST_F(Registry, ABroadcastStartedWhileHearingAnotherRunsWholeBeforeTheFirstGoes
     facade().addObserver(&b);
     broadcast();
     EXPECT_EQ(log, (QStringList{"a:detail", "a:country", "b:country", "b:detail"}));
+}
+
+TEST_F(Registry, TheFacadeHearsTheServiceManagerInPlaceAndTellsItsUploadQueue)
+{
+    EXPECT_TRUE(fixture.service.manager.isObserver(&facade()));
+    EXPECT_EQ(facade().uploadMediaQueue().delegate(), static_cast<TRVUploadMediaQueueDelegate*>(&facade()));
+    EXPECT_EQ(&TRVDataControllerManager::getInstance(), &facade());
 }

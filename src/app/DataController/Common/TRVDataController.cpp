@@ -10,14 +10,22 @@
 QString TRVDataController::messageDescriptionWithError(const platform::Error& error,
                                                        const std::optional<QString>& serverMessage)
 {
-    if (error.isError()) {
-        const QString key = QStringLiteral("网络异常");
-        const auto table = regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
-        return table ? platform::Resources::localizedString(key, *table) : key;
-    }
+    if (error.isError())
+        return networkErrorText();
     if (serverMessage && !serverMessage->isEmpty())
         return *serverMessage;
     return QString(QLatin1String(""));
+}
+
+QString TRVDataController::networkErrorText()
+{
+    return localizedText(QStringLiteral("网络异常"));
+}
+
+QString TRVDataController::localizedText(const QString& key)
+{
+    const auto table = regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
+    return table ? platform::Resources::localizedString(key, *table) : key;
 }
 
 std::optional<QString> TRVDataController::regionLocalTableForRegionType(int regionType)
@@ -40,6 +48,16 @@ void TRVDataController::fillCommonFields(TRVOutputUIData& record, const TRVOutpu
     record.setStatus(reply.status());
     record.setErrorCode(reply.errorCode());
     record.setMessage(messageDescriptionWithError(error, reply.message()));
+}
+
+void TRVDataController::failUnreadableSuccess(TRVOutputUIData& record)
+{
+    if (record.status() != QLatin1String("1"))
+        return;
+    record.setStatus(QStringLiteral("0"));
+    record.setErrorCode(std::nullopt);
+    if (!record.message() || record.message()->isEmpty())
+        record.setMessage(networkErrorText());
 }
 
 TRVOutputUIData TRVDataController::commonOutput(const QVariantMap& dictionary, const platform::Error& error)

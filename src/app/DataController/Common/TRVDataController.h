@@ -24,6 +24,10 @@ public:
     // server's message when it has one, else "".
     static QString messageDescriptionWithError(const platform::Error& error,
                                                const std::optional<QString>& serverMessage);
+    // "网络异常" in the current region's string table.
+    static QString networkErrorText();
+    // A text of the current region's string table, by its simplified-Chinese key.
+    static QString localizedText(const QString& key);
 
     // The string table of a region type: "Mainland" (0), "HMT" (1), "Overseas"
     // (2); none for any other value.
@@ -34,6 +38,13 @@ protected:
     // from the reply, its message from the exchange's error and the reply's message.
     static void fillCommonFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
                                  const platform::Error& error);
+    // An answer that says success but whose content is missing or cannot be
+    // read is turned into a failure: status "0" with the server's message, or
+    // the network-error text when the server sent none. A screen then never
+    // shows, measures or divides what is not there. The failure is the
+    // reader's, not the server's: the error code goes, so that a stray "001"
+    // on a success can never pass for an expired login.
+    static void failUnreadableSuccess(TRVOutputUIData& record);
     // A record of the common fields only, for answers that carry nothing else.
     static TRVOutputUIData commonOutput(const QVariantMap& dictionary, const platform::Error& error);
 };

@@ -248,9 +248,23 @@ bool seedDocuments(Store& store)
             {"msg", ""},
             {"waybillRemark", "请工作日派送"},
         };
+        QJsonObject fields = stub;
+        // The second stub is an insured parcel with a discount, so that its
+        // charges add up to something other than the freight alone.
+        if (QLatin1String(number) == QLatin1String("612345678904")) {
+            fields.insert("innerWaybillConsigns", "电子产品");
+            fields.insert("totalShipment", "2");
+            fields.insert("realWeightQty", "3.2");
+            fields.insert("meterageWeightQty", "4.0");
+            fields.insert("totalConsValue", "500");
+            fields.insert("insuranceValueFee", "5");
+            fields.insert("discountAmount", "2");
+            fields.insert("expressPrice", "18.5");
+            fields.insert("waybillRemark", "");
+        }
         if (!insertRow(store, QStringLiteral("waybill_stub"),
                        {{"waybillNo", text(number)},
-                        {"fields", QString::fromUtf8(QJsonDocument(stub).toJson(QJsonDocument::Compact))}}))
+                        {"fields", QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact))}}))
             return false;
     }
     return true;

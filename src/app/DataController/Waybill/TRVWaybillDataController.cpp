@@ -1,0 +1,106 @@
+#include "DataController/Waybill/TRVWaybillDataController.h"
+
+#include "Common/TRVStringUtils.h"
+#include "DataController/Waybill/DataModel/Service/TRVWaybillDocumentOutputNetData.h"
+#include "DataController/Waybill/DataModel/Service/TRVWaybillImageOutputNetData.h"
+#include "DataController/Waybill/DataModel/Service/TRVWaybillRouteDetailOutputNetData.h"
+#include "DataController/Waybill/DataModel/UI/TRVSelfTerminalsPrintDetailOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillBarcodeOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillEStubsOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
+
+TRVWaybillRouteDetailOutputUIData
+TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dictionary,
+                                                          const platform::Error& error) const
+{
+    const TRVWaybillRouteDetailOutputNetData reply(dictionary);
+    QList<TRVWaybillRouteItemOutputUIData> steps;
+    for (const TRVWaybillRouteItemOutputNetData& entry : reply.router().value_or(QList<TRVWaybillRouteItemOutputNetData>())) {
+        TRVWaybillRouteItemOutputUIData step;
+        step.setAddress(entry.address());
+        const std::optional<QString> message = entry.routeMsg();
+        step.setRouteMsg(message ? std::optional<QString>(TRVStringUtils::resetRouterMessage(*message)) : std::nullopt);
+        step.setScanDateTime(entry.scanDateTime());
+        steps.append(step);
+    }
+
+    TRVWaybillRouteDetailOutputUIData detail;
+    fillCommonFields(detail, reply, error);
+    detail.setWaybillID(reply.waybillID());
+    detail.setWaybillStatus(reply.waybillStatus());
+    detail.setWaybillMessage(reply.waybillMessage());
+    detail.setSourceCityName(reply.sourceCityName());
+    detail.setDestCityName(reply.destCityName());
+    detail.setProductType(reply.productType());
+    detail.setStubTag(reply.stubTag());
+    detail.setWqsImageTag(reply.wqsImageTag());
+    detail.setIsSms(reply.isSms());
+    detail.setRouter(steps);
+    return detail;
+}
+
+TRVWaybillImageOutputUIData TRVWaybillDataController::waybillImageDataWithDictionary(const QVariantMap& dictionary,
+                                                                                    const platform::Error& error) const
+{
+    const TRVWaybillImageOutputNetData reply(dictionary);
+    TRVWaybillImageOutputUIData image;
+    fillCommonFields(image, reply, error);
+    image.setFileName(reply.fileName());
+    image.setFileContent(reply.fileContent().value_or(QVariantList()));
+    if (image.picture().isNull())
+        failUnreadableSuccess(image);
+    return image;
+}
+
+// Built as the member's picture; the facade tells the two apart by their broadcasts.
+TRVWaybillImageOutputUIData
+TRVWaybillDataController::waybillImageByCaptchaWithDictionary(const QVariantMap& dictionary,
+                                                              const platform::Error& error) const
+{
+    return waybillImageDataWithDictionary(dictionary, error);
+}
+
+TRVOutputUIData TRVWaybillDataController::captchaOfWaybillImageWithDictionary(const QVariantMap& dictionary,
+                                                                             const platform::Error& error) const
+{
+    return commonOutput(dictionary, error);
+}
+
+TRVWaybillEStubsOutputUIData TRVWaybillDataController::waybillEStubsDataWithDictionary(const QVariantMap& dictionary,
+                                                                                      const platform::Error& error) const
+{
+    const TRVWaybillEStubsOutputNetData reply(dictionary);
+    TRVWaybillEStubsOutputUIData stub;
+    fillCommonFields(stub, reply, error);
+#define TRV_COPY_ESTUBS_FIELD(field, setter, key) stub.setter(reply.field());
+    TRV_WAYBILL_ESTUBS_FIELDS(TRV_COPY_ESTUBS_FIELD)
+#undef TRV_COPY_ESTUBS_FIELD
+    return stub;
+}
+
+TRVWaybillBarcodeOutputUIData TRVWaybillDataController::waybillBarcodeWithDictionary(const QVariantMap& dictionary,
+                                                                                    const platform::Error& error) const
+{
+    const TRVWaybillBarcodeOutputNetData reply(dictionary);
+    TRVWaybillBarcodeOutputUIData barcode;
+    fillCommonFields(barcode, reply, error);
+    barcode.setFileContent(reply.fileContent().value_or(QVariantList()));
+    if (barcode.picture().isNull())
+        failUnreadableSuccess(barcode);
+    return barcode;
+}
+
+TRVSelfTerminalsPrintDetailOutputUIData
+TRVWaybillDataController::selfTerminalsPrintDetailWithDictionary(const QVariantMap& dictionary,
+                                                                 const platform::Error& error) const
+{
+    const TRVSelfTerminalsPrintDetailOutputNetData reply(dictionary);
+    TRVSelfTerminalsPrintDetailOutputUIData print;
+    fillCommonFields(print, reply, error);
+    print.setWaybillID(reply.waybillID());
+    print.setFileContent(reply.fileContent());
+    if (print.picture().isNull())
+        failUnreadableSuccess(print);
+    return print;
+}

@@ -1,0 +1,164 @@
+#include "DataControllerTestSupport.h"
+#include "TestSupport.h"
+
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using History = TRVWaybillQueryHistoryPersistentData;
+using Memo = TRVWaybillMemoPersistentData;
+
+bool remember(const QString& number, const QString& time)
+{
+    History row;
+    row.setWaybillID(number);
+    row.setDatetime(time);
+    return row.update();
+}
+
+// The history as the screens list it: "number time", newest first.
+QStringList history()
+{
+    QStringList rows;
+    for (const History& row : TRVPersistentManager::getInstance().m_queryWaybillHistoryArray())
+        rows << QString(row.waybillID() + u' ' + row.datetime());
+    return rows;
+}
+
+bool storeMemo(const QString& number, const QString& text)
+{
+    Memo row;
+    row.setWaybillID(number);
+    row.setMemo(text);
+    return row.update();
+}
+
+} // namespace
+
+TEST(WaybillQueryHistory, OneRowPerNumberListedNewestFirst)
+{
+    ASSERT_TRUE(remember("612345678901", "2026-12-10 09:00:00"));
+    ASSERT_TRUE(remember("612345678902", "2026-12-11 08:00:00"));
+    ASSERT_TRUE(remember("612345678903", "2026-12-11 20:00:00"));
+    ASSERT_TRUE(remember("612345678901", "2026-12-12 07:30:00")) << "asked again later";
+
+    EXPECT_EQ(history(), (QStringList{"612345678901 2026-12-12 07:30:00", "612345678903 2026-12-11 20:00:00",
+                                      "612345678902 2026-12-11 08:00:00"}));
+    EXPECT_EQ(History::findBySQL().size(), 3) << "the second answer updated the number's row";
+    FacadeFixture fixture;
+    EXPECT_EQ(fixture.facade.queryWaybillHistoryArray().size(), 3);
+}
+
+TEST(WaybillQueryHistory, TimesAreComparedAsTimesAndUnreadableOnesGoLast)
+{
+    ASSERT_TRUE(remember("A", "not a time"));
+    ASSERT_TRUE(remember("B", "2026-01-02 00:00:00"));
+    ASSERT_TRUE(remember("C", "2026-01-10 00:00:00"));
+    ASSERT_TRUE(remember("D", "2025-12-31 23:59:59"));
+    EXPECT_EQ(history(), (QStringList{"C 2026-01-10 00:00:00", "B 2026-01-02 00:00:00", "D 2025-12-31 23:59:59",
+                                      "A not a time"}));
+}
+
+TEST(WaybillQueryHistory, AnAnswerIsRecordedAtItsLocalTime)
+{
+    const QDateTime when(QDate(2026, 12, 8), QTime(9, 5, 7));
+    ASSERT_TRUE(History::recordAnswer("612345678901", when));
+    EXPECT_EQ(history(), QStringList{"612345678901 2026-12-08 09:05:07"});
+    EXPECT_FALSE(History::recordAnswer("", when));
+    EXPECT_EQ(history().size(), 1);
+}
+
+TEST(WaybillQueryHistory, DeletingByNumbersTakesExactlyThoseRowsInOneGo)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList numbers;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"one number", {"B"}, {"C", "A"}},
+        {"two numbers", {"A", "C"}, {"B"}},
+        {"an empty text is skipped", {"", "A"}, {"C", "B"}},
+        {"only the empty text: nothing", {""}, {"C", "B", "A"}},
+        {"no numbers: nothing", {}, {"C", "B", "A"}},
+        {"a number never asked", {"Z"}, {"C", "B", "A"}},
+        {"a quote cannot widen the statement", {"A' or '1'=='1"}, {"C", "B", "A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager::getInstance().clearQueryWaybillHistoryCaches();
+        remember("A", "2026-01-01 00:00:00");
+        remember("B", "2026-01-02 00:00:00");
+        remember("C", "2026-01-03 00:00:00");
+        EXPECT_TRUE(History::deleteWaybillQueryHistoryWithIDs(c.numbers));
+        QStringList left;
+        for (const History& row : TRVPersistentManager::getInstance().m_queryWaybillHistoryArray())
+            left << row.waybillID();
+        EXPECT_EQ(left, c.left);
+    }
+}
+
+TEST(WaybillQueryHistory, ANumberWithAQuoteIsStoredAndFoundAsItStands)
+{
+    ASSERT_TRUE(remember("61'2", "2026-01-01 00:00:00"));
+    ASSERT_TRUE(remember("61'2", "2026-01-05 00:00:00"));
+    EXPECT_EQ(history(), QStringList{"61'2 2026-01-05 00:00:00"});
+    EXPECT_TRUE(History::deleteWaybillQueryHistoryWithIDs({"61'2"}));
+    EXPECT_TRUE(history().isEmpty());
+}
+
+TEST(WaybillQueryHistory, WithoutANumberNothingIsStoredAndClearingForgetsAll)
+{
+    EXPECT_FALSE(remember("", "2026-01-01 00:00:00"));
+    EXPECT_TRUE(history().isEmpty());
+    remember("A", "2026-01-01 00:00:00");
+    remember("B", "2026-01-01 00:00:00");
+    TRVPersistentManager::getInstance().clearQueryWaybillHistoryCaches();
+    EXPECT_TRUE(history().isEmpty());
+}
+
+TEST(WaybillMemo, OneMemoPerNumberReplacedInItsRow)
+{
+    ASSERT_TRUE(storeMemo("612345678901", "放门卫"));
+    ASSERT_TRUE(storeMemo("612345678902", ""));
+    ASSERT_TRUE(storeMemo("612345678901", "周末再送"));
+    EXPECT_EQ(Memo::findBySQL().size(), 2);
+
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> number;
+        std::optional<QString> memo;
+    };
+    const Case cases[] = {
+        {"replaced", "612345678901", "周末再送"},
+        {"an empty memo is a memo", "612345678902", ""},
+        {"no memo", "612345678903", std::nullopt},
+        {"empty number", "", std::nullopt},
+        {"no number", std::nullopt, std::nullopt},
+        {"a quote finds nothing else", "612345678901' or '1'=='1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TRVPersistentManager::getInstance().waybillMemoByWaybillID(c.number), c.memo);
+    }
+    EXPECT_FALSE(storeMemo("", "无单号"));
+    EXPECT_EQ(Memo::findBySQL().size(), 2);
+}
+
+TEST(WaybillMemo, MemosAndHistoryOutliveALogout)
+{
+    // Logging out empties the first-page caches only: a memo is the device's own note.
+    storeMemo("612345678901", "放门卫");
+    remember("612345678901", "2026-01-01 00:00:00");
+    TRVPersistentManager::getInstance().setM_userID("M20001");
+    TRVPersistentManager::getInstance().logout();
+    EXPECT_EQ(TRVPersistentManager::getInstance().waybillMemoByWaybillID(QStringLiteral("612345678901")),
+              QStringLiteral("放门卫"));
+    EXPECT_EQ(history().size(), 1);
+}
