@@ -8,9 +8,13 @@
 #include "Shell/AppDelegate.h"
 #include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "Common/TRVMapHelper.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/Home/TRVHomeViewController.h"
 
 #include "controls/Button.h"
+#include "NotificationCenter.h"
+#include "controllers/NavigationController.h"
 #include "controls/Label.h"
 #include "server/DevServer.h"
 #include "testing/Snapshot.h"
@@ -68,9 +72,13 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(
         ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/first-start-region.png")));
 
-    tapButton(delegate->setCountryNC()->topViewController(), "confirmButton");
+    tapButton(delegate->setCountryNC(), "rightBarButton");
     advance(ui::Window::TransitionMs);
     ASSERT_EQ(window->rootViewController(), delegate->guidPagesVC());
+    for (int page = 1; page < 4; ++page) {
+        EXPECT_TRUE(ui::user::swipe(delegate->guidPagesVC()->m_scrView(), -200));
+        advance(1000);
+    }
     tapButton(delegate->guidPagesVC(), "lastPageButton");
     advance(ui::Window::TransitionMs);
     ASSERT_EQ(window->rootViewController(), delegate->viewController());
@@ -86,6 +94,40 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(ui::user::tap(tabs->tabBarButtons()[0]));
     EXPECT_TRUE(
         ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/first-start-tabs.png")));
+
+    // The home asks the server for its banners on appearing, and for the points
+    // near the user once a fix arrives (a fix at the Zhangjiang point: two are near).
+    auto* stack = qobject_cast<ui::NavigationController*>(tabs->selectedViewController());
+    ASSERT_NE(stack, nullptr);
+    auto* home = qobject_cast<TRVHomeViewController*>(stack->topViewController());
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(testing_support::waitUntil([home] {
+        testing_support::clock().settle(); // answers come through the main queue
+        return !home->bannerArray().isEmpty();
+    }))
+        << "the server's banners";
+    EXPECT_TRUE(home->isBannerTurning());
+    platform::NotificationCenter::defaultCenter().post(
+        TRVMapHelper::userLocationNotification(),
+        QVariantMap{{QStringLiteral("cityID"), QStringLiteral("0310100")},
+                    {QStringLiteral("latitude"), 31.2035},
+                    {QStringLiteral("longitude"), 121.5903}});
+    EXPECT_TRUE(testing_support::waitUntil(
+        [home] {
+            testing_support::clock().settle();
+            return home->shopNumLabel()->text() == QStringLiteral("发现2个");
+        }))
+        << home->shopNumLabel()->text().toStdString();
+    const auto count = server->requestLog().last(QStringLiteral("store.nearTotalCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->params.value(QStringLiteral("cityCode")).toString(), QStringLiteral("310100"))
+        << "the city without its first character";
+    EXPECT_EQ(count->params.value(QStringLiteral("latitude")).toString(), QStringLiteral("31.203500"));
+    advance(TRVHomeViewController::BannerIntervalMs);
+    advance(1000);
+    EXPECT_EQ(home->bannerPageControl()->currentPage(), 1) << "the banner turned";
+    EXPECT_TRUE(
+        ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/first-start-home.png")));
 
     // The start-up's requests reach the server in its own coding and are answered.
     const auto received = [this](const char* method) {

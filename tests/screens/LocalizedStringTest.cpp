@@ -35,8 +35,13 @@ QList<KeyUse> keysUsedBySources(QStringList* dynamicUses)
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        for (auto match = literal.globalMatch(text); match.hasNext();)
-            uses.append({match.next().captured(1), path});
+        for (auto match = literal.globalMatch(text); match.hasNext();) {
+            // The key as the compiler reads the literal: a caption's line break is one character.
+            QString key = match.next().captured(1);
+            key.replace(QLatin1String("\\n"), QLatin1String("\n"));
+            key.replace(QLatin1String("\\\""), QLatin1String("\""));
+            uses.append({key, path});
+        }
         for (auto match = anyCall.globalMatch(text); match.hasNext();) {
             match.next();
             dynamicUses->append(path);

@@ -220,12 +220,18 @@ TEST_F(StartupTest, TheFirstStartGoesFromTheRegionChoiceThroughTheGuidePagesToTh
     EXPECT_FALSE(mainController()->isViewLoaded()) << "the tabs wait for the region";
     EXPECT_EQ(takeRequests(), QStringList{}) << "nothing asked before the tabs exist";
 
-    region->confirmCountry(4);
+    region->view();
+    region->didSelectItem(region->countryCVC(), {0, 7}); // 美国
+    region->done();
     EXPECT_EQ(delegate->window()->rootViewController(), delegate->guidPagesVC());
     EXPECT_TRUE(delegate->window()->isTransitioning()) << "pushed in from the right";
     EXPECT_TRUE(store().m_isFirstStartUp()) << "not over until the last guide page";
     advance(ui::Window::TransitionMs);
 
+    for (int page = 1; page < 4; ++page) { // the overseas set has four pages
+        EXPECT_TRUE(ui::user::swipe(delegate->guidPagesVC()->m_scrView(), -200));
+        advance(1000);
+    }
     auto* last = delegate->guidPagesVC()->view()->findChild<ui::Button*>(QStringLiteral("lastPageButton"));
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(ui::user::tap(last));
@@ -240,7 +246,7 @@ TEST_F(StartupTest, AProcessEndedOnAGuidePageStartsWithTheRegionChoiceAgain)
 {
     launch({}, true);
     qobject_cast<TRVSettingRegionViewController*>(delegate->setCountryNC()->topViewController())
-        ->confirmCountry(0);
+        ->done();
     delegate.reset();
     delegate = std::make_unique<AppDelegate>();
     delegate->didFinishLaunchingWithOptions({});

@@ -15,4 +15,8 @@ inline const QString LoginViewControllerTransfer =
 // no longer valid (the account was used on another device).
 inline const QString AuthorizeFail = QStringLiteral("TRVAuthorizeFailNotification");
 
+// Posted by the shared scanner once per accepted code: the object a list
+// holding the code, userInfo "className" the requesting screen's class name.
+inline const QString CodeScanFinished = QStringLiteral("TRVCodeScanFinishedNotification");
+
 } // namespace TRVNotificationNames

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 QString TRVStringUtils::stringLeaveOut(const QString& text, int index, int length)
 {
     // 64-bit sums: a huge index plus a huge length must not wrap round into range.
@@ -54,4 +56,23 @@ bool TRVStringUtils::checkPhoneNumInput(const QString& text)
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("1[0-9]{10}")));
     return pattern.match(text).hasMatch();
+}
+
+qint64 TRVStringUtils::integerValue(const QString& text)
+{
+    // As a C library reads a number: blanks, a sign, then digits up to the first other character.
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    qint64 value = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+        const int digit = text.at(i).unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }

@@ -25,4 +25,7 @@ public:
 
     // Whether the whole text is a 1 followed by ten digits (0-9 only).
     static bool checkPhoneNumInput(const QString& text);
+    // The number a text begins with, as a C library reads one: blanks, a sign,
+    // then digits up to the first other character; 0 when it begins with none.
+    static qint64 integerValue(const QString& text);
 };

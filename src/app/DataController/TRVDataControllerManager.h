@@ -20,6 +20,14 @@ class TRVCaptchaWaybillImageInputUIData;
 class TRVJPushInputUIData;
 class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVServiceManager;
+class TRVShopListInputUIData;
+class TRVShopCountInputUIData;
+class TRVMyShopListInputUIData;
+class TRVShopCommentInputUIData;
+class TRVShopAttentionInputUIData;
+class TRVShopDetailInputUIData;
+class TRVShopTransferListInputUIData;
+class TRVShopListInputUIData_HMT;
 class TRVUploadMediaQueue;
 class TRVWaybillBarcodeInputUIData;
 class TRVWaybillEStubsInputUIData;
@@ -174,6 +182,25 @@ public:
     // language at once (when there is one), then the server's.
     void getAdvertisementImage();
     void TRVHttpService_OnGetAdvertisementImage(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Service points (TRVDataControllerManagerShop.cpp). Each request
+    // ignores a missing record; members' requests send the stored member number.
+    void getShopListByData(const TRVShopListInputUIData* data);
+    void getNearShopCountWithData(const TRVShopCountInputUIData* data);
+    void getMyShopListByData(const TRVMyShopListInputUIData* data);
+    void commentShopWithData(const TRVShopCommentInputUIData* data);
+    void attentionShopWithData(const TRVShopAttentionInputUIData* data);
+    void getShopDetailByData(const TRVShopDetailInputUIData* data);
+    void getTransferDeliveryShopListWithData(const TRVShopTransferListInputUIData* data);
+    void HMT_getShopListByData(const TRVShopListInputUIData_HMT* data);
+    void TRVHttpService_OnQueryNearbyStore(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetCountOfNearbyShop(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnQueryFollowStore(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnFavoriteStore(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnFollowStore(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetStoreDetail(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetTransferDeliveryStore(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnSearchStore(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Waybills. A request without a record does nothing; the member number
     // is the stored one, so a logged-out request is refused by the service

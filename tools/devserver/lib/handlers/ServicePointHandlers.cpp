@@ -1,12 +1,17 @@
 // The service-point family: points near a position, the member's followed
 // points, one point's detail, likes and follows, and the county search. The
 // points are sample data; a like or a follow changes nothing that is kept.
+// "Near" means within kNearbyMetres of the asked position, nearest first, with
+// the true distance, so that the count and the list agree wherever one asks.
 #include "handlers/Envelope.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
 #include "handlers/ShipmentSupport.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
 
 namespace devserver {
 
@@ -74,23 +79,67 @@ QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
     return Envelope::success(result);
 }
 
-QList<const Point*> allPoints()
-{
-    QList<const Point*> points;
-    for (const Point& point : kPoints)
-        points.append(&point);
-    return points;
-}
-
 bool hasPosition(const Call& call)
 {
     return !call.param(QStringLiteral("longitude")).isEmpty() &&
            !call.param(QStringLiteral("latitude")).isEmpty();
 }
 
+constexpr double kNearbyMetres = 10000;
+
+// Great-circle distance in metres between two positions in decimal degrees.
+double metresBetween(double longitude1, double latitude1, double longitude2, double latitude2)
+{
+    constexpr double kEarthRadius = 6371000;
+    constexpr double kRadians = 3.14159265358979323846 / 180;
+    const double dLat = (latitude2 - latitude1) * kRadians;
+    const double dLon = (longitude2 - longitude1) * kRadians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude1 * kRadians) *
+                                                                   std::cos(latitude2 * kRadians) *
+                                                                   std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+struct NearPoint
+{
+    const Point* point = nullptr;
+    int metres = 0;
+};
+
+// The points near the call's position, nearest first; none for a position that is no number.
+QList<NearPoint> pointsNear(const Call& call)
+{
+    bool lonOk = false;
+    bool latOk = false;
+    const double longitude = call.param(QStringLiteral("longitude")).toDouble(&lonOk);
+    const double latitude = call.param(QStringLiteral("latitude")).toDouble(&latOk);
+    QList<NearPoint> near;
+    if (!lonOk || !latOk)
+        return near;
+    for (const Point& point : kPoints) {
+        const double metres = metresBetween(longitude, latitude, text(point.longitude).toDouble(),
+                                            text(point.latitude).toDouble());
+        if (metres <= kNearbyMetres)
+            near.append({&point, static_cast<int>(std::lround(metres))});
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const NearPoint& a, const NearPoint& b) { return a.metres < b.metres; });
+    return near;
+}
+
 QJsonObject nearby(const Call& call, Store&)
 {
-    return hasPosition(call) ? pageOfPoints(call, allPoints()) : badParameter();
+    if (!hasPosition(call))
+        return badParameter();
+    const Paging paging = pagingOf(call);
+    if (!paging.isValid())
+        return badParameter();
+    QJsonArray all;
+    for (const NearPoint& near : pointsNear(call))
+        all.append(summary(*near.point, near.metres));
+    QJsonObject result = pagingFields(paging, all.size());
+    result.insert(QStringLiteral("results"), pageOf(all, paging));
+    return Envelope::success(result);
 }
 
 QJsonObject nearbyCount(const Call& call, Store&)
@@ -98,7 +147,7 @@ QJsonObject nearbyCount(const Call& call, Store&)
     if (!hasPosition(call))
         return badParameter();
     return Envelope::success(
-        QJsonObject{{QStringLiteral("totalCount"), QString::number(std::size(kPoints))}});
+        QJsonObject{{QStringLiteral("totalCount"), QString::number(pointsNear(call).size())}});
 }
 
 // Every member follows the first sample point.

@@ -5,6 +5,7 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 
+#include "Common/TRVNotificationNames.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 
 #include "camera/Camera.h"
@@ -27,7 +28,7 @@ class TRVCodeScanViewController : public TRVBaseViewController, public platform:
 {
     Q_OBJECT
 public:
-    static QString codeScanFinishedNotification() { return QStringLiteral("TRVCodeScanFinishedNotification"); }
+    static QString codeScanFinishedNotification() { return TRVNotificationNames::CodeScanFinished; }
     static constexpr int PhotoScanDelayMs = 500;
     static constexpr int ScanLineMs = 2000;
 

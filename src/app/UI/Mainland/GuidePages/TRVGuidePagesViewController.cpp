@@ -1,21 +1,206 @@
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 
+#include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
 
+#include "Scheduler.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/PageControl.h"
+#include "core/Font.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kParcelStepMs = 2000;
+
+} // namespace
 
 void TRVGuidePagesViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
-    auto* last = new ui::Button(ui::Button::Type::Custom, view());
-    last->setObjectName(QStringLiteral("lastPageButton"));
-    last->setTitle(TRVLocalizedString("确定"));
-    last->setTitleColor(Qt::white);
-    last->setBackgroundColor(QColor(235, 29, 33));
-    last->setCornerRadius(4);
-    last->setGeometry(20, view()->height() - 84, 280, 44);
-    connect(last, &ui::Button::clicked, this, [this, last] {
+    m_set = TRVGuidePageSet::forRegionType(DCManager().regionType());
+
+    m_scroll = new ui::ScrollView(view());
+    m_scroll->setObjectName(QStringLiteral("m_scrView"));
+    m_scroll->setGeometry(view()->rect());
+    m_scroll->setPagingEnabled(true);
+    m_scroll->setBounces(false);
+    m_scroll->setDelegate(this);
+
+    m_pageControl = new ui::PageControl(view());
+    m_pageControl->setObjectName(QStringLiteral("m_welcomePC"));
+    m_pageControl->setNumberOfPages(m_set.pageCount);
+    m_pageControl->setPageIndicatorTintColor(QColor(200, 200, 200));
+    m_pageControl->setCurrentPageIndicatorTintColor(QColor(235, 29, 33));
+
+    initScrView();
+
+    m_pageControl->setGeometry(0, m_set.pageControlTop(m_tall), view()->width(), 20);
+    connect(m_pageControl, &ui::PageControl::valueChanged, this, [this] { scrollToCurrentPage(); });
+    m_pageControl->raise();
+}
+
+ui::Label* TRVGuidePagesViewController::addCaption(QWidget* page, const QString& text, bool hidden)
+{
+    auto* caption = new ui::Label(text, page);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setGeometry(20, m_tall ? 420 : 350, 280, 63);
+    caption->setNumberOfLines(2);
+    caption->setTextAlignment(Qt::AlignCenter);
+    caption->setFont(ui::Font::system(24));
+    caption->setTextColor(Qt::darkGray);
+    caption->setVisible(!hidden);
+    return caption;
+}
+
+void TRVGuidePagesViewController::initScrView()
+{
+    // The window is the phone's screen here; the desktop's screen is no measure.
+    m_width = view()->width();
+    m_height = view()->height();
+    // A 1136-pixel phone screen is 568 points high, 548 below the status strip.
+    m_tall = TRVDeviceInfo::isiPhone5() || m_height >= 548;
+    QWidget* content = m_scroll->contentView();
+
+    m_animationView1 = new ui::ImageView(ui::Image::named(m_set.firstPagePicture), content);
+    m_animationView1->setObjectName(QStringLiteral("animationView1"));
+    m_animationView1->setGeometry(0, 0, m_width, m_height);
+    // The mainland's caption, hidden, says more than the others show.
+    addCaption(m_animationView1,
+               m_set.captionsHidden ? TRVLocalizedString("一键下单，轻松寄件\n收派员照片提前看")
+                                    : TRVLocalizedString("一键下单，轻松寄件"),
+               m_set.captionsHidden);
+
+    m_animationView2 = new ui::ImageView(ui::Image::named(m_set.parcelPictures.value(0)));
+    m_animationView2->setObjectName(QStringLiteral("animationView2"));
+    m_animationView2->setGeometry(QRectF(20, 147, 106.5, 209.5).toRect());
+    m_package = new ui::ImageView(ui::Image::named(QStringLiteral("introsPackage")));
+    m_package->setObjectName(QStringLiteral("packageImageView"));
+    m_package->setGeometry(QRectF(183, 290, 65.5, 47.5).toRect());
+
+    m_scroll->setContentSize(QSize(m_set.pageCount * m_width, m_height));
+    for (int i = 0; i < m_set.pageCount; ++i) {
+        auto* page = new ui::ImageView(ui::Image::named(m_set.pagePicture(i)), content);
+        page->setObjectName(QStringLiteral("page%1").arg(i));
+        page->setGeometry(i * m_width, 0, m_width, m_height);
+        const bool last = i == m_set.pageCount - 1;
+        if (i == 0) {
+            // Page 0 is shown by its own view, which carries the caption.
+            page->hide();
+            m_animationView1->raise();
+        } else if (last) {
+            addLastPage(page, i);
+        } else if (i == 1) {
+            addCaption(page, TRVLocalizedString("绑定手机号\n快件动态持续推送"), m_set.captionsHidden);
+            m_animationView2->setParent(page);
+            m_package->setParent(page);
+            m_animationView2->setVisible(!m_set.captionsHidden);
+            m_package->setVisible(!m_set.captionsHidden);
+        } else if (i == 2) {
+            addCaption(page, TRVLocalizedString("快件上门不在家\n可选服务点代收"), m_set.captionsHidden);
+        } else if (i == 3) {
+            addCaption(page, TRVLocalizedString("自带地图导航\n服务点轻松达"), false);
+        }
+    }
+}
+
+void TRVGuidePagesViewController::addLastPage(QWidget* page, int index)
+{
+    auto* motto = new ui::Label(TRVLocalizedString("科技改变生活\n自助便捷人生"), page);
+    motto->setGeometry(20, 50, 280, 84);
+    motto->setNumberOfLines(2);
+    motto->setTextAlignment(Qt::AlignCenter);
+    motto->setFont(ui::Font::system(26));
+    motto->setTextColor(Qt::black);
+    auto* name = new ui::Label(TRVLocalizedString("澜迅快运手机客户端"), page);
+    name->setGeometry(m_tall ? QRect(20, 280, 280, 84) : QRect(20, 250, 280, 63));
+    name->setTextAlignment(Qt::AlignCenter);
+    name->setFont(ui::Font::system(17));
+    name->setTextColor(Qt::black);
+
+    auto* button = new ui::Button(ui::Button::Type::Custom, m_scroll->contentView());
+    button->setObjectName(QStringLiteral("lastPageButton"));
+    button->setTitle(TRVLocalizedString("立即体验"));
+    button->setTitleColor(Qt::white);
+    if (m_set.pictureButton) {
+        button->setGeometry(index * m_width + (m_width - 231) / 2, m_height - 150, 231, 42);
+        button->setBackgroundImage(ui::Image::named(QStringLiteral("intro_button_nor")).stretchable(8, 8));
+        button->setBackgroundImage(ui::Image::named(QStringLiteral("intro_button_sel")).stretchable(8, 8),
+                                   ui::Button::State::Highlighted);
+        button->setFont(ui::Font::system(16));
+    } else {
+        motto->hide();
+        name->hide();
+        button->setGeometry(index * m_width + (m_width - 120) / 2, m_height - 80, 120, 50);
+        button->setCornerRadius(4);
+        button->setBackgroundColor(QColor(255, 140, 0));
+        button->setFont(ui::Font::boldSystem(18));
+    }
+    connect(button, &ui::Button::clicked, this, [this, button] {
         if (m_delegate)
-            m_delegate->guidePagesLastPagePress(last);
+            m_delegate->guidePagesLastPagePress(button);
     });
+}
+
+void TRVGuidePagesViewController::scrollViewDidScroll(ui::ScrollView* scrollView)
+{
+    if (m_pageControlUsed)
+        return;
+    const double width = scrollView->width();
+    if (width <= 0)
+        return;
+    const int page = static_cast<int>(std::floor((scrollView->contentOffset().x() - width / 2) / width)) + 1;
+    m_pageControl->setCurrentPage(page);
+}
+
+void TRVGuidePagesViewController::scrollViewWillBeginDragging(ui::ScrollView*)
+{
+    m_pageControlUsed = false;
+}
+
+void TRVGuidePagesViewController::scrollViewDidEndDecelerating(ui::ScrollView*)
+{
+    m_pageControlUsed = false;
+    animationOfImageView2();
+}
+
+void TRVGuidePagesViewController::scrollToCurrentPage()
+{
+    const int page = m_pageControl->currentPage();
+    m_scroll->scrollRectToVisible(QRect(QPoint(page * m_scroll->width(), 0), m_scroll->size()), true);
+    animationOfImageView2();
+    m_pageControlUsed = true;
+}
+
+void TRVGuidePagesViewController::animationOfImageView2()
+{
+    if (m_pageControl->currentPage() != 1)
+        return;
+    // A newer arrival at page 1 replaces the steps of an older one.
+    const int run = ++m_animationRun;
+    m_package->setImage(ui::Image::named(QStringLiteral("introsPackage")));
+    m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(0)));
+    m_package->setGeometry(QRectF(183, 290, 65.5, 47.5).toRect());
+    platform::after(
+        kParcelStepMs,
+        [this, run] {
+            if (run != m_animationRun)
+                return;
+            m_package->setGeometry(QRectF(40, 80, 65.5 / 3, 47.5 / 3).toRect());
+            m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(1)));
+            platform::after(
+                kParcelStepMs,
+                [this, run] {
+                    if (run != m_animationRun)
+                        return;
+                    m_package->setGeometry(230, 45, 0, 0);
+                    m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(2)));
+                },
+                this);
+        },
+        this);
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Mainland/GuidePages/TRVGuidePageSet.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesDelegate.h"
 
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/PageControl.h"
 #include "core/Delegate.h"
+#include "scroll/ScrollView.h"
 
-// The pages that introduce the application after the first choice of a country.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name. It shows only the last page's button.
-class TRVGuidePagesViewController : public TRVBaseViewController
+#include <QPointer>
+
+// The introduction pages after the first choice of a country (and replayed from
+// the settings): full-screen pictures swiped through, the region's set, and a
+// "立即体验" button on the last page that only tells the delegate.
+class TRVGuidePagesViewController : public TRVBaseViewController, public ui::ScrollViewDelegate
 {
     Q_OBJECT
 public:
@@ -17,9 +24,38 @@ public:
     TRVGuidePagesDelegate* delegate() const { return m_delegate.get(); }
     void setDelegate(TRVGuidePagesDelegate* delegate) { m_delegate = delegate; }
 
+    ui::ScrollView* m_scrView() const { return m_scroll; }
+    ui::PageControl* m_welcomePC() const { return m_pageControl; }
+    ui::ImageView* packageImageView() const { return m_package; }
+    ui::ImageView* animationView2() const { return m_animationView2; }
+    const TRVGuidePageSet& pageSet() const { return m_set; }
+
+    void scrollToCurrentPage();
+    // Plays the parcel's flight when page 1 is shown; each arrival starts it again.
+    void animationOfImageView2();
+
+    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
+    void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
+    void scrollViewDidEndDecelerating(ui::ScrollView* scrollView) override;
+
 protected:
     void viewDidLoad() override;
 
 private:
+    void initScrView();
+    ui::Label* addCaption(QWidget* page, const QString& text, bool hidden);
+    void addLastPage(QWidget* page, int index);
+
     ui::Delegate<TRVGuidePagesDelegate> m_delegate;
+    TRVGuidePageSet m_set;
+    QPointer<ui::ScrollView> m_scroll;
+    QPointer<ui::PageControl> m_pageControl;
+    QPointer<ui::ImageView> m_animationView1;
+    QPointer<ui::ImageView> m_animationView2;
+    QPointer<ui::ImageView> m_package;
+    int m_width = 320;
+    int m_height = 568;
+    bool m_tall = false;
+    bool m_pageControlUsed = false;
+    int m_animationRun = 0;
 };

@@ -1,6 +1,7 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Common/TRVStringUtils.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,21 +38,7 @@ QString urlOrDefault(const QString& key, const QString& fallback)
 
 qint64 TRVSystemURLPersistentData::leadingInteger(const QString& text)
 {
-    // As a C library reads a number: blanks, a sign, then digits up to the first other character.
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        negative = text.at(i++) == QLatin1Char('-');
-    qint64 value = 0;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        const int digit = text.at(i).unicode() - u'0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
+    return TRVStringUtils::integerValue(text);
 }
 
 std::optional<qint64> TRVSystemURLPersistentData::serverDate() const

@@ -1,0 +1,41 @@
+// The stand-in server's points near a position: the count and the list agree,
+// nearest first, with the true distance.
+#include "ShipmentServerTest.h"
+
+TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
+{
+    struct Case
+    {
+        const char* label;
+        const char* longitude;
+        const char* latitude;
+        int count;
+        const char* nearest;
+    };
+    const Case cases[] = {
+        {"at the Zhangjiang point", "121.5903", "31.2035", 2, "S1001"},
+        {"at the Caohejing point", "121.4137", "31.1741", 1, "S1003"},
+        {"in Mong Kok", "114.1694", "22.3193", 1, "S2001"},
+        {"in Beijing", "116.4074", "39.9042", 0, nullptr},
+        {"a position that is no number", "east", "31.2", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QJsonObject position{{"cityCode", "310100"}, {"longitude", c.longitude}, {"latitude", c.latitude}};
+        EXPECT_EQ(resultOf("store.nearTotalCount", position).value("totalCount"), QString::number(c.count));
+        QJsonObject page = position;
+        page.insert("pageNo", "1");
+        page.insert("pageSize", "10");
+        const QJsonObject list = resultOf("store.nearList", page);
+        const QJsonArray points = list.value("results").toArray();
+        ASSERT_EQ(points.size(), c.count);
+        EXPECT_EQ(list.value("totalRecord").toVariant().toString(), QString::number(c.count));
+        if (c.nearest) {
+            EXPECT_EQ(points.first().toObject().value("store_id"), QLatin1String(c.nearest));
+            EXPECT_EQ(points.first().toObject().value("distance"), "0");
+        }
+        for (qsizetype i = 1; i < points.size(); ++i)
+            EXPECT_LE(points[i - 1].toObject().value("distance").toString().toInt(),
+                      points[i].toObject().value("distance").toString().toInt());
+    }
+}

@@ -1,0 +1,125 @@
+#include "ScreenTestSupport.h"
+
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+
+#include "UserDefaults.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "testing/Snapshot.h"
+
+namespace {
+
+class Recorder : public TRVGuidePagesDelegate
+{
+public:
+    int presses = 0;
+    void guidePagesLastPagePress(ui::Button*) override { ++presses; }
+};
+
+class GuidePagesTest : public ScreenTest
+{
+protected:
+    TRVGuidePagesViewController* show(int countryCode)
+    {
+        platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), countryCode);
+        facade.facade.setCountryCode(countryCode);
+        window = std::make_unique<ui::Window>(); // a fresh start for each region
+        window->makeKeyAndVisible();
+        auto* guide = new TRVGuidePagesViewController;
+        guide->setDelegate(&recorder);
+        window->setRootViewController(guide);
+        ui::user::settle();
+        return guide;
+    }
+    void swipeToPage(TRVGuidePagesViewController* guide, int page)
+    {
+        while (guide->m_welcomePC()->currentPage() < page) {
+            const int before = guide->m_welcomePC()->currentPage();
+            ASSERT_TRUE(ui::user::swipe(guide->m_scrView(), -200));
+            advance(1000);
+            ASSERT_GT(guide->m_welcomePC()->currentPage(), before) << "a swipe turns one page";
+        }
+    }
+    static QStringList visibleCaptions(QWidget* root)
+    {
+        QStringList texts;
+        for (ui::Label* label : root->findChildren<ui::Label*>(QStringLiteral("caption")))
+            if (label->isVisibleTo(root))
+                texts << label->text();
+        return texts;
+    }
+    Recorder recorder;
+};
+
+struct RegionCase
+{
+    const char* name;
+    int countryCode;
+    int pages;
+    QSize buttonSize;
+    int buttonBottomGap;
+    bool captions;
+};
+
+TEST_F(GuidePagesTest, EachRegionHasItsPagesAndItsLastButton)
+{
+    const RegionCase cases[] = {
+        {"mainland", 0, 4, QSize(120, 50), 80, false},
+        {"Hong Kong", 2, 5, QSize(231, 42), 150, true},
+        {"overseas", 5, 4, QSize(231, 42), 150, true},
+    };
+    for (const RegionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVGuidePagesViewController* guide = show(c.countryCode);
+        EXPECT_EQ(guide->m_welcomePC()->numberOfPages(), c.pages);
+        EXPECT_EQ(guide->m_scrView()->contentSize().width(), c.pages * guide->m_scrView()->width());
+        QWidget* content = guide->m_scrView()->contentView();
+        const QStringList captions = visibleCaptions(content);
+        EXPECT_EQ(!captions.isEmpty(), c.captions);
+        EXPECT_EQ(captions.contains(QStringLiteral("自带地图导航\n服务点轻松达")), c.pages == 5)
+            << "the map caption needs a fifth page";
+
+        swipeToPage(guide, c.pages - 1);
+        auto* last = content->findChild<ui::Button*>(QStringLiteral("lastPageButton"));
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->size(), c.buttonSize);
+        EXPECT_EQ(last->x(), (c.pages - 1) * guide->m_scrView()->width() + (guide->m_scrView()->width() - c.buttonSize.width()) / 2);
+        EXPECT_EQ(guide->m_scrView()->height() - last->y(), c.buttonBottomGap);
+        EXPECT_EQ(last->title(), QStringLiteral("立即体验"));
+        const int before = recorder.presses;
+        EXPECT_TRUE(ui::user::tap(last));
+        EXPECT_EQ(recorder.presses, before + 1) << "the press is only reported";
+        EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() +
+                                                      QStringLiteral("/guide-%1.png").arg(c.countryCode)));
+    }
+}
+
+TEST_F(GuidePagesTest, EveryArrivalAtPageOneReplaysTheParcel)
+{
+    TRVGuidePagesViewController* guide = show(2);
+    const QRect start = guide->packageImageView()->geometry();
+    swipeToPage(guide, 1);
+    advance(2000);
+    EXPECT_EQ(guide->packageImageView()->size(), QSize(22, 16)) << "a third of its size after 2 s";
+    advance(2000);
+    EXPECT_EQ(guide->packageImageView()->size(), QSize(0, 0));
+    swipeToPage(guide, 2);
+    ASSERT_TRUE(ui::user::swipe(guide->m_scrView(), 200));
+    advance(1000);
+    ASSERT_EQ(guide->m_welcomePC()->currentPage(), 1);
+    EXPECT_EQ(guide->packageImageView()->geometry(), start) << "back at its start";
+    advance(1000);
+    EXPECT_EQ(guide->packageImageView()->geometry(), start) << "the older run's step does not apply";
+}
+
+TEST_F(GuidePagesTest, WithoutADelegateTheLastButtonDoesNothing)
+{
+    TRVGuidePagesViewController* guide = show(0);
+    guide->setDelegate(nullptr);
+    swipeToPage(guide, 3);
+    auto* last = guide->m_scrView()->contentView()->findChild<ui::Button*>(QStringLiteral("lastPageButton"));
+    EXPECT_TRUE(ui::user::tap(last));
+    EXPECT_EQ(recorder.presses, 0);
+}
+
+} // namespace
