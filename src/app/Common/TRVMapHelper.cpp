@@ -1,5 +1,7 @@
 #include "Common/TRVMapHelper.h"
 
+#include "Common/TRVNotificationNames.h"
+
 #include "DataController/TRVDataControllerManager.h"
 #include "Kits.h"
 #include "MapServices/TRVMapManager.h"
@@ -7,12 +9,6 @@
 #include "Scheduler.h"
 
 #include <QVariantMap>
-
-namespace {
-
-const QString kRegionTypeDidChanged = QStringLiteral("TRVRegionTypeDidChangedNotification");
-
-} // namespace
 
 TRVMapHelper& TRVMapHelper::getInstance()
 {
@@ -25,7 +21,7 @@ TRVMapHelper::TRVMapHelper()
     m_mapView->setDelegate(this);
     m_mapSearch->setDelegate(this);
     platform::NotificationCenter::defaultCenter().addObserver(
-        this, kRegionTypeDidChanged, [this](const platform::Notification&) { regionTypeDidChanged(); });
+        this, TRVNotificationNames::RegionTypeDidChanged, [this](const platform::Notification&) { regionTypeDidChanged(); });
 }
 
 TRVMapHelper::~TRVMapHelper() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/TRVNotificationNames.h"
+
 #include "Common/TRVLocationFixRules.h"
 #include "Common/TRVProcessWide.h"
 #include "MapServices/TRVMapDelegate.h"
@@ -26,7 +28,7 @@ class TRVMapHelper : public QObject, public platform::LocationSourceDelegate, pu
 {
 public:
     static constexpr qint64 ReusePeriodMs = 300'000;
-    static QString userLocationNotification() { return QStringLiteral("TRVUserLocationNotification"); }
+    static QString userLocationNotification() { return TRVNotificationNames::UserLocation; }
 
     // The process-wide tracker (a test puts its own in place with ScopedShared).
     static TRVMapHelper& getInstance();

@@ -7,6 +7,8 @@ namespace TRVNotificationNames {
 
 // Posted by the settings store with the new region type (a number) as object.
 inline const QString RegionTypeDidChanged = QStringLiteral("TRVRegionTypeDidChangedNotification");
+// Posted by the mainland location tracker with {"latitude","longitude","cityID"} as object.
+inline const QString UserLocation = QStringLiteral("TRVUserLocationNotification");
 // Posted by a screen that needs a logged-in member; the object, when given, is
 // the mainland login's model text.
 inline const QString LoginViewControllerTransfer =

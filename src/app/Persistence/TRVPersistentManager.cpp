@@ -1,5 +1,7 @@
 #include "Persistence/TRVPersistentManager.h"
 
+#include "Common/TRVNotificationNames.h"
+
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 
 #include "NotificationCenter.h"
@@ -32,7 +34,6 @@ const QString kThreeInOneUpdateTime = QStringLiteral("ThreeInOneUpdateTime");
 const QString kShopSearchHistory = QStringLiteral("LanxShopSearchHistory");
 const QString kCourierImageUrlPrefix = QStringLiteral("CourierImageUrlPrefix");
 
-const QString kRegionTypeDidChanged = QStringLiteral("TRVRegionTypeDidChangedNotification");
 const QString kSearchSeparator = QStringLiteral("$#$");
 constexpr int kSearchHistoryLimit = 5;
 
@@ -210,7 +211,7 @@ void TRVPersistentManager::setM_regionType(int regionType) const
     const int previous = static_cast<int>(defaults().integer(kRegionType).value_or(0));
     setInteger(kRegionType, regionType, 0, 2);
     if (regionType != previous)
-        platform::NotificationCenter::defaultCenter().post(kRegionTypeDidChanged, QVariant(regionType));
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::RegionTypeDidChanged, QVariant(regionType));
 }
 
 int TRVPersistentManager::m_countryCode() const
