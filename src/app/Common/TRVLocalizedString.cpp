@@ -1,12 +1,8 @@
 #include "Common/TRVLocalizedString.h"
 
-#include "DataController/TRVDataControllerManager.h"
-
-#include "Resources.h"
+#include "DataController/Common/TRVDataController.h"
 
 QString TRVLocalizedString(const char* key)
 {
-    const QString text = QString::fromUtf8(key);
-    const std::optional<QString> table = TRVDataControllerManager::getInstance().regionLocalTable();
-    return table ? platform::Resources::localizedString(text, *table) : text;
+    return TRVDataController::localizedText(QString::fromUtf8(key));
 }
