@@ -11,6 +11,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 #include <optional>
@@ -212,6 +216,42 @@ TEST_F(WebImageTest, TheImageLoaderHandsOverThePictureOnce)
         EXPECT_EQ(heard.error, c.error);
         EXPECT_EQ(heard.image.size(), c.size);
     }
+}
+
+TEST_F(WebImageTest, DownloadsThatWaitLeaveQtsOwnWorkersFree)
+{
+    // Qt paints large pictures with the global pool's help and waits for it on
+    // the main thread: downloads stuck on a silent server must not hold it.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const int downloads = QThreadPool::globalInstance()->maxThreadCount() + 2;
+    std::vector<std::unique_ptr<ui::ImageView>> views;
+    std::vector<Heard> heard(downloads);
+    for (int i = 0; i < downloads; ++i) {
+        views.push_back(std::make_unique<ui::ImageView>());
+        TRVWebImage::setImageWithURL(views.back().get(),
+                                     QStringLiteral("http://127.0.0.1:%1/%2.png").arg(silent.serverPort()).arg(i),
+                                     placeholder, recordInto(heard[i]));
+    }
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            socket->setParent(&silent);
+        return silent.findChildren<QTcpSocket*>().size() >= std::min(downloads, 2 * QThread::idealThreadCount());
+    }));
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+
+    QImage large(1200, 1200, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::white);
+    EXPECT_EQ(large.scaled(2400, 2400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).width(), 2400);
+
+    // The server goes silent for good: every download ends as a failure.
+    qDeleteAll(silent.findChildren<QTcpSocket*>());
+    silent.close();
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        return std::all_of(heard.begin(), heard.end(), [](const Heard& h) { return h.calls == 1; });
+    }));
+    for (const Heard& h : heard)
+        EXPECT_EQ(h.error, kViewLoadFailed);
 }
 
 } // namespace

@@ -5,7 +5,29 @@
 
 #include "Scheduler.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
+
+namespace {
+
+// Downloads wait on the network for up to the engine's time-outs. They get a
+// pool of their own: Qt's painting splits large fills and scalings over the
+// global pool and waits for them on the main thread, which must never queue
+// behind a download (with a server on the main thread, as in tests, that
+// would never end). The pool goes with the application, after its downloads.
+QThreadPool& downloadPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(2 * QThread::idealThreadCount());
+    }
+    return *pool;
+}
+
+} // namespace
 
 QImage downloadPicture(const QString& url)
 {
@@ -19,7 +41,7 @@ QImage downloadPicture(const QString& url)
 
 void fetchPictureIntoCache(const QString& url, std::function<void(const TRVCachedPicture&)> onMainThread)
 {
-    QThreadPool::globalInstance()->start([url, onMainThread = std::move(onMainThread)] {
+    downloadPool().start([url, onMainThread = std::move(onMainThread)] {
         QString cached;
         // Another download may have stored the file while this one waited for a thread.
         const QImage image = getCachedAvatarFilePath(url, cached) ? QImage() : downloadPicture(url);
