@@ -40,6 +40,8 @@
 #include "speech/SpeechService.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QUrl>
 
 #include <cmath>
@@ -214,12 +216,17 @@ void TRVHomeViewController::setRightButtonEditing(bool editing)
         m_waybillViewRightButton->setImageInsets(QMargins());
         m_waybillViewRightButton->setTitleInsets(QMargins());
     } else {
+        const QString title = TRVLocalizedString("附近服务点");
+        const ui::Image pin = ui::Image::named(QStringLiteral("home_waybill_location"));
         m_waybillViewRightButton->setFont(ui::Font::system(10));
-        m_waybillViewRightButton->setTitle(TRVLocalizedString("附近服务点"));
-        m_waybillViewRightButton->setImage(ui::Image::named(QStringLiteral("home_waybill_location")));
-        m_waybillViewRightButton->setImageInsets(QMargins((w - 15) / 2, 0, (w - 15) / 2, 10));
-        // Title under the picture; the phone's -28 left inset made room beside an image this kit lays over.
-        m_waybillViewRightButton->setTitleInsets(QMargins(0, 25, 0, 0));
+        m_waybillViewRightButton->setTitle(title);
+        m_waybillViewRightButton->setImage(pin);
+        // The pin centred above the title. This kit moves a picture or title by the
+        // whole difference of its insets (the phone by half of it) and sets the
+        // two side by side, so each moves half the other's width towards the middle.
+        const int titleWidth = qMin(w, qCeil(QFontMetricsF(ui::Font::system(10)).horizontalAdvance(title)));
+        m_waybillViewRightButton->setImageInsets(QMargins(titleWidth / 2, 0, 0, 5));
+        m_waybillViewRightButton->setTitleInsets(QMargins(0, 12, pin.size().width() / 2, 0));
     }
     m_waybillViewRightButton->setTitleColor(QColor(190, 190, 190));
 }
