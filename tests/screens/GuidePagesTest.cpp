@@ -108,6 +108,7 @@ TEST_F(GuidePagesTest, ArrivingAtPageOneTurnsTheParcelAQuarterAndTurnsItBack)
     EXPECT_EQ(parcel->rotation(), 0);
     advance(TRVGuidePagesViewController::ParcelTurnMs / 2);
     EXPECT_NEAR(parcel->rotation(), M_PI / 4, 0.06) << "turning evenly";
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/guide-parcel.png")));
     advance(TRVGuidePagesViewController::ParcelTurnMs / 2 - 1);
     EXPECT_GT(parcel->rotation(), M_PI / 2 * 0.9);
     advance(1);

@@ -418,6 +418,9 @@ TEST_F(HomeTest, TheStatusBarHasDarkTextOnEveryAppearance)
     stack->popToRootViewController(false);
     ui::user::settle();
     EXPECT_EQ(window->statusBar()->style(), ui::StatusBar::Style::Dark);
+    EXPECT_EQ(home->contentScrollView()->geometry(), QRect(0, 20, 320, home->view()->height() - 20))
+        << "the body follows the view as the navigation bar comes and goes";
+    EXPECT_EQ(home->view()->height(), 568);
 }
 
 TEST_F(HomeTest, RendersWithItsKeyboardBarWhileTheBoxIsEdited)
