@@ -3,6 +3,9 @@
 #include "store/Store.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QSet>
+#include <QUrl>
 #include <QJsonArray>
 
 namespace {
@@ -98,6 +101,31 @@ TEST_F(ServerTest, BannersFollowTheDeviceRegionAndLanguage)
             EXPECT_TRUE(p.value(QStringLiteral("imageUrl")).toString().startsWith(QStringLiteral("http://127.0.0.1/img/")));
             EXPECT_FALSE(p.value(QStringLiteral("pageUrl")).toString().isEmpty());
         }
+    }
+}
+
+TEST_F(ServerTest, ServesThePictureOfEveryBannerItNames)
+{
+    const rawhttp::Reply reply = call(kBanners, deviceHeaders("CN", "zh_CN"), /*enciphered=*/false);
+    const QJsonArray pictures =
+        envelopeOf(reply, false).value(QStringLiteral("result")).toObject().value(QStringLiteral("adPicUrls")).toArray();
+    ASSERT_FALSE(pictures.isEmpty());
+    QSet<QByteArray> distinct;
+    for (const QJsonValue& picture : pictures) {
+        const QByteArray path = QUrl(picture.toObject().value(QStringLiteral("imageUrl")).toString()).path().toLatin1();
+        SCOPED_TRACE(path.toStdString());
+        const rawhttp::Reply served = rawhttp::exchange(port(), rawhttp::request("GET", path));
+        ASSERT_EQ(served.status, 200);
+        EXPECT_EQ(served.header("Content-Type"), "image/png");
+        const QImage image = QImage::fromData(served.body, "PNG");
+        EXPECT_EQ(image.size(), QSize(640, 300));
+        distinct.insert(served.body);
+    }
+    EXPECT_EQ(distinct.size(), pictures.size()) << "each banner looks different";
+
+    for (const char* path : {"/img/banner/none.jpg", "/img/banner/../../etc/passwd.png", "/img/other/cn-1.png"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(rawhttp::exchange(port(), rawhttp::request("GET", path)).status, 404);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controls/Label.h"
@@ -107,6 +108,10 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     }))
         << "the server's banners";
     EXPECT_TRUE(home->isBannerTurning());
+    auto* firstBanner = home->bannerScrollView()->contentView()->findChild<ui::ImageView*>(QStringLiteral("banner0"));
+    ASSERT_NE(firstBanner, nullptr);
+    EXPECT_TRUE(testing_support::waitUntil([firstBanner] { return firstBanner->image().size() == QSize(640, 300); }))
+        << "the banner's picture from the server";
     platform::NotificationCenter::defaultCenter().post(
         TRVMapHelper::userLocationNotification(),
         QVariantMap{{QStringLiteral("cityID"), QStringLiteral("0310100")},

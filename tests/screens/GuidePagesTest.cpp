@@ -4,6 +4,7 @@
 
 #include "UserDefaults.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "testing/Snapshot.h"
 
@@ -94,22 +95,62 @@ TEST_F(GuidePagesTest, EachRegionHasItsPagesAndItsLastButton)
     }
 }
 
-TEST_F(GuidePagesTest, EveryArrivalAtPageOneReplaysTheParcel)
+TEST_F(GuidePagesTest, ArrivingAtPageOneTurnsTheParcelAQuarterAndTurnsItBack)
 {
     TRVGuidePagesViewController* guide = show(2);
-    const QRect start = guide->packageImageView()->geometry();
-    swipeToPage(guide, 1);
+    ui::ImageView* parcel = guide->packageImageView();
+    EXPECT_FALSE(guide->isParcelTurning()) << "page 0 plays nothing";
+    ASSERT_TRUE(ui::user::swipe(guide->m_scrView(), -200));
+    // The page settles first; the turn starts when the scrolling ends.
+    advance(ui::ScrollView::SettleMs);
+    ASSERT_EQ(guide->m_welcomePC()->currentPage(), 1);
+    ASSERT_TRUE(guide->isParcelTurning());
+    EXPECT_EQ(parcel->rotation(), 0);
+    advance(TRVGuidePagesViewController::ParcelTurnMs / 2);
+    EXPECT_NEAR(parcel->rotation(), M_PI / 4, 0.06) << "turning evenly";
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/guide-parcel.png")));
+    advance(TRVGuidePagesViewController::ParcelTurnMs / 2 - 1);
+    EXPECT_GT(parcel->rotation(), M_PI / 2 * 0.9);
+    advance(1);
+    EXPECT_FALSE(guide->isParcelTurning());
+    EXPECT_EQ(parcel->rotation(), 0) << "played once, then the parcel is as it was";
+}
+
+TEST_F(GuidePagesTest, EveryArrivalAtPageOneReplaysTheParcelsFlight)
+{
+    TRVGuidePagesViewController* guide = show(2);
+    ui::ImageView* parcel = guide->packageImageView();
+    const QRect start = parcel->geometry();
+    const QString picture = QStringLiteral("tu%1_HMT");
+    const auto showing = [&](int n) { return guide->animationView2()->image() == ui::Image::named(picture.arg(n)); };
+    ASSERT_TRUE(ui::user::swipe(guide->m_scrView(), -200));
+    advance(ui::ScrollView::SettleMs); // the flight starts when the page has settled
+    ASSERT_EQ(guide->m_welcomePC()->currentPage(), 1);
+    advance(TRVGuidePagesViewController::ParcelFlightMs / 2);
+    EXPECT_TRUE(showing(1));
+    EXPECT_LT(parcel->width(), start.width()) << "shrinking on its way";
+    EXPECT_GT(parcel->width(), 22);
+    advance(TRVGuidePagesViewController::ParcelFlightMs / 2);
+    EXPECT_EQ(parcel->geometry(), QRect(40, 80, 22, 16)) << "a third of its size after 2 s";
+    EXPECT_TRUE(showing(2));
     advance(2000);
-    EXPECT_EQ(guide->packageImageView()->size(), QSize(22, 16)) << "a third of its size after 2 s";
-    advance(2000);
-    EXPECT_EQ(guide->packageImageView()->size(), QSize(0, 0));
+    EXPECT_EQ(parcel->size(), QSize(0, 0));
+    EXPECT_TRUE(showing(3));
+
     swipeToPage(guide, 2);
     ASSERT_TRUE(ui::user::swipe(guide->m_scrView(), 200));
-    advance(1000);
+    advance(ui::ScrollView::SettleMs);
     ASSERT_EQ(guide->m_welcomePC()->currentPage(), 1);
-    EXPECT_EQ(guide->packageImageView()->geometry(), start) << "back at its start";
+    EXPECT_EQ(parcel->geometry(), start) << "back at its start";
+    EXPECT_TRUE(showing(1));
+    // Arriving again half-way replaces the flight: it lands 2 s after the last arrival.
+    guide->animationOfImageView2();
     advance(1000);
-    EXPECT_EQ(guide->packageImageView()->geometry(), start) << "the older run's step does not apply";
+    guide->animationOfImageView2();
+    advance(1999);
+    EXPECT_TRUE(showing(1)) << "the replaced flight does not land";
+    advance(1);
+    EXPECT_TRUE(showing(2));
 }
 
 TEST_F(GuidePagesTest, WithoutADelegateTheLastButtonDoesNothing)

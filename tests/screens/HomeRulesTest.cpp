@@ -109,4 +109,26 @@ TEST(HomeRules, TheNearbyStripFollowsTheCountAnswer)
     }
 }
 
+TEST(HomeRules, TheTilesShareWhatTheScreenLeavesBelowTheBox)
+{
+    struct Case
+    {
+        const char* name;
+        double screen, tabBar, banner, nearStore, margin;
+        double h, floored, ceiled;
+    } cases[] = {
+        {"a 568-point phone", 568, 49, 150, 86, 20, 83, 83, 83},
+        {"two thirds left over", 480, 49, 150, 86, 20, 161.0 / 3, 53, 54},
+        {"the margin moved up over the banner", 568, 49, 150, 86, -130, 133, 133, 133},
+        {"a third left over", 569, 49, 150, 86, 20, 250.0 / 3, 83, 84},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto heights = TRVHomeRules::tileHeights(c.screen, c.tabBar, c.banner, c.nearStore, c.margin);
+        EXPECT_DOUBLE_EQ(heights.fillOrder, c.h);
+        EXPECT_DOUBLE_EQ(heights.receive, c.floored);
+        EXPECT_DOUBLE_EQ(heights.message, c.ceiled);
+    }
+}
+
 } // namespace

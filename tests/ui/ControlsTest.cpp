@@ -126,6 +126,36 @@ TEST_F(ControlsTest, ImageViewPlaysItsFramesOnTheClock)
     EXPECT_FALSE(spinner.isVisible());
 }
 
+TEST_F(ControlsTest, ImageViewTurnsItsPictureAboutItsCentre)
+{
+    // Red on top, blue below; a quarter turn clockwise puts red on the right.
+    QImage halves(40, 40, QImage::Format_RGB32);
+    halves.fill(Qt::blue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            halves.setPixelColor(x, y, Qt::red);
+    ImageView view{Image(halves)};
+    view.resize(40, 40);
+    struct Case
+    {
+        qreal turn;
+        QPoint red;
+        QPoint blue;
+    } cases[] = {
+        {0, QPoint(20, 5), QPoint(20, 35)},
+        {M_PI / 2, QPoint(35, 20), QPoint(5, 20)},
+        {M_PI, QPoint(20, 35), QPoint(20, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        view.setRotation(c.turn);
+        EXPECT_EQ(view.rotation(), c.turn);
+        const QImage shown = view.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(c.red), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(c.blue), QColor(Qt::blue));
+    }
+}
+
 TEST_F(ControlsTest, SwitchesBoxesAndSegmentsReportOnlyUserChanges)
 {
     auto* toggle = place(new Switch, QRect(20, 100, 51, 31));

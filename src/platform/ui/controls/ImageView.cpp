@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace ui {
 
@@ -128,6 +129,12 @@ void ImageView::setBorder(qreal width, const QColor& color)
     update();
 }
 
+void ImageView::setRotation(qreal radians)
+{
+    m_rotation = radians;
+    update();
+}
+
 void ImageView::sizeToFit() { resize(sizeHint()); }
 
 QSize ImageView::sizeHint() const { return displayedImage().size(); }
@@ -137,6 +144,13 @@ void ImageView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_rotation != 0) {
+        // Turned within its own bounds: what turns out of them is cut off.
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.rotate(qRadiansToDegrees(m_rotation));
+        painter.translate(-centre);
+    }
     if (m_layer.cornerRadius > 0) {
         QPainterPath clip;
         clip.addRoundedRect(rect(), m_layer.cornerRadius, m_layer.cornerRadius);

@@ -40,6 +40,11 @@ public:
     // The picture on screen now (the current frame while animating).
     Image displayedImage() const;
 
+    // A turn of the whole view about its centre, in radians (clockwise on
+    // screen), as a rotation of the phone's layer transform about z.
+    qreal rotation() const { return m_rotation; }
+    void setRotation(qreal radians);
+
     const Layer& layer() const { return m_layer; }
     void setBackgroundColor(const QColor& color);
     void setCornerRadius(qreal radius);
@@ -65,6 +70,7 @@ private:
     int m_passes = 0;
     platform::Timer m_timer;
     Layer m_layer;
+    qreal m_rotation = 0;
 };
 
 // The rectangle a picture of `imageSize` takes in `bounds` under `mode`.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 namespace devserver {
 
@@ -63,6 +64,66 @@ QByteArray barcodePicture(const QString& number)
     bar(2);
     painter.end();
     return png(image);
+}
+
+QByteArray bannerPicture(const QString& name)
+{
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 300;
+    // The same name always gives the same picture; different names, different colours.
+    const uint seed = qHash(name);
+    const QColor base = QColor::fromHsv(int(seed % 360), 170, 215);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, kWidth, kHeight);
+    sky.setColorAt(0, base.lighter(135));
+    sky.setColorAt(1, base.darker(125));
+    painter.fillRect(image.rect(), sky);
+
+    // Rolling hills along the bottom.
+    QPainterPath hills(QPointF(0, 230));
+    hills.cubicTo(QPointF(160, 170), QPointF(320, 280), QPointF(480, 210));
+    hills.cubicTo(QPointF(560, 180), QPointF(610, 200), QPointF(kWidth, 190));
+    hills.lineTo(kWidth, kHeight);
+    hills.lineTo(0, kHeight);
+    hills.closeSubpath();
+    painter.fillPath(hills, QColor(255, 255, 255, 70));
+
+    // A parcel with its tape, tilted a little differently for every name.
+    painter.save();
+    painter.translate(200, 150);
+    painter.rotate(double(int(seed % 21)) - 10);
+    const QRectF box(-80, -60, 160, 120);
+    painter.setPen(QPen(QColor(120, 80, 40), 4));
+    painter.setBrush(QColor(214, 168, 110));
+    painter.drawRoundedRect(box, 8, 8);
+    painter.fillRect(QRectF(-14, -60, 28, 120), QColor(240, 215, 170));
+    painter.setPen(QPen(QColor(120, 80, 40), 3));
+    painter.drawLine(QPointF(-80, -20), QPointF(80, -20));
+    painter.restore();
+
+    // Speed lines and a row of dots that stand for the headline.
+    painter.setPen(QPen(QColor(255, 255, 255, 210), 8, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i)
+        painter.drawLine(QPointF(40, 110 + i * 40), QPointF(90 - i * 12, 110 + i * 40));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(340, 90, 240, 34), 17, 17);
+    painter.setBrush(QColor(255, 255, 255, 170));
+    painter.drawRoundedRect(QRectF(340, 146, 180, 22), 11, 11);
+    painter.drawRoundedRect(QRectF(340, 182, 140, 22), 11, 11);
+    painter.end();
+    return png(image);
+}
+
+std::optional<QByteArray> servedPicture(const QByteArray& path)
+{
+    static const QRegularExpression banner(QStringLiteral("^/img/banner/([A-Za-z0-9_-]{1,40})\\.png$"));
+    const QRegularExpressionMatch match = banner.match(QString::fromLatin1(path));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return bannerPicture(match.captured(1));
 }
 
 } // namespace devserver

@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "handlers/Envelope.h"
 #include "handlers/GoodsMedia.h"
+#include "seed/SamplePictures.h"
 #include "seed/Seed.h"
 #include "server/Connection.h"
 #include "server/DebugEndpoints.h"
@@ -34,6 +35,14 @@ QMap<QString, QString> protocolHeaders(const HttpRequest& request)
             headers.insert(field, QString::fromUtf8(value));
     }
     return headers;
+}
+
+Outcome pictureOutcome(const std::optional<QByteArray>& picture, const QByteArray& contentType)
+{
+    HttpResponse response = HttpResponse::text(picture ? 200 : 404, picture.value_or("no such picture\n"));
+    if (picture)
+        response.contentType = contentType;
+    return Outcome{Outcome::Action::Reply, response, 0, false};
 }
 
 } // namespace
@@ -110,13 +119,10 @@ Outcome DevServer::respond(const HttpRequest& request)
     const QByteArray path = request.path();
     if (path.startsWith("/_debug/"))
         return Outcome{Outcome::Action::Reply, debugResponse(*this, request), 0, false};
-    if (request.method == "GET" && path.startsWith("/media/")) {
-        const std::optional<QByteArray> picture = goodsPicture(*m_store, path);
-        HttpResponse response = HttpResponse::text(picture ? 200 : 404, picture.value_or("no such picture\n"));
-        if (picture)
-            response.contentType = "image/jpeg";
-        return Outcome{Outcome::Action::Reply, response, 0, false};
-    }
+    if (request.method == "GET" && path.startsWith("/media/"))
+        return pictureOutcome(goodsPicture(*m_store, path), "image/jpeg");
+    if (request.method == "GET" && path.startsWith("/img/"))
+        return pictureOutcome(servedPicture(path), "image/png");
     if (request.method != "POST") {
         const int status = request.method == "GET" ? 404 : 405;
         return Outcome{Outcome::Action::Reply, HttpResponse::text(status, "the endpoint takes POST\n"), 0, false};

@@ -4,18 +4,18 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 
-#include "Scheduler.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/PageControl.h"
+#include "core/Animation.h"
 #include "core/Font.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr qint64 kParcelStepMs = 2000;
+const QRectF kParcelStart(183, 290, 65.5, 47.5);
 
 } // namespace
 
@@ -80,7 +80,7 @@ void TRVGuidePagesViewController::initScrView()
     m_animationView2->setGeometry(QRectF(20, 147, 106.5, 209.5).toRect());
     m_package = new ui::ImageView(ui::Image::named(QStringLiteral("introsPackage")));
     m_package->setObjectName(QStringLiteral("packageImageView"));
-    m_package->setGeometry(QRectF(183, 290, 65.5, 47.5).toRect());
+    m_package->setGeometry(kParcelStart.toRect());
 
     m_scroll->setContentSize(QSize(m_set.pageCount * m_width, m_height));
     for (int i = 0; i < m_set.pageCount; ++i) {
@@ -180,27 +180,55 @@ void TRVGuidePagesViewController::animationOfImageView2()
 {
     if (m_pageControl->currentPage() != 1)
         return;
-    // A newer arrival at page 1 replaces the steps of an older one.
-    const int run = ++m_animationRun;
+    turnParcel();
     m_package->setImage(ui::Image::named(QStringLiteral("introsPackage")));
     m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(0)));
-    m_package->setGeometry(QRectF(183, 290, 65.5, 47.5).toRect());
-    platform::after(
-        kParcelStepMs,
-        [this, run] {
-            if (run != m_animationRun)
-                return;
-            m_package->setGeometry(QRectF(40, 80, 65.5 / 3, 47.5 / 3).toRect());
-            m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(1)));
-            platform::after(
-                kParcelStepMs,
-                [this, run] {
-                    if (run != m_animationRun)
-                        return;
-                    m_package->setGeometry(230, 45, 0, 0);
-                    m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(2)));
-                },
-                this);
+    // A newer arrival at page 1 starts the flight afresh; the older legs end where they are.
+    ui::Animation::cancel(m_flight);
+    m_package->setGeometry(kParcelStart.toRect());
+    const QRectF stop(40, 80, kParcelStart.width() / 3, kParcelStart.height() / 3);
+    m_flight = flyParcel(kParcelStart, stop, [this, stop] {
+        m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(1)));
+        m_flight = flyParcel(stop, QRectF(230, 45, 0, 0), [this] {
+            m_animationView2->setImage(ui::Image::named(m_set.parcelPictures.value(2)));
+            m_flight = 0;
+        });
+    });
+    // Neither has pictures to play: as on the phone, starting them shows nothing.
+    m_animationView2->startAnimating();
+    m_package->startAnimating();
+}
+
+// A quarter turn in 0.3 s, played once. Like the phone's layer animation it
+// leaves the parcel's own turn as it was, so the parcel turns back when it ends.
+// A new turn replaces one still playing and starts from where that one is.
+void TRVGuidePagesViewController::turnParcel()
+{
+    ui::Animation::cancel(m_animation1);
+    const qreal from = m_package->rotation();
+    m_animation1 = ui::Animation::start(
+        m_package, ParcelTurnMs, [this, from](qreal t) { m_package->setRotation(from + (M_PI / 2 - from) * t); },
+        [this] {
+            m_animation1 = 0;
+            m_package->setRotation(0);
         },
-        this);
+        ui::Animation::Curve::Linear);
+}
+
+bool TRVGuidePagesViewController::isParcelTurning() const
+{
+    return ui::Animation::isRunning(m_animation1);
+}
+
+quint64 TRVGuidePagesViewController::flyParcel(const QRectF& from, const QRectF& to, std::function<void()> landed)
+{
+    return ui::Animation::start(
+        m_package, ParcelFlightMs,
+        [this, from, to](qreal t) {
+            const QRectF at(from.x() + (to.x() - from.x()) * t, from.y() + (to.y() - from.y()) * t,
+                            from.width() + (to.width() - from.width()) * t,
+                            from.height() + (to.height() - from.height()) * t);
+            m_package->setGeometry(at.toRect());
+        },
+        std::move(landed));
 }

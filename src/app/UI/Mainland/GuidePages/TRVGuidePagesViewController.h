@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 // The introduction pages after the first choice of a country (and replayed from
 // the settings): full-screen pictures swiped through, the region's set, and a
 // "立即体验" button on the last page that only tells the delegate.
@@ -30,9 +32,14 @@ public:
     ui::ImageView* animationView2() const { return m_animationView2; }
     const TRVGuidePageSet& pageSet() const { return m_set; }
 
+    static constexpr int ParcelTurnMs = 300;
+    static constexpr int ParcelFlightMs = 2000;
+
     void scrollToCurrentPage();
     // Plays the parcel's flight when page 1 is shown; each arrival starts it again.
     void animationOfImageView2();
+    // Whether the parcel's quarter turn ("animation1") is playing.
+    bool isParcelTurning() const;
 
     void scrollViewDidScroll(ui::ScrollView* scrollView) override;
     void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
@@ -45,6 +52,8 @@ private:
     void initScrView();
     ui::Label* addCaption(QWidget* page, const QString& text, bool hidden);
     void addLastPage(QWidget* page, int index);
+    void turnParcel();
+    quint64 flyParcel(const QRectF& from, const QRectF& to, std::function<void()> landed);
 
     ui::Delegate<TRVGuidePagesDelegate> m_delegate;
     TRVGuidePageSet m_set;
@@ -57,5 +66,6 @@ private:
     int m_height = 568;
     bool m_tall = false;
     bool m_pageControlUsed = false;
-    int m_animationRun = 0;
+    quint64 m_animation1 = 0; // the parcel's turn
+    quint64 m_flight = 0;     // the parcel's current leg
 };

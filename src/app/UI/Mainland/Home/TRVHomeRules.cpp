@@ -83,4 +83,11 @@ NearbyStrip nearbyStrip(const QString& status, const QString& totalCount)
     return strip;
 }
 
+TileHeights tileHeights(double screenHeight, double tabBarHeight, double bannerHeight, double nearStoreHeight,
+                        double topMargin)
+{
+    const double h = (screenHeight - (tabBarHeight + bannerHeight + nearStoreHeight + 10) - topMargin - 4) / 3;
+    return TileHeights{h, std::floor(h), std::ceil(h)};
+}
+
 } // namespace TRVHomeRules

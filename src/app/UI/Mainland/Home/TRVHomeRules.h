@@ -38,4 +38,17 @@ struct NearbyStrip
 };
 NearbyStrip nearbyStrip(const QString& status, const QString& totalCount);
 
+// The six tiles share what the screen leaves below the banner, the waybill
+// box and the nearby strip, in three rows with 2-point gaps:
+// h = (screen − (tab bar + banner + near-store block + 10) − top margin − 4) / 3.
+// Each column of three takes h, floor(h) and ceil(h) once, so that both add up.
+struct TileHeights
+{
+    double fillOrder = 0; // and search: h
+    double receive = 0;   // and send: floor(h)
+    double message = 0;   // and tool: ceil(h)
+};
+TileHeights tileHeights(double screenHeight, double tabBarHeight, double bannerHeight, double nearStoreHeight,
+                        double topMargin);
+
 } // namespace TRVHomeRules

@@ -1,5 +1,6 @@
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 
+#include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
 #include "Common/TRVNotificationNames.h"
@@ -9,6 +10,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVWebViewController.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/Home/TRVHomeRules.h"
 #include "UI/Mainland/Home/TRVReciveViewController.h"
@@ -24,19 +26,34 @@
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
+#include "controllers/StatusBar.h"
+#include "controllers/TabBarController.h"
+#include "controllers/Window.h"
+#include "controls/Toolbar.h"
+#include "controllers/BarButtonItem.h"
+#include "core/Animation.h"
+#include "core/Screen.h"
 #include "controls/ImageView.h"
 #include "core/Font.h"
 #include "core/View.h"
 #include "overlays/AlertView.h"
 #include "speech/SpeechService.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
-constexpr int kBannerHeight = 150;
 constexpr int kWaybillRowHeight = 50;
 constexpr int kStripHeight = 36;
+// The block under the banner: the waybill row and the nearby strip.
+constexpr int kNearStoreHeight = kWaybillRowHeight + kStripHeight;
+constexpr int kFunctionGap = 10;
+constexpr int kTileGap = 2;
 constexpr int kTileTag = 1000;
 
 } // namespace
@@ -54,10 +71,7 @@ void TRVHomeViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     navigationItem()->setTitle(TRVLocalizedString("首页"));
-    buildBanner();
-    buildWaybillBox();
-    buildNearbyStrip();
-    buildTiles();
+    buildBody();
 
     m_bannerArray.clear();
     registDataControllerListener();
@@ -69,24 +83,66 @@ void TRVHomeViewController::viewDidLoad()
                        [this](const platform::Notification& n) { scanCodeFinished(n.object, n.userInfo); });
 }
 
-void TRVHomeViewController::buildBanner()
+void TRVHomeViewController::buildBody()
+{
+    m_contentScrollView = new ui::ScrollView(view());
+    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
+    m_contentScrollView->setBounces(false);
+    m_contentScrollView->setDelegate(this);
+    QWidget* content = m_contentScrollView->contentView();
+    buildBanner(content);
+    buildWaybillBox(content);
+    buildNearbyStrip(content);
+    buildTiles(content);
+
+    // Over everything below the box while it is edited; a tap ends the editing.
+    m_coverView = new ui::Button(ui::Button::Type::Custom, view());
+    m_coverView->setObjectName(QStringLiteral("coverView"));
+    m_coverView->setBackgroundColor(Qt::black);
+    m_coverView->hide();
+    connect(m_coverView, &ui::Button::clicked, this, [this] { endEditing(); });
+
+    setTopMargin(TRVDeviceInfo::statusBarHeight());
+    // The navigation bar comes and goes with the pushes: the body follows the view's height.
+    view()->installEventFilter(this);
+}
+
+bool TRVHomeViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::Resize)
+        setTopMargin(m_topMargin);
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+void TRVHomeViewController::setTopMargin(double margin)
+{
+    m_topMargin = margin;
+    const int top = qRound(margin);
+    m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
+    const int coverTop = top + m_bannerHeight + kWaybillRowHeight;
+    m_coverView->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
+}
+
+void TRVHomeViewController::buildBanner(QWidget* content)
 {
     m_bannerWidth = view()->width();
-    m_bannerHeight = kBannerHeight;
-    m_bannerScrollView = new ui::ScrollView(view());
+    auto* bannerView = new ui::View(content);
+    bannerView->setObjectName(QStringLiteral("bannerView"));
+    bannerView->setGeometry(0, 0, m_bannerWidth, m_bannerHeight);
+    m_bannerScrollView = new ui::ScrollView(bannerView);
     m_bannerScrollView->setObjectName(QStringLiteral("bannerScrollView"));
     m_bannerScrollView->setGeometry(0, 0, m_bannerWidth, m_bannerHeight);
     m_bannerScrollView->setPagingEnabled(true);
     m_bannerScrollView->setDelegate(this);
-    m_bannerPageControl = new ui::PageControl(view());
+    m_bannerPageControl = new ui::PageControl(bannerView);
     m_bannerPageControl->setObjectName(QStringLiteral("bannerPageControl"));
     m_bannerPageControl->setGeometry(0, m_bannerHeight - 20, m_bannerWidth, 20);
     m_bannerPageControl->setHidesForSinglePage(true);
 }
 
-void TRVHomeViewController::buildWaybillBox()
+void TRVHomeViewController::buildWaybillBox(QWidget* content)
 {
-    m_waybillView = new ui::View(view());
+    m_waybillView = new ui::View(content);
     m_waybillView->setObjectName(QStringLiteral("waybillView"));
     m_waybillView->setGeometry(0, m_bannerHeight, view()->width(), kWaybillRowHeight);
     ui::Layer white;
@@ -109,6 +165,7 @@ void TRVHomeViewController::buildWaybillBox()
     m_waybillTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
     m_waybillTextField->setPlaceholderText(TRVLocalizedString("请输入12位运单号"));
     m_waybillTextField->setDelegate(this);
+    buildToolbar();
 
     m_scanButton = new ui::Button(ui::Button::Type::Custom, frame);
     m_scanButton->setObjectName(QStringLiteral("scanButton"));
@@ -127,17 +184,26 @@ void TRVHomeViewController::buildWaybillBox()
     m_waybillViewRightButton->setGeometry(view()->width() - 66, 0, 60, kWaybillRowHeight);
     setRightButtonEditing(false);
     connect(m_waybillViewRightButton, &ui::Button::clicked, this, [this] {
-        if (m_waybillTextField->hasFocus())
-            m_waybillTextField->clearFocus();
+        if (m_waybillTextField->isEditing())
+            endEditing();
         else
             goToNearShop();
     });
+}
 
-    m_coverView = new ui::Button(ui::Button::Type::Custom, view());
-    m_coverView->setObjectName(QStringLiteral("coverView"));
-    m_coverView->setBackgroundColor(QColor(0, 0, 0, 77));
-    m_coverView->hide();
-    connect(m_coverView, &ui::Button::clicked, this, [this] { m_waybillTextField->clearFocus(); });
+// The bar above the keyboard: speech input, and a search that keeps the keyboard up.
+void TRVHomeViewController::buildToolbar()
+{
+    m_toolbar = new ui::Toolbar;
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setGeometry(0, 0, view()->width(), ui::Screen::toolbarHeight);
+    m_toolbar->setItems({
+        ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
+        ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); }),
+        ui::BarButtonItem::flexibleSpace(),
+        ui::BarButtonItem::withTitle(QStringLiteral("搜索"), [this] { searchWaybill(); }),
+    });
+    m_waybillTextField->setInputAccessoryView(m_toolbar);
 }
 
 void TRVHomeViewController::setRightButtonEditing(bool editing)
@@ -150,19 +216,24 @@ void TRVHomeViewController::setRightButtonEditing(bool editing)
         m_waybillViewRightButton->setImageInsets(QMargins());
         m_waybillViewRightButton->setTitleInsets(QMargins());
     } else {
+        const QString title = TRVLocalizedString("附近服务点");
+        const ui::Image pin = ui::Image::named(QStringLiteral("home_waybill_location"));
         m_waybillViewRightButton->setFont(ui::Font::system(10));
-        m_waybillViewRightButton->setTitle(TRVLocalizedString("附近服务点"));
-        m_waybillViewRightButton->setImage(ui::Image::named(QStringLiteral("home_waybill_location")));
-        m_waybillViewRightButton->setImageInsets(QMargins((w - 15) / 2, 0, (w - 15) / 2, 10));
-        // Title under the picture; the phone's -28 left inset made room beside an image this kit lays over.
-        m_waybillViewRightButton->setTitleInsets(QMargins(0, 25, 0, 0));
+        m_waybillViewRightButton->setTitle(title);
+        m_waybillViewRightButton->setImage(pin);
+        // The pin centred above the title. This kit moves a picture or title by the
+        // whole difference of its insets (the phone by half of it) and sets the
+        // two side by side, so each moves half the other's width towards the middle.
+        const int titleWidth = qMin(w, qCeil(QFontMetricsF(ui::Font::system(10)).horizontalAdvance(title)));
+        m_waybillViewRightButton->setImageInsets(QMargins(titleWidth / 2, 0, 0, 5));
+        m_waybillViewRightButton->setTitleInsets(QMargins(0, 12, pin.size().width() / 2, 0));
     }
     m_waybillViewRightButton->setTitleColor(QColor(190, 190, 190));
 }
 
-void TRVHomeViewController::buildNearbyStrip()
+void TRVHomeViewController::buildNearbyStrip(QWidget* content)
 {
-    auto* strip = new ui::Button(ui::Button::Type::Custom, view());
+    auto* strip = new ui::Button(ui::Button::Type::Custom, content);
     strip->setObjectName(QStringLiteral("storeView"));
     strip->setGeometry(0, m_bannerHeight + kWaybillRowHeight, view()->width(), kStripHeight);
     strip->setBackgroundColor(QColor(59, 59, 59));
@@ -180,7 +251,7 @@ void TRVHomeViewController::buildNearbyStrip()
     m_shopNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TRVHomeViewController::buildTiles()
+void TRVHomeViewController::buildTiles(QWidget* content)
 {
     struct Tile
     {
@@ -206,23 +277,20 @@ void TRVHomeViewController::buildTiles()
         {"sendTile", TRVLocalizedString("寄出快件"), "home_send", true, [] { return new TRVSendViewController; }},
         {"toolTile", TRVLocalizedString("工具"), "home_tool", false, [] { return new TRVToolViewController; }},
     };
-    const int top = m_bannerHeight + kWaybillRowHeight + kStripHeight + 10;
-    const int width = view()->width() / 2;
-    constexpr int kTabBarHeight = 49; // the tabs cover the bottom of the view
-    const int height = qMax(60, (view()->height() - kTabBarHeight - top - 4) / 3);
+    m_functionView = new ui::View(content);
+    m_functionView->setObjectName(QStringLiteral("functionView"));
+    static_cast<ui::View*>(m_functionView.data())->setBackgroundColor(QColor(220, 220, 220));
     int index = 0;
     for (const Tile& tile : tiles) {
-        auto* button = new ui::Button(ui::Button::Type::Custom, view());
-        button->setObjectName(QString::fromLatin1(tile.name));
+        const QString name = QString::fromLatin1(tile.name);
+        auto* button = new ui::Button(ui::Button::Type::Custom, m_functionView);
+        button->setObjectName(name);
         button->setBackgroundColor(Qt::white);
-        button->setBorder(0.5, QColor(220, 220, 220));
-        button->setGeometry((index % 2) * width, top + (index / 2) * height, width, height);
         button->setImage(ui::Image::named(QString::fromLatin1(tile.image)));
         button->setImageInsets(QMargins(0, 0, 0, 24));
         button->setProperty("tileTag", kTileTag + index);
         auto* title = new ui::Label(tile.title, button);
-        title->setObjectName(QString::fromLatin1(tile.name) + QStringLiteral("Title"));
-        title->setGeometry(0, height - 34, width, 24);
+        title->setObjectName(name + QStringLiteral("Title"));
         title->setTextAlignment(Qt::AlignCenter);
         title->setTextColor(QColor(109, 109, 114));
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -233,8 +301,47 @@ void TRVHomeViewController::buildTiles()
             }
             push(make());
         });
+        m_tiles.insert(name, button);
         ++index;
     }
+    updateFunSubViewLayout();
+}
+
+// The tiles take what the screen leaves below the box, whatever the bars are.
+void TRVHomeViewController::updateFunSubViewLayout()
+{
+    const double screenHeight = window() ? window()->height() : ui::Screen::height;
+    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
+    // At rest: an appearance while the box moves must not take the moved margin.
+    const double margin = TRVDeviceInfo::statusBarHeight();
+    const TRVHomeRules::TileHeights h =
+        TRVHomeRules::tileHeights(screenHeight, tabBarHeight, m_bannerHeight, kNearStoreHeight, margin);
+    // Two columns of three; the fractions are rounded where the tiles meet.
+    const QList<QPair<QString, double>> columns[] = {
+        {{QStringLiteral("fillOrderTile"), h.fillOrder}, {QStringLiteral("messageTile"), h.message},
+         {QStringLiteral("sendTile"), h.receive}},
+        {{QStringLiteral("receiveTile"), h.receive}, {QStringLiteral("searchTile"), h.fillOrder},
+         {QStringLiteral("toolTile"), h.message}},
+    };
+    const int width = view()->width();
+    const int columnWidth = (width - kTileGap) / 2;
+    int functionHeight = 0;
+    for (int column = 0; column < 2; ++column) {
+        const int x = column == 0 ? 0 : width - columnWidth;
+        double y = 0;
+        for (const auto& [name, height] : columns[column]) {
+            ui::Button* tile = m_tiles.value(name);
+            const int top = qRound(y);
+            tile->setGeometry(x, top, columnWidth, qRound(y + height) - top);
+            if (auto* title = tile->findChild<ui::Label*>(name + QStringLiteral("Title")))
+                title->setGeometry(0, tile->height() - 30, columnWidth, 24);
+            y += height + kTileGap;
+        }
+        functionHeight = qMax(functionHeight, qRound(y - kTileGap));
+    }
+    const int functionTop = m_bannerHeight + kNearStoreHeight + kFunctionGap;
+    m_functionView->setGeometry(0, functionTop, width, functionHeight);
+    m_contentScrollView->setContentSize(QSize(width, functionTop + functionHeight));
 }
 
 void TRVHomeViewController::viewWillAppear(bool animated)
@@ -242,7 +349,10 @@ void TRVHomeViewController::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     if (navigationController())
         navigationController()->setNavigationBarHidden(true, animated);
+    if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
+        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
     setStatusBackGroundColor(Qt::transparent);
+    updateFunSubViewLayout();
     TRVMapHelper::getInstance().trackUserLocation(true);
     DCManager().getAdvertisementImage();
 }
@@ -300,12 +410,12 @@ void TRVHomeViewController::updateBannerScrollView()
     m_bannerScrollView->setContentOffset(QPointF(0, 0));
     for (QWidget* old : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete old;
-    // The pictures load through the image cache elsewhere; the placeholder stands for each until then.
     const auto addPage = [&](int page, int record) {
-        auto* picture = new ui::ImageView(ui::Image::named(QStringLiteral("mylanx_top_bg")), content);
+        auto* picture = new ui::ImageView(content);
         picture->setObjectName(QStringLiteral("banner%1").arg(page));
-        picture->setProperty("picUrl", m_bannerArray[record].picUrl());
         picture->setGeometry(page * w, 0, w, h);
+        TRVWebImage::setImageWithURL(picture, m_bannerArray[record].picUrl(),
+                                     ui::Image::named(QStringLiteral("mylanx_top_bg")));
         picture->show();
         auto* button = new ui::Button(ui::Button::Type::Custom, content);
         const int tag = 1000 * record + 1000;
@@ -379,11 +489,8 @@ void TRVHomeViewController::didBeginEditing(ui::TextField* field)
     if (field != m_waybillTextField)
         return;
     m_scanButton->hide();
-    m_coverView->setGeometry(0, m_bannerHeight + kWaybillRowHeight, view()->width(),
-                             view()->height() - m_bannerHeight - kWaybillRowHeight);
-    m_coverView->show();
-    m_coverView->raise();
     setRightButtonEditing(true);
+    animateEditing(true);
 }
 
 void TRVHomeViewController::didEndEditing(ui::TextField* field)
@@ -391,15 +498,41 @@ void TRVHomeViewController::didEndEditing(ui::TextField* field)
     if (field != m_waybillTextField)
         return;
     m_scanButton->show();
-    m_coverView->hide();
     setRightButtonEditing(false);
+    animateEditing(false);
+}
+
+// While the box is edited the body moves up over the banner, so the box sits
+// under the status strip, and the cover dims the rest; the reverse afterwards.
+void TRVHomeViewController::animateEditing(bool editing)
+{
+    ui::Animation::cancel(m_editingAnimation);
+    const double rest = TRVDeviceInfo::statusBarHeight();
+    const double fromMargin = m_topMargin;
+    const double toMargin = editing ? rest - m_bannerHeight : rest;
+    const qreal fromAlpha = editing ? 0 : CoverAlpha;
+    const qreal toAlpha = editing ? CoverAlpha : 0;
+    ui::setAlpha(m_coverView, fromAlpha);
+    m_coverView->show();
+    m_coverView->raise();
+    m_editingAnimation = ui::Animation::start(
+        this, EditingAnimationMs,
+        [this, fromMargin, toMargin, fromAlpha, toAlpha](qreal t) {
+            setTopMargin(fromMargin + (toMargin - fromMargin) * t);
+            ui::setAlpha(m_coverView, fromAlpha + (toAlpha - fromAlpha) * t);
+        },
+        [this, editing] {
+            m_editingAnimation = 0;
+            if (!editing)
+                m_coverView->hide();
+        });
 }
 
 bool TRVHomeViewController::shouldReturn(ui::TextField* field)
 {
     if (field != m_waybillTextField)
         return true;
-    field->clearFocus();
+    field->resignFirstResponder();
     searchWaybill();
     return true;
 }
@@ -431,7 +564,7 @@ void TRVHomeViewController::scanCodeFinished(const QVariant& object, const QVari
 
 void TRVHomeViewController::showMic()
 {
-    m_waybillTextField->clearFocus();
+    endEditing();
     if (!m_speechRecognizer) {
         m_speechRecognizer = platform::Kits::speech().createRecognizer();
         m_speechRecognizer->setDelegate(this);
@@ -449,7 +582,7 @@ void TRVHomeViewController::onResults(const QVariantList& results, bool)
 
 void TRVHomeViewController::onEnd(const platform::Error&)
 {
-    m_waybillTextField->setFocus();
+    m_waybillTextField->becomeFirstResponder();
 }
 
 // --- nearby count ---

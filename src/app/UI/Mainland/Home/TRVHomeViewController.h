@@ -7,9 +7,12 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/PageControl.h"
+#include "controls/Toolbar.h"
 #include "scroll/ScrollView.h"
 #include "speech/SpeechRecognizer.h"
 #include "text/TextField.h"
+
+#include <QMap>
 
 #include <QList>
 #include <QPointer>
@@ -30,6 +33,9 @@ class TRVHomeViewController : public TRVBaseViewController,
 public:
     static constexpr qint64 BannerIntervalMs = 3000;
     static constexpr qint64 ScanSearchDelayMs = 1200;
+    static constexpr int EditingAnimationMs = 300;
+    static constexpr qreal CoverAlpha = 0.3;
+    static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController(QObject* parent = nullptr);
     ~TRVHomeViewController() override;
@@ -41,6 +47,12 @@ public:
     ui::Label* shopNumLabel() const { return m_shopNumLabel; }
     const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_bannerArray; }
     bool isBannerTurning() const { return m_scrollTimer.isActive(); }
+    ui::ScrollView* contentScrollView() const { return m_contentScrollView; }
+    // The body's distance from the top: the status strip's height, or less while
+    // the waybill box is edited and the body moves up over the banner.
+    double contentScrollViewTopMarginConstraint() const { return m_topMargin; }
+    ui::Button* coverView() const { return m_coverView; }
+    ui::Toolbar* toolbar() const { return m_toolbar; }
 
     void searchWaybill();
     void showMic();
@@ -66,12 +78,18 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildBanner();
-    void buildWaybillBox();
-    void buildNearbyStrip();
-    void buildTiles();
+    void buildBody();
+    void buildBanner(QWidget* content);
+    void buildWaybillBox(QWidget* content);
+    void buildToolbar();
+    void buildNearbyStrip(QWidget* content);
+    void buildTiles(QWidget* content);
+    void updateFunSubViewLayout();
+    void setTopMargin(double margin);
+    void animateEditing(bool editing);
     void updateBannerScrollView();
     void bannerButtonTouched(int tag);
     void setRightButtonEditing(bool editing);
@@ -81,6 +99,10 @@ private:
     void goToLogin();
     void goToNearShop();
 
+    QPointer<ui::ScrollView> m_contentScrollView;
+    QPointer<QWidget> m_functionView;
+    QMap<QString, QPointer<ui::Button>> m_tiles;
+    QPointer<ui::Toolbar> m_toolbar;
     QPointer<ui::ScrollView> m_bannerScrollView;
     QPointer<ui::PageControl> m_bannerPageControl;
     QPointer<QWidget> m_waybillView;
@@ -95,5 +117,7 @@ private:
     QList<TRVAdvertisementImageItemOutputUIData> m_bannerArray;
     platform::Timer m_scrollTimer;
     int m_bannerWidth = 320;
-    int m_bannerHeight = 150;
+    int m_bannerHeight = BannerHeight;
+    double m_topMargin = 0;
+    quint64 m_editingAnimation = 0;
 };

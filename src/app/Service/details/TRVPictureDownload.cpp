@@ -1,0 +1,57 @@
+#include "Service/details/TRVPictureDownload.h"
+
+#include "Service/details/TRVHttpEngine.h"
+#include "Service/details/TRVImageCache.h"
+
+#include "Scheduler.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
+namespace {
+
+// Downloads wait on the network for up to the engine's time-outs. They get a
+// pool of their own: Qt's painting splits large fills and scalings over the
+// global pool and waits for them on the main thread, which must never queue
+// behind a download (with a server on the main thread, as in tests, that
+// would never end). The pool goes with the application, after its downloads.
+QThreadPool& downloadPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(2 * QThread::idealThreadCount());
+    }
+    return *pool;
+}
+
+} // namespace
+
+QImage downloadPicture(const QString& url)
+{
+    QImage image;
+    TRVHttpEngine::sendAndWait(TRVHttpEngine::Get, url, {}, {}, [&image](const platform::Error& error, const QByteArray& data) {
+        if (!error.isError())
+            image = QImage::fromData(data);
+    });
+    return image;
+}
+
+void fetchPictureIntoCache(const QString& url, std::function<void(const TRVCachedPicture&)> onMainThread)
+{
+    downloadPool().start([url, onMainThread = std::move(onMainThread)] {
+        QString cached;
+        // Another download may have stored the file while this one waited for a thread.
+        const QImage image = getCachedAvatarFilePath(url, cached) ? QImage() : downloadPicture(url);
+        // Files are written on the main thread only, so two downloads of one URL never write at once.
+        platform::Scheduler::post([url, image, onMainThread] {
+            TRVCachedPicture result;
+            if (!getCachedAvatarFilePath(url, result.path) && !image.isNull() &&
+                !placeAvatarToCache(url, image, result.path))
+                result.downloaded = image;
+            onMainThread(result);
+        });
+    });
+}
