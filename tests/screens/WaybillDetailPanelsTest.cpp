@@ -177,8 +177,15 @@ TEST_F(WaybillDetailPanelsTest, StubPanelShowsTheStubAndItsBarcode)
         ASSERT_NE(stub->label(QString::fromLatin1(row.label)), nullptr);
         EXPECT_EQ(stub->label(QString::fromLatin1(row.label))->text(), QString::fromUtf8(row.text));
     }
+    EXPECT_EQ(stub->sizeThatFits(QSize(1, 1)), QSize(320, TRVStubsView::Height));
+    QStringList titles;
+    for (const ui::Label* title : stub->titleLabels())
+        titles << title->text();
+    EXPECT_EQ(titles.first(), QStringLiteral("寄件方:"));
+    EXPECT_TRUE(titles.contains(QStringLiteral("费用合计:")));
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.barCode")), 1) << "the barcode follows the stub";
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    screen->scrollView()->setContentOffset(QPointF(0, screen->detailView()->y() - 100));
     EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/waybill-stub.png")));
 
     // The stub is fetched anew on every touch of its tab.
