@@ -9,10 +9,12 @@
 #include "location/LocalLocationService.h"
 #include "location/LocalMapSearchService.h"
 #include "photos/FolderPhotoLibrary.h"
+#include "photos/LibraryPhotoPicker.h"
 #include "push/LocalPushService.h"
 #include "share/LocalMessageComposer.h"
 #include "share/LocalWeChatShare.h"
 #include "share/LocalWeiboShare.h"
+#include "sound/LocalSoundPlayer.h"
 #include "speech/LocalSpeechService.h"
 #include "speech/SpeechRecognizer.h"
 
@@ -34,6 +36,8 @@ TEST(Kits, ServesTheLocalImplementationsUntilSomethingIsInstalled)
     EXPECT_NE(dynamic_cast<LocalCamera*>(&Kits::camera()), nullptr);
     EXPECT_NE(dynamic_cast<FolderPhotoLibrary*>(&Kits::photoLibrary()), nullptr);
     EXPECT_NE(dynamic_cast<FileContactStore*>(&Kits::contacts()), nullptr);
+    EXPECT_NE(dynamic_cast<LibraryPhotoPicker*>(&Kits::photoPicker()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalSoundPlayer*>(&Kits::sound()), nullptr);
     EXPECT_EQ(&Kits::speech(), &Kits::speech()); // made once
 }
 
@@ -44,7 +48,8 @@ std::vector<const void*> currentKits()
 {
     return {&Kits::analytics(), &Kits::push(),     &Kits::weibo(),       &Kits::weChat(),
             &Kits::messageComposer(), &Kits::speech(), &Kits::location(), &Kits::mapSearch(),
-            &Kits::webGeocoder(), &Kits::camera(), &Kits::photoLibrary(), &Kits::contacts()};
+            &Kits::webGeocoder(), &Kits::camera(), &Kits::photoLibrary(), &Kits::contacts(),
+            &Kits::photoPicker(), &Kits::sound()};
 }
 
 } // namespace
@@ -60,7 +65,8 @@ TEST(Kits, FakeKitsReplaceEveryKitAndPutThemBack)
             static_cast<MessageComposer*>(&kits.messageComposer), static_cast<SpeechService*>(&kits.speech),
             static_cast<LocationService*>(&kits.location),  static_cast<MapSearchService*>(&kits.mapSearch),
             static_cast<WebGeocoder*>(&kits.webGeocoder),   static_cast<Camera*>(&kits.camera),
-            static_cast<PhotoLibrary*>(&kits.photoLibrary), static_cast<ContactStore*>(&kits.contacts)};
+            static_cast<PhotoLibrary*>(&kits.photoLibrary), static_cast<ContactStore*>(&kits.contacts),
+            static_cast<PhotoPicker*>(&kits.photoPicker),   static_cast<SoundPlayer*>(&kits.sound)};
         EXPECT_EQ(currentKits(), fakes);
 
         // A screen's way through the registry reaches the test's fake.

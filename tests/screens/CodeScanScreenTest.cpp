@@ -9,6 +9,10 @@
 #include "NotificationCenter.h"
 #include "controls/Button.h"
 #include "fakes/BarcodePicture.h"
+#include "testing/Snapshot.h"
+
+#include <QFile>
+#include <QtEndian>
 
 namespace {
 
@@ -111,28 +115,98 @@ TEST_F(CodeScanScreenTest, WithoutRequesterTheNotificationCarriesNoName)
     EXPECT_TRUE(heard[0].userInfo.isEmpty());
 }
 
-TEST_F(CodeScanScreenTest, APickedPhotoEndsLikeTheCamera)
+TEST_F(CodeScanScreenTest, APickedPhotoIsReadUnderTheCoverAndEndsLikeTheCamera)
+{
+    struct Case
+    {
+        const char* name;
+        QImage photo;
+        std::optional<QString> posted; // nullopt: the scan goes on
+    } const cases[] = {
+        {"a label with a waybill number", platform::fakes::BarcodePicture::code128(QStringLiteral("612345678902")),
+         QStringLiteral("612345678902")},
+        {"a QR code of twelve letters and digits", platform::fakes::BarcodePicture::qrCode(QStringLiteral("AB1234567890")),
+         QStringLiteral("AB1234567890")},
+        {"a code of eleven characters", platform::fakes::BarcodePicture::code128(QStringLiteral("61234567890")),
+         std::nullopt},
+        {"a photo without a code", QImage(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        const int beeps = int(kits.sound.played().size());
+        openScanner();
+        ASSERT_TRUE(ui::user::tap(scanner->scanImageButton()));
+        ASSERT_TRUE(kits.photoPicker.isPresented());
+        QImage photo = c.photo;
+        if (photo.isNull()) {
+            photo = QImage(300, 200, QImage::Format_RGB32);
+            photo.fill(Qt::white);
+        }
+        ASSERT_TRUE(kits.photoPicker.choose(photo));
+        EXPECT_FALSE(kits.photoPicker.isPresented()) << "the picker closes on a pick";
+        EXPECT_TRUE(scanner->isCoverShown());
+        advance(TRVCodeScanViewController::PhotoScanDelayMs - 1);
+        EXPECT_TRUE(scanner->isCoverShown()) << "read half a second after the pick";
+        EXPECT_TRUE(heard.empty());
+        advance(1);
+        EXPECT_FALSE(scanner->isCoverShown()) << "the cover goes whatever the photo held";
+        if (c.posted) {
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].object.toList(), QVariantList{*c.posted});
+            EXPECT_EQ(kits.sound.played().size(), beeps + 1) << "a photo's code beeps like the camera's";
+            advance(TRVPageUtility::DelayMs);
+            advance(ui::Window::TransitionMs);
+            EXPECT_EQ(navigation->topViewController(), root);
+        } else {
+            EXPECT_TRUE(heard.empty());
+            EXPECT_EQ(kits.sound.played().size(), beeps);
+            EXPECT_TRUE(scanner->isScanning()) << "the live scan goes on";
+            navigation->popViewController(false);
+            ui::user::settle();
+        }
+    }
+}
+
+TEST_F(CodeScanScreenTest, PhotoButtonNeedsTheSavedPhotosAndACancelChangesNothing)
 {
     openScanner();
-    scanner->imagePickerDidFinishPicking(platform::fakes::BarcodePicture::code128(QStringLiteral("612345678902")));
-    EXPECT_TRUE(scanner->isCoverShown());
-    advance(TRVCodeScanViewController::PhotoScanDelayMs);
-    EXPECT_FALSE(scanner->isCoverShown());
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].object.toList(), QVariantList{QStringLiteral("612345678902")});
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/code-scan.png")));
+    kits.photoPicker.setSavedPhotosAvailable(false);
+    ASSERT_TRUE(ui::user::tap(scanner->scanImageButton()));
+    EXPECT_EQ(kits.photoPicker.presentations(), 0);
 
-    // A photo without a code: the cover goes, nothing is posted.
-    heard.clear();
-    advance(TRVPageUtility::DelayMs);
-    advance(ui::Window::TransitionMs);
-    openScanner();
-    QImage blank(300, 200, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    scanner->imagePickerDidFinishPicking(blank);
+    kits.photoPicker.setSavedPhotosAvailable(true);
+    ASSERT_TRUE(ui::user::tap(scanner->scanImageButton()));
+    EXPECT_EQ(kits.photoPicker.presentations(), 1);
+    kits.photoPicker.cancel();
     advance(TRVCodeScanViewController::PhotoScanDelayMs);
     EXPECT_FALSE(scanner->isCoverShown());
-    EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(scanner->isScanning());
+    cameraReads(QStringLiteral("612345678901"));
+    EXPECT_EQ(heard.size(), 1u) << "the camera still ends the scan";
+}
+
+TEST_F(CodeScanScreenTest, AnAcceptedCodeBeepsAndVibratesOnce)
+{
+    openScanner();
+    cameraReads(QStringLiteral("61234567890"));
+    EXPECT_TRUE(kits.sound.played().isEmpty()) << "a code that is passed over is not beeped";
+    cameraReads(QStringLiteral("612345678901"));
+    scanner->captureResult(scanner->capture(), {QStringLiteral("612345678902"), QStringLiteral("Code128")});
+    ASSERT_EQ(kits.sound.played().size(), 1);
+    EXPECT_EQ(kits.sound.vibrations(), 1);
+
+    // The beep is the application's own short WAV file.
+    QFile beep(kits.sound.played().first());
+    ASSERT_TRUE(beep.open(QIODevice::ReadOnly)) << beep.fileName().toStdString();
+    const QByteArray wav = beep.readAll();
+    ASSERT_GE(wav.size(), 44);
+    EXPECT_TRUE(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
+    const auto le32 = [&wav](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+    const double seconds = double(le32(40)) / le32(28); // data bytes / bytes per second
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 0.5);
 }
 
 } // namespace

@@ -331,6 +331,9 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     }));
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("验证码已发送"));
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    advance(5 * TRVSearchWaybillImageAuthorizeView::TickMs);
+    EXPECT_EQ(form->codeButton()->title(), QStringLiteral("85秒后重发")) << "the form counts while the code travels";
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/waybill-sms-countdown.png")));
 
     // A wrong code: the server's word in the form, whose entries stay.
     ui::user::tap(form->codeTextField());

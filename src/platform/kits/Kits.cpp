@@ -7,10 +7,12 @@
 #include "location/LocalLocationService.h"
 #include "location/LocalMapSearchService.h"
 #include "photos/FolderPhotoLibrary.h"
+#include "photos/LibraryPhotoPicker.h"
 #include "push/LocalPushService.h"
 #include "share/LocalMessageComposer.h"
 #include "share/LocalWeChatShare.h"
 #include "share/LocalWeiboShare.h"
+#include "sound/LocalSoundPlayer.h"
 #include "speech/LocalSpeechService.h"
 
 #include <memory>
@@ -157,6 +159,26 @@ PhotoLibrary& Kits::photoLibrary()
 void Kits::setPhotoLibrary(PhotoLibrary* kit)
 {
     installed().photoLibrary = kit;
+}
+
+PhotoPicker& Kits::photoPicker()
+{
+    return orLocal<LibraryPhotoPicker>(installed().photoPicker);
+}
+
+void Kits::setPhotoPicker(PhotoPicker* kit)
+{
+    installed().photoPicker = kit;
+}
+
+SoundPlayer& Kits::sound()
+{
+    return orLocal<LocalSoundPlayer>(installed().sound);
+}
+
+void Kits::setSound(SoundPlayer* kit)
+{
+    installed().sound = kit;
 }
 
 ContactStore& Kits::contacts()

@@ -9,7 +9,9 @@ class LocationService;
 class MapSearchService;
 class MessageComposer;
 class PhotoLibrary;
+class PhotoPicker;
 class PushService;
+class SoundPlayer;
 class SpeechService;
 class WeChatShare;
 class WebGeocoder;
@@ -48,6 +50,10 @@ public:
     static void setCamera(Camera* kit);
     static PhotoLibrary& photoLibrary();
     static void setPhotoLibrary(PhotoLibrary* kit);
+    static PhotoPicker& photoPicker();
+    static void setPhotoPicker(PhotoPicker* kit);
+    static SoundPlayer& sound();
+    static void setSound(SoundPlayer* kit);
     static ContactStore& contacts();
     static void setContacts(ContactStore* kit);
 
@@ -65,6 +71,8 @@ public:
         WebGeocoder* webGeocoder = nullptr;
         Camera* camera = nullptr;
         PhotoLibrary* photoLibrary = nullptr;
+        PhotoPicker* photoPicker = nullptr;
+        SoundPlayer* sound = nullptr;
         ContactStore* contacts = nullptr;
     };
 

@@ -15,6 +15,8 @@ FakeKits::FakeKits()
     Kits::setWebGeocoder(&webGeocoder);
     Kits::setCamera(&camera);
     Kits::setPhotoLibrary(&photoLibrary);
+    Kits::setPhotoPicker(&photoPicker);
+    Kits::setSound(&sound);
     Kits::setContacts(&contacts);
 }
 

@@ -8,7 +8,9 @@
 #include "fakes/FakeMapSearchService.h"
 #include "fakes/FakeMessageComposer.h"
 #include "fakes/FakePhotoLibrary.h"
+#include "fakes/FakePhotoPicker.h"
 #include "fakes/FakePushService.h"
+#include "fakes/FakeSoundPlayer.h"
 #include "fakes/FakeSpeechService.h"
 #include "fakes/FakeWeChatShare.h"
 #include "fakes/FakeWebGeocoder.h"
@@ -38,6 +40,8 @@ public:
     FakeWebGeocoder webGeocoder;
     FakeCamera camera;
     FakePhotoLibrary photoLibrary;
+    FakePhotoPicker photoPicker;
+    FakeSoundPlayer sound;
     FakeContactStore contacts;
 
 private:

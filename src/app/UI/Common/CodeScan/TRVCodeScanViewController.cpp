@@ -5,6 +5,7 @@
 
 #include "Kits.h"
 #include "NotificationCenter.h"
+#include "Resources.h"
 #include "Scheduler.h"
 #include "camera/BarcodeDecoder.h"
 #include "controllers/NavigationController.h"
@@ -15,8 +16,11 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/View.h"
+#include "photos/PhotoPicker.h"
+#include "sound/SoundPlayer.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 
 namespace {
@@ -45,6 +49,8 @@ void roundWhiteBorder(ui::Button* button)
 }
 
 constexpr int ScanSide = 220;
+constexpr int ScanTop = 90;
+constexpr int FunBarHeight = 80;
 constexpr int ScanLineTravel = 120;
 
 } // namespace
@@ -71,54 +77,70 @@ void TRVCodeScanViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("运单扫描"));
     QWidget* root = view();
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    root->setPalette(palette);
 
     m_previewView = new ui::ImageView(root);
     m_previewView->setContentMode(ui::ImageView::ContentMode::AspectFill);
-    m_previewView->setGeometry(root->rect());
 
     m_scanContentView = plainView(root, Qt::transparent);
-    m_scanContentView->setGeometry(root->rect());
     m_scanRectView = new ui::ImageView(m_scanContentView);
     static_cast<ui::ImageView*>(m_scanRectView.data())->setBorder(1.0, Qt::white);
-    m_scanRectView->setGeometry((root->width() - ScanSide) / 2, 100, ScanSide, ScanSide);
     m_flashLine = new ui::ImageView(ui::Image::named(QStringLiteral("scan_line")), m_scanRectView);
-    m_flashLine->setGeometry(0, ScanSide / 2, ScanSide, 2);
     m_tipLabel = new ui::Label(TRVLocalizedString("请将运单条码放入框中"), m_scanContentView);
     m_tipLabel->setTextColor(Qt::white);
     m_tipLabel->setFont(ui::Font::system(14));
     m_tipLabel->setTextAlignment(Qt::AlignCenter);
-    m_tipLabel->setGeometry(0, 100 + ScanSide + 16, root->width(), 20);
 
     m_scanFunView = plainView(root, QColor(0, 0, 0, 128));
-    m_scanFunView->setGeometry(0, root->height() - 80, root->width(), 80);
     m_openTorchButton = new ui::Button(ui::Button::Type::Custom, m_scanFunView);
     m_openTorchButton->setObjectName(QStringLiteral("openTorchButton"));
-    m_openTorchButton->setGeometry(root->width() / 2 - 110, 22, 90, 36);
-    roundWhiteBorder(m_openTorchButton);
     m_scanImageButton = new ui::Button(ui::Button::Type::Custom, m_scanFunView);
     m_scanImageButton->setObjectName(QStringLiteral("scanImageButton"));
-    m_scanImageButton->setGeometry(root->width() / 2 + 20, 22, 90, 36);
-    roundWhiteBorder(m_scanImageButton);
     m_scanImageButton->setTitle(TRVLocalizedString("照片"));
     m_scanImageButton->setTitleColor(Qt::white);
-    showTorchLook(false);
     connect(m_openTorchButton, &ui::Button::clicked, this, &TRVCodeScanViewController::openTorchButtonTouched);
     connect(m_scanImageButton, &ui::Button::clicked, this, &TRVCodeScanViewController::scanImageButtonTouched);
 
     m_coverView = plainView(root, QColor(0, 0, 0, 153));
-    m_coverView->setGeometry(root->rect());
     m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::White, m_coverView);
-    m_activityIndicatorView->setGeometry(root->width() / 2 - 20, root->height() / 2 - 20, 40, 40);
     m_coverView->hide();
+    layoutViews();
+    roundWhiteBorder(m_openTorchButton);
+    roundWhiteBorder(m_scanImageButton);
+    showTorchLook(false);
+}
+
+// The navigation stack gives the view its size (under the bar) after it
+// was loaded and after it was told it will appear: the scanner follows.
+bool TRVCodeScanViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::Resize && m_scanFunView) {
+        layoutViews();
+        applyScanRect();
+    }
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+void TRVCodeScanViewController::layoutViews()
+{
+    QWidget* root = view();
+    m_previewView->setGeometry(root->rect());
+    m_scanContentView->setGeometry(root->rect());
+    m_scanRectView->setGeometry((root->width() - ScanSide) / 2, ScanTop, ScanSide, ScanSide);
+    m_flashLine->setGeometry(0, ScanSide / 2, ScanSide, 2);
+    m_tipLabel->setGeometry(0, ScanTop + ScanSide + 16, root->width(), 20);
+    m_scanFunView->setGeometry(0, root->height() - FunBarHeight, root->width(), FunBarHeight);
+    m_openTorchButton->setGeometry(root->width() / 2 - 110, (FunBarHeight - 36) / 2, 90, 36);
+    m_scanImageButton->setGeometry(root->width() / 2 + 20, (FunBarHeight - 36) / 2, 90, 36);
+    m_coverView->setGeometry(root->rect());
+    m_activityIndicatorView->setGeometry(root->width() / 2 - 20, root->height() / 2 - 20, 40, 40);
 }
 
 void TRVCodeScanViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
+    // The camera's picture is framed in black, not in the screens' grey.
+    if (auto* plain = qobject_cast<ui::View*>(view()))
+        plain->setBackgroundColor(Qt::black);
     m_scanRight = false;
     startScanner();
 }
@@ -142,13 +164,8 @@ void TRVCodeScanViewController::startScanner()
         m_capture = platform::Kits::camera().createBarcodeCapture();
     if (!m_capture)
         return;
-    QWidget* root = view();
-    m_previewView->setGeometry(root->rect());
-    // The reader takes its scan area in a 320 x 480 reference space.
-    const QRect frame = m_scanRectView->geometry().translated(m_scanContentView->pos());
-    const qreal sx = root->width() > 0 ? 320.0 / root->width() : 1.0;
-    const qreal sy = root->height() > 0 ? 480.0 / root->height() : 1.0;
-    m_capture->setScanRect(QRectF(frame.x() * sx, frame.y() * sy, frame.width() * sx, frame.height() * sy));
+    m_previewView->setGeometry(view()->rect());
+    applyScanRect();
     m_previewView->lower();
     m_scanContentView->raise();
     m_scanFunView->raise();
@@ -156,6 +173,18 @@ void TRVCodeScanViewController::startScanner()
     m_capture->setDelegate(this);
     m_capture->start();
     showCoverView(false);
+}
+
+void TRVCodeScanViewController::applyScanRect()
+{
+    if (!m_capture)
+        return;
+    QWidget* root = view();
+    // The reader takes its scan area in a 320 x 480 reference space.
+    const QRect frame = m_scanRectView->geometry().translated(m_scanContentView->pos());
+    const qreal sx = root->width() > 0 ? 320.0 / root->width() : 1.0;
+    const qreal sy = root->height() > 0 ? 480.0 / root->height() : 1.0;
+    m_capture->setScanRect(QRectF(frame.x() * sx, frame.y() * sy, frame.width() * sx, frame.height() * sy));
 }
 
 void TRVCodeScanViewController::stopScanner()
@@ -201,14 +230,23 @@ void TRVCodeScanViewController::openTorchButtonTouched()
     openLight(turnOn);
 }
 
-void TRVCodeScanViewController::scanImageButtonTouched()
+void TRVCodeScanViewController::scanImageButtonTouched() { showImagePickerView(); }
+
+void TRVCodeScanViewController::showImagePickerView()
 {
-    // The application has no photo picker of its own yet; a picked photo is
-    // handed to imagePickerDidFinishPicking().
+    platform::PhotoPicker& picker = platform::Kits::photoPicker();
+    if (!picker.isSavedPhotosAvailable())
+        return;
+    QPointer<TRVCodeScanViewController> self(this);
+    picker.pickFromSavedPhotos(this, [self](const QImage& photo) {
+        if (self)
+            self->imagePickerDidFinishPicking(photo);
+    });
 }
 
 void TRVCodeScanViewController::imagePickerDidFinishPicking(const QImage& photo)
 {
+    platform::Kits::photoPicker().dismiss();
     showCoverView(true);
     QPointer<TRVCodeScanViewController> self(this);
     platform::after(PhotoScanDelayMs, [self, photo] {
@@ -285,7 +323,12 @@ void TRVCodeScanViewController::showTorchLook(bool on)
     m_openTorchButton->setTitle(on ? TRVLocalizedString("关灯") : TRVLocalizedString("开灯"));
 }
 
-void TRVCodeScanViewController::playBeep() { QApplication::beep(); }
+void TRVCodeScanViewController::playBeep()
+{
+    platform::SoundPlayer& sound = platform::Kits::sound();
+    sound.playSystemSound(platform::Resources::path(QStringLiteral("sounds/beep.wav")));
+    sound.vibrate();
+}
 
 bool TRVCodeScanViewController::isLightOpened()
 {

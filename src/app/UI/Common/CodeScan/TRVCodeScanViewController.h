@@ -47,7 +47,8 @@ public:
     // Camera results, and a photo's, arrive here.
     void captureResult(platform::BarcodeCapture* capture, const platform::BarcodeResult& result) override;
     void captureFrame(platform::BarcodeCapture* capture, const QImage& frame) override;
-    // The photo picker's answer: the photo as taken is read half a second later.
+    // The photo picker's answer: the picker closes, the cover shows, and the
+    // photo as taken is read half a second later.
     void imagePickerDidFinishPicking(const QImage& photo);
 
     void openTorchButtonTouched();
@@ -68,14 +69,18 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void layoutViews();
     void startScanner();
+    void applyScanRect();
     void stopScanner();
     void showFlashAnimation(bool show);
     void runScanLineLeg(bool down);
     void showCoverView(bool show);
     void showTorchLook(bool on);
+    void showImagePickerView();
     void scanImage(const QImage& photo);
     void playBeep();
     static bool isLightOpened();

@@ -18,15 +18,18 @@
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Mainland/Search/TRVWaybillInputRules.h"
 
+#include "NotificationCenter.h"
 #include "Scheduler.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 #include "core/View.h"
 #include "scroll/ScrollView.h"
 #include "table/TableView.h"
+#include "text/Keyboard.h"
 
 #include <QFontMetrics>
 
@@ -220,11 +223,11 @@ void TRVSearchWaybillDetailViewController::setupStyle()
 
     m_waybillImageAuthorizeView = TRVSearchWaybillImageAuthorizeView::waybillImageAuthorizeView();
     QPointer<TRVSearchWaybillDetailViewController> self(this);
-    m_waybillImageAuthorizeView->setCodeAction([self] {
+    m_waybillImageAuthorizeView->setCodeBlock([self] {
         if (self)
             self->getCaptchaOfWaybillImage();
     });
-    m_waybillImageAuthorizeView->setSubmitAction([self] {
+    m_waybillImageAuthorizeView->setSubmitBlock([self] {
         if (self)
             self->getWaybillImageByCaptcha();
     });
@@ -249,7 +252,7 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
     if (!m_scrollView)
         return;
     const int width = view()->width();
-    m_scrollView->setGeometry(view()->rect());
+    m_scrollView->setGeometry(view()->rect().adjusted(0, 0, 0, -m_scrollViewBottomMargin));
     m_waybillView->setGeometry(0, 0, width, m_waybillViewHeight);
     int y = 36;
     m_destinationView->setGeometry(0, y, width, m_destinationHeight);
@@ -492,6 +495,23 @@ bool TRVSearchWaybillDetailViewController::shouldReturn(ui::TextField* field)
         field->resignFirstResponder();
     }
     return true;
+}
+
+// The keyboard covers the page's bottom: the page ends above it, and the SMS
+// form, at the page's foot, is scrolled into sight while one of its fields types.
+void TRVSearchWaybillDetailViewController::keyboardWillChangeFrame(const platform::Notification& notification)
+{
+    const QRect begin = notification.userInfo.value(ui::Keyboard::FrameBeginKey).toRect();
+    const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
+    // Keyboard frames are in window coordinates, and the window is the phone's screen.
+    m_scrollViewBottomMargin = end.top() == ui::Screen::height ? 0 : qMax(begin.height(), end.height());
+    updateViewConstraints();
+    const ui::Keyboard& keyboard = ui::Keyboard::shared();
+    if (keyboard.isFirstResponder(m_waybillImageAuthorizeView->mobileTextField())
+        || keyboard.isFirstResponder(m_waybillImageAuthorizeView->codeTextField())) {
+        const int bottom = m_scrollView->contentSize().height() - m_scrollView->height();
+        m_scrollView->setContentOffset(QPointF(0, qMax(0, bottom)));
+    }
 }
 
 // --- The signature picture ---

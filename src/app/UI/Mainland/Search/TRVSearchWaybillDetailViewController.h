@@ -96,12 +96,15 @@ public:
     int destinationViewHeight() const { return m_destinationHeight; }
     int productHeight() const { return m_productHeight; }
     int detailViewHeight() const { return m_detailViewHeight; }
+    int scrollViewBottomMargin() const { return m_scrollViewBottomMargin; }
+    ui::ScrollView* scrollView() const { return m_scrollView; }
     // The tab tags, left to right.
     QList<int> tabTags() const;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void keyboardWillChangeFrame(const platform::Notification& notification) override;
 
 private:
     void setupStyle();
@@ -122,6 +125,7 @@ private:
     int m_destinationHeight = 36;
     int m_productHeight = 36;
     int m_detailViewHeight = 0;
+    int m_scrollViewBottomMargin = 0;
 
     QPointer<ui::ScrollView> m_scrollView;
     QPointer<QWidget> m_waybillView;
