@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -63,6 +64,25 @@ TEST(LocalizedStringTest, EveryKeyTheSourcesLookUpIsInEachRegionTable)
                 << "\"" << use.key.toStdString() << "\" (" << use.file.toStdString() << ") is missing from "
                 << table.toStdString();
         }
+    }
+}
+
+TEST(LocalizedStringTest, EachRegionTableNamesAKeyOnce)
+{
+    // A JSON reader keeps one of two equal keys, so a second entry silently replaces a translation.
+    static const QRegularExpression key(QStringLiteral(R"re(^\s*"((?:[^"\\]|\\.)*)"\s*:)re"),
+                                        QRegularExpression::MultilineOption);
+    for (const QString& table : {QStringLiteral("Mainland"), QStringLiteral("HMT"), QStringLiteral("Overseas")}) {
+        SCOPED_TRACE(table.toStdString());
+        QFile file(QStringLiteral(":/resources/strings/") + table + QStringLiteral(".json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QSet<QString> seen;
+        for (auto match = key.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            EXPECT_FALSE(seen.contains(name)) << "\"" << name.toStdString() << "\" twice";
+            seen.insert(name);
+        }
+        EXPECT_FALSE(seen.isEmpty());
     }
 }
 
