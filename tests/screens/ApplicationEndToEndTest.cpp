@@ -11,12 +11,18 @@
 #include "Common/TRVMapHelper.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
+#include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
+#include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controls/Label.h"
+#include "controls/Toolbar.h"
+#include "controllers/BarButtonItem.h"
+#include "table/TableView.h"
 #include "server/DevServer.h"
 #include "testing/Snapshot.h"
 
@@ -52,6 +58,20 @@ protected:
         auto* button = screen->view()->findChild<ui::Button*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(ui::user::tap(button)) << name;
+    }
+
+    // The mainland home of a user who has been through the first start before.
+    TRVHomeViewController* startAtTheMainlandHome()
+    {
+        TRVPersistentManager::getInstance().setM_countryCode(0);
+        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+        delegate = std::make_unique<AppDelegate>();
+        if (!delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()))
+            return nullptr;
+        advance(MainViewController::WelcomeImageMs);
+        auto* stack = qobject_cast<ui::NavigationController*>(
+            delegate->viewController()->tabbarViewController()->selectedViewController());
+        return stack ? qobject_cast<TRVHomeViewController*>(stack->topViewController()) : nullptr;
     }
 
     std::unique_ptr<devserver::DevServer> server;
@@ -149,6 +169,45 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no update offered for the same version";
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() +
                                             QStringLiteral("/first-start-answered.png")));
+}
+
+TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTrackingTileOpensTheQuery)
+{
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ui::Window* window = delegate->window();
+
+    ui::user::tap(home->waybillTextField());
+    ui::user::type(home->waybillTextField(), QStringLiteral("612345678901"));
+    home->toolbar()->items()[3]->trigger(); // "搜索" on the keyboard's bar
+    advance(ui::Window::TransitionMs);
+    auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678901"));
+    EXPECT_TRUE(testing_support::waitUntil([detail] {
+        ui::user::settle();
+        return !detail->routeArray().isEmpty();
+    })) << "the route from the server";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    auto* newest = qobject_cast<TRVSearchWaybillDetailBaseCell*>(detail->routeTableView()->cellForRow({0, 0}));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->routeLabel()->text(), QStringLiteral("快件已签收，签收人：本人"));
+    EXPECT_FALSE(stack->isNavigationBarHidden()) << "the home hides the bar; the detail shows it again";
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-detail.png")));
+
+    stack->popViewController(false);
+    ui::user::settle();
+    ASSERT_EQ(stack->topViewController(), home);
+    tapButton(home, "searchTile");
+    advance(ui::Window::TransitionMs);
+    auto* query = qobject_cast<TRVSearchWaybillViewController*>(stack->topViewController());
+    ASSERT_NE(query, nullptr);
+    QStringList remembered;
+    for (const auto& row : query->queryWaybillHistoryArray())
+        remembered << row.waybillID();
+    EXPECT_EQ(remembered, QStringList{QStringLiteral("612345678901")}) << "the query is in the history";
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-query.png")));
 }
 
 } // namespace
