@@ -35,6 +35,21 @@ class TRVWaybillImageCaptchaInputUIData;
 class TRVWaybillImageInputUIData;
 class TRVWaybillQueryHistoryPersistentData;
 class TRVWaybillRouteDetailInputUIData;
+// Account
+class TRVGetCaptchaWithoutPwdInputUIData;
+class TRVLoginByCaptchaInputUIData;
+class TRVLoginInputUIData;
+class TRVLoginOutputUIData;
+class TRVNickNameInputDataUIData;
+class TRVPhoneBindInputUIData;
+class TRVRegistCaptchaInputUIData;
+class TRVRegisterByCaptchaInputUIData;
+class TRVRegistInputUIData;
+class TRVRegistInputUIData_HMT;
+class TRVRegistInputUIData_OS;
+class TRVResetPasswordInputUIData;
+class TRVSecretCaptchaInputUIData;
+class TRVUpdatePasswordInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -240,6 +255,96 @@ public:
     // GetSelfTerminalsPrintDetailDidFinished with a TRVSelfTerminalsPrintDetailOutputUIData.
     void getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
     void TRVHttpService_OnGetImageFromTerminal(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Account (TRVDataControllerManagerAccount*.cpp). A request without a
+    // record sends nothing and is never answered; its texts go to the service
+    // manager unchanged, which answers empty ones at once with -30000 (heard as
+    // a failure without status, "网络异常"). Every answer broadcasts an expired
+    // login first (see broadcastAnswer), applies its changes to the settings
+    // store and hasPwd, then broadcasts under its own name, so listeners see the
+    // device as the answer left it.
+    // Logging in by password (LoginDidFinished, TRVLoginOutputUIData) or by SMS
+    // code (LoginByCaptchaDidFinished, TRVLoginByCaptchaOutputUIData).
+    void loginWithData(const TRVLoginInputUIData* data);
+    void loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data);
+    // The logged-in member's summary (GetUserInfoDataDidFinished,
+    // TRVUserInfoOutputUIData) and the logout (LogoutDidFinished); without a
+    // logged-in member both send nothing and are never answered.
+    void getUserInfo();
+    void logout();
+    void TRVHttpService_OnLoggedIn(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnLoggedInWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetMyAccountInfo(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnLoggedOut(const platform::Error& error, const QVariantMap& result) override;
+
+    // Registration: Hong Kong, Macau and Taiwan by password and SMS code
+    // (RegistDidFinished, TRVRegistOutputUIData; registWithData is the same
+    // operation), the mainland by SMS code alone (RegistByCaptchaDidFinished,
+    // TRVRegisterByCaptchaOutputUIData), overseas by e-mail and password
+    // (OS_RegistDidFinished, TRVRegistOutputUIData_OS, broadcast before the
+    // new member is stored). A success stores the new member number.
+    void HMT_registWithData(const TRVRegistInputUIData_HMT* data);
+    void registWithData(const TRVRegistInputUIData* data);
+    void registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data);
+    void OS_registWithData(const TRVRegistInputUIData_OS* data);
+    // SMS codes without a member: for registering with a password
+    // (GetRegistCaptchaDidFinished), registering without one
+    // (GetRegistCaptchaWithoutPwdDidFinished), logging in
+    // (GetLoginCaptchaWithoutPwdDidFinished), ordering without an account
+    // (GetOrderCaptchaWithoutLoginDidFinished).
+    void getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data);
+    void getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    void getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    void getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    void TRVHttpService_OnRegistered(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnRegisteredWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnMailRegistered(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetRegisterCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetRegisterCaptchaWithoutPwd(const platform::Error& error,
+                                                       const QVariantMap& result) override;
+    void TRVHttpService_OnGetLoginCaptchaWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetOrderCaptchaWithoutLogin(const platform::Error& error,
+                                                      const QVariantMap& result) override;
+
+    // The member's SMS codes (operationType 0 first mobile, 1 moving to a new
+    // mobile, 2 password reset; any other value sends nothing), each answered
+    // as GetSecretCaptchaDidFinished and then under its purpose's own name.
+    void getSecretCaptchaWithData(const TRVSecretCaptchaInputUIData* data);
+    // Password reset by e-mail (ResetPasswordByMailDidFinished) and by SMS code
+    // (ResetPasswordByPhoneDidFinished, TRVResetPasswordOutputUIData; a success
+    // means the member has a password now), password change
+    // (UpdatePasswordDidFinished), binding the mobile (BindPhoneDidFinished)
+    // and the nickname (UpdateNickNameDidFinished). The stored bound mobile and
+    // nickname stay as they were until the next login brings the server's.
+    void resetPasswordByMail(const TRVResetPasswordInputUIData* data);
+    void resetPasswordByPhone(const TRVResetPasswordInputUIData* data);
+    void updatePasswordWithData(const TRVUpdatePasswordInputUIData* data);
+    void bindPhoneWithData(const TRVPhoneBindInputUIData* data);
+    void updateNickNameWithData(const TRVNickNameInputDataUIData* data);
+    // The one answer of the member's codes, routed by the code type it carries ("1", "2", "3").
+    void TRVHttpService_OnGetCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetCaptchaInBinding(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetCaptchaInRebinding(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetCaptchaInForgettingPwd(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnResetPasswordByMail(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnResetPassword(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnChangePassword(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnBindMobile(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnChangeNickName(const platform::Error& error, const QVariantMap& result) override;
+
+protected:
+    // What a member's login answer changes on the device, also for an order
+    // placed without an account: another member than the stored one is
+    // forgotten with the caches and the re-login reminder goes on (for every
+    // answer, failed ones too); a success ("1") stores the member, sets hasPwd
+    // to `hasPassword` (none keeps it) and asks for the first page of both
+    // address books.
+    void applyMemberLogin(const TRVLoginOutputUIData& record, std::optional<bool> hasPassword);
+    // The first page of five of the sender's and then the receiver's address book.
+    void prefetchAddressBooks();
+    // broadcastAnswer with the answer's changes to the device made between the
+    // expired-login broadcast and the answer's own.
+    void broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record, const std::function<void()>& changes);
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
