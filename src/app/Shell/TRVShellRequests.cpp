@@ -63,7 +63,11 @@ void TRVFacadeShellRequests::getMessageList(const QString&, const QString&, int)
 void TRVFacadeShellRequests::getSenderAddressBookList(const QString&, const QString&) {}
 // TRVDataControllerManager::getReciverAddressBookListWithData (TRVAddressBookListInputUIData)
 void TRVFacadeShellRequests::getReciverAddressBookList(const QString&, const QString&) {}
-// --- Waybill lists
+// TRVDataControllerManager::markNotificationAsReadWithData (TRVNotificationMarkInputUIData)
+void TRVFacadeShellRequests::markNotificationAsRead(const QString&, const QString&) {}
+
+// --- Waybill lists: the start-up fetch of the delivered first pages.
+
 void TRVFacadeShellRequests::getReceiveWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
 {
     TRVReceiveWaybillListInputUIData data;
@@ -72,6 +76,7 @@ void TRVFacadeShellRequests::getReceiveWaybillList(const QString& pageNumber, co
     data.setIsDelivered(isDelivered);
     facade().getReceiveWaybillListWithData(&data);
 }
+
 void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
 {
     TRVSendWaybillListInputUIData data;
@@ -80,5 +85,3 @@ void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const
     data.setIsDelivered(isDelivered);
     facade().getSendWaybillListWithData(&data);
 }
-// TRVDataControllerManager::markNotificationAsReadWithData (TRVNotificationMarkInputUIData)
-void TRVFacadeShellRequests::markNotificationAsRead(const QString&, const QString&) {}
