@@ -16,10 +16,15 @@
 #include <vector>
 
 class TRVAdviceInputUIData;
+class TRVBookPickupTimeListInputUIData;
 class TRVCaptchaWaybillImageInputUIData;
 class TRVJPushInputUIData;
+class TRVReceiveWaybillListInputUIData;
 class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVServiceManager;
+class TRVSendWaybillListInputUIData;
+class TRVSendWaybillOrderDeleteInputUIData;
+class TRVSendWaybillOrderListInputUIData;
 class TRVShopListInputUIData;
 class TRVShopCountInputUIData;
 class TRVMyShopListInputUIData;
@@ -32,7 +37,13 @@ class TRVUploadMediaQueue;
 class TRVWaybillBarcodeInputUIData;
 class TRVWaybillEStubsInputUIData;
 class TRVWaybillImageCaptchaInputUIData;
+class TRVWaybillCancelForwardInputUIData;
+class TRVWaybillDeleteInputUIData;
+class TRVWaybillForwardInputUIData;
 class TRVWaybillImageInputUIData;
+class TRVWaybillMemoInputUIData;
+class TRVWaybillMemoOutputUIData;
+class TRVWaybillPrivateDetailInputUIData;
 class TRVWaybillQueryHistoryPersistentData;
 class TRVWaybillRouteDetailInputUIData;
 // Account
@@ -345,6 +356,64 @@ protected:
     // broadcastAnswer with the answer's changes to the device made between the
     // expired-login broadcast and the answer's own.
     void broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record, const std::function<void()>& changes);
+
+    // --- Member waybills (TRVDataControllerManagerWaybillMember.cpp and
+    // TRVDataControllerManagerWaybillLists.cpp): the member's view of one
+    // waybill, its pickup times, forwarding, deletion, the memo, and the
+    // received and sent lists. Each needs a logged-in member.
+    // GetWaybillPrivateDetailDidFinished with a TRVWaybillPrivateDetailOutputUIData.
+    void getWaybillPrivateDetailWithData(const TRVWaybillPrivateDetailInputUIData* data);
+    void TRVHttpService_OnGetWaybillDetail(const platform::Error& error, const QVariantMap& result) override;
+    // GetBookPickupTimeListDidFinished with a TRVBookPickupTimeListOutputUIData.
+    void getBookPickupTimeListWithData(const TRVBookPickupTimeListInputUIData* data);
+    void TRVHttpService_OnGetSchedulePickupTime(const platform::Error& error, const QVariantMap& result) override;
+    // ForwardWaybillDidFinished (status only); the answers of forwarding and
+    // of changing a forwarding both come back this way.
+    void forwardWaybillWithData(const TRVWaybillForwardInputUIData* data);
+    void TRVHttpService_OnTransferDelivery(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnSubmitTransferDelivery(const platform::Error& error, const QVariantMap& result);
+    // CancelForwardWaybillDidFinished (status only).
+    void cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data);
+    void TRVHttpService_OnCancelTransferDelivery(const platform::Error& error, const QVariantMap& result) override;
+    // DeleteWaybillDidFinished (status only). The numbers join the filter list
+    // of their side at once, hidden from that side's lists and cached pages,
+    // and the whole filter list goes to the server, so that numbers an earlier
+    // refused delete left waiting travel again; the answer releases them.
+    void deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data);
+    void TRVHttpService_OnDeleteShipments(const platform::Error& error, const QVariantMap& result) override;
+    // The member's memo on a waybill, from the device, answered at once (no
+    // broadcast: no listener hears memos; screens read them from the table).
+    TRVWaybillMemoOutputUIData getWaybillMemoWithData(const TRVWaybillMemoInputUIData* data) const;
+    // A page of the received or the sent list; the kind's answer comes as
+    // Get{Receive,Send}WaybillList{Delivered,UnDelivered}DidFinished with a
+    // TRVReceiveWaybillListOutputUIData or TRVSendWaybillListOutputUIData.
+    // Page "1" of a delivered list is first answered from the list cache,
+    // within the call, when the cache has rows to show.
+    void getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData* data);
+    void TRVHttpService_OnTrackIncommingShipment(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnTrackIncommingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackIncommingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
+    void getSendWaybillListWithData(const TRVSendWaybillListInputUIData* data);
+    void TRVHttpService_OnTrackOutgoingShipment(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnTrackOutgoingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackOutgoingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
+    // The mainland sent screen's lists of orders with their waybills, by kind
+    // (0 cancelled, 1 signed for, 2 not yet signed for; any other kind is
+    // never answered): GetSendWaybillOrderList{Cancel,Delivered,UnDelivered}DidFinished
+    // with a TRVSendWaybillOrderListOutputUIData. Never from a cache.
+    void getSendWaybillOrderListWithData(const TRVSendWaybillOrderListInputUIData* data);
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybill(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybillCancel(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybillUnsign(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybillSign(const platform::Error& error, const QVariantMap& result);
+    // Orders out of one of those lists (status only), as
+    // DeleteSendWaybillOrders{Cancel,Delivered,UnDelivered}DidFinished. No
+    // filter list is involved.
+    void deleteSendWaybillOrdersWithData(const TRVSendWaybillOrderDeleteInputUIData* data);
+    void TRVHttpService_OnDeleteShipmentsAndWaybills(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnDeleteShipmentsAndWaybillsCancel(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnDeleteShipmentsAndWaybillsUnDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnDeleteShipmentsAndWaybillsDelivered(const platform::Error& error, const QVariantMap& result);
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first

@@ -121,6 +121,10 @@ public:
     // for a number without a memo row.
     std::optional<QString> waybillMemoByWaybillID(const std::optional<QString>& waybillID) const;
 
+    // --- Waybill lists
+    // Empties the first pages the received and sent waybill lists keep.
+    void clearWaybillListCaches() const;
+
 private:
     static platform::UserDefaults& defaults();
     std::optional<QString> text(const QString& key) const;

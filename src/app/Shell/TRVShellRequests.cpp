@@ -2,6 +2,7 @@
 
 #include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 
 namespace {
 TRVShellRequests*& installed()
@@ -62,9 +63,25 @@ void TRVFacadeShellRequests::getMessageList(const QString&, const QString&, int)
 void TRVFacadeShellRequests::getSenderAddressBookList(const QString&, const QString&) {}
 // TRVDataControllerManager::getReciverAddressBookListWithData (TRVAddressBookListInputUIData)
 void TRVFacadeShellRequests::getReciverAddressBookList(const QString&, const QString&) {}
-// TRVDataControllerManager::getReceiveWaybillListWithData (TRVReceiveWaybillListInputUIData)
-void TRVFacadeShellRequests::getReceiveWaybillList(const QString&, const QString&, bool) {}
-// TRVDataControllerManager::getSendWaybillListWithData (TRVSendWaybillListInputUIData)
-void TRVFacadeShellRequests::getSendWaybillList(const QString&, const QString&, bool) {}
 // TRVDataControllerManager::markNotificationAsReadWithData (TRVNotificationMarkInputUIData)
 void TRVFacadeShellRequests::markNotificationAsRead(const QString&, const QString&) {}
+
+// --- Waybill lists: the start-up fetch of the delivered first pages.
+
+void TRVFacadeShellRequests::getReceiveWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
+{
+    TRVReceiveWaybillListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    data.setIsDelivered(isDelivered);
+    facade().getReceiveWaybillListWithData(&data);
+}
+
+void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
+{
+    TRVSendWaybillListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    data.setIsDelivered(isDelivered);
+    facade().getSendWaybillListWithData(&data);
+}
