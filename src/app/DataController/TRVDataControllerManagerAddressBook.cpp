@@ -61,7 +61,8 @@ int pageValue(const std::optional<QString>& text)
 
 void TRVDataControllerManager::getIncrementAddresses()
 {
-    service().getAlterationAddressBook(TRVPersistentManager::getInstance().m_AddressUpdateTime(), QString());
+    service().getAlterationAddressBook(TRVPersistentManager::getInstance().m_AddressUpdateTime(),
+                                       QString(QLatin1String("")));
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetAlerationAddressBook(const platform::Error& error,

@@ -6,6 +6,7 @@
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookThreeInOneCityListOutputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressListOutputUIData.h"
+#include "Persistence/TRVDatabase.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include "Error.h"
@@ -241,6 +242,56 @@ TEST_F(AddressAnswers, AFailedThreeInOneExchangeChangesNothing)
         });
     EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("5"));
     EXPECT_TRUE(threeInOneRows().isEmpty());
+}
+
+// An answer whose rows cannot all be written is kept out whole, and its
+// version stays, so that the next request asks for the same rows again.
+TEST_F(AddressAnswers, AnAnswerThatCannotBeWrittenWholeLeavesItsVersionForTheNextRequest)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> answer;
+        std::function<QString()> version;
+        std::function<int()> rows;
+    };
+    const Case cases[] = {
+        {"region changes",
+         [this] {
+             changes(R"({"status":"1","result":{"address_db_ver":"1700000000000","results":[
+               {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"K","countyname":"一","langCode":"sc","cmdType":"1"},
+               {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"L","countyname":"二","langCode":"tc","cmdType":"1"}]}})",
+                     [](const auto& record) { EXPECT_EQ(record.addressArr().size(), 2) << "still told"; });
+         },
+         [] { return store().m_AddressUpdateTime(); },
+         [] {
+             return int(namesOfCounty<TRVRegionPersistentData_zh_Hans>("K").size() +
+                        namesOfCounty<TRVRegionPersistentData_zh_Hant>("L").size());
+         }},
+        {"three-in-one rows",
+         [this] {
+             cities(R"({"status":"1","result":{"updateTime":"1700000000000","threeInOneCity":[
+               {"cityCode":"440300","code":"440305","codeType":"A","keyWord":""},
+               {"cityCode":"110100","code":"110100","codeType":"C","keyWord":""}]}})");
+         },
+         [] { return store().m_ThreeInOneUpdateTime(); }, [] { return int(store().getAllThreeInOneCityInfo().size()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = c.version();
+        ASSERT_EQ(c.rows(), 0);
+        // The first row goes in; the second one's statement fails.
+        int inserts = 0;
+        TRVDatabase::setStatementFault(
+            [&inserts](const QString& sql) { return sql.startsWith(QLatin1String("insert")) && ++inserts == 2; });
+        c.answer();
+        TRVDatabase::setStatementFault({});
+        EXPECT_EQ(c.rows(), 0) << "the row that went in was taken back";
+        EXPECT_EQ(c.version(), before);
+        c.answer();
+        EXPECT_EQ(c.rows(), 2) << "asked again, the answer is applied";
+        EXPECT_EQ(c.version(), QStringLiteral("1700000000000"));
+    }
 }
 
 // ---------------------------------------------------------------------------

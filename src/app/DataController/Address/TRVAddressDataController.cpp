@@ -10,12 +10,15 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
-// The place a change names, in the table of its language.
-template <class Table> void applyChange(const TRVAddressItemOutputNetData& change)
+// The place a change names, in the table of its language. True when it is
+// written or deleted, and for a change without a country, which the tables
+// refuse by design; false only when the database failed.
+template <class Table> bool applyChange(const TRVAddressItemOutputNetData& change)
 {
     Table place;
     place.setCountry_id(change.countryCode().value_or(QString()));
@@ -26,32 +29,31 @@ template <class Table> void applyChange(const TRVAddressItemOutputNetData& chang
     place.setCity_name(change.cityname().value_or(QString()));
     place.setCounty_id(change.countyid().value_or(QString()));
     place.setCounty_name(change.countyname().value_or(QString()));
+    if (place.country_id().isEmpty())
+        return true;
     const QString command = change.cmdType().value_or(QString());
     if (command == QLatin1String("1") || command == QLatin1String("3"))
-        place.update();
-    else
-        place.deleteAddressRecordByIds();
+        return place.update();
+    return place.deleteAddressRecordByIds();
 }
 
-void applyChange(const TRVAddressItemOutputNetData& change)
+bool applyChange(const TRVAddressItemOutputNetData& change)
 {
     const QString language = change.langCode().value_or(QString());
     if (language == QLatin1String("sc"))
-        applyChange<TRVRegionPersistentData_zh_Hans>(change);
-    else if (language == QLatin1String("tc"))
-        applyChange<TRVRegionPersistentData_zh_Hant>(change);
-    else
-        applyChange<TRVRegionPersistentData_en>(change);
+        return applyChange<TRVRegionPersistentData_zh_Hans>(change);
+    if (language == QLatin1String("tc"))
+        return applyChange<TRVRegionPersistentData_zh_Hant>(change);
+    return applyChange<TRVRegionPersistentData_en>(change);
 }
 
-// The version goes in only once every change is written: stored first, an end
-// of the process in between would leave the rest of the changes unasked for.
-template <class Table> bool writeAll(const std::function<void()>& write)
+// An answer is applied whole or not at all, and its version is stored only
+// once every row is in: were the version stored first, or a failed row kept
+// out, the next request would never ask for the missing rows again. Answers
+// whether the rows are in.
+template <class Table> bool writeAll(const std::function<bool()>& write)
 {
-    return Table::inTransaction([&write] {
-        write();
-        return true;
-    });
+    return Table::inTransaction(write);
 }
 
 } // namespace
@@ -65,15 +67,16 @@ TRVAddressListOutputUIData TRVAddressDataController::manageIncrementAddressesDat
     record.setUpdateTime(reply.updateTime());
     QList<TRVAddressItemOutputUIData> changes;
     const QList<TRVAddressItemOutputNetData> items = reply.addressArr();
-    const bool written = writeAll<TRVRegionPersistentData_zh_Hans>([&] {
-        for (const TRVAddressItemOutputNetData& item : items) {
-            TRVAddressItemOutputUIData change;
+    for (const TRVAddressItemOutputNetData& item : items) {
+        TRVAddressItemOutputUIData change;
 #define TRV_COPY_CHANGE(field, setter, key) change.setter(item.field());
-            TRV_ADDRESS_CHANGE_FIELDS(TRV_COPY_CHANGE)
+        TRV_ADDRESS_CHANGE_FIELDS(TRV_COPY_CHANGE)
 #undef TRV_COPY_CHANGE
-            changes.append(change);
-            applyChange(item);
-        }
+        changes.append(change);
+    }
+    const bool written = writeAll<TRVRegionPersistentData_zh_Hans>([&items] {
+        return std::all_of(items.cbegin(), items.cend(),
+                           [](const TRVAddressItemOutputNetData& item) { return applyChange(item); });
     });
     if (written)
         TRVPersistentManager::getInstance().setM_AddressUpdateTime(reply.updateTime().value_or(QString()));
@@ -90,18 +93,22 @@ TRVAddressBookThreeInOneCityListOutputUIData TRVAddressDataController::threeInOn
     record.setUpdateTime(reply.updateTime());
     QList<TRVAddressBookThreeInOneCityItemOutputUIData> cities;
     const QList<TRVAddressBookThreeInOneCityItemOutputNetData> items = reply.cities();
-    const bool written = writeAll<TRVThreeInOnePersistentData>([&] {
-        for (const TRVAddressBookThreeInOneCityItemOutputNetData& item : items) {
-            TRVAddressBookThreeInOneCityItemOutputUIData city;
-            TRVThreeInOnePersistentData row;
+    QList<TRVThreeInOnePersistentData> rows;
+    for (const TRVAddressBookThreeInOneCityItemOutputNetData& item : items) {
+        TRVAddressBookThreeInOneCityItemOutputUIData city;
+        TRVThreeInOnePersistentData row;
 #define TRV_COPY_THREE_IN_ONE(field, setter, key, column) \
     city.setter(item.field());                             \
     row.column(item.field().value_or(QString()));
-            TRV_THREE_IN_ONE_FIELDS(TRV_COPY_THREE_IN_ONE)
+        TRV_THREE_IN_ONE_FIELDS(TRV_COPY_THREE_IN_ONE)
 #undef TRV_COPY_THREE_IN_ONE
-            cities.append(city);
-            row.update();
-        }
+        cities.append(city);
+        rows.append(row);
+    }
+    // A row without a city id is refused by design and does not fail the answer.
+    const bool written = writeAll<TRVThreeInOnePersistentData>([&rows] {
+        return std::all_of(rows.begin(), rows.end(),
+                           [](TRVThreeInOnePersistentData& row) { return row.city_id().isEmpty() || row.update(); });
     });
     if (written)
         TRVPersistentManager::getInstance().setM_ThreeInOneUpdateTime(reply.updateTime().value_or(QString()));

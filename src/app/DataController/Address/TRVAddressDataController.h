@@ -19,11 +19,12 @@ class TRVAddressListOutputUIData;
 class TRVAddressDataController : public TRVDataController
 {
 public:
-    // Applies the region changes to the language tables and then stores the
-    // new version, so that changes not yet written are asked for again.
+    // Applies the region changes to the language tables, all or none, and
+    // stores the new version only once they are in, so that changes not
+    // written are asked for again.
     TRVAddressListOutputUIData manageIncrementAddressesDataWithDictionary(const QVariantMap& dictionary,
                                                                           const platform::Error& error) const;
-    // Stores the rows and then the new update time, for the same reason.
+    // Stores the rows, all or none, and then the new update time, for the same reason.
     TRVAddressBookThreeInOneCityListOutputUIData threeInOneCitiesDataWithDictionary(const QVariantMap& dictionary,
                                                                                     const platform::Error& error) const;
 
