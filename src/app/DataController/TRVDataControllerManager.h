@@ -62,6 +62,13 @@ class TRVResetPasswordInputUIData;
 class TRVSecretCaptchaInputUIData;
 class TRVUpdatePasswordInputUIData;
 
+// --- Region and address book
+class TRVAddressBookDeleteInputUIData;
+class TRVAddressBookItemInputUIData;
+class TRVAddressBookItemOutputUIData;
+class TRVAddressBookListInputUIData;
+class TRVRegionInputUIData;
+
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
 // reads and writes the settings store, and broadcasts every answer to the
@@ -414,6 +421,52 @@ protected:
     void TRVHttpService_OnDeleteShipmentsAndWaybillsCancel(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnDeleteShipmentsAndWaybillsUnDelivered(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnDeleteShipmentsAndWaybillsDelivered(const platform::Error& error, const QVariantMap& result);
+
+    // --- Region and address book (TRVDataControllerManagerRegion.cpp,
+    // TRVDataControllerManagerAddressBook.cpp).
+    // Region pickers, answered from the local region database inside the call
+    // with a TRVRegionOutputUIData (status "1" and the places, or "0" and no
+    // list); a missing record reads as language 0 with no place.
+    void getAllCountrysWithData(const TRVRegionInputUIData* data);
+    void getProvincesWithData(const TRVRegionInputUIData* data);
+    void getCitysWithData(const TRVRegionInputUIData* data);
+    void getCountiesWithData(const TRVRegionInputUIData* data); // by the city's name
+    void getAllCitiesID();                                         // the mainland's, simplified Chinese
+    void getHMTProvincesWithData(const TRVRegionInputUIData* data); // every country but the record's
+    // The ids of the first simplified Chinese place with these names (see TRVPersistentManager).
+    QVariantMap getCodesWithProvinceName(const QString& provinceName, const QString& cityName,
+                                         const QString& countyName) const;
+    // The server's changes to the region database since the stored version,
+    // applied as they arrive: GetIncrementAddressesDidFinished with a TRVAddressListOutputUIData.
+    void getIncrementAddresses();
+    void TRVHttpService_OnGetAlerationAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    // The three-in-one rows since the stored update time, stored as they
+    // arrive: GetThreeInOneCitiesDidFinished with a TRVAddressBookThreeInOneCityListOutputUIData.
+    void getThreeInOneCities();
+    void TRVHttpService_OnGetThreeInOneCity(const platform::Error& error, const QVariantMap& result) override;
+    // The member's address books (0 sender, 1 receiver). Add and change answer
+    // with a TRVAddressBookAddOutputUIData, set-default and delete with the
+    // status only; a delete takes the entry out of the cache whatever the answer.
+    void addAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    void updateAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    void setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    void deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data);
+    // A page of a book as a TRVAddressBookListOutputUIData. For page "1" (and
+    // a missing record) the cached first page is broadcast at once, inside
+    // the call, before the server is asked.
+    void getSenderAddressBookListWithData(const TRVAddressBookListInputUIData* data);
+    void getReciverAddressBookListWithData(const TRVAddressBookListInputUIData* data);
+    // The cached sender to preset a new order with; nothing is broadcast.
+    std::optional<TRVAddressBookItemOutputUIData> bestMatchAddressBookAddressBook() const;
+    void TRVHttpService_OnAddAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnChangeAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_SetDefaultAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnDeleteAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    // Both books' pages come here and go on by the book the request named.
+    void TRVHttpService_OnGetAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetSenderAddressBook(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetRecipientAddressBook(const platform::Error& error, const QVariantMap& result);
+    void requestAddressBookPage(const TRVAddressBookListInputUIData* data, int type, TRVBroadcast sel);
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first

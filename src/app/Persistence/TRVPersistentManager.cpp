@@ -400,4 +400,6 @@ void TRVPersistentManager::clearAllCaches() const
     // The first-page caches (messages, waybills, address books, orders, in this
     // order) are emptied here once their record classes exist.
     clearWaybillListCaches();
+
+    clearAddressBookCaches();
 }

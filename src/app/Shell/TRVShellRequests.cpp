@@ -1,5 +1,6 @@
 #include "Shell/TRVShellRequests.h"
 
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
@@ -53,10 +54,6 @@ void TRVFacadeShellRequests::registDevice(const QString& registrationID)
 // operation below names the facade operation it stands for and forwards to it
 // once the facade offers it.
 
-// TRVDataControllerManager::getIncrementAddresses
-void TRVFacadeShellRequests::getIncrementAddresses() {}
-// TRVDataControllerManager::getThreeInOneCities
-void TRVFacadeShellRequests::getThreeInOneCities() {}
 // TRVDataControllerManager::getMessageListWithData (TRVMessageListInputUIData)
 void TRVFacadeShellRequests::getMessageList(const QString&, const QString&, int) {}
 // TRVDataControllerManager::getSenderAddressBookListWithData (TRVAddressBookListInputUIData)
@@ -84,4 +81,38 @@ void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const
     data.setPageSize(pageSize);
     data.setIsDelivered(isDelivered);
     facade().getSendWaybillListWithData(&data);
+
+// TRVDataControllerManager::getReceiveWaybillListWithData (TRVReceiveWaybillListInputUIData)
+void TRVFacadeShellRequests::getReceiveWaybillList(const QString&, const QString&, bool) {}
+// TRVDataControllerManager::getSendWaybillListWithData (TRVSendWaybillListInputUIData)
+void TRVFacadeShellRequests::getSendWaybillList(const QString&, const QString&, bool) {}
+// TRVDataControllerManager::markNotificationAsReadWithData (TRVNotificationMarkInputUIData)
+void TRVFacadeShellRequests::markNotificationAsRead(const QString&, const QString&) {}
+
+// --- Region and address book
+
+void TRVFacadeShellRequests::getIncrementAddresses()
+{
+    facade().getIncrementAddresses();
+}
+
+void TRVFacadeShellRequests::getThreeInOneCities()
+{
+    facade().getThreeInOneCities();
+}
+
+void TRVFacadeShellRequests::getSenderAddressBookList(const QString& pageNumber, const QString& pageSize)
+{
+    TRVAddressBookListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    facade().getSenderAddressBookListWithData(&data);
+}
+
+void TRVFacadeShellRequests::getReciverAddressBookList(const QString& pageNumber, const QString& pageSize)
+{
+    TRVAddressBookListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    facade().getReciverAddressBookListWithData(&data);
 }
