@@ -1,5 +1,6 @@
 #include "Shell/TRVShellRequests.h"
 
+#include "DataController/Message/DataModel/UI/TRVMessageInputUIData.h"
 #include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 
@@ -56,8 +57,6 @@ void TRVFacadeShellRequests::registDevice(const QString& registrationID)
 void TRVFacadeShellRequests::getIncrementAddresses() {}
 // TRVDataControllerManager::getThreeInOneCities
 void TRVFacadeShellRequests::getThreeInOneCities() {}
-// TRVDataControllerManager::getMessageListWithData (TRVMessageListInputUIData)
-void TRVFacadeShellRequests::getMessageList(const QString&, const QString&, int) {}
 // TRVDataControllerManager::getSenderAddressBookListWithData (TRVAddressBookListInputUIData)
 void TRVFacadeShellRequests::getSenderAddressBookList(const QString&, const QString&) {}
 // TRVDataControllerManager::getReciverAddressBookListWithData (TRVAddressBookListInputUIData)
@@ -66,5 +65,22 @@ void TRVFacadeShellRequests::getReciverAddressBookList(const QString&, const QSt
 void TRVFacadeShellRequests::getReceiveWaybillList(const QString&, const QString&, bool) {}
 // TRVDataControllerManager::getSendWaybillListWithData (TRVSendWaybillListInputUIData)
 void TRVFacadeShellRequests::getSendWaybillList(const QString&, const QString&, bool) {}
-// TRVDataControllerManager::markNotificationAsReadWithData (TRVNotificationMarkInputUIData)
-void TRVFacadeShellRequests::markNotificationAsRead(const QString&, const QString&) {}
+
+// --- Messages
+
+void TRVFacadeShellRequests::getMessageList(const QString& pageNumber, const QString& pageSize, int messageType)
+{
+    TRVMessageListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    data.setMessageType(messageType);
+    facade().getMessageListWithData(&data);
+}
+
+void TRVFacadeShellRequests::markNotificationAsRead(const QString& bizID, const QString& notificationType)
+{
+    TRVNotificationMarkInputUIData data;
+    data.setBizID(bizID);
+    data.setNotificationType(notificationType);
+    facade().markNotificationAsReadWithData(&data);
+}

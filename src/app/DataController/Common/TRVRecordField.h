@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The records of the member families hold many plain fields; each is a getter
+// named as the field and a setter, as every record of the facade has.
+#define TRV_RECORD_FIELD(Type, name, setter) \
+public: \
+    const Type& name() const { return m_##name; } \
+    void setter(const Type& value) { m_##name = value; } \
+\
+private: \
+    Type m_##name{};
+
+// A text a reply may lack (none) as well as hold empty.
+using TRVRecordText = std::optional<QString>;
