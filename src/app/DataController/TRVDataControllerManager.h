@@ -468,6 +468,62 @@ protected:
     void TRVHttpService_OnGetRecipientAddressBook(const platform::Error& error, const QVariantMap& result);
     void requestAddressBookPage(const TRVAddressBookListInputUIData* data, int type, TRVBroadcast sel);
 
+    // --- Messages (TRVDataControllerManagerMessage.cpp). Message types are 1
+    // to 4; a missing record (a wrong type for a list, no business number for
+    // a push) sends nothing and broadcasts nothing. The records are declared
+    // where they are named, so that this family keeps to its own lines here.
+    // A page-1 list first broadcasts the cached first page (when it holds an
+    // item), then the server's page; both on the type's list broadcast.
+    void getMessageListWithData(const class TRVMessageListInputUIData* data);
+    void markMessageAsReadWithData(const class TRVMessageMarkInputUIData* data);
+    void markNotificationAsReadWithData(const class TRVNotificationMarkInputUIData* data);
+    // The ids stay hidden from lists and the cache until the answer comes;
+    // every unanswered id is sent again with the next delete.
+    void deleteMessageWithData(const class TRVMessageDeleteInputUIData* data);
+    void getMessageUnsignedCount();
+    void TRVHttpService_OnGetMyMessages(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetMyShipmentMessages(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetMyOutgoingShipmentMessages(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetMyIncomingShipmentMessages(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetMyOtherMessages(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnMarkMessageAsRead(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnMarkNotificationAsRead(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnDeleteMessage(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnQueryUnreadMessageCount(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Monthly-settlement cards (TRVDataControllerManagerCard.cpp), for the
+    // stored member. A missing record sends nothing; the card is the default
+    // exactly when the record's isDefault is "1". The list comes whole.
+    void updateCardWithData(const class TRVCardItemInputUIData* data);
+    void deleteCardWithData(const class TRVCardDeleteInputUIData* data);
+    void getCardList();
+    void TRVHttpService_OnChangeMonthlyCard(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnDeleteMonthlyCard(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetMonthlyCards(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Privileges (TRVDataControllerManagerPrivilege.cpp): coupons, points,
+    // check-in and partner privileges of the stored member. A missing record or
+    // a code out of range (coupon filter 0 to 4, point type 0 to 2) and a
+    // missing coupons id send nothing.
+    void getCouponsListWithData(const class TRVPrivilegeCouponsListInputUIData* data);
+    void getScore();
+    void getPointDetailListWithData(const class TRVPointDetailListInputUIData* data);
+    void getScoreRule();
+    void getCheckStatus();
+    void earnScoreByCheckin();
+    void getUsageOfCoupon();
+    void getOrderPrivilegeDetailWithData(const class TRVOrderPrivilegeDetailInputUIData* data);
+    void getOutSidePrivilegeList();
+    void TRVHttpService_OnGetCoupon(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetUserPoint(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetPointDetail(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetPointRule(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetCheckinStatus(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnCheckin(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetUsageOfCoupon(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetUserCoupons(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetMyCoupons(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast

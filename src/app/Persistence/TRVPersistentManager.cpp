@@ -3,6 +3,7 @@
 #include "Common/TRVNotificationNames.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
@@ -402,4 +403,6 @@ void TRVPersistentManager::clearAllCaches() const
     clearWaybillListCaches();
 
     clearAddressBookCaches();
+
+    TRVMessageCachePersistentData::deleteAllObject();
 }

@@ -1,6 +1,8 @@
 #include "Shell/TRVShellRequests.h"
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
+
+#include "DataController/Message/DataModel/UI/TRVMessageInputUIData.h"
 #include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
@@ -56,6 +58,11 @@ void TRVFacadeShellRequests::registDevice(const QString& registrationID)
 
 // TRVDataControllerManager::getMessageListWithData (TRVMessageListInputUIData)
 void TRVFacadeShellRequests::getMessageList(const QString&, const QString&, int) {}
+
+// TRVDataControllerManager::getIncrementAddresses
+void TRVFacadeShellRequests::getIncrementAddresses() {}
+// TRVDataControllerManager::getThreeInOneCities
+void TRVFacadeShellRequests::getThreeInOneCities() {}
 // TRVDataControllerManager::getSenderAddressBookListWithData (TRVAddressBookListInputUIData)
 void TRVFacadeShellRequests::getSenderAddressBookList(const QString&, const QString&) {}
 // TRVDataControllerManager::getReciverAddressBookListWithData (TRVAddressBookListInputUIData)
@@ -115,4 +122,23 @@ void TRVFacadeShellRequests::getReciverAddressBookList(const QString& pageNumber
     data.setPageNumber(pageNumber);
     data.setPageSize(pageSize);
     facade().getReciverAddressBookListWithData(&data);
+
+
+// --- Messages
+
+void TRVFacadeShellRequests::getMessageList(const QString& pageNumber, const QString& pageSize, int messageType)
+{
+    TRVMessageListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    data.setMessageType(messageType);
+    facade().getMessageListWithData(&data);
+}
+
+void TRVFacadeShellRequests::markNotificationAsRead(const QString& bizID, const QString& notificationType)
+{
+    TRVNotificationMarkInputUIData data;
+    data.setBizID(bizID);
+    data.setNotificationType(notificationType);
+    facade().markNotificationAsReadWithData(&data);
 }
