@@ -3,6 +3,7 @@
 #include "Common/TRVNotificationNames.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
@@ -399,4 +400,5 @@ void TRVPersistentManager::clearAllCaches() const
 {
     // The first-page caches (messages, waybills, address books, orders, in this
     // order) are emptied here once their record classes exist.
+    TRVMyOrderPersistentData::deleteAllObject();
 }
