@@ -43,6 +43,10 @@ class TRVOrderDeleteInputUIData;
 class TRVOrderDetailInputUIData;
 class TRVOrderItemInputUIData;
 class TRVOrderListInputUIData;
+// --- Goods
+class TRVGoodsDetailDraftPersistentData;
+class TRVGoodsDetailInputUIData;
+class TRVGoodsDetailUploadInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -292,6 +296,20 @@ public:
     // One order with sender and receiver: GetOrderDetailDidFinished.
     void getOrderDetailWithData(const TRVOrderDetailInputUIData* data);
     void TRVHttpService_OnGetOrderDetail(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Goods (TRVDataControllerManagerGoods.cpp). A draft with an order id
+    // and something to say goes to the upload queue, for a logged-in member
+    // only (else nothing at all); each of its steps is answered as
+    // UploadGoodsDetailDidFinished.
+    void uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft);
+    // One upload step sent directly: UploadGoodsDetailDidFinished.
+    void uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data);
+    void TRVHttpService_OnUploadMedia(const platform::Error& error, const QVariantMap& result) override;
+    // The description of an order (GetGoodsDetailByOrderIDDidFinished) or,
+    // without an order id, of a waybill (GetGoodsDetailByWaybillIDDidFinished).
+    void getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data);
+    void TRVHttpService_OnGetOutgoingResource(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetIncomingResource(const platform::Error& error, const QVariantMap& result) override;
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
