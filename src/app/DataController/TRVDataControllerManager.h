@@ -47,6 +47,10 @@ class TRVOrderListInputUIData;
 class TRVGoodsDetailDraftPersistentData;
 class TRVGoodsDetailInputUIData;
 class TRVGoodsDetailUploadInputUIData;
+// --- Courier
+class TRVCourierDetailInputUIData;
+class TRVEvaluateCourierInputUIData;
+class TRVFlowerEggsInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -310,6 +314,23 @@ public:
     void getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data);
     void TRVHttpService_OnGetOutgoingResource(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetIncomingResource(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Courier (TRVDataControllerManagerCourier.cpp)
+    // The base of courier picture addresses, also kept by the settings store:
+    // GetCourierImagePrefixDidFinished.
+    void getCourierImageURLPrefix();
+    void TRVHttpService_OnGetCourierImage(const platform::Error& error, const QVariantMap& result) override;
+    // The courier of a waybill with flower, egg and tag counts: GetCourierDetailDidFinished.
+    void getCourierDetailWithData(const TRVCourierDetailInputUIData* data);
+    void TRVHttpService_OnGetCourierDetail(const platform::Error& error, const QVariantMap& result) override;
+    // A rating: EvaluateCourierDidFinished, status only.
+    void evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data);
+    void TRVHttpService_OnReviewCourier(const platform::Error& error, const QVariantMap& result) override;
+    // Flowers, eggs or a tag given or taken back: SendFlowerEggsDidFinished.
+    // Nothing at all for a side other than 0 and 1, an evaluation type other
+    // than "1", "0" and "3", or flowers or eggs without an operation type.
+    void sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data);
+    void TRVHttpService_OnSendFlowersEggs(const platform::Error& error, const QVariantMap& result) override;
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
