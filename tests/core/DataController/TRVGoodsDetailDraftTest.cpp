@@ -1,6 +1,7 @@
 #include "DataControllerTestSupport.h"
 #include "TestSupport.h"
 
+#include "DataController/Goods/DataModel/Persistence/TRVGoodsDetailDraftImage.h"
 #include "DataController/Goods/DataModel/Persistence/TRVGoodsDetailDraftPersistentData.h"
 
 #include "Folders.h"
@@ -187,6 +188,18 @@ TEST_F(GoodsDetailDraftPictures, WithoutPhotosTheDraftIsStoredAndAnsweredAtOnce)
     });
     EXPECT_TRUE(answered) << "inside the call";
     EXPECT_TRUE(Draft::getDraftWithOrderID(QStringLiteral("")));
+}
+
+
+TEST(GoodsDetailDraftImage, ReadsAPicturesDescriptionAndNothingFromAnEmptyOne)
+{
+    EXPECT_FALSE(TRVGoodsDetailDraftImage::goodsImageWithDictionary({}));
+    const auto image = TRVGoodsDetailDraftImage::goodsImageWithDictionary(
+        {{QStringLiteral("url"), QStringLiteral("http://pics.example/1.jpg")}, {QStringLiteral("index"), 2}});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->url(), QStringLiteral("http://pics.example/1.jpg"));
+    EXPECT_EQ(image->index(), QStringLiteral("2"));
+    EXPECT_EQ(image->md5(), std::nullopt);
 }
 
 } // namespace
