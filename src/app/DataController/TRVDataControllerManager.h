@@ -69,6 +69,23 @@ class TRVAddressBookItemOutputUIData;
 class TRVAddressBookListInputUIData;
 class TRVRegionInputUIData;
 
+// --- Order
+class TRVBookSendTimeListInputUIData;
+class TRVOrderCaptchaInputUIData;
+class TRVOrderChangeInputUIData;
+class TRVOrderDeleteInputUIData;
+class TRVOrderDetailInputUIData;
+class TRVOrderItemInputUIData;
+class TRVOrderListInputUIData;
+// --- Goods
+class TRVGoodsDetailDraftPersistentData;
+class TRVGoodsDetailInputUIData;
+class TRVGoodsDetailUploadInputUIData;
+// --- Courier
+class TRVCourierDetailInputUIData;
+class TRVEvaluateCourierInputUIData;
+class TRVFlowerEggsInputUIData;
+
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
 // reads and writes the settings store, and broadcasts every answer to the
@@ -523,6 +540,81 @@ protected:
     void TRVHttpService_OnGetUsageOfCoupon(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetUserCoupons(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetMyCoupons(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Order (TRVDataControllerManagerOrder.cpp). A request without a record
+    // does nothing; the member number is the stored one (none while nobody is
+    // logged in, which the service manager refuses with its answer).
+    // The three submissions drop an order whose orderType is outside 0..3 or
+    // payMethod outside 1..3, silently. A member's plain order:
+    // SubmitOrderDidFinished (status "3": confirm it with an SMS code); the
+    // order confirmed by code: SubmitOrderByCaptchaDidFinished; a guest's order
+    // with the guest's code: the member the server attached is logged in (a
+    // different stored member is logged out first and reminded to log in
+    // again), both address books' first pages are asked for, then
+    // SubmitOrderByCaptchaWithoutLoginDidFinished; an expired login there is
+    // broadcast as AuthorizeFaildDidFinished alone.
+    void submitOrderWithData(const TRVOrderItemInputUIData* data);
+    void submitOrderByCaptchaWithData(const TRVOrderItemInputUIData* data);
+    void submitOrderByCaptchaWithoutLoginWithData(const TRVOrderItemInputUIData* data);
+    void TRVHttpService_OnOrdered(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnOrderedByCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnOrderedWithoutLogin(const platform::Error& error, const QVariantMap& result) override;
+    // The SMS code of an order by code: GetOrderCaptchaDidFinished, status only.
+    void getOrderCaptchaWithData(const TRVOrderCaptchaInputUIData* data);
+    void TRVHttpService_OnGetOrderCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    // Pickup days and slots: GetBookSendTimeListDidFinished.
+    void getBookSendTimeListWithData(const TRVBookSendTimeListInputUIData* data);
+    void TRVHttpService_OnGetAppointment(const platform::Error& error, const QVariantMap& result) override;
+    // A page of historical (1) or unfinished (2) orders; page "1" first
+    // broadcasts the kind's cached first page (isCache true) when it holds an
+    // order. GetHistoricalOrderListDidFinished / GetUnfinishedOrderListDidFinished.
+    void getOrderListWithData(const TRVOrderListInputUIData* data);
+    void TRVHttpService_OnGetOrders(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetHistoricalOrders(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetUnfinishedOrders(const platform::Error& error, const QVariantMap& result);
+    // Remind (1) or cancel (2) an order: ChangeOrderDidFinished for both.
+    void changeOrderWithData(const TRVOrderChangeInputUIData* data);
+    void TRVHttpService_OnChangeOrder(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnReminderOrder(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnDeleteOrder(const platform::Error& error, const QVariantMap& result);
+    // The orders leave the lists at once and until their deletion is
+    // answered; every deletion still pending is sent again. DeleteOrderDidFinished.
+    void deleteOrderWithData(const TRVOrderDeleteInputUIData* data);
+    void TRVHttpService_OnDeleteOrders(const platform::Error& error, const QVariantMap& result) override;
+    // One order with sender and receiver: GetOrderDetailDidFinished.
+    void getOrderDetailWithData(const TRVOrderDetailInputUIData* data);
+    void TRVHttpService_OnGetOrderDetail(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Goods (TRVDataControllerManagerGoods.cpp). A draft with an order id
+    // and something to say goes to the upload queue, for a logged-in member
+    // only (else nothing at all); each of its steps is answered as
+    // UploadGoodsDetailDidFinished.
+    void uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft);
+    // One upload step sent directly: UploadGoodsDetailDidFinished.
+    void uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data);
+    void TRVHttpService_OnUploadMedia(const platform::Error& error, const QVariantMap& result) override;
+    // The description of an order (GetGoodsDetailByOrderIDDidFinished) or,
+    // without an order id, of a waybill (GetGoodsDetailByWaybillIDDidFinished).
+    void getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data);
+    void TRVHttpService_OnGetOutgoingResource(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetIncomingResource(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Courier (TRVDataControllerManagerCourier.cpp)
+    // The base of courier picture addresses, also kept by the settings store:
+    // GetCourierImagePrefixDidFinished.
+    void getCourierImageURLPrefix();
+    void TRVHttpService_OnGetCourierImage(const platform::Error& error, const QVariantMap& result) override;
+    // The courier of a waybill with flower, egg and tag counts: GetCourierDetailDidFinished.
+    void getCourierDetailWithData(const TRVCourierDetailInputUIData* data);
+    void TRVHttpService_OnGetCourierDetail(const platform::Error& error, const QVariantMap& result) override;
+    // A rating: EvaluateCourierDidFinished, status only.
+    void evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data);
+    void TRVHttpService_OnReviewCourier(const platform::Error& error, const QVariantMap& result) override;
+    // Flowers, eggs or a tag given or taken back: SendFlowerEggsDidFinished.
+    // Nothing at all for a side other than 0 and 1, an evaluation type other
+    // than "1", "0" and "3", or flowers or eggs without an operation type.
+    void sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data);
+    void TRVHttpService_OnSendFlowersEggs(const platform::Error& error, const QVariantMap& result) override;
 
 protected:
     // The end of every answer: an expired login ("0" with "001") is first

@@ -5,6 +5,8 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
 
+#include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
+
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
 
@@ -405,4 +407,6 @@ void TRVPersistentManager::clearAllCaches() const
     clearAddressBookCaches();
 
     TRVMessageCachePersistentData::deleteAllObject();
+
+    TRVMyOrderPersistentData::deleteAllObject();
 }
