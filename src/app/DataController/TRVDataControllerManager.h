@@ -381,6 +381,7 @@ protected:
     // expired-login broadcast and the answer's own.
     void broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record, const std::function<void()>& changes);
 
+public:
     // --- Member waybills (TRVDataControllerManagerWaybillMember.cpp and
     // TRVDataControllerManagerWaybillLists.cpp): the member's view of one
     // waybill, its pickup times, forwarding, deletion, the memo, and the

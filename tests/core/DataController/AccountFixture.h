@@ -66,8 +66,17 @@ protected:
     // What the listener heard of this family: the address books' own answers left out.
     QStringList accountNames() const
     {
-        QStringList names = listener.names();
-        names.removeIf([](const QString& name) { return name.contains(QLatin1String("AddressBook")); });
+        // The address books' own answers, each with the expired-login notice
+        // the server may send first (for a member it does not know), are theirs.
+        const QStringList all = listener.names();
+        QStringList names;
+        for (int i = 0; i < all.size(); ++i) {
+            const bool book = all[i].contains(QLatin1String("AddressBook"));
+            const bool noticeOfBook = all[i] == QLatin1String("AuthorizeFaildDidFinished") && i + 1 < all.size() &&
+                                      all[i + 1].contains(QLatin1String("AddressBook"));
+            if (!book && !noticeOfBook)
+                names << all[i];
+        }
         return names;
     }
     QList<devserver::ReceivedRequest> requestsOf(const char* method)
