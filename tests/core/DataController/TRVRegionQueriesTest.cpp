@@ -78,8 +78,19 @@ struct QueryCase
     const char* broadcast;
     const char* status;
     const char* message;
+    int level;       // the ids compared: up to the province (0), city (1) or county (2)
     QStringList ids; // in any order
 };
+
+// In a grouped answer the deeper ids come from whichever row SQLite picks.
+QStringList upTo(const QStringList& ids, int level)
+{
+    QStringList kept;
+    for (const QString& id : ids)
+        kept << id.section(u'/', 0, level);
+    kept.sort();
+    return kept;
+}
 
 } // namespace
 
@@ -88,29 +99,29 @@ TEST_F(RegionQueries, EachQueryAnswersInsideTheCallFromItsLanguageTable)
     const QueryCase cases[] = {
         {"provinces of the mainland",
          [](auto& f) { const auto d = asking(0, "CN", "", ""); f.getProvincesWithData(&d); },
-         "GetProvincesDidFinished", "1", "获取Provinces成功", {"110000/110100/110105", "310000/310100/310101", "440000/440100/440106"}},
+         "GetProvincesDidFinished", "1", "获取Provinces成功", 0, {"110000/110100/110105", "310000/310100/310101", "440000/440100/440106"}},
         {"cities of Guangdong",
          [](auto& f) { const auto d = asking(1, "CN", "440000", ""); f.getCitysWithData(&d); },
-         "GetCitysDidFinished", "1", "获取Citys成功", {"440000/440100/440106", "440000/440300/440304", "440000/441900/"}},
+         "GetCitysDidFinished", "1", "获取Citys成功", 1, {"440000/440100/440106", "440000/440300/440304", "440000/441900/"}},
         {"counties by the city's name",
          [](auto& f) { const auto d = asking(2, "CN", "", "Shenzhen"); f.getCountiesWithData(&d); },
-         "GetCountiesDidFinished", "1", "获取Counties成功", {"440000/440300/440304", "440000/440300/440305"}},
+         "GetCountiesDidFinished", "1", "获取Counties成功", 2, {"440000/440300/440304", "440000/440300/440305"}},
         {"counties without a city name fail although a city id is given",
          [](auto& f) { const auto d = asking(0, "CN", "", ""); f.getCountiesWithData(&d); },
-         "GetCountiesDidFinished", "0", "获取Counties失败", {}},
+         "GetCountiesDidFinished", "0", "获取Counties失败", 2, {}},
         {"Hong Kong, Macau, Taiwan and overseas provinces",
          [](auto& f) { const auto d = asking(0, "CN", "", ""); f.getHMTProvincesWithData(&d); },
-         "GetHMTProvincesDidFinished", "1", "获取Provinces成功", {"810000/810100/810101", "820000/820100/820101", "710000/710100/710101", "US-CA/US-CA-LA/"}},
+         "GetHMTProvincesDidFinished", "1", "获取Provinces成功", 0, {"810000/810100/810101", "820000/820100/820101", "710000/710100/710101", "US-CA/US-CA-LA/"}},
         {"all city ids of the mainland",
          [](auto& f) { f.getAllCitiesID(); },
-         "GetCitiesIDDidFinished", "1", "获取Cities成功",
+         "GetCitiesIDDidFinished", "1", "获取Cities成功", 1,
          {"110000/110100/110105", "310000/310100/310101", "440000/440100/440106", "440000/440300/440304", "440000/441900/"}},
         {"provinces without a record fail",
          [](auto& f) { f.getProvincesWithData(nullptr); },
-         "GetProvincesDidFinished", "0", "获取Provinces失败", {}},
+         "GetProvincesDidFinished", "0", "获取Provinces失败", 0, {}},
         {"provinces of a country no row carries",
          [](auto& f) { const auto d = asking(0, "' OR 1=1 --", "", ""); f.getProvincesWithData(&d); },
-         "GetProvincesDidFinished", "0", "获取Provinces失败", {}},
+         "GetProvincesDidFinished", "0", "获取Provinces失败", 0, {}},
     };
     for (const QueryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,11 +130,7 @@ TEST_F(RegionQueries, EachQueryAnswersInsideTheCallFromItsLanguageTable)
         EXPECT_EQ(answer.status, QString::fromUtf8(c.status));
         EXPECT_EQ(answer.message, QString::fromUtf8(c.message));
         EXPECT_EQ(answer.hasResults, !c.ids.isEmpty()) << "a failure has no list at all";
-        QStringList ids = answer.ids;
-        QStringList expected = c.ids;
-        ids.sort();
-        expected.sort();
-        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(upTo(answer.ids, c.level), upTo(c.ids, c.level));
     }
 }
 
