@@ -375,7 +375,8 @@ protected:
     // to `hasPassword` (none keeps it) and asks for the first page of both
     // address books.
     void applyMemberLogin(const TRVLoginOutputUIData& record, std::optional<bool> hasPassword);
-    // The first page of five of the sender's and then the receiver's address book.
+    // The first page of five of the sender's and then the receiver's address
+    // book, each shown from the cache at once where it has one.
     void prefetchAddressBooks();
     // broadcastAnswer with the answer's changes to the device made between the
     // expired-login broadcast and the answer's own.

@@ -2,6 +2,7 @@
 // logout. Logged in means a stored member number; hasPwd lives in memory only.
 #include "DataController/TRVDataControllerManager.h"
 
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
@@ -68,12 +69,14 @@ void TRVDataControllerManager::applyMemberLogin(const TRVLoginOutputUIData& reco
         prefetchAddressBooks();
 }
 
-// The address-book family's first pages, asked for directly: their answers
-// reach the listeners as that family's page answers.
+// One page record serves both books, as the screens would ask for them.
 void TRVDataControllerManager::prefetchAddressBooks()
 {
-    service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 0);
-    service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 1);
+    TRVAddressBookListInputUIData page;
+    page.setPageNumber(QString::number(1));
+    page.setPageSize(QString::number(5));
+    getSenderAddressBookListWithData(&page);
+    getReciverAddressBookListWithData(&page);
 }
 
 void TRVDataControllerManager::TRVHttpService_OnLoggedIn(const platform::Error& error, const QVariantMap& result)

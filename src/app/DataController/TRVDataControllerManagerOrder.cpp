@@ -107,11 +107,9 @@ void TRVDataControllerManager::TRVHttpService_OnOrderedWithoutLogin(const platfo
         if (member.mobileIsValidation() == QLatin1String("1"))
             store.setBindMobile(member.mobilePhone());
         setHasPwd(false);
-        if (isLogin()) {
-            // The order form offers the new member's own addresses next.
-            service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 0);
-            service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 1);
-        }
+        // The order form offers the new member's own addresses next.
+        if (isLogin())
+            prefetchAddressBooks();
     }
     send(&I::TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished, &order);
 }

@@ -329,3 +329,28 @@ TEST_F(AccountTest, ALogoutForgetsTheMemberOnlyWhenTheServerAgrees)
 }
 
 } // namespace
+
+namespace {
+
+// A member who logged in before finds the address books of the last login at
+// once, before the login itself is heard; the server's pages follow.
+TEST_F(AccountTest, ALoginShowsTheCachedFirstPagesOfBothAddressBooksFirst)
+{
+    storeMember("");
+    const QVariantMap reply = accountReply("1", loginResult("100000001"));
+    service().TRVHttpService_OnLoggedIn({Error::success(), reply});
+    ASSERT_TRUE(heard("LoginDidFinished"));
+    ASSERT_TRUE(heard("GetReciverAddressBookListDidFinished")) << "the server's pages, cached on arrival";
+    settle();
+
+    listener.heard.clear();
+    service().TRVHttpService_OnLoggedIn({Error::success(), reply});
+    ASSERT_TRUE(heard("LoginDidFinished"));
+    const QStringList names = listener.names();
+    ASSERT_GE(names.size(), 3);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"GetSenderAddressBookListDidFinished",
+                                            "GetReciverAddressBookListDidFinished", "LoginDidFinished"}));
+    settle();
+}
+
+} // namespace
