@@ -1,0 +1,42 @@
+#include "DataController/Message/DataModel/UI/TRVMessageListOutputUIData.h"
+
+#include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
+
+#include <algorithm>
+
+std::optional<TRVMessageListOutputUIData> TRVMessageListOutputUIData::getCacheDataWithType(int type,
+                                                                                         const QStringList& filter)
+{
+    if (!TRVMessageCachePersistentData::serverType(type))
+        return std::nullopt;
+    const QList<TRVMessageCachePersistentData> rows = TRVMessageCachePersistentData::getCacheWithType(type);
+    if (rows.isEmpty())
+        return std::nullopt;
+    TRVMessageListOutputUIData page;
+    page.setStatus(QStringLiteral("1"));
+    page.setPageNumber(QStringLiteral("1"));
+    page.setPageSize(QString::number(rows.size()));
+    page.setTotalPage(QStringLiteral("0"));
+    page.setIsCache(true);
+    QList<TRVMessageItemOutputUIData> items;
+    for (const TRVMessageCachePersistentData& row : rows) {
+        if (!filter.contains(row.messageID()))
+            items.append(TRVMessageItemOutputUIData::fromCacheRow(row));
+    }
+    page.setResults(items);
+    return page;
+}
+
+// One transaction: a reader never finds the type's page half replaced.
+void TRVMessageListOutputUIData::cacheResultsWithRange(int /*location*/, int length, int type) const
+{
+    if (!TRVMessageCachePersistentData::serverType(type))
+        return;
+    const qsizetype count = std::min<qsizetype>(m_results.size(), std::max(length, 0));
+    TRVMessageCachePersistentData::inTransaction([&] {
+        TRVMessageCachePersistentData::removeCacheWithType(type);
+        for (qsizetype i = 0; i < count; ++i)
+            m_results[i].save();
+        return true;
+    });
+}
