@@ -4,6 +4,7 @@
 #include "DataController/TRVDataControllerManager.h"
 
 #include "Common/TRVStringUtils.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderDetailOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
@@ -109,8 +110,11 @@ void TRVDataControllerManager::TRVHttpService_OnOrderedWithoutLogin(const platfo
         setHasPwd(false);
         if (isLogin()) {
             // The order form offers the new member's own addresses next.
-            service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 0);
-            service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 1);
+            TRVAddressBookListInputUIData firstPage;
+            firstPage.setPageNumber(QStringLiteral("1"));
+            firstPage.setPageSize(QStringLiteral("5"));
+            getSenderAddressBookListWithData(&firstPage);
+            getReciverAddressBookListWithData(&firstPage);
         }
     }
     send(&I::TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished, &order);
