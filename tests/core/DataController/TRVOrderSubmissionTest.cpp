@@ -259,7 +259,9 @@ TEST_F(OrderSubmission, AGuestOrderLogsTheServersMemberInAndAsksForItsAddressBoo
         EXPECT_EQ(request.params.value(QStringLiteral("pageSize")).toString(), QStringLiteral("5"));
         books << request.params.value(QStringLiteral("addressType")).toString();
     }
-    EXPECT_EQ(books, (QStringList{QStringLiteral("S"), QStringLiteral("R")})) << "the sender's book first";
+    // Both go out at once, so the server may see them in either order.
+    books.sort();
+    EXPECT_EQ(books, (QStringList{QStringLiteral("R"), QStringLiteral("S")})) << "both books, first pages";
 }
 
 // ---------------------------------------------------------------------------

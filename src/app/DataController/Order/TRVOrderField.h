@@ -1,18 +1,13 @@
 #pragma once
 
+#include "DataController/Common/TRVRecordField.h"
+
 #include <QString>
 
 #include <optional>
 
-// The order records hold many plain fields; each is a getter named as the
-// field and a setter, as every record of the facade has. A text the screen or
-// the reply may leave out is none, not "".
-#define TRV_ORDER_FIELD(Type, name, setter) \
-public: \
-    const Type& name() const { return m_##name; } \
-    void setter(const Type& value) { m_##name = value; } \
-\
-private: \
-    Type m_##name{};
+// The order, goods and courier records hold many plain fields. A text the
+// screen or the reply may leave out is none, not "".
+#define TRV_ORDER_FIELD(Type, name, setter) TRV_RECORD_FIELD(Type, name, setter)
 
 using TRVOrderText = std::optional<QString>;
