@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using platform::Error;
@@ -304,6 +305,9 @@ TEST_F(MessageDeletesOnTheServer, UnansweredIdsGoAgainAndEachAnswerReleasesWhatI
             EXPECT_EQ(request.params.value(QStringLiteral("type")), QStringLiteral("3"));
         }
     }
+    // The two requests run side by side and may reach the server in either order.
+    std::sort(sent.begin(), sent.end(),
+              [](const QVariant& a, const QVariant& b) { return a.toList().size() < b.toList().size(); });
     EXPECT_EQ(sent, (QList<QVariant>{QVariantList{"A"}, QVariantList{"A", "B"}}));
     EXPECT_TRUE(facade().messageFilterArray().isEmpty());
     facade().removeObserver(&listener);
