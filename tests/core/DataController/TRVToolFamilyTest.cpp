@@ -1,4 +1,5 @@
 #include "DataControllerTestSupport.h"
+#include "FamilyRequestCase.h"
 #include "StandInServerFixture.h"
 #include "TestSupport.h"
 
@@ -53,20 +54,11 @@ TRVExchangeRateInputUIData exchange(const char* date)
     return d;
 }
 
-struct RequestCase
-{
-    const char* name;
-    std::function<void(TRVDataControllerManager&)> ask;
-    const char* method; // nullptr: refused before sending
-    QVariantMap params;
-    const char* broadcast;
-    std::function<void(const TRVOutputUIData&)> check;
-};
 
 const QVariantMap kNoRegion{{"countryCode", ""}, {"provinceCode", ""}, {"cityCode", ""}, {"districtCode", ""}};
 
-const RequestCase kRequests[] = {
-    {"freight between two cities",
+const FamilyRequestCase kRequests[] = {
+    {"freight between two cities", false,
      [](TRVDataControllerManager& f) {
          TRVFreightInputUIData d;
          d.setUnit(QStringLiteral("0"));
@@ -88,7 +80,7 @@ const RequestCase kRequests[] = {
          EXPECT_EQ(quote.limitType(), QStringLiteral("1"));
          EXPECT_TRUE(quote.title()->contains(QStringLiteral("预计运费：16元")));
      }},
-    {"freight without a destination sends four empty codes",
+    {"freight without a destination sends four empty codes", false,
      [](TRVDataControllerManager& f) {
          TRVFreightInputUIData d;
          d.setWeight(QStringLiteral("1"));
@@ -97,14 +89,14 @@ const RequestCase kRequests[] = {
      },
      "findProdPrice", {{"unit", ""}, {"goodsType", ""}, {"destRegion", kNoRegion}}, "SearchFreightDidFinished",
      [](const TRVOutputUIData& r) { EXPECT_EQ(r.status(), QStringLiteral("0")) << "the server wants both cities"; }},
-    {"exchange rate", [](TRVDataControllerManager& f) { const auto d = exchange("2026-12-12"); f.searchExchangeRateWithData(&d); },
+    {"exchange rate", false, [](TRVDataControllerManager& f) { const auto d = exchange("2026-12-12"); f.searchExchangeRateWithData(&d); },
      "exchangeRate", {{"sourceCurrency", "USD"}, {"destCurrency", "CNY"}, {"money", "10"}, {"date", "2026-12-12"}},
      "SearchExchangeRateDidFinished",
      [](const TRVOutputUIData& r) { EXPECT_EQ(as<TRVExchangeRateOutputUIData>(r).total(), QStringLiteral("71.00")); }},
-    {"an exchange rate without a date is refused",
+    {"an exchange rate without a date is refused", false,
      [](TRVDataControllerManager& f) { const auto d = exchange(""); f.searchExchangeRateWithData(&d); }, nullptr, {},
      "SearchExchangeRateDidFinished", nullptr},
-    {"delivery range",
+    {"delivery range", false,
      [](TRVDataControllerManager& f) {
          TRVScopeInputUIData d;
          d.setCountryCode(QStringLiteral("CN"));
@@ -118,14 +110,14 @@ const RequestCase kRequests[] = {
          EXPECT_EQ(as<TRVScopeOutputUIData>(r).serviceArea(), QStringLiteral("上海市上海市：市区全境"));
          EXPECT_NE(as<TRVScopeOutputUIData>(r).noServiceArea(), std::nullopt);
      }},
-    {"a range without a province is refused",
+    {"a range without a province is refused", false,
      [](TRVDataControllerManager& f) {
          TRVScopeInputUIData d;
          d.setCountryCode(QStringLiteral("CN"));
          f.searchScopeWithData(&d);
      },
      nullptr, {}, "SearchScopeDidFinished", nullptr},
-    {"tool type 3 goes as 8", [](TRVDataControllerManager& f) { f.getToolListWithType(3); }, "qubix.toolServerList",
+    {"tool type 3 goes as 8", false, [](TRVDataControllerManager& f) { f.getToolListWithType(3); }, "qubix.toolServerList",
      {{"type", "8"}}, "ToolListDidFinished",
      [](const TRVOutputUIData& r) {
          const auto& list = as<TRVToolListOutputUIData>(r);
@@ -133,7 +125,7 @@ const RequestCase kRequests[] = {
          EXPECT_EQ(list.results()[0].title(), QStringLiteral("包装服务"));
          EXPECT_EQ(list.results()[0].url(), QStringLiteral("http://127.0.0.1/tools/8.html"));
      }},
-    {"tool type 5 goes as 2", [](TRVDataControllerManager& f) { f.getToolListWithType(5); }, "qubix.toolServerList",
+    {"tool type 5 goes as 2", false, [](TRVDataControllerManager& f) { f.getToolListWithType(5); }, "qubix.toolServerList",
      {{"type", "2"}}, "ToolListDidFinished", nullptr},
 };
 
@@ -143,36 +135,8 @@ class ToolRequests : public StandInServerTest
 
 TEST_F(ToolRequests, EachRequestSendsTheFieldsTheServerExpectsWithoutAMember)
 {
-    TRVPersistentManager::getInstance().logout();
-    for (const RequestCase& c : kRequests) {
-        SCOPED_TRACE(c.name);
-        server().requestLog().clear();
-        RecordingListener listener;
-        bool checked = false;
-        listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
-            if (name == QLatin1String(c.broadcast) && data && c.check) {
-                c.check(*data);
-                checked = true;
-            }
-        };
-        facade().addObserver(&listener);
-
-        c.ask(facade());
-        ASSERT_TRUE(testing_support::waitUntil([&] { return !listener.heard.empty(); }));
-        EXPECT_EQ(listener.names(), QStringList{QString::fromUtf8(c.broadcast)});
-        EXPECT_EQ(checked, c.check != nullptr);
-        if (!c.method) {
-            EXPECT_TRUE(server().requestLog().requests().isEmpty());
-            EXPECT_EQ(listener.heard.back().status, std::nullopt);
-            EXPECT_EQ(listener.heard.back().message, QStringLiteral("网络异常"));
-        } else {
-            const auto request = server().requestLog().last(QString::fromUtf8(c.method));
-            ASSERT_TRUE(request);
-            for (auto it = c.params.cbegin(); it != c.params.cend(); ++it)
-                EXPECT_EQ(request->params.value(it.key()), it.value()) << it.key().toStdString();
-        }
-        facade().removeObserver(&listener);
-    }
+    for (const FamilyRequestCase& c : kRequests)
+        runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(ToolRequests, MissingRecordsAndUnknownToolTypesSendNothing)
