@@ -16,10 +16,15 @@
 #include <vector>
 
 class TRVAdviceInputUIData;
+class TRVBookPickupTimeListInputUIData;
 class TRVCaptchaWaybillImageInputUIData;
 class TRVJPushInputUIData;
+class TRVReceiveWaybillListInputUIData;
 class TRVSelfTerminalsPrintDetailInputUIData;
 class TRVServiceManager;
+class TRVSendWaybillListInputUIData;
+class TRVSendWaybillOrderDeleteInputUIData;
+class TRVSendWaybillOrderListInputUIData;
 class TRVShopListInputUIData;
 class TRVShopCountInputUIData;
 class TRVMyShopListInputUIData;
@@ -32,9 +37,54 @@ class TRVUploadMediaQueue;
 class TRVWaybillBarcodeInputUIData;
 class TRVWaybillEStubsInputUIData;
 class TRVWaybillImageCaptchaInputUIData;
+class TRVWaybillCancelForwardInputUIData;
+class TRVWaybillDeleteInputUIData;
+class TRVWaybillForwardInputUIData;
 class TRVWaybillImageInputUIData;
+class TRVWaybillMemoInputUIData;
+class TRVWaybillMemoOutputUIData;
+class TRVWaybillPrivateDetailInputUIData;
 class TRVWaybillQueryHistoryPersistentData;
 class TRVWaybillRouteDetailInputUIData;
+// Account
+class TRVGetCaptchaWithoutPwdInputUIData;
+class TRVLoginByCaptchaInputUIData;
+class TRVLoginInputUIData;
+class TRVLoginOutputUIData;
+class TRVNickNameInputDataUIData;
+class TRVPhoneBindInputUIData;
+class TRVRegistCaptchaInputUIData;
+class TRVRegisterByCaptchaInputUIData;
+class TRVRegistInputUIData;
+class TRVRegistInputUIData_HMT;
+class TRVRegistInputUIData_OS;
+class TRVResetPasswordInputUIData;
+class TRVSecretCaptchaInputUIData;
+class TRVUpdatePasswordInputUIData;
+
+// --- Region and address book
+class TRVAddressBookDeleteInputUIData;
+class TRVAddressBookItemInputUIData;
+class TRVAddressBookItemOutputUIData;
+class TRVAddressBookListInputUIData;
+class TRVRegionInputUIData;
+
+// --- Order
+class TRVBookSendTimeListInputUIData;
+class TRVOrderCaptchaInputUIData;
+class TRVOrderChangeInputUIData;
+class TRVOrderDeleteInputUIData;
+class TRVOrderDetailInputUIData;
+class TRVOrderItemInputUIData;
+class TRVOrderListInputUIData;
+// --- Goods
+class TRVGoodsDetailDraftPersistentData;
+class TRVGoodsDetailInputUIData;
+class TRVGoodsDetailUploadInputUIData;
+// --- Courier
+class TRVCourierDetailInputUIData;
+class TRVEvaluateCourierInputUIData;
+class TRVFlowerEggsInputUIData;
 
 // The one object through which screens, the application delegate and the tab
 // controller reach all data: it asks the service manager for server data,
@@ -241,6 +291,201 @@ public:
     void getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
     void TRVHttpService_OnGetImageFromTerminal(const platform::Error& error, const QVariantMap& result) override;
 
+    // --- Account (TRVDataControllerManagerAccount*.cpp). A request without a
+    // record sends nothing and is never answered; its texts go to the service
+    // manager unchanged, which answers empty ones at once with -30000 (heard as
+    // a failure without status, "网络异常"). Every answer broadcasts an expired
+    // login first (see broadcastAnswer), applies its changes to the settings
+    // store and hasPwd, then broadcasts under its own name, so listeners see the
+    // device as the answer left it.
+    // Logging in by password (LoginDidFinished, TRVLoginOutputUIData) or by SMS
+    // code (LoginByCaptchaDidFinished, TRVLoginByCaptchaOutputUIData).
+    void loginWithData(const TRVLoginInputUIData* data);
+    void loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data);
+    // The logged-in member's summary (GetUserInfoDataDidFinished,
+    // TRVUserInfoOutputUIData) and the logout (LogoutDidFinished); without a
+    // logged-in member both send nothing and are never answered.
+    void getUserInfo();
+    void logout();
+    void TRVHttpService_OnLoggedIn(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnLoggedInWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetMyAccountInfo(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnLoggedOut(const platform::Error& error, const QVariantMap& result) override;
+
+    // Registration: Hong Kong, Macau and Taiwan by password and SMS code
+    // (RegistDidFinished, TRVRegistOutputUIData; registWithData is the same
+    // operation), the mainland by SMS code alone (RegistByCaptchaDidFinished,
+    // TRVRegisterByCaptchaOutputUIData), overseas by e-mail and password
+    // (OS_RegistDidFinished, TRVRegistOutputUIData_OS, broadcast before the
+    // new member is stored). A success stores the new member number.
+    void HMT_registWithData(const TRVRegistInputUIData_HMT* data);
+    void registWithData(const TRVRegistInputUIData* data);
+    void registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data);
+    void OS_registWithData(const TRVRegistInputUIData_OS* data);
+    // SMS codes without a member: for registering with a password
+    // (GetRegistCaptchaDidFinished), registering without one
+    // (GetRegistCaptchaWithoutPwdDidFinished), logging in
+    // (GetLoginCaptchaWithoutPwdDidFinished), ordering without an account
+    // (GetOrderCaptchaWithoutLoginDidFinished).
+    void getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data);
+    void getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    void getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    void getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    void TRVHttpService_OnRegistered(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnRegisteredWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnMailRegistered(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetRegisterCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetRegisterCaptchaWithoutPwd(const platform::Error& error,
+                                                       const QVariantMap& result) override;
+    void TRVHttpService_OnGetLoginCaptchaWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetOrderCaptchaWithoutLogin(const platform::Error& error,
+                                                      const QVariantMap& result) override;
+
+    // The member's SMS codes (operationType 0 first mobile, 1 moving to a new
+    // mobile, 2 password reset; any other value sends nothing), each answered
+    // as GetSecretCaptchaDidFinished and then under its purpose's own name.
+    void getSecretCaptchaWithData(const TRVSecretCaptchaInputUIData* data);
+    // Password reset by e-mail (ResetPasswordByMailDidFinished) and by SMS code
+    // (ResetPasswordByPhoneDidFinished, TRVResetPasswordOutputUIData; a success
+    // means the member has a password now), password change
+    // (UpdatePasswordDidFinished), binding the mobile (BindPhoneDidFinished)
+    // and the nickname (UpdateNickNameDidFinished). The stored bound mobile and
+    // nickname stay as they were until the next login brings the server's.
+    void resetPasswordByMail(const TRVResetPasswordInputUIData* data);
+    void resetPasswordByPhone(const TRVResetPasswordInputUIData* data);
+    void updatePasswordWithData(const TRVUpdatePasswordInputUIData* data);
+    void bindPhoneWithData(const TRVPhoneBindInputUIData* data);
+    void updateNickNameWithData(const TRVNickNameInputDataUIData* data);
+    // The one answer of the member's codes, routed by the code type it carries ("1", "2", "3").
+    void TRVHttpService_OnGetCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetCaptchaInBinding(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetCaptchaInRebinding(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetCaptchaInForgettingPwd(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnResetPasswordByMail(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnResetPassword(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnChangePassword(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnBindMobile(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnChangeNickName(const platform::Error& error, const QVariantMap& result) override;
+
+protected:
+    // What a member's login answer changes on the device, also for an order
+    // placed without an account: another member than the stored one is
+    // forgotten with the caches and the re-login reminder goes on (for every
+    // answer, failed ones too); a success ("1") stores the member, sets hasPwd
+    // to `hasPassword` (none keeps it) and asks for the first page of both
+    // address books.
+    void applyMemberLogin(const TRVLoginOutputUIData& record, std::optional<bool> hasPassword);
+    // The first page of five of the sender's and then the receiver's address book.
+    void prefetchAddressBooks();
+    // broadcastAnswer with the answer's changes to the device made between the
+    // expired-login broadcast and the answer's own.
+    void broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record, const std::function<void()>& changes);
+
+public:
+    // --- Member waybills (TRVDataControllerManagerWaybillMember.cpp and
+    // TRVDataControllerManagerWaybillLists.cpp): the member's view of one
+    // waybill, its pickup times, forwarding, deletion, the memo, and the
+    // received and sent lists. Each needs a logged-in member.
+    // GetWaybillPrivateDetailDidFinished with a TRVWaybillPrivateDetailOutputUIData.
+    void getWaybillPrivateDetailWithData(const TRVWaybillPrivateDetailInputUIData* data);
+    void TRVHttpService_OnGetWaybillDetail(const platform::Error& error, const QVariantMap& result) override;
+    // GetBookPickupTimeListDidFinished with a TRVBookPickupTimeListOutputUIData.
+    void getBookPickupTimeListWithData(const TRVBookPickupTimeListInputUIData* data);
+    void TRVHttpService_OnGetSchedulePickupTime(const platform::Error& error, const QVariantMap& result) override;
+    // ForwardWaybillDidFinished (status only); the answers of forwarding and
+    // of changing a forwarding both come back this way.
+    void forwardWaybillWithData(const TRVWaybillForwardInputUIData* data);
+    void TRVHttpService_OnTransferDelivery(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnSubmitTransferDelivery(const platform::Error& error, const QVariantMap& result);
+    // CancelForwardWaybillDidFinished (status only).
+    void cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data);
+    void TRVHttpService_OnCancelTransferDelivery(const platform::Error& error, const QVariantMap& result) override;
+    // DeleteWaybillDidFinished (status only). The numbers join the filter list
+    // of their side at once, hidden from that side's lists and cached pages,
+    // and the whole filter list goes to the server, so that numbers an earlier
+    // refused delete left waiting travel again; the answer releases them.
+    void deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data);
+    void TRVHttpService_OnDeleteShipments(const platform::Error& error, const QVariantMap& result) override;
+    // The member's memo on a waybill, from the device, answered at once (no
+    // broadcast: no listener hears memos; screens read them from the table).
+    TRVWaybillMemoOutputUIData getWaybillMemoWithData(const TRVWaybillMemoInputUIData* data) const;
+    // A page of the received or the sent list; the kind's answer comes as
+    // Get{Receive,Send}WaybillList{Delivered,UnDelivered}DidFinished with a
+    // TRVReceiveWaybillListOutputUIData or TRVSendWaybillListOutputUIData.
+    // Page "1" of a delivered list is first answered from the list cache,
+    // within the call, when the cache has rows to show.
+    void getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData* data);
+    void TRVHttpService_OnTrackIncommingShipment(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnTrackIncommingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackIncommingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
+    void getSendWaybillListWithData(const TRVSendWaybillListInputUIData* data);
+    void TRVHttpService_OnTrackOutgoingShipment(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnTrackOutgoingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackOutgoingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
+    // The mainland sent screen's lists of orders with their waybills, by kind
+    // (0 cancelled, 1 signed for, 2 not yet signed for; any other kind is
+    // never answered): GetSendWaybillOrderList{Cancel,Delivered,UnDelivered}DidFinished
+    // with a TRVSendWaybillOrderListOutputUIData. Never from a cache.
+    void getSendWaybillOrderListWithData(const TRVSendWaybillOrderListInputUIData* data);
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybill(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybillCancel(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybillUnsign(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnTrackOutgoingShipmentAndWaybillSign(const platform::Error& error, const QVariantMap& result);
+    // Orders out of one of those lists (status only), as
+    // DeleteSendWaybillOrders{Cancel,Delivered,UnDelivered}DidFinished. No
+    // filter list is involved.
+    void deleteSendWaybillOrdersWithData(const TRVSendWaybillOrderDeleteInputUIData* data);
+    void TRVHttpService_OnDeleteShipmentsAndWaybills(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnDeleteShipmentsAndWaybillsCancel(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnDeleteShipmentsAndWaybillsUnDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnDeleteShipmentsAndWaybillsDelivered(const platform::Error& error, const QVariantMap& result);
+
+    // --- Region and address book (TRVDataControllerManagerRegion.cpp,
+    // TRVDataControllerManagerAddressBook.cpp).
+    // Region pickers, answered from the local region database inside the call
+    // with a TRVRegionOutputUIData (status "1" and the places, or "0" and no
+    // list); a missing record reads as language 0 with no place.
+    void getAllCountrysWithData(const TRVRegionInputUIData* data);
+    void getProvincesWithData(const TRVRegionInputUIData* data);
+    void getCitysWithData(const TRVRegionInputUIData* data);
+    void getCountiesWithData(const TRVRegionInputUIData* data); // by the city's name
+    void getAllCitiesID();                                         // the mainland's, simplified Chinese
+    void getHMTProvincesWithData(const TRVRegionInputUIData* data); // every country but the record's
+    // The ids of the first simplified Chinese place with these names (see TRVPersistentManager).
+    QVariantMap getCodesWithProvinceName(const QString& provinceName, const QString& cityName,
+                                         const QString& countyName) const;
+    // The server's changes to the region database since the stored version,
+    // applied as they arrive: GetIncrementAddressesDidFinished with a TRVAddressListOutputUIData.
+    void getIncrementAddresses();
+    void TRVHttpService_OnGetAlerationAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    // The three-in-one rows since the stored update time, stored as they
+    // arrive: GetThreeInOneCitiesDidFinished with a TRVAddressBookThreeInOneCityListOutputUIData.
+    void getThreeInOneCities();
+    void TRVHttpService_OnGetThreeInOneCity(const platform::Error& error, const QVariantMap& result) override;
+    // The member's address books (0 sender, 1 receiver). Add and change answer
+    // with a TRVAddressBookAddOutputUIData, set-default and delete with the
+    // status only; a delete takes the entry out of the cache whatever the answer.
+    void addAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    void updateAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    void setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    void deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data);
+    // A page of a book as a TRVAddressBookListOutputUIData. For page "1" (and
+    // a missing record) the cached first page is broadcast at once, inside
+    // the call, before the server is asked.
+    void getSenderAddressBookListWithData(const TRVAddressBookListInputUIData* data);
+    void getReciverAddressBookListWithData(const TRVAddressBookListInputUIData* data);
+    // The cached sender to preset a new order with; nothing is broadcast.
+    std::optional<TRVAddressBookItemOutputUIData> bestMatchAddressBookAddressBook() const;
+    void TRVHttpService_OnAddAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnChangeAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_SetDefaultAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnDeleteAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    // Both books' pages come here and go on by the book the request named.
+    void TRVHttpService_OnGetAddressBook(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetSenderAddressBook(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetRecipientAddressBook(const platform::Error& error, const QVariantMap& result);
+    void requestAddressBookPage(const TRVAddressBookListInputUIData* data, int type, TRVBroadcast sel);
+
     // --- Messages (TRVDataControllerManagerMessage.cpp). Message types are 1
     // to 4; a missing record (a wrong type for a list, no business number for
     // a push) sends nothing and broadcasts nothing. The records are declared
@@ -296,6 +541,81 @@ public:
     void TRVHttpService_OnGetUsageOfCoupon(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetUserCoupons(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetMyCoupons(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Order (TRVDataControllerManagerOrder.cpp). A request without a record
+    // does nothing; the member number is the stored one (none while nobody is
+    // logged in, which the service manager refuses with its answer).
+    // The three submissions drop an order whose orderType is outside 0..3 or
+    // payMethod outside 1..3, silently. A member's plain order:
+    // SubmitOrderDidFinished (status "3": confirm it with an SMS code); the
+    // order confirmed by code: SubmitOrderByCaptchaDidFinished; a guest's order
+    // with the guest's code: the member the server attached is logged in (a
+    // different stored member is logged out first and reminded to log in
+    // again), both address books' first pages are asked for, then
+    // SubmitOrderByCaptchaWithoutLoginDidFinished; an expired login there is
+    // broadcast as AuthorizeFaildDidFinished alone.
+    void submitOrderWithData(const TRVOrderItemInputUIData* data);
+    void submitOrderByCaptchaWithData(const TRVOrderItemInputUIData* data);
+    void submitOrderByCaptchaWithoutLoginWithData(const TRVOrderItemInputUIData* data);
+    void TRVHttpService_OnOrdered(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnOrderedByCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnOrderedWithoutLogin(const platform::Error& error, const QVariantMap& result) override;
+    // The SMS code of an order by code: GetOrderCaptchaDidFinished, status only.
+    void getOrderCaptchaWithData(const TRVOrderCaptchaInputUIData* data);
+    void TRVHttpService_OnGetOrderCaptcha(const platform::Error& error, const QVariantMap& result) override;
+    // Pickup days and slots: GetBookSendTimeListDidFinished.
+    void getBookSendTimeListWithData(const TRVBookSendTimeListInputUIData* data);
+    void TRVHttpService_OnGetAppointment(const platform::Error& error, const QVariantMap& result) override;
+    // A page of historical (1) or unfinished (2) orders; page "1" first
+    // broadcasts the kind's cached first page (isCache true) when it holds an
+    // order. GetHistoricalOrderListDidFinished / GetUnfinishedOrderListDidFinished.
+    void getOrderListWithData(const TRVOrderListInputUIData* data);
+    void TRVHttpService_OnGetOrders(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetHistoricalOrders(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnGetUnfinishedOrders(const platform::Error& error, const QVariantMap& result);
+    // Remind (1) or cancel (2) an order: ChangeOrderDidFinished for both.
+    void changeOrderWithData(const TRVOrderChangeInputUIData* data);
+    void TRVHttpService_OnChangeOrder(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnReminderOrder(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_OnDeleteOrder(const platform::Error& error, const QVariantMap& result);
+    // The orders leave the lists at once and until their deletion is
+    // answered; every deletion still pending is sent again. DeleteOrderDidFinished.
+    void deleteOrderWithData(const TRVOrderDeleteInputUIData* data);
+    void TRVHttpService_OnDeleteOrders(const platform::Error& error, const QVariantMap& result) override;
+    // One order with sender and receiver: GetOrderDetailDidFinished.
+    void getOrderDetailWithData(const TRVOrderDetailInputUIData* data);
+    void TRVHttpService_OnGetOrderDetail(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Goods (TRVDataControllerManagerGoods.cpp). A draft with an order id
+    // and something to say goes to the upload queue, for a logged-in member
+    // only (else nothing at all); each of its steps is answered as
+    // UploadGoodsDetailDidFinished.
+    void uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft);
+    // One upload step sent directly: UploadGoodsDetailDidFinished.
+    void uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data);
+    void TRVHttpService_OnUploadMedia(const platform::Error& error, const QVariantMap& result) override;
+    // The description of an order (GetGoodsDetailByOrderIDDidFinished) or,
+    // without an order id, of a waybill (GetGoodsDetailByWaybillIDDidFinished).
+    void getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data);
+    void TRVHttpService_OnGetOutgoingResource(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetIncomingResource(const platform::Error& error, const QVariantMap& result) override;
+
+    // --- Courier (TRVDataControllerManagerCourier.cpp)
+    // The base of courier picture addresses, also kept by the settings store:
+    // GetCourierImagePrefixDidFinished.
+    void getCourierImageURLPrefix();
+    void TRVHttpService_OnGetCourierImage(const platform::Error& error, const QVariantMap& result) override;
+    // The courier of a waybill with flower, egg and tag counts: GetCourierDetailDidFinished.
+    void getCourierDetailWithData(const TRVCourierDetailInputUIData* data);
+    void TRVHttpService_OnGetCourierDetail(const platform::Error& error, const QVariantMap& result) override;
+    // A rating: EvaluateCourierDidFinished, status only.
+    void evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data);
+    void TRVHttpService_OnReviewCourier(const platform::Error& error, const QVariantMap& result) override;
+    // Flowers, eggs or a tag given or taken back: SendFlowerEggsDidFinished.
+    // Nothing at all for a side other than 0 and 1, an evaluation type other
+    // than "1", "0" and "3", or flowers or eggs without an operation type.
+    void sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data);
+    void TRVHttpService_OnSendFlowersEggs(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Tools (TRVDataControllerManagerTool.cpp): no member needed. A
     // missing record or a tool type outside 0 to 5 sends nothing.

@@ -4,6 +4,7 @@
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
+#include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
@@ -398,7 +399,9 @@ QString TRVPersistentManager::QUBIXUrl() const
 
 void TRVPersistentManager::clearAllCaches() const
 {
-    // The first-page caches (messages, waybills, address books, orders, in this
-    // order) are emptied here once their record classes exist.
+    // The first-page caches, in this order: messages, waybills, address books, orders.
     TRVMessageCachePersistentData::deleteAllObject();
+    clearWaybillListCaches();
+    clearAddressBookCaches();
+    TRVMyOrderPersistentData::deleteAllObject();
 }

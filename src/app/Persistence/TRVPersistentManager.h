@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace platform {
 class UserDefaults;
 }
 class TRVWaybillQueryHistoryPersistentData;
+class TRVRegionPersistentData;
+class TRVThreeInOnePersistentData;
 
 // The application's settings and the logged-in member, kept in the user
 // defaults, plus the server URLs of the URL table.
@@ -120,6 +123,38 @@ public:
     // The member's memo on a waybill; none for a missing or empty number and
     // for a number without a memo row.
     std::optional<QString> waybillMemoByWaybillID(const std::optional<QString>& waybillID) const;
+
+    // --- Waybill lists
+    // Empties the first pages the received and sent waybill lists keep.
+    void clearWaybillListCaches() const;
+
+    // --- Region and address book (TRVPersistentManagerRegion.cpp)
+    // The region finders, on the table of the language type (0 simplified
+    // Chinese, 1 traditional Chinese, any other value English); the city ids
+    // always come from the simplified Chinese table. The county finder takes
+    // the city's name.
+    QList<TRVRegionPersistentData> allCountrysWithLanguageType(int languageType) const;
+    QList<TRVRegionPersistentData> provincesByCountryID(const QString& countryID, int languageType) const;
+    QList<TRVRegionPersistentData> citysByProvinceID(const QString& provinceID, int languageType,
+                                                     const QString& countryID) const;
+    QList<TRVRegionPersistentData> countiesByCityID(const QString& cityName, int languageType,
+                                                    const QString& countryID) const;
+    QList<TRVRegionPersistentData> HMT_provincesByCountryID(const QString& countryID, int languageType) const;
+    QList<TRVRegionPersistentData> citiesIDByCountryID(const QString& countryID) const;
+    // "province_id", "city_id" and "county_id" of the first simplified Chinese
+    // place with the names given (empty names are not compared); a key only
+    // when its id is not empty; empty when nothing matches or no name is given.
+    QVariantMap getCodesWithProvinceName(const QString& provinceName, const QString& cityName,
+                                         const QString& countyName) const;
+    // The three-in-one table: every row; every "D" row of a county; the first
+    // "A" row of a county, "C" row of a city and "D" row of a keyword.
+    QList<TRVThreeInOnePersistentData> getAllThreeInOneCityInfo() const;
+    QList<TRVThreeInOnePersistentData> getRecordByCountyIdAndCodeTypeD(const QString& countyID) const;
+    std::optional<TRVThreeInOnePersistentData> getRecordByCountyIdAndCodeType(const QString& countyID) const;
+    std::optional<TRVThreeInOnePersistentData> getRecordByCityIdAndCodeType(const QString& cityID) const;
+    std::optional<TRVThreeInOnePersistentData> getRecordByKeyWordAndCodeType(const QString& keyWord) const;
+    // Empties the address books' first-page cache (part of logout).
+    void clearAddressBookCaches() const;
 
     // --- Tool query histories (TRVPersistentManagerTool.cpp): every row of a
     // table, oldest remembered province first; each clear empties one table.

@@ -3,6 +3,7 @@
 #include "Persistence/TRVPersistentManager.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 
 QList<TRVWaybillQueryHistoryPersistentData> TRVPersistentManager::m_queryWaybillHistoryArray() const
@@ -20,4 +21,9 @@ std::optional<QString> TRVPersistentManager::waybillMemoByWaybillID(const std::o
     if (!waybillID || waybillID->isEmpty())
         return std::nullopt;
     return TRVWaybillMemoPersistentData::waybillMemoByWaybillID(*waybillID);
+}
+
+void TRVPersistentManager::clearWaybillListCaches() const
+{
+    TRVWaybillPersistentData::deleteAllObject();
 }

@@ -1,8 +1,10 @@
 #include "Shell/TRVShellRequests.h"
 
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Message/DataModel/UI/TRVMessageInputUIData.h"
 #include "DataController/Push/DataModel/UI/TRVJPushInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 
 namespace {
 TRVShellRequests*& installed()
@@ -49,24 +51,15 @@ void TRVFacadeShellRequests::registDevice(const QString& registrationID)
     facade().registDeviceWithData(&data);
 }
 
-// The facade's shipment and member families are still being built: each
-// operation below names the facade operation it stands for and forwards to it
-// once the facade offers it.
+void TRVFacadeShellRequests::getIncrementAddresses()
+{
+    facade().getIncrementAddresses();
+}
 
-// TRVDataControllerManager::getIncrementAddresses
-void TRVFacadeShellRequests::getIncrementAddresses() {}
-// TRVDataControllerManager::getThreeInOneCities
-void TRVFacadeShellRequests::getThreeInOneCities() {}
-// TRVDataControllerManager::getSenderAddressBookListWithData (TRVAddressBookListInputUIData)
-void TRVFacadeShellRequests::getSenderAddressBookList(const QString&, const QString&) {}
-// TRVDataControllerManager::getReciverAddressBookListWithData (TRVAddressBookListInputUIData)
-void TRVFacadeShellRequests::getReciverAddressBookList(const QString&, const QString&) {}
-// TRVDataControllerManager::getReceiveWaybillListWithData (TRVReceiveWaybillListInputUIData)
-void TRVFacadeShellRequests::getReceiveWaybillList(const QString&, const QString&, bool) {}
-// TRVDataControllerManager::getSendWaybillListWithData (TRVSendWaybillListInputUIData)
-void TRVFacadeShellRequests::getSendWaybillList(const QString&, const QString&, bool) {}
-
-// --- Messages
+void TRVFacadeShellRequests::getThreeInOneCities()
+{
+    facade().getThreeInOneCities();
+}
 
 void TRVFacadeShellRequests::getMessageList(const QString& pageNumber, const QString& pageSize, int messageType)
 {
@@ -75,6 +68,40 @@ void TRVFacadeShellRequests::getMessageList(const QString& pageNumber, const QSt
     data.setPageSize(pageSize);
     data.setMessageType(messageType);
     facade().getMessageListWithData(&data);
+}
+
+void TRVFacadeShellRequests::getSenderAddressBookList(const QString& pageNumber, const QString& pageSize)
+{
+    TRVAddressBookListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    facade().getSenderAddressBookListWithData(&data);
+}
+
+void TRVFacadeShellRequests::getReciverAddressBookList(const QString& pageNumber, const QString& pageSize)
+{
+    TRVAddressBookListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    facade().getReciverAddressBookListWithData(&data);
+}
+
+void TRVFacadeShellRequests::getReceiveWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
+{
+    TRVReceiveWaybillListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    data.setIsDelivered(isDelivered);
+    facade().getReceiveWaybillListWithData(&data);
+}
+
+void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
+{
+    TRVSendWaybillListInputUIData data;
+    data.setPageNumber(pageNumber);
+    data.setPageSize(pageSize);
+    data.setIsDelivered(isDelivered);
+    facade().getSendWaybillListWithData(&data);
 }
 
 void TRVFacadeShellRequests::markNotificationAsRead(const QString& bizID, const QString& notificationType)

@@ -43,8 +43,7 @@ public:
     };
 };
 
-// The requests as the facade serves them. An operation whose facade family is
-// not there yet sends nothing; the shell calls it all the same.
+// The requests as the facade serves them.
 class TRVFacadeShellRequests final : public TRVShellRequests
 {
 public:

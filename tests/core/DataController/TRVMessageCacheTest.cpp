@@ -305,7 +305,7 @@ TEST_F(MessageDeletesOnTheServer, UnansweredIdsGoAgainAndEachAnswerReleasesWhatI
             EXPECT_EQ(request.params.value(QStringLiteral("type")), QStringLiteral("3"));
         }
     }
-    // The two requests run side by side and may reach the server in either order.
+    // The two requests are in flight together and may reach the server in either order.
     std::sort(sent.begin(), sent.end(),
               [](const QVariant& a, const QVariant& b) { return a.toList().size() < b.toList().size(); });
     EXPECT_EQ(sent, (QList<QVariant>{QVariantList{"A"}, QVariantList{"A", "B"}}));

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// The records of the member families hold many plain fields; each is a getter
-// named as the field and a setter, as every record of the facade has.
+// Records with many plain fields declare each as a getter named as the field
+// and a setter, as every record of the facade has; a field starts out empty
+// (none for an optional text, 0 for a number, false for a flag).
 #define TRV_RECORD_FIELD(Type, name, setter) \
 public: \
     const Type& name() const { return m_##name; } \

@@ -1,22 +1,27 @@
 #include "DataController/Waybill/TRVWaybillDataController.h"
 
 #include "Common/TRVStringUtils.h"
+#include "DataController/Waybill/DataModel/Service/TRVBookPickupTimeListOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillDocumentOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillImageOutputNetData.h"
+#include "DataController/Waybill/DataModel/Service/TRVWaybillPrivateDetailOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillRouteDetailOutputNetData.h"
+#include "DataController/Waybill/DataModel/UI/TRVBookPickupTimeListOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVSelfTerminalsPrintDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillBarcodeOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillEStubsOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 
-TRVWaybillRouteDetailOutputUIData
-TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dictionary,
-                                                          const platform::Error& error) const
+namespace {
+
+// The steps of a route, as the route query and the member detail show them:
+// each message without mark-up, blanks and tabs.
+QList<TRVWaybillRouteItemOutputUIData> routeSteps(const std::optional<QList<TRVWaybillRouteItemOutputNetData>>& router)
 {
-    const TRVWaybillRouteDetailOutputNetData reply(dictionary);
     QList<TRVWaybillRouteItemOutputUIData> steps;
-    for (const TRVWaybillRouteItemOutputNetData& entry : reply.router().value_or(QList<TRVWaybillRouteItemOutputNetData>())) {
+    for (const TRVWaybillRouteItemOutputNetData& entry : router.value_or(QList<TRVWaybillRouteItemOutputNetData>())) {
         TRVWaybillRouteItemOutputUIData step;
         step.setAddress(entry.address());
         const std::optional<QString> message = entry.routeMsg();
@@ -24,6 +29,17 @@ TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dic
         step.setScanDateTime(entry.scanDateTime());
         steps.append(step);
     }
+    return steps;
+}
+
+} // namespace
+
+TRVWaybillRouteDetailOutputUIData
+TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dictionary,
+                                                          const platform::Error& error) const
+{
+    const TRVWaybillRouteDetailOutputNetData reply(dictionary);
+    const QList<TRVWaybillRouteItemOutputUIData> steps = routeSteps(reply.router());
 
     TRVWaybillRouteDetailOutputUIData detail;
     fillCommonFields(detail, reply, error);
@@ -38,6 +54,39 @@ TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dic
     detail.setIsSms(reply.isSms());
     detail.setRouter(steps);
     return detail;
+}
+
+TRVWaybillPrivateDetailOutputUIData
+TRVWaybillDataController::waybillPrivateDetailDataWithDictionary(const QVariantMap& dictionary,
+                                                                 const platform::Error& error) const
+{
+    const TRVWaybillPrivateDetailOutputNetData reply(dictionary);
+    TRVWaybillPrivateDetailOutputUIData detail;
+    fillCommonFields(detail, reply, error);
+#define TRV_COPY_PRIVATE_DETAIL_FIELD(field, setter, key) detail.setter(reply.field());
+    TRV_WAYBILL_PRIVATE_DETAIL_FIELDS(TRV_COPY_PRIVATE_DETAIL_FIELD)
+#undef TRV_COPY_PRIVATE_DETAIL_FIELD
+    detail.setRouter(routeSteps(reply.router()));
+    return detail;
+}
+
+TRVBookPickupTimeListOutputUIData
+TRVWaybillDataController::bookPickupTimeListDataWithDictionary(const QVariantMap& dictionary,
+                                                               const platform::Error& error) const
+{
+    const TRVBookPickupTimeListOutputNetData reply(dictionary);
+    TRVBookPickupTimeListOutputUIData list;
+    fillCommonFields(list, reply, error);
+    QList<TRVBookPickupTimeItemOutputUIData> days;
+    for (const TRVBookPickupTimeItemOutputNetData& entry :
+         reply.bookTimeList().value_or(QList<TRVBookPickupTimeItemOutputNetData>())) {
+        TRVBookPickupTimeItemOutputUIData day;
+        day.setDate(entry.date());
+        day.setTimeList(entry.timeList());
+        days.append(day);
+    }
+    list.setBookTimeList(days);
+    return list;
 }
 
 TRVWaybillImageOutputUIData TRVWaybillDataController::waybillImageDataWithDictionary(const QVariantMap& dictionary,

@@ -4,10 +4,15 @@
 
 #include <QVariantMap>
 
+class TRVBookPickupTimeListOutputUIData;
+class TRVReceiveWaybillListOutputUIData;
+class TRVSendWaybillListOutputUIData;
+class TRVSendWaybillOrderListOutputUIData;
 class TRVSelfTerminalsPrintDetailOutputUIData;
 class TRVWaybillBarcodeOutputUIData;
 class TRVWaybillEStubsOutputUIData;
 class TRVWaybillImageOutputUIData;
+class TRVWaybillPrivateDetailOutputUIData;
 class TRVWaybillRouteDetailOutputUIData;
 
 // Converters of the waybill family's answers; one is made per answer. Every
@@ -20,6 +25,45 @@ public:
     // order, each step's message without mark-up, blanks and tabs.
     TRVWaybillRouteDetailOutputUIData waybillDetailDataWithDictionary(const QVariantMap& dictionary,
                                                                       const platform::Error& error) const;
+
+    // The member's view of a waybill: its texts as sent and its steps cleaned
+    // as the route query cleans them.
+    TRVWaybillPrivateDetailOutputUIData waybillPrivateDetailDataWithDictionary(const QVariantMap& dictionary,
+                                                                               const platform::Error& error) const;
+    // The pickup days in the server's order, each with its time ranges unchanged.
+    TRVBookPickupTimeListOutputUIData bookPickupTimeListDataWithDictionary(const QVariantMap& dictionary,
+                                                                           const platform::Error& error) const;
+
+    // Forwarding to a service point and taking it back: the answer's status only.
+    TRVOutputUIData forwardWaybillDataWithDictionary(const QVariantMap& dictionary,
+                                                     const platform::Error& error) const;
+    TRVOutputUIData cancelForwardWaybillDataWithDictionary(const QVariantMap& dictionary,
+                                                           const platform::Error& error) const;
+    // A deletion's status. Whatever the status, the numbers the request
+    // carried ("ids") leave both filter lists of the facade, every occurrence,
+    // and their cached list rows go: the numbers were sent and the member asked
+    // for them to go.
+    TRVOutputUIData deleteWaybillDataWithDictionary(const QVariantMap& dictionary,
+                                                    const platform::Error& error) const;
+
+    // A page of the received or sent list of a kind (1 delivered, 0 not):
+    // the entries in the server's order, those whose deletion is pending on
+    // that side left out, each marked signed on a delivered list. A reply
+    // that says it is page "1" replaces the kind's cached rows with its first
+    // five entries, whatever its status.
+    TRVReceiveWaybillListOutputUIData receiveWaybillListDataWithDictionary(const QVariantMap& dictionary, int kind,
+                                                                           const platform::Error& error) const;
+    TRVSendWaybillListOutputUIData sendWaybillListDataWithDictionary(const QVariantMap& dictionary, int kind,
+                                                                     const platform::Error& error) const;
+
+    // A page of one of the sent orders' lists: the entries in the server's
+    // order, those whose waybill deletion is pending on the sent side left
+    // out. Nothing is cached. `type` has no effect.
+    TRVSendWaybillOrderListOutputUIData sendWaybillOrderListDataWithDictionary(const QVariantMap& dictionary, int type,
+                                                                               const platform::Error& error) const;
+    // The deletion of sent orders: the answer's status only. `type` has no effect.
+    TRVOutputUIData deleteWaybillOrderDataWithDictionary(const QVariantMap& dictionary, int type,
+                                                         const platform::Error& error) const;
 
     // A signature picture, for the member or from the route screen: the file
     // name and byte numbers as sent. A success without a picture that can be

@@ -1,0 +1,55 @@
+#include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+
+#include "Common/TRVStringUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isBook(int type)
+{
+    return type == 0 || type == 1;
+}
+
+} // namespace
+
+std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::getCacheDataWithType(int type,
+                                                                                                   const QStringList& filter)
+{
+    if (!isBook(type))
+        return std::nullopt;
+    const auto rows = TRVAddressBookCachePersistentData::findCacheAddressBookWithType(type);
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    QList<TRVAddressBookItemOutputUIData> entries;
+    for (const TRVAddressBookCachePersistentData& row : *rows) {
+        if (filter.contains(row.addressBookID()))
+            continue;
+        TRVAddressBookItemOutputUIData entry =
+            TRVAddressBookItemOutputUIData::fromCache(row, row.addressBookType() == QLatin1String("S") ? 0 : 1);
+        // Flags read back as numbers here: a stored "01" still counts.
+        entry.setIsDeleted(TRVStringUtils::integerValue(row.isDeleted()) == 1);
+        entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
+        entries.append(entry);
+    }
+    TRVAddressBookListOutputUIData page;
+    page.setStatus(QStringLiteral("1"));
+    page.setPageNumber(QStringLiteral("0"));
+    page.setPageSize(QString::number(entries.size()));
+    page.setTotalPage(QStringLiteral("0"));
+    page.setIsCache(true);
+    page.setResults(entries);
+    return page;
+}
+
+void TRVAddressBookListOutputUIData::cacheResultsWithRange(qsizetype /*location*/, qsizetype length, int type) const
+{
+    if (!isBook(type) || !m_results)
+        return;
+    TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(type);
+    const qsizetype count = std::min(m_results->size(), length);
+    for (qsizetype index = 0; index < count; ++index)
+        m_results->at(index).save();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
+
+#include <QList>
+
+// A page of an address book: the server's page, or the first page cached on
+// the device (isCache; page "0", total pages "0", page size the number of
+// cached entries, no total).
+class TRVAddressBookListOutputUIData : public TRVOutputUIData
+{
+    TRV_ADDRESS_FIELD(TRVAddressText, totalPage, setTotalPage)
+    TRV_ADDRESS_FIELD(TRVAddressText, totalRecord, setTotalRecord)
+    TRV_ADDRESS_FIELD(TRVAddressText, pageNumber, setPageNumber)
+    TRV_ADDRESS_FIELD(TRVAddressText, pageSize, setPageSize)
+    TRV_ADDRESS_FIELD(std::optional<QList<TRVAddressBookItemOutputUIData>>, results, setResults)
+    TRV_ADDRESS_FIELD(bool, isCache, setIsCache)
+
+public:
+    // The cached first page of the book (0 sender, 1 receiver) in the current
+    // country, entries unmarked and without the ids of `filter`; none when the
+    // book has no cached entry or the type is not a book.
+    static std::optional<TRVAddressBookListOutputUIData> getCacheDataWithType(int type,
+                                                                              const QStringList& filter = {});
+    // Stores this page as the book's cached first page: the book's unmarked
+    // rows in the current country go and the first `length` entries are saved
+    // (counted from the first whatever `location`); marked rows stay.
+    void cacheResultsWithRange(qsizetype location, qsizetype length, int type) const;
+};

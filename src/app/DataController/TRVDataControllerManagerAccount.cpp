@@ -1,0 +1,123 @@
+// The member's login by password or SMS code, the account summary and the
+// logout. Logged in means a stored member number; hasPwd lives in memory only.
+#include "DataController/TRVDataControllerManager.h"
+
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
+#include "DataController/UserInfo/TRVUserInfoDataController.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Service/TRVServiceManager.h"
+
+namespace {
+
+using I = TRVDataControllerInterface;
+
+const TRVPersistentManager& store()
+{
+    return TRVPersistentManager::getInstance();
+}
+
+bool succeeded(const TRVOutputUIData& record)
+{
+    return record.status() == QLatin1String("1");
+}
+
+} // namespace
+
+void TRVDataControllerManager::loginWithData(const TRVLoginInputUIData* data)
+{
+    if (data)
+        service().loginWithUsername(data->username(), data->password());
+}
+
+void TRVDataControllerManager::loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data)
+{
+    if (data)
+        service().loginWithoutPwdWithUsername(data->username(), data->captcha());
+}
+
+void TRVDataControllerManager::getUserInfo()
+{
+    if (isLogin())
+        service().getAccountInfoWithMemberNo(memberNo());
+}
+
+void TRVDataControllerManager::logout()
+{
+    if (isLogin())
+        service().logoutWithMemberNo(memberNo());
+}
+
+void TRVDataControllerManager::applyMemberLogin(const TRVLoginOutputUIData& record, std::optional<bool> hasPassword)
+{
+    if (!compareUserID(record.userID())) {
+        store().logout();
+        setReLoginRemind(true);
+    }
+    if (!succeeded(record))
+        return;
+    store().setM_userID(record.userID().value_or(QString()));
+    store().setM_userName(record.username().value_or(QString()));
+    store().setM_nickName(record.nickName().value_or(QString()));
+    if (record.mobileIsValidation() == QLatin1String("1"))
+        store().setBindMobile(record.mobilePhone().value_or(QString()));
+    if (hasPassword)
+        setHasPwd(*hasPassword);
+    if (isLogin())
+        prefetchAddressBooks();
+}
+
+// The address-book family's first pages, asked for directly: their answers
+// reach the listeners as that family's page answers.
+void TRVDataControllerManager::prefetchAddressBooks()
+{
+    service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 0);
+    service().queryAddressBookWithMemberNo(memberNo(), 1, 5, 1);
+}
+
+void TRVDataControllerManager::TRVHttpService_OnLoggedIn(const platform::Error& error, const QVariantMap& result)
+{
+    const TRVLoginOutputUIData record = TRVUserInfoDataController().loginDataWithWithDictionary(result, error);
+    broadcastAnswer(&I::TRVDataController_LoginDidFinished, record, [&] { applyMemberLogin(record, true); });
+}
+
+// The reply tells whether the member has a password; without that, hasPwd keeps what it knew.
+void TRVDataControllerManager::TRVHttpService_OnLoggedInWithoutPwd(const platform::Error& error,
+                                                                   const QVariantMap& result)
+{
+    const TRVLoginByCaptchaOutputUIData record = TRVUserInfoDataController().loginByCaptchaWithDictionary(result, error);
+    std::optional<bool> hasPassword;
+    if (record.hasPwd() && !record.hasPwd()->isEmpty())
+        hasPassword = TRVUserInfoDataController::truthValue(*record.hasPwd());
+    broadcastAnswer(&I::TRVDataController_LoginByCaptchaDidFinished, record,
+                    [&] { applyMemberLogin(record, hasPassword); });
+}
+
+void TRVDataControllerManager::TRVHttpService_OnGetMyAccountInfo(const platform::Error& error,
+                                                                 const QVariantMap& result)
+{
+    broadcastAnswer(&I::TRVDataController_GetUserInfoDataDidFinished,
+                    TRVUserInfoDataController().userInfoWithDictionary(result, error));
+}
+
+// A refused logout keeps the member logged in here as on the server.
+void TRVDataControllerManager::TRVHttpService_OnLoggedOut(const platform::Error& error, const QVariantMap& result)
+{
+    const TRVOutputUIData record = TRVUserInfoDataController().logoutDataWithWithDictionary(result, error);
+    broadcastAnswer(&I::TRVDataController_LogoutDidFinished, record, [&] {
+        if (!succeeded(record))
+            return;
+        store().logout();
+        setHasPwd(false);
+    });
+}
+
+void TRVDataControllerManager::broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record,
+                                               const std::function<void()>& changes)
+{
+    if (record.status() == QLatin1String("0") && record.errorCode() == QLatin1String("001"))
+        send(&I::TRVDataController_AuthorizeFaildDidFinished, &record);
+    changes();
+    send(sel, &record);
+}

@@ -1,0 +1,144 @@
+// Registration in the three regional forms and the SMS codes that need no
+// member. A registration that succeeds logs the new member in on the device
+// by storing the member number; name and nickname come with the next login.
+#include "DataController/TRVDataControllerManager.h"
+
+#include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVRegistOutputUIData.h"
+#include "DataController/UserInfo/TRVUserInfoDataController.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Service/TRVServiceManager.h"
+
+namespace {
+
+using I = TRVDataControllerInterface;
+
+// The member number, and the mobile when the server says it is validated.
+void storeRegisteredMember(const TRVRegistOutputUIData& record)
+{
+    const TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    store.setM_userID(record.userID().value_or(QString()));
+    if (record.mobileIsValidation() == QLatin1String("1"))
+        store.setBindMobile(record.mobilePhone().value_or(QString()));
+}
+
+bool succeeded(const TRVOutputUIData& record)
+{
+    return record.status() == QLatin1String("1");
+}
+
+} // namespace
+
+void TRVDataControllerManager::HMT_registWithData(const TRVRegistInputUIData_HMT* data)
+{
+    registWithData(data);
+}
+
+// The image captcha of older forms is no longer asked for: it goes empty.
+void TRVDataControllerManager::registWithData(const TRVRegistInputUIData* data)
+{
+    if (data)
+        service().registerWithUsername(data->userphone(), data->password(), data->captcha(), QString(),
+                                       data->mobileRegion());
+}
+
+void TRVDataControllerManager::registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data)
+{
+    if (data)
+        service().registerWithoutPwdWithUsername(data->userphone(), data->captcha());
+}
+
+void TRVDataControllerManager::OS_registWithData(const TRVRegistInputUIData_OS* data)
+{
+    if (data)
+        service().registerWithMail(data->username(), data->password());
+}
+
+void TRVDataControllerManager::getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data)
+{
+    if (data)
+        service().getRegisterCaptchaWithPhone(data->userphone(), data->mobileRegion());
+}
+
+void TRVDataControllerManager::getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
+{
+    if (data)
+        service().getCaptchaForRegisterWithoutPwdWithMobile(data->userphone());
+}
+
+void TRVDataControllerManager::getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
+{
+    if (data)
+        service().getCaptchaForLoginWithoutPwdWithMobile(data->userphone());
+}
+
+void TRVDataControllerManager::getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
+{
+    if (data)
+        service().getCaptchaForOrderWithoutLoginWithMobile(data->userphone());
+}
+
+void TRVDataControllerManager::TRVHttpService_OnRegistered(const platform::Error& error, const QVariantMap& result)
+{
+    const TRVRegistOutputUIData record = TRVUserInfoDataController().registDataWithDictionary(result, error);
+    broadcastAnswer(&I::TRVDataController_RegistDidFinished, record, [&] {
+        if (!succeeded(record))
+            return;
+        storeRegisteredMember(record);
+        setHasPwd(true);
+    });
+}
+
+// Without "isHavePassword" in the reply hasPwd keeps what it knew.
+void TRVDataControllerManager::TRVHttpService_OnRegisteredWithoutPwd(const platform::Error& error,
+                                                                     const QVariantMap& result)
+{
+    const TRVRegisterByCaptchaOutputUIData record =
+        TRVUserInfoDataController().registDataWithoutPwdWithDictionary(result, error);
+    broadcastAnswer(&I::TRVDataController_RegistByCaptchaDidFinished, record, [&] {
+        if (!succeeded(record))
+            return;
+        storeRegisteredMember(record);
+        if (record.hasPwd() && !record.hasPwd()->isEmpty())
+            setHasPwd(TRVUserInfoDataController::truthValue(*record.hasPwd()));
+    });
+}
+
+// The overseas screen closes itself a moment after a success; the member is
+// stored only after its listeners heard the answer.
+void TRVDataControllerManager::TRVHttpService_OnMailRegistered(const platform::Error& error,
+                                                               const QVariantMap& result)
+{
+    const TRVRegistOutputUIData_OS record = TRVUserInfoDataController().OS_registDataWithDictionary(result, error);
+    broadcastAnswer(&I::TRVDataController_OS_RegistDidFinished, record);
+    if (succeeded(record))
+        TRVPersistentManager::getInstance().setM_userID(record.userID().value_or(QString()));
+}
+
+void TRVDataControllerManager::TRVHttpService_OnGetRegisterCaptcha(const platform::Error& error,
+                                                                   const QVariantMap& result)
+{
+    broadcastAnswer(&I::TRVDataController_GetRegistCaptchaDidFinished,
+                    TRVUserInfoDataController().registCaptchaDataWithDictionary(result, error));
+}
+
+void TRVDataControllerManager::TRVHttpService_OnGetRegisterCaptchaWithoutPwd(const platform::Error& error,
+                                                                             const QVariantMap& result)
+{
+    broadcastAnswer(&I::TRVDataController_GetRegistCaptchaWithoutPwdDidFinished,
+                    TRVUserInfoDataController().registCaptchaDataWithoutPwdWithDictionary(result, error));
+}
+
+void TRVDataControllerManager::TRVHttpService_OnGetLoginCaptchaWithoutPwd(const platform::Error& error,
+                                                                          const QVariantMap& result)
+{
+    broadcastAnswer(&I::TRVDataController_GetLoginCaptchaWithoutPwdDidFinished,
+                    TRVUserInfoDataController().loginCaptchaDataWithoutPwdWithDictionary(result, error));
+}
+
+void TRVDataControllerManager::TRVHttpService_OnGetOrderCaptchaWithoutLogin(const platform::Error& error,
+                                                                            const QVariantMap& result)
+{
+    broadcastAnswer(&I::TRVDataController_GetOrderCaptchaWithoutLoginDidFinished,
+                    TRVUserInfoDataController().orderCaptchaWithoutLoginWithDictionary(result, error));
+}

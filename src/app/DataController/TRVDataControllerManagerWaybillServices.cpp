@@ -1,0 +1,82 @@
+// The waybill family: forwarding to a service point, deletion from the
+// member's lists, and the memo.
+#include "DataController/TRVDataControllerManager.h"
+
+#include "DataController/Waybill/DataModel/UI/TRVWaybillMemoOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
+#include "DataController/Waybill/TRVWaybillDataController.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Service/TRVServiceManager.h"
+
+using Listener = TRVDataControllerInterface;
+
+void TRVDataControllerManager::forwardWaybillWithData(const TRVWaybillForwardInputUIData* data)
+{
+    if (!data)
+        return;
+    service().submitTransferDeliveryWithMemberNo(memberNo(), data->storeID(), data->storeName(), data->deptCode(),
+                                                 data->virtualAddr(), data->waybillID());
+}
+
+// Forwarding ("1") and changing a forwarding ("2") share one answer.
+void TRVDataControllerManager::TRVHttpService_OnTransferDelivery(const platform::Error& error,
+                                                                 const QVariantMap& result)
+{
+    const QString type = result.value(QStringLiteral("type")).toString();
+    if (type == u"1" || type == u"2")
+        TRVHttpService_OnSubmitTransferDelivery(error, result);
+}
+
+void TRVDataControllerManager::TRVHttpService_OnSubmitTransferDelivery(const platform::Error& error,
+                                                                       const QVariantMap& result)
+{
+    broadcastAnswer(&Listener::TRVDataController_ForwardWaybillDidFinished,
+                    TRVWaybillDataController().forwardWaybillDataWithDictionary(result, error));
+}
+
+void TRVDataControllerManager::cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data)
+{
+    if (!data)
+        return;
+    service().cancelTransferDeliveryWithMemberNo(memberNo(), data->waybillID());
+}
+
+void TRVDataControllerManager::TRVHttpService_OnCancelTransferDelivery(const platform::Error& error,
+                                                                       const QVariantMap& result)
+{
+    broadcastAnswer(&Listener::TRVDataController_CancelForwardWaybillDidFinished,
+                    TRVWaybillDataController().cancelForwardWaybillDataWithDictionary(result, error));
+}
+
+void TRVDataControllerManager::deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data)
+{
+    if (!data)
+        return;
+    const QString member = memberNo();
+    QStringList& pending = data->isSendOut() ? m_outgoingWaybillFilterArray : m_incomingWaybillFilterArray;
+    pending.append(data->WaybillIDs());
+    service().deleteShipmentsWithMemberNo(member, pending, data->isSendOut() ? 1 : 0);
+}
+
+void TRVDataControllerManager::TRVHttpService_OnDeleteShipments(const platform::Error& error,
+                                                                const QVariantMap& result)
+{
+    broadcastAnswer(&Listener::TRVDataController_DeleteWaybillDidFinished,
+                    TRVWaybillDataController().deleteWaybillDataWithDictionary(result, error));
+}
+
+TRVWaybillMemoOutputUIData TRVDataControllerManager::getWaybillMemoWithData(const TRVWaybillMemoInputUIData* data) const
+{
+    const std::optional<QString> memo = TRVPersistentManager::getInstance().waybillMemoByWaybillID(
+        data ? std::optional<QString>(data->waybillID()) : std::nullopt);
+    TRVWaybillMemoOutputUIData record;
+    if (memo && !memo->isEmpty()) {
+        record.setMemo(memo);
+        record.setStatus(QStringLiteral("1"));
+        record.setMessage(QStringLiteral("获取运单备注成功"));
+    } else {
+        record.setStatus(QStringLiteral("0"));
+        record.setMessage(QStringLiteral("获取运单备注失败"));
+    }
+    return record;
+}

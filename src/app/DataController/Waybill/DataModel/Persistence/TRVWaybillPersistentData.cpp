@@ -1,0 +1,54 @@
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillNumberClause.h"
+
+namespace {
+
+QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+TRVSqlClause partition(int kind, int side)
+{
+    return TRVSqlClause(QStringLiteral("where isSigned == :isSigned and isSendOut == :isSendOut"
+                                       " and countryCode == :countryCode"),
+                        {{QStringLiteral("isSigned"), flagText(kind == 1)},
+                         {QStringLiteral("isSendOut"), flagText(side == 1)},
+                         {QStringLiteral("countryCode"), TRVWaybillPersistentData::currentCountryCode()}});
+}
+
+} // namespace
+
+QString TRVWaybillPersistentData::currentCountryCode()
+{
+    return TRVDeviceInfo::getCountryCode().value_or(QString(QLatin1String("")));
+}
+
+QList<TRVWaybillPersistentData> TRVWaybillPersistentData::findCacheWaybillWithType(int kind, int side)
+{
+    return findBySQL(partition(kind, side));
+}
+
+bool TRVWaybillPersistentData::deleteCacheWaybillWithType(int kind, int side)
+{
+    if (static_cast<unsigned>(kind) > 1 || static_cast<unsigned>(side) > 1)
+        return false;
+    return deleteObjectBySQL(partition(kind, side));
+}
+
+bool TRVWaybillPersistentData::deleteCacheWaybillWithIDs(const QStringList& waybillIDs)
+{
+    const std::optional<TRVSqlClause> clause = TRVWaybillNumberClause::anyOf(waybillIDs);
+    return !clause || deleteObjectBySQL(*clause);
+}
+
+bool TRVWaybillPersistentData::update()
+{
+    return TRVWaybillNumberClause::upsert(*this, [](TRVWaybillPersistentData& row,
+                                                    const TRVWaybillPersistentData& record) {
+#define TRV_WAYBILL_CACHE_CARRY(field, setter) row.setter(record.field());
+        TRV_WAYBILL_CACHE_COLUMNS(TRV_WAYBILL_CACHE_CARRY)
+#undef TRV_WAYBILL_CACHE_CARRY
+        row.setIsSigned(flagText(record.waybillStatus() == u"4"));
+        row.setCountryCode(currentCountryCode());
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillPageOutputUIData.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+// One page of a member's received or sent waybill list, entries of kind
+// Item; entries whose deletion is pending are left out. A page built from
+// the list cache has isCache true.
+template <class Item> class TRVWaybillSummaryListOutputUIData : public TRVWaybillPageOutputUIData<Item>
+{
+public:
+    bool isCache() const { return m_isCache; }
+    void setIsCache(bool isCache) { m_isCache = isCache; }
+
+    // Replaces the cached rows of the list kind (1 delivered, 0 not; nothing
+    // for another kind) on this side and in the current country with the
+    // first `length` entries. Storing always starts with the first entry:
+    // `location` is not read. An empty page leaves the kind without rows.
+    void cacheResultsWithRange(int location, int length, int kind) const
+    {
+        Q_UNUSED(location);
+        if (static_cast<unsigned>(kind) > 1)
+            return;
+        TRVWaybillPersistentData::deleteCacheWaybillWithType(kind, Item::kSentSide ? 1 : 0);
+        const QList<Item>& results = this->results();
+        const qsizetype n = std::min<qsizetype>(results.size(), length);
+        for (qsizetype i = 0; i < n; ++i)
+            results.at(i).save();
+    }
+
+protected:
+    // The cached page of a list kind (0 or 1), pending deletions left out:
+    // none when the kind has no rows. Its status is "1"; its pageSize counts
+    // the rows found, also those left out.
+    template <class List>
+    static std::optional<List> cachedPage(int kind, const QString& pageNumber, const QStringList& pending)
+    {
+        if (static_cast<unsigned>(kind) >= 2)
+            return std::nullopt;
+        const QList<TRVWaybillPersistentData> rows =
+            TRVWaybillPersistentData::findCacheWaybillWithType(kind, Item::kSentSide ? 1 : 0);
+        if (rows.isEmpty())
+            return std::nullopt;
+        List page;
+        page.setStatus(QStringLiteral("1"));
+        page.setPageNumber(pageNumber);
+        page.setPageSize(QString::number(rows.size()));
+        page.setTotalPage(QStringLiteral("0"));
+        page.setIsCache(true);
+        QList<Item> items;
+        for (const TRVWaybillPersistentData& row : rows) {
+            if (!pending.contains(row.waybillID()))
+                items.append(Item::fromCacheRow(row));
+        }
+        page.setResults(items);
+        return page;
+    }
+
+private:
+    bool m_isCache = false;
+};

@@ -1,0 +1,215 @@
+#include "DataControllerTestSupport.h"
+#include "TestSupport.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
+#include "DataController/Common/TRVOutputUIDataCopy.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cache = TRVAddressBookCachePersistentData;
+using Entry = TRVAddressBookItemOutputUIData;
+
+Entry entry(const char* id, int type = 0, int mark = 0, bool isDefault = false)
+{
+    Entry e;
+    e.setAddressBookID(QString::fromUtf8(id));
+    e.setAddressBookType(type);
+    e.setName(QStringLiteral("张三 ") + QString::fromUtf8(id));
+    e.setMobile(QStringLiteral("13800000000"));
+    e.setCountryID(QStringLiteral("CN"));
+    e.setRegionCode(QStringLiteral("9")); // the server's value is not kept
+    e.setIsDefault(isDefault);
+    e.setMark(mark);
+    return e;
+}
+
+TRVAddressBookListOutputUIData pageOf(const QList<Entry>& entries)
+{
+    TRVAddressBookListOutputUIData page;
+    page.setResults(entries);
+    return page;
+}
+
+// "id:mark" of every row of the table, ordered by id.
+QStringList rows()
+{
+    QStringList result;
+    for (const Cache& row : Cache::findBySQL(TRVSqlClause(QStringLiteral("order by addressBookID"))))
+        result << row.addressBookID() + u':' + row.mark();
+    return result;
+}
+
+std::optional<QString> bestMatchID()
+{
+    FacadeFixture fixture;
+    const auto best = fixture.facade.bestMatchAddressBookAddressBook();
+    return best ? best->addressBookID() : std::nullopt;
+}
+
+TRVPersistentManager& store()
+{
+    return TRVPersistentManager::getInstance();
+}
+
+} // namespace
+
+TEST(AddressBookCache, TheBestMatchPrefersTheDefaultThenTheLastOrderSenderInTheCurrentCountry)
+{
+    store().setM_countryCode(0);
+    ASSERT_TRUE(entry("10").save());
+    EXPECT_EQ(bestMatchID(), std::nullopt) << "unmarked rows are never preset";
+    ASSERT_TRUE(entry("11", 0, 1).save());
+    EXPECT_EQ(bestMatchID(), QStringLiteral("11"));
+    ASSERT_TRUE(entry("12", 0, 3).save());
+    ASSERT_TRUE(entry("20", 1, 3).save()) << "a receiver default";
+    EXPECT_EQ(bestMatchID(), QStringLiteral("12"));
+    FacadeFixture fixture;
+    const auto best = fixture.facade.bestMatchAddressBookAddressBook();
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->mark(), 3);
+    EXPECT_EQ(best->addressBookType(), 0);
+    EXPECT_EQ(best->regionCode(), QStringLiteral("0")) << "the region type it was written under";
+    EXPECT_EQ(best->status(), std::nullopt);
+
+    store().setM_countryCode(2);
+    EXPECT_EQ(bestMatchID(), std::nullopt) << "Hong Kong has no marked sender yet";
+    ASSERT_TRUE(entry("30", 0, 1).save());
+    EXPECT_EQ(bestMatchID(), QStringLiteral("30"));
+    EXPECT_EQ(Cache::addressBookByID(QStringLiteral("30"))->countryCode(), QStringLiteral("2"));
+    EXPECT_EQ(Cache::addressBookByID(QStringLiteral("30"))->regionCode(), QStringLiteral("1"));
+}
+
+TEST(AddressBookCache, GivingAMarkRemovesItsFormerHolderAndWritingAgainTakesAMarkAway)
+{
+    ASSERT_TRUE(entry("1", 0, 3).save());
+    ASSERT_TRUE(entry("2", 0, 1).save());
+    ASSERT_TRUE(entry("3", 0, 3).save());
+    EXPECT_EQ(rows(), (QStringList{"2:1", "3:3"})) << "the former default left the cache entirely";
+    ASSERT_TRUE(entry("2").save());
+    EXPECT_EQ(rows(), (QStringList{"2:", "3:3"}));
+    EXPECT_FALSE(entry("").save()) << "an entry without id is not stored";
+    EXPECT_FALSE(entry("", 0, 3).save());
+    EXPECT_EQ(rows(), QStringList{"2:"}) << "yet the holder of its mark was removed";
+    EXPECT_FALSE(Cache::setBestMatchAddressBook(Cache(), 0, 4));
+}
+
+TEST(AddressBookCache, AFirstPageReplacesTheUnmarkedRowsOfItsBookAndCountry)
+{
+    ASSERT_TRUE(entry("old", 0).save());
+    ASSERT_TRUE(entry("def", 0, 3).save());
+    ASSERT_TRUE(entry("last", 0, 1).save());
+    ASSERT_TRUE(entry("recv", 1).save());
+    store().setM_countryCode(1);
+    ASSERT_TRUE(entry("tw", 0).save());
+    store().setM_countryCode(0);
+
+    pageOf({entry("a"), entry("last"), entry("new-def", 0, 3, true), entry("b"), entry("c"), entry("d"), entry("e")})
+        .cacheResultsWithRange(3, 5, 0);
+    EXPECT_EQ(rows(), (QStringList{"a:", "b:", "c:", "last:", "new-def:3", "recv:", "tw:"}))
+        << "five entries counted from the first; the old default and unmarked rows went; "
+           "\"last\" lost its mark; the other book and country stay";
+
+    pageOf({}).cacheResultsWithRange(0, 5, 0);
+    EXPECT_EQ(rows(), (QStringList{"new-def:3", "recv:", "tw:"}));
+    pageOf({entry("x")}).cacheResultsWithRange(0, 5, 2);
+    TRVAddressBookListOutputUIData().cacheResultsWithRange(0, 5, 1);
+    EXPECT_EQ(rows(), (QStringList{"new-def:3", "recv:", "tw:"})) << "no book 2, and no list is no page";
+}
+
+TEST(AddressBookCache, TheCachedPageIsReadBackUnmarkedWithItsOwnPaging)
+{
+    EXPECT_FALSE(TRVAddressBookListOutputUIData::getCacheDataWithType(0));
+    Entry first = entry("1", 0, 3, true);
+    first.setIsDeleted(false);
+    ASSERT_TRUE(first.save());
+    ASSERT_TRUE(entry("2").save());
+    ASSERT_TRUE(entry("3", 1).save());
+    const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isCache());
+    EXPECT_EQ(page->status(), QStringLiteral("1"));
+    EXPECT_EQ(page->pageNumber(), QStringLiteral("0"));
+    EXPECT_EQ(page->totalPage(), QStringLiteral("0"));
+    EXPECT_EQ(page->pageSize(), QStringLiteral("2"));
+    EXPECT_EQ(page->totalRecord(), std::nullopt);
+    EXPECT_EQ(page->message(), std::nullopt);
+    ASSERT_TRUE(page->results());
+    ASSERT_EQ(page->results()->size(), 2);
+    for (const Entry& e : *page->results()) {
+        EXPECT_EQ(e.mark(), 0);
+        EXPECT_EQ(e.addressBookType(), 0);
+    }
+    EXPECT_TRUE(page->results()->at(0).isDefault() || page->results()->at(1).isDefault());
+    EXPECT_FALSE(TRVAddressBookListOutputUIData::getCacheDataWithType(2));
+    EXPECT_EQ(TRVAddressBookListOutputUIData::getCacheDataWithType(1)->results()->first().addressBookType(), 1);
+    EXPECT_EQ(TRVAddressBookListOutputUIData::getCacheDataWithType(0, {QStringLiteral("1")})->results()->size(), 1)
+        << "an entry being deleted is left out";
+    EXPECT_TRUE(TRVAddressBookListOutputUIData().isCache() == false);
+}
+
+TEST(AddressBookCache, OneRowPerIdAcrossCountriesAndDeletesByIdsBindEveryId)
+{
+    ASSERT_TRUE(entry("12").save());
+    store().setM_countryCode(2);
+    ASSERT_TRUE(entry("12").save());
+    ASSERT_EQ(rows(), QStringList{"12:"});
+    EXPECT_EQ(Cache::addressBookByID(QStringLiteral("12"))->countryCode(), QStringLiteral("2"));
+
+    ASSERT_TRUE(entry("13", 1, 3).save());
+    ASSERT_TRUE(entry("' OR 1=1 --").save());
+    ASSERT_TRUE(entry("14").save());
+    EXPECT_TRUE(Cache::deleteCacheAddressBookWithIDs({QStringLiteral("12"), QString(), QStringLiteral("13")}));
+    EXPECT_EQ(rows(), (QStringList{"' OR 1=1 --:", "14:"})) << "every book, country and mark; the quote is text";
+    EXPECT_TRUE(Cache::deleteCacheAddressBookWithIDs({QStringLiteral("' OR 1=1 --")}));
+    EXPECT_EQ(rows(), QStringList{"14:"});
+    EXPECT_TRUE(Cache::deleteCacheAddressBookWithIDs({}));
+    EXPECT_TRUE(Cache::deleteCacheAddressBookWithIDs({QString()}));
+    EXPECT_EQ(rows(), QStringList{"14:"});
+    EXPECT_FALSE(Cache::findCacheAddressBookWithType(3));
+    EXPECT_FALSE(Cache::deleteCacheAddressBookWithType(3));
+
+    store().setM_userID(QStringLiteral("100000001"));
+    store().logout();
+    EXPECT_TRUE(rows().isEmpty()) << "logging out empties the cache";
+}
+
+TEST(AddressBookCache, EntriesFormatTheirPhoneAndPlace)
+{
+    struct Case
+    {
+        std::optional<QString> area;
+        std::optional<QString> phone;
+        const char* expected;
+    };
+    const Case cases[] = {{QStringLiteral("021"), QStringLiteral("5555"), "021-5555"},
+                          {QLatin1String(""), QStringLiteral("5555"), "5555"},
+                          {std::nullopt, QStringLiteral("5555"), "5555"},
+                          {QStringLiteral("021"), std::nullopt, "021-"},
+                          {std::nullopt, std::nullopt, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Entry e;
+        e.setAreaCode(c.area);
+        e.setPhone(c.phone);
+        e.setExtPhoneNumber(QStringLiteral("88"));
+        EXPECT_EQ(e.telephoneFormatString(), QString::fromUtf8(c.expected));
+    }
+    Entry e = entry("1", 1, 3, true);
+    e.setProvinceName(QStringLiteral("广东省"));
+    e.setCityName(QStringLiteral("深圳市"));
+    e.setCountyName(QStringLiteral("南山区"));
+    e.setStatus(QStringLiteral("1"));
+    EXPECT_EQ(e.addressDescription(), QStringLiteral("广东省 深圳市 南山区"));
+    e.setCountryID(QStringLiteral("JP"));
+    EXPECT_EQ(e.addressDescription(), QStringLiteral("广东省"));
+    const Entry copy = ownFieldsCopy(e);
+    EXPECT_EQ(copy.status(), std::nullopt);
+    EXPECT_EQ(copy.mark(), 3);
+    EXPECT_EQ(copy.addressBookType(), 1);
+    EXPECT_TRUE(copy.isDefault());
+    EXPECT_EQ(copy.name(), e.name());
+}

@@ -1,0 +1,337 @@
+#include "DataControllerTestSupport.h"
+#include "StandInServerFixture.h"
+#include "TestSupport.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+#include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookThreeInOneCityListOutputUIData.h"
+#include "DataController/Address/DataModel/UI/TRVAddressListOutputUIData.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "Error.h"
+#include "Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+using platform::Error;
+
+namespace {
+
+QVariantMap json(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
+}
+
+TRVPersistentManager& store()
+{
+    return TRVPersistentManager::getInstance();
+}
+
+template <class Table> QStringList namesOfCounty(const char* county)
+{
+    QStringList names;
+    for (const Table& row : Table::findBySQL(TRVSqlClause(QStringLiteral("where county_id = :c"),
+                                                          {{QStringLiteral("c"), QString::fromUtf8(county)}})))
+        names << row.county_name();
+    return names;
+}
+
+using Forwarder = void (TRVServiceManager::*)(const TRVHttpAnswer&);
+
+class AddressAnswers : public testing::Test
+{
+protected:
+    void SetUp() override { fixture.facade.addObserver(&listener); }
+    void TearDown() override { fixture.facade.removeObserver(&listener); }
+
+    // Delivers a reply as the service manager does and hands the record to `check`.
+    template <class Record>
+    void deliver(Forwarder forward, const QVariantMap& reply, const Error& error,
+                 const std::function<void(const Record&)>& check)
+    {
+        bool seen = false;
+        listener.heard.clear();
+        listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
+            if (name == QLatin1String("AuthorizeFaildDidFinished"))
+                return;
+            const Record* record = TRVDataControllerInterface::recordAs<Record>(data);
+            ASSERT_TRUE(record);
+            seen = true;
+            check(*record);
+        };
+        (fixture.service.manager.*forward)({error, reply});
+        testing_support::clock().settle();
+        testing_support::processEvents();
+        EXPECT_TRUE(seen);
+        listener.onHeard = nullptr;
+    }
+
+    void changes(const char* reply, const std::function<void(const TRVAddressListOutputUIData&)>& check = {})
+    {
+        deliver<TRVAddressListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetAlerationAddressBook, json(reply),
+                                            Error::success(), [&](const auto& r) { if (check) check(r); });
+    }
+    void cities(const char* reply,
+                const std::function<void(const TRVAddressBookThreeInOneCityListOutputUIData&)>& check = {})
+    {
+        deliver<TRVAddressBookThreeInOneCityListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetThreeInOneCity,
+                                                              json(reply), Error::success(),
+                                                              [&](const auto& r) { if (check) check(r); });
+    }
+
+    FacadeFixture fixture;
+    RecordingListener listener;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Region changes
+
+TEST_F(AddressAnswers, ChangesGoToTheTableOfTheirLanguageAndTheirCommandDecides)
+{
+    ASSERT_TRUE(TRVRegionPersistentData_en::allCountrys().size() > 0);
+    changes(R"({"status":"1","message":"","result":{"address_db_ver":"1700000000000","results":[
+      {"rangeid":"r1","countryCode":"CN","countryName":"中国","provinceid":"440000","provincename":"广东省","cityid":"440300","cityname":"深圳市","countyid":"440399","countyname":"前海","langCode":"sc","cmdType":"1"},
+      {"rangeid":"r2","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440399","countyname":"前海區","langCode":"tc","cmdType":"3"},
+      {"rangeid":"r3","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440399","countyname":"Qianhai","langCode":"EN","cmdType":"1"},
+      {"rangeid":"r4","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440305","langCode":"sc","cmdType":"2"},
+      {"rangeid":"r5","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440304","langCode":"tc"},
+      {"rangeid":"r6","countryCode":"","provinceid":"440000","cityid":"440300","countyid":"440304","langCode":"sc","cmdType":"2"},
+      {"rangeid":7,"countryCode":"CN","provinceid":"310000","cityid":"310100","countyid":"310101","countyname":"黄浦","langCode":null,"cmdType":"1"}]}})",
+            [](const TRVAddressListOutputUIData& record) {
+                EXPECT_EQ(record.status(), QStringLiteral("1"));
+                EXPECT_EQ(record.updateTime(), QStringLiteral("1700000000000"));
+                ASSERT_EQ(record.addressArr().size(), 7);
+                EXPECT_EQ(record.addressArr()[0].cityname(), QStringLiteral("深圳市"));
+                EXPECT_EQ(record.addressArr()[1].countryName(), std::nullopt) << "a key left out stays absent";
+                EXPECT_EQ(record.addressArr()[4].cmdType(), std::nullopt);
+                EXPECT_EQ(record.addressArr()[6].rangeid(), QStringLiteral("7"));
+                EXPECT_EQ(record.addressArr()[6].langCode(), QLatin1String(""));
+            });
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hans>("440399"), QStringList{"前海"});
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hant>("440399"), QStringList{"前海區"});
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_en>("440399"), QStringList{"Qianhai"}) << "\"EN\" is English";
+    EXPECT_TRUE(namesOfCounty<TRVRegionPersistentData_zh_Hans>("440305").isEmpty()) << "command 2 deletes";
+    EXPECT_TRUE(namesOfCounty<TRVRegionPersistentData_zh_Hant>("440304").isEmpty()) << "no command deletes";
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hans>("440304"), QStringList{"福田区"})
+        << "a change without a country changes nothing";
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_en>("310101"), QStringList{"黄浦"})
+        << "the stored place replaced its row in place, without adding one";
+    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1700000000000"));
+}
+
+TEST_F(AddressAnswers, TheLaterChangeOfOnePlaceWinsAndAnAnswerWithoutVersionKeepsTheOldOne)
+{
+    store().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
+    changes(R"({"status":"1","result":{"results":[
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"K","countyname":"一","langCode":"sc","cmdType":"1"},
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"K","langCode":"sc","cmdType":"0"},
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"L","langCode":"sc","cmdType":"0"},
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"L","countyname":"二","langCode":"sc","cmdType":"1"}]}})");
+    EXPECT_TRUE(namesOfCounty<TRVRegionPersistentData_zh_Hans>("K").isEmpty());
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hans>("L"), QStringList{"二"});
+    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1600000000000"));
+
+    changes(R"({"status":"1","result":{"address_db_ver":"","results":[]}})",
+            [](const auto& record) { EXPECT_TRUE(record.addressArr().isEmpty()); });
+    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1600000000000")) << "an empty version is no version";
+    changes(R"({"status":"1","result":{"address_db_ver":"1650000000000","results":[]}})");
+    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1650000000000"));
+}
+
+TEST_F(AddressAnswers, FailuresAreBroadcastAndAnExpiredLoginIsHeardFirst)
+{
+    store().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
+    deliver<TRVAddressListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetAlerationAddressBook,
+                                        {{QStringLiteral("region_code"), QStringLiteral("0")}},
+                                        Error(QStringLiteral("net"), -1001, QStringLiteral("down")),
+                                        [](const auto& record) {
+                                            EXPECT_EQ(record.status(), std::nullopt);
+                                            EXPECT_EQ(record.message(), QStringLiteral("网络异常"));
+                                            EXPECT_EQ(record.updateTime(), std::nullopt);
+                                        });
+    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1600000000000"));
+
+    changes(R"({"status":"0","errCode":"001","message":"请重新登录","result":{"address_db_ver":"1700000000001","results":[
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"M","countyname":"三","langCode":"sc","cmdType":"1"}]}})");
+    EXPECT_EQ(listener.names(), (QStringList{"AuthorizeFaildDidFinished", "GetIncrementAddressesDidFinished"}));
+    EXPECT_EQ(listener.heard.front().record, listener.heard.back().record);
+    EXPECT_EQ(listener.heard.back().message, QStringLiteral("请重新登录"));
+    EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hans>("M"), QStringList{"三"})
+        << "a failing answer that carries changes is applied all the same";
+    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1700000000001"));
+}
+
+// ---------------------------------------------------------------------------
+// Three-in-one cities
+
+namespace {
+
+QStringList threeInOneRows()
+{
+    QStringList rows;
+    for (const TRVThreeInOnePersistentData& row : store().getAllThreeInOneCityInfo())
+        rows << QStringList{row.city_id(), row.code(), row.codeType(), row.key_word(), row.e_Order()}.join(u'|');
+    return rows;
+}
+
+} // namespace
+
+TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
+{
+    cities(R"({"status":"1","result":{"updateTime":"1700000000000","threeInOneCity":[
+      {"cityCode":"440300","flag":"1","code":"440305","codeType":"D","eOrder":"1","linsheOrder":"0","selfOrder":"1","keyWord":"科技园"},
+      {"cityCode":"440300","flag":"1","code":"440304","codeType":"D","eOrder":"0","linsheOrder":"0","selfOrder":"1","keyWord":"科技园"},
+      {"cityCode":"440300","code":"440305","codeType":"D","eOrder":"1","keyWord":"蛇口"},
+      {"cityCode":"310100","code":"310115","codeType":"A","eOrder":1,"keyWord":""},
+      {"cityCode":"","code":"999","codeType":"C","keyWord":""},
+      {"cityCode":"110100","code":"110100","codeType":"C","eOrder":"1"},
+      {"cityCode":"610100","code":"' OR 1=1 --","codeType":"C","eOrder":"1","keyWord":"Xi'an"}]}})",
+           [](const TRVAddressBookThreeInOneCityListOutputUIData& record) {
+               EXPECT_EQ(record.updateTime(), QStringLiteral("1700000000000"));
+               ASSERT_EQ(record.cities().size(), 7) << "the record lists every row, stored or not";
+               EXPECT_EQ(record.cities()[0].keyWord(), QStringLiteral("科技园"));
+               EXPECT_EQ(record.cities()[3].eOrder(), QStringLiteral("1"));
+               EXPECT_EQ(record.cities()[5].keyWord(), std::nullopt);
+           });
+    EXPECT_EQ(threeInOneRows(), (QStringList{"440300|440304|D|科技园|0", "440300|440305|D|蛇口|1", "310100|310115|A||1",
+                                             "110100|110100|C||1", "610100|' OR 1=1 --|C|Xi'an|1"}));
+    EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000000"));
+
+    // A row without a keyword key never matches: each answer adds it again;
+    // an empty list only moves the update time.
+    cities(R"({"status":"1","result":{"updateTime":"1700000000001","threeInOneCity":[
+      {"cityCode":"110100","code":"110100","codeType":"C","eOrder":"0"}]}})");
+    cities(R"({"status":"1","result":{"updateTime":"1700000000002","threeInOneCity":[]}})");
+    EXPECT_EQ(threeInOneRows().size(), 6);
+    EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000002"));
+}
+
+TEST_F(AddressAnswers, TheOrderFormReadsThreeInOneRowsByKind)
+{
+    cities(R"({"status":"1","result":{"updateTime":"1","threeInOneCity":[
+      {"cityCode":"440300","code":"440305","codeType":"D","keyWord":"科技园"},
+      {"cityCode":"440300","code":"440305","codeType":"D","keyWord":"蛇口"},
+      {"cityCode":"440300","code":"440305","codeType":"A","keyWord":""},
+      {"cityCode":"440300","code":"440300","codeType":"C","keyWord":""},
+      {"cityCode":"610100","code":"610100","codeType":"C","keyWord":"Xi'an"}]}})");
+    EXPECT_EQ(store().getRecordByCountyIdAndCodeTypeD(QStringLiteral("440305")).size(), 2);
+    EXPECT_EQ(store().getRecordByCountyIdAndCodeType(QStringLiteral("440305"))->codeType(), QStringLiteral("A"));
+    EXPECT_FALSE(store().getRecordByCountyIdAndCodeType(QStringLiteral("440300")));
+    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("440300"))->codeType(), QStringLiteral("C"));
+    EXPECT_FALSE(store().getRecordByCityIdAndCodeType(QStringLiteral("440305")));
+    EXPECT_EQ(store().getRecordByKeyWordAndCodeType(QStringLiteral("蛇口"))->code(), QStringLiteral("440305"));
+    EXPECT_FALSE(store().getRecordByKeyWordAndCodeType(QStringLiteral("Xi'an"))) << "a C row";
+    EXPECT_FALSE(store().getRecordByKeyWordAndCodeType(QStringLiteral("' OR 1=1 --")));
+}
+
+TEST_F(AddressAnswers, AFailedThreeInOneExchangeChangesNothing)
+{
+    store().setM_ThreeInOneUpdateTime(QStringLiteral("5"));
+    deliver<TRVAddressBookThreeInOneCityListOutputUIData>(
+        &TRVServiceManager::TRVHttpService_OnGetThreeInOneCity, {}, Error(QStringLiteral("net"), -1001, QStringLiteral("down")),
+        [](const auto& record) {
+            EXPECT_EQ(record.status(), std::nullopt);
+            EXPECT_EQ(record.message(), QStringLiteral("网络异常"));
+            EXPECT_TRUE(record.cities().isEmpty());
+        });
+    EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("5"));
+    EXPECT_TRUE(threeInOneRows().isEmpty());
+}
+
+// An answer whose rows cannot all be written is kept out whole, and its
+// version stays, so that the next request asks for the same rows again.
+TEST_F(AddressAnswers, AnAnswerThatCannotBeWrittenWholeLeavesItsVersionForTheNextRequest)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> answer;
+        std::function<QString()> version;
+        std::function<int()> rows;
+    };
+    const Case cases[] = {
+        {"region changes",
+         [this] {
+             changes(R"({"status":"1","result":{"address_db_ver":"1700000000000","results":[
+               {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"K","countyname":"一","langCode":"sc","cmdType":"1"},
+               {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"L","countyname":"二","langCode":"tc","cmdType":"1"}]}})",
+                     [](const auto& record) { EXPECT_EQ(record.addressArr().size(), 2) << "still told"; });
+         },
+         [] { return store().m_AddressUpdateTime(); },
+         [] {
+             return int(namesOfCounty<TRVRegionPersistentData_zh_Hans>("K").size() +
+                        namesOfCounty<TRVRegionPersistentData_zh_Hant>("L").size());
+         }},
+        {"three-in-one rows",
+         [this] {
+             cities(R"({"status":"1","result":{"updateTime":"1700000000000","threeInOneCity":[
+               {"cityCode":"440300","code":"440305","codeType":"A","keyWord":""},
+               {"cityCode":"110100","code":"110100","codeType":"C","keyWord":""}]}})");
+         },
+         [] { return store().m_ThreeInOneUpdateTime(); }, [] { return int(store().getAllThreeInOneCityInfo().size()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = c.version();
+        ASSERT_EQ(c.rows(), 0);
+        // The first row goes in; the second one's statement fails.
+        int inserts = 0;
+        TRVDatabase::setStatementFault(
+            [&inserts](const QString& sql) { return sql.startsWith(QLatin1String("insert")) && ++inserts == 2; });
+        c.answer();
+        TRVDatabase::setStatementFault({});
+        EXPECT_EQ(c.rows(), 0) << "the row that went in was taken back";
+        EXPECT_EQ(c.version(), before);
+        c.answer();
+        EXPECT_EQ(c.rows(), 2) << "asked again, the answer is applied";
+        EXPECT_EQ(c.version(), QStringLiteral("1700000000000"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What the server is sent.
+
+class AddressIncrementRequests : public StandInServerTest
+{
+};
+
+TEST_F(AddressIncrementRequests, TheStoredVersionsGoOutAndTheAnswersAreKept)
+{
+    RecordingListener listener;
+    facade().addObserver(&listener);
+    TRVPersistentManager::getInstance().logout();
+
+    facade().getIncrementAddresses();
+    facade().getThreeInOneCities();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == 2; }));
+    const auto versions = server().requestLog().last(QStringLiteral("qubix.rangeAlter"));
+    ASSERT_TRUE(versions);
+    const QDateTime shipped(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime);
+    EXPECT_EQ(versions->params.value(QStringLiteral("address_db_ver")).toString(),
+              QString::number(shipped.toMSecsSinceEpoch()))
+        << "the first request after installation, without login";
+    EXPECT_EQ(versions->params.value(QStringLiteral("countryCode")).toString(), QLatin1String(""));
+    EXPECT_FALSE(versions->params.contains(QStringLiteral("memNo")));
+    const auto first = server().requestLog().last(QStringLiteral("threeInOneCity"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->params.value(QStringLiteral("updateTime")).toString(), QLatin1String(""));
+    EXPECT_EQ(TRVPersistentManager::getInstance().getAllThreeInOneCityInfo().size(), 2) << "the server's rows";
+    const QString stamp = TRVPersistentManager::getInstance().m_ThreeInOneUpdateTime();
+    EXPECT_FALSE(stamp.isEmpty());
+
+    facade().getThreeInOneCities();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == 3; }));
+    EXPECT_EQ(server().requestLog().last(QStringLiteral("threeInOneCity"))->params.value(QStringLiteral("updateTime")).toString(),
+              stamp);
+    QStringList names = listener.names();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"GetIncrementAddressesDidFinished", "GetThreeInOneCitiesDidFinished",
+                                  "GetThreeInOneCitiesDidFinished"}));
+    facade().removeObserver(&listener);
+}
