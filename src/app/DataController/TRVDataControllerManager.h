@@ -618,6 +618,17 @@ public:
     void sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data);
     void TRVHttpService_OnSendFlowersEggs(const platform::Error& error, const QVariantMap& result) override;
 
+    // --- Tools (TRVDataControllerManagerTool.cpp): no member needed. A
+    // missing record or a tool type outside 0 to 5 sends nothing.
+    void searchFreightWithData(const class TRVFreightInputUIData* data);
+    void searchExchangeRateWithData(const class TRVExchangeRateInputUIData* data);
+    void searchScopeWithData(const class TRVScopeInputUIData* data);
+    void getToolListWithType(int type);
+    void TRVHttpService_OnQueryFreight(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetExchangeRate(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetDeliveryRange(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_OnGetToolList(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast

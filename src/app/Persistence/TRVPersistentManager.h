@@ -156,6 +156,19 @@ public:
     // Empties the address books' first-page cache (part of logout).
     void clearAddressBookCaches() const;
 
+    // --- Tool query histories (TRVPersistentManagerTool.cpp): every row of a
+    // table, oldest remembered province first; each clear empties one table.
+    // The record classes are declared where they are named, so that this
+    // family keeps to its own lines here.
+    QList<class TRVToolFreightQueryHistoryPersistentData> allFreightQueryHistoryCacheData() const;
+    QList<class TRVToolRangeQueryHistoryPersistentData> allRangeQueryHistoryCacheData() const;
+    QList<class TRVToolFreightQueryHistoryPersistentData_HMT> HMT_allFreightQueryHistoryCacheData() const;
+    QList<class TRVToolRangeQueryHistoryPersistentData_HMT> HMT_allRangeQueryHistoryCacheData() const;
+    // The mainland range table.
+    void clearRangeCaches() const;
+    // The Hong Kong, Macau and Taiwan freight table.
+    void clearFreightCaches() const;
+
 private:
     static platform::UserDefaults& defaults();
     std::optional<QString> text(const QString& key) const;

@@ -1,4 +1,5 @@
 #include "DataControllerTestSupport.h"
+#include "FamilyRequestCase.h"
 #include "StandInServerFixture.h"
 #include "TestSupport.h"
 
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 
 #include <functional>
-#include <map>
 
 using platform::Error;
 
@@ -40,17 +40,8 @@ TRVCardItemInputUIData card(const char* number, const char* id, const char* isDe
     return data;
 }
 
-struct RequestCase
-{
-    const char* name;
-    bool loggedIn;
-    std::function<void(TRVDataControllerManager&)> ask;
-    const char* method; // nullptr: refused before sending
-    std::map<QString, QString> params;
-    const char* broadcast;
-};
 
-const RequestCase kRequests[] = {
+const FamilyRequestCase kRequests[] = {
     {"a default card", true,
      [](TRVDataControllerManager& f) { const auto d = card("7550000001", "9", "1"); f.updateCardWithData(&d); },
      "qubix.addMonthlyCard",
@@ -96,34 +87,8 @@ class CardRequests : public StandInServerTest
 
 TEST_F(CardRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const RequestCase& c : kRequests) {
-        SCOPED_TRACE(c.name);
-        TRVPersistentManager::getInstance().logout();
-        if (c.loggedIn)
-            TRVPersistentManager::getInstance().setM_userID(kMember);
-        server().requestLog().clear();
-        RecordingListener listener;
-        facade().addObserver(&listener);
-
-        c.ask(facade());
-        ASSERT_TRUE(testing_support::waitUntil([&] { return !listener.heard.empty(); }));
-        EXPECT_EQ(listener.names(), QStringList{QString::fromUtf8(c.broadcast)});
-        if (!c.method) {
-            EXPECT_TRUE(server().requestLog().requests().isEmpty());
-            EXPECT_EQ(listener.heard.back().status, std::nullopt);
-            EXPECT_EQ(listener.heard.back().errorCode, std::nullopt);
-            EXPECT_EQ(listener.heard.back().message, QStringLiteral("网络异常"));
-        } else {
-            const auto request = server().requestLog().last(QString::fromUtf8(c.method));
-            ASSERT_TRUE(request);
-            for (const auto& [key, value] : c.params) {
-                ASSERT_TRUE(request->params.contains(key)) << key.toStdString();
-                EXPECT_EQ(request->params.value(key).toString(), value) << key.toStdString();
-            }
-            EXPECT_EQ(listener.heard.back().status, QStringLiteral("1"));
-        }
-        facade().removeObserver(&listener);
-    }
+    for (const FamilyRequestCase& c : kRequests)
+        runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(CardRequests, TheListHoldsTheMembersCardsAndAMissingRecordSendsNothing)

@@ -1,4 +1,5 @@
 #include "MessageTestSupport.h"
+#include "FamilyRequestCase.h"
 #include "StandInServerFixture.h"
 
 #include "DataController/Message/DataModel/Service/TRVMessageInputNetData.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 using platform::Error;
 using namespace message_test;
@@ -36,18 +36,8 @@ TRVMessageListInputUIData listOf(int type, const char* page, const char* size = 
 // ---------------------------------------------------------------------------
 // What the server receives and what the listener hears, request by request.
 
-struct RequestCase
-{
-    const char* name;
-    bool loggedIn;
-    std::function<void(TRVDataControllerManager&)> ask;
-    const char* method; // nullptr: refused before sending
-    std::map<QString, QVariant> params;
-    const char* broadcast;
-    std::function<void(const TRVOutputUIData&)> check;
-};
 
-const RequestCase kRequests[] = {
+const FamilyRequestCase kRequests[] = {
     {"shipment messages go as server type 0", true,
      [](TRVDataControllerManager& f) { const auto d = listOf(1, "1"); f.getMessageListWithData(&d); },
      "message.query", {{"memNo", kMember}, {"type", "0"}, {"pageNo", "1"}, {"pageSize", "10"}},
@@ -152,41 +142,8 @@ class MessageRequests : public StandInServerTest
 
 TEST_F(MessageRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const RequestCase& c : kRequests) {
-        SCOPED_TRACE(c.name);
-        TRVPersistentManager::getInstance().logout();
-        if (c.loggedIn)
-            TRVPersistentManager::getInstance().setM_userID(kMember);
-        facade().messageFilterArray().clear();
-        server().requestLog().clear();
-        RecordingListener listener;
-        bool checked = false;
-        listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
-            if (name == QLatin1String(c.broadcast) && data && c.check) {
-                c.check(*data);
-                checked = true;
-            }
-        };
-        facade().addObserver(&listener);
-
-        c.ask(facade());
-        ASSERT_TRUE(testing_support::waitUntil([&] { return !listener.heard.empty(); }));
-        EXPECT_EQ(listener.names(), QStringList{QString::fromUtf8(c.broadcast)});
-        EXPECT_EQ(checked, c.check != nullptr);
-        if (!c.method) {
-            EXPECT_TRUE(server().requestLog().requests().isEmpty());
-            EXPECT_EQ(listener.heard.back().status, none()) << "a refusal is a failure without status";
-        } else {
-            const auto request = server().requestLog().last(QString::fromUtf8(c.method));
-            ASSERT_TRUE(request);
-            for (const auto& [key, value] : c.params) {
-                ASSERT_TRUE(request->params.contains(key)) << key.toStdString();
-                EXPECT_EQ(request->params.value(key), value) << key.toStdString();
-            }
-            EXPECT_EQ(listener.heard.back().status, QStringLiteral("1"));
-        }
-        facade().removeObserver(&listener);
-    }
+    for (const FamilyRequestCase& c : kRequests)
+        runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(MessageRequests, RecordsThatAskForNothingSendNothingAndNothingIsHeard)

@@ -1,4 +1,5 @@
 #include "DataControllerTestSupport.h"
+#include "FamilyRequestCase.h"
 #include "StandInServerFixture.h"
 #include "TestSupport.h"
 
@@ -19,7 +20,6 @@
 #include <QJsonDocument>
 
 #include <functional>
-#include <map>
 
 using platform::Error;
 
@@ -61,18 +61,8 @@ void points(TRVDataControllerManager& f, const char* page, const char* size, int
 // ---------------------------------------------------------------------------
 // What the server receives and what the listener hears, request by request.
 
-struct RequestCase
-{
-    const char* name;
-    bool loggedIn;
-    std::function<void(TRVDataControllerManager&)> ask;
-    const char* method; // nullptr: refused before sending
-    std::map<QString, QString> params;
-    const char* broadcast;
-    std::function<void(const TRVOutputUIData&)> check;
-};
 
-const RequestCase kRequests[] = {
+const FamilyRequestCase kRequests[] = {
     {"new coupons", true, [](TRVDataControllerManager& f) { coupons(f, 0); }, "coupon.couponList",
      {{"memNo", kMember}, {"status", "1"}}, "GetCouponsListDidFinished",
      [](const TRVOutputUIData& r) {
@@ -175,41 +165,8 @@ class PrivilegeRequests : public StandInServerTest
 
 TEST_F(PrivilegeRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const RequestCase& c : kRequests) {
-        SCOPED_TRACE(c.name);
-        TRVPersistentManager::getInstance().logout();
-        if (c.loggedIn)
-            TRVPersistentManager::getInstance().setM_userID(kMember);
-        server().requestLog().clear();
-        RecordingListener listener;
-        bool checked = false;
-        listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
-            if (name == QLatin1String(c.broadcast) && data && c.check) {
-                c.check(*data);
-                checked = true;
-            }
-        };
-        facade().addObserver(&listener);
-
-        c.ask(facade());
-        ASSERT_TRUE(testing_support::waitUntil([&] { return !listener.heard.empty(); }));
-        EXPECT_EQ(listener.names(), QStringList{QString::fromUtf8(c.broadcast)});
-        EXPECT_EQ(checked, c.check != nullptr);
-        if (!c.method) {
-            EXPECT_TRUE(server().requestLog().requests().isEmpty());
-            EXPECT_EQ(listener.heard.back().status, std::nullopt);
-            EXPECT_EQ(listener.heard.back().message, QStringLiteral("网络异常"));
-        } else {
-            const auto request = server().requestLog().last(QString::fromUtf8(c.method));
-            ASSERT_TRUE(request);
-            for (const auto& [key, value] : c.params) {
-                ASSERT_TRUE(request->params.contains(key)) << key.toStdString();
-                EXPECT_EQ(request->params.value(key).toString(), value) << key.toStdString();
-            }
-            EXPECT_EQ(listener.heard.back().status, QStringLiteral("1"));
-        }
-        facade().removeObserver(&listener);
-    }
+    for (const FamilyRequestCase& c : kRequests)
+        runFamilyRequestCase(c, facade(), server());
 }
 
 TEST_F(PrivilegeRequests, RecordsOutOfRangeSendNothingAndNothingIsHeard)

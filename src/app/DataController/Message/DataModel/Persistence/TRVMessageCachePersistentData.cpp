@@ -1,5 +1,7 @@
 #include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
 
+#include "DataController/Common/TRVRowByKey.h"
+
 #include <QStringList>
 
 namespace {
@@ -52,12 +54,5 @@ bool TRVMessageCachePersistentData::removeCacheWithIDs(const QVariant& ids)
 
 bool TRVMessageCachePersistentData::update()
 {
-    if (messageID().isEmpty())
-        return false;
-    std::optional<TRVMessageCachePersistentData> row = findFirstBySQL(
-        TRVSqlClause(QStringLiteral("where messageID = :messageID"), {{QStringLiteral("messageID"), messageID()}}));
-    if (!row)
-        return save();
-    setPk(row->pk());
-    return save();
+    return saveAsRowOfKey(*this, "messageID", messageID());
 }

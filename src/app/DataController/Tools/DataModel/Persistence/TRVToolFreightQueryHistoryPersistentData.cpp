@@ -1,0 +1,8 @@
+#include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
+
+#include "DataController/Common/TRVRowByKey.h"
+
+bool TRVToolFreightQueryHistoryPersistentData::update()
+{
+    return saveAsRowOfKey(*this, "originProvinceID", originProvinceID());
+}
