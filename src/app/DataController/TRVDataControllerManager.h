@@ -629,6 +629,19 @@ public:
     void TRVHttpService_OnGetDeliveryRange(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetToolList(const platform::Error& error, const QVariantMap& result) override;
 
+public:
+    // --- Hong Kong waybills (TRVDataControllerManagerWaybillHK.cpp). A
+    // request without a record does nothing; the member number goes out as
+    // stored, none included.
+    // A page of the received list: HK_GetReceiveWaybillList{Delivered,UnDelivered}DidFinished
+    // with a TRVReceiveWaybillListOutputUIData_HK. Page "1" of the delivered
+    // list is first answered from the list cache, within the call, when the
+    // cache has rows; pending deletions are not left out.
+    void HK_getReceiveWaybillListWithData(const class TRVReceiveWaybillListInputUIData_HK* data);
+    void TRVHttpService_OnTrackIncommingShipment_HK(const platform::Error& error, const QVariantMap& result) override;
+    void TRVHttpService_HK_OnTrackIncommingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
+    void TRVHttpService_HK_OnTrackIncommingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast

@@ -6,6 +6,7 @@
 
 class TRVBookPickupTimeListOutputUIData;
 class TRVReceiveWaybillListOutputUIData;
+class TRVReceiveWaybillListOutputUIData_HK;
 class TRVSendWaybillListOutputUIData;
 class TRVSendWaybillOrderListOutputUIData;
 class TRVSelfTerminalsPrintDetailOutputUIData;
@@ -55,6 +56,10 @@ public:
                                                                            const platform::Error& error) const;
     TRVSendWaybillListOutputUIData sendWaybillListDataWithDictionary(const QVariantMap& dictionary, int kind,
                                                                      const platform::Error& error) const;
+    // The Hong Kong received list of a kind, cached as the mainland's is; no
+    // entry is left out for a pending deletion.
+    TRVReceiveWaybillListOutputUIData_HK HK_receiveWaybillListDataWithDictionary(const QVariantMap& dictionary, int kind,
+                                                                                 const platform::Error& error) const;
 
     // A page of one of the sent orders' lists: the entries in the server's
     // order, those whose waybill deletion is pending on the sent side left

@@ -6,6 +6,8 @@
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderListOutputUIData.h"
 #include "DataController/Waybill/TRVWaybillDataController.h"
+#include "DataController/WaybillHK/TRVReceiveWaybillListOutputNetData_HK.h"
+#include "DataController/WaybillHK/TRVReceiveWaybillListOutputUIData_HK.h"
 
 #include <type_traits>
 #include <utility>
@@ -71,6 +73,25 @@ TRVSendWaybillListOutputUIData TRVWaybillDataController::sendWaybillListDataWith
             TRV_WAYBILL_SUMMARY_FIELDS(TRV_COPY_ENTRY_TEXT)
         });
     fillCommonFields(page, reply, error);
+    if (reply.pageNumber() == QLatin1String("1"))
+        page.cacheResultsWithRange(0, kFirstPageRows, kind);
+    return page;
+}
+
+TRVReceiveWaybillListOutputUIData_HK
+TRVWaybillDataController::HK_receiveWaybillListDataWithDictionary(const QVariantMap& dictionary, int kind,
+                                                                  const platform::Error& error) const
+{
+    const TRVReceiveWaybillListOutputNetData_HK reply(dictionary);
+    TRVReceiveWaybillListOutputUIData_HK page = summaryPage<TRVReceiveWaybillListOutputUIData_HK>(
+        reply, QStringList(),
+        [kind](TRVReceiveWaybillSummaryItemOutputUIData_HK& item, const TRVReceiveWaybillSummaryItemOutputNetData_HK& entry) {
+            item.setIsSigned(kind == 1);
+            TRV_WAYBILL_SUMMARY_FIELDS(TRV_COPY_ENTRY_TEXT)
+            TRV_WAYBILL_HK_FIELDS(TRV_COPY_ENTRY_TEXT)
+        });
+    fillCommonFields(page, reply, error);
+    page.setServerTime(reply.serverTime());
     if (reply.pageNumber() == QLatin1String("1"))
         page.cacheResultsWithRange(0, kFirstPageRows, kind);
     return page;

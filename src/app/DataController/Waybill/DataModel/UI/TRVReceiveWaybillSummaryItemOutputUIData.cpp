@@ -1,7 +1,6 @@
 #include "DataController/Waybill/DataModel/UI/TRVReceiveWaybillSummaryItemOutputUIData.h"
 
 #include "Common/TRVStringUtils.h"
-#include "DataController/Common/TRVDataController.h"
 #include "DataController/Common/TRVOutputUIDataCopy.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 
@@ -12,24 +11,7 @@ qint64 numberOf(const std::optional<QString>& text)
     return text ? TRVStringUtils::integerValue(*text) : 0;
 }
 
-QString twoDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
-
-qint64 TRVReceiveWaybillSummaryItemOutputUIData::remainingTimeNum() const { return numberOf(remainingTime()); }
-
-// A negative count (a clock gone wrong on the server) is as expired as 0:
-// it would otherwise show as a countdown of negative parts.
-QString TRVReceiveWaybillSummaryItemOutputUIData::remainingTimeDescription() const
-{
-    const qint64 seconds = remainingTimeNum();
-    if (seconds <= 0)
-        return TRVDataController::localizedText(QStringLiteral("转寄逾时"));
-    return QStringLiteral("%1:%2:%3").arg(twoDigits(seconds / 3600), twoDigits(seconds / 60 % 60), twoDigits(seconds % 60));
-}
 
 bool TRVReceiveWaybillSummaryItemOutputUIData::isUploadSuccessed() const { return m_uploadStatus == u"1"; }
 

@@ -13,11 +13,6 @@ public:
     TRV_WAYBILL_FORWARD_FIELDS(TRV_WAYBILL_TEXT_ACCESSORS)
     TRV_WAYBILL_MEDIA_FIELDS(TRV_WAYBILL_TEXT_ACCESSORS)
 
-    // The seconds left to forward the shipment; 0 when none are given.
-    qint64 remainingTimeNum() const;
-    // The seconds left as "hh:mm:ss" (hours not capped at a day: 90000 is
-    // "25:00:00"); the region's "转寄逾时" when none are left.
-    QString remainingTimeDescription() const;
     // Whether the pictures are uploaded (uploadStatus exactly "1").
     bool isUploadSuccessed() const;
     qint64 imageCountNum() const;

@@ -25,6 +25,12 @@ public:
 
     int waybillStatusEnum() const;
 
+    // The seconds left to forward the shipment; 0 when none are given.
+    qint64 remainingTimeNum() const;
+    // The seconds left as "hh:mm:ss" (hours not capped at a day: 90000 is
+    // "25:00:00"); the region's "转寄逾时" when none are left.
+    QString remainingTimeDescription() const;
+
 protected:
     // The cache row of the shared texts, under the entry's kind and side, in
     // the current country.
