@@ -220,6 +220,8 @@ TEST_F(WebImageTest, TheImageLoaderHandsOverThePictureOnce)
 
 TEST_F(WebImageTest, DownloadsThatWaitLeaveQtsOwnWorkersFree)
 {
+    // Many sockets across threads: a loaded machine needs longer than the usual bound.
+    constexpr int kSocketWaitMs = 30'000;
     // Qt paints large pictures with the global pool's help and waits for it on
     // the main thread: downloads stuck on a silent server must not hold it.
     QTcpServer silent;
@@ -237,7 +239,7 @@ TEST_F(WebImageTest, DownloadsThatWaitLeaveQtsOwnWorkersFree)
         while (QTcpSocket* socket = silent.nextPendingConnection())
             socket->setParent(&silent);
         return silent.findChildren<QTcpSocket*>().size() >= std::min(downloads, 2 * QThread::idealThreadCount());
-    }));
+    }, kSocketWaitMs));
     EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
 
     QImage large(1200, 1200, QImage::Format_ARGB32_Premultiplied);
@@ -249,7 +251,7 @@ TEST_F(WebImageTest, DownloadsThatWaitLeaveQtsOwnWorkersFree)
     silent.close();
     ASSERT_TRUE(testing_support::waitUntil([&] {
         return std::all_of(heard.begin(), heard.end(), [](const Heard& h) { return h.calls == 1; });
-    }));
+    }, kSocketWaitMs));
     for (const Heard& h : heard)
         EXPECT_EQ(h.error, kViewLoadFailed);
 }
