@@ -246,10 +246,22 @@ TEST_F(WebImageTest, DownloadsThatWaitLeaveQtsOwnWorkersFree)
     large.fill(Qt::white);
     EXPECT_EQ(large.scaled(2400, 2400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).width(), 2400);
 
-    // The server goes silent for good: every download ends as a failure.
-    qDeleteAll(silent.findChildren<QTcpSocket*>());
-    silent.close();
+    // The server refuses every picture, on the connections waiting and on any
+    // that come later: every download ends as a failure. (An answer, not a
+    // closed connection, which Qt would try once more.)
+    const auto refuseAll = [&silent] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            socket->setParent(&silent);
+        for (QTcpSocket* socket : silent.findChildren<QTcpSocket*>()) {
+            if (socket->property("refused").toBool())
+                continue;
+            socket->setProperty("refused", true);
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->flush();
+        }
+    };
     ASSERT_TRUE(testing_support::waitUntil([&] {
+        refuseAll();
         return std::all_of(heard.begin(), heard.end(), [](const Heard& h) { return h.calls == 1; });
     }, kSocketWaitMs));
     for (const Heard& h : heard)
