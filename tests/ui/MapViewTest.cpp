@@ -367,6 +367,33 @@ TEST_F(MapViewTest, RegionsZoomAndFittingPins)
     saveAndCheck(QStringLiteral("map-fitting-three-pins"));
 }
 
+TEST_F(MapViewTest, TheMyLocationButtonBringsTheUserBack)
+{
+    EXPECT_FALSE(map->myLocationButton()->isVisible());
+    EXPECT_FALSE(map->compassButton()->isVisible());
+    map->setSettings({true, true, false});
+    EXPECT_TRUE(map->myLocationButton()->isVisible());
+    EXPECT_TRUE(map->compassButton()->isVisible());
+    EXPECT_FALSE(map->settings().rotateGestures);
+    EXPECT_EQ(map->myLocationButton()->geometry(), QRect(map->width() - 50, map->height() - 50, 40, 40));
+
+    // Without a position the button does nothing.
+    ASSERT_TRUE(ui::user::tap(map->myLocationButton()));
+    advance(ui::MapView::AnimationMs);
+    EXPECT_TRUE(delegate.takeEvents().isEmpty());
+
+    map->setShowsUserLocation(true);
+    kits.location.deliver(kLujiazui);
+    ASSERT_TRUE(ui::user::drag(map, QPoint(100, 100), QPoint(200, 300)));
+    delegate.takeEvents();
+    ASSERT_TRUE(ui::user::tap(map->myLocationButton()));
+    advance(ui::MapView::AnimationMs);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region:animated"});
+    EXPECT_NEAR(map->centerCoordinate().latitude, kLujiazui.latitude, 1e-9);
+    EXPECT_NEAR(map->centerCoordinate().longitude, kLujiazui.longitude, 1e-9);
+    saveAndCheck(QStringLiteral("map-controls"));
+}
+
 TEST_F(MapViewTest, TheGroundNamesTheDistrictsOfTheMapSearchKit)
 {
     const auto& places = platform::LocalPlaceTable::places();

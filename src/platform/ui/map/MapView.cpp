@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace ui {
@@ -28,6 +29,70 @@ const QColor StreetColor(255, 255, 255);
 const QColor StreetEdgeColor(222, 217, 207);
 const QColor NameColor(110, 100, 90);
 const QColor UserDotColor(0, 122, 255);
+
+constexpr int ControlSize = 40;
+constexpr int ControlMargin = 10;
+
+// A round control on the map, drawn by a function, that reports taps.
+class MapControl : public QWidget
+{
+public:
+    MapControl(const QString& name, std::function<void(QPainter&, const QRectF&)> glyph,
+               std::function<void()> tapped, QWidget* parent)
+        : QWidget(parent), m_glyph(std::move(glyph)), m_tapped(std::move(tapped))
+    {
+        setObjectName(name);
+        resize(ControlSize, ControlSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0, 0, 0, 50), 1));
+        painter.setBrush(QColor(255, 255, 255, 235));
+        const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.drawEllipse(circle);
+        m_glyph(painter, circle);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (rect().contains(event->position().toPoint()) && m_tapped)
+            m_tapped();
+    }
+
+private:
+    std::function<void(QPainter&, const QRectF&)> m_glyph;
+    std::function<void()> m_tapped;
+};
+
+void paintTarget(QPainter& painter, const QRectF& circle)
+{
+    const QPointF c = circle.center();
+    painter.setPen(QPen(UserDotColor, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(c, 8, 8);
+    painter.drawLine(c - QPointF(0, 13), c - QPointF(0, 8));
+    painter.drawLine(c + QPointF(0, 8), c + QPointF(0, 13));
+    painter.drawLine(c - QPointF(13, 0), c - QPointF(8, 0));
+    painter.drawLine(c + QPointF(8, 0), c + QPointF(13, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(UserDotColor);
+    painter.drawEllipse(c, 3, 3);
+}
+
+void paintCompass(QPainter& painter, const QRectF& circle)
+{
+    const QPointF c = circle.center();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(222, 48, 42));
+    painter.drawPolygon(QPolygonF({c + QPointF(0, -14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
+    painter.setBrush(QColor(150, 150, 150));
+    painter.drawPolygon(QPolygonF({c + QPointF(0, 14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
+}
 
 QList<MapView::GroundName> districtNames()
 {
@@ -52,6 +117,29 @@ MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_callout = new MapCalloutBubble(this);
     m_callout->hide();
+    m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [this] {
+        if (m_userLocation)
+            moveTo(*m_userLocation, m_zoom, true);
+    }, this);
+    m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, this);
+    m_myLocationButton->hide();
+    m_compassButton->hide();
+}
+
+void MapView::setSettings(const Settings& settings)
+{
+    m_settings = settings;
+    m_myLocationButton->setVisible(settings.myLocationButton);
+    m_compassButton->setVisible(settings.compassButton);
+    layoutControls();
+}
+
+void MapView::layoutControls()
+{
+    m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
+    m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
+    m_myLocationButton->raise();
+    m_compassButton->raise();
 }
 
 MapView::~MapView()
@@ -162,6 +250,7 @@ void MapView::addAnnotation(const MapAnnotationPtr& annotation)
     m_views.insert(annotation.get(), view);
     view->show();
     m_callout->raise();
+    layoutControls();
     layoutAnnotationViews();
 }
 
@@ -359,6 +448,7 @@ void MapView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutAnnotationViews();
+    layoutControls();
 }
 
 void MapView::paintEvent(QPaintEvent*)

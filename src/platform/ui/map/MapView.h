@@ -135,6 +135,20 @@ public:
     // Follow: each fix moves the centre to the user (a drag ends following).
     void setUserTrackingMode(UserTrackingMode mode, bool animated = false);
 
+    // The map's own controls. The my-location button moves the map to the
+    // user's position; the compass shows north (always up: this map does not
+    // turn, so rotation gestures have nothing to switch but the setting).
+    struct Settings
+    {
+        bool compassButton = false;
+        bool myLocationButton = false;
+        bool rotateGestures = true;
+    };
+    Settings settings() const { return m_settings; }
+    void setSettings(const Settings& settings);
+    QWidget* myLocationButton() const { return m_myLocationButton; }
+    QWidget* compassButton() const { return m_compassButton; }
+
     // Names drawn on the ground (the map-search kit's districts by default).
     struct GroundName
     {
@@ -161,6 +175,7 @@ private:
     void moveTo(const platform::GeoCoordinate& center, double zoom, bool animated);
     void applyCamera(const platform::GeoCoordinate& center, double zoom);
     void layoutAnnotationViews();
+    void layoutControls();
     void placeCallout();
     void annotationViewTapped(MapAnnotationView* view);
     void paintGround(QPainter& painter) const;
@@ -187,6 +202,9 @@ private:
     UserTrackingMode m_tracking = UserTrackingMode::None;
 
     QList<GroundName> m_groundNames;
+    Settings m_settings;
+    QWidget* m_myLocationButton = nullptr;
+    QWidget* m_compassButton = nullptr;
 
     std::optional<QPointF> m_pressAt;
     bool m_dragging = false;
