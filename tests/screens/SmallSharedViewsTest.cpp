@@ -256,6 +256,17 @@ TEST_F(SharedViewsTest, ATouchAnywhereInsideShrinksTheView)
         EXPECT_EQ(ui::scale(tile), 1.0);
     }
     EXPECT_EQ(clicks, 1) << "the touch itself goes on unchanged";
+
+    // Shrunk, the tile's corner shows what lies under it; its middle stays.
+    ASSERT_TRUE(ui::user::tap(tile, QPoint(5, 5)));
+    advance(300);
+    render(QStringLiteral("touch-scale-view-shrunk"));
+    const QImage shrunk = ui::renderView(window.get());
+    EXPECT_EQ(shrunk.pixelColor(tile->mapTo(window.get(), QPoint(1, 1))), QColor(242, 242, 242));
+    EXPECT_EQ(shrunk.pixelColor(tile->mapTo(window.get(), QPoint(70, 10))), QColor(Qt::white));
+    advance(300);
+    const QImage back = ui::renderView(window.get());
+    EXPECT_EQ(back.pixelColor(tile->mapTo(window.get(), QPoint(1, 1))), QColor(Qt::white));
     // A touch elsewhere leaves it alone.
     ASSERT_TRUE(ui::user::tap(host->view(), QPoint(300, 400)));
     advance(150);
