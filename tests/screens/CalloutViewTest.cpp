@@ -9,6 +9,7 @@
 #include "controllers/ViewController.h"
 #include "controls/ActivityIndicator.h"
 #include "controls/Label.h"
+#include "core/LayerEffect.h"
 #include "core/View.h"
 #include "testing/Snapshot.h"
 
@@ -180,6 +181,24 @@ TEST_F(CalloutViewTest, ALongTextWrapsWithinTheScreen)
     EXPECT_GE(callout->boxFrame().left(), 10);
     EXPECT_LE(callout->boxFrame().right(), 310);
     render(QStringLiteral("callout-text"));
+}
+
+TEST_F(CalloutViewTest, ClosedWhileOpeningItClosesFromWhereItIs)
+{
+    QPointer<TRVCalloutView> callout =
+        TRVCalloutView::showPopoverAtPoint(QPointF(30, 0), button, QStringList{QStringLiteral("A")}, &delegate);
+    advance(TRVCalloutView::AppearMs / 2);
+    const qreal halfway = ui::scale(callout);
+    EXPECT_GT(halfway, 0.1);
+    EXPECT_LT(halfway, 1.05);
+    callout->dismiss();
+    callout->dismiss();
+    advance(TRVCalloutView::AppearMs);
+    ASSERT_TRUE(callout);
+    EXPECT_LT(ui::scale(callout), halfway) << "the opening does not pull it back up";
+    advance(TRVCalloutView::DismissMs);
+    EXPECT_EQ(delegate.events, QStringList{"dismissed"});
+    EXPECT_FALSE(callout);
 }
 
 TEST_F(CalloutViewTest, ContentStates)

@@ -149,6 +149,13 @@ TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
     // The centre's pin stands in the middle of the map.
     EXPECT_NEAR(map->convertCoordinate(kPeople).x(), map->width() / 2.0, 1e-6);
 
+    // A new picture of another size still stands on the coordinate.
+    ui::MapAnnotationView* view = map->viewForAnnotation(a);
+    view->setImage(ui::Image::filled(Qt::blue, QSize(40, 60)));
+    EXPECT_EQ(view->size(), QSize(40, 60));
+    EXPECT_NEAR(view->x() + 20, map->convertCoordinate(a->coordinate).x(), 1.0);
+    EXPECT_NEAR(view->y() + 60, map->convertCoordinate(a->coordinate).y(), 1.0);
+
     // Moving the map moves the pins with it.
     const QPoint before = map->viewForAnnotation(b)->pos();
     map->setCenterCoordinate(kBund);

@@ -24,6 +24,7 @@ void MapAnnotationView::setImage(const Image& image)
     if (!image.isNull())
         resize(image.size());
     update();
+    Q_EMIT imageChanged(this);
 }
 
 void MapAnnotationView::setSelected(bool selected)

@@ -42,6 +42,8 @@ public:
 
 Q_SIGNALS:
     void tapped(MapAnnotationView* view);
+    // The picture changed: the map puts the view back on its coordinate.
+    void imageChanged(MapAnnotationView* view);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

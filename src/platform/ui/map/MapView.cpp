@@ -247,6 +247,7 @@ void MapView::addAnnotation(const MapAnnotationPtr& annotation)
     view->setParent(this);
     QObject::disconnect(view, nullptr, this, nullptr);
     connect(view, &MapAnnotationView::tapped, this, [this](MapAnnotationView* v) { annotationViewTapped(v); });
+    connect(view, &MapAnnotationView::imageChanged, this, [this] { layoutAnnotationViews(); });
     m_views.insert(annotation.get(), view);
     view->show();
     m_callout->raise();

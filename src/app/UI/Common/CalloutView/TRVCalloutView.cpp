@@ -255,14 +255,15 @@ void TRVCalloutView::showAtPoint(const QPointF& point, QWidget* view, QWidget* c
     ui::setScale(this, 0.1);
     raise();
     show();
-    ui::Animation::start(
+    m_appearing = ui::Animation::start(
         this, AppearMs,
         [this](qreal t) {
             ui::setAlpha(this, t);
             ui::setScale(this, 0.1 + (1.05 - 0.1) * t);
         },
         [this] {
-            ui::Animation::start(this, SettleMs, [this](qreal t) { ui::setScale(this, 1.05 - 0.05 * t); });
+            m_appearing =
+                ui::Animation::start(this, SettleMs, [this](qreal t) { ui::setScale(this, 1.05 - 0.05 * t); });
         },
         ui::Animation::Curve::EaseInOut);
 }
@@ -308,6 +309,8 @@ void TRVCalloutView::dismiss()
     if (m_dismissing)
         return;
     m_dismissing = true;
+    // Closed while still opening: the closing takes over from where it is.
+    ui::Animation::cancel(m_appearing);
     const qreal fromAlpha = ui::alpha(this);
     const qreal fromScale = ui::scale(this);
     ui::Animation::start(

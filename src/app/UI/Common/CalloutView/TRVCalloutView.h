@@ -108,6 +108,7 @@ private:
     QList<QRectF> m_dividerRects;
     bool m_showDividerRects = true;
     ui::ActivityIndicator* m_activityIndicator = nullptr;
+    quint64 m_appearing = 0;
     bool m_pressed = false;
     bool m_dismissing = false;
 };
