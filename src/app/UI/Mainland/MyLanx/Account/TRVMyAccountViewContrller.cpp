@@ -57,6 +57,8 @@ void TRVMyAccountViewContrller::viewDidLoad()
     } else {
         m_cellConfig.clear();
     }
+    if (!m_cellConfig.isEmpty())
+        m_tableview->setTableHeaderView(tableHeaderView());
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     registDataControllerListener();
@@ -71,6 +73,30 @@ QString TRVMyAccountViewContrller::phoneText() const
 QString TRVMyAccountViewContrller::rowTitle(int row) const
 {
     return row >= 0 && row < m_cellConfig.size() ? m_userInfomation.value(m_cellConfig[row].titleKey) : QString();
+}
+
+// The member's name above the rows; touching it opens the nickname form.
+QWidget* TRVMyAccountViewContrller::tableHeaderView()
+{
+    auto* header = new ui::View;
+    header->setBackgroundColor(Qt::white);
+    header->setGeometry(0, 0, m_tableview->width(), 54);
+    TRVAccountFormViews::separator(header, QRect(0, 53, m_tableview->width(), 1));
+    m_nameButton = new ui::Button(ui::Button::Type::Custom, header);
+    m_nameButton->setObjectName(QStringLiteral("nameButton"));
+    m_nameButton->setGeometry(15, 0, m_tableview->width() - 30, 53);
+    m_nameButton->setFont(ui::Font::boldSystem(17));
+    m_nameButton->setTitleColor(Qt::black);
+    m_nameButton->setContentAlignment(ui::Button::Alignment::Left);
+    updateNameButton();
+    connect(m_nameButton, &ui::Button::clicked, this, &TRVMyAccountViewContrller::editUsername);
+    return header;
+}
+
+void TRVMyAccountViewContrller::updateNameButton()
+{
+    if (m_nameButton)
+        m_nameButton->setTitle(TRVLocalizedString("姓名") + QLatin1Char(':') + m_userInfomation.value(kUserName));
 }
 
 QWidget* TRVMyAccountViewContrller::tableFooterView()
@@ -105,6 +131,8 @@ ui::TableViewCell* TRVMyAccountViewContrller::cellForRow(ui::TableView* table, c
         accessory->setTitle(row.accessoryTitle);
         connect(accessory, &ui::Button::clicked, this, [this, row] { runRow(row); });
     }
+    // A reused row must not keep the button of the row it showed before.
+    cell->setAccessoryView(nullptr);
     cell->setIcon(row.image, m_userInfomation.value(row.titleKey), accessory);
     return cell;
 }
@@ -199,6 +227,7 @@ void TRVMyAccountViewContrller::TRVDataController_GetUserInfoDataDidFinished(con
         m_userName = info->nickName().value_or(QString());
         m_userInfomation[kUserName] = m_userName;
         m_userInfomation[kPhone] = phoneText();
+        updateNameButton();
     }
     m_tableview->reloadData();
 }
@@ -207,6 +236,7 @@ void TRVMyAccountViewContrller::userChangeNameSuccess(const QString& name)
 {
     m_userName = name;
     m_userInfomation[kUserName] = name;
+    updateNameButton();
     changeAccount();
     m_tableview->reloadData();
 }

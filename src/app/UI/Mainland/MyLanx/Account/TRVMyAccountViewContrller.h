@@ -60,6 +60,7 @@ public:
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* loginOutButton() const { return m_loginOutButton; }
+    ui::Button* nameButton() const { return m_nameButton; }
     const QList<Row>& cellConfig() const { return m_cellConfig; }
     // The title a row shows.
     QString rowTitle(int row) const;
@@ -90,6 +91,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    QWidget* tableHeaderView();
+    void updateNameButton();
     QWidget* tableFooterView();
     QString phoneText() const;
     void runRow(const Row& row);
@@ -102,4 +105,5 @@ private:
     QList<Row> m_cellConfig;
     QPointer<ui::TableView> m_tableview;
     QPointer<ui::Button> m_loginOutButton;
+    QPointer<ui::Button> m_nameButton;
 };
