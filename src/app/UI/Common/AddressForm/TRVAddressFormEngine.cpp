@@ -103,10 +103,17 @@ void TRVAddressFormEngine::choosePickedRegion(const TRVRegionPersistentData& reg
 QString TRVAddressFormEngine::chooseLocatedRegion(
     const TRVUserLocationInfo& location, const std::function<QVariantMap(QString, QString, QString)>& lookUp)
 {
-    QString province = location.province();
-    if (m_policy.lookUpProvinceWithoutSuffix && !province.isEmpty())
-        province.chop(1);
-    const QVariantMap codes = lookUp ? lookUp(province, location.city(), location.district()) : QVariantMap();
+    // Region tables name provinces in full (广东省) or short (广东): the full
+    // name first, then the short one.
+    QVariantMap codes;
+    if (lookUp) {
+        codes = lookUp(location.province(), location.city(), location.district());
+        QString province = location.province();
+        if (codes.isEmpty() && m_policy.lookUpProvinceWithoutSuffix && province.size() > 1) {
+            province.chop(1);
+            codes = lookUp(province, location.city(), location.district());
+        }
+    }
     TRVRegionPersistentData region;
     region.setCountry_id(m_policy.locatedCountryID);
     region.setCountry_name(m_policy.locatedCountryName);
@@ -148,7 +155,7 @@ TRVAddressFormEngine::Field TRVAddressFormEngine::missingField(const Fields& fie
         if (TRVAddressPhoneRules::parseAreaCode(fields.landline).isEmpty())
             missing = Field::AreaCode;
     }
-    if (fields.region.isEmpty() || m_selected.province_name().isEmpty())
+    if (fields.region.isEmpty() || m_selected.province_name().isEmpty() || m_selected.province_id().isEmpty())
         missing = Field::Region;
     if (fields.detail.isEmpty())
         missing = Field::Detail;

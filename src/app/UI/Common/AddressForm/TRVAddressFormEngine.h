@@ -17,7 +17,8 @@ struct TRVAddressRegionPolicy
     int pickerModuleType = 0;
     QString locatedCountryID;
     QString locatedCountryName;
-    // The located province is looked up without its last character (广东 for 广东省).
+    // A located province not found by its full name is looked up without its
+    // last character (广东 for 广东省).
     bool lookUpProvinceWithoutSuffix = true;
 
     static TRVAddressRegionPolicy mainland();
@@ -78,8 +79,8 @@ public:
     enum class Field { None, Name, Mobile, Landline, AreaCode, Region, Detail };
     // The field to name in the "…必填" alert: the last that fails, in the
     // order name, number, region, detail address; None when all pass. The
-    // region passes only when the entry really has a province, not when the
-    // row merely shows an earlier text.
+    // region passes only when the entry really has a province the region
+    // database knows (its id), not when the row merely shows an earlier text.
     Field missingField(const Fields& fields) const;
 
     // The record a save sends: the change of an existing entry (`existing`)

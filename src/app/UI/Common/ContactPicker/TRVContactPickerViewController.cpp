@@ -3,6 +3,8 @@
 #include "Common/TRVLocalizedString.h"
 
 #include "Kits.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "table/TableView.h"
@@ -25,7 +27,7 @@ void TRVContactPickerViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("选择联系人"));
-    addLeftBarButton(TRVLocalizedString("取消"), this, [this] { cancelButtonTouched(); });
+    navigationItem()->setLeftItem(ui::BarButtonItem::withTitle(TRVLocalizedString("取消"), [this] { cancelButtonTouched(); }));
     for (const platform::Contact& person : platform::Kits::contacts().contacts())
         if (!person.phones.isEmpty())
             m_people.append(person);

@@ -162,6 +162,7 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     registDataControllerListener();
     registKeyboardListener();
     DCManager().getAllCitiesID();
+    configureCells();
 }
 
 void TRVAddressBookDetailViewController::viewWillDisappear(bool animated)
@@ -652,7 +653,8 @@ bool TRVAddressBookDetailViewController::eventFilter(QObject* watched, QEvent* e
 void TRVAddressBookDetailViewController::showAnzhibaoInfo()
 {
     auto* popover = new ui::Overlay(TRVAnZhiBaoView::anZhiBaoView());
+    popover->showOverWindowRoot();
+    // Centred in the size the layer takes over the root screen.
     popover->alignContentHorizontally(ui::Overlay::Align::Center);
     popover->alignContentVertically(ui::Overlay::Align::Center);
-    popover->showOverWindowRoot();
 }

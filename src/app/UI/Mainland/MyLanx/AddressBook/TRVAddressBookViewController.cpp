@@ -10,6 +10,7 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 
+#include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -261,7 +262,7 @@ void TRVAddressBookViewController::editButtonTouched()
     m_isEditMode = true;
     refreshUI();
     removeLeftBarButton();
-    addLeftBarButton(TRVLocalizedString("完成"), this, [this] { completeButtonTouched(); });
+    navigationItem()->setLeftItem(ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { completeButtonTouched(); }));
 }
 
 void TRVAddressBookViewController::completeButtonTouched()
