@@ -9,7 +9,9 @@
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
+#include "controllers/BarButtonItem.h"
 #include "controls/Switch.h"
+#include "controls/Toolbar.h"
 #include "overlays/Overlay.h"
 #include "text/TextView.h"
 
@@ -321,4 +323,27 @@ TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
     const TRVAnZhiBaoView made(QRect(10, 20, 50, 50));
     EXPECT_EQ(made.geometry(), QRect(10, 20, 300, 389));
     EXPECT_EQ(made.titleLabel()->text(), QStringLiteral("安址宝"));
+}
+
+TEST_F(AddressBookFormTest, SpokenWordsGoWhereTheCaretWas)
+{
+    ASSERT_TRUE(openNewForm(1));
+    ui::TextField* detail = form()->addressCell()->textField();
+    typeInto(detail, QStringLiteral("南山区1号"));
+    ui::user::pressKey(detail, Qt::Key_Left);
+    ui::user::pressKey(detail, Qt::Key_Left);
+    ASSERT_EQ(detail->cursorPosition(), 3);
+    const QList<ui::BarButtonItem*> items = form()->toolbar()->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1]->title(), QStringLiteral("试试语音输入吧！"));
+    ASSERT_TRUE(ui::user::tap(items[1]->view()));
+    platform::fakes::FakeSpeechRecognizer* recognizer = kits.speech.lastRecognizer();
+    ASSERT_TRUE(recognizer);
+    EXPECT_EQ(recognizer->starts(), 1);
+    ASSERT_TRUE(recognizer->hear(QStringLiteral("科技园")));
+    ui::user::settle();
+    EXPECT_EQ(detail->text(), QStringLiteral("南山区科技园1号"));
+    EXPECT_EQ(detail->cursorPosition(), 6);
+    EXPECT_EQ(form()->addressBookData().address(), QStringLiteral("南山区科技园1号"));
+    EXPECT_GE(recognizer->cancels(), 1) << "one result is enough";
 }
