@@ -13,6 +13,7 @@
 #include "controls/Switch.h"
 #include "controls/Toolbar.h"
 #include "overlays/Overlay.h"
+#include "text/Keyboard.h"
 #include "text/TextView.h"
 
 namespace {
@@ -346,4 +347,58 @@ TEST_F(AddressBookFormTest, SpokenWordsGoWhereTheCaretWas)
     EXPECT_EQ(detail->cursorPosition(), 6);
     EXPECT_EQ(form()->addressBookData().address(), QStringLiteral("南山区科技园1号"));
     EXPECT_GE(recognizer->cancels(), 1) << "one result is enough";
+}
+
+TEST_F(AddressBookFormTest, AFailedSaveIsToldAndTheFormStays)
+{
+    struct Case
+    {
+        const char* what;
+        bool existing;
+        QString alert;
+    };
+    const Case cases[] = {
+        {"adding", false, "添加地址失败/网络异常"},
+        {"changing", true, "更新地址失败/网络异常"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list = openList(0, TRVAddressBookViewController::ManageMode);
+        if (c.existing) {
+            ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 0})));
+        } else {
+            list->addButtonTouched();
+            typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+            typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+            locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                             QStringLiteral("科苑路"), QStringLiteral("15号")));
+        }
+        ASSERT_TRUE(form());
+        ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.userAddress=garbage")));
+        save();
+        EXPECT_EQ(alertText(), c.alert);
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_TRUE(form()) << "the form stays with its contents";
+        EXPECT_TRUE(form()->completeBarButton()->isEnabled());
+        EXPECT_FALSE(form()->loadingView() && form()->loadingView()->isVisible());
+        server->faults().clearAll();
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
+TEST_F(AddressBookFormTest, ReturnMovesThroughTheFields)
+{
+    ASSERT_TRUE(openNewForm(1));
+    TRVAddressBookDetailNameMobeilCell* name = form()->nameMobeilCell();
+    typeInto(name->nameTextField(), QStringLiteral("王小明"));
+    ui::user::pressKey(name->nameTextField(), Qt::Key_Return);
+    EXPECT_TRUE(ui::Keyboard::shared().isFirstResponder(name->mobileTextField()));
+    ui::user::type(name->mobileTextField(), QStringLiteral("13800138000"));
+    ui::user::pressKey(name->mobileTextField(), Qt::Key_Return);
+    EXPECT_TRUE(ui::Keyboard::shared().isFirstResponder(form()->addressCell()->textField()));
+    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_Return);
+    EXPECT_FALSE(ui::Keyboard::shared().isFirstResponder(form()->addressCell()->textField()));
+    EXPECT_EQ(form()->addressBookData().mobile(), QStringLiteral("13800138000")) << "kept when editing ends";
 }

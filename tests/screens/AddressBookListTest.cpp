@@ -296,3 +296,24 @@ TEST(AddressBookRowsTest, ShowsTheNumberOfItsKind)
     EXPECT_EQ(TRVAddressBookRows::accessoryImageName(entry, true), QStringLiteral("right-arrow-gray"));
     EXPECT_EQ(TRVAddressBookRows::accessoryImageName(entry, false), QString());
 }
+
+// The first page kept from an earlier visit shows at once and stays when the
+// server cannot be reached.
+TEST_F(AddressBookListTest, TheCachedFirstPageShowsWhileTheServerIsAsked)
+{
+    TRVAddressBookViewController* first = openList(0, TRVAddressBookViewController::ManageMode);
+    ASSERT_EQ(names(first), QStringList{QStringLiteral("张三")});
+    navigation->popToRootViewController(false);
+    ui::user::settle();
+
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.addressPage=close")));
+    auto* list = new TRVAddressBookViewController(0, TRVAddressBookViewController::ManageMode);
+    TRVPageUtility::pushViewController(list, opener, false);
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("张三")}) << "shown before the server answers";
+    EXPECT_TRUE(list->paging().waiting()) << "still waiting for the server's page";
+    waitIdle();
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("张三")}) << "a failure keeps what the list shows";
+    EXPECT_FALSE(list->paging().waiting());
+    EXPECT_FALSE(list->loadingView() && list->loadingView()->isVisible());
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no alert for a failed page";
+}

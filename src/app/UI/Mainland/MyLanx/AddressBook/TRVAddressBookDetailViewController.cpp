@@ -10,6 +10,7 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
 
 #include "Kits.h"
@@ -380,7 +381,7 @@ void TRVAddressBookDetailViewController::saveAnswered(const TRVOutputUIData* dat
         return;
     setSaving(false);
     if (!succeeded(data)) {
-        showAlert(failureTitle, data ? data->message().value_or(QString()) : QString());
+        showAlert(failureTitle, TRVAddressBookRows::failureMessage(data));
         return;
     }
     if (m_showType == 0 && m_isFirstAddressBook) {

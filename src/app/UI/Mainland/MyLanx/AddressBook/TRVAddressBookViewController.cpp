@@ -371,7 +371,7 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
         loadFirstPage();
     } else if (!id.isEmpty()) {
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                        data ? data->message().value_or(QString()) : QString(),
+                                        TRVAddressBookRows::failureMessage(data),
                                         TRVLocalizedString("确定"));
         alert->show();
     }
@@ -418,7 +418,8 @@ void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFin
         }
         loadFirstPage();
     }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
+    const QString message = succeeded(data) ? data->message().value_or(QString()) : TRVAddressBookRows::failureMessage(data);
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message,
                                     TRVLocalizedString("确定"));
     alert->show();
 }
