@@ -10,6 +10,7 @@
 #include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Mainland/Authorization/TRVAgreementViewController.h"
 #include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
 #include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
@@ -78,9 +79,13 @@ protected:
     template <class W> static W* child(ui::ViewController* screen, const char* name)
     {
         // The screen's own controls first; bar buttons live in its stack's bar.
-        auto* found = screen->view()->findChild<W*>(QString::fromLatin1(name));
-        if (!found && screen->navigationController())
-            found = screen->navigationController()->view()->findChild<W*>(QString::fromLatin1(name));
+        W* found = screen->view()->findChild<W*>(QString::fromLatin1(name));
+        if (!found && screen->navigationController()) {
+            // The bar keeps the buttons of the screens below, hidden: the one on show is this screen's.
+            for (W* candidate : screen->navigationController()->view()->findChildren<W*>(QString::fromLatin1(name)))
+                if (candidate->isVisible())
+                    found = candidate;
+        }
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -148,6 +153,7 @@ protected:
             tabStack(MainViewController::MessageTabIndex)->topViewController());
         if (!invitation)
             return nullptr;
+        snap("message-tab-invitation");
         EXPECT_TRUE(ui::user::tap(invitation->loginButton()));
         transition();
         return topOfPresented<TRVLoginViewController>();
@@ -214,6 +220,15 @@ TEST_F(AccountEndToEndTest, ANewUserRegistersSetsAPasswordLogsOutAndLogsInAgain)
     transition();
     auto* form = topOfPresented<TRVRegisterViewController>();
     ASSERT_NE(form, nullptr);
+    tapButton(form, "agreementButton");
+    transition();
+    auto* agreement = topOfPresented<TRVAgreementViewController>();
+    ASSERT_NE(agreement, nullptr);
+    EXPECT_TRUE(agreement->textView()->text().startsWith(QStringLiteral("澜迅用户协议"))) << "the carried agreement";
+    snap("agreement");
+    tapButton(agreement, "backBarButton");
+    transition();
+    ASSERT_EQ(topOfPresented<TRVRegisterViewController>(), form);
     typeInto(form, "mobileTextField", QStringLiteral("13900139000"));
     tapButton(form, "captchaButton");
     EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
