@@ -17,6 +17,7 @@
 #include "UI/Mainland/Authorization/TRVRegisterSuccessfullyViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
 #include "UI/Mainland/Authorization/TRVSetPwdViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountViewContrller.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangeNameViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
@@ -24,6 +25,7 @@
 #include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
 #include "UI/Mainland/Notification/TRVNotifyLoginViewController.h"
 
+#include "UserDefaults.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/SegmentedControl.h"
@@ -444,6 +446,68 @@ TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
     typeInto(login, "pwdPasswordTextField", QStringLiteral("fresh88"));
     tapButton(login, "pwdLoginButton");
     ASSERT_TRUE(awaitNothingPresented()) << "the new password logs in";
+}
+
+// A member who registered and went straight to the application sets a
+// password later from the account screen. With no bound number stored (as
+// after a registration whose number the server has not validated), the
+// number typed is the one the code goes to and the one the password is set for.
+TEST_F(AccountEndToEndTest, AMemberWithoutPasswordSetsOneLaterWithTheTypedNumber)
+{
+    TRVLoginViewController* login = openLoginFromTheMessageTab();
+    ASSERT_NE(login, nullptr);
+    tapButton(login, "rightBarButton");
+    transition();
+    auto* form = topOfPresented<TRVRegisterViewController>();
+    ASSERT_NE(form, nullptr);
+    typeInto(form, "mobileTextField", QStringLiteral("13500135000"));
+    tapButton(form, "captchaButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
+    dismissAlert();
+    typeInto(form, "captchaTextField", QStringLiteral("123456"));
+    tapButton(form, "registerButton");
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        advance(TRVPageUtility::DelayMs);
+        return topOfPresented<TRVRegisterSuccessfullyViewController>() != nullptr;
+    }));
+    transition();
+    tabs()->setSelectedIndex(kMemberTab);
+    tapButton(topOfPresented<TRVRegisterSuccessfullyViewController>(), "gotoButton");
+    ASSERT_TRUE(awaitNothingPresented());
+    EXPECT_EQ(tabs()->selectedIndex(), TRVRegisterSuccessfullyViewController::HomeTabIndex) << "straight to the home";
+
+    platform::UserDefaults::standard().remove(QStringLiteral("BindMobile"));
+    ASSERT_FALSE(TRVPersistentManager::getInstance().bindMobile().value_or(QString()).size());
+    TRVMyAccountViewContrller* account = openMyAccount();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->rowTitle(0), QStringLiteral("未绑定手机号"));
+    EXPECT_EQ(account->rowTitle(1), QStringLiteral("设置密码"));
+    ASSERT_TRUE(ui::user::tap(account->tableview()->cellForRow({0, 1})));
+    transition();
+    auto* setPassword =
+        qobject_cast<TRVSetPwdWithoutCaptchaViewController*>(tabStack(kMemberTab)->topViewController());
+    ASSERT_NE(setPassword, nullptr);
+    EXPECT_TRUE(setPassword->mobileTextField()->isEnabled()) << "no stored number: the member types it";
+    typeInto(setPassword, "mobileTextField", QStringLiteral("13500135000"));
+    tapButton(setPassword, "captchaButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
+    dismissAlert();
+    const auto code = server->requestLog().last(QStringLiteral("user.sendMobileCaptcha"));
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->params.value(QStringLiteral("mobile")).toString(), QStringLiteral("13500135000"));
+    typeInto(setPassword, "captchaTextField", QStringLiteral("123456"));
+    typeInto(setPassword, "passwordTextField", QStringLiteral("later7"));
+    snap("set-password-later");
+    tapButton(setPassword, "confirmButton");
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        advance(TRVPageUtility::DelayMs);
+        return tabStack(kMemberTab)->viewControllers().size() == 1;
+    })) << "back to the member tab";
+    EXPECT_TRUE(facadeNow().hasPwd());
+    const auto reset = server->requestLog().last(QStringLiteral("user.resetRetrievePassword"));
+    ASSERT_TRUE(reset.has_value());
+    EXPECT_EQ(reset->params.value(QStringLiteral("mobile")).toString(), QStringLiteral("13500135000"));
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no failure shown";
 }
 
 } // namespace
