@@ -4,6 +4,7 @@
 #include "ScreenTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/AppDelegate.h"
 #include "Shell/MainViewController.h"
@@ -377,8 +378,19 @@ TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)
 
 TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
 {
-    ASSERT_NE(logInByPassword(QStringLiteral("nophone@example.com"), QStringLiteral("trelvo2")), nullptr);
+    // Another member's number is still stored: the login replaces that member
+    // and the screen sees an ordinary success.
+    TRVLoginViewController* login = openLoginFromTheMessageTab();
+    ASSERT_NE(login, nullptr);
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    TRVPersistentManager::getInstance().setBindMobile(QStringLiteral("13800138000"));
+    typeInto(login, "pwdAccountTextField", QStringLiteral("nophone@example.com"));
+    typeInto(login, "pwdPasswordTextField", QStringLiteral("trelvo2"));
+    tapButton(login, "pwdLoginButton");
     ASSERT_TRUE(awaitNothingPresented());
+    EXPECT_EQ(TRVPersistentManager::getInstance().m_userID(), QStringLiteral("100000000"));
+    EXPECT_FALSE(TRVPersistentManager::getInstance().bindMobile().has_value()) << "the other member's mobile is gone";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
     TRVMyAccountViewContrller* account = openMyAccount();
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->rowTitle(0), QStringLiteral("未绑定手机号"));
@@ -399,6 +411,30 @@ TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
     dismissAlert();
     transition();
     EXPECT_EQ(account->rowTitle(0), QStringLiteral("已绑定手机号136****6000"));
+
+    // Code answers go to the screen of their kind: the set-password form hears
+    // only the password kind, not a binding code someone else asked for.
+    account->setPasswordByCapture();
+    transition();
+    auto* setPassword =
+        qobject_cast<TRVSetPwdWithoutCaptchaViewController*>(tabStack(kMemberTab)->topViewController());
+    ASSERT_NE(setPassword, nullptr);
+    TRVSecretCaptchaInputUIData bindCode;
+    bindCode.setUserphone(QStringLiteral("13600136001"));
+    bindCode.setMobileRegion(QStringLiteral("CN"));
+    bindCode.setOperationType(0);
+    facadeNow().getSecretCaptchaWithData(&bindCode);
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        testing_support::clock().settle();
+        return facade.service.httpQueue().activeOperationCount() == 0 &&
+               server->requestLog().last(QStringLiteral("user.sendMobileCaptcha")).has_value();
+    }));
+    advance(100);
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "a binding code is not this form's";
+    typeInto(setPassword, "mobileTextField", QStringLiteral("13600136000"));
+    tapButton(setPassword, "captchaButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
+    dismissAlert();
 }
 
 TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
