@@ -279,11 +279,15 @@ TEST_F(AccountEndToEndTest, RefusalsKeepWhatWasTypedAndTheSmsCodeLogsIn)
     EXPECT_EQ(login->pwdAccountTextField()->text(), QStringLiteral("13800138000"));
     EXPECT_EQ(login->pwdPasswordTextField()->text(), QStringLiteral("wrong"));
 
-    // A reply that cannot be read is a network failure, never an empty message.
-    server->faults().apply(QStringLiteral("user.userLogin=garbage"));
-    tapButton(login, "pwdLoginButton");
-    EXPECT_EQ(awaitAlert(), QStringLiteral("登陆失败|网络异常"));
-    dismissAlert();
+    // A reply that cannot be read and a lost connection are network failures, never an empty message.
+    for (const char* fault : {"garbage", "empty", "close"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_TRUE(server->faults().apply(QStringLiteral("user.userLogin=") + QLatin1String(fault)));
+        tapButton(login, "pwdLoginButton");
+        EXPECT_EQ(awaitAlert(), QStringLiteral("登陆失败|网络异常"));
+        dismissAlert();
+        EXPECT_EQ(login->pwdPasswordTextField()->text(), QStringLiteral("wrong"));
+    }
     server->faults().apply(QStringLiteral("user.userLogin=none"));
 
     ASSERT_TRUE(ui::user::tap(login->segmentedControl(), login->segmentedControl()->segmentRect(1).center()));
