@@ -449,10 +449,22 @@ TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
     transition();
     auto* reset = topOfPresented<TRVFindPWByPhoneViewController>();
     ASSERT_NE(reset, nullptr);
+    // The number's region, from the list the region button opens.
+    tapButton(reset, "regionButton");
+    ui::TableView* regions = reset->regionPicker()->regionTableView();
+    ASSERT_TRUE(regions->isVisible());
+    snap("reset-regions");
+    ASSERT_TRUE(ui::user::tap(regions->cellForRow({0, 1})));
+    ui::user::settle();
+    EXPECT_FALSE(regions->isVisible());
+    EXPECT_EQ(reset->regionPicker()->regionButton()->title(), QStringLiteral("香港"));
     typeInto(reset, "m_txfUserPhone", QStringLiteral("13800138000"));
     tapButton(reset, "m_btnCaptcha");
     EXPECT_EQ(awaitAlert(), QStringLiteral("|"));
     dismissAlert();
+    const auto code = server->requestLog().last(QStringLiteral("user.sendMobileCaptcha"));
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->params.value(QStringLiteral("mobileRegion")).toString(), QStringLiteral("HK"));
     typeInto(reset, "m_txfCaptcha", QStringLiteral("123456"));
     typeInto(reset, "m_txfPWNew", QStringLiteral("fresh88"));
     snap("reset-by-phone");
