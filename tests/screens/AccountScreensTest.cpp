@@ -7,7 +7,9 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
+#include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
 #include "UI/Mainland/Authorization/TRVUserInfoViewController.h"
@@ -325,6 +327,44 @@ TEST_F(AccountScreensTest, TheMailResetHidesThePhoneWayOutsideTheMainlandAndTaiw
         TRVPersistentManager::getInstance().setM_countryCode(country);
         auto* byMail = show(new TRVFindPWByMailViewController);
         EXPECT_EQ(byMail->findByPhoneButton()->isVisible(), shown) << country;
+    }
+}
+
+// After a refused reset "确定" stays for another try with the entries kept and
+// "取消" gives up; after a success the only button leaves.
+TEST_F(AccountScreensTest, TheResetAnswerAlertDecidesWhetherTheFormStays)
+{
+    struct Case
+    {
+        const char* name;
+        const char* status;
+        QStringList buttons;
+        QString press;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"refused, try again", "0", {"取消", "确定"}, "确定", true},
+        {"refused, give up", "0", {"取消", "确定"}, "取消", false},
+        {"a failure without status, give up", nullptr, {"取消", "确定"}, "取消", false},
+        {"reset", "1", {"确定"}, "确定", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* below = show(new TRVBaseViewController);
+        auto* reset = new TRVFindPWByPhoneViewController;
+        TRVPageUtility::pushViewController(reset, below, false);
+        ui::user::settle();
+        typeInto(reset->userPhoneTextField(), QStringLiteral("13800138000"));
+        const TRVOutputUIData data = answer(c.status, "验证码错误");
+        reset->TRVDataController_ResetPasswordByPhoneDidFinished(&data);
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->buttonTitles(), c.buttons);
+        EXPECT_EQ(alerts().first(), QStringLiteral("|验证码错误"));
+        EXPECT_TRUE(ui::user::pressChoiceButton(c.press));
+        advance(TRVPageUtility::DelayMs + 1000);
+        EXPECT_EQ(below->navigationController()->topViewController() == reset, c.stays);
+        if (c.stays)
+            EXPECT_EQ(reset->userPhoneTextField()->text(), QStringLiteral("13800138000"));
     }
 }
 
