@@ -4,18 +4,21 @@
 #include "ScreenTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/AppDelegate.h"
 #include "Shell/MainViewController.h"
 #include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Mainland/Authorization/TRVAgreementViewController.h"
 #include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
 #include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterSuccessfullyViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
 #include "UI/Mainland/Authorization/TRVSetPwdViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountViewContrller.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangeNameViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
@@ -23,6 +26,7 @@
 #include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
 #include "UI/Mainland/Notification/TRVNotifyLoginViewController.h"
 
+#include "UserDefaults.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/SegmentedControl.h"
@@ -78,9 +82,13 @@ protected:
     template <class W> static W* child(ui::ViewController* screen, const char* name)
     {
         // The screen's own controls first; bar buttons live in its stack's bar.
-        auto* found = screen->view()->findChild<W*>(QString::fromLatin1(name));
-        if (!found && screen->navigationController())
-            found = screen->navigationController()->view()->findChild<W*>(QString::fromLatin1(name));
+        W* found = screen->view()->findChild<W*>(QString::fromLatin1(name));
+        if (!found && screen->navigationController()) {
+            // The bar keeps the buttons of the screens below, hidden: the one on show is this screen's.
+            for (W* candidate : screen->navigationController()->view()->findChildren<W*>(QString::fromLatin1(name)))
+                if (candidate->isVisible())
+                    found = candidate;
+        }
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -148,6 +156,7 @@ protected:
             tabStack(MainViewController::MessageTabIndex)->topViewController());
         if (!invitation)
             return nullptr;
+        snap("message-tab-invitation");
         EXPECT_TRUE(ui::user::tap(invitation->loginButton()));
         transition();
         return topOfPresented<TRVLoginViewController>();
@@ -214,6 +223,15 @@ TEST_F(AccountEndToEndTest, ANewUserRegistersSetsAPasswordLogsOutAndLogsInAgain)
     transition();
     auto* form = topOfPresented<TRVRegisterViewController>();
     ASSERT_NE(form, nullptr);
+    tapButton(form, "agreementButton");
+    transition();
+    auto* agreement = topOfPresented<TRVAgreementViewController>();
+    ASSERT_NE(agreement, nullptr);
+    EXPECT_TRUE(agreement->textView()->text().startsWith(QStringLiteral("澜迅用户协议"))) << "the carried agreement";
+    snap("agreement");
+    tapButton(agreement, "backBarButton");
+    transition();
+    ASSERT_EQ(topOfPresented<TRVRegisterViewController>(), form);
     typeInto(form, "mobileTextField", QStringLiteral("13900139000"));
     tapButton(form, "captchaButton");
     EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
@@ -261,11 +279,15 @@ TEST_F(AccountEndToEndTest, RefusalsKeepWhatWasTypedAndTheSmsCodeLogsIn)
     EXPECT_EQ(login->pwdAccountTextField()->text(), QStringLiteral("13800138000"));
     EXPECT_EQ(login->pwdPasswordTextField()->text(), QStringLiteral("wrong"));
 
-    // A reply that cannot be read is a network failure, never an empty message.
-    server->faults().apply(QStringLiteral("user.userLogin=garbage"));
-    tapButton(login, "pwdLoginButton");
-    EXPECT_EQ(awaitAlert(), QStringLiteral("登陆失败|网络异常"));
-    dismissAlert();
+    // A reply that cannot be read and a lost connection are network failures, never an empty message.
+    for (const char* fault : {"garbage", "empty", "close"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_TRUE(server->faults().apply(QStringLiteral("user.userLogin=") + QLatin1String(fault)));
+        tapButton(login, "pwdLoginButton");
+        EXPECT_EQ(awaitAlert(), QStringLiteral("登陆失败|网络异常"));
+        dismissAlert();
+        EXPECT_EQ(login->pwdPasswordTextField()->text(), QStringLiteral("wrong"));
+    }
     server->faults().apply(QStringLiteral("user.userLogin=none"));
 
     ASSERT_TRUE(ui::user::tap(login->segmentedControl(), login->segmentedControl()->segmentRect(1).center()));
@@ -360,8 +382,19 @@ TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)
 
 TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
 {
-    ASSERT_NE(logInByPassword(QStringLiteral("nophone@example.com"), QStringLiteral("trelvo2")), nullptr);
+    // Another member's number is still stored: the login replaces that member
+    // and the screen sees an ordinary success.
+    TRVLoginViewController* login = openLoginFromTheMessageTab();
+    ASSERT_NE(login, nullptr);
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    TRVPersistentManager::getInstance().setBindMobile(QStringLiteral("13800138000"));
+    typeInto(login, "pwdAccountTextField", QStringLiteral("nophone@example.com"));
+    typeInto(login, "pwdPasswordTextField", QStringLiteral("trelvo2"));
+    tapButton(login, "pwdLoginButton");
     ASSERT_TRUE(awaitNothingPresented());
+    EXPECT_EQ(TRVPersistentManager::getInstance().m_userID(), QStringLiteral("100000000"));
+    EXPECT_FALSE(TRVPersistentManager::getInstance().bindMobile().has_value()) << "the other member's mobile is gone";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
     TRVMyAccountViewContrller* account = openMyAccount();
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->rowTitle(0), QStringLiteral("未绑定手机号"));
@@ -382,6 +415,30 @@ TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
     dismissAlert();
     transition();
     EXPECT_EQ(account->rowTitle(0), QStringLiteral("已绑定手机号136****6000"));
+
+    // Code answers go to the screen of their kind: the set-password form hears
+    // only the password kind, not a binding code someone else asked for.
+    account->setPasswordByCapture();
+    transition();
+    auto* setPassword =
+        qobject_cast<TRVSetPwdWithoutCaptchaViewController*>(tabStack(kMemberTab)->topViewController());
+    ASSERT_NE(setPassword, nullptr);
+    TRVSecretCaptchaInputUIData bindCode;
+    bindCode.setUserphone(QStringLiteral("13600136001"));
+    bindCode.setMobileRegion(QStringLiteral("CN"));
+    bindCode.setOperationType(0);
+    facadeNow().getSecretCaptchaWithData(&bindCode);
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        testing_support::clock().settle();
+        return facade.service.httpQueue().activeOperationCount() == 0 &&
+               server->requestLog().last(QStringLiteral("user.sendMobileCaptcha")).has_value();
+    }));
+    advance(100);
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "a binding code is not this form's";
+    typeInto(setPassword, "mobileTextField", QStringLiteral("13600136000"));
+    tapButton(setPassword, "captchaButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
+    dismissAlert();
 }
 
 TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
@@ -392,10 +449,22 @@ TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
     transition();
     auto* reset = topOfPresented<TRVFindPWByPhoneViewController>();
     ASSERT_NE(reset, nullptr);
+    // The number's region, from the list the region button opens.
+    tapButton(reset, "regionButton");
+    ui::TableView* regions = reset->regionPicker()->regionTableView();
+    ASSERT_TRUE(regions->isVisible());
+    snap("reset-regions");
+    ASSERT_TRUE(ui::user::tap(regions->cellForRow({0, 1})));
+    ui::user::settle();
+    EXPECT_FALSE(regions->isVisible());
+    EXPECT_EQ(reset->regionPicker()->regionButton()->title(), QStringLiteral("香港"));
     typeInto(reset, "m_txfUserPhone", QStringLiteral("13800138000"));
     tapButton(reset, "m_btnCaptcha");
     EXPECT_EQ(awaitAlert(), QStringLiteral("|"));
     dismissAlert();
+    const auto code = server->requestLog().last(QStringLiteral("user.sendMobileCaptcha"));
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->params.value(QStringLiteral("mobileRegion")).toString(), QStringLiteral("HK"));
     typeInto(reset, "m_txfCaptcha", QStringLiteral("123456"));
     typeInto(reset, "m_txfPWNew", QStringLiteral("fresh88"));
     snap("reset-by-phone");
@@ -429,6 +498,68 @@ TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
     typeInto(login, "pwdPasswordTextField", QStringLiteral("fresh88"));
     tapButton(login, "pwdLoginButton");
     ASSERT_TRUE(awaitNothingPresented()) << "the new password logs in";
+}
+
+// A member who registered and went straight to the application sets a
+// password later from the account screen. With no bound number stored (as
+// after a registration whose number the server has not validated), the
+// number typed is the one the code goes to and the one the password is set for.
+TEST_F(AccountEndToEndTest, AMemberWithoutPasswordSetsOneLaterWithTheTypedNumber)
+{
+    TRVLoginViewController* login = openLoginFromTheMessageTab();
+    ASSERT_NE(login, nullptr);
+    tapButton(login, "rightBarButton");
+    transition();
+    auto* form = topOfPresented<TRVRegisterViewController>();
+    ASSERT_NE(form, nullptr);
+    typeInto(form, "mobileTextField", QStringLiteral("13500135000"));
+    tapButton(form, "captchaButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
+    dismissAlert();
+    typeInto(form, "captchaTextField", QStringLiteral("123456"));
+    tapButton(form, "registerButton");
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        advance(TRVPageUtility::DelayMs);
+        return topOfPresented<TRVRegisterSuccessfullyViewController>() != nullptr;
+    }));
+    transition();
+    tabs()->setSelectedIndex(kMemberTab);
+    tapButton(topOfPresented<TRVRegisterSuccessfullyViewController>(), "gotoButton");
+    ASSERT_TRUE(awaitNothingPresented());
+    EXPECT_EQ(tabs()->selectedIndex(), TRVRegisterSuccessfullyViewController::HomeTabIndex) << "straight to the home";
+
+    platform::UserDefaults::standard().remove(QStringLiteral("BindMobile"));
+    ASSERT_FALSE(TRVPersistentManager::getInstance().bindMobile().value_or(QString()).size());
+    TRVMyAccountViewContrller* account = openMyAccount();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->rowTitle(0), QStringLiteral("未绑定手机号"));
+    EXPECT_EQ(account->rowTitle(1), QStringLiteral("设置密码"));
+    ASSERT_TRUE(ui::user::tap(account->tableview()->cellForRow({0, 1})));
+    transition();
+    auto* setPassword =
+        qobject_cast<TRVSetPwdWithoutCaptchaViewController*>(tabStack(kMemberTab)->topViewController());
+    ASSERT_NE(setPassword, nullptr);
+    EXPECT_TRUE(setPassword->mobileTextField()->isEnabled()) << "no stored number: the member types it";
+    typeInto(setPassword, "mobileTextField", QStringLiteral("13500135000"));
+    tapButton(setPassword, "captchaButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("验证码获取成功|"));
+    dismissAlert();
+    const auto code = server->requestLog().last(QStringLiteral("user.sendMobileCaptcha"));
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->params.value(QStringLiteral("mobile")).toString(), QStringLiteral("13500135000"));
+    typeInto(setPassword, "captchaTextField", QStringLiteral("123456"));
+    typeInto(setPassword, "passwordTextField", QStringLiteral("later7"));
+    snap("set-password-later");
+    tapButton(setPassword, "confirmButton");
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        advance(TRVPageUtility::DelayMs);
+        return tabStack(kMemberTab)->viewControllers().size() == 1;
+    })) << "back to the member tab";
+    EXPECT_TRUE(facadeNow().hasPwd());
+    const auto reset = server->requestLog().last(QStringLiteral("user.resetRetrievePassword"));
+    ASSERT_TRUE(reset.has_value());
+    EXPECT_EQ(reset->params.value(QStringLiteral("mobile")).toString(), QStringLiteral("13500135000"));
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no failure shown";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/View.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
@@ -26,21 +27,26 @@ TRVMobileRegionPicker::TRVMobileRegionPicker(QWidget* buttonParent, const QRect&
     m_regionButton->setTitle(m_regions.first().name, ui::Button::State::Highlighted);
     connect(m_regionButton, &ui::Button::clicked, this, [this] { showList(); });
 
-    m_regionTableView = new ui::TableView(ui::TableView::Style::Plain, listParent);
+    // A framed box, so that the list stands out from the form it lies over.
+    const int listHeight = RowHeight * int(m_regions.size());
+    m_listBox = new ui::View(listParent);
+    m_listBox->setBackgroundColor(Qt::white);
+    m_listBox->setBorder(1, QColor(190, 190, 190));
+    m_listBox->setGeometry(listFrame.x(), listFrame.y(), listFrame.width(), listHeight + 2);
+    m_listBox->hide();
+    m_regionTableView = new ui::TableView(ui::TableView::Style::Plain, m_listBox);
     m_regionTableView->setObjectName(QStringLiteral("regionTableView"));
-    m_regionTableView->setGeometry(listFrame.x(), listFrame.y(), listFrame.width(),
-                                   RowHeight * int(m_regions.size()));
+    m_regionTableView->setGeometry(1, 1, listFrame.width() - 2, listHeight);
     m_regionTableView->registerCell(kCell, [] { return new ui::TableViewCell(ui::TableViewCell::Style::Value1, kCell); });
     m_regionTableView->setDataSource(this);
     m_regionTableView->setDelegate(this);
-    m_regionTableView->hide();
 }
 
 void TRVMobileRegionPicker::showList()
 {
     m_regionTableView->reloadData();
-    m_regionTableView->show();
-    m_regionTableView->raise();
+    m_listBox->show();
+    m_listBox->raise();
     Q_EMIT listRequested();
 }
 
@@ -62,7 +68,7 @@ void TRVMobileRegionPicker::didSelectRow(ui::TableView*, const ui::IndexPath& pa
     if (path.row < 0 || path.row >= m_regions.size())
         return;
     const TRVAccountFormRules::MobileRegion& region = m_regions[path.row];
-    m_regionTableView->hide();
+    m_listBox->hide();
     m_regionButton->setTitle(region.name);
     m_regionButton->setTitle(region.name, ui::Button::State::Highlighted);
     m_mobileRegion = region.code;

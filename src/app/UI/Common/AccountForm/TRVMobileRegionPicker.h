@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include "controls/Button.h"
+#include "core/View.h"
 #include "table/TableView.h"
 
 
@@ -43,5 +44,6 @@ private:
     QList<TRVAccountFormRules::MobileRegion> m_regions = TRVAccountFormRules::mobileRegions();
     QString m_mobileRegion = QStringLiteral("CN");
     QPointer<ui::Button> m_regionButton;
+    QPointer<ui::View> m_listBox;
     QPointer<ui::TableView> m_regionTableView;
 };
