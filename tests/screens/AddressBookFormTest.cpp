@@ -402,3 +402,51 @@ TEST_F(AddressBookFormTest, ReturnMovesThroughTheFields)
     EXPECT_FALSE(ui::Keyboard::shared().isFirstResponder(form()->addressCell()->textField()));
     EXPECT_EQ(form()->addressBookData().mobile(), QStringLiteral("13800138000")) << "kept when editing ends";
 }
+
+TEST(AddressFormCellsTest, CellsStartDisabledAndReportTapsOnlyWithABlock)
+{
+    TRVAddressBookDetailNameMobeilCell name;
+    EXPECT_EQ(name.nameTitleLabel()->text(), QStringLiteral("联系人"));
+    EXPECT_FALSE(name.editEnabled());
+    EXPECT_FALSE(name.nameTextField()->isEnabled());
+    EXPECT_EQ(name.nameTextField()->palette().color(QPalette::Text), TRVAddressBookDetailCell::titleColor());
+    name.setEditEnabled(true);
+    EXPECT_TRUE(name.nameTextField()->isEnabled());
+    EXPECT_EQ(name.nameTextField()->palette().color(QPalette::Text), TRVAddressBookDetailCell::enabledTextColor());
+    EXPECT_EQ(name.addressBookButton()->title(), QStringLiteral("选择联系人"));
+
+    struct Case
+    {
+        bool isMobile;
+        QString title;
+    };
+    for (const Case& c : {Case{false, QStringLiteral("固话")}, Case{true, QStringLiteral("手机")}}) {
+        SCOPED_TRACE(c.title.toStdString());
+        name.setIsMobile(c.isMobile);
+        EXPECT_EQ(name.mobileTitleButton()->title(), c.title);
+        EXPECT_EQ(name.mobileTextField()->isVisibleTo(&name), c.isMobile);
+        EXPECT_EQ(name.telephoneTextField()->isVisibleTo(&name), !c.isMobile);
+    }
+
+    // Without blocks the buttons do nothing; with them they report.
+    name.mobileTitleButton()->click();
+    int typeTaps = 0;
+    name.setBlock([&](QRect) { ++typeTaps; });
+    name.mobileTitleButton()->click();
+    EXPECT_EQ(typeTaps, 1);
+
+    TRVAddressBookDetailRegionCell region;
+    EXPECT_EQ(region.titleLabel()->text(), QStringLiteral("所在地区"));
+    region.setAutoSetRegionButtonEnable(false);
+    EXPECT_FALSE(region.autoSetRegionButton()->isEnabled());
+    region.setAutoSetRegionButtonEnable(true);
+    EXPECT_TRUE(region.autoSetRegionButton()->isEnabled());
+    region.autoSetRegionButton()->click();
+    int located = 0;
+    region.setAutoRegionBlock([&] { ++located; });
+    region.autoSetRegionButton()->click();
+    EXPECT_EQ(located, 1);
+
+    TRVAddressBookDetailDeleteCell remove;
+    EXPECT_EQ(remove.titleLabel()->textColor(), QColor(235, 29, 33));
+}

@@ -50,8 +50,10 @@ public:
                                                                      int moduleType)>;
     static void setRegionPickerFactory(RegionPickerFactory factory);
 
-    TRVAddressBookDetailViewController(int addressBookType, int showType,
-                                       std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent = nullptr);
+    // By default the form of an existing sender entry, none given.
+    explicit TRVAddressBookDetailViewController(int addressBookType = 0, int showType = 1,
+                                                std::optional<TRVAddressBookItemOutputUIData> entry = std::nullopt,
+                                                QObject* parent = nullptr);
     ~TRVAddressBookDetailViewController() override;
 
     int addressBookType() const { return m_engine.bookType(); }

@@ -39,7 +39,7 @@ public:
     static constexpr int ManageMode = 0;
     static constexpr int PickMode = 1;
 
-    TRVAddressBookViewController(int addressBookType, int mode, QObject* parent = nullptr);
+    explicit TRVAddressBookViewController(int addressBookType = 0, int mode = ManageMode, QObject* parent = nullptr);
     ~TRVAddressBookViewController() override;
 
     int addressBookType() const { return m_addressBookType; }
