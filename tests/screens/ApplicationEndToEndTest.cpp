@@ -221,6 +221,7 @@ TEST_F(ApplicationEndToEndTest, OnTheQueryScreenOneTapPutsTheCursorInTheNumberFi
     ASSERT_NE(home, nullptr);
     ui::NavigationController* stack = home->navigationController();
     ui::Window* window = delegate->window();
+    EXPECT_EVERY_CONTROL_IN_REACH(window); // the home in its tab set
     tapButton(home, "searchTile");
     advance(ui::Window::TransitionMs);
     auto* query = qobject_cast<TRVSearchWaybillViewController*>(stack->topViewController());
