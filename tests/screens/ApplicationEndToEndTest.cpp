@@ -25,6 +25,7 @@
 #include "table/TableView.h"
 #include "server/DevServer.h"
 #include "testing/Snapshot.h"
+#include "text/TextField.h"
 
 namespace {
 
@@ -208,6 +209,47 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
         remembered << row.waybillID();
     EXPECT_EQ(remembered, QStringList{QStringLiteral("612345678901")}) << "the query is in the history";
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-query.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ApplicationEndToEndTest, OnTheQueryScreenOneTapPutsTheCursorInTheNumberFieldAndReturnShowsTheRoute)
+{
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ui::Window* window = delegate->window();
+    EXPECT_EVERY_CONTROL_IN_REACH(window); // the home in its tab set
+    tapButton(home, "searchTile");
+    advance(ui::Window::TransitionMs);
+    auto* query = qobject_cast<TRVSearchWaybillViewController*>(stack->topViewController());
+    ASSERT_NE(query, nullptr);
+    EXPECT_EVERY_CONTROL_IN_REACH(window);
+
+    ui::TextField* field = query->waybillTextField();
+    ASSERT_TRUE(ui::user::tap(field));
+    EXPECT_TRUE(ui::user::hasKeyboard(field));
+    ui::user::type(field, QStringLiteral("612345678901"));
+    EXPECT_EQ(field->text(), QStringLiteral("612345678901"));
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/query-typed.png")));
+    ui::user::pressKey(field, Qt::Key_Return);
+    advance(TRVSearchWaybillViewController::SearchDelayMs);
+    advance(ui::Window::TransitionMs);
+    auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([detail] {
+        ui::user::settle();
+        return !detail->routeArray().isEmpty();
+    })) << "the route from the server";
+    ui::TableView* rows = detail->routeTableView();
+    ASSERT_EQ(rows->numberOfRows(0), 6);
+    auto* newest = qobject_cast<TRVSearchWaybillDetailBaseCell*>(rows->cellForRow({0, 0}));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->routeLabel()->text(), QStringLiteral("快件已签收，签收人：本人"));
+    EXPECT_EVERY_CONTROL_IN_REACH(window);
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/query-to-route.png")));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
 #include "collection/CollectionViewCell.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -127,7 +129,8 @@ TEST_F(SettingRegionTest, LeavingWithoutDoneStoresNothing)
     open(4, false);
     tapTile("日本");
     tapTile("澳门");
-    region->backBarButtonTouched();
+    ASSERT_NE(stack->navigationBar()->backButton(), nullptr);
+    ASSERT_TRUE(ui::user::tap(stack->navigationBar()->backButton()));
     advance(1000);
     EXPECT_EQ(facade.facade.countryCode(), 4);
 }
