@@ -362,3 +362,30 @@ TEST_F(AddressPickerRules, APickerTakesOnlyTheAnswersToItsOwnRequests)
     ASSERT_TRUE(first.tap("深圳市"));
     EXPECT_EQ(first.shown(Rules::ListSection).size(), 9);
 }
+
+TEST_F(AddressPickerRules, AHotCitysCountiesComeFromTheTableItsNameIsWrittenIn)
+{
+    struct Case
+    {
+        const char* device;
+        std::optional<int> hotCityLanguage;
+        QStringList firstCounties;
+    };
+    const Case cases[] = {
+        {"en_US", 0, {"东城区", "西城区"}},        // an English phone in the mainland region
+        {"zh_TW", 0, {"东城区", "西城区"}},        // a traditional-Chinese phone there
+        {"zh_CN", std::nullopt, {"东城区", "西城区"}}, // the phone's own table
+        {"en_US", std::nullopt, {}},               // the English table has no "北京市"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Rules::Setup setup = setupOf(1);
+        setup.deviceLanguageCode = QString::fromUtf8(c.device);
+        setup.hotCityLanguageType = c.hotCityLanguage;
+        Harness picker(setup);
+        ASSERT_TRUE(picker.tapHot("北京市"));
+        EXPECT_EQ(picker.shown(Rules::HotSection).mid(0, 2), c.firstCounties);
+        EXPECT_EQ(picker.rules.regionUIData().regionLanguageType(), Rules::languageTypeOf(QString::fromUtf8(c.device)))
+            << "the other lists keep the phone's language";
+    }
+}

@@ -343,7 +343,13 @@ void TRVAddressPickerRules::tapHotItem(int row)
         m_address.setCity_id(hotCityIDArr.value(row));
         m_regionUIData.setCityID(m_address.city_id());
         m_regionUIData.setCityName(m_address.city_name());
+        // The counties are found by the city's name, and the hot cities' names
+        // come from the region's string table: ask the table of that language,
+        // or a phone in another language finds no county at all.
+        const int deviceLanguage = m_regionUIData.regionLanguageType();
+        m_regionUIData.setRegionLanguageType(m_setup.hotCityLanguageType.value_or(deviceLanguage));
         request(Query::Counties);
+        m_regionUIData.setRegionLanguageType(deviceLanguage);
         cacheHotCityArr = hotCityArr;
         cacheProvinceArr = provinceArr;
         hotCityArr.clear();

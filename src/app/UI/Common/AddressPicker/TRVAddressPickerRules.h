@@ -36,6 +36,9 @@ public:
         std::optional<QString> firstOwnerProvinceID; // province of the shipment's other end
         QString deviceLanguageCode;                  // "zh_CN", "zh_TW", anything else
         QString deviceCountryID;                     // "CN", "US", ...
+        // The table the hot cities' names are written in: the region string
+        // table's language (0 mainland, 1 Hong Kong/Macau/Taiwan, 2 overseas).
+        std::optional<int> hotCityLanguageType;
     };
 
     explicit TRVAddressPickerRules(Ask ask);

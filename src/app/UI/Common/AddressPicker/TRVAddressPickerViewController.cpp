@@ -68,6 +68,7 @@ void TRVAddressPickerViewController::viewDidLoad()
         setup.firstOwnerProvinceID = m_firstOwnerAddress->province_id();
     setup.deviceLanguageCode = TRVDeviceInfo::getLanguageCode();
     setup.deviceCountryID = TRVDeviceInfo::getCountryCode().value_or(QString());
+    setup.hotCityLanguageType = qBound(0, DCManager().regionType(), 2);
 
     const QStringList tabs = TRVAddressPickerRules::tabTitlesOf(m_moduleType);
     if (!tabs.isEmpty()) {
