@@ -72,10 +72,10 @@ private:
 class AddressPickerScreen : public ScreenTest
 {
 protected:
-    void open(int moduleType)
+    // `language`: the phone's preferred language, which picks the region table.
+    void open(int moduleType, const QString& language = QStringLiteral("zh-Hans"))
     {
-        // A phone set to simplified Chinese reads the simplified-Chinese table.
-        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
+        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {language});
         host = new PickerHostScreen(moduleType);
         stack = TRVNavigationController::withStandardBar(host);
         window->setRootViewController(stack);
@@ -190,6 +190,12 @@ TEST_F(AddressPickerScreen, HotCitiesTabsAndTheProvinceButtonOfTheFreightQuery)
     snapshot("5-hmt-tab");
     ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(0).center()));
     ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(2).center()));
+    ui::user::settle();
+    EXPECT_EQ(host->picker->rules().headerTitle(TRVAddressPickerRules::ListSection), QStringLiteral("选择国家"));
+    snapshot("7-overseas-tab");
+    ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(0).center()));
+    ui::user::settle();
     tapPlace("浙江省");
     tapHeaderButton(host->picker->provinceBtn(), "浙江省");
     tapPlace("北京市"); // the hot city again: the first section is back
@@ -220,4 +226,23 @@ TEST_F(AddressPickerScreen, TheSearchBarOnlyShowsItsCancelButtonAndTheBackButton
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(stack->topViewController(), host);
     EXPECT_EQ(host->reports, 0);
+}
+
+TEST_F(AddressPickerScreen, AHongKongPhoneInTraditionalChineseChoosesItsDistrict)
+{
+    facade.facade.setCountryCode(2); // Hong Kong
+    open(TRVAddressPickerViewController::AddressBookModule, QStringLiteral("zh-HK"));
+    EXPECT_EQ(host->picker->rules().numberOfItems(TRVAddressPickerRules::HotSection), 0) << "no mainland hot cities";
+    EXPECT_EQ(host->picker->navigationItem()->title(), QStringLiteral("選擇區域"));
+    tapPlace("香港");
+    tapPlace("九龍");
+    snapshot("8-hong-kong-districts");
+    tapPlace("深水埗區");
+    EXPECT_EQ(host->reports, 1);
+    EXPECT_EQ(host->chosen.country_id(), QStringLiteral("HK"));
+    EXPECT_EQ(host->chosen.province_id(), QStringLiteral("852"));
+    EXPECT_EQ(host->chosen.city_id(), QStringLiteral("85202"));
+    EXPECT_EQ(host->chosen.county_id(), QStringLiteral("8520202"));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(host->placeLabel->text(), QStringLiteral("香港 九龍 深水埗區"));
 }

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -192,6 +194,60 @@ TEST(RegionDatabase, FindersGroupAndMatchAsThePickersNeed)
     const QStringList english = column(En::allCountrys(), &TRVRegionPersistentData::country_name);
     EXPECT_EQ(english.size(), 9);
     EXPECT_TRUE(english.contains(QStringLiteral("Hong Kong")));
+}
+
+// What the generator must have made of the public packages: the same places
+// in three languages, ids by the rules, no place without a name.
+TEST(RegionDatabase, TheThreeLanguagesDescribeTheSamePlacesWithIdsByTheRules)
+{
+    const TRVSqlClause byId(QStringLiteral("order by id"));
+    const QList<Hans> hans = Hans::findBySQL(byId);
+    const QList<Hant> hant = Hant::findBySQL(byId);
+    const QList<En> en = En::findBySQL(byId);
+    ASSERT_GT(hans.size(), 3000);
+    ASSERT_EQ(hant.size(), hans.size());
+    ASSERT_EQ(en.size(), hans.size());
+    const QRegularExpression areaCode(QStringLiteral("^0[1-9][0-9]{1,2}$"));
+    const QRegularExpression divisionProvince(QStringLiteral("^[1-6][0-9]0000$"));
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    const QMap<QString, QString> regionProvince{{QStringLiteral("HK"), QStringLiteral("852")},
+                                                {QStringLiteral("MC"), QStringLiteral("853")},
+                                                {QStringLiteral("TW"), QStringLiteral("886")}};
+    int mismatches = 0;
+    for (qsizetype i = 0; i < hans.size() && mismatches < 5; ++i) {
+        const Hans& row = hans[i];
+        const QString where = row.country_id() + u'/' + row.province_id() + u'/' + row.city_id() + u'/' + row.county_id();
+        const auto fail = [&](const char* what) {
+            ADD_FAILURE() << what << " at " << qPrintable(where);
+            ++mismatches;
+        };
+        for (const TRVRegionPersistentData* other : {static_cast<const TRVRegionPersistentData*>(&hant[i]),
+                                                     static_cast<const TRVRegionPersistentData*>(&en[i])}) {
+            if (other->country_id() != row.country_id() || other->province_id() != row.province_id() ||
+                other->city_id() != row.city_id() || other->county_id() != row.county_id())
+                fail("the languages disagree on the ids");
+            if (other->country_name().isEmpty() || other->province_name().isEmpty() ||
+                other->city_name().isEmpty() != row.city_name().isEmpty() ||
+                other->county_name().isEmpty() != row.county_name().isEmpty())
+                fail("a name is missing in a language");
+        }
+        if (en[i].province_name().contains(chinese) || en[i].city_name().contains(chinese) ||
+            en[i].county_name().contains(chinese))
+            fail("a Chinese character in an English name");
+        if (row.country_id() == QLatin1String("CN")) {
+            if (!areaCode.match(row.city_id()).hasMatch())
+                fail("a mainland city without an area code");
+            if (!divisionProvince.match(row.province_id()).hasMatch())
+                fail("a mainland province without its division code");
+            if (row.county_name().isEmpty() || row.county_id().isEmpty())
+                fail("a mainland city without its counties");
+        } else if (regionProvince.contains(row.country_id())) {
+            if (row.province_id() != regionProvince.value(row.country_id()))
+                fail("Hong Kong, Macau and Taiwan are provinces 852, 853 and 886");
+        } else if (!row.province_id().startsWith(row.country_id())) {
+            fail("an overseas province outside its country");
+        }
+    }
 }
 
 TEST(RegionDatabase, FirstRowByNamesComparesOnlyTheNamesGiven)

@@ -267,6 +267,14 @@ QSize TRVAddressPickerViewController::referenceSizeForHeader(ui::CollectionView*
     return m_rules.headerSize(section);
 }
 
+// An empty section leaves no gap.
+std::optional<QMargins> TRVAddressPickerViewController::insetForSection(ui::CollectionView*, int section)
+{
+    if (m_rules.numberOfItems(section) == 0)
+        return QMargins();
+    return std::nullopt;
+}
+
 void TRVAddressPickerViewController::placeButton(ui::Button* button, QWidget* header,
                                                  const std::optional<QString>& title, int x)
 {

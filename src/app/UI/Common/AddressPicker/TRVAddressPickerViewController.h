@@ -63,6 +63,7 @@ public:
     ui::CollectionViewCell* cellForItem(ui::CollectionView* view, const ui::IndexPath& path) override;
     QWidget* viewForSupplementary(ui::CollectionView* view, ui::SupplementaryKind kind, int section) override;
     QSize referenceSizeForHeader(ui::CollectionView* view, int section) override;
+    std::optional<QMargins> insetForSection(ui::CollectionView* view, int section) override;
     void didSelectItem(ui::CollectionView* view, const ui::IndexPath& path) override;
 
     // Search bar: it only shows and hides its cancel button.
