@@ -1,3 +1,4 @@
+#include "AddressPickerTestSupport.h"
 #include "ScreenTestSupport.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
@@ -88,37 +89,7 @@ protected:
 
     ui::CollectionView* grid() const { return host->picker->addressCV(); }
 
-    // The cell that shows `name` wholly inside the grid's window, if any.
-    AddressCollectionCell* visibleCell(const QString& name) const
-    {
-        const QRect shown(QPoint(0, 0), grid()->size());
-        for (ui::CollectionViewCell* cell : grid()->visibleCells()) {
-            auto* address = qobject_cast<AddressCollectionCell*>(cell);
-            if (!address || address->addressLbl()->text() != name || !cell->isVisible())
-                continue;
-            const QRect frame(cell->mapTo(grid(), QPoint(0, 0)), cell->size());
-            if (shown.contains(frame))
-                return address;
-        }
-        return nullptr;
-    }
-
-    // Scrolls the grid as a finger does until the place shows, then taps it.
-    void tapPlace(const char* name)
-    {
-        const QString text = QString::fromUtf8(name);
-        for (int swipes = 0; swipes < 12; ++swipes) {
-            if (AddressCollectionCell* cell = visibleCell(text)) {
-                ASSERT_TRUE(ui::user::tap(cell)) << name;
-                ui::user::settle();
-                return;
-            }
-            const int h = grid()->height();
-            ASSERT_TRUE(ui::user::drag(grid(), QPoint(160, h - 20), QPoint(160, h / 3)));
-            advance(2000);
-        }
-        FAIL() << "no place " << name << " on the grid";
-    }
+    void tapPlace(const char* name) { address_picker::tapPlace(host->picker, name); }
 
     void tapHeaderButton(ui::Button* button, const char* title)
     {
