@@ -1,5 +1,6 @@
 #include "ScreenTestSupport.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
 #include "DataController/Address/DataModel/UI/TRVRegionOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerRules.h"
@@ -214,8 +215,8 @@ TEST_F(AddressPickerRules, AHotCityTakesItsAreaCodeAndTheCountyRowGivesCountryAn
     };
     const Case cases[] = {
         {"北京市", "朝阳区", "CN|中国|110000|北京市|010|北京市|110105|朝阳区"},
-        {"深圳市", "南山区", "CN|中国|440000|广东省|755|深圳市|440305|南山区"},
-        {"东莞市", "东莞市", "CN|中国|440000|广东省|769|东莞市|441900|东莞市"},
+        {"深圳市", "南山区", "CN|中国|440000|广东省|0755|深圳市|440305|南山区"},
+        {"东莞市", "东莞市", "CN|中国|440000|广东省|0769|东莞市|441900|东莞市"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hot);
@@ -227,6 +228,14 @@ TEST_F(AddressPickerRules, AHotCityTakesItsAreaCodeAndTheCountyRowGivesCountryAn
         ASSERT_TRUE(picker.tapHot(c.county)) << picker.shown(Rules::HotSection).join(u' ').toStdString();
         EXPECT_TRUE(picker.rules.finished());
         EXPECT_EQ(picker.chosen(), QString::fromUtf8(c.expected));
+    }
+
+    // Every hot city is the database's city of that name, under the same id.
+    for (const auto& [name, id] : Rules::hotCities()) {
+        SCOPED_TRACE(name.toStdString());
+        const auto row = TRVRegionPersistentData_zh_Hans::findFirstByProvinceName(QString(), name, QString());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->city_id(), id);
     }
 
     // After a tab change the hot counties start empty: another hot city's county is its own.

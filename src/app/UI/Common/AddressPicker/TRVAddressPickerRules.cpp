@@ -34,14 +34,17 @@ int TRVAddressPickerRules::languageTypeOf(const QString& languageCode)
     return 2;
 }
 
+// The city ids are the area codes the region database gives these cities, so
+// that a hot city is the same place as the one chosen through its province
+// (a bare "755" would name no city the order form or the server knows).
 QList<std::pair<QString, QString>> TRVAddressPickerRules::hotCities()
 {
-    return {{TRVLocalizedString("北京市"), QStringLiteral("010")}, {TRVLocalizedString("上海市"), QStringLiteral("021")},
-            {TRVLocalizedString("广州市"), QStringLiteral("020")}, {TRVLocalizedString("深圳市"), QStringLiteral("755")},
-            {TRVLocalizedString("苏州市"), QStringLiteral("512")}, {TRVLocalizedString("东莞市"), QStringLiteral("769")},
-            {TRVLocalizedString("杭州市"), QStringLiteral("571")}, {TRVLocalizedString("嘉兴市"), QStringLiteral("573")},
-            {TRVLocalizedString("温州市"), QStringLiteral("577")}, {TRVLocalizedString("泉州市"), QStringLiteral("595")},
-            {TRVLocalizedString("佛山市"), QStringLiteral("757")}, {TRVLocalizedString("宁波市"), QStringLiteral("574")}};
+    return {{TRVLocalizedString("北京市"), QStringLiteral("010")},  {TRVLocalizedString("上海市"), QStringLiteral("021")},
+            {TRVLocalizedString("广州市"), QStringLiteral("020")},  {TRVLocalizedString("深圳市"), QStringLiteral("0755")},
+            {TRVLocalizedString("苏州市"), QStringLiteral("0512")}, {TRVLocalizedString("东莞市"), QStringLiteral("0769")},
+            {TRVLocalizedString("杭州市"), QStringLiteral("0571")}, {TRVLocalizedString("嘉兴市"), QStringLiteral("0573")},
+            {TRVLocalizedString("温州市"), QStringLiteral("0577")}, {TRVLocalizedString("泉州市"), QStringLiteral("0595")},
+            {TRVLocalizedString("佛山市"), QStringLiteral("0757")}, {TRVLocalizedString("宁波市"), QStringLiteral("0574")}};
 }
 
 QList<std::pair<QString, QString>> TRVAddressPickerRules::overseasCountries()
