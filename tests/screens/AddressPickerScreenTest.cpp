@@ -217,3 +217,17 @@ TEST_F(AddressPickerScreen, AHongKongPhoneInTraditionalChineseChoosesItsDistrict
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(host->placeLabel->text(), QStringLiteral("香港 九龍 深水埗區"));
 }
+
+TEST_F(AddressPickerScreen, AnEnglishPhoneInMacauChoosesItsParishInEnglish)
+{
+    facade.facade.setCountryCode(3); // Macau
+    open(TRVAddressPickerViewController::AddressBookModule, QStringLiteral("en"));
+    tapPlace("Macau");
+    tapPlace("Taipa and Coloane");
+    snapshot("10-macau-parishes-english");
+    tapPlace("Nossa Senhora do Carmo (Taipa)");
+    EXPECT_EQ(host->chosen.country_id(), QStringLiteral("MC"));
+    EXPECT_EQ(host->chosen.province_id(), QStringLiteral("853"));
+    EXPECT_EQ(host->chosen.county_id(), QStringLiteral("8530201"));
+    EXPECT_EQ(host->chosen.county_name(), QStringLiteral("Nossa Senhora do Carmo (Taipa)"));
+}

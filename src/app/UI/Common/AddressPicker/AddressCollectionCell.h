@@ -18,6 +18,13 @@ public:
     explicit AddressCollectionCell(QWidget* parent = nullptr);
     ui::Label* addressLbl() const { return m_addressLbl; }
 
+    // The grid's item size for a name: one column, or two or a whole line for
+    // a name too long for one ("Nossa Senhora do Carmo (Taipa)").
+    static QSize sizeForName(const QString& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QPointer<ui::Label> m_addressLbl;
 };

@@ -15,6 +15,7 @@
 #include "core/Font.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 namespace {
 
@@ -267,6 +268,11 @@ QSize TRVAddressPickerViewController::referenceSizeForHeader(ui::CollectionView*
     return m_rules.headerSize(section);
 }
 
+QSize TRVAddressPickerViewController::sizeForItem(ui::CollectionView*, const ui::IndexPath& path)
+{
+    return AddressCollectionCell::sizeForName(m_rules.itemText(path.section, path.row));
+}
+
 // An empty section leaves no gap.
 std::optional<QMargins> TRVAddressPickerViewController::insetForSection(ui::CollectionView*, int section)
 {
@@ -287,6 +293,11 @@ void TRVAddressPickerViewController::placeButton(ui::Button* button, QWidget* he
     }
     button->setParent(header);
     button->setTitle(*title);
+    // A long name gets a smaller font rather than losing its middle.
+    qreal size = 13;
+    while (size > 9 && QFontMetrics(ui::Font::system(size)).horizontalAdvance(*title) > kButtonWidth - 6)
+        size -= 1;
+    button->setFont(ui::Font::system(size));
     button->setGeometry(x, 0, kButtonWidth, kButtonHeight);
     button->show();
     button->raise();

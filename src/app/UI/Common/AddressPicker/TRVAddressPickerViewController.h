@@ -64,6 +64,7 @@ public:
     QWidget* viewForSupplementary(ui::CollectionView* view, ui::SupplementaryKind kind, int section) override;
     QSize referenceSizeForHeader(ui::CollectionView* view, int section) override;
     std::optional<QMargins> insetForSection(ui::CollectionView* view, int section) override;
+    QSize sizeForItem(ui::CollectionView* view, const ui::IndexPath& path) override;
     void didSelectItem(ui::CollectionView* view, const ui::IndexPath& path) override;
 
     // Search bar: it only shows and hides its cancel button.
