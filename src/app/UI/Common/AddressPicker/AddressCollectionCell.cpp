@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kColumn = 96;
-constexpr int kSpacing = 8;
+constexpr int kSpacing = AddressCollectionCell::Spacing;
 constexpr int kHeight = 36;
 constexpr int kPadding = 4;
 

@@ -14,6 +14,8 @@ class AddressCollectionCell : public ui::CollectionViewCell
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("AddressCollectionCellIdentifier"); }
+    // The gap between items and around the grid, which three columns fill.
+    static constexpr int Spacing = 8;
 
     explicit AddressCollectionCell(QWidget* parent = nullptr);
     ui::Label* addressLbl() const { return m_addressLbl; }

@@ -54,10 +54,10 @@ void TRVAddressPickerViewController::viewDidLoad()
 
     m_addressCV = new ui::CollectionView(view());
     m_addressCV->setObjectName(QStringLiteral("addressCV"));
-    m_addressCV->setItemSize(QSize(96, 36));
-    m_addressCV->setSectionInset(QMargins(8, 8, 8, 8));
-    m_addressCV->setMinimumInteritemSpacing(8);
-    m_addressCV->setMinimumLineSpacing(8);
+    constexpr int gap = AddressCollectionCell::Spacing;
+    m_addressCV->setSectionInset(QMargins(gap, gap, gap, gap));
+    m_addressCV->setMinimumInteritemSpacing(gap);
+    m_addressCV->setMinimumLineSpacing(gap);
     m_addressCV->registerCell(AddressCollectionCell::reuseIdentifier(), [] { return new AddressCollectionCell; });
     m_addressCV->registerSupplementaryView(ui::SupplementaryKind::Header, AddressCollectionReusableView::reuseIdentifier(),
                                            [] { return new AddressCollectionReusableView; });
