@@ -1,5 +1,6 @@
 #include "ScreenTestSupport.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -44,11 +45,12 @@ protected:
         ui::user::settle();
         return region;
     }
+    // Tiles are named in the string table of the region the screen opened in.
     void tapTile(const char* name)
     {
         for (ui::CollectionViewCell* cell : region->countryCVC()->visibleCells()) {
             auto* label = cell->findChild<ui::Label*>(QStringLiteral("countryLabel"));
-            if (label && label->text() == QString::fromUtf8(name)) {
+            if (label && label->text() == TRVLocalizedString(name)) {
                 ASSERT_TRUE(ui::user::tap(cell));
                 return;
             }
@@ -112,7 +114,7 @@ TEST_F(SettingRegionTest, DoneStoresTheChosenCountryAndItsRegionThenCloses)
         open(4, false);
         tapTile("台湾");
         tapTile(c.tile);
-        EXPECT_EQ(chosenTile(), QString::fromUtf8(c.tile));
+        EXPECT_EQ(chosenTile(), TRVLocalizedString(c.tile));
         EXPECT_EQ(platform::UserDefaults::standard().integer(QStringLiteral("CountryCode")), std::optional<qint64>(4)) << "not before 完成";
         tapDone();
         EXPECT_EQ(facade.facade.countryCode(), c.code);

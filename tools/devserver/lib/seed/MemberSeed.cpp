@@ -66,10 +66,10 @@ bool seedMembers(Store& store)
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("0")},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
            insertRow(store, QStringLiteral("address_book"),
-                     address("S", "张三", "13800138000", "上海市", "310000", "上海市", "310100", "浦东新区",
+                     address("S", "张三", "13800138000", "上海市", "310000", "上海市", "021", "浦东新区",
                              "310115", "张江路88号", "1")) &&
            insertRow(store, QStringLiteral("address_book"),
-                     address("R", "李四", "13900139000", "北京市", "110000", "北京市", "110100", "朝阳区",
+                     address("R", "李四", "13900139000", "北京市", "110000", "北京市", "010", "朝阳区",
                              "110105", "建国路1号", "0")) &&
            insertRow(store, QStringLiteral("member_order"),
                      {{QStringLiteral("orderNo"), QStringLiteral("900000000001")},
