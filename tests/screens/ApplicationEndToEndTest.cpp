@@ -261,8 +261,10 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
     TRVHomeViewController* home = startAtTheMainlandHome();
     ASSERT_NE(home, nullptr);
 
-    // The order-submitted screen opens the editor for the new order.
+    // The order form keeps its editor; after the order is submitted it has the order's number.
+    QObject form;
     auto* editor = TRVGoodsDetailViewController::createDetailByOrderID(order);
+    editor->setParent(&form);
     TRVPageUtility::pushViewController(editor, home, false);
     ui::user::settle();
     ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
@@ -298,7 +300,7 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
     ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view()));
     advance(TRVPageUtility::DelayMs);
     ASSERT_TRUE(testing_support::waitUntil([&] { return !uploading.isEmpty(); }));
-    EXPECT_EQ(uploading, QStringList{QString()}) << "the editor left before its photos were written: no keys";
+    EXPECT_EQ(uploading, QStringList{order});
     // The queue sends the text, then each photo; the server keeps them.
     ASSERT_TRUE(testing_support::waitUntil([&] {
         const auto rows = server->store().select(
