@@ -2,10 +2,12 @@
 // emoticons, the limit of 30, the counter, the flags of each way of opening,
 // the photo grid's items, where back leads, and the zooming view's limits.
 #include "UI/Common/GoodsDetail/TRVGoodsDetailRules.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailShareView.h"
 #include "UI/Common/ImagePicker/TRVImageZoomRules.h"
 #include "UI/Common/WBTextView/WBTextStorage.h"
 #include "UI/Common/WBTextView/WBTextView.h"
 
+#include "controls/ImageView.h"
 #include "core/Font.h"
 
 #include <QClipboard>
@@ -209,6 +211,38 @@ TEST(GoodsDetailRules, TheGridShowsAnAddItemUntilNinePhotosAndBackAsksOnlyWhenSo
     for (const auto& c : back) {
         SCOPED_TRACE(testing::Message() << c.editing << c.text.toStdString() << c.photos);
         EXPECT_EQ(Rules::backAction(c.editing, c.text, c.photos), c.action);
+    }
+}
+
+TEST(GoodsDetailShareView, PhotosFillTheFirstFramesInRoundBordersAndPlaceholdersTheRest)
+{
+    const QRectF first = TRVGoodsDetailShareView::frameRect(0, QSizeF(320, 460));
+    EXPECT_NEAR(first.center().x(), 144, 0.5);
+    EXPECT_NEAR(first.center().y(), 201, 0.5);
+    EXPECT_EQ(first.size(), QSizeF(150, 150));
+    EXPECT_EQ(TRVGoodsDetailShareView::frameRect(8, QSizeF(320, 460)).size(), QSizeF(46, 46));
+
+    TRVGoodsDetailOutputUIData message;
+    message.setSenderName(QStringLiteral("王先生"));
+    QList<TRVGoodsDetailImageOutputUIData> files;
+    for (int i = 0; i < 3; ++i) {
+        TRVGoodsDetailImageOutputUIData file;
+        file.setImageUrl(QStringLiteral("http://127.0.0.1:9/none/%1.jpg").arg(i));
+        files << file;
+    }
+    message.setFileList(files);
+    TRVGoodsDetailShareView view(message);
+    view.resize(320, 460);
+    view.show();
+    for (int i = 0; i < TRVGoodsDetailShareView::FrameCount; ++i) {
+        SCOPED_TRACE(i);
+        auto* image = qobject_cast<ui::ImageView*>(view.viewWithTag(TRVGoodsDetailShareView::imageTag(i)));
+        ASSERT_NE(image, nullptr);
+        const bool photo = i < 3;
+        EXPECT_EQ(image->layer().borderWidth, photo ? 3 : 0);
+        EXPECT_DOUBLE_EQ(image->layer().cornerRadius, photo ? image->width() / 2.0 : 0);
+        EXPECT_FALSE(image->image().isNull()) << "a placeholder until a photo arrives";
+        EXPECT_EQ(image->parentWidget()->geometry(), TRVGoodsDetailShareView::frameRect(i, QSizeF(320, 460)).toRect());
     }
 }
 
