@@ -330,7 +330,7 @@ TEST_F(GoodsDetailScreenTest, ASuggestionFillsTheInputAndTheCounter)
     EXPECT_FALSE(table->isVisible());
 }
 
-TEST_F(GoodsDetailScreenTest, TheGridOffersAnAddItemUpToNinePhotosAndTheCameraRefusesATenth)
+TEST_F(GoodsDetailScreenTest, TheGridOffersAnAddItemUpToNinePhotosAndTheCameraAddsThroughTheLibrary)
 {
     auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O106")));
     const QList<platform::PhotoAsset> assets = addPhotos(9);
@@ -416,6 +416,63 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         TRVPageUtility::popViewController(navigation, false);
         advance(TRVPageUtility::DelayMs);
     }
+}
+
+TEST_F(GoodsDetailScreenTest, ThePlaceholderFadesWithTheTextAndCodeTextIsReportedAsTyping)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O108")));
+    TRVPlaceholderTextView* input = screen->inputTextView();
+    ASSERT_NE(input->placeHolderLabel(), nullptr);
+    EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 1.0);
+    EXPECT_EQ(input->placeHolderLabel()->font().pixelSize(), 15) << "two points under the 17-point text";
+    EXPECT_EQ(input->placeHolderLabel()->width(), input->width() - 16);
+
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::type(input, QStringLiteral("书"));
+    advance(TRVPlaceholderTextView::FadeMs / 2);
+    EXPECT_GT(input->placeholderAlpha(), 0.0);
+    EXPECT_LT(input->placeholderAlpha(), 1.0) << "it fades";
+    advance(TRVPlaceholderTextView::FadeMs);
+    EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 0.0);
+    ui::user::pressKey(input, Qt::Key_Backspace);
+    advance(TRVPlaceholderTextView::FadeMs);
+    EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 1.0);
+
+    // Text put in by code reaches the delegate once, as typing would: the counter follows.
+    struct Counting : ui::TextViewDelegate
+    {
+        int changes = 0;
+        void didChange(ui::TextView*) override { ++changes; }
+    } counting;
+    TRVPlaceholderTextView alone;
+    alone.setDelegate(&counting);
+    alone.setText(QStringLiteral("一箱苹果"));
+    EXPECT_EQ(counting.changes, 1);
+    input->setText(QStringLiteral("[微笑][微笑]"));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("26"));
+}
+
+TEST_F(GoodsDetailScreenTest, TheTextEmoticonsStandInKeysOf80By47WithoutGaps)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O109")));
+    ASSERT_TRUE(startTyping(screen));
+    ui::EmoticonKeyboardView* keyboard = switchToEmoticons(screen);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(1)));
+    const QList<ui::EmoticonKeyCell*> keys = keyboard->keyCells();
+    ASSERT_GE(keys.size(), 3);
+    EXPECT_EQ(keys.at(0)->geometry(), QRect(0, 0, 80, 47));
+    EXPECT_EQ(keys.at(1)->geometry().left(), 80) << "no gap between keys";
+    EXPECT_EQ(keys.last()->keyItem().textToInput, ui::EmoticonKeyboardView::DeleteKeyText) << "every page ends with delete";
+    png(QStringLiteral("goods-detail-text-emoticons"));
+
+    // A press in the text group shows no enlarged key.
+    ASSERT_TRUE(ui::user::touchDown(keyboard->keyArea(), keys.at(0)->geometry().center()));
+    TRVEmoticonKeyPopupView* popup = TRVEmoticonKeyboardBuilder::popupView();
+    EXPECT_TRUE(!popup || !popup->isVisible());
+    ui::user::release();
+    EXPECT_EQ(screen->inputTextView()->text(), keys.at(0)->keyItem().textToInput) << "typed as it stands";
+    EXPECT_EQ(screen->inputCountLabel()->text(), QString::number(30 - keys.at(0)->keyItem().textToInput.size()));
 }
 
 } // namespace

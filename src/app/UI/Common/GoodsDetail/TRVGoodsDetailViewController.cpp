@@ -165,6 +165,8 @@ void TRVGoodsDetailViewController::setupMainView()
     m_inputTextView = new TRVPlaceholderTextView(root);
     m_inputTextView->setObjectName(QStringLiteral("inputTextView"));
     m_inputTextView->setFont(ui::Font::system(17));
+    // The three lines of the placeholder fit the 60 points of the view.
+    m_inputTextView->setTextInsets(QMargins(0, 2, 0, 0));
     m_inputTextView->setPlaceholderColor(kGrey);
     m_inputTextView->setPlaceholder(
         QStringLiteral("想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%1字").arg(Rules::MaxLength));
