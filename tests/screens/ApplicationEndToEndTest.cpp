@@ -7,7 +7,18 @@
 #include "Service/TRVServiceManager.h"
 #include "Shell/AppDelegate.h"
 #include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailShareView.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailShareViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
+#include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
+#include "UI/Common/WBTextView/WBTextView.h"
+#include "Common/TRVLocalizedString.h"
+#include "controllers/NavigationItem.h"
+#include "text/EmoticonKeyboardView.h"
 #include "Common/TRVMapHelper.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
@@ -24,6 +35,7 @@
 #include "controllers/BarButtonItem.h"
 #include "table/TableView.h"
 #include "server/DevServer.h"
+#include "store/Store.h"
 #include "testing/Snapshot.h"
 #include "text/TextField.h"
 
@@ -253,3 +265,142 @@ TEST_F(ApplicationEndToEndTest, OnTheQueryScreenOneTapPutsTheCursorInTheNumberFi
 }
 
 } // namespace
+
+namespace {
+
+// The picked photos of the editor's picker, chosen with taps on the grid.
+void pickPhotos(ui::ViewController* editor, const QList<int>& indexes)
+{
+    auto* picker = qobject_cast<TRVImagesPickerController*>(editor->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    for (int index : indexes) {
+        ui::CollectionViewCell* cell = grid->collectionView()->cellForItem({0, index});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(ui::user::tap(cell));
+    }
+    EXPECT_TRUE(ui::saveViewPng(editor->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-picker.png")));
+    auto* done = grid->toolbar()->findChild<ui::Button*>(QStringLiteral("pickerDoneButton"));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->title(), QStringLiteral("确定%1").arg(indexes.size()));
+    EXPECT_TRUE(ui::user::tap(done));
+}
+
+} // namespace
+
+TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploadedAndReadBack)
+{
+    const QString order = QStringLiteral("O61000004");
+    const QString waybill = QStringLiteral("612345678907");
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    QList<platform::PhotoAsset> photos;
+    for (const QColor& colour : {QColor(220, 80, 60), QColor(60, 140, 220), QColor(90, 180, 90)}) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(colour);
+        photos << kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_%1.JPG").arg(photos.size() + 1));
+    }
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+
+    // The order form keeps its editor; after the order is submitted it has the order's number.
+    QObject form;
+    auto* editor = TRVGoodsDetailViewController::createDetailByOrderID(order);
+    editor->setParent(&form);
+    TRVPageUtility::pushViewController(editor, home, false);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
+    ui::user::type(editor->inputTextView(), QStringLiteral("两本书"));
+    ASSERT_TRUE(ui::user::tap(editor->toolbar()->findChild<QWidget*>(QStringLiteral("switchKeyboardButton"))));
+    auto* keyboard = qobject_cast<ui::EmoticonKeyboardView*>(editor->inputTextView()->inputView());
+    ASSERT_NE(keyboard, nullptr);
+    ui::EmoticonKeyCell* rose = nullptr;
+    for (ui::EmoticonKeyCell* cell : keyboard->keyCells())
+        if (cell->keyItem().textToInput == QStringLiteral("[微笑]"))
+            rose = cell;
+    ASSERT_NE(rose, nullptr);
+    ASSERT_TRUE(ui::user::tap(keyboard->keyArea(), rose->geometry().center()));
+    EXPECT_TRUE(ui::saveViewPng(editor->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-keyboard.png")));
+    ASSERT_TRUE(ui::user::tap(editor->toolbar()->findChild<QWidget*>(QStringLiteral("endEditingButton"))));
+    ui::user::settle();
+
+    ASSERT_TRUE(ui::user::tap(editor->photoCollectionView()->cellForItem({0, 0})));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
+    advance(TRVPageUtility::DelayMs);
+    pickPhotos(editor, {0, 2});
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(editor->selectedAssetsArray(), (QList<platform::PhotoAsset>{photos.at(0), photos.at(2)}));
+    EXPECT_EQ(editor->inputCountLabel()->text(), QStringLiteral("25"));
+    advance(TRVPlaceholderTextView::FadeMs);
+    EXPECT_TRUE(ui::saveViewPng(editor->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-editor.png")));
+
+    QStringList uploading;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, TRVGoodsDetailViewController::beginUploadingNotification(),
+        [&](const platform::Notification& n) { uploading << n.object.toMap().value(QStringLiteral("orderID")).toString(); });
+    ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view()));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !uploading.isEmpty(); }));
+    EXPECT_EQ(uploading, QStringList{order});
+    // The queue sends the text, then each photo; the server keeps them.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        const auto rows = server->store().select(
+            QStringLiteral("SELECT idx FROM goods_media_file WHERE orderNo = :order"), {{QStringLiteral("order"), order}});
+        return rows && rows->size() == 2;
+    }));
+
+    // Read back as the sent list opens it: the server's copy, shown.
+    auto* shown = TRVGoodsDetailViewController::showDetailWithOrderID(order, QStringLiteral("2"), QStringLiteral("2"));
+    TRVPageUtility::pushViewController(shown, home, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown->goodsDetailData().has_value(); }));
+    EXPECT_EQ(shown->goodsDetailData()->content(), QStringLiteral("两本书[微笑]"));
+    EXPECT_EQ(shown->goodsDetailData()->fileList().size(), 2);
+    EXPECT_EQ(shown->outputTextView()->attachmentCount(), 1) << "the emoticon is drawn as a picture";
+    EXPECT_EQ(shown->photoCollectionView()->numberOfItems(0), 2);
+    // The thumbnails come from the server.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        auto* cell = static_cast<TRVGoodsPhotoCell*>(shown->photoCollectionView()->cellForItem({0, 1}));
+        if (!cell || cell->imageView()->image().isNull())
+            return false;
+        const QColor seen = cell->imageView()->image().image().pixelColor(10, 10);
+        return seen.green() > 150 && seen.red() < 150; // the green photo, not the grey placeholder
+    }));
+    EXPECT_TRUE(ui::saveViewPng(shown->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-shown.png")));
+
+    // Its share picture goes to the share sheet.
+    ASSERT_TRUE(ui::user::tap(shown->navigationItem()->rightItem()->view()));
+    ui::user::settle();
+    auto* share = qobject_cast<TRVGoodsDetailShareViewController*>(shown->navigationController()->topViewController());
+    ASSERT_NE(share, nullptr);
+    // The photos reach their round frames; the rest keep placeholders.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        auto* second = qobject_cast<ui::ImageView*>(share->shareView()->viewWithTag(TRVGoodsDetailShareView::imageTag(1)));
+        return second && second->image().size() != QSize(150, 150);
+    }));
+    ASSERT_TRUE(ui::user::tap(share->navigationItem()->rightItem()->view()));
+    advance(ShareComponentActionSheet::SlideMs);
+    EXPECT_TRUE(ui::saveViewPng(share->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-share.png")));
+    ASSERT_NE(share->shareComponentActionSheet(), nullptr);
+    ASSERT_TRUE(ui::user::tap(share->shareComponentActionSheet()->findChild<QWidget*>(QStringLiteral("shareToWeixin"))));
+    ASSERT_EQ(kits.weChat.sentRequests().size(), 1);
+    EXPECT_FALSE(kits.weChat.sentRequests().first().bText) << "the picture goes, no text";
+    EXPECT_EQ(QImage::fromData(kits.weChat.sentRequests().first().message.imageData).size(), share->shareView()->size());
+
+    // The receiver's push of the goods message opens it from the server, by waybill.
+    advance(ShareComponentActionSheet::SlideMs);
+    delegate->didReceiveRemoteNotification({{QStringLiteral("type"), QStringLiteral("005")},
+                                            {QStringLiteral("bno"), waybill},
+                                            {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), QStringLiteral("您有一条新消息")}}}});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+    advance(TRVPageUtility::DelayMs);
+    auto* stack = qobject_cast<ui::NavigationController*>(TRVPageUtility::topPresentedViewController(delegate->window()->rootViewController()));
+    ASSERT_NE(stack, nullptr);
+    auto* received = qobject_cast<TRVGoodsDetailViewController*>(stack->topViewController());
+    ASSERT_NE(received, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return received->goodsDetailData().has_value(); }));
+    EXPECT_EQ(received->goodsDetailData()->content(), QStringLiteral("两本书[微笑]"));
+    EXPECT_FALSE(received->isSender());
+    EXPECT_TRUE(received->tipLabel()->text().contains(QStringLiteral("王先生")));
+    EXPECT_TRUE(ui::saveViewPng(received->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-received.png")));
+}

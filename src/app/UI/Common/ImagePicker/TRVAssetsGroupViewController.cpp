@@ -5,6 +5,7 @@
 
 #include "Kits.h"
 #include "NotificationCenter.h"
+#include "Scheduler.h"
 #include "controllers/NavigationController.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -57,11 +58,17 @@ void TRVAssetsGroupViewController::reloadData()
 {
     showNoAssetsView(m_tableView, m_groups.isEmpty());
     m_tableView->reloadData();
-    if (!m_defaultGroup || !navigationController())
+    if (!m_defaultGroup)
         return;
-    auto* grid = new TRVAssetsCollectionViewController;
-    grid->setAssetsGroup(*m_defaultGroup);
-    navigationController()->setViewControllers({this, grid}, false);
+    // As the library answers its enumeration: once the stack is in place.
+    QPointer<TRVAssetsGroupViewController> self(this);
+    platform::Scheduler::post([self] {
+        if (!self || !self->m_defaultGroup || !self->navigationController())
+            return;
+        auto* grid = new TRVAssetsCollectionViewController;
+        grid->setAssetsGroup(*self->m_defaultGroup);
+        self->navigationController()->setViewControllers({self.data(), grid}, false);
+    });
 }
 
 int TRVAssetsGroupViewController::numberOfRows(ui::TableView* table, int section)
