@@ -252,8 +252,8 @@ void TRVReciveSignedCell::layoutSubviews()
     memoEditButton()->setGeometry(width - 205, 2, 150, 24);
     memoLabel()->setGeometry(width - 185, 2, 130, 24);
     memoImageView()->setGeometry(width - 55 - memoLabel()->sizeHint().width() - 18, 7, 14, 14);
-    statusLabel()->setGeometry(15, 24, width - 175, 24);
-    datetimeLabel()->setGeometry(width - 175, 24, 120, 24);
-    goodsDetailButton()->setGeometry(width - 45, 10, 30, 30);
+    goodsDetailButton()->setGeometry(width - 45, 0, 30, 26);
+    statusLabel()->setGeometry(15, 24, width - 185, 24);
+    datetimeLabel()->setGeometry(width - 170, 24, 155, 24);
     m_line->setGeometry(8, RowHeight - 1, width - 8, 1);
 }

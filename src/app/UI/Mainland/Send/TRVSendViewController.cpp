@@ -215,8 +215,9 @@ void TRVSendViewController::viewWillDisappear(bool animated)
 std::optional<TRVSendViewController::Item> TRVSendViewController::rowAt(int kind, int row) const
 {
     std::optional<Item> item = list(kind).itemAt(row);
-    if (!item)
-        return std::nullopt;
+    // The changes made here are to not-signed rows; the other lists show the server's rows.
+    if (!item || kind != NotSigned)
+        return item;
     const auto change = m_changes.constFind(text(item->orderID()));
     if (change != m_changes.constEnd()) {
         if (change->isRemind)
