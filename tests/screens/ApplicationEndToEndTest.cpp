@@ -178,9 +178,9 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
     ui::NavigationController* stack = home->navigationController();
     ui::Window* window = delegate->window();
 
-    ui::user::tap(home->waybillTextField());
+    ASSERT_TRUE(ui::user::tap(home->waybillTextField()));
     ui::user::type(home->waybillTextField(), QStringLiteral("612345678901"));
-    home->toolbar()->items()[3]->trigger(); // "搜索" on the keyboard's bar
+    ASSERT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view())); // "搜索" on the keyboard's bar
     advance(ui::Window::TransitionMs);
     auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
     ASSERT_NE(detail, nullptr);

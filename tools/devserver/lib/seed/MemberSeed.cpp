@@ -1,6 +1,7 @@
 // A sample member, logged in with "13800138000" and the password "trelvo1",
 // with an entry in each address book, orders of every kind and state, and a
-// received shipment forwarded to a store.
+// received shipment forwarded to a store; and a member known only by e-mail
+// ("nophone@example.com", "trelvo2"), with no mobile bound yet.
 #include "seed/Seed.h"
 
 #include "handlers/MemberSupport.h"
@@ -120,6 +121,15 @@ bool seedMembers(Store& store)
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
                       {QStringLiteral("pointVal"), 120},
                       {QStringLiteral("totalPointVal"), 360},
+                      {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
+           insertRow(store, QStringLiteral("member"),
+                     {{QStringLiteral("memNo"), QStringLiteral("100000000")},
+                      {QStringLiteral("userName"), QStringLiteral("nophone@example.com")},
+                      {QStringLiteral("passwordHash"), passwordHash(QStringLiteral("trelvo2"))},
+                      {QStringLiteral("name"), QStringLiteral("邮箱会员")},
+                      {QStringLiteral("mobile"), QString(QLatin1String(""))},
+                      {QStringLiteral("mail"), QStringLiteral("nophone@example.com")},
+                      {QStringLiteral("mobileIsValidation"), QStringLiteral("0")},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
            insertRow(store, QStringLiteral("address_book"),
                      address("S", "张三", "13800138000", "上海市", "310000", "上海市", "310100", "浦东新区",

@@ -1,0 +1,69 @@
+#include "UI/Common/AccountForm/TRVMobileRegionPicker.h"
+
+#include "UI/Common/AccountForm/TRVAccountFormViews.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+
+namespace {
+const QString kCell = QStringLiteral("cell");
+}
+
+TRVMobileRegionPicker::TRVMobileRegionPicker(QWidget* buttonParent, const QRect& buttonFrame, QWidget* listParent,
+                                             const QRect& listFrame)
+    : QObject(buttonParent)
+{
+    m_regionButton = new ui::Button(ui::Button::Type::Custom, buttonParent);
+    m_regionButton->setObjectName(QStringLiteral("regionButton"));
+    m_regionButton->setTitleColor(Qt::black);
+    m_regionButton->setContentAlignment(ui::Button::Alignment::Left);
+    m_regionButton->setFont(ui::Font::system(15));
+    m_regionButton->setGeometry(buttonFrame);
+    m_regionButton->setTitle(m_regions.first().name);
+    m_regionButton->setTitle(m_regions.first().name, ui::Button::State::Highlighted);
+    connect(m_regionButton, &ui::Button::clicked, this, [this] { showList(); });
+
+    m_regionTableView = new ui::TableView(ui::TableView::Style::Plain, listParent);
+    m_regionTableView->setObjectName(QStringLiteral("regionTableView"));
+    m_regionTableView->setGeometry(listFrame.x(), listFrame.y(), listFrame.width(),
+                                   RowHeight * int(m_regions.size()));
+    m_regionTableView->registerCell(kCell, [] { return new ui::TableViewCell(ui::TableViewCell::Style::Value1, kCell); });
+    m_regionTableView->setDataSource(this);
+    m_regionTableView->setDelegate(this);
+    m_regionTableView->hide();
+}
+
+void TRVMobileRegionPicker::showList()
+{
+    m_regionTableView->reloadData();
+    m_regionTableView->show();
+    m_regionTableView->raise();
+    Q_EMIT listRequested();
+}
+
+int TRVMobileRegionPicker::numberOfRows(ui::TableView*, int) { return int(m_regions.size()); }
+
+ui::TableViewCell* TRVMobileRegionPicker::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    ui::TableViewCell* cell = table->dequeueReusableCell(kCell);
+    const TRVAccountFormRules::MobileRegion& region = m_regions.value(path.row);
+    cell->textLabel()->setText(region.name);
+    cell->detailTextLabel()->setText(region.prefix);
+    return cell;
+}
+
+int TRVMobileRegionPicker::heightForRow(ui::TableView*, const ui::IndexPath&) { return RowHeight; }
+
+void TRVMobileRegionPicker::didSelectRow(ui::TableView*, const ui::IndexPath& path)
+{
+    if (path.row < 0 || path.row >= m_regions.size())
+        return;
+    const TRVAccountFormRules::MobileRegion& region = m_regions[path.row];
+    m_regionTableView->hide();
+    m_regionButton->setTitle(region.name);
+    m_regionButton->setTitle(region.name, ui::Button::State::Highlighted);
+    m_mobileRegion = region.code;
+}
