@@ -201,13 +201,20 @@ TEST_F(MemberWaybillDetailTest, DeliveredReceivedWaybillOffersRatingPictureAndSh
     snapshot(QStringLiteral("member-waybill-detail"));
 
     ASSERT_TRUE(ui::user::tap(detail->shareButton()));
-    const QStringList lines = detail->lastSharedText().split(QLatin1Char('\n'));
+    advance(ShareComponentActionSheet::SlideMs);
+    ASSERT_NE(detail->shareSheet(), nullptr);
+    EXPECT_TRUE(detail->shareSheet()->isShown());
+    snapshot(QStringLiteral("member-waybill-share"));
+    ASSERT_TRUE(ui::user::tap(detail->shareSheet()->findChild<ui::Button*>(QStringLiteral("shareToWeibo"))));
+    ASSERT_FALSE(kits.weibo.sentMessages().isEmpty());
+    const QStringList lines = kits.weibo.sentMessages().last().text.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.first(), QStringLiteral("运单号:612345678901"));
     const auto& first = detail->routeArray().first();
     EXPECT_EQ(lines.at(1), QStringLiteral("%1 %2 %3").arg(*first.address(), *first.routeMsg(), *first.scanDateTime()));
     EXPECT_TRUE(lines.last().isEmpty()) << "every line ends in a line break";
 
+    advance(ShareComponentActionSheet::SlideMs);
     auto* signTab = detail->functionTabView()->findChild<ui::Button*>(QStringLiteral("tab1001"));
     ASSERT_TRUE(ui::user::tap(signTab));
     ASSERT_TRUE(until([this] { return !detail->signImageView()->image().isNull(); }));

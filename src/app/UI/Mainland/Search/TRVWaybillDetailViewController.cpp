@@ -246,14 +246,23 @@ QString TRVWaybillDetailViewController::shareText() const
     return QStringLiteral("%1:%2\n%3").arg(TRVLocalizedString("运单号"), waybillID(), lines);
 }
 
+// The sheet is made on first use and stays in the screen's view; each touch slides it in or out.
 void TRVWaybillDetailViewController::shareButtonTouched()
 {
     if (waybillID().isEmpty() || routeArray().isEmpty())
         return;
-    showShareSheet(shareText());
+    if (!m_shareSheet) {
+        m_shareSheet = (new ShareComponentActionSheet(view()))->buildShareActionSheet();
+        m_shareSheet->setShareDelegate(this);
+        m_shareSheet->show();
+    }
+    m_shareSheet->raise();
+    m_shareSheet->animationOfSelf();
 }
 
-void TRVWaybillDetailViewController::showShareSheet(const QString& text)
+QString TRVWaybillDetailViewController::shareComponentActionSheet(ShareComponentActionSheet* sheet, int type)
 {
-    m_lastSharedText = text;
+    Q_UNUSED(type);
+    sheet->setBaseVC(this);
+    return shareText();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/ShareComponentActionSheet.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 
 #include "controls/Button.h"
@@ -16,7 +17,8 @@ class Button;
 // query, with the expected delivery, a share button for the route, the memo
 // editor and, at the foot, the courier rating. The signature picture needs no
 // SMS code. Only answers for this screen's own waybill are shown.
-class TRVWaybillDetailViewController : public TRVSearchWaybillDetailViewController
+class TRVWaybillDetailViewController : public TRVSearchWaybillDetailViewController,
+                                       public ShareComponentActionSheetDelegate
 {
     Q_OBJECT
 public:
@@ -33,9 +35,10 @@ public:
     void setEvaluateButtonEnbale(bool enabled);
     // The route as the share sheet sends it.
     QString shareText() const;
-    // Where the share button hands the text; the share sheet is put here.
-    void showShareSheet(const QString& text);
-    QString lastSharedText() const { return m_lastSharedText; }
+    ShareComponentActionSheet* shareSheet() const { return m_shareSheet; }
+    // The share sheet asks for the text of a target; no picture goes with it.
+    QString shareComponentActionSheet(ShareComponentActionSheet* sheet, int type) override;
+    QByteArray mediaDataForShare() override { return {}; }
 
     void TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetWaybillImageDidFinished(const TRVOutputUIData* data) override;
@@ -62,7 +65,7 @@ private:
     bool m_waitingDetail = false;
     bool m_waitingPicture = false;
     bool m_evaluateEnabled = false;
-    QString m_lastSharedText;
+    QPointer<ShareComponentActionSheet> m_shareSheet;
     QPointer<ui::Label> m_arriveDateTimeNameLabel;
     QPointer<ui::Label> m_arriveDateTimeLabel;
     QPointer<QWidget> m_evaluateView;

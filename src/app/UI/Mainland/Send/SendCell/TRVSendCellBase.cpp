@@ -195,11 +195,7 @@ void TRVSendCellBase::push(TRVBaseViewController* screen)
         delete screen;
 }
 
-// The goods screen takes a waybill today; the order's page opens the same screen.
 TRVBaseViewController* goodsPageForOrder(const QString& orderID, const QString& mediaType, const QString& uploadStatus)
 {
-    Q_UNUSED(orderID);
-    Q_UNUSED(mediaType);
-    Q_UNUSED(uploadStatus);
-    return new TRVGoodsDetailViewController;
+    return TRVGoodsDetailViewController::showDetailWithOrderID(orderID, mediaType, uploadStatus);
 }
