@@ -223,7 +223,7 @@ TEST_F(ShipmentServerTest, KeepsUploadedGoodsAndServesTheirPhotos)
                                   .value("results")[0]
                                   .toObject();
     EXPECT_EQ(order.value("imageCount"), "2");
-    EXPECT_EQ(order.value("uploadStatus"), "1");
+    EXPECT_EQ(order.value("uploadStatus"), "2") << "the sent list's code of photos uploaded";
 
     // A new text piece starts the description afresh.
     ASSERT_EQ(ask("shipment.uploadMedia", piece("O61000002", "0", "0", "文件", {}, "0", "0", emptyMd5))
