@@ -14,6 +14,10 @@
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
+#include "UI/Mainland/Home/TRVReciveViewController.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/TRVShopViewController.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UserDefaults.h"
@@ -390,6 +394,103 @@ TEST_F(ShopScreensTest, TheDetailShowsThePointAndLikesOnlyForAMember)
     EXPECT_EQ(loginAsked.size(), 2) << "a visitor is sent to the login";
     EXPECT_FALSE(server->requestLog().last(QStringLiteral("store.comment")));
     platform::NotificationCenter::defaultCenter().removeObserver(window.get());
+}
+
+} // namespace
+
+namespace {
+
+class MemberShopScreensTest : public ShopScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        ShopScreensTest::SetUp();
+        TRVLoginInputUIData login;
+        login.setUsername(QStringLiteral("13800138000"));
+        login.setPassword(QStringLiteral("trelvo1"));
+        facade.facade.loginWithData(&login);
+        ASSERT_TRUE(waitFor([this] { return facade.facade.isLogin(); }));
+    }
+};
+
+// The incoming list opens the choice; a recommended point in select mode
+// redirects the waybill and the screens go back to the list.
+TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
+{
+    auto* incoming = new TRVReciveViewController;
+    show(incoming);
+    auto* choice = new TRVShopTransferViewController;
+    choice->setWaybillID(QStringLiteral("612345678902"));
+    TRVPageUtility::pushViewController(choice, incoming, false);
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+    ui::user::settle();
+    EXPECT_EQ(choice->tableView()->numberOfRows(0), 1) << "the followed point";
+    EXPECT_FALSE(choice->loadingView() && choice->loadingView()->isVisible());
+    const auto recommended = server->requestLog().last(QStringLiteral("store.changes"));
+    ASSERT_TRUE(recommended);
+    EXPECT_EQ(recommended->params.value(QStringLiteral("waybillNo")).toString(), QStringLiteral("612345678902"));
+    save("shop-transfer");
+
+    auto* row = choice->tableView()->cellForRow({1, 0});
+    ASSERT_NE(row, nullptr);
+    const QString point = choice->shops().first().storeID().value_or(QString());
+    ASSERT_TRUE(ui::user::tap(row));
+    advance(TRVPageUtility::DelayMs);
+    auto* detail = qobject_cast<TRVShopDetailsViewController*>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->bSelectShop());
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678902"));
+    ASSERT_TRUE(detail->sureButton()->isVisible());
+    ASSERT_TRUE(waitFor([detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); }))
+        << "the detail's answer ends its loading view";
+    ASSERT_TRUE(ui::user::tap(detail->sureButton()));
+    ASSERT_TRUE(waitFor([this] { return server->requestLog().last(QStringLiteral("waybill.change")).has_value(); }));
+    const auto redirect = server->requestLog().last(QStringLiteral("waybill.change"));
+    EXPECT_EQ(redirect->params.value(QStringLiteral("store_id")).toString(), point);
+    EXPECT_EQ(redirect->params.value(QStringLiteral("waybillNo")).toString(), QStringLiteral("612345678902"));
+    EXPECT_FALSE(redirect->params.value(QStringLiteral("deptCode")).toString().isEmpty());
+    ASSERT_TRUE(waitFor([detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); }))
+        << "the answer came";
+    advance(TRVPageUtility::DelayMs);
+    advance(ui::Window::TransitionMs);
+    EXPECT_EQ(navigation->topViewController(), incoming) << "back to the incoming list";
+}
+
+TEST_F(MemberShopScreensTest, FlowersAreGivenThenTakenBackWithTheNoticeOfEach)
+{
+    TRVCourierDetailItem item;
+    item.setWaybillID(QStringLiteral("612345678902"));
+    item.setIsSendOut(false);
+    auto* review = new TRVReviewCourierViewController(item);
+    show(review);
+    EXPECT_FALSE(review->mobileLabel()->isVisible()) << "no mobile known before the answer";
+    EXPECT_TRUE(review->nameLabel()->text().isEmpty());
+    ASSERT_TRUE(waitFor([review] { return review->flowersButton()->isEnabled(); }));
+    ui::user::settle();
+    EXPECT_EQ(review->nameLabel()->text(), QStringLiteral("李师傅"));
+    EXPECT_TRUE(review->mobileLabel()->isVisible());
+
+    const struct
+    {
+        const char* name;
+        QString isAdd;
+    } presses[] = {{"give", QStringLiteral("1")}, {"take back", QStringLiteral("0")}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        server->requestLog().clear();
+        ASSERT_TRUE(ui::user::tap(review->flowersButton()));
+        ASSERT_NE(review->warmingView(), nullptr) << "the notice comes with the press";
+        ASSERT_TRUE(waitFor([this] { return server->requestLog().last(QStringLiteral("user.sendFlowersEggs")).has_value(); }));
+        const auto sent = server->requestLog().last(QStringLiteral("user.sendFlowersEggs"));
+        EXPECT_EQ(sent->params.value(QStringLiteral("isAdd")).toString(), press.isAdd);
+        EXPECT_EQ(sent->params.value(QStringLiteral("evaluateType")).toString(), QStringLiteral("1"));
+        ASSERT_TRUE(waitFor([review] { return !(review->loadingView() && review->loadingView()->isVisible()); }));
+        advance(TRVReviewCourierViewController::NoticeMs);
+        EXPECT_EQ(review->warmingView(), nullptr) << "the notice fades away";
+    }
+    save("shop-review");
 }
 
 } // namespace

@@ -182,6 +182,7 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     ui::user::settle();
     EXPECT_EQ(routeMap->mapView()->overlays().size(), 1);
     EXPECT_FALSE(routeMap->bShowGotoShop()) << "asked once";
+    advance(ui::MapView::AnimationMs);
     save("route-map");
 
     // The followed points (the member tab is another's work: pushed from here).

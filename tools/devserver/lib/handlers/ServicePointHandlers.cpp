@@ -197,11 +197,34 @@ const Point* findPoint(const QString& id)
     return nullptr;
 }
 
+// The points a waybill can be redirected to have a detail too (no likes or follows kept).
+QJsonObject redirectPointDetail(const Call& call, Store& store)
+{
+    const auto rows = store.select(QStringLiteral("SELECT * FROM transfer_store WHERE store_id = :id"),
+                                   {{QStringLiteral("id"), call.param(QStringLiteral("store_id"))}});
+    if (!rows)
+        return storeFailure(call.method, store.errorString());
+    if (rows->isEmpty())
+        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+    QJsonObject result = textFields(rows->first(), {QStringLiteral("store_id"), QStringLiteral("deptCode"),
+                                                    QStringLiteral("virtualAddr"), QStringLiteral("store_name"),
+                                                    QStringLiteral("address"), QStringLiteral("phone"),
+                                                    QStringLiteral("service_content_type"), QStringLiteral("store_type"),
+                                                    QStringLiteral("longitude"), QStringLiteral("latitude")});
+    result.insert(QStringLiteral("detailAddress"), result.value(QStringLiteral("address")));
+    result.insert(QStringLiteral("service_time"), QStringLiteral("08:00-22:00"));
+    result.insert(QStringLiteral("comment_total"), QStringLiteral("12"));
+    result.insert(QStringLiteral("attention_total"), QStringLiteral("3"));
+    result.insert(QStringLiteral("isAttention"), QStringLiteral("0"));
+    result.insert(QStringLiteral("commentStatus"), QStringLiteral("0"));
+    return Envelope::success(result);
+}
+
 QJsonObject detail(const Call& call, Store& store)
 {
     const Point* point = findPoint(call.param(QStringLiteral("store_id")));
     if (!point)
-        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+        return redirectPointDetail(call, store);
     QJsonObject result = summary(*point, 0);
     result.remove(QStringLiteral("distance"));
     result.insert(QStringLiteral("detailAddress"), text(point->address));

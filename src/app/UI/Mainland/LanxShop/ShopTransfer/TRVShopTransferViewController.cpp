@@ -11,6 +11,7 @@
 
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/View.h"
 #include "overlays/AlertView.h"
 
 TRVShopTransferViewController::TRVShopTransferViewController(QObject* parent) : TRVShopViewController(parent) {}
@@ -141,11 +142,14 @@ int TRVShopTransferViewController::heightForHeader(ui::TableView* table, int ind
 QWidget* TRVShopTransferViewController::viewForHeader(ui::TableView* table, int index)
 {
     Q_UNUSED(table);
-    auto* label = new ui::Label(index == 0 ? TRVLocalizedString("我关注的服务点") : TRVLocalizedString("推荐附近服务点"));
-    label->setBackgroundColor(QColor(211, 211, 211));
+    auto* header = new ui::View;
+    header->setBackgroundColor(QColor(211, 211, 211));
+    header->resize(320, HeaderHeight);
+    auto* label = new ui::Label(index == 0 ? TRVLocalizedString("我关注的服务点") : TRVLocalizedString("推荐附近服务点"),
+                                header);
     label->setFont(ui::Font::system(14));
-    label->resize(320, HeaderHeight);
-    return label;
+    label->setGeometry(10, 0, 300, HeaderHeight);
+    return header;
 }
 
 void TRVShopTransferViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
