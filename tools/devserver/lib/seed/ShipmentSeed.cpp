@@ -293,7 +293,8 @@ bool seedCouriers(Store& store)
             return false;
     }
     const std::pair<const char*, const char*> tags[] = {
-        {"T1", "态度好"}, {"T2", "速度快"}, {"T3", "很专业"}, {"T4", "准时"}};
+        {"T1", "态度好"}, {"T2", "速度快"}, {"T3", "很专业"}, {"T4", "准时"}, {"T5", "热情"},
+        {"T6", "细心"},   {"T7", "有礼貌"}, {"T8", "负责"},   {"T9", "包装好"}};
     for (const auto& [id, name] : tags) {
         if (!insertRow(store, QStringLiteral("courier_tag"), {{"tagId", text(id)}, {"tagName", text(name)}}))
             return false;

@@ -19,7 +19,7 @@
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
 #include "UI/Mainland/Home/TRVServiceWebController.h"
-#include "UI/Mainland/Home/TRVShopMapViewController.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/Home/TRVToolViewController.h"
 
 #include "Kits.h"
