@@ -6,7 +6,7 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
-#include "UI/Mainland/LanxShop/TRVShopTransferViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"

@@ -7,7 +7,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
-#include "UI/Mainland/Notification/TRVReviewCourierViewController.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"

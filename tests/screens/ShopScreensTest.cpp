@@ -15,7 +15,7 @@
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
-#include "UI/Mainland/Home/TRVReciveViewController.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/TRVShopViewController.h"

@@ -14,7 +14,7 @@
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
-#include "UI/Mainland/LanxShop/TRVShopDetailsViewController.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
@@ -476,17 +476,17 @@ void TRVReciveViewController::showGoodsDetailWithWaybillID(const QString& waybil
 // --- Self-pickup
 
 void TRVReciveViewController::shopTransferViewController(TRVShopTransferViewController* controller,
-                                                         const TRVShopSummaryItemOutputUIData* store)
+                                                         const TRVShopItemOutputUIData& store)
 {
-    if (!store || !controller)
+    if (!controller)
         return;
     showLoadingView(true);
     TRVWaybillForwardInputUIData input;
     input.setWaybillID(controller->waybillID());
-    input.setStoreID(text(store->storeID()));
-    input.setStoreName(text(store->storeName()));
-    input.setVirtualAddr(text(store->virtualAddr()));
-    input.setDeptCode(text(store->deptCode()));
+    input.setStoreID(text(store.storeID()));
+    input.setStoreName(text(store.storeName()));
+    input.setVirtualAddr(text(store.virtualAddr()));
+    input.setDeptCode(text(store.deptCode()));
     DCManager().forwardWaybillWithData(&input);
 }
 

@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
-#include "UI/Mainland/LanxShop/TRVShopTransferViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVReceiveWaybillSummaryItemOutputUIData.h"
 
@@ -64,7 +64,7 @@ public:
     void updateCellRemainTime();
     void showGoodsDetailWithWaybillID(const QString& waybillID, const QString& mediaType);
     void shopTransferViewController(TRVShopTransferViewController* controller,
-                                    const TRVShopSummaryItemOutputUIData* store) override;
+                                    const TRVShopItemOutputUIData& store) override;
 
     void TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data) override;

@@ -9,7 +9,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/Notification/TRVReviewCourierViewController.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 #include "Scheduler.h"

@@ -7,7 +7,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/Mainland/Home/TRVReciveViewController.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"

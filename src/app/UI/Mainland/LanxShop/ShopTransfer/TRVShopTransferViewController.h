@@ -42,6 +42,7 @@ public:
     void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
     QString waybillID() const { return m_waybillID; }
     void setDelegate(TRVShopTransferDelegate* delegate) { m_delegate = delegate; }
+    TRVShopTransferDelegate* delegate() const { return m_delegate.get(); }
     ui::TableView* tableView() const { return m_tableView; }
     const QList<TRVShopItemOutputUIData>& myShops() const { return m_aryMyShops; }
     const QList<TRVShopItemOutputUIData>& shops() const { return m_aryShops; }
