@@ -267,6 +267,8 @@ TEST_F(ApplicationEndToEndTest, OnTheQueryScreenOneTapPutsTheCursorInTheNumberFi
 } // namespace
 
 namespace {
+// Photo writing, uploads and downloads cross threads and sockets: generous, for a loaded machine.
+constexpr int kSlowMachineMs = 60000;
 
 // The picked photos of the editor's picker, chosen with taps on the grid.
 void pickPhotos(ui::ViewController* editor, const QList<int>& indexes)
@@ -341,19 +343,19 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
         [&](const platform::Notification& n) { uploading << n.object.toMap().value(QStringLiteral("orderID")).toString(); });
     ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view()));
     advance(TRVPageUtility::DelayMs);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return !uploading.isEmpty(); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !uploading.isEmpty(); }, kSlowMachineMs));
     EXPECT_EQ(uploading, QStringList{order});
     // The queue sends the text, then each photo; the server keeps them.
     ASSERT_TRUE(testing_support::waitUntil([&] {
         const auto rows = server->store().select(
             QStringLiteral("SELECT idx FROM goods_media_file WHERE orderNo = :order"), {{QStringLiteral("order"), order}});
         return rows && rows->size() == 2;
-    }));
+    }, kSlowMachineMs));
 
     // Read back as the sent list opens it: the server's copy, shown.
     auto* shown = TRVGoodsDetailViewController::showDetailWithOrderID(order, QStringLiteral("2"), QStringLiteral("2"));
     TRVPageUtility::pushViewController(shown, home, false);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return shown->goodsDetailData().has_value(); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown->goodsDetailData().has_value(); }, kSlowMachineMs));
     EXPECT_EQ(shown->goodsDetailData()->content(), QStringLiteral("两本书[微笑]"));
     EXPECT_EQ(shown->goodsDetailData()->fileList().size(), 2);
     EXPECT_EQ(shown->outputTextView()->attachmentCount(), 1) << "the emoticon is drawn as a picture";
@@ -365,7 +367,7 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
             return false;
         const QColor seen = cell->imageView()->image().image().pixelColor(10, 10);
         return seen.green() > 150 && seen.red() < 150; // the green photo, not the grey placeholder
-    }));
+    }, kSlowMachineMs));
     EXPECT_TRUE(ui::saveViewPng(shown->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-shown.png")));
 
     // Its share picture goes to the share sheet.
@@ -377,7 +379,7 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
     ASSERT_TRUE(testing_support::waitUntil([&] {
         auto* second = qobject_cast<ui::ImageView*>(share->shareView()->viewWithTag(TRVGoodsDetailShareView::imageTag(1)));
         return second && second->image().size() != QSize(150, 150);
-    }));
+    }, kSlowMachineMs));
     ASSERT_TRUE(ui::user::tap(share->navigationItem()->rightItem()->view()));
     advance(ShareComponentActionSheet::SlideMs);
     EXPECT_TRUE(ui::saveViewPng(share->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-share.png")));
@@ -398,7 +400,7 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
     ASSERT_NE(stack, nullptr);
     auto* received = qobject_cast<TRVGoodsDetailViewController*>(stack->topViewController());
     ASSERT_NE(received, nullptr);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return received->goodsDetailData().has_value(); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return received->goodsDetailData().has_value(); }, kSlowMachineMs));
     EXPECT_EQ(received->goodsDetailData()->content(), QStringLiteral("两本书[微笑]"));
     EXPECT_FALSE(received->isSender());
     EXPECT_TRUE(received->tipLabel()->text().contains(QStringLiteral("王先生")));

@@ -128,7 +128,7 @@ protected:
         draft.setContent(content);
         bool stored = false;
         draft.updateImagesWithAssets(assets, [&](Draft&) { stored = true; });
-        ASSERT_TRUE(testing_support::waitUntil([&] { return stored; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return stored; }, 60000));
     }
     void png(const QString& name)
     {

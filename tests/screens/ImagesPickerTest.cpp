@@ -300,4 +300,32 @@ TEST_F(ImagesPickerTest, AZoomedPageKeepsItsPlaceAndScaleWhenItChangesSize)
     EXPECT_DOUBLE_EQ(page->zoomScale(), 2.0) << "raised to the new minimum";
 }
 
+TEST_F(ImagesPickerTest, ARefusedLibraryStaysEmptySilentlyAndANewPhotoReloadsTheAlbums)
+{
+    kits.photoLibrary.setAccessRefused(true);
+    TRVImagesPickerController* refused = openPicker();
+    auto* albums = qobject_cast<TRVAssetsGroupViewController*>(refused->childNavigationController()->topViewController());
+    ASSERT_NE(albums, nullptr) << "no grid to open";
+    EXPECT_TRUE(albums->groups().isEmpty());
+    EXPECT_EQ(albums->view()->findChild<QWidget*>(QStringLiteral("noAssetsView")), nullptr)
+        << "refused access shows no message";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    refused->dismiss();
+    advance(TRVPageUtility::DelayMs);
+
+    kits.photoLibrary.setAccessRefused(false);
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_NE(photos, nullptr);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_9999.JPG"));
+    platform::NotificationCenter::defaultCenter().post(platform::PhotoLibrary::changedNotification());
+    advance(TRVPageUtility::DelayMs);
+    TRVAssetsCollectionViewController* reloaded = grid(picker);
+    ASSERT_NE(reloaded, nullptr) << "a change without details brings back the saved photos";
+    EXPECT_NE(reloaded, photos) << "a new grid of the reloaded album";
+    EXPECT_EQ(reloaded->collectionView()->numberOfItems(0), 13);
+}
+
 } // namespace

@@ -56,7 +56,10 @@ void TRVAssetsGroupViewController::loadGroups()
 
 void TRVAssetsGroupViewController::reloadData()
 {
-    showNoAssetsView(m_tableView, m_groups.isEmpty());
+    // A readable library always lists its saved photos, so no album at all
+    // means it may not be read: the list stays empty, without a message. An
+    // empty album shows the empty view in its grid.
+    showNoAssetsView(m_tableView, false);
     m_tableView->reloadData();
     if (!m_defaultGroup)
         return;
