@@ -494,3 +494,87 @@ TEST_F(MemberShopScreensTest, FlowersAreGivenThenTakenBackWithTheNoticeOfEach)
 }
 
 } // namespace
+
+namespace {
+
+// A like or a follow the server refuses says so in its own words, whatever
+// the server's message, and leaves the counts as they were.
+TEST_F(MemberShopScreensTest, ARefusedLikeOrFollowSaysSoAndKeepsTheCounts)
+{
+    const struct
+    {
+        const char* method;
+        ui::Button* (TRVShopDetailsViewController::*button)() const;
+        QString alert;
+    } cases[] = {
+        {"store.comment", &TRVShopDetailsViewController::commentButton, QStringLiteral("|点赞失败, 请稍后再试")},
+        {"store.attention", &TRVShopDetailsViewController::attentionButton, QStringLiteral("|关注失败, 请稍后再试")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        server->faults().apply(QString::fromLatin1(c.method) + QStringLiteral("=garbage"));
+        auto* detail = new TRVShopDetailsViewController(QStringLiteral("S1003"));
+        show(detail);
+        ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+        ASSERT_TRUE(waitFor([detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); }));
+        const QString likes = detail->commentLabel()->text();
+        const QString follows = detail->attentionLabel()->text();
+        ASSERT_TRUE(ui::user::tap((detail->*c.button)()));
+        ASSERT_TRUE(waitFor([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_EQ(alertsOnScreen(), (QStringList{c.alert}));
+        EXPECT_FALSE(detail->loadingView() && detail->loadingView()->isVisible());
+        EXPECT_EQ(detail->commentLabel()->text(), likes);
+        EXPECT_EQ(detail->attentionLabel()->text(), follows);
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        server->faults().clearAll();
+    }
+}
+
+TRVShopListOutputUIData listAnswer(const QString& status, const QString& message = {})
+{
+    TRVShopListOutputUIData answer;
+    answer.setStatus(status);
+    if (!message.isEmpty())
+        answer.setMessage(message);
+    return answer;
+}
+
+// Refusals keep the pins; "0" and "2" say the server's words, an empty
+// status (a failed exchange) says nothing; an empty list clears the pins
+// but keeps the card.
+TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
+{
+    auto* map = new TRVShopMapViewController;
+    show(map);
+    locateAt(map, kZhangjiang, QStringLiteral("021"));
+    const struct
+    {
+        const char* name;
+        QString status;
+        QStringList alerts;
+    } refusals[] = {
+        {"refused", QStringLiteral("0"), {QStringLiteral("|暂无服务")}},
+        {"refused too", QStringLiteral("2"), {QStringLiteral("|暂无服务")}},
+        {"failed exchange", QString(), {}},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        map->registDataControllerListener();
+        const TRVShopListOutputUIData answer = listAnswer(r.status, QStringLiteral("暂无服务"));
+        map->TRVDataController_GetShopListDidFinished(&answer);
+        ui::user::settle();
+        EXPECT_EQ(alertsOnScreen(), r.alerts);
+        EXPECT_EQ(map->mapView()->annotations().size(), 2) << "the pins stay";
+        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+            choice->dismissWithClickedButtonIndex(0, false);
+        ui::user::settle();
+    }
+    const TRVShopListOutputUIData empty = listAnswer(QStringLiteral("1"));
+    map->TRVDataController_GetShopListDidFinished(&empty);
+    ui::user::settle();
+    EXPECT_TRUE(map->mapView()->annotations().isEmpty());
+    EXPECT_EQ(map->shopInfoHeight(), TRVShopMapViewController::CardHeight);
+    EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点")) << "the card keeps its point";
+}
+
+} // namespace
