@@ -134,6 +134,7 @@ TEST_F(ShopScreensTest, TheMapPinsTheNearestPointsAndShowsTheFirstOnItsCard)
     EXPECT_FALSE(map->coverView()->isVisible());
     EXPECT_FALSE(map->isLocateTimerRunning());
     EXPECT_TRUE(alertsOnScreen().isEmpty());
+    advance(ui::MapView::AnimationMs); // the map moves to the selected pin
     save("shop-map");
 
     // The second pin shows the second point.
