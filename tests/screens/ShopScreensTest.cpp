@@ -11,7 +11,9 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
@@ -576,6 +578,60 @@ TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
     EXPECT_TRUE(map->mapView()->annotations().isEmpty());
     EXPECT_EQ(map->shopInfoHeight(), TRVShopMapViewController::CardHeight);
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点")) << "the card keeps its point";
+}
+
+} // namespace
+
+namespace {
+
+// The nearby list shows what the map handed it; its route buttons open the
+// single-point map only for an opener that follows routes.
+TEST_F(ShopScreensTest, TheNearbyListOpensRoutesOnlyForAnOpenerThatDrawsThem)
+{
+    TRVShopSummaryItemOutputUIData shop;
+    shop.setStoreID(QStringLiteral("S1002"));
+    shop.setStoreName(QStringLiteral("浦东世纪公园便利店"));
+    shop.setLatitude(QStringLiteral("31.2165"));
+    shop.setLongitude(QStringLiteral("121.5513"));
+    shop.setDistance(QStringLiteral("3981"));
+    TRVShopMapViewController opener;
+    const struct
+    {
+        const char* name;
+        QList<TRVShopSummaryItemOutputUIData> shops;
+        TRVShopNearDelegate* delegate;
+        bool emptyView;
+        bool routeOpens;
+    } cases[] = {
+        {"nothing near", {}, &opener, true, false},
+        {"no route follower", {shop}, nullptr, false, false},
+        {"the map", {shop}, &opener, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = new TRVShopNearViewController;
+        list->setAryShops(c.shops);
+        list->setDelegate(c.delegate);
+        show(list);
+        EXPECT_EQ(list->backgroudView()->isVisible(), c.emptyView);
+        ASSERT_EQ(list->tableview()->numberOfRows(0), c.shops.size());
+        if (c.shops.isEmpty())
+            continue;
+        auto* row = qobject_cast<TRVShopListTableViewCell*>(list->tableview()->cellForRow({0, 0}));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->distanceLabel()->text(), QStringLiteral("4.0km"));
+        ASSERT_TRUE(ui::user::tap(row->gotoButton()));
+        advance(TRVPageUtility::DelayMs);
+        auto* map = qobject_cast<TRVShopDetailsMapViewController*>(navigation->topViewController());
+        EXPECT_EQ(map != nullptr, c.routeOpens);
+        if (map) {
+            ASSERT_TRUE(map->storeDetail());
+            EXPECT_EQ(map->storeDetail()->storeName(), QStringLiteral("浦东世纪公园便利店"));
+            EXPECT_TRUE(map->bShowGotoShop());
+            ASSERT_EQ(map->mapView()->annotations().size(), 1);
+            EXPECT_EQ(map->mapView()->annotations().first()->coordinate.latitude, static_cast<double>(31.2165f));
+        }
+    }
 }
 
 } // namespace
