@@ -11,7 +11,9 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
@@ -134,6 +136,7 @@ TEST_F(ShopScreensTest, TheMapPinsTheNearestPointsAndShowsTheFirstOnItsCard)
     EXPECT_FALSE(map->coverView()->isVisible());
     EXPECT_FALSE(map->isLocateTimerRunning());
     EXPECT_TRUE(alertsOnScreen().isEmpty());
+    advance(ui::MapView::AnimationMs); // the map moves to the selected pin
     save("shop-map");
 
     // The second pin shows the second point.
@@ -491,6 +494,144 @@ TEST_F(MemberShopScreensTest, FlowersAreGivenThenTakenBackWithTheNoticeOfEach)
         EXPECT_EQ(review->warmingView(), nullptr) << "the notice fades away";
     }
     save("shop-review");
+}
+
+} // namespace
+
+namespace {
+
+// A like or a follow the server refuses says so in its own words, whatever
+// the server's message, and leaves the counts as they were.
+TEST_F(MemberShopScreensTest, ARefusedLikeOrFollowSaysSoAndKeepsTheCounts)
+{
+    const struct
+    {
+        const char* method;
+        ui::Button* (TRVShopDetailsViewController::*button)() const;
+        QString alert;
+    } cases[] = {
+        {"store.comment", &TRVShopDetailsViewController::commentButton, QStringLiteral("|点赞失败, 请稍后再试")},
+        {"store.attention", &TRVShopDetailsViewController::attentionButton, QStringLiteral("|关注失败, 请稍后再试")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        server->faults().apply(QString::fromLatin1(c.method) + QStringLiteral("=garbage"));
+        auto* detail = new TRVShopDetailsViewController(QStringLiteral("S1003"));
+        show(detail);
+        ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+        ASSERT_TRUE(waitFor([detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); }));
+        const QString likes = detail->commentLabel()->text();
+        const QString follows = detail->attentionLabel()->text();
+        ASSERT_TRUE(ui::user::tap((detail->*c.button)()));
+        ASSERT_TRUE(waitFor([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_EQ(alertsOnScreen(), (QStringList{c.alert}));
+        EXPECT_FALSE(detail->loadingView() && detail->loadingView()->isVisible());
+        EXPECT_EQ(detail->commentLabel()->text(), likes);
+        EXPECT_EQ(detail->attentionLabel()->text(), follows);
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        server->faults().clearAll();
+    }
+}
+
+TRVShopListOutputUIData listAnswer(const QString& status, const QString& message = {})
+{
+    TRVShopListOutputUIData answer;
+    answer.setStatus(status);
+    if (!message.isEmpty())
+        answer.setMessage(message);
+    return answer;
+}
+
+// Refusals keep the pins; "0" and "2" say the server's words, an empty
+// status (a failed exchange) says nothing; an empty list clears the pins
+// but keeps the card.
+TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
+{
+    auto* map = new TRVShopMapViewController;
+    show(map);
+    locateAt(map, kZhangjiang, QStringLiteral("021"));
+    const struct
+    {
+        const char* name;
+        QString status;
+        QStringList alerts;
+    } refusals[] = {
+        {"refused", QStringLiteral("0"), {QStringLiteral("|暂无服务")}},
+        {"refused too", QStringLiteral("2"), {QStringLiteral("|暂无服务")}},
+        {"failed exchange", QString(), {}},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        map->registDataControllerListener();
+        const TRVShopListOutputUIData answer = listAnswer(r.status, QStringLiteral("暂无服务"));
+        map->TRVDataController_GetShopListDidFinished(&answer);
+        ui::user::settle();
+        EXPECT_EQ(alertsOnScreen(), r.alerts);
+        EXPECT_EQ(map->mapView()->annotations().size(), 2) << "the pins stay";
+        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+            choice->dismissWithClickedButtonIndex(0, false);
+        ui::user::settle();
+    }
+    const TRVShopListOutputUIData empty = listAnswer(QStringLiteral("1"));
+    map->TRVDataController_GetShopListDidFinished(&empty);
+    ui::user::settle();
+    EXPECT_TRUE(map->mapView()->annotations().isEmpty());
+    EXPECT_EQ(map->shopInfoHeight(), TRVShopMapViewController::CardHeight);
+    EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点")) << "the card keeps its point";
+}
+
+} // namespace
+
+namespace {
+
+// The nearby list shows what the map handed it; its route buttons open the
+// single-point map only for an opener that follows routes.
+TEST_F(ShopScreensTest, TheNearbyListOpensRoutesOnlyForAnOpenerThatDrawsThem)
+{
+    TRVShopSummaryItemOutputUIData shop;
+    shop.setStoreID(QStringLiteral("S1002"));
+    shop.setStoreName(QStringLiteral("浦东世纪公园便利店"));
+    shop.setLatitude(QStringLiteral("31.2165"));
+    shop.setLongitude(QStringLiteral("121.5513"));
+    shop.setDistance(QStringLiteral("3981"));
+    TRVShopMapViewController opener;
+    const struct
+    {
+        const char* name;
+        QList<TRVShopSummaryItemOutputUIData> shops;
+        TRVShopNearDelegate* delegate;
+        bool emptyView;
+        bool routeOpens;
+    } cases[] = {
+        {"nothing near", {}, &opener, true, false},
+        {"no route follower", {shop}, nullptr, false, false},
+        {"the map", {shop}, &opener, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = new TRVShopNearViewController;
+        list->setAryShops(c.shops);
+        list->setDelegate(c.delegate);
+        show(list);
+        EXPECT_EQ(list->backgroudView()->isVisible(), c.emptyView);
+        ASSERT_EQ(list->tableview()->numberOfRows(0), c.shops.size());
+        if (c.shops.isEmpty())
+            continue;
+        auto* row = qobject_cast<TRVShopListTableViewCell*>(list->tableview()->cellForRow({0, 0}));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->distanceLabel()->text(), QStringLiteral("4.0km"));
+        ASSERT_TRUE(ui::user::tap(row->gotoButton()));
+        advance(TRVPageUtility::DelayMs);
+        auto* map = qobject_cast<TRVShopDetailsMapViewController*>(navigation->topViewController());
+        EXPECT_EQ(map != nullptr, c.routeOpens);
+        if (map) {
+            ASSERT_TRUE(map->storeDetail());
+            EXPECT_EQ(map->storeDetail()->storeName(), QStringLiteral("浦东世纪公园便利店"));
+            EXPECT_TRUE(map->bShowGotoShop());
+            ASSERT_EQ(map->mapView()->annotations().size(), 1);
+            EXPECT_EQ(map->mapView()->annotations().first()->coordinate.latitude, static_cast<double>(31.2165f));
+        }
+    }
 }
 
 } // namespace

@@ -135,6 +135,7 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     ASSERT_TRUE(search->answerReGeocode(cityAnswer(QStringLiteral("021"))));
     ASSERT_TRUE(waitFor([map] { return map->nearAnnotations().size() == 2; }));
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点"));
+    advance(ui::MapView::AnimationMs); // the map moves to the selected pin
     save("map");
 
     // The list of the same points; the second opens its detail.

@@ -26,6 +26,9 @@
 #include "core/View.h"
 #include "overlays/AlertView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kLineGrey(220, 220, 220);
@@ -411,7 +414,17 @@ void TRVShopMapViewController::didSelectAnnotationView(ui::MapView* map, ui::Map
     const int index = indexOfAnnotation(m_shop);
     if (index >= 0 && index < m_aryNearShops.size())
         setBottomShopInfo(m_aryNearShops[index]);
-    map->setCenterCoordinate(m_shop, true);
+    // Centred on the pin, with every other pin still in sight.
+    ui::MapRegion region;
+    region.center = m_shop;
+    region.latitudeDelta = 0.01;
+    region.longitudeDelta = 0.01;
+    for (const ui::MapAnnotationPtr& pin : m_nearAnnotations) {
+        region.latitudeDelta = std::max(region.latitudeDelta, 2.6 * std::abs(pin->coordinate.latitude - m_shop.latitude));
+        region.longitudeDelta =
+            std::max(region.longitudeDelta, 2.6 * std::abs(pin->coordinate.longitude - m_shop.longitude));
+    }
+    map->setRegion(region, true);
 }
 
 void TRVShopMapViewController::didDeselectAnnotationView(ui::MapView* map, ui::MapAnnotationView* view)

@@ -43,9 +43,9 @@ TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifi
     m_couponNoLbl = line(card, QRect(90, 6, 206, 18), 14, Qt::black);
     m_descriptLbl = line(card, QRect(90, 26, 206, 16), 12, QColor(109, 109, 114));
     m_sourceLbl = line(card, QRect(90, 44, 120, 16), 11, QColor(109, 109, 114));
-    m_expiryDateLbl = line(card, QRect(90, 64, 110, 16), 11, QColor(109, 109, 114));
-    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, QRect(204, 60, 44, 22));
+    m_expiryDateLbl = line(card, QRect(90, 64, 90, 16), 11, QColor(109, 109, 114));
+    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, QRect(184, 60, 60, 22));
     m_activityBtn->setObjectName(QStringLiteral("activityBtn"));
-    m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, QRect(252, 60, 44, 22));
+    m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, QRect(248, 60, 50, 22));
     m_portBtn->setObjectName(QStringLiteral("portBtn"));
 }
