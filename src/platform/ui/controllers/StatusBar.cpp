@@ -1,5 +1,6 @@
 #include "controllers/StatusBar.h"
 
+#include "controllers/NetworkActivityIndicator.h"
 #include "core/Font.h"
 #include "core/Screen.h"
 
@@ -42,6 +43,20 @@ void StatusBar::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(battery, 2, 2);
     painter.fillRect(battery.adjusted(2, 2, -6, -2), ink);
     painter.fillRect(QRectF(battery.right() + 1, 9, 1.5, 3), ink);
+    // The network-activity mark after the signal dots: a spinner's spokes.
+    if (NetworkActivityIndicator::isVisible()) {
+        const QPointF centre(50, 10);
+        for (int i = 0; i < 8; ++i) {
+            QColor spoke = ink;
+            spoke.setAlphaF(0.25 + 0.75 * i / 7.0);
+            painter.setPen(QPen(spoke, 1.5, Qt::SolidLine, Qt::RoundCap));
+            painter.save();
+            painter.translate(centre);
+            painter.rotate(45.0 * i);
+            painter.drawLine(QPointF(0, 3), QPointF(0, 6));
+            painter.restore();
+        }
+    }
 }
 
 } // namespace ui
