@@ -2,9 +2,6 @@
 
 #include "controllers/StatusBar.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace ui {
 
 namespace {
@@ -16,10 +13,7 @@ void NetworkActivityIndicator::setVisible(bool visible)
     if (g_visible == visible)
         return;
     g_visible = visible;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (StatusBar* bar : window->findChildren<StatusBar*>())
-            bar->update();
-    }
+    StatusBar::updateAll();
 }
 
 bool NetworkActivityIndicator::isVisible() { return g_visible; }

@@ -6,15 +6,35 @@
 
 #include "Scheduler.h"
 
+#include <QList>
 #include <QPainter>
 
 namespace ui {
+
+namespace {
+// The strips alive, each leaving when it goes: a window being torn down is
+// never searched for them.
+QList<StatusBar*>& strips()
+{
+    static QList<StatusBar*> all;
+    return all;
+}
+} // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("statusBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(Screen::width, Screen::statusBarHeight);
+    strips().append(this);
+}
+
+StatusBar::~StatusBar() { strips().removeAll(this); }
+
+void StatusBar::updateAll()
+{
+    for (StatusBar* strip : std::as_const(strips()))
+        strip->update();
 }
 
 void StatusBar::setStyle(Style style)
