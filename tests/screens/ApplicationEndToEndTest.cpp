@@ -227,16 +227,23 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-query.png")));
 }
 
-// Waits until the page shows `text` (its scripts have run), then lets the engine paint it.
+// Waits until the page shows `text` (its scripts have run), then until the
+// engine has painted it in place of what was there before.
 bool pageShows(ui::WebView* web, const QString& text)
 {
+    const QImage before = web->grab().toImage();
     const bool shown = testing_support::waitUntil(
         [&] {
             ui::user::settle();
             return !web->isLoading() && web->text().contains(text);
         },
         30000);
-    testing_support::waitUntil([web] { return ui::distinctColours(web->grab().toImage()) > 4; }, 30000);
+    testing_support::waitUntil(
+        [&] {
+            const QImage now = web->grab().toImage();
+            return now != before && ui::distinctColours(now) > 4;
+        },
+        30000);
     return shown;
 }
 
@@ -305,6 +312,7 @@ TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
     advance(TRVFreightViewController::PickerAnimationMs);
     ASSERT_TRUE(ui::user::tap(freight->queryButton()));
     ASSERT_TRUE(answered([&] { return !freight->queryResult().isEmpty(); }));
+    advance(TRVFreightViewController::PickerAnimationMs);
     EXPECT_EQ(freight->queryResult(), QStringLiteral("标准快递<br>首重：12元<br>续重：2元/公斤<br>预计运费：12元"));
     shot("freight-answer");
     ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")))) << "清除";

@@ -61,7 +61,6 @@ void TRVRangeViewController::viewDidLoad()
         return table;
     };
     m_queryConditionsTV = makeTable("queryConditionsTV");
-    m_queryConditionsTV->setSeparatorStyle(ui::TableView::Separator::None);
     m_queryResultsTV = makeTable("queryResultsTV");
     m_queryResultsTV->hide();
     m_queryHistoryTV = makeTable("queryHistoryTV");
@@ -176,10 +175,10 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
         setQueryButtonEnabled(TRVQueryToolRules::rangeQueryAllowed(m_rowsOfConditionTV, m_desText, m_postalCode));
         return cell;
     }
+    // White under the disclosure mark too; the list's lines part the rows.
     ui::TableViewCell* cell = plainCell(width, kConditionRowHeight);
-    cell->setBackgroundColor(TRVBaseViewController::screenBackgroundColor());
+    cell->setBackgroundColor(Qt::white);
     auto* panel = new ui::View(QRect(0, 1, width, 44), cell->contentView());
-    panel->setBackgroundColor(Qt::white);
     ui::Label* caption = label(QString(), QRect(15, 11, 100, 21), 14, panel, kDarkGrey);
     auto* field = new ui::TextField(panel);
     field->setFont(ui::Font::system(14));

@@ -102,6 +102,9 @@ void TRVToolViewController::viewDidLoad()
         m_containerView1->hide();
         m_containerView2->hide();
     }
+    // The grid ends with its last row that shows a tile.
+    const int rows = m_containerView2->isHidden() || m_tiles.value(QStringLiteral("assistant"))->isHidden() ? 2 : 3;
+    grid->resize(grid->width(), rows * kTileHeight + (rows - 1) * kGap);
     m_scrollView->setContentSize(QSize(view()->width(), grid->geometry().bottom() + 10));
     m_scrollView->show();
 }
