@@ -4,6 +4,7 @@
 #include "ToolScreensTestSupport.h"
 
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
@@ -228,6 +229,35 @@ TEST_F(ToolPagesTest, TheWebPageScreenShowsAGivenPageOrTheMembersSharePage)
     EXPECT_TRUE(share->webView()->url().toString().contains(QStringLiteral("share/")));
     waitForPaint(share->webView());
     EXPECT_TRUE(render(QStringLiteral("share-page")));
+}
+
+TEST_F(ToolPagesTest, OneShareAnswerReachesEverySharePageAndNoPageWithAnAddress)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    TRVPersistentManager::getInstance().setM_userName(QStringLiteral("13800138000"));
+    TRVPersistentManager::getInstance().setM_nickName(QStringLiteral("小澜"));
+    const QString time = server->rootUrl() + QStringLiteral("mobile/cn/sc/dynamic_functions/time/time.html");
+    auto* given = show(new TRVWebViewController(QStringLiteral("时效查询"), time));
+    ASSERT_TRUE(pageLoaded(given->webView(), QStringLiteral("跨省")));
+    auto* first = new TRVWebViewController(QStringLiteral("邀请好友"), std::nullopt);
+    TRVPageUtility::pushViewController(first, given, false);
+    auto* second = new TRVWebViewController(QStringLiteral("邀请好友"), std::nullopt);
+    TRVPageUtility::pushViewController(second, first, false);
+    ui::user::settle();
+    ASSERT_TRUE(pageLoaded(first->webView(), QStringLiteral("好友首单立减五元")));
+    ASSERT_TRUE(pageLoaded(second->webView(), QStringLiteral("好友首单立减五元")));
+    EXPECT_EQ(server->requestLog().requestsJson(QStringLiteral("qubix.getLanxShareUrl")).size(), 2);
+    EXPECT_EQ(given->webView()->url(), QUrl(time)) << "a page with its own address hears no share answer";
+
+    // One more answer, asked by neither: both share pages load it, the other page not.
+    TRVDataControllerManager::getInstance().getLanxShareURL();
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        ui::user::settle();
+        return server->requestLog().requestsJson(QStringLiteral("qubix.getLanxShareUrl")).size() == 3 &&
+               facade.service.httpQueue().activeOperationCount() == 0;
+    }));
+    ui::user::settle();
+    EXPECT_EQ(given->webView()->url(), QUrl(time));
 }
 
 TEST_F(ToolPagesTest, ARefusedSharePageShowsTheServersMessage)

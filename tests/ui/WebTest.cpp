@@ -1,9 +1,12 @@
 #include "UiTestSupport.h"
 
 #include "web/UrlOpener.h"
+#include "web/WebPageEngine.h"
 #include "web/WebView.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QImage>
@@ -203,6 +206,46 @@ TEST(UrlOpener, TheDesktopOpensOnlySchemesItHasHandlersFor)
     EXPECT_EQ(recording.openedUrls().first().toString(), QStringLiteral("tel:95338"));
     EXPECT_EQ(UrlOpener::urlFromString(QStringLiteral("tel://0755-83395338")).path(), QStringLiteral("0755-83395338"));
     EXPECT_EQ(UrlOpener::urlFromString(QStringLiteral("https://itunes.example/app")).host(), QStringLiteral("itunes.example"));
+}
+
+} // namespace
+
+namespace {
+
+bool engineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// Run alone, in a process of its own, by the test below.
+TEST(WebEngineOnDemand, DISABLED_Probe)
+{
+    ui::Window window;
+    window.makeKeyAndVisible();
+    auto* web = new WebView(&window);
+    web->show();
+    ui::user::settle();
+    EXPECT_FALSE(webPageEngineLoaded()) << "a web view that shows nothing needs no engine";
+    EXPECT_FALSE(engineMapped());
+    web->loadHtml(QStringLiteral("<p id=\"p\"></p><script>document.getElementById('p').textContent='ran';</script>"));
+    ASSERT_TRUE(testing_support::waitUntil([web] { return !web->isLoading(); }, 30000));
+    EXPECT_EQ(web->text(), QStringLiteral("ran"));
+    EXPECT_TRUE(webPageEngineLoaded());
+    EXPECT_TRUE(engineMapped());
+}
+
+TEST(WebEngineOnDemand, TheEngineIsLoadedWithTheFirstPageOnly)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WebEngineOnDemand.DISABLED_Probe"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    const QByteArray output = probe.readAll();
+    EXPECT_EQ(probe.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 } // namespace
