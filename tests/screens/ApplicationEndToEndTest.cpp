@@ -14,7 +14,8 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
-#include "UI/Common/QueryTool/TRVRegionChoiceViewController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "ToolScreensTestSupport.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
@@ -42,6 +43,7 @@
 #include "table/TableView.h"
 #include "server/DevServer.h"
 #include "testing/Snapshot.h"
+#include "text/TextField.h"
 
 namespace {
 
@@ -195,9 +197,9 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
     ui::NavigationController* stack = home->navigationController();
     ui::Window* window = delegate->window();
 
-    ui::user::tap(home->waybillTextField());
+    ASSERT_TRUE(ui::user::tap(home->waybillTextField()));
     ui::user::type(home->waybillTextField(), QStringLiteral("612345678901"));
-    home->toolbar()->items()[3]->trigger(); // "搜索" on the keyboard's bar
+    ASSERT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view())); // "搜索" on the keyboard's bar
     advance(ui::Window::TransitionMs);
     auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
     ASSERT_NE(detail, nullptr);
@@ -279,17 +281,7 @@ TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
             return condition();
         });
     };
-    const auto chooseRegion = [&](const QStringList& names) {
-        auto* choice = qobject_cast<TRVRegionChoiceViewController*>(stack->topViewController());
-        if (!choice)
-            return false;
-        for (const QString& name : names) {
-            if (!tapRowWithText(choice->tableView(), name))
-                return false;
-        }
-        advance(500);
-        return true;
-    };
+    const auto chooseRegion = [&](const QStringList& names) { return choosePlaces(stack, names); };
 
     tapButton(home, "toolTile");
     advance(ui::Window::TransitionMs);
@@ -303,11 +295,11 @@ TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
     auto* freight = qobject_cast<TRVFreightViewController_HMT*>(stack->topViewController());
     ASSERT_NE(freight, nullptr);
     ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 0})));
-    ASSERT_NE(qobject_cast<TRVRegionChoiceViewController*>(stack->topViewController()), nullptr);
+    ASSERT_NE(qobject_cast<TRVAddressPickerViewController*>(stack->topViewController()), nullptr);
     shot("region-choice");
-    ASSERT_TRUE(chooseRegion({"中国", "广东省", "广州市", "天河区"}));
+    ASSERT_TRUE(chooseRegion({"广东省", "广州市", "天河区"}));
     ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 1})));
-    ASSERT_TRUE(chooseRegion({"中国", "北京市", "北京市", "朝阳区"}));
+    ASSERT_TRUE(chooseRegion({"北京市", "朝阳区"}));
     ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 2})));
     advance(TRVFreightViewController::PickerAnimationMs);
     ASSERT_TRUE(ui::user::tap(freight->queryButton()));
@@ -328,14 +320,14 @@ TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
     auto* range = qobject_cast<TRVRangeViewController*>(stack->topViewController());
     ASSERT_NE(range, nullptr);
     ASSERT_TRUE(ui::user::tap(range->queryConditionsTV()->cellForRow({0, 0})));
-    ASSERT_TRUE(chooseRegion({"中国", "广东省", "东莞市"}));
+    ASSERT_TRUE(chooseRegion({"广东省", "珠海市", "香洲区"}));
     ASSERT_TRUE(ui::user::tap(range->queryBtn()));
     ASSERT_TRUE(answered([&] { return !range->queryResult().isEmpty(); }));
-    EXPECT_TRUE(range->resultView()->toPlainText().startsWith(QStringLiteral("服务范围：广东省 东莞市：")));
+    EXPECT_TRUE(range->resultView()->toPlainText().startsWith(QStringLiteral("服务范围：广东省 珠海市：")));
     shot("range-answer");
     ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"))));
     ASSERT_EQ(range->cacheDataArray().size(), 1);
-    EXPECT_EQ(range->cacheDataArray()[0].queryCity(), QStringLiteral("东莞市"));
+    EXPECT_EQ(range->cacheDataArray()[0].queryCity(), QStringLiteral("珠海市"));
     shot("range-history");
     back();
 
@@ -419,6 +411,47 @@ TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
     ASSERT_NE(banner, nullptr);
     ASSERT_TRUE(pageShows(banner->webView(), QStringLiteral("新用户首单立减五元")));
     shot("banner-page");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ApplicationEndToEndTest, OnTheQueryScreenOneTapPutsTheCursorInTheNumberFieldAndReturnShowsTheRoute)
+{
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ui::Window* window = delegate->window();
+    EXPECT_EVERY_CONTROL_IN_REACH(window); // the home in its tab set
+    tapButton(home, "searchTile");
+    advance(ui::Window::TransitionMs);
+    auto* query = qobject_cast<TRVSearchWaybillViewController*>(stack->topViewController());
+    ASSERT_NE(query, nullptr);
+    EXPECT_EVERY_CONTROL_IN_REACH(window);
+
+    ui::TextField* field = query->waybillTextField();
+    ASSERT_TRUE(ui::user::tap(field));
+    EXPECT_TRUE(ui::user::hasKeyboard(field));
+    ui::user::type(field, QStringLiteral("612345678901"));
+    EXPECT_EQ(field->text(), QStringLiteral("612345678901"));
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/query-typed.png")));
+    ui::user::pressKey(field, Qt::Key_Return);
+    advance(TRVSearchWaybillViewController::SearchDelayMs);
+    advance(ui::Window::TransitionMs);
+    auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([detail] {
+        ui::user::settle();
+        return !detail->routeArray().isEmpty();
+    })) << "the route from the server";
+    ui::TableView* rows = detail->routeTableView();
+    ASSERT_EQ(rows->numberOfRows(0), 6);
+    auto* newest = qobject_cast<TRVSearchWaybillDetailBaseCell*>(rows->cellForRow({0, 0}));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->routeLabel()->text(), QStringLiteral("快件已签收，签收人：本人"));
+    EXPECT_EVERY_CONTROL_IN_REACH(window);
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/query-to-route.png")));
 }
 
 } // namespace

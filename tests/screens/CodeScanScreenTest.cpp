@@ -85,7 +85,7 @@ TEST_F(CodeScanScreenTest, OnlyTwelveCharacterCodesEndTheScanOnce)
 TEST_F(CodeScanScreenTest, LeavingStopsCameraAndTorchAndNothingLateIsPosted)
 {
     openScanner();
-    scanner->openTorchButton()->click();
+    ASSERT_TRUE(ui::user::tap(scanner->openTorchButton()));
     EXPECT_TRUE(kits.camera.isTorchOn());
     EXPECT_EQ(scanner->openTorchButton()->title(), QStringLiteral("关灯"));
     auto* firstCapture = kits.camera.lastCapture();

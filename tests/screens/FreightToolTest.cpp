@@ -15,9 +15,9 @@
 
 namespace {
 
-const QStringList kNanshan{"中国", "广东省", "深圳市", "南山区"};
-const QStringList kPudong{"中国", "上海市", "上海市", "浦东新区"};
-const QStringList kFutian{"中国", "广东省", "深圳市", "福田区"};
+const QStringList kNanshan{"广东省", "深圳市", "南山区"};
+const QStringList kPudong{"上海市", "浦东新区"};
+const QStringList kFutian{"广东省", "深圳市", "福田区"};
 
 class FreightToolTest : public ToolScreenTest
 {

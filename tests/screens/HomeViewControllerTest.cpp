@@ -143,19 +143,20 @@ TEST_F(HomeTest, TappingABannerOpensItsPageOnlyWhenItHasOne)
 TEST_F(HomeTest, TheBoxSearchesTwelveDigitsAndWarnsOtherwise)
 {
     ui::TextField* box = home->waybillTextField();
-    ui::user::tap(box);
+    ASSERT_TRUE(ui::user::tap(box));
     ui::user::type(box, QStringLiteral("61a2"));
     EXPECT_EQ(box->text(), QStringLiteral("612")) << "keys that are no digit are refused";
     ui::user::type(box, QStringLiteral("3456789012345"));
     EXPECT_EQ(box->text(), QStringLiteral("612345678901")) << "a 13th digit is refused";
     ui::user::pressKey(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), QStringLiteral("61234567890")) << "deleting works at twelve";
-    home->searchWaybill();
+    ASSERT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view())); // "搜索" on the keyboard's bar
     ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("请输入12位运单号"));
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    ASSERT_TRUE(ui::user::tap(box, QPoint(box->width() - 2, box->height() / 2))) << "at the end of the number";
     ui::user::type(box, QStringLiteral("1"));
-    home->searchWaybill();
+    ASSERT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view()));
     ASSERT_EQ(topClass(), QStringLiteral("TRVSearchWaybillDetailViewController"));
     EXPECT_EQ(qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController())->waybillID(),
               QStringLiteral("612345678901"));
@@ -180,15 +181,16 @@ TEST_F(HomeTest, TheCameraButtonOpensTheSharedScannerForThisScreen)
 {
     auto* button = home->view()->findChild<ui::Button*>(QStringLiteral("scanButton"));
     ASSERT_NE(button, nullptr);
-    ui::user::tap(button);
+    ASSERT_TRUE(ui::user::tap(button));
     EXPECT_EQ(topClass(), QStringLiteral("TRVCodeScanViewController"));
     EXPECT_EQ(TRVCodeScanViewController::shared()->requesterClassName(), QStringLiteral("TRVHomeViewController"));
 }
 
 TEST_F(HomeTest, SpokenDigitsAreAddedUpToTwelve)
 {
-    home->waybillTextField()->setText(QStringLiteral("1234567890"));
-    home->showMic();
+    ASSERT_TRUE(ui::user::tap(home->waybillTextField()));
+    ui::user::type(home->waybillTextField(), QStringLiteral("1234567890"));
+    ASSERT_TRUE(ui::user::tap(home->toolbar()->items()[0]->view())); // the microphone
     ui::user::settle();
     ASSERT_TRUE(kits.speech.lastRecognizer()->hear(QStringLiteral("五 12345")));
     ui::user::settle();
@@ -298,7 +300,7 @@ TEST_F(HomeTest, TheKeyboardBarOffersSpeechAndASearchThatKeepsTheKeyboard)
 
     for (int item : {0, 1}) {
         SCOPED_TRACE(item);
-        ASSERT_TRUE(box->becomeFirstResponder());
+        ASSERT_TRUE(ui::user::tap(box));
         ui::user::settle();
         ASSERT_TRUE(ui::user::tap(items[item]->view()));
         ui::user::settle();
@@ -306,7 +308,7 @@ TEST_F(HomeTest, TheKeyboardBarOffersSpeechAndASearchThatKeepsTheKeyboard)
         ASSERT_NE(kits.speech.lastRecognizer(), nullptr);
         EXPECT_EQ(kits.speech.lastRecognizer()->starts(), item + 1);
     }
-    ASSERT_TRUE(box->becomeFirstResponder());
+    ASSERT_TRUE(ui::user::tap(box));
     ui::user::type(box, QStringLiteral("6789012"));
     ASSERT_TRUE(ui::user::tap(items[3]->view()));
     EXPECT_EQ(topClass(), QStringLiteral("TRVSearchWaybillDetailViewController"));
@@ -325,19 +327,26 @@ TEST_F(HomeTest, TheReturnKeyClosesTheKeyboardBeforeSearchingAndTheBarsSearchDoe
         std::function<void()> search;
         const char* frontWhenHidden;
     } cases[] = {
-        {"the bar's search", [&] { home->toolbar()->items()[3]->trigger(); }, "TRVSearchWaybillDetailViewController"},
+        {"the bar's search", [&] { EXPECT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view())); },
+         "TRVSearchWaybillDetailViewController"},
         {"the return key", [&] { ui::user::pressKey(box, Qt::Key_Return); }, "TRVHomeViewController"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         box->setText(QString());
-        ASSERT_TRUE(box->becomeFirstResponder());
+        ASSERT_TRUE(ui::user::tap(box));
         ui::user::type(box, QStringLiteral("612345678901"));
         hides.clear();
         c.search();
         ui::user::settle();
         EXPECT_EQ(topClass(), QStringLiteral("TRVSearchWaybillDetailViewController"));
         EXPECT_EQ(hides.value(0), QString::fromLatin1(c.frontWhenHidden));
+        // No server here: the route's failure comes as an alert, which the user closes.
+        ASSERT_TRUE(testing_support::waitUntil([] {
+            ui::user::settle();
+            return !ui::user::choicesOnScreen().isEmpty();
+        }));
+        ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().last()->buttonTitle(0)));
         stack->popToRootViewController(false);
         ui::user::settle();
     }

@@ -19,9 +19,9 @@ protected:
         ToolScreenTest::SetUp();
         range = show(new TRVRangeViewController);
     }
-    bool pick(const QStringList& region)
+    bool pick(const QStringList& region, int tab = 0)
     {
-        return tapRow(range->queryConditionsTV(), 0) && chooseRegion(region);
+        return tapRow(range->queryConditionsTV(), 0) && chooseRegion(region, tab);
     }
     bool query()
     {
@@ -38,7 +38,7 @@ TEST_F(RangeToolTest, AMainlandPlaceNeedsNoPostalCodeAndItsAnswerShowsAsRichText
     EXPECT_EQ(range->title(), QStringLiteral("服务范围查询"));
     EXPECT_EQ(range->queryConditionsTV()->height(), 100);
     EXPECT_FALSE(range->queryBtn()->isEnabled());
-    ASSERT_TRUE(pick({"中国", "广东省", "深圳市", "南山区"}));
+    ASSERT_TRUE(pick({"广东省", "深圳市", "南山区"}));
     EXPECT_EQ(range->regionField()->text(), QStringLiteral("广东省 深圳市 南山区"));
     EXPECT_EQ(range->rowsOfConditionTV(), 1);
     EXPECT_EQ(range->queryConditionsTV()->numberOfRows(1), 1) << "the button row";
@@ -64,7 +64,7 @@ TEST_F(RangeToolTest, AMainlandPlaceNeedsNoPostalCodeAndItsAnswerShowsAsRichText
 
 TEST_F(RangeToolTest, ACountryAbroadAsksForAPostalCodeBeforeTheQuery)
 {
-    ASSERT_TRUE(pick({"美国", "加利福尼亚州", "洛杉矶"}));
+    ASSERT_TRUE(pick({"美国"}, 2));
     EXPECT_EQ(range->rowsOfConditionTV(), 2);
     EXPECT_EQ(range->queryConditionsTV()->height(), 146);
     EXPECT_FALSE(range->queryBtn()->isEnabled()) << "no postal code yet";
@@ -80,7 +80,7 @@ TEST_F(RangeToolTest, ACountryAbroadAsksForAPostalCodeBeforeTheQuery)
     EXPECT_TRUE(range->resultView()->toPlainText().contains(QStringLiteral("邮编 90001")));
 
     // Back to a mainland place: the postal code row and its text go.
-    ASSERT_TRUE(pick({"中国", "北京市", "北京市", "朝阳区"}));
+    ASSERT_TRUE(pick({"北京市", "朝阳区"}));
     EXPECT_EQ(range->rowsOfConditionTV(), 1);
     EXPECT_EQ(range->postalCode(), QString());
 
@@ -97,7 +97,7 @@ TEST_F(RangeToolTest, ACountryAbroadAsksForAPostalCodeBeforeTheQuery)
 
 TEST_F(RangeToolTest, ClearingAllHistoryAsksFirst)
 {
-    ASSERT_TRUE(pick({"中国", "上海市", "上海市", "黄浦区"}));
+    ASSERT_TRUE(pick({"上海市", "黄浦区"}));
     ASSERT_TRUE(query());
     EXPECT_EQ(range->queryResult(), QStringLiteral("服务范围：<b>上海市</b>：<font color=\"#eb1d21\">全境派送</font>"))
         << "nothing about places not served";

@@ -371,7 +371,7 @@ TEST_F(StartupTest, ShareAnswersComeBackThroughTheUrlOfTheirApplication)
         EXPECT_TRUE(delegate->openURL(c.url, c.source));
         ui::user::settle();
         EXPECT_EQ(alertsOnScreen(), c.success ? QStringList{"|分享成功！|确定"} : QStringList{});
-        ui::user::pressChoiceButton(QStringLiteral("确定"));
+        EXPECT_EQ(ui::user::pressChoiceButton(QStringLiteral("确定")), c.success);
         ui::user::settle();
     }
     EXPECT_EQ(kits.weibo.openedURLs().size(), 2);

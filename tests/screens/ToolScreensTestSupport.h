@@ -8,7 +8,9 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
-#include "UI/Common/QueryTool/TRVRegionChoiceViewController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "AddressPickerTestSupport.h"
 
 #include "UserDefaults.h"
 #include "overlays/ChoiceView.h"
@@ -20,6 +22,45 @@
 #include "testing/Snapshot.h"
 
 #include <QStringList>
+
+// Goes through the region picker on top of `stack` as a person does: the tab
+// first (0 mainland, 1 Hong Kong, Macau and Taiwan, 2 overseas), then each
+// place by its name, scrolling the grid to it; true once the picker has
+// handed its choice back and gone.
+inline bool choosePlaces(ui::NavigationController* stack, const QStringList& names, int tab = 0)
+{
+    auto* picker = qobject_cast<TRVAddressPickerViewController*>(stack->topViewController());
+    if (!picker)
+        return false;
+    if (tab != 0 && !ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(tab).center()))
+        return false;
+    ui::user::settle();
+    for (const QString& name : names) {
+        if (stack->topViewController() != picker)
+            break;
+        bool tapped = false;
+        for (int swipes = 0; swipes < 12 && !tapped; ++swipes) {
+            if (AddressCollectionCell* cell = address_picker::visibleCell(picker, name)) {
+                if (!ui::user::tap(cell))
+                    return false;
+                tapped = true;
+                break;
+            }
+            ui::CollectionView* grid = picker->addressCV();
+            const int h = grid->height();
+            if (!ui::user::drag(grid, QPoint(160, h - 20), QPoint(160, h / 3)))
+                return false;
+            testing_support::clock().advance(2000);
+            ui::user::settle();
+        }
+        if (!tapped)
+            return false;
+        ui::user::settle();
+    }
+    testing_support::clock().advance(TRVPageUtility::DelayMs + 500);
+    ui::user::settle();
+    return stack->topViewController() != picker;
+}
 
 class ToolScreenTest : public testing::Test
 {
@@ -86,19 +127,7 @@ protected:
         ui::TableViewCell* cell = table->cellForRow(path);
         return cell && ui::user::tap(cell);
     }
-    // Goes through the region choice on top, level by level, and back.
-    bool chooseRegion(const QStringList& names)
-    {
-        auto* choice = top<TRVRegionChoiceViewController>();
-        if (!choice)
-            return false;
-        for (const QString& name : names) {
-            if (!tapRowWithText(choice->tableView(), name))
-                return false;
-        }
-        advance(500);
-        return top<TRVRegionChoiceViewController>() == nullptr;
-    }
+    bool chooseRegion(const QStringList& names, int tab = 0) { return choosePlaces(navigation, names, tab); }
     static QStringList alertsOnScreen()
     {
         QStringList shown;

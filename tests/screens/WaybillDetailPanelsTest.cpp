@@ -232,13 +232,13 @@ TEST_F(WaybillDetailPanelsTest, SmsCodeAnswersThatCarryNoPictureAreFailures)
         TRVSearchWaybillImageAuthorizeView* form = screen->waybillImageAuthorizeView();
         ASSERT_TRUE(form->isVisible());
         const int formHeight = screen->detailViewHeight();
-        ui::user::tap(form->mobileTextField());
+        ASSERT_TRUE(ui::user::tap(form->mobileTextField()));
         ui::user::type(form->mobileTextField(), QStringLiteral("13800138000"));
         ASSERT_TRUE(ui::user::tap(form->codeButton()));
         ASSERT_TRUE(settleUntilAlert());
         EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("验证码已发送"));
         EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
-        ui::user::tap(form->codeTextField());
+        ASSERT_TRUE(ui::user::tap(form->codeTextField()));
         ui::user::type(form->codeTextField(), kSmsCode);
         ASSERT_TRUE(ui::user::tap(form->submitButton()));
         ASSERT_TRUE(settleUntil([form] { return !form->errorLabel()->text().isEmpty(); }));
@@ -260,7 +260,7 @@ TEST_F(WaybillDetailPanelsTest, RefusedCodeRequestIsToldInTheFormAndStopsTheCoun
     // The picture is withdrawn after the route said it was there.
     ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill SET wqsImageTag = 'N' WHERE waybillNo = :w"),
                                      {{QStringLiteral("w"), kLockedPicture}}));
-    ui::user::tap(form->mobileTextField());
+    ASSERT_TRUE(ui::user::tap(form->mobileTextField()));
     ui::user::type(form->mobileTextField(), QStringLiteral("13800138000"));
     ASSERT_TRUE(ui::user::tap(form->codeButton()));
     EXPECT_TRUE(form->isCountingDown());

@@ -32,7 +32,7 @@ public: // the case tables reach in through lambdas
     }
     void typeInto(ui::TextField* field, const QString& text)
     {
-        ui::user::tap(field);
+        ASSERT_TRUE(ui::user::tap(field));
         ui::user::type(field, text);
     }
     // Types the number and asks for a code, which starts the countdown.
@@ -89,9 +89,9 @@ TEST_F(WaybillImageAuthorizeViewTest, CodeButtonNeedsElevenDigitsAndCountsOnce)
     EXPECT_FALSE(form->codeButton()->isEnabled());
 
     // While counting the button cannot be touched: no second request.
-    ui::user::tap(form->codeButton());
+    ASSERT_TRUE(ui::user::tap(form->codeButton()));
     advance(TRVSearchWaybillImageAuthorizeView::TickMs);
-    ui::user::tap(form->codeButton());
+    ASSERT_TRUE(ui::user::tap(form->codeButton()));
     EXPECT_EQ(codeRequests, 1);
     EXPECT_EQ(form->codeButton()->title(), QStringLiteral("89秒后重发"));
 }
@@ -191,7 +191,10 @@ TEST_F(WaybillImageAuthorizeViewTest, SubmitChecksBothLengths)
         typeInto(form->codeTextField(), QString::fromLatin1(c.code));
         EXPECT_EQ(form->submitButton()->isEnabled(), c.submitTouchable);
         EXPECT_EQ(form->submitButton()->layer().backgroundColor, c.submitTouchable ? kRed : kGrey);
-        form->submitButtonTouched();
+        if (c.submitTouchable)
+            ASSERT_TRUE(ui::user::tap(form->submitButton()));
+        else
+            form->submitButtonTouched(); // as the button's action would, were it touchable
         EXPECT_EQ(form->errorLabel()->text(), QString::fromUtf8(c.error));
         EXPECT_EQ(submits, c.submitted ? 1 : 0);
     }

@@ -16,6 +16,7 @@
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
+#include "controllers/BarButtonItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/View.h"
@@ -63,6 +64,11 @@ protected:
         testing_support::clock().advance(ms);
         ui::user::settle();
     }
+    // A button of the detail's tab strip.
+    static ui::Button* tab(TRVSearchWaybillDetailViewController* screen, int tag)
+    {
+        return qobject_cast<ui::Button*>(ui::viewWithTag(screen->functionTabView(), tag));
+    }
     TRVSearchWaybillDetailViewController* detail() const
     {
         return qobject_cast<TRVSearchWaybillDetailViewController*>(navigation->topViewController());
@@ -70,7 +76,7 @@ protected:
     // Types a number into the query screen and searches it with Return.
     void search(const QString& number)
     {
-        ui::user::tap(query->waybillTextField());
+        ASSERT_TRUE(ui::user::tap(query->waybillTextField()));
         query->waybillTextField()->clear();
         ui::user::type(query->waybillTextField(), number);
         ui::user::pressKey(query->waybillTextField(), Qt::Key_Return);
@@ -111,7 +117,7 @@ protected:
 
 TEST_F(WaybillTrackingTest, TypedNumberShowsItsRouteLatestFirstAndIsRemembered)
 {
-    ui::user::tap(query->waybillTextField());
+    ASSERT_TRUE(ui::user::tap(query->waybillTextField()));
     ui::user::type(query->waybillTextField(), QStringLiteral("6123a4567890"));
     EXPECT_EQ(query->waybillTextField()->text(), QStringLiteral("61234567890")) << "the letter is refused";
     ui::user::pressKey(query->waybillTextField(), Qt::Key_Return);
@@ -128,6 +134,7 @@ TEST_F(WaybillTrackingTest, TypedNumberShowsItsRouteLatestFirstAndIsRemembered)
     EXPECT_EQ(detail()->waybillID(), kDelivered);
     ASSERT_TRUE(waitForAnswer());
     ASSERT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    EXPECT_EVERY_CONTROL_IN_REACH(window.get());
 
     TRVSearchWaybillDetailViewController* screen = detail();
     EXPECT_EQ(screen->waybillNumLabel()->text(), kDelivered);
@@ -182,9 +189,9 @@ TEST_F(WaybillTrackingTest, UnknownNumberShowsTheServersMessageAndGoesBack)
 
 TEST_F(WaybillTrackingTest, SearchButtonNeedsTwelveCharacters)
 {
-    ui::user::tap(query->waybillTextField());
+    ASSERT_TRUE(ui::user::tap(query->waybillTextField()));
     ui::user::type(query->waybillTextField(), QStringLiteral("6123"));
-    query->searchButtonTouched();
+    ASSERT_TRUE(ui::user::tap(query->toolbar()->items()[3]->view())); // "搜索" on the keyboard's bar
     const QList<ui::ChoiceView*> alerts = ui::user::choicesOnScreen();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first()->message(), QStringLiteral("请输入12位运单号"));
@@ -224,9 +231,9 @@ TEST_F(WaybillTrackingTest, ScanResultsReachOnlyTheScreenThatAsked)
 
 TEST_F(WaybillTrackingTest, SpeechAppendsDigitsAndNeverSearches)
 {
-    ui::user::tap(query->waybillTextField());
+    ASSERT_TRUE(ui::user::tap(query->waybillTextField()));
     ui::user::type(query->waybillTextField(), QStringLiteral("6123456789"));
-    query->showMic();
+    ASSERT_TRUE(ui::user::tap(query->toolbar()->items()[0]->view())); // the microphone
     auto* recognizer = kits.speech.lastRecognizer();
     ASSERT_NE(recognizer, nullptr);
     EXPECT_EQ(recognizer->starts(), 1);
@@ -263,18 +270,20 @@ TEST_F(WaybillTrackingTest, HistoryRowsOpenSwipeAwayAndClear)
     // Swiping the first row away deletes its stored row too.
     ASSERT_TRUE(ui::user::swipe(query->tableview()->cellForRow({0, 0}), -120));
     ASSERT_NE(query->tableview()->deleteConfirmationButton(), nullptr);
-    ui::user::tap(query->tableview()->deleteConfirmationButton());
+    ASSERT_TRUE(ui::user::tap(query->tableview()->deleteConfirmationButton()));
     ui::user::settle();
     EXPECT_EQ(historyNumbers(), QStringList{kDelivered});
     query->loadData();
     EXPECT_EQ(historyNumbers(), QStringList{kDelivered});
 
     // Clearing asks first; "取消" keeps the history, "确定" empties it.
-    query->clearButtonTouched();
+    auto* clear = query->tableview()->findChild<ui::Button*>(QStringLiteral("clearHistoryButton"));
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(ui::user::tap(clear));
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
     query->loadData();
     EXPECT_EQ(historyNumbers(), QStringList{kDelivered});
-    query->clearButtonTouched();
+    ASSERT_TRUE(ui::user::tap(clear));
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("清空全部?"));
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     EXPECT_TRUE(historyNumbers().isEmpty());
@@ -290,22 +299,22 @@ TEST_F(WaybillTrackingTest, LockedPictureAsksForTheSmsCodeWithDigitOnlyFields)
     EXPECT_TRUE(screen->isSMS());
     auto* signTab = qobject_cast<ui::Button*>(ui::viewWithTag(screen->functionTabView(), TRVWaybillDetailRules::SignImageTabTag));
     ASSERT_NE(signTab, nullptr);
-    ui::user::tap(signTab);
+    ASSERT_TRUE(ui::user::tap(signTab));
     ui::user::settle();
     EXPECT_TRUE(signTab->isSelected());
     TRVSearchWaybillImageAuthorizeView* form = screen->waybillImageAuthorizeView();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(screen->routeTableView()->isVisible());
 
-    ui::user::tap(form->mobileTextField());
+    ASSERT_TRUE(ui::user::tap(form->mobileTextField()));
     ui::user::type(form->mobileTextField(), QString::fromUtf8("138１a0000000000"));
     EXPECT_EQ(form->mobileTextField()->text(), QStringLiteral("13800000000"));
-    ui::user::tap(form->codeTextField());
+    ASSERT_TRUE(ui::user::tap(form->codeTextField()));
     ui::user::type(form->codeTextField(), QStringLiteral("1234567"));
     EXPECT_EQ(form->codeTextField()->text(), QStringLiteral("123456"));
 
     // The memo takes ten characters and is kept on Return.
-    ui::user::tap(screen->memoTextField());
+    ASSERT_TRUE(ui::user::tap(screen->memoTextField()));
     ui::user::type(screen->memoTextField(), QStringLiteral("abcdefghijk"));
     EXPECT_EQ(screen->memoTextField()->text(), QStringLiteral("abcdefghij"));
     ui::user::pressKey(screen->memoTextField(), Qt::Key_Return);
@@ -318,13 +327,14 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     ASSERT_TRUE(waitForAnswer());
     TRVSearchWaybillDetailViewController* screen = detail();
     ASSERT_NE(screen, nullptr);
-    screen->showSignImageButtonTouched();
+    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::SignImageTabTag)));
     TRVSearchWaybillImageAuthorizeView* form = screen->waybillImageAuthorizeView();
     ASSERT_TRUE(form->isVisible());
+    EXPECT_EVERY_CONTROL_IN_REACH(window.get());
 
-    ui::user::tap(form->mobileTextField());
+    ASSERT_TRUE(ui::user::tap(form->mobileTextField()));
     ui::user::type(form->mobileTextField(), QStringLiteral("13800000000"));
-    ui::user::tap(form->codeButton());
+    ASSERT_TRUE(ui::user::tap(form->codeButton()));
     ASSERT_TRUE(testing_support::waitUntil([] {
         ui::user::settle();
         return !ui::user::choicesOnScreen().isEmpty();
@@ -336,9 +346,9 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/waybill-sms-countdown.png")));
 
     // A wrong code: the server's word in the form, whose entries stay.
-    ui::user::tap(form->codeTextField());
+    ASSERT_TRUE(ui::user::tap(form->codeTextField()));
     ui::user::type(form->codeTextField(), QStringLiteral("654321"));
-    ui::user::tap(form->submitButton());
+    ASSERT_TRUE(ui::user::tap(form->submitButton()));
     ASSERT_TRUE(testing_support::waitUntil([form] {
         ui::user::settle();
         return !form->errorLabel()->text().isEmpty();
@@ -346,9 +356,12 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     EXPECT_EQ(form->errorLabel()->text(), QStringLiteral("验证码错误"));
     EXPECT_EQ(form->mobileTextField()->text(), QStringLiteral("13800000000"));
 
-    form->codeTextField()->clear();
+    ui::TextField* code = form->codeTextField();
+    ASSERT_TRUE(ui::user::tap(code, QPoint(code->width() - 2, code->height() / 2))) << "after the wrong code";
+    for (int i = 0; i < 6; ++i)
+        ui::user::pressKey(form->codeTextField(), Qt::Key_Backspace);
     ui::user::type(form->codeTextField(), QStringLiteral("123456"));
-    ui::user::tap(form->submitButton());
+    ASSERT_TRUE(ui::user::tap(form->submitButton()));
     ASSERT_TRUE(testing_support::waitUntil([screen] {
         ui::user::settle();
         return !screen->signImageView()->image().isNull();
@@ -360,9 +373,9 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     EXPECT_EQ(screen->detailViewHeight(), screen->detailView()->width() * picture.height() / picture.width());
 
     // Back to the route and to the picture again: shown at once, nothing asked.
-    screen->showRouteTableButtonTouched();
+    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::RouteTabTag)));
     EXPECT_TRUE(screen->routeTableView()->isVisible());
-    screen->showSignImageButtonTouched();
+    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::SignImageTabTag)));
     EXPECT_TRUE(screen->signImageView()->isVisible());
     EXPECT_EQ(facade.service.httpQueue().activeOperationCount(), 0);
 }

@@ -170,7 +170,7 @@ TEST_F(AlertsTest, ActionSheetNumbersDestructiveFirstAndCancelLast)
         sheet->showInView(window->rootView());
         EXPECT_EQ(ActionSheet::visibleSheets(), QList<ActionSheet*>{sheet});
         EXPECT_GT(sheet->buttonWidget(0)->mapTo(window.get(), QPoint()).y(), 300) << "at the bottom of the window";
-        ui::user::tap(window.get(), QPoint(160, 40));
+        ASSERT_TRUE(ui::user::tap(window.get(), QPoint(160, 40)));
         if (c.outsideTouch >= 0) {
             EXPECT_EQ(recorder.events, QStringList{QStringLiteral("sheet:123456:%1").arg(c.outsideTouch)});
         } else {
@@ -224,7 +224,7 @@ TEST_F(AlertsTest, OverlayClosesOnATouchOutsideAfterItsFadeOrAtOnceWhenItsConten
     EXPECT_FALSE(overlay->isClosing());
     EXPECT_TRUE(ui::user::tap(window.get(), QPoint(10, 100)));
     EXPECT_TRUE(overlay->isClosing());
-    ui::user::tap(window.get(), QPoint(10, 100)); // a second touch during the fade is harmless
+    ASSERT_TRUE(ui::user::tap(window.get(), QPoint(10, 100))); // a second touch during the fade is harmless
     advance(Overlay::FadeMs - 1);
     EXPECT_EQ(closed, 0);
     advance(1);

@@ -57,13 +57,13 @@ TEST_F(ControlsTest, ButtonFallsBackToItsNormalStateAndFiresOnTouchDownAndUp)
     QStringList events;
     QObject::connect(button, &Button::pressed, [&] { events << "down"; });
     QObject::connect(button, &Button::clicked, [&] { events << "up"; });
-    ui::user::touchDown(button);
+    ASSERT_TRUE(ui::user::touchDown(button));
     EXPECT_EQ(events, QStringList{"down"});
     EXPECT_EQ(button->currentState(), Button::State::Highlighted);
     ui::user::release();
     EXPECT_EQ(events, (QStringList{"down", "up"}));
     button->setEnabled(false);
-    ui::user::tap(button);
+    ASSERT_TRUE(ui::user::tap(button));
     EXPECT_EQ(events.size(), 2) << "a disabled button does nothing";
 }
 
@@ -171,12 +171,12 @@ TEST_F(ControlsTest, SwitchesBoxesAndSegmentsReportOnlyUserChanges)
     segments->setSelectedIndex(0);
     EXPECT_TRUE(events.isEmpty());
 
-    ui::user::tap(toggle);
-    ui::user::tap(box);
-    ui::user::tap(segments, segments->segmentRect(2).center());
-    ui::user::tap(segments, segments->segmentRect(2).center()); // already selected
+    ASSERT_TRUE(ui::user::tap(toggle));
+    ASSERT_TRUE(ui::user::tap(box));
+    ASSERT_TRUE(ui::user::tap(segments, segments->segmentRect(2).center()));
+    ASSERT_TRUE(ui::user::tap(segments, segments->segmentRect(2).center())); // already selected
     segments->setSegmentEnabled(1, false);
-    ui::user::tap(segments, segments->segmentRect(1).center());
+    ASSERT_TRUE(ui::user::tap(segments, segments->segmentRect(1).center()));
     EXPECT_EQ(events, (QStringList{"switch:0", "box:0", "segment:2"}));
     EXPECT_EQ(segments->selectedIndex(), 2);
     EXPECT_FALSE(toggle->isOn());
@@ -189,9 +189,9 @@ TEST_F(ControlsTest, PageControlMovesOnePageTowardsTheTouch)
     dots->setNumberOfPages(4);
     QList<int> reported;
     QObject::connect(dots, &PageControl::valueChanged, [&](int page) { reported << page; });
-    ui::user::tap(dots, QPoint(300, 18));
-    ui::user::tap(dots, QPoint(300, 18));
-    ui::user::tap(dots, QPoint(10, 18));
+    ASSERT_TRUE(ui::user::tap(dots, QPoint(300, 18)));
+    ASSERT_TRUE(ui::user::tap(dots, QPoint(300, 18)));
+    ASSERT_TRUE(ui::user::tap(dots, QPoint(10, 18)));
     EXPECT_EQ(reported, (QList<int>{1, 2, 1}));
     dots->setHidesForSinglePage(true);
     dots->setNumberOfPages(1);
@@ -235,7 +235,7 @@ TEST_F(ControlsTest, PickerWheelsTurnByTouchWheelAndDrag)
 
     QWidget* days = picker->componentView(0);
     // A touch one row below the band moves the wheel one row on.
-    ui::user::tap(days, QPoint(days->width() / 2, 108 + PickerView::RowHeight));
+    ASSERT_TRUE(ui::user::tap(days, QPoint(days->width() / 2, 108 + PickerView::RowHeight)));
     EXPECT_EQ(picker->selectedRow(0), 1);
     EXPECT_EQ(picker->numberOfRows(1), 1);
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -243,10 +243,10 @@ TEST_F(ControlsTest, PickerWheelsTurnByTouchWheelAndDrag)
     QApplication::sendEvent(days, &wheel);
     EXPECT_EQ(picker->selectedRow(0), 2);
     EXPECT_EQ(picker->numberOfRows(1), 3);
-    ui::user::drag(picker->componentView(1), QPoint(40, 150), QPoint(40, 150 - 2 * PickerView::RowHeight));
+    ASSERT_TRUE(ui::user::drag(picker->componentView(1), QPoint(40, 150), QPoint(40, 150 - 2 * PickerView::RowHeight)));
     EXPECT_EQ(picker->selectedRow(1), 2);
     EXPECT_EQ(slots.chosen, (QStringList{"0:1", "0:2", "1:2"}));
-    ui::user::tap(days, QPoint(days->width() / 2, 108 + 3 * PickerView::RowHeight));
+    ASSERT_TRUE(ui::user::tap(days, QPoint(days->width() / 2, 108 + 3 * PickerView::RowHeight)));
     EXPECT_EQ(picker->selectedRow(0), 2) << "no row beyond the last";
 
     slots.days = {"12-12"};

@@ -184,9 +184,9 @@ TEST_F(PresentationTest, TouchesNoSubviewTookReachTheScreen)
     button->setTitle(QStringLiteral("查询"));
     button->setGeometry(100, 100, 120, 44);
     button->show();
-    ui::user::tap(button);
+    ASSERT_TRUE(ui::user::tap(button));
     EXPECT_TRUE(screen->touches.isEmpty());
-    ui::user::tap(screen->view(), QPoint(30, 300));
+    ASSERT_TRUE(ui::user::tap(screen->view(), QPoint(30, 300)));
     EXPECT_EQ(screen->touches, QList<QPoint>{QPoint(30, 300)});
 }
 

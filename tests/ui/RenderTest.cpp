@@ -156,7 +156,7 @@ TEST_F(RenderTest, ListScreen)
     segments->show();
     table->reloadData();
     table->refreshHeader()->beginRefreshing();
-    ui::user::swipe(table->cellForRow({1, 1}), -120);
+    ASSERT_TRUE(ui::user::swipe(table->cellForRow({1, 1}), -120));
     render("list-screen");
 }
 

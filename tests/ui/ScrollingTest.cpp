@@ -101,14 +101,14 @@ TEST_F(ScrollingTest, GridSelectsOneOrSeveralItemsAndAsksFirst)
     view->setDelegate(&grid);
     view->show();
     view->reloadData();
-    ui::user::tap(view->cellForItem({0, 1}));
-    ui::user::tap(view->cellForItem({0, 2}));
+    ASSERT_TRUE(ui::user::tap(view->cellForItem({0, 1})));
+    ASSERT_TRUE(ui::user::tap(view->cellForItem({0, 2})));
     EXPECT_EQ(grid.events, (QStringList{"select:0.1", "deselect:0.1", "select:0.2"}));
     view->setAllowsMultipleSelection(true);
     grid.events.clear();
-    ui::user::tap(view->cellForItem({1, 0}));
-    ui::user::tap(view->cellForItem({1, 2}));
-    ui::user::tap(view->cellForItem({0, 2}));
+    ASSERT_TRUE(ui::user::tap(view->cellForItem({1, 0})));
+    ASSERT_TRUE(ui::user::tap(view->cellForItem({1, 2})));
+    ASSERT_TRUE(ui::user::tap(view->cellForItem({0, 2})));
     EXPECT_EQ(grid.events, (QStringList{"select:1.0", "deselect:0.2"}));
     EXPECT_EQ(view->indexPathsForSelectedItems(), (QList<IndexPath>{{1, 0}}));
     EXPECT_TRUE(view->cellForItem({1, 0})->isSelected());
@@ -130,18 +130,18 @@ TEST_F(ScrollingTest, PagesTurnByASwipeOfAQuarterPageOrByTheDots)
     QList<int> turned;
     QObject::connect(paging, &PagingView::currentPageChanged, [&](int page) { turned << page; });
 
-    ui::user::drag(paging, QPoint(250, 80), QPoint(200, 80));
+    ASSERT_TRUE(ui::user::drag(paging, QPoint(250, 80), QPoint(200, 80)));
     advance(ScrollView::SettleMs);
     EXPECT_EQ(paging->currentPage(), 0) << "less than a quarter page springs back";
-    ui::user::drag(paging, QPoint(250, 80), QPoint(150, 80));
+    ASSERT_TRUE(ui::user::drag(paging, QPoint(250, 80), QPoint(150, 80)));
     advance(ScrollView::SettleMs);
     EXPECT_EQ(paging->currentPage(), 1);
     EXPECT_EQ(paging->scrollView()->contentOffset().x(), 320);
     EXPECT_EQ(paging->pageControl()->currentPage(), 1);
-    ui::user::drag(paging, QPoint(50, 80), QPoint(300, 80));
+    ASSERT_TRUE(ui::user::drag(paging, QPoint(50, 80), QPoint(300, 80)));
     advance(ScrollView::SettleMs);
     EXPECT_EQ(paging->currentPage(), 0) << "one page at a time, even for a long swipe";
-    ui::user::tap(paging->pageControl(), QPoint(300, 15));
+    ASSERT_TRUE(ui::user::tap(paging->pageControl(), QPoint(300, 15)));
     advance(ScrollView::SettleMs);
     EXPECT_EQ(paging->scrollView()->contentOffset().x(), 320);
     EXPECT_EQ(turned, (QList<int>{1, 0, 1}));
@@ -171,15 +171,17 @@ TEST_F(ScrollingTest, ZoomingViewFitsZoomsAndTellsSingleFromDoubleTaps)
         doubles << p;
         zoom->zoomToRect(QRectF(p.x() - 160, p.y() - 120, 320, 240), true);
     });
-    ui::user::tap(photo, QPoint(160, 120));
+    // The picture passes its touches on to the zooming view.
+    const auto onPhoto = [&](QPoint p) { return photo->mapTo(zoom, p); };
+    ASSERT_TRUE(ui::user::tap(zoom, onPhoto(QPoint(160, 120))));
     advance(ZoomingScrollView::DoubleTapMs - 1);
     EXPECT_TRUE(singles.isEmpty()) << "waits for a second tap";
     advance(1);
     ASSERT_EQ(singles.size(), 1);
     EXPECT_EQ(singles.first(), QPointF(320, 240));
 
-    ui::user::tap(photo, QPoint(80, 60));
-    ui::user::tap(photo, QPoint(80, 60));
+    ASSERT_TRUE(ui::user::tap(zoom, onPhoto(QPoint(80, 60))));
+    ASSERT_TRUE(ui::user::tap(zoom, onPhoto(QPoint(80, 60))));
     advance(ZoomingScrollView::DoubleTapMs);
     EXPECT_EQ(singles.size(), 1);
     ASSERT_EQ(doubles.size(), 1);
@@ -214,10 +216,10 @@ TEST_F(ScrollingTest, SwipeRowsReportHowFarAndWhichWay)
     table->setDataSource(&rows);
     table->show();
     table->reloadData();
-    ui::user::drag(table->cellForRow({0, 0}), QPoint(20, 22), QPoint(100, 22));
-    ui::user::drag(table->cellForRow({0, 0}), QPoint(20, 22), QPoint(250, 22));
-    ui::user::drag(table->cellForRow({0, 1}), QPoint(300, 22), QPoint(220, 22));
-    ui::user::drag(table->cellForRow({0, 1}), QPoint(300, 22), QPoint(280, 22));
+    ASSERT_TRUE(ui::user::drag(table->cellForRow({0, 0}), QPoint(20, 22), QPoint(100, 22)));
+    ASSERT_TRUE(ui::user::drag(table->cellForRow({0, 0}), QPoint(20, 22), QPoint(250, 22)));
+    ASSERT_TRUE(ui::user::drag(table->cellForRow({0, 1}), QPoint(300, 22), QPoint(220, 22)));
+    ASSERT_TRUE(ui::user::drag(table->cellForRow({0, 1}), QPoint(300, 22), QPoint(280, 22)));
     const auto code = [](SwipeCell::Swipe s) { return QString::number(int(s)); };
     EXPECT_EQ(rows.swipes, (QStringList{"0:" + code(SwipeCell::Swipe::ShortRight), "0:" + code(SwipeCell::Swipe::LongRight),
                                          "1:" + code(SwipeCell::Swipe::ShortLeft)}));

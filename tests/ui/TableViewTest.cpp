@@ -243,9 +243,9 @@ TEST_F(TableViewTest, TappingRowsSelectsOneAtATimeOrSeveralInMultipleSelection)
 
     source.events.clear();
     table->setAllowsMultipleSelection(true);
-    ui::user::tap(table->cellForRow({0, 0}));
-    ui::user::tap(table->cellForRow({0, 2}));
-    ui::user::tap(table->cellForRow({0, 0}));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 0})));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 2})));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 0})));
     EXPECT_EQ(source.events, (QStringList{"select:0.0", "select:0.2", "deselect:0.0"}));
     EXPECT_EQ(table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 2}}));
     table->reloadData();
@@ -260,8 +260,8 @@ TEST_F(TableViewTest, EditingWithMultipleSelectionMarksRowsAndLeavingClearsThem)
     table->setEditing(true);
     EXPECT_TRUE(table->isEditing());
     EXPECT_EQ(table->cellForRow({0, 0})->editingControl(), TableViewCell::EditingControl::Check);
-    ui::user::tap(table->cellForRow({0, 1}));
-    ui::user::tap(table->cellForRow({0, 4}));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 1})));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 4})));
     EXPECT_EQ(table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 1}, {0, 4}}));
     table->setEditing(false);
     EXPECT_FALSE(table->isEditing());
@@ -272,7 +272,7 @@ TEST_F(TableViewTest, EditingWithMultipleSelectionMarksRowsAndLeavingClearsThem)
     table->setAllowsMultipleSelectionDuringEditing(false);
     table->setEditing(true);
     source.events.clear();
-    ui::user::tap(table->cellForRow({0, 2}));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 2})));
     EXPECT_TRUE(source.events.isEmpty());
 }
 
@@ -292,12 +292,12 @@ TEST_F(TableViewTest, SwipingAnEditableRowShowsDeleteAndTheButtonCommitsThatRow)
     EXPECT_TRUE(source.events.filter("select").isEmpty()) << "a swipe is no tap";
 
     // A touch elsewhere closes it without selecting anything.
-    ui::user::tap(table->cellForRow({0, 0}));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 0})));
     EXPECT_FALSE(table->swipedRow());
     EXPECT_TRUE(source.events.contains("end:2"));
     EXPECT_TRUE(source.events.filter("select").isEmpty());
 
-    ui::user::swipe(table->cellForRow({0, 3}), -120);
+    ASSERT_TRUE(ui::user::swipe(table->cellForRow({0, 3}), -120));
     ASSERT_TRUE(ui::user::tap(table->deleteConfirmationButton()));
     EXPECT_TRUE(source.events.contains("commit:r3"));
     EXPECT_EQ(visibleTexts(), (QStringList{"r0", "r1", "r2", "r4"}));
@@ -340,13 +340,13 @@ TEST_F(TableViewTest, ShortSwipesAndRowsThatCannotBeEditedStayClosed)
 {
     source.sections = {rows("r", 5)};
     table->reloadData();
-    ui::user::swipe(table->cellForRow({0, 1}), -150);
+    ASSERT_TRUE(ui::user::swipe(table->cellForRow({0, 1}), -150));
     EXPECT_FALSE(table->swipedRow()) << "not editable";
     source.editable = true;
-    ui::user::swipe(table->cellForRow({0, 1}), -20);
+    ASSERT_TRUE(ui::user::swipe(table->cellForRow({0, 1}), -20));
     EXPECT_FALSE(table->swipedRow()) << "too short";
     EXPECT_EQ(table->cellForRow({0, 1})->swipeOffset(), 0);
-    ui::user::swipe(table->cellForRow({0, 1}), -150);
+    ASSERT_TRUE(ui::user::swipe(table->cellForRow({0, 1}), -150));
     ASSERT_TRUE(table->swipedRow());
     table->setEditing(false);
     EXPECT_FALSE(table->swipedRow());
@@ -360,12 +360,12 @@ TEST_F(TableViewTest, PullingDownBeyondTheHeaderRefreshesAndEndingPutsTheListBac
     table->setRefreshHeader(new RefreshHeader([&] { ++refreshes; }));
     RefreshHeader* header = table->refreshHeader();
 
-    ui::user::drag(table, QPoint(160, 50), QPoint(160, 100));
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 50), QPoint(160, 100)));
     advance(ScrollView::SettleMs);
     EXPECT_EQ(refreshes, 0) << "a short pull only bounces back";
     EXPECT_EQ(table->contentOffset().y(), 0);
 
-    ui::user::drag(table, QPoint(160, 50), QPoint(160, 200));
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 50), QPoint(160, 200)));
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(header->isRefreshing());
     EXPECT_EQ(header->currentTitle(), QStringLiteral("正在刷新数据中..."));
@@ -391,7 +391,7 @@ TEST_F(TableViewTest, PullingUpBeyondTheRowsLoadsMoreUntilTheFooterIsRemoved)
     int loads = 0;
     table->setLoadMoreFooter(new LoadMoreFooter([&] { ++loads; }));
     table->setContentOffset(table->maximumOffset());
-    ui::user::drag(table, QPoint(160, 400), QPoint(160, 250));
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 400), QPoint(160, 250)));
     EXPECT_EQ(loads, 1);
     ASSERT_TRUE(table->loadMoreFooter()->isRefreshing());
     advance(ScrollView::SettleMs);
@@ -409,7 +409,7 @@ TEST_F(TableViewTest, PullingUpBeyondTheRowsLoadsMoreUntilTheFooterIsRemoved)
     ui::user::settle();
     EXPECT_EQ(table->loadMoreFooter(), nullptr);
     table->setContentOffset(table->maximumOffset());
-    ui::user::drag(table, QPoint(160, 400), QPoint(160, 250));
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 400), QPoint(160, 250)));
     EXPECT_EQ(loads, 1);
 }
 
@@ -419,7 +419,7 @@ TEST_F(TableViewTest, AShortListStillLoadsMoreWhenPulledUp)
     table->reloadData();
     int loads = 0;
     table->setLoadMoreFooter(new LoadMoreFooter([&] { ++loads; }));
-    ui::user::drag(table, QPoint(160, 300), QPoint(160, 150));
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 300), QPoint(160, 150)));
     EXPECT_EQ(loads, 1);
     advance(ScrollView::SettleMs);
     EXPECT_LE(table->loadMoreFooter()->geometry().bottom() + 1, table->height());
@@ -429,7 +429,7 @@ TEST_F(TableViewTest, ADragAcrossRowsScrollsWithoutSelecting)
 {
     source.sections = {rows("r", 50)};
     table->reloadData();
-    ui::user::drag(table->cellForRow({0, 5}), QPoint(100, 20), QPoint(100, -180));
+    ASSERT_TRUE(ui::user::drag(table->cellForRow({0, 5}), QPoint(100, 20), QPoint(100, -180)));
     advance(ScrollView::SettleMs);
     EXPECT_EQ(table->contentOffset().y(), 200);
     EXPECT_TRUE(source.events.isEmpty());

@@ -105,7 +105,7 @@ TEST_F(TextInputTest, TheDelegateSeesEveryChangeAndARefusedOneLeavesTheText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         first->setText(QString());
-        ui::user::tap(first);
+        ASSERT_TRUE(ui::user::tap(first));
         ui::user::type(first, c.typed);
         for (int i = 0; i < c.backspaces; ++i)
             ui::user::pressKey(first, Qt::Key_Backspace);
@@ -124,7 +124,7 @@ TEST_F(TextInputTest, TheDelegateSeesEveryChangeAndARefusedOneLeavesTheText)
 
 TEST_F(TextInputTest, SelectionsPasteAndCutGoThroughTheDelegate)
 {
-    ui::user::tap(first);
+    ASSERT_TRUE(ui::user::tap(first));
     first->setText(QStringLiteral("hello world"));
     first->setSelection(0, 5);
     QApplication::clipboard()->setText(QStringLiteral("bye\nnow"));
@@ -154,6 +154,7 @@ TEST_F(TextInputTest, DigitKeyboardsTypeOnlyTheirKeys)
                           {TextField::KeyboardType::PhonePad, "+860755*123"},
                           {TextField::KeyboardType::DecimalPad, "860755.123"},
                           {TextField::KeyboardType::Default, "+86-0755*a.123"}};
+    ASSERT_TRUE(ui::user::tap(first));
     for (const Case& c : cases) {
         first->setText(QString());
         first->setKeyboardType(c.type);
@@ -181,7 +182,7 @@ TEST_F(TextInputTest, ADelegateMayRewriteTheFieldWhileItIsAsked)
         QStringList seen;
     } rewriter;
     first->setDelegate(&rewriter);
-    ui::user::tap(first);
+    ASSERT_TRUE(ui::user::tap(first));
     ui::user::type(first, QStringLiteral("ab"));
     ui::user::pressKey(first, Qt::Key_Backspace);
     EXPECT_EQ(rewriter.seen, (QStringList{"a", "ab", "a"}));
@@ -193,14 +194,14 @@ TEST_F(TextInputTest, ADelegateMayRewriteTheFieldWhileItIsAsked)
 TEST_F(TextInputTest, TheClearButtonAsksFirst)
 {
     first->setClearButtonMode(TextField::ViewMode::WhileEditing);
-    ui::user::tap(first);
+    ASSERT_TRUE(ui::user::tap(first));
     ui::user::type(first, QStringLiteral("13800138000"));
     ASSERT_TRUE(first->clearButton()->isVisible());
     recorder.clearAllowed = false;
     EXPECT_TRUE(ui::user::tap(first->clearButton()));
     EXPECT_EQ(first->text(), QStringLiteral("13800138000"));
     recorder.clearAllowed = true;
-    ui::user::tap(first->clearButton());
+    ASSERT_TRUE(ui::user::tap(first->clearButton()));
     EXPECT_TRUE(first->text().isEmpty());
     EXPECT_FALSE(first->clearButton()->isVisible()) << "nothing left to clear";
     EXPECT_EQ(recorder.calls.filter("clear").size(), 2);
@@ -216,7 +217,7 @@ TEST_F(TextInputTest, ReturnMovesTheKeyboardToTheNextField)
     };
     int exits = 0;
     QObject::connect(first, &TextField::editingDidEndOnExit, [&] { ++exits; });
-    ui::user::tap(first);
+    ASSERT_TRUE(ui::user::tap(first));
     recorder.calls.clear();
     ui::user::pressKey(first, Qt::Key_Return);
     EXPECT_EQ(recorder.calls, (QStringList{"return:first", "didEnd:first", "shouldBegin:second", "didBegin:second"}));
@@ -225,16 +226,15 @@ TEST_F(TextInputTest, ReturnMovesTheKeyboardToTheNextField)
     EXPECT_EQ(Keyboard::shared().firstResponder(), second);
 
     recorder.calls.clear();
-    ui::user::tap(first);
+    ASSERT_TRUE(ui::user::tap(first));
     EXPECT_EQ(recorder.calls, (QStringList{"shouldBegin:first", "didEnd:second", "didBegin:first"}));
 
     recorder.beginAllowed = false;
     root->endEditing();
     EXPECT_EQ(Keyboard::shared().firstResponder(), nullptr);
-    ui::user::tap(second);
+    ASSERT_TRUE(ui::user::tap(second));
     EXPECT_FALSE(second->isFirstResponder()) << "the delegate said no";
-    ui::user::type(second, QStringLiteral("x"));
-    EXPECT_TRUE(second->text().isEmpty());
+    EXPECT_FALSE(ui::user::hasKeyboard(second)) << "keys typed now do not reach it";
 }
 
 TEST_F(TextInputTest, KeyboardNotificationsCarryTheFramesOfTheDockedViews)
@@ -276,6 +276,7 @@ TEST_F(TextInputTest, KeyboardNotificationsCarryTheFramesOfTheDockedViews)
 TEST_F(TextInputTest, SecureEntryHidesTheTextButKeepsIt)
 {
     first->setSecureTextEntry(true);
+    ASSERT_TRUE(ui::user::tap(first));
     ui::user::type(first, QStringLiteral("s3cret"));
     EXPECT_EQ(first->text(), QStringLiteral("s3cret"));
     EXPECT_EQ(first->displayText().size(), 6);
@@ -304,7 +305,7 @@ TEST_F(TextInputTest, TextViewAsksAboutEveryChangeIncludingTheReturnKey)
     view->setDelegate(&recorder);
     view->setText(QStringLiteral("set"));
     EXPECT_TRUE(recorder.calls.isEmpty());
-    ui::user::tap(view);
+    ASSERT_TRUE(ui::user::tap(view));
     ui::user::type(view, QStringLiteral("!\n"));
     EXPECT_EQ(recorder.calls, (QStringList{"change:3,0,!", "didChange:set!", "change:4,0,\\n", "didChange:set!\n"}));
     recorder.refuseReturn = true;
@@ -351,11 +352,11 @@ TEST_F(TextInputTest, SearchBarReportsTypingSearchAndCancel)
     bar.setGeometry(0, 300, 320, 44);
     bar.setDelegate(&barRecorder);
     bar.show();
-    ui::user::tap(&bar);
+    ASSERT_TRUE(ui::user::tap(&bar));
     ASSERT_TRUE(bar.cancelButton()->isVisible());
     ui::user::type(&bar, QStringLiteral("南山"));
     ui::user::pressKey(&bar, Qt::Key_Return);
-    ui::user::tap(bar.cancelButton());
+    ASSERT_TRUE(ui::user::tap(bar.cancelButton()));
     EXPECT_EQ(barRecorder.calls, (QStringList{"begin", "text:南", "text:南山", "search:南山", "cancel"}));
     EXPECT_FALSE(bar.isFirstResponder());
     EXPECT_FALSE(bar.cancelButton()->isVisible());

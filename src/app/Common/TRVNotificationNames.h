@@ -21,4 +21,8 @@ inline const QString AuthorizeFail = QStringLiteral("TRVAuthorizeFailNotificatio
 // holding the code, userInfo "className" the requesting screen's class name.
 inline const QString CodeScanFinished = QStringLiteral("TRVCodeScanFinishedNotification");
 
+// Posted, without object, by the mainland login after a password login asked
+// for by the Discover tab (the login's model text "2").
+inline const QString LoginSuccess = QStringLiteral("TRVLoginSuccessNotification");
+
 } // namespace TRVNotificationNames

@@ -67,8 +67,11 @@ TEST(AccountConversion, TheEnvelopeRuleHoldsForFailuresAndMissingParts)
          Error::success(), "0", "003", "用户名或密码错误"},
         {"an expired login", accountReply("0", QVariantMap{}, "登录已失效", "001"), Error::success(), "0", "001",
          "登录已失效"},
-        {"no message at all gives the empty text",
-         QVariantMap{{"status", "0"}}, Error::success(), "0", std::nullopt, ""},
+        {"a refusal without a message tells of the network", QVariantMap{{"status", "0"}}, Error::success(), "0",
+         std::nullopt, "网络异常"},
+        {"a reply that could not be read (only what the request adds)",
+         QVariantMap{{"method", "user.userLogin"}, {"region_code", "CN"}}, Error::success(), std::nullopt,
+         std::nullopt, "网络异常"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -53,7 +53,7 @@ TEST(GoodsContentHistory, AMemberSeesTheirThreeNewestAndTheOlderOnesGo)
     EXPECT_EQ(contents(History::getAllContent()), QStringList{QStringLiteral("B's")});
 }
 
-TEST(GoodsContentHistory, AnOrderHasOneRowWhoeverWritesForIt)
+TEST(GoodsContentHistory, EachMemberKeepsOneRowPerOrderAndNeverTakesAnothersText)
 {
     logInAs(QStringLiteral("A"));
     ASSERT_TRUE(write(QStringLiteral("7"), QStringLiteral("first")));
@@ -64,11 +64,14 @@ TEST(GoodsContentHistory, AnOrderHasOneRowWhoeverWritesForIt)
 
     logInAs(QStringLiteral("B"));
     ASSERT_TRUE(write(QStringLiteral("7"), QStringLiteral("B wrote")));
-    EXPECT_EQ(contents(History::getAllContent()), QStringList());
+    EXPECT_EQ(contents(History::getAllContent()), QStringList{QStringLiteral("B wrote")})
+        << "B's text for the order is B's own";
+    ASSERT_TRUE(write(QStringLiteral("7"), QStringLiteral("B again")));
+
     logInAs(QStringLiteral("A"));
-    EXPECT_EQ(contents(History::getAllContent()), (QStringList{QStringLiteral("B wrote"), QStringLiteral("other")}))
-        << "the row stays listed under its first writer";
-    EXPECT_EQ(History::findBySQL().size(), 2);
+    EXPECT_EQ(contents(History::getAllContent()), (QStringList{QStringLiteral("second"), QStringLiteral("other")}))
+        << "B's writing for the same order left A's text as it was";
+    EXPECT_EQ(History::findBySQL().size(), 3) << "A: orders 7 and 8; B: order 7";
 }
 
 TEST(GoodsContentHistory, NothingIsReadOrWrittenWithoutAMemberAndAnEmptyTextIsNotStored)

@@ -105,23 +105,53 @@ TEST(GoodsDetailDraft, AnOrderIdHoldingAQuoteIsStoredAndFoundAsText)
     EXPECT_EQ(Draft::findBySQL().size(), 1) << "only the odd order's draft went";
 }
 
-TEST(GoodsDetailDraft, DeletingADraftRemovesEveryPictureFileWhoseNameHoldsTheOrderId)
+TEST(GoodsDetailDraft, DeletingADraftRemovesOnlyThatOrdersOwnPictureFiles)
 {
-    for (const char* name : {"12_0.jpg", "123_0.jpg", "45_0.jpg", "temp_0.jpg", "temp_1.jpg"})
+    const QStringList others{QStringLiteral("112_0.jpg"), QStringLiteral("123_0.jpg"), QStringLiteral("12_0.jpg.part"),
+                             QStringLiteral("12_a.jpg"),  QStringLiteral("12.jpg"),    QStringLiteral("45_0.jpg"),
+                             QStringLiteral("my_12_0.jpg"), QStringLiteral("temp_0.png"), QStringLiteral("temp_x.jpg"),
+                             QStringLiteral("temporary_0.jpg"), QStringLiteral("temp_0.jpg.bak")};
+    for (const QString& name : others)
+        touch(name);
+    for (const char* name : {"12_0.jpg", "12_1.jpg", "12_10.jpg", "temp_0.jpg", "temp_1.jpg"})
         touch(QString::fromUtf8(name));
     ASSERT_TRUE(draft(QStringLiteral("12"), QStringLiteral("a"), QString(), QStringLiteral("0")).update());
     ASSERT_TRUE(draft(QString(), QStringLiteral("b"), QString(), QStringLiteral("0")).update());
 
-    EXPECT_TRUE(Draft::deleteCacheWithOrderID(QStringLiteral("12")));
-    EXPECT_EQ(cachedFiles(), (QStringList{QStringLiteral("45_0.jpg"), QStringLiteral("temp_0.jpg"),
-                                          QStringLiteral("temp_1.jpg")}))
-        << "a name holding the id anywhere goes, 123_0.jpg too";
-    EXPECT_FALSE(Draft::getDraftWithOrderID(QStringLiteral("12")));
-
-    EXPECT_TRUE(Draft::deleteCacheWithOrderID(QStringLiteral("")));
-    EXPECT_EQ(cachedFiles(), QStringList{QStringLiteral("45_0.jpg")});
-    EXPECT_FALSE(Draft::getDraftWithOrderID(std::nullopt));
+    const struct
+    {
+        const char* name;
+        std::optional<QString> orderID;
+        QStringList gone;
+    } cases[] = {
+        {"the order's own <id>_<n>.jpg files",
+         QStringLiteral("12"),
+         {QStringLiteral("12_0.jpg"), QStringLiteral("12_1.jpg"), QStringLiteral("12_10.jpg")}},
+        {"the draft without order id: temp_<n>.jpg", QStringLiteral(""),
+         {QStringLiteral("temp_0.jpg"), QStringLiteral("temp_1.jpg")}},
+    };
+    QStringList left = cachedFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Draft::deleteCacheWithOrderID(c.orderID));
+        for (const QString& name : c.gone)
+            left.removeAll(name);
+        EXPECT_EQ(cachedFiles(), left);
+        EXPECT_FALSE(Draft::getDraftWithOrderID(c.orderID));
+    }
+    QStringList expected = others;
+    expected.sort();
+    EXPECT_EQ(cachedFiles(), expected) << "other orders' files and files merely holding the id or temp stay";
     EXPECT_EQ(Draft::cacheDirectory(), platform::Folders::caches() + QStringLiteral("/goods_cache"));
+}
+
+TEST(GoodsDetailDraft, AnOrderIdWithPatternCharactersDeletesOnlyItsOwnFiles)
+{
+    for (const char* name : {"1.2_0.jpg", "1x2_0.jpg", "a+_0.jpg", "aa_0.jpg"})
+        touch(QString::fromUtf8(name));
+    EXPECT_TRUE(Draft::deleteCacheWithOrderID(QStringLiteral("1.2")));
+    EXPECT_TRUE(Draft::deleteCacheWithOrderID(QStringLiteral("a+")));
+    EXPECT_EQ(cachedFiles(), (QStringList{QStringLiteral("1x2_0.jpg"), QStringLiteral("aa_0.jpg")}));
 }
 
 class GoodsDetailDraftPictures : public testing::Test
@@ -152,8 +182,8 @@ TEST_F(GoodsDetailDraftPictures, PickedPhotosBecomeSmallJpegFilesOfTheDraft)
         EXPECT_FALSE(written.isNull());
         EXPECT_LE(std::max(written.width(), written.height()), 400);
     }
-    names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("88_0.jpg"), QStringLiteral("88_1.jpg")}));
+    EXPECT_TRUE(done->failedAssets().isEmpty());
     EXPECT_EQ(done->assets().split(QStringLiteral("##")).size(), 2);
 
     const auto stored = Draft::getDraftWithOrderID(QStringLiteral("88"));
@@ -176,6 +206,64 @@ TEST_F(GoodsDetailDraftPictures, PickedPhotosBecomeSmallJpegFilesOfTheDraft)
         EXPECT_FALSE(assets.has_value()) << "no references: none";
     });
     EXPECT_TRUE(answered);
+}
+
+TEST_F(GoodsDetailDraftPictures, PicturesKeepThePickedOrderWhateverOrderTheWorkersFinishIn)
+{
+    // Big photos take longer: the first picked is the slowest to finish.
+    const int sides[] = {3000, 2200, 1400, 600, 120, 60};
+    QList<platform::PhotoAsset> picked;
+    for (int i = 0; i < int(std::size(sides)); ++i) {
+        QImage photo(sides[i], sides[i] * 3 / 4, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(20 + i * 50, 200, 200));
+        picked << library.addPhoto(photo, QStringLiteral("IMG_%1.JPG").arg(100 - i));
+    }
+    const Draft editor = draft(QStringLiteral("66"), QString(), QString(), QStringLiteral("1"));
+    std::optional<Draft> done;
+    editor.updateImagesWithAssets(picked, [&](Draft& updated) { done = updated; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }));
+
+    QStringList expectedPaths;
+    QStringList expectedAssets;
+    for (int i = 0; i < picked.size(); ++i) {
+        expectedPaths << Draft::cacheDirectory() + QStringLiteral("/66_%1.jpg").arg(i);
+        expectedAssets << picked.at(i).url.toString();
+    }
+    EXPECT_EQ(done->getImagesArray(), expectedPaths);
+    EXPECT_EQ(done->assets().split(QStringLiteral("##")), expectedAssets) << "position for position";
+    for (int i = 0; i < picked.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QImage written(expectedPaths.at(i), "JPEG");
+        ASSERT_FALSE(written.isNull());
+        const QColor middle = written.pixelColor(written.width() / 2, written.height() / 2);
+        EXPECT_NEAR(middle.hsvHue(), 20 + i * 50, 8) << "file i holds photo i";
+    }
+}
+
+TEST_F(GoodsDetailDraftPictures, APictureThatCannotBeSavedIsLeftOutAndReported)
+{
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const platform::PhotoAsset good = library.addPhoto(photo, QStringLiteral("IMG_0001.JPG"));
+    const platform::PhotoAsset unreadable{QUrl::fromLocalFile(QStringLiteral("/nowhere/IMG_0404.JPG")), {}};
+    const platform::PhotoAsset alsoGood = library.addPhoto(photo, QStringLiteral("IMG_0002.JPG"));
+    // A folder standing where the third picture's file would go: the write fails.
+    ASSERT_TRUE(QDir(Draft::cacheDirectory()).mkpath(QStringLiteral("55_3.jpg")));
+    const platform::PhotoAsset unwritable = library.addPhoto(photo, QStringLiteral("IMG_0003.JPG"));
+
+    const Draft editor = draft(QStringLiteral("55"), QStringLiteral("书"), QString(), QStringLiteral("2"));
+    std::optional<Draft> done;
+    editor.updateImagesWithAssets({good, unreadable, alsoGood, unwritable}, [&](Draft& updated) { done = updated; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }));
+
+    const QString folder = Draft::cacheDirectory();
+    EXPECT_EQ(done->getImagesArray(), (QStringList{folder + QStringLiteral("/55_0.jpg"), folder + QStringLiteral("/55_2.jpg")}));
+    EXPECT_EQ(done->assets(), good.url.toString() + QStringLiteral("##") + alsoGood.url.toString());
+    EXPECT_EQ(done->failedAssets(), (QList<QUrl>{unreadable.url, unwritable.url}));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/55_1.jpg"))) << "nothing written for the unreadable photo";
+    const auto stored = Draft::getDraftWithOrderID(QStringLiteral("55"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->images(), done->images()) << "only saved files are recorded";
 }
 
 TEST_F(GoodsDetailDraftPictures, WithoutPhotosTheDraftIsStoredAndAnsweredAtOnce)

@@ -100,7 +100,8 @@ TEST(WaybillRouteConversion, ARouterThatIsNoListAndAReplyWithoutResultGiveNoStep
         {"result null", waybillReply("0", jsonNull(), "查无此运单"), Error::success(), "0", "查无此运单", std::nullopt},
         {"result absent", waybillReply("0", QVariant(), "查无此运单"), Error::success(), "0", "查无此运单", std::nullopt},
         {"refused arguments", refusedReply(), refusedArguments(), std::nullopt, "网络异常", std::nullopt},
-        {"a reply that could not be decoded", QVariantMap(), Error::success(), std::nullopt, "", std::nullopt},
+        // A failure is never shown with an empty message.
+        {"a reply that could not be decoded", QVariantMap(), Error::success(), std::nullopt, "网络异常", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,6 +48,11 @@ void TRVDataController::fillCommonFields(TRVOutputUIData& record, const TRVOutpu
     record.setStatus(reply.status());
     record.setErrorCode(reply.errorCode());
     record.setMessage(messageDescriptionWithError(error, reply.message()));
+    // A reply that could not be read (empty, not Base64, not JSON) arrives
+    // without a status and without a message: the user is told of the
+    // network, never shown an empty text.
+    if (record.status() != QLatin1String("1") && record.message()->isEmpty())
+        record.setMessage(networkErrorText());
 }
 
 void TRVDataController::failUnreadableSuccess(TRVOutputUIData& record)

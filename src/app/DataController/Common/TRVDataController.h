@@ -35,7 +35,8 @@ public:
 
 protected:
     // The first steps of every converter: the record's status and error code
-    // from the reply, its message from the exchange's error and the reply's message.
+    // from the reply, its message from the exchange's error and the reply's
+    // message; a failure that carries no message gets the network-error text.
     static void fillCommonFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
                                  const platform::Error& error);
     // An answer that says success but whose content is missing or cannot be

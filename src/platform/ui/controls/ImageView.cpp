@@ -38,6 +38,10 @@ ImageView::ImageView(const Image& image, QWidget* parent) : ImageView(parent)
     resize(image.size());
 }
 
+void ImageView::setUserInteractionEnabled(bool enabled) { setAttribute(Qt::WA_TransparentForMouseEvents, !enabled); }
+
+bool ImageView::isUserInteractionEnabled() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
+
 void ImageView::setImage(const Image& image)
 {
     m_image = image;

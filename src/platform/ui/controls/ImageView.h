@@ -50,6 +50,12 @@ public:
     void setCornerRadius(qreal radius);
     void setBorder(qreal width, const QColor& color);
 
+    // Off by default, as for the phone's picture view: the picture and its
+    // subviews take no touches, which pass on to what lies behind them. On,
+    // its subviews (a field or a button laid on the picture) take touches.
+    void setUserInteractionEnabled(bool enabled);
+    bool isUserInteractionEnabled() const;
+
     void sizeToFit();
     QSize sizeHint() const override;
 

@@ -1,5 +1,7 @@
 #include "core/View.h"
 
+#include "core/LayerEffect.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 
@@ -78,6 +80,11 @@ void setAlpha(QWidget* view, qreal value)
     if (!view)
         return;
     value = qBound<qreal>(0, value, 1);
+    // A view that is also scaled keeps one effect for both.
+    if (auto* layer = qobject_cast<LayerEffect*>(view->graphicsEffect())) {
+        layer->setOpacity(value);
+        return;
+    }
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect());
     if (value >= 1) {
         if (effect)
@@ -93,6 +100,8 @@ void setAlpha(QWidget* view, qreal value)
 
 qreal alpha(const QWidget* view)
 {
+    if (auto* layer = view ? qobject_cast<LayerEffect*>(view->graphicsEffect()) : nullptr)
+        return layer->opacity();
     auto* effect = view ? qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect()) : nullptr;
     return effect ? effect->opacity() : 1.0;
 }

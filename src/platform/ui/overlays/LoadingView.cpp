@@ -28,6 +28,7 @@ void LoadingView::setAnimationImages(const QList<Image>& images, int durationMs,
 {
     if (!m_images)
         m_images = new ImageView(this);
+    m_still = false;
     m_images->setContentMode(ImageView::ContentMode::AspectFit);
     m_images->setAnimationImages(images);
     m_images->setAnimationDuration(durationMs);
@@ -36,6 +37,25 @@ void LoadingView::setAnimationImages(const QList<Image>& images, int durationMs,
     resizeEvent(nullptr);
     if (isVisible())
         start();
+}
+
+void LoadingView::setStillImage(const Image& image, const QRect& frame)
+{
+    if (!m_images)
+        m_images = new ImageView(this);
+    m_still = true;
+    m_images->stopAnimating();
+    m_images->setAnimationImages({});
+    m_images->setImage(image);
+    m_images->setGeometry(frame);
+    m_images->show();
+    m_spinner->stopAnimating();
+}
+
+void LoadingView::setCentreHeightInset(int inset)
+{
+    m_centreInset = inset;
+    resizeEvent(nullptr);
 }
 
 bool LoadingView::isAnimating() const
@@ -68,6 +88,8 @@ void LoadingView::removeFromHost()
 
 void LoadingView::start()
 {
+    if (m_still)
+        return;
     if (m_images)
         m_images->startAnimating();
     else
@@ -103,8 +125,10 @@ void LoadingView::hideEvent(QHideEvent* event)
 
 void LoadingView::resizeEvent(QResizeEvent*)
 {
+    if (m_still)
+        return;
     QWidget* centre = m_images ? static_cast<QWidget*>(m_images) : m_spinner;
-    centre->move((width() - centre->width()) / 2, (height() - centre->height()) / 2);
+    centre->move((width() - centre->width()) / 2, (height() - m_centreInset - centre->height()) / 2);
 }
 
 bool LoadingView::eventFilter(QObject* watched, QEvent* event)

@@ -24,6 +24,11 @@ public:
     // Plays these pictures in a box of `size` instead of the spinner.
     void setAnimationImages(const QList<Image>& images, int durationMs, QSize size);
     bool isAnimating() const;
+    // Shows one still picture at `frame` instead of anything that plays.
+    void setStillImage(const Image& image, const QRect& frame);
+    // Centres the spinner or the pictures in the height less `inset`, measured
+    // from the top (the middle of the area a bar of that height leaves below).
+    void setCentreHeightInset(int inset);
 
     // Puts it on top of `host` (again on top when it is there already), covering it.
     void showIn(QWidget* host);
@@ -43,6 +48,8 @@ private:
     void stop();
 
     QColor m_dim = QColor(0, 0, 0, 26);
+    int m_centreInset = 0;
+    bool m_still = false;
     ActivityIndicator* m_spinner = nullptr;
     ImageView* m_images = nullptr;
 };

@@ -68,8 +68,9 @@ void Overlay::showIn(QWidget* host)
         return;
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
+    const QRect own = geometry();
     setParent(host);
-    setGeometry(host->rect());
+    setGeometry(m_followsHost ? host->rect() : own);
     host->installEventFilter(this);
     raise();
     show();
@@ -137,7 +138,7 @@ void Overlay::childEvent(QChildEvent* event)
 
 bool Overlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if (m_followsHost && watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }

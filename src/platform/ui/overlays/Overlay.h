@@ -27,6 +27,8 @@ public:
     QColor dimColor() const { return m_dim; }
     void setClosesOnTapOutside(bool closes) { m_closesOnTap = closes; }
     void setFadeDuration(int ms) { m_fadeMs = ms; }
+    // Off: the layer keeps its own frame in its host instead of covering it.
+    void setFollowsHost(bool follows) { m_followsHost = follows; }
 
     // Places the content (in the layer's coordinates, which are the host's).
     void alignContentHorizontally(Align align);
@@ -57,6 +59,7 @@ private:
     const QObject* m_contentKey = nullptr;
     QColor m_dim = QColor(0, 0, 0, 51);
     bool m_closesOnTap = true;
+    bool m_followsHost = true;
     int m_fadeMs = FadeMs;
     bool m_closing = false;
     bool m_removed = false;

@@ -68,6 +68,9 @@ bool visibleIn(TextField::ViewMode mode, bool editing)
 TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
+    // Only a touch (or the screen's code) gives a field the keyboard, as on the
+    // phone: a window that becomes active does not hand it to its first field.
+    setFocusPolicy(Qt::ClickFocus);
     setFont(Font::system(17));
     setAcceptDrops(false);
     setDragEnabled(false);

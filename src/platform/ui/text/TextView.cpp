@@ -17,6 +17,8 @@ namespace ui {
 TextView::TextView(QWidget* parent) : QTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // Like a text field, it takes the keyboard from a touch or from code only.
+    setFocusPolicy(Qt::ClickFocus);
     setAcceptRichText(false);
     setFont(Font::system(17));
     setTabChangesFocus(true);

@@ -1,5 +1,6 @@
 // A sample member, logged in with "13800138000" and the password "trelvo1",
-// with an entry in each address book and an open order.
+// with an entry in each address book and an open order; and a member known
+// only by e-mail ("nophone@example.com", "trelvo2"), with no mobile bound yet.
 #include "seed/Seed.h"
 
 #include "handlers/MemberSupport.h"
@@ -55,11 +56,20 @@ bool seedMembers(Store& store)
                       {QStringLiteral("pointVal"), 120},
                       {QStringLiteral("totalPointVal"), 360},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
+           insertRow(store, QStringLiteral("member"),
+                     {{QStringLiteral("memNo"), QStringLiteral("100000000")},
+                      {QStringLiteral("userName"), QStringLiteral("nophone@example.com")},
+                      {QStringLiteral("passwordHash"), passwordHash(QStringLiteral("trelvo2"))},
+                      {QStringLiteral("name"), QStringLiteral("邮箱会员")},
+                      {QStringLiteral("mobile"), QString(QLatin1String(""))},
+                      {QStringLiteral("mail"), QStringLiteral("nophone@example.com")},
+                      {QStringLiteral("mobileIsValidation"), QStringLiteral("0")},
+                      {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
            insertRow(store, QStringLiteral("address_book"),
-                     address("S", "张三", "13800138000", "上海市", "310000", "上海市", "310100", "浦东新区",
+                     address("S", "张三", "13800138000", "上海市", "310000", "上海市", "021", "浦东新区",
                              "310115", "张江路88号", "1")) &&
            insertRow(store, QStringLiteral("address_book"),
-                     address("R", "李四", "13900139000", "北京市", "110000", "北京市", "110100", "朝阳区",
+                     address("R", "李四", "13900139000", "北京市", "110000", "北京市", "010", "朝阳区",
                              "110105", "建国路1号", "0")) &&
            insertRow(store, QStringLiteral("member_order"),
                      {{QStringLiteral("orderNo"), QStringLiteral("900000000001")},

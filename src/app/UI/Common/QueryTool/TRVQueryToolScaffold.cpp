@@ -5,7 +5,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/QueryTool/TRVRegionChoiceViewController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
@@ -56,9 +56,12 @@ void TRVQueryToolScaffold::openOrderForm(TRVQueryToolRules::OrderForm form)
     TRVPageUtility::pushViewController(orderForm, m_screen, true);
 }
 
-void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, RegionChosen chosen)
+void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate)
 {
-    auto* picker = new TRVRegionChoiceViewController(owner, moduleType, std::move(chosen));
+    auto* picker = new TRVAddressPickerViewController;
+    picker->setDelegate(delegate);
+    picker->setAddressOwner(owner);
+    picker->setModuleType(moduleType);
     TRVPageUtility::pushViewController(picker, m_screen, true);
 }
 

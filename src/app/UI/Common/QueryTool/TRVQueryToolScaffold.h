@@ -9,10 +9,9 @@
 #include <QPointer>
 #include <QRect>
 
-#include <functional>
 
+class TRVAddressPickerViewDelegate;
 class TRVBaseViewController;
-class TRVRegionPersistentData;
 namespace ui {
 class Button;
 }
@@ -25,8 +24,6 @@ class TRVQueryToolScaffold : public QObject, public ui::ActionSheetDelegate
 {
     Q_OBJECT
 public:
-    using RegionChosen = std::function<void(const TRVRegionPersistentData& region, int owner)>;
-
     explicit TRVQueryToolScaffold(TRVBaseViewController* screen);
 
     // "澜迅客服竭诚为您服务" with "拨打电话<number>" (index 0) and "取消".
@@ -36,8 +33,8 @@ public:
     // Opens the order form for a member; asks for a login otherwise.
     void openOrderForm(TRVQueryToolRules::OrderForm form);
 
-    // Pushes the region picker; `chosen` gets the region and the owner back.
-    void pickRegion(int owner, int moduleType, RegionChosen chosen);
+    // Pushes the shared region picker for `owner` (handed back with the region).
+    void pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate);
 
     // A light grey band with its text at `labelRect`.
     static QWidget* sectionHeader(int width, int height, const QRect& labelRect, const QString& text);

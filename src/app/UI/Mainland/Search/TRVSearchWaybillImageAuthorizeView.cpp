@@ -1,5 +1,7 @@
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
 
+#include "UI/Common/VerificationCodeView/TRVCountdownTitle.h"
+
 #include "Common/TRVLocalizedString.h"
 
 #include "controls/Button.h"
@@ -134,9 +136,7 @@ void TRVSearchWaybillImageAuthorizeView::setStyle()
 
 QString TRVSearchWaybillImageAuthorizeView::countdownTitle(int second)
 {
-    return TRVLocalizedString("%@%d秒后重发")
-        .replace(QLatin1String("%@"), second < 10 ? QStringLiteral("0") : QString())
-        .replace(QLatin1String("%d"), QString::number(second));
+    return TRVCountdownTitle(second);
 }
 
 void TRVSearchWaybillImageAuthorizeView::textFieldTextDidChange()

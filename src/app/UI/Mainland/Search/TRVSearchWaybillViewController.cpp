@@ -59,7 +59,8 @@ void TRVSearchWaybillViewController::viewDidLoad()
     QWidget* root = view();
     const int width = root->width();
 
-    auto* warper = new ui::ImageView(root);
+    // The entry box is a plain view: it passes touches on to the field it holds.
+    auto* warper = new ui::View(root);
     warper->setBorder(1, kBorderGrey);
     warper->setCornerRadius(3);
     warper->setBackgroundColor(Qt::white);

@@ -242,11 +242,8 @@ void TRVRangeViewController::didSelectRow(ui::TableView* table, const ui::IndexP
 {
     endEditing();
     if (table == m_queryConditionsTV && path.section == 0 && path.row == 0) {
-        QPointer<TRVRangeViewController> self = this;
-        m_scaffold->pickRegion(0, 2, [self](const TRVRegionPersistentData& region, int owner) {
-            if (self)
-                self->didFinishedSelectedAddress(region, owner);
-        });
+        // The owner stays at the picker's default.
+        m_scaffold->pickRegion(0, 2, this);
         return;
     }
     if (table != m_queryHistoryTV || path.row < 0 || path.row >= m_cacheDataArray.size())

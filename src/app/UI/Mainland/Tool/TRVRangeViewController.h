@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
 
@@ -26,6 +27,7 @@ class TextView;
 // can be put back into the form or cleared; the hot line and the order form
 // of the current region at the foot.
 class TRVRangeViewController : public TRVBaseViewController,
+                               public TRVAddressPickerViewDelegate,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
                                public ui::TextFieldDelegate,
@@ -56,7 +58,7 @@ public:
     void clearHistoryData();
     void hotlineBtnPressed() { m_scaffold->showHotlineSheet(); }
     void fillorderBtnPressed();
-    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner);
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
 
     int numberOfSections(ui::TableView* table) override;
     int numberOfRows(ui::TableView* table, int section) override;

@@ -54,8 +54,11 @@ bool TRVGoodsContentHistoryPersistentData::update()
         return true;
     if (m_orderID.isNull())
         m_orderID = QLatin1String("");
+    // Each member keeps a row of their own per order: another member's text
+    // for the same order never replaces it.
     std::optional<TRVGoodsContentHistoryPersistentData> row = findFirstBySQL(
-        TRVSqlClause(QStringLiteral("where orderID == :orderID"), {{QStringLiteral("orderID"), m_orderID}}));
+        TRVSqlClause(QStringLiteral("where userID == :userID and orderID == :orderID"),
+                     {{QStringLiteral("userID"), *member}, {QStringLiteral("orderID"), m_orderID}}));
     if (row) {
         row->setDatetime(formatStringFromDate());
         row->setContent(m_content);

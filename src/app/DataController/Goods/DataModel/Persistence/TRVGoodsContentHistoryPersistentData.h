@@ -9,8 +9,8 @@
 #include <optional>
 
 // A goods description a member finished for an order, offered again in the
-// goods-detail editor: one row per order id, written by the member who first
-// wrote for that order, with the local time of its last store
+// goods-detail editor: one row per member and order id, with the local time
+// of its last store
 // ("yyyy-MM-dd HH:mm:ss"). Rows survive logout.
 class TRVGoodsContentHistoryPersistentData : public TRVPersistentRecord<TRVGoodsContentHistoryPersistentData>
 {
@@ -34,9 +34,8 @@ public:
     // rows of that member are deleted. None while nobody is logged in.
     static std::optional<QList<TRVGoodsContentHistoryPersistentData>> getAllContent();
 
-    // Stores this row's text for its order now: the order's row (whoever
-    // wrote it) takes the text and time, else this becomes a new row of the
-    // logged-in member. An empty text is not stored and answers true; false
+    // Stores this row's text for its order now: the logged-in member's row of
+    // the order takes the text and time, else this becomes a new row of that member. An empty text is not stored and answers true; false
     // while nobody is logged in or when the statement failed.
     bool update();
 

@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QVector>
 #include <QThreadPool>
 
 #include <memory>
@@ -31,6 +33,25 @@ TRVSqlClause orderClause(const QString& orderID)
 {
     return TRVSqlClause(QStringLiteral("where orderID == :orderID"),
                         {{QStringLiteral("orderID"), orderText(orderID)}});
+}
+
+// Pictures of a draft without order id are "temp_<n>.jpg".
+QString pictureNamePrefix(const QString& orderID)
+{
+    return orderID.isEmpty() ? QStringLiteral("temp") : orderID;
+}
+
+// The picture as a small JPEG file; false (and no file) when it cannot be
+// encoded or written.
+bool writePicture(const QImage& image, const QString& path)
+{
+    const QByteArray data = TRVImageCompressor::compressDataWithImage(image, kPictureLimit, kPictureSide);
+    if (data.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return false;
+    return file.commit();
 }
 
 QString mediaTypeFor(bool hasText, bool hasPictures)
@@ -112,6 +133,7 @@ void TRVGoodsDetailDraftPersistentData::updateImagesWithAssets(const QList<platf
                                                                const Completion& complete) const
 {
     auto draft = std::make_shared<TRVGoodsDetailDraftPersistentData>(*this);
+    draft->m_failedAssets.clear();
     if (assets.isEmpty()) {
         draft->update();
         if (complete)
@@ -119,31 +141,40 @@ void TRVGoodsDetailDraftPersistentData::updateImagesWithAssets(const QList<platf
         return;
     }
     const QString folder = cacheDirectory();
-    const QString name = m_orderID.isEmpty() ? QStringLiteral("temp") : m_orderID;
+    const QString name = pictureNamePrefix(m_orderID);
     QThreadPool::globalInstance()->start([draft, assets, folder, name, complete] {
-        // Pairs are recorded as pictures finish, so their order may differ from the assets'.
-        QMutex mutex;
-        QStringList paths;
-        QStringList urls;
+        // Each worker fills the slot of its own picture, so the files keep the
+        // order in which the photos were picked, whichever finishes first.
+        QVector<QString> written(assets.size());
         QThreadPool pictures;
         for (qsizetype i = 0; i < assets.size(); ++i) {
-            pictures.start([&, i] {
-                const platform::PhotoAsset& asset = assets.at(i);
-                const QImage image = platform::Kits::photoLibrary().fullResolutionImage(asset.url);
+            pictures.start([&written, &assets, &folder, &name, i] {
+                const QImage image = platform::Kits::photoLibrary().fullResolutionImage(assets.at(i).url);
                 const QString path = QStringLiteral("%1/%2_%3.jpg").arg(folder, name).arg(i);
-                TRVImageCompressor::compressImage(image, kPictureLimit, kPictureSide, path,
-                                                  [&](const QByteArray&) {
-                                                      const QMutexLocker lock(&mutex);
-                                                      paths << path;
-                                                      urls << asset.url.toString();
-                                                  });
+                if (writePicture(image, path))
+                    written[i] = path;
             });
         }
         pictures.waitForDone();
-        platform::Scheduler::post([draft, complete, paths, urls] {
+        QStringList paths;
+        QStringList urls;
+        QList<QUrl> failed;
+        for (qsizetype i = 0; i < assets.size(); ++i) {
+            if (written.at(i).isEmpty()) {
+                failed << assets.at(i).url;
+                continue;
+            }
+            paths << written.at(i);
+            urls << assets.at(i).url.toString();
+        }
+        platform::Scheduler::post([draft, complete, paths, urls, failed] {
+            for (const QUrl& url : failed)
+                qWarning("goods draft: the photo %s could not be saved and is left out", qPrintable(url.toString()));
             draft->setImages(paths.join(kSeparator));
             draft->setAssets(urls.join(kSeparator));
             draft->update();
+            // Set after the store, which makes the object stand for the stored row.
+            draft->m_failedAssets = failed;
             if (complete)
                 complete(*draft);
         });
@@ -166,17 +197,21 @@ bool TRVGoodsDetailDraftPersistentData::deleteCacheWithOrderID(const std::option
 
 bool TRVGoodsDetailDraftPersistentData::deleteCacheWithoutOrderID()
 {
-    deleteCacheFileWithOrderID(QStringLiteral("temp"));
+    deleteCacheFileWithOrderID(QString());
     return deleteObjectBySQL(orderClause(QString()));
 }
 
-bool TRVGoodsDetailDraftPersistentData::deleteCacheFileWithOrderID(const QString& namePart)
+bool TRVGoodsDetailDraftPersistentData::deleteCacheFileWithOrderID(const QString& orderID)
 {
     const QDir folder(cacheDirectory());
     if (!folder.exists() || !folder.isReadable())
         return false;
+    // Only the order's own pictures, by their exact names: another order whose
+    // id merely contains this one, or any other cache file, is left alone.
+    const QRegularExpression own(QStringLiteral("^%1_[0-9]+\\.jpg$")
+                                     .arg(QRegularExpression::escape(pictureNamePrefix(orderID))));
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.contains(namePart))
+        if (own.match(name).hasMatch())
             QFile::remove(folder.filePath(name));
     }
     return true;

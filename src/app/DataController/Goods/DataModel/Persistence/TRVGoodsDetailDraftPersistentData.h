@@ -48,6 +48,9 @@ public:
     int count() const { return m_count; }
     void setCount(int value) { m_count = value; }
 
+    // The photos the last picture writing had to leave out (not stored).
+    const QList<QUrl>& failedAssets() const { return m_failedAssets; }
+
     // A new draft with this one's fields but not its photo-library references.
     TRVGoodsDetailDraftPersistentData copy() const;
 
@@ -66,8 +69,10 @@ public:
     void getAssetsArray(const AssetsCallback& callback) const;
 
     // Writes each asset as a small JPEG file (on worker threads), then, on the
-    // main thread, sets `images` and `assets` from the files written, stores
-    // the draft and hands it to `complete`. The draft handed over is a copy
+    // main thread, sets `images` and `assets` from the files written (in the
+    // assets' order), stores the draft and hands it to `complete`. A photo
+    // that cannot be read, encoded or written is left out of both lists and
+    // reported in failedAssets() of the draft handed over. The draft handed over is a copy
     // taken at the call: the caller keeps it in place of its own. Without
     // assets it stores the draft as it is and answers at once.
     void updateImagesWithAssets(const QList<platform::PhotoAsset>& assets, const Completion& complete) const;
@@ -78,9 +83,9 @@ public:
     // acts on the draft without order id.
     static bool deleteCacheWithOrderID(const std::optional<QString>& orderID);
     static bool deleteCacheWithoutOrderID();
-    // Removes every picture file whose name contains `namePart` anywhere;
-    // false when the folder cannot be listed.
-    static bool deleteCacheFileWithOrderID(const QString& namePart);
+    // Removes the order's own picture files, "<order id>_<n>.jpg" by exact
+    // name ("temp_<n>.jpg" for an empty id); false when the folder cannot be listed.
+    static bool deleteCacheFileWithOrderID(const QString& orderID);
     // The picture folder (made when missing); the caches folder when it cannot be made.
     static QString cacheDirectory();
 
@@ -93,4 +98,5 @@ private:
     int m_count = 0;
     QStringList m_imagePaths;
     QList<QUrl> m_imageURLs;
+    QList<QUrl> m_failedAssets;
 };

@@ -260,14 +260,9 @@ void TRVFreightViewController::didSelectRow(ui::TableView* table, const ui::Inde
         return;
     switch (path.row) {
     case 0:
-    case 1: {
-        QPointer<TRVFreightViewController> self = this;
-        m_scaffold->pickRegion(path.row, 1, [self](const TRVRegionPersistentData& region, int owner) {
-            if (self)
-                self->didFinishedSelectedAddress(region, owner);
-        });
+    case 1:
+        m_scaffold->pickRegion(path.row, 1, this);
         break;
-    }
     case 2:
         m_weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(m_weightPV->selectedRow(0)));
         m_weightUnit = m_weightUnitArr.value(m_weightPV->selectedRow(1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
 
@@ -28,6 +29,7 @@ class TextField;
 // tap puts back into the form. The hot line and the mainland order form at
 // the foot.
 class TRVFreightViewController : public TRVBaseViewController,
+                                 public TRVAddressPickerViewDelegate,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate,
                                  public ui::PickerViewDataSource,
@@ -61,7 +63,7 @@ public:
     void clearContent();
     void hotlineBtnPressed() { m_scaffold->showHotlineSheet(); }
     void fillorderBtnPressed() { m_scaffold->openOrderForm(TRVQueryToolRules::OrderForm::Mainland); }
-    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner);
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
 
     // Lists.
     int numberOfRows(ui::TableView* table, int section) override;

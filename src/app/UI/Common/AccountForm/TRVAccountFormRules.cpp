@@ -1,0 +1,56 @@
+#include "UI/Common/AccountForm/TRVAccountFormRules.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVStringUtils.h"
+
+namespace TRVAccountFormRules {
+
+QString textAfterEdit(const QString& text, int location, int length, const QString& replacement)
+{
+    const int from = qBound(0, location, int(text.size()));
+    const int count = qBound(0, length, int(text.size()) - from);
+    QString after = text;
+    after.replace(from, count, replacement);
+    return after;
+}
+
+QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix)
+{
+    QStringList missing;
+    for (const RequiredField& field : fields)
+        if (field.text.isEmpty())
+            missing << field.name;
+    if (missing.isEmpty())
+        return QString();
+    return missing.join(QLatin1Char(',')) + suffix;
+}
+
+QString countdownTitle(int secondsLeft)
+{
+    return TRVLocalizedString("%d秒后重发").replace(QLatin1String("%d"), QString::number(secondsLeft));
+}
+
+int secondsLeft(qint64 elapsedMs)
+{
+    const qint64 elapsed = elapsedMs < 0 ? 0 : elapsedMs / 1000;
+    return elapsed >= CaptchaCountdownSeconds ? 0 : int(CaptchaCountdownSeconds - elapsed);
+}
+
+QString phoneRowText(bool bound, const QString& phone)
+{
+    if (!bound)
+        return TRVLocalizedString("未绑定手机号");
+    return TRVLocalizedString("已绑定手机号") + TRVStringUtils::stringLeaveOut(phone);
+}
+
+QList<MobileRegion> mobileRegions()
+{
+    return {
+        {TRVLocalizedString("中国大陆"), QStringLiteral("+86"), QStringLiteral("CN")},
+        {TRVLocalizedString("香港"), QStringLiteral("+852"), QStringLiteral("HK")},
+        {TRVLocalizedString("澳门"), QStringLiteral("+853"), QStringLiteral("MC")},
+        {TRVLocalizedString("台湾"), QStringLiteral("+886"), QStringLiteral("TW")},
+    };
+}
+
+} // namespace TRVAccountFormRules

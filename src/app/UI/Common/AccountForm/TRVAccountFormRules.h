@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rules every account form shares (login, registration, password resets,
+// phone binding, nickname), in every region: plain functions over texts, so
+// that a form's widgets only read fields and paint what these answer.
+namespace TRVAccountFormRules {
+
+// SMS-code fields take at most this many characters; an edit beyond is refused whole.
+inline constexpr int CaptchaMaxLength = 10;
+// A code the phone-change form sends has exactly this many characters.
+inline constexpr int CaptchaLength = 6;
+// The resend countdown of the code buttons, in whole seconds.
+inline constexpr int CaptchaCountdownSeconds = 60;
+
+// The text a field will hold once the edit (replace `length` characters at
+// `location` with `replacement`) is applied; the forms compute their buttons
+// from it before the keystroke lands.
+QString textAfterEdit(const QString& text, int location, int length, const QString& replacement);
+// Blanks count as filled: only the empty text is missing.
+inline bool isFilled(const QString& text) { return !text.isEmpty(); }
+inline bool allFilled(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        if (text.isEmpty())
+            return false;
+    return true;
+}
+// Whether a code field may hold `textAfter`.
+inline bool fitsCaptchaField(const QString& textAfter) { return textAfter.size() <= CaptchaMaxLength; }
+inline bool hasCaptchaLength(const QString& text) { return text.size() == CaptchaLength; }
+
+// One field a form requires: its looked-up name and its current text.
+struct RequiredField
+{
+    QString name;
+    QString text;
+};
+// The names of the empty fields in the given order, joined by "," and followed
+// by `suffix` ("必填" on most forms, nothing on the phone reset); the empty
+// text when every field is filled.
+QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix);
+
+// The code button's title while `secondsLeft` seconds remain: "59秒后重发".
+QString countdownTitle(int secondsLeft);
+// Whole seconds left after `elapsedMs` of the countdown (the fraction of the
+// elapsed time dropped); 0 once it is over.
+int secondsLeft(qint64 elapsedMs);
+
+// The phone row of the account screen: "已绑定手机号" and the masked number
+// for a bound one, "未绑定手机号" otherwise, also when no number is known.
+QString phoneRowText(bool bound, const QString& phone);
+
+// The regions a mainland member's mobile number may belong to.
+struct MobileRegion
+{
+    QString name;   // looked up
+    QString prefix; // the dialling prefix, "+86"
+    QString code;   // the region code sent with a request, "CN"
+};
+QList<MobileRegion> mobileRegions();
+
+} // namespace TRVAccountFormRules

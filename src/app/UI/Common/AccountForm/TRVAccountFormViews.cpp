@@ -1,0 +1,93 @@
+#include "UI/Common/AccountForm/TRVAccountFormViews.h"
+
+#include "Common/TRVLocalizedString.h"
+
+#include "controls/Button.h"
+#include "overlays/AlertView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "text/TextField.h"
+
+#include <QPalette>
+#include <QSignalBlocker>
+
+namespace TRVAccountFormViews {
+
+QWidget* separator(QWidget* parent, const QRect& frame)
+{
+    auto* line = new QWidget(parent);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, kSeparator);
+    line->setPalette(palette);
+    line->setGeometry(frame);
+    return line;
+}
+
+ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame)
+{
+    auto* label = new ui::Label(text, parent);
+    label->setFont(ui::Font::system(15));
+    label->setTextColor(kLabelText);
+    label->setGeometry(frame);
+    return label;
+}
+
+ui::TextField* field(QWidget* parent, const QString& name, const QString& placeholder, const QRect& frame)
+{
+    auto* textField = new ui::TextField(parent);
+    textField->setObjectName(name);
+    textField->setFont(ui::Font::system(15));
+    textField->setPlaceholderText(placeholder);
+    textField->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
+    textField->setGeometry(frame);
+    return textField;
+}
+
+ui::Button* button(QWidget* parent, const QString& name, const QString& title, const QColor& background,
+                   const QRect& frame)
+{
+    auto* made = new ui::Button(ui::Button::Type::Custom, parent);
+    made->setObjectName(name);
+    made->setTitle(title);
+    made->setTitleColor(Qt::white);
+    made->setFont(ui::Font::system(15));
+    made->setBackgroundColor(background);
+    made->setCornerRadius(3);
+    made->setGeometry(frame);
+    return made;
+}
+
+void paint(ui::Button* button, bool enabled, const QColor& enabledColour)
+{
+    button->setEnabled(enabled);
+    button->setBackgroundColor(enabled ? enabledColour : kLightGrey);
+}
+
+void refreshAsIfEdited(ui::TextField* field, const QString& textAfter, const std::function<void()>& refresh)
+{
+    const QString before = field->text();
+    const int caret = field->cursorPosition();
+    {
+        const QSignalBlocker quiet(field);
+        field->setText(textAfter);
+    }
+    refresh();
+    const QSignalBlocker quiet(field);
+    field->setText(before);
+    field->setCursorPosition(caret);
+}
+
+void showNotice(const QString& message)
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("消息"), message, TRVLocalizedString("确定"));
+    alert->show();
+}
+
+void showAnswer(const QString& title, const TRVOutputUIData* data)
+{
+    auto* alert = new ui::AlertView(title, messageOf(data), TRVLocalizedString("确定"));
+    alert->show();
+}
+
+} // namespace TRVAccountFormViews

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DataController/Common/TRVOutputUIData.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+class Button;
+class Label;
+class TextField;
+} // namespace ui
+
+// The pieces the account forms are drawn from, with the colours they share,
+// and the way their buttons follow the fields.
+namespace TRVAccountFormViews {
+
+inline const QColor kSeparator(220, 220, 220);
+inline const QColor kLabelText(118, 118, 118);
+inline const QColor kConfirmPink(234, 110, 126);
+inline const QColor kSubmitRed(235, 29, 33);
+inline const QColor kCodeBlue(54, 128, 200);
+inline const QColor kCodeSetUpBlue(54, 141, 226);
+inline const QColor kCodeAgainBlue(51, 153, 255);
+// The platform's light grey of a button that cannot be used, and its grey of a pressed code button.
+inline const QColor kLightGrey(170, 170, 170);
+inline const QColor kGrey(128, 128, 128);
+
+QWidget* separator(QWidget* parent, const QRect& frame);
+ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame);
+ui::TextField* field(QWidget* parent, const QString& name, const QString& placeholder, const QRect& frame);
+ui::Button* button(QWidget* parent, const QString& name, const QString& title, const QColor& background,
+                   const QRect& frame);
+// Enabled on `enabledColour`, or disabled on light grey.
+void paint(ui::Button* button, bool enabled, const QColor& enabledColour);
+
+// Runs `refresh` while `field` holds `textAfter`, then puts its text and caret
+// back: the buttons follow the text as it will be once the keystroke lands.
+void refreshAsIfEdited(ui::TextField* field, const QString& textAfter, const std::function<void()>& refresh);
+
+// An answer with status "1"; a missing record is a failure.
+inline bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+// The server's message as it came (or the network-error text the facade put there).
+inline QString messageOf(const TRVOutputUIData* data)
+{
+    return data && data->message() ? *data->message() : QString();
+}
+
+// The alert titled "消息" with a (looked-up or built) message and "确定".
+void showNotice(const QString& message);
+// An answer's alert: `title` (looked up by the caller, may be empty), the
+// server's message as it came, "确定".
+void showAnswer(const QString& title, const TRVOutputUIData* data);
+
+} // namespace TRVAccountFormViews

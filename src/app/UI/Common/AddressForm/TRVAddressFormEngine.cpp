@@ -1,0 +1,192 @@
+#include "UI/Common/AddressForm/TRVAddressFormEngine.h"
+
+#include "DataController/TRVUserLocationInfo.h"
+#include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
+
+namespace {
+
+QString text(const TRVAddressText& value) { return value.value_or(QString()); }
+
+} // namespace
+
+TRVAddressRegionPolicy TRVAddressRegionPolicy::mainland()
+{
+    TRVAddressRegionPolicy policy;
+    policy.pickerModuleType = 0;
+    policy.locatedCountryID = QStringLiteral("CN");
+    policy.locatedCountryName = QStringLiteral("中国");
+    return policy;
+}
+
+TRVAddressFormEngine::TRVAddressFormEngine(TRVAddressRegionPolicy policy, int bookType,
+                                           std::optional<TRVAddressBookItemOutputUIData> entry)
+    : m_policy(std::move(policy))
+    , m_bookType(bookType)
+{
+    if (entry) {
+        m_entry = *entry;
+    } else {
+        m_entry.setAddressBookType(bookType);
+        m_entry.setPhoneType(QStringLiteral("M"));
+        m_entry.setIsDeleted(false);
+        m_entry.setIsDefault(false);
+#define TRV_BLANK_TEXT(field, setter, ...) m_entry.setter(QString());
+        TRV_ADDRESS_BOOK_TEXT_FIELDS(TRV_BLANK_TEXT)
+#undef TRV_BLANK_TEXT
+        m_entry.setPhoneType(QStringLiteral("M"));
+    }
+    m_selected.setCountry_id(text(m_entry.countryID()));
+    m_selected.setCountry_name(text(m_entry.countryName()));
+    m_selected.setProvince_id(text(m_entry.provinceID()));
+    m_selected.setProvince_name(text(m_entry.provinceName()));
+    m_selected.setCity_id(text(m_entry.cityID()));
+    m_selected.setCity_name(text(m_entry.cityName()));
+    m_selected.setCounty_id(text(m_entry.countyID()));
+    m_selected.setCounty_name(text(m_entry.countyName()));
+    m_isMobile = m_entry.phoneType() != QLatin1String("P");
+    m_entry.setPhoneType(m_isMobile ? QStringLiteral("M") : QStringLiteral("P"));
+}
+
+void TRVAddressFormEngine::chooseNumberKind(int index)
+{
+    m_isMobile = index == 0;
+    m_entry.setPhoneType(m_isMobile ? QStringLiteral("M") : QStringLiteral("P"));
+}
+
+void TRVAddressFormEngine::setAreaCodesFromCityIDs(const QStringList& cityIDs)
+{
+    m_areaCodes.clear();
+    for (QString id : cityIDs) {
+        if (id.startsWith(u'0'))
+            id.remove(0, 1);
+        if (!id.isEmpty())
+            m_areaCodes.append(id);
+    }
+}
+
+std::optional<QString> TRVAddressFormEngine::regionText() const
+{
+    const QString province = text(m_entry.provinceName());
+    const QString city = text(m_entry.cityName());
+    const QString county = text(m_entry.countyName());
+    if (province.isEmpty() && city.isEmpty() && county.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("%1 %2 %3").arg(province, city, county);
+}
+
+void TRVAddressFormEngine::update(const Fields& fields)
+{
+    m_entry.setName(fields.name);
+    m_entry.setMobile(fields.mobile);
+    m_entry.setMobilCode(QString());
+    m_entry.setAreaCode(TRVAddressPhoneRules::parseAreaCode(fields.landline));
+    m_entry.setPhone(TRVAddressPhoneRules::parsePhone(fields.landline));
+    m_entry.setAddress(fields.detail);
+    m_entry.setCountryID(m_selected.country_id());
+    m_entry.setCountryName(m_selected.country_name());
+    m_entry.setProvinceID(m_selected.province_id());
+    m_entry.setProvinceName(m_selected.province_name());
+    m_entry.setCityID(m_selected.city_id());
+    m_entry.setCityName(m_selected.city_name());
+    m_entry.setCountyID(m_selected.county_id());
+    m_entry.setCountyName(m_selected.county_name());
+    m_entry.setIsDeleted(false);
+    m_entry.setIsDefault(fields.isDefault);
+}
+
+void TRVAddressFormEngine::choosePickedRegion(const TRVRegionPersistentData& region)
+{
+    m_selected.setPlace(region);
+    m_allowAutoLocation = true;
+}
+
+QString TRVAddressFormEngine::chooseLocatedRegion(
+    const TRVUserLocationInfo& location, const std::function<QVariantMap(QString, QString, QString)>& lookUp)
+{
+    // Region tables name provinces in full (广东省) or short (广东): the full
+    // name first, then the short one.
+    QVariantMap codes;
+    if (lookUp) {
+        codes = lookUp(location.province(), location.city(), location.district());
+        QString province = location.province();
+        if (codes.isEmpty() && m_policy.lookUpProvinceWithoutSuffix && province.size() > 1) {
+            province.chop(1);
+            codes = lookUp(province, location.city(), location.district());
+        }
+    }
+    TRVRegionPersistentData region;
+    region.setCountry_id(m_policy.locatedCountryID);
+    region.setCountry_name(m_policy.locatedCountryName);
+    region.setProvince_id(codes.value(QStringLiteral("province_id")).toString());
+    region.setCity_id(codes.value(QStringLiteral("city_id")).toString());
+    region.setCounty_id(codes.value(QStringLiteral("county_id")).toString());
+    region.setProvince_name(location.province());
+    region.setCity_name(location.city());
+    region.setCounty_name(location.district());
+    m_selected.setPlace(region);
+    m_allowAutoLocation = false;
+    return location.street() + location.number();
+}
+
+bool TRVAddressFormEngine::takeContact(const QString& name, const QString& number)
+{
+    m_entry.setName(name);
+    const auto read = TRVAddressPhoneRules::parseContactNumber(number, m_areaCodes);
+    if (!read)
+        return false;
+    chooseNumberKind(read->isMobile ? 0 : 1);
+    m_entry.setMobile(read->mobile);
+    m_entry.setAreaCode(read->areaCode);
+    m_entry.setPhone(read->phone);
+    return true;
+}
+
+TRVAddressFormEngine::Field TRVAddressFormEngine::missingField(const Fields& fields) const
+{
+    Field missing = Field::None;
+    if (fields.name.isEmpty())
+        missing = Field::Name;
+    if (m_isMobile) {
+        if (fields.mobile.isEmpty())
+            missing = Field::Mobile;
+    } else {
+        if (TRVAddressPhoneRules::parsePhone(fields.landline).isEmpty())
+            missing = Field::Landline;
+        if (TRVAddressPhoneRules::parseAreaCode(fields.landline).isEmpty())
+            missing = Field::AreaCode;
+    }
+    if (fields.region.isEmpty() || m_selected.province_name().isEmpty() || m_selected.province_id().isEmpty())
+        missing = Field::Region;
+    if (fields.detail.isEmpty())
+        missing = Field::Detail;
+    return missing;
+}
+
+TRVAddressBookItemInputUIData TRVAddressFormEngine::inputData(bool existing, const Fields& fields) const
+{
+    TRVAddressBookItemInputUIData data;
+    data.setType(m_bookType);
+    data.setAddressBookID(existing ? text(m_entry.addressBookID()) : QString());
+    data.setName(existing ? fields.name : text(m_entry.name()));
+    // Only the number of the chosen kind goes: a landline typed before the
+    // switch to mobile (or the other way round) must not become the entry's.
+    data.setMobile(m_isMobile ? text(m_entry.mobile()) : QString());
+    data.setAreaCode(m_isMobile ? QString() : text(m_entry.areaCode()));
+    data.setPhone(m_isMobile ? QString() : text(m_entry.phone()));
+    data.setExtPhoneNumber(text(m_entry.extPhoneNumber()));
+    data.setAddress(existing ? fields.detail : text(m_entry.address()));
+    data.setCompany(existing ? text(m_entry.company()) : QString());
+    data.setPostCode(existing ? text(m_entry.postCode()) : QString());
+    data.setCountryID(text(m_entry.countryID()));
+    data.setCountryName(text(m_entry.countryName()));
+    data.setProvinceID(text(m_entry.provinceID()));
+    data.setProvinceName(text(m_entry.provinceName()));
+    data.setCityID(text(m_entry.cityID()));
+    data.setCityName(text(m_entry.cityName()));
+    data.setCountyID(text(m_entry.countyID()));
+    data.setCountyName(text(m_entry.countyName()));
+    data.setIsDefault(m_entry.isDefault());
+    data.setUserCardID(QString());
+    data.setUserTaxID(QString());
+    return data;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "text/EmoticonKeyboardView.h"
+
+// A key of the text emoticons: its text fills the key, light grey while pressed.
+class TRVEmoticonTextKeyCell : public ui::EmoticonKeyCell
+{
+    Q_OBJECT
+public:
+    explicit TRVEmoticonTextKeyCell(QWidget* parent = nullptr);
+    void setSelected(bool selected) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "collection/CollectionViewCell.h"
+#include "photos/PhotoLibrary.h"
+
+#include <QImage>
+
+// A photo of the picker's grid: its thumbnail, whitened a little and checked
+// at the top right while chosen, whitened much while not enabled.
+class TRVAssetCollectionViewCell : public ui::CollectionViewCell
+{
+    Q_OBJECT
+public:
+    static inline const QString Identifier = QStringLiteral("TRVAssetCollectionViewCellIdentifier");
+
+    TRVAssetCollectionViewCell();
+
+    void bind(const platform::PhotoAsset& asset);
+    const platform::PhotoAsset& asset() const { return m_asset; }
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool checked);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    platform::PhotoAsset m_asset;
+    QImage m_image;
+    bool m_enabled = true;
+    bool m_checked = false;
+};

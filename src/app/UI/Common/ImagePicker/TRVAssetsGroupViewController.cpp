@@ -1,0 +1,109 @@
+#include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
+
+#include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/ImagePicker/TRVImagesPickerController.h"
+
+#include "Kits.h"
+#include "NotificationCenter.h"
+#include "controllers/NavigationController.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+
+TRVAssetsGroupViewController::TRVAssetsGroupViewController(QObject* parent) : TRVAssetsPickerScreen(parent)
+{
+    setObjectName(QStringLiteral("TRVAssetsGroupViewController"));
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::PhotoLibrary::changedNotification(), [this](const platform::Notification&) {
+            if (isViewLoaded())
+                loadGroups();
+        });
+}
+
+void TRVAssetsGroupViewController::viewDidLoad()
+{
+    TRVAssetsPickerScreen::viewDidLoad();
+    setTitle(QStringLiteral("照片组"));
+    m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
+    m_tableView->setObjectName(QStringLiteral("assetsGroupTable"));
+    m_tableView->setSeparatorStyle(ui::TableView::Separator::None);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    layoutContent();
+    loadGroups();
+}
+
+void TRVAssetsGroupViewController::layoutContent()
+{
+    if (m_tableView)
+        m_tableView->setGeometry(contentRect());
+}
+
+void TRVAssetsGroupViewController::loadGroups()
+{
+    m_groups.clear();
+    m_defaultGroup.reset();
+    // A library that may not be read has no albums: the list stays empty, silently.
+    for (const platform::PhotoAlbum& album : platform::Kits::photoLibrary().albums()) {
+        m_groups << album;
+        if (album.isSavedPhotos && !m_defaultGroup)
+            m_defaultGroup = album;
+    }
+    reloadData();
+}
+
+void TRVAssetsGroupViewController::reloadData()
+{
+    showNoAssetsView(m_tableView, m_groups.isEmpty());
+    m_tableView->reloadData();
+    if (!m_defaultGroup || !navigationController())
+        return;
+    auto* grid = new TRVAssetsCollectionViewController;
+    grid->setAssetsGroup(*m_defaultGroup);
+    navigationController()->setViewControllers({this, grid}, false);
+}
+
+int TRVAssetsGroupViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return int(m_groups.size());
+}
+
+int TRVAssetsGroupViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return RowHeight;
+}
+
+ui::TableViewCell* TRVAssetsGroupViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const QString identifier = QStringLiteral("TRVAssetsGroupViewCellIdentifier");
+    ui::TableViewCell* cell = table->dequeueReusableCell(identifier);
+    if (!cell)
+        cell = new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, identifier);
+    const platform::PhotoAlbum& album = m_groups.at(path.row);
+    const QImage poster = platform::Kits::photoLibrary().posterImage(album.id);
+    cell->imageView()->setImage(
+        ui::Image(poster.isNull() ? poster : poster.scaledToHeight(PosterHeight, Qt::SmoothTransformation)));
+    cell->textLabel()->setText(album.name);
+    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+    TRVImagesPickerController* owner = picker();
+    cell->detailTextLabel()->setText(!owner || owner->showsNumberOfAssets() ? QString::number(album.assetCount)
+                                                                            : QString());
+    cell->setAccessibleName(album.name +
+                            TRVImagesPickerController::localizedFormat(QStringLiteral("%ld 张"), {album.assetCount}));
+    return cell;
+}
+
+void TRVAssetsGroupViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    if (path.row < 0 || path.row >= m_groups.size() || !navigationController())
+        return;
+    auto* grid = new TRVAssetsCollectionViewController;
+    grid->setAssetsGroup(m_groups.at(path.row));
+    navigationController()->pushViewController(grid, true);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+
+#include "controls/Toolbar.h"
+
+#include <QPointer>
+
+class TRVImagesPickerController;
+
+namespace ui {
+class Toolbar;
+}
+
+// What the album list and the photo grid share inside the photo picker: the
+// picker's toolbar at the bottom of the screen, recoloured by the selection
+// count, and the empty view shown when there is nothing to show.
+class TRVAssetsPickerScreen : public TRVBaseViewController
+{
+    Q_OBJECT
+public:
+    explicit TRVAssetsPickerScreen(QObject* parent = nullptr);
+
+    TRVImagesPickerController* picker() const;
+    ui::Toolbar* toolbar() const { return m_toolbar; }
+    // The preview and done buttons take touches and turn blue with a count above 0.
+    void toolbarRefresh(int count);
+    void setToolbarHidden(bool hidden);
+    // The picker's empty view over `content` (none when `show` is false).
+    void showNoAssetsView(QWidget* content, bool show);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    // The area the screen's list or grid takes above the toolbar.
+    QRect contentRect() const;
+    virtual void layoutContent() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<ui::Toolbar> m_toolbar;
+    QPointer<QWidget> m_noAssetsView;
+};

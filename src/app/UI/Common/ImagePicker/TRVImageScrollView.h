@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DataController/Goods/DataModel/UI/TRVGoodsDetailOutputUIData.h"
+#include "UI/Common/ImagePicker/TRVImageZoomRules.h"
+
+#include "photos/PhotoLibrary.h"
+#include "scroll/ZoomingScrollView.h"
+
+#include <QPointer>
+
+#include <optional>
+#include <variant>
+
+#include "controls/ImageView.h"
+
+// A photo the pagers show: a library photo, or a goods photo held by the server.
+using TRVImageItem = std::variant<platform::PhotoAsset, TRVGoodsDetailImageOutputUIData>;
+
+// Where a zooming view gets its photo.
+class TRVImageItemViewControllerDataSource
+{
+public:
+    virtual ~TRVImageItemViewControllerDataSource() = default;
+    virtual std::optional<TRVImageItem> imageAtIndex(int index) = 0;
+};
+
+// One page of a pager: a photo fitted to the view, zoomed to twice that by a
+// double tap, keeping its place when the view changes size. Every recognised
+// tap is posted under the view's tap notification, with the number of taps
+// (1 or 2) as its object.
+class TRVImageScrollView : public ui::ZoomingScrollView
+{
+    Q_OBJECT
+public:
+    static QString tappedNotification() { return QStringLiteral("TRVImageScrollViewTappedNotification"); }
+
+    explicit TRVImageScrollView(QString tapNotification = tappedNotification(), QWidget* parent = nullptr);
+
+    void setDataSource(TRVImageItemViewControllerDataSource* source) { m_dataSource = source; }
+    int index() const { return m_index; }
+    // Shows the item of that index.
+    void setIndex(int index);
+    ui::ImageView* imageView() const { return m_imageView; }
+    QSize imageSize() const { return m_imageSize; }
+    // Whether the shown item may be zoomed past its fitted scale.
+    bool isZoomable() const { return m_zoomable; }
+
+    // Moves and resizes the view; a new size keeps the image point at the
+    // centre and the zoom scale within the new limits.
+    void setFrame(const QRect& frame);
+
+private:
+    void configureForImageSize(QSize size);
+    void displayImage(const QImage& image);
+    void doubleTap(QPointF point);
+
+    TRVImageItemViewControllerDataSource* m_dataSource = nullptr;
+    QString m_tapNotification;
+    int m_index = -1;
+    QPointer<ui::ImageView> m_imageView;
+    QSize m_imageSize;
+    bool m_zoomable = false;
+};

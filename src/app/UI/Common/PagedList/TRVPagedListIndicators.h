@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+
+namespace ui {
+class LoadMoreFooter;
+class RefreshHeader;
+class TableView;
+} // namespace ui
+class TRVPagedListModel;
+
+// Binds a paged list to a table: a pull-down header that runs `pulledDown`,
+// a pull-up footer that runs `pulledUp`, and both ended whenever the model
+// ends its indicators. Header and footer are held weakly, so the model's
+// callback does nothing once the table is gone.
+class TRVPagedListIndicators
+{
+public:
+    TRVPagedListIndicators(ui::TableView* table, TRVPagedListModel& model, std::function<void()> pulledDown,
+                           std::function<void()> pulledUp);
+
+    ui::RefreshHeader* header() const;
+    ui::LoadMoreFooter* footer() const;
+    void end();
+
+private:
+    static void endBoth(ui::RefreshHeader* header, ui::LoadMoreFooter* footer);
+
+    QPointer<ui::RefreshHeader> m_header;
+    QPointer<ui::LoadMoreFooter> m_footer;
+};

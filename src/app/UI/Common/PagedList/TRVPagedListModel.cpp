@@ -1,0 +1,94 @@
+#include "UI/Common/PagedList/TRVPagedListModel.h"
+
+TRVPagedListModel::TRVPagedListModel(int pageSize, Paging paging, int kind)
+    : m_pageSize(pageSize > 0 ? pageSize : 1)
+    , m_paging(paging)
+    , m_kind(kind)
+{
+}
+
+std::optional<int> TRVPagedListModel::number(const std::optional<QString>& text)
+{
+    bool ok = false;
+    const int value = text ? text->trimmed().toInt(&ok) : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+TRVPagedListModel::Request TRVPagedListModel::reload()
+{
+    m_waiting = Request{m_kind, 1, m_pageSize};
+    return *m_waiting;
+}
+
+std::optional<TRVPagedListModel::Request> TRVPagedListModel::loadMore()
+{
+    if (m_waiting)
+        return std::nullopt;
+    if (!m_next) {
+        endIndicators();
+        return std::nullopt;
+    }
+    m_waiting = Request{m_kind, *m_next, m_pageSize};
+    return m_waiting;
+}
+
+TRVPagedListModel::Request TRVPagedListModel::switchKind(int kind)
+{
+    m_kind = kind;
+    m_loaded = 0;
+    m_next = 1;
+    return reload();
+}
+
+TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
+{
+    if (!m_waiting || answer.kind != m_waiting->kind)
+        return Outcome::Ignored;
+    if (answer.isCache) {
+        // What the device kept of page 1 shows while the server is asked; the
+        // wait goes on.
+        if (m_waiting->page != 1 || !answer.success || answer.count == 0)
+            return Outcome::Ignored;
+        m_loaded = answer.count;
+        return Outcome::Replace;
+    }
+    // An answer that names its page must name the awaited one; a failed
+    // exchange names none and ends the wait of its kind.
+    if (answer.page && *answer.page != m_waiting->page)
+        return Outcome::Ignored;
+    const int page = m_waiting->page;
+    m_waiting.reset();
+    if (!answer.success) {
+        endIndicators();
+        return Outcome::Failed;
+    }
+    m_loaded = page == 1 ? answer.count : m_loaded + answer.count;
+    m_next = pageAfter(page, answer);
+    endIndicators();
+    return page == 1 ? Outcome::Replace : Outcome::Append;
+}
+
+std::optional<int> TRVPagedListModel::pageAfter(int page, const Answer& answer) const
+{
+    // An empty page ends the list, whatever its totals claim.
+    if (answer.count == 0)
+        return std::nullopt;
+    bool more = answer.count >= m_pageSize;
+    if (m_paging == Paging::ByPage && answer.totalPage)
+        more = page < *answer.totalPage;
+    else if (m_paging == Paging::ByTotal && answer.totalRecord)
+        more = m_loaded < *answer.totalRecord;
+    return more ? std::optional<int>(page + 1) : std::nullopt;
+}
+
+void TRVPagedListModel::stop()
+{
+    m_waiting.reset();
+    endIndicators();
+}
+
+void TRVPagedListModel::endIndicators()
+{
+    if (m_ended)
+        m_ended();
+}

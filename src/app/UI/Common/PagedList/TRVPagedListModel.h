@@ -1,0 +1,205 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The paging of one list screen, free of widgets: which page of which list
+// kind (a book, a message type, a waybill list) it asks for next, which answer
+// it takes, and when its refresh indicators end.
+//
+// Every listener hears every answer, so a list takes only the answer to the
+// request it is waiting for: the same kind, and the same page when the answer
+// names one. The cached first page is taken only while page 1 of its kind is
+// awaited and does not end the wait. The indicators (pull-down header,
+// pull-up footer) end on every path: an answer taken (success or failure),
+// a pull-up with no further page, stop() (logout) and endIndicators() (leaving).
+class TRVPagedListModel
+{
+public:
+    // Whether there is a further page: by the answer's total page count, or
+    // by the total record count against the entries loaded so far.
+    enum class Paging { ByPage, ByTotal };
+
+    struct Request
+    {
+        int kind = 0;
+        int page = 1; // 1 is the first page
+        int pageSize = 0;
+        bool operator==(const Request&) const = default;
+    };
+
+    // What a list answer says about itself.
+    struct Answer
+    {
+        int kind = 0;
+        bool success = false;
+        bool isCache = false;
+        std::optional<int> page; // the page it holds, when it says
+        std::optional<int> totalPage;
+        std::optional<int> totalRecord;
+        int count = 0; // entries it holds
+    };
+
+    enum class Outcome {
+        Ignored, // not the answer the list waits for
+        Replace, // the list's entries become the answer's
+        Append,  // the answer's entries follow the list's
+        Failed,  // the awaited request failed: the list keeps what it shows
+    };
+
+    explicit TRVPagedListModel(int pageSize, Paging paging = Paging::ByPage, int kind = 0);
+
+    // A page or total as an answer carries it (a decimal text); none for a
+    // missing, empty or unreadable text.
+    static std::optional<int> number(const std::optional<QString>& text);
+
+    int kind() const { return m_kind; }
+    int pageSize() const { return m_pageSize; }
+    // The page a pull-up asks for; none after the last page.
+    std::optional<int> nextPage() const { return m_next; }
+    std::optional<Request> waiting() const { return m_waiting; }
+    int loadedCount() const { return m_loaded; }
+
+    // First load, pull-down, a change elsewhere: page 1 of the current kind.
+    // It supersedes any request still awaited.
+    Request reload();
+    // Pull-up: the next page; none (and the indicators end) when there is no
+    // further page. None as well while a request is awaited: its answer ends
+    // the indicators.
+    std::optional<Request> loadMore();
+    // Another kind on screen: page 1 of it; answers of the old kind are ignored.
+    Request switchKind(int kind);
+
+    Outcome take(const Answer& answer);
+
+    // Logged out (or nothing to load): nothing is awaited and the indicators end.
+    void stop();
+    // Leaving the screen: the indicators end; an awaited answer still applies.
+    void endIndicators();
+    void setIndicatorsEnded(std::function<void()> ended) { m_ended = std::move(ended); }
+
+private:
+    std::optional<int> pageAfter(int page, const Answer& answer) const;
+
+    int m_pageSize;
+    Paging m_paging;
+    int m_kind;
+    std::optional<int> m_next = 1;
+    std::optional<Request> m_waiting;
+    int m_loaded = 0;
+    std::function<void()> m_ended;
+};
+
+// A paged list with its entries: what the model decides, applied to the
+// entries; entries known by id, so that a row action keeps the entry's id
+// from the moment the user chose it and finds the entry again by that id.
+// Entries whose deletion is pending are hidden until it is settled.
+template <class Item>
+class TRVPagedList
+{
+public:
+    using IdOf = std::function<QString(const Item&)>;
+    using Answer = TRVPagedListModel::Answer;
+    using Outcome = TRVPagedListModel::Outcome;
+
+    TRVPagedList(int pageSize, IdOf idOf, TRVPagedListModel::Paging paging = TRVPagedListModel::Paging::ByPage,
+                 int kind = 0)
+        : m_model(pageSize, paging, kind)
+        , m_idOf(std::move(idOf))
+    {
+    }
+
+    TRVPagedListModel& model() { return m_model; }
+    const TRVPagedListModel& model() const { return m_model; }
+
+    // Applies the answer when it is the one awaited; `answer.count` is taken
+    // from `results`.
+    Outcome take(Answer answer, const QList<Item>& results)
+    {
+        answer.count = int(results.size());
+        const Outcome outcome = m_model.take(answer);
+        if (outcome == Outcome::Replace)
+            m_items.clear();
+        if (outcome == Outcome::Replace || outcome == Outcome::Append) {
+            for (const Item& item : results) {
+                // A page may repeat an entry a deletion moved across the page boundary.
+                const QString id = m_idOf(item);
+                if (!id.isEmpty() && indexOf(m_items, id) >= 0)
+                    continue;
+                m_items.append(item);
+            }
+        }
+        return outcome;
+    }
+
+    TRVPagedListModel::Request switchKind(int kind)
+    {
+        m_items.clear();
+        return m_model.switchKind(kind);
+    }
+
+    // The rows on screen: the entries without those pending deletion.
+    QList<Item> visible() const
+    {
+        QList<Item> rows;
+        for (const Item& item : m_items)
+            if (!m_pending.contains(m_idOf(item)))
+                rows.append(item);
+        return rows;
+    }
+    int count() const { return int(visible().size()); }
+    bool isEmpty() const { return count() == 0; }
+    // The id of the entry on the row; empty for a row outside the list.
+    QString idAt(int row) const
+    {
+        const QList<Item> rows = visible();
+        return row >= 0 && row < rows.size() ? m_idOf(rows.at(row)) : QString();
+    }
+    std::optional<Item> itemAt(int row) const
+    {
+        const QList<Item> rows = visible();
+        return row >= 0 && row < rows.size() ? std::optional<Item>(rows.at(row)) : std::nullopt;
+    }
+    // The entry with the id, wherever it is now; none when it is gone or hidden.
+    std::optional<Item> itemWithID(const QString& id) const
+    {
+        const int row = rowOf(id);
+        return row >= 0 ? itemAt(row) : std::nullopt;
+    }
+    int rowOf(const QString& id) const { return id.isEmpty() ? -1 : indexOf(visible(), id); }
+
+    // A deletion was sent: the entry is hidden until it is settled.
+    void hide(const QString& id)
+    {
+        if (!id.isEmpty())
+            m_pending.insert(id);
+    }
+    // The deletion's answer: a deleted entry leaves, a refused one shows again.
+    void settle(const QString& id, bool deleted)
+    {
+        m_pending.remove(id);
+        if (deleted)
+            m_items.removeIf([&](const Item& item) { return m_idOf(item) == id; });
+    }
+    bool isPending(const QString& id) const { return m_pending.contains(id); }
+
+    void clear() { m_items.clear(); }
+
+private:
+    int indexOf(const QList<Item>& items, const QString& id) const
+    {
+        for (int i = 0; i < items.size(); ++i)
+            if (m_idOf(items.at(i)) == id)
+                return i;
+        return -1;
+    }
+
+    TRVPagedListModel m_model;
+    IdOf m_idOf;
+    QList<Item> m_items;
+    QSet<QString> m_pending;
+};

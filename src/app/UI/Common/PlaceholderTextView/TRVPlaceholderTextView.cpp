@@ -1,0 +1,82 @@
+#include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
+
+#include "controls/Label.h"
+#include "core/Animation.h"
+#include "core/Font.h"
+
+TRVPlaceholderTextView::TRVPlaceholderTextView(QWidget* parent) : ui::TextView(parent)
+{
+    setBackgroundColor(Qt::transparent);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { updatePlaceholder(); });
+}
+
+void TRVPlaceholderTextView::setPlaceholder(const QString& placeholder)
+{
+    m_placeholder = placeholder;
+    makeLabel();
+}
+
+void TRVPlaceholderTextView::setFont(const QFont& font)
+{
+    if (m_label)
+        m_label->setFont(ui::Font::system(font.pointSizeF() - 2));
+    ui::TextView::setFont(font);
+}
+
+void TRVPlaceholderTextView::setText(const QString& text)
+{
+    ui::TextView::setText(text);
+    if (ui::TextViewDelegate* d = delegate())
+        d->didChange(this);
+}
+
+void TRVPlaceholderTextView::makeLabel()
+{
+    if (m_placeholder.isEmpty())
+        return;
+    if (!m_label) {
+        // Made once: later colour changes leave it as it is.
+        m_label = new ui::Label(viewport());
+        m_label->setObjectName(QStringLiteral("placeHolderLabel"));
+        m_label->setProperty("tag", PlaceholderTag);
+        m_label->setNumberOfLines(0);
+        m_label->setLineBreak(ui::Label::LineBreak::WordWrap);
+        m_label->setFont(ui::Font::system(font().pointSizeF() - 2));
+        m_label->setBackgroundColor(Qt::transparent);
+        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        applyAlpha(toPlainText().isEmpty() ? 1 : 0);
+    }
+    m_label->setText(m_placeholder);
+    const int width = qMax(0, this->width() - 16);
+    m_label->setGeometry(2, 2, width, m_label->heightForWidth(width));
+    m_label->lower();
+}
+
+void TRVPlaceholderTextView::applyAlpha(qreal alpha)
+{
+    m_alpha = alpha;
+    if (!m_label)
+        return;
+    QColor color = m_placeholderColor;
+    color.setAlphaF(float(color.alphaF() * alpha));
+    m_label->setTextColor(color);
+    m_label->setVisible(alpha > 0);
+}
+
+void TRVPlaceholderTextView::updatePlaceholder()
+{
+    if (m_placeholder.isEmpty() || !m_label)
+        return;
+    const qreal target = toPlainText().isEmpty() ? 1 : 0;
+    ui::Animation::cancel(m_fade);
+    if (qFuzzyCompare(m_alpha, target))
+        return;
+    const qreal from = m_alpha;
+    m_fade = ui::Animation::start(this, FadeMs, [this, from, target](qreal t) { applyAlpha(from + (target - from) * t); });
+}
+
+void TRVPlaceholderTextView::paintEvent(QPaintEvent* event)
+{
+    makeLabel();
+    ui::TextView::paintEvent(event);
+}

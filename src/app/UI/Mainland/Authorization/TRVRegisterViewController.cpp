@@ -1,0 +1,177 @@
+#include "UI/Mainland/Authorization/TRVRegisterViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
+#include "UI/Common/AccountForm/TRVAccountFormRules.h"
+#include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/Authorization/TRVAgreementViewController.h"
+#include "UI/Mainland/Authorization/TRVRegisterSuccessfullyViewController.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/View.h"
+#include "text/Keyboard.h"
+
+using namespace TRVAccountFormViews;
+namespace Rules = TRVAccountFormRules;
+
+TRVRegisterViewController::TRVRegisterViewController(QObject* parent) : TRVBaseViewController(parent)
+{
+    m_countdown.setOnTick([this](int left) {
+        m_captchaButton->setTitle(Rules::countdownTitle(left));
+        m_captchaButton->setEnabled(false);
+    });
+    m_countdown.setOnFinished([this] {
+        if (!m_mobileTextField->text().isEmpty()) {
+            m_captchaButton->setEnabled(true);
+            m_captchaButton->setBackgroundColor(kCodeAgainBlue);
+        }
+        m_captchaButton->setTitle(TRVLocalizedString("发送验证码"));
+    });
+}
+
+void TRVRegisterViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("注册"));
+    QWidget* root = view();
+    const int width = root->width();
+    auto* inputs = new ui::View(root);
+    inputs->setBackgroundColor(Qt::white);
+    inputs->setGeometry(0, 15, width, 89);
+    m_inputFieldView = inputs;
+    separator(inputs, QRect(0, 0, width, 1));
+    separator(inputs, QRect(15, 44, width - 15, 1));
+    separator(inputs, QRect(0, 88, width, 1));
+    m_mobileLabel = fieldLabel(inputs, TRVLocalizedString("手机号"), QRect(15, 1, 70, 43));
+    m_mobileTextField = field(inputs, QStringLiteral("mobileTextField"), TRVLocalizedString("请输入手机号码"),
+                              QRect(90, 1, width - 105, 43));
+    m_mobileTextField->setKeyboardType(ui::TextField::KeyboardType::PhonePad);
+    m_captchaLabel = fieldLabel(inputs, TRVLocalizedString("短信验证"), QRect(15, 45, 70, 43));
+    m_captchaTextField = field(inputs, QStringLiteral("captchaTextField"), TRVLocalizedString("请输入短信验证码"),
+                               QRect(90, 45, width - 205, 43));
+    m_captchaTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
+    m_captchaButton = button(inputs, QStringLiteral("captchaButton"), TRVLocalizedString("发送验证码"), kCodeSetUpBlue,
+                             QRect(width - 110, 52, 95, 30));
+    m_captchaButton->setFont(ui::Font::system(13));
+    m_registerButton = button(root, QStringLiteral("registerButton"), TRVLocalizedString("注册"), kConfirmPink,
+                              QRect(15, 124, width - 30, 40));
+    m_agreementLabel = new ui::Label(TRVLocalizedString("注册即视为同意"), root);
+    m_agreementLabel->setFont(ui::Font::system(13));
+    m_agreementLabel->setTextColor(QColor(109, 109, 114));
+    m_agreementLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_agreementLabel->setGeometry(15, 174, 145, 24);
+    m_agreementButton = new ui::Button(ui::Button::Type::Custom, root);
+    m_agreementButton->setObjectName(QStringLiteral("agreementButton"));
+    m_agreementButton->setFont(ui::Font::system(13));
+    m_agreementButton->setTitleColor(kCodeAgainBlue);
+    m_agreementButton->setTitle(TRVLocalizedString("澜迅用户协议"));
+    m_agreementButton->setContentAlignment(ui::Button::Alignment::Left);
+    m_agreementButton->setGeometry(162, 174, 140, 24);
+    addRightBarButton(TRVLocalizedString("登录"), this, [this] { loginButtonTouchDown(); });
+
+    for (ui::TextField* textField : {m_mobileTextField.data(), m_captchaTextField.data()})
+        textField->setDelegate(this);
+    connect(m_captchaButton, &ui::Button::clicked, this, &TRVRegisterViewController::captchaButtonTouchDown);
+    connect(m_registerButton, &ui::Button::clicked, this, &TRVRegisterViewController::registerButtonTouchDown);
+    connect(m_agreementButton, &ui::Button::clicked, this, &TRVRegisterViewController::agreementButtonTouchDown);
+    registDataControllerListener();
+    refreshButton();
+}
+
+void TRVRegisterViewController::refreshButton()
+{
+    paint(m_captchaButton, !m_mobileTextField->text().isEmpty() && !m_countdown.isRunning(), kCodeBlue);
+    paint(m_registerButton, Rules::allFilled({m_captchaTextField->text(), m_mobileTextField->text()}), kConfirmPink);
+}
+
+bool TRVRegisterViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                                       const QString& replacement)
+{
+    const QString after = Rules::textAfterEdit(field->text(), location, length, replacement);
+    if (field == m_captchaTextField && !Rules::fitsCaptchaField(after))
+        return false;
+    refreshAsIfEdited(field, after, [this] { refreshButton(); });
+    return true;
+}
+
+bool TRVRegisterViewController::shouldClear(ui::TextField* field)
+{
+    field->setText(QString());
+    refreshButton();
+    return false;
+}
+
+bool TRVRegisterViewController::shouldReturn(ui::TextField* field)
+{
+    field->resignFirstResponder();
+    return true;
+}
+
+void TRVRegisterViewController::captchaButtonTouchDown()
+{
+    if (m_mobileTextField->text().isEmpty()) {
+        showNotice(TRVLocalizedString("手机号必填"));
+        return;
+    }
+    m_captchaButton->setEnabled(false);
+    m_captchaButton->setBackgroundColor(kGrey);
+    showLoadingView(true);
+    ui::Keyboard::shared().resignWithin(view());
+    TRVGetCaptchaWithoutPwdInputUIData data;
+    data.setUserphone(m_mobileTextField->text());
+    DCManager().getRegistCaptchaWithoutPwdWithData(&data);
+    m_countdown.start();
+}
+
+void TRVRegisterViewController::TRVDataController_GetRegistCaptchaWithoutPwdDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    const bool ok = succeeded(data);
+    showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+}
+
+void TRVRegisterViewController::registerButtonTouchDown()
+{
+    if (m_mobileTextField->text().isEmpty()) {
+        showNotice(TRVLocalizedString("手机号必填"));
+        return;
+    }
+    if (m_captchaTextField->text().isEmpty()) {
+        showNotice(TRVLocalizedString("短信验证码必填"));
+        return;
+    }
+    showLoadingView(true);
+    ui::Keyboard::shared().resignWithin(view());
+    TRVRegisterByCaptchaInputUIData data;
+    data.setUserphone(m_mobileTextField->text());
+    data.setCaptcha(m_captchaTextField->text());
+    DCManager().registByCaptchaWithData(&data);
+}
+
+void TRVRegisterViewController::TRVDataController_RegistByCaptchaDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    if (succeeded(data)) {
+        auto* success = new TRVRegisterSuccessfullyViewController;
+        success->setCaptcha(m_captchaTextField->text());
+        success->setMobile(m_mobileTextField->text());
+        TRVPageUtility::pushViewController(success, this, true);
+        return;
+    }
+    showAnswer(QString(), data);
+}
+
+void TRVRegisterViewController::agreementButtonTouchDown()
+{
+    TRVPageUtility::pushViewController(new TRVAgreementViewController, this, true);
+}
+
+void TRVRegisterViewController::loginButtonTouchDown()
+{
+    if (m_fromLogin)
+        TRVPageUtility::popViewController(navigationController(), true);
+}

@@ -1,0 +1,671 @@
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
+#include "DataController/Address/DataModel/UI/TRVRegionOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
+#include "UI/Common/Base/TRVButtonUtility.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
+
+#include "Kits.h"
+#include "NotificationCenter.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controllers/Window.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/Switch.h"
+#include "controls/Toolbar.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/Screen.h"
+#include "core/TextMeasure.h"
+#include "overlays/AlertView.h"
+#include "overlays/Overlay.h"
+#include "speech/SpeechService.h"
+#include "table/TableView.h"
+#include "text/Keyboard.h"
+
+#include <QEvent>
+
+#include <cmath>
+
+namespace {
+
+const QColor kSeparator(220, 220, 220);
+
+// The shared region picker, reporting to the form.
+TRVBaseViewController* sharedRegionPicker(TRVAddressBookDetailViewController* form, int moduleType)
+{
+    auto* picker = new TRVAddressPickerViewController;
+    picker->setDelegate(form);
+    picker->setModuleType(moduleType);
+    return picker;
+}
+
+TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
+{
+    static TRVAddressBookDetailViewController::RegionPickerFactory factory = sharedRegionPicker;
+    return factory;
+}
+
+// The region's text of a field the engine names.
+QString fieldTitle(TRVAddressFormEngine::Field field)
+{
+    using Field = TRVAddressFormEngine::Field;
+    switch (field) {
+    case Field::Name:
+        return TRVLocalizedString("姓名");
+    case Field::Mobile:
+        return TRVLocalizedString("手机号码");
+    case Field::Landline:
+        return TRVLocalizedString("固话");
+    case Field::AreaCode:
+        return TRVLocalizedString("区号");
+    case Field::Region:
+        return TRVLocalizedString("选择地区");
+    case Field::Detail:
+    case Field::None:
+        break;
+    }
+    return TRVLocalizedString("详细地址");
+}
+
+bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+
+void showAlert(const QString& title, const QString& message)
+{
+    auto* alert = new ui::AlertView(title, message, TRVLocalizedString("确定"));
+    alert->show();
+}
+
+// The 0.5-point line above the first row of a section.
+void addTopLine(ui::TableViewCell* cell, int width)
+{
+    auto* line = cell->findChild<QWidget*>(QStringLiteral("topLine"), Qt::FindDirectChildrenOnly);
+    if (!line) {
+        line = new QWidget(cell);
+        line->setObjectName(QStringLiteral("topLine"));
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, kSeparator);
+        line->setPalette(palette);
+    }
+    line->setGeometry(0, 0, width, 1);
+    line->raise();
+}
+
+} // namespace
+
+void TRVAddressBookDetailViewController::setRegionPickerFactory(RegionPickerFactory factory)
+{
+    regionPickerFactory() = std::move(factory);
+}
+
+TRVAddressBookDetailViewController::TRVAddressBookDetailViewController(
+    int addressBookType, int showType, std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent)
+    : TRVBaseViewController(parent)
+    , m_engine(TRVAddressRegionPolicy::mainland(), addressBookType, std::move(entry))
+    , m_showType(showType)
+{
+}
+
+TRVAddressBookDetailViewController::~TRVAddressBookDetailViewController()
+{
+    resignDataControllerListener();
+    resignKeyboardListener();
+    if (m_recognizer)
+        m_recognizer->setDelegate(nullptr);
+}
+
+void TRVAddressBookDetailViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    QWidget* root = view();
+    const int width = root->width();
+    if (m_showType != 0)
+        setTitle(TRVLocalizedString("地址详情"));
+    else
+        setTitle(TRVLocalizedString("新增%@地址")
+                     .replace(QStringLiteral("%@"), addressBookType() == 0 ? TRVLocalizedString("寄件人")
+                                                                           : TRVLocalizedString("收件人")));
+
+    ui::BarButtonItem* done = addRightBarButton(TRVLocalizedString("完成"), this, [this] { submitAddressBook(); });
+    m_completeButton = qobject_cast<ui::Button*>(done->customView());
+
+    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setGeometry(root->rect());
+    m_tableview->setSeparatorColor(kSeparator);
+    auto* footer = new QWidget;
+    footer->resize(width, 1);
+    m_tableview->setTableFooterView(footer);
+    m_tableview->registerCell(TRVAddressBookDetailNameMobeilCell::reuseIdentifier(),
+                              [] { return new TRVAddressBookDetailNameMobeilCell; });
+    m_tableview->registerCell(TRVAddressBookDetailRegionCell::reuseIdentifier(),
+                              [] { return new TRVAddressBookDetailRegionCell; });
+    m_tableview->registerCell(TRVAddressBookDetailAddressCell::reuseIdentifier(),
+                              [] { return new TRVAddressBookDetailAddressCell; });
+    m_tableview->registerCell(TRVAddressBookDetailDefaultCell::reuseIdentifier(),
+                              [] { return new TRVAddressBookDetailDefaultCell; });
+    m_tableview->setDataSource(this);
+    m_tableview->setDelegate(this);
+
+    // "microphone" and its words are the accessory's own, not looked up.
+    m_toolbar = new ui::Toolbar(root);
+    m_toolbar->hide();
+    m_toolbar->resize(width, 44);
+    m_toolbar->setItems({ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")),
+                                                      [this] { showMic(); }),
+                         ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); })});
+    m_recognizer = platform::Kits::speech().createRecognizer();
+    if (m_recognizer)
+        m_recognizer->setDelegate(this);
+
+    registDataControllerListener();
+    registKeyboardListener();
+    DCManager().getAllCitiesID();
+    configureCells();
+}
+
+void TRVAddressBookDetailViewController::viewWillDisappear(bool animated)
+{
+    TRVBaseViewController::viewWillDisappear(animated);
+    if (m_recognizer)
+        m_recognizer->cancel();
+}
+
+void TRVAddressBookDetailViewController::setAllowAutoLocation(bool allow)
+{
+    m_engine.setAllowAutoLocation(allow);
+    if (m_regionCell)
+        m_regionCell->setAutoSetRegionButtonEnable(allow);
+}
+
+// --- Table ----------------------------------------------------------------------------
+
+int TRVAddressBookDetailViewController::numberOfSections(ui::TableView* table)
+{
+    Q_UNUSED(table);
+    return addressBookType() == 0 ? 2 : 1;
+}
+
+int TRVAddressBookDetailViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    return section == 0 ? 3 : 1;
+}
+
+int TRVAddressBookDetailViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    return path.section == 0 && path.row == 0 ? 88 : 44;
+}
+
+int TRVAddressBookDetailViewController::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    return section == 0 ? 20 : 40;
+}
+
+int TRVAddressBookDetailViewController::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+QWidget* TRVAddressBookDetailViewController::viewForHeader(ui::TableView* table, int section)
+{
+    auto* header = new QWidget;
+    header->resize(table->width(), heightForHeader(table, section));
+    if (section == 1) {
+        auto* link = new ui::Button(ui::Button::Type::Custom, header);
+        link->setObjectName(QStringLiteral("anZhiBaoButton"));
+        link->setGeometry(header->rect());
+        link->setContentAlignment(ui::Button::Alignment::Right);
+        link->setContentInsets(QMargins(110, 0, 15, 0));
+        link->setFont(ui::Font::system(12));
+        link->setTitleColor(QColor(51, 153, 255));
+        link->setTitle(TRVLocalizedString("什么是安址宝?"));
+        connect(link, &ui::Button::clicked, this, &TRVAddressBookDetailViewController::showAnzhibaoInfo);
+        m_anZhiBaoButton = link;
+    }
+    return header;
+}
+
+ui::TableViewCell* TRVAddressBookDetailViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const TRVAddressBookItemOutputUIData& entry = m_engine.entry();
+    QPointer<TRVAddressBookDetailViewController> self(this);
+    TRVAddressBookDetailCell* cell = nullptr;
+    if (path.section == 0 && path.row == 0) {
+        auto* name = static_cast<TRVAddressBookDetailNameMobeilCell*>(
+            table->dequeueReusableCell(TRVAddressBookDetailNameMobeilCell::reuseIdentifier()));
+        name->setEditEnabled(true);
+        name->nameTitleLabel()->setText(TRVLocalizedString("姓名"));
+        name->nameTextField()->setText(entry.name().value_or(QString()));
+        name->nameTextField()->setDelegate(this);
+        name->setIsMobile(m_engine.isMobile());
+        name->mobileTextField()->setText(entry.mobile().value_or(QString()));
+        name->telephoneTextField()->setText(m_engine.landlineText());
+        name->mobileTextField()->setDelegate(this);
+        name->telephoneTextField()->setDelegate(this);
+        name->setBlock([self](QRect rect) {
+            if (self)
+                self->showAddressBookContectPickerFromRect(rect);
+        });
+        name->setAddressBookBlock([self](QRect) {
+            if (self)
+                self->showSystemAddressBook();
+        });
+        m_nameMobeilCell = name;
+        cell = name;
+    } else if (path.section == 0 && path.row == 1) {
+        auto* region = static_cast<TRVAddressBookDetailRegionCell*>(
+            table->dequeueReusableCell(TRVAddressBookDetailRegionCell::reuseIdentifier()));
+        region->setEditEnabled(true);
+        region->titleLabel()->setText(TRVLocalizedString("所在地区"));
+        if (const auto text = m_engine.regionText())
+            region->regionTextField()->setText(*text);
+        region->autoSetRegionButton()->setVisible(m_showType != 1);
+        region->setAutoSetRegionButtonEnable(m_engine.allowAutoLocation());
+        region->setBlock([self] {
+            if (self)
+                self->showAddressPicker();
+        });
+        region->setAutoRegionBlock([self] {
+            if (!self)
+                return;
+            self->setAllowAutoLocation(false);
+            self->autoSetRegion();
+        });
+        m_regionCell = region;
+        cell = region;
+    } else if (path.section == 0) {
+        auto* address = static_cast<TRVAddressBookDetailAddressCell*>(
+            table->dequeueReusableCell(TRVAddressBookDetailAddressCell::reuseIdentifier()));
+        address->setEditEnabled(true);
+        address->titleLabel()->setText(TRVLocalizedString("详细地址"));
+        address->textField()->setText(entry.address().value_or(QString()));
+        address->textField()->setDelegate(this);
+        address->textField()->setInputAccessoryView(m_toolbar);
+        m_addressCell = address;
+        cell = address;
+    } else {
+        auto* byDefault = static_cast<TRVAddressBookDetailDefaultCell*>(
+            table->dequeueReusableCell(TRVAddressBookDetailDefaultCell::reuseIdentifier()));
+        byDefault->setEditEnabled(true);
+        byDefault->titleLabel()->setText(TRVLocalizedString("设为默认地址"));
+        byDefault->defaultSwitch()->setOn(entry.isDefault());
+        m_defaultCell = byDefault;
+        cell = byDefault;
+    }
+    if (path.row == 0)
+        addTopLine(cell, table->width());
+    return cell;
+}
+
+void TRVAddressBookDetailViewController::configureCells()
+{
+    m_tableview->reloadData();
+}
+
+// --- The entry ------------------------------------------------------------------------
+
+TRVAddressFormEngine::Fields TRVAddressBookDetailViewController::fields() const
+{
+    TRVAddressFormEngine::Fields f;
+    if (m_nameMobeilCell) {
+        f.name = m_nameMobeilCell->nameTextField()->text();
+        f.mobile = m_nameMobeilCell->mobileTextField()->text();
+        f.landline = m_nameMobeilCell->telephoneTextField()->text();
+    }
+    if (m_regionCell)
+        f.region = m_regionCell->regionTextField()->text();
+    if (m_addressCell)
+        f.detail = m_addressCell->textField()->text();
+    f.isDefault = m_defaultCell && m_defaultCell->defaultSwitch()->isOn();
+    return f;
+}
+
+void TRVAddressBookDetailViewController::updateAddressBookData()
+{
+    m_engine.update(fields());
+}
+
+void TRVAddressBookDetailViewController::submitAddressBook()
+{
+    endEditing();
+    const TRVAddressFormEngine::Fields current = fields();
+    const TRVAddressFormEngine::Field missing = m_engine.missingField(current);
+    if (missing != TRVAddressFormEngine::Field::None) {
+        showAlert(TRVLocalizedString("提示"), fieldTitle(missing) + TRVLocalizedString("必填"));
+        return;
+    }
+    updateAddressBookData();
+    if (!DCManager().isLogin()) {
+        platform::NotificationCenter::defaultCenter().post(pickUpFirstCreatedAddressBookNotification(),
+                                                           QVariant::fromValue(m_engine.entry()));
+        TRVPageUtility::popViewController(navigationController(), true);
+        return;
+    }
+    const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
+    setSaving(true);
+    if (m_showType != 0)
+        DCManager().updateAddressBookWithData(&data);
+    else
+        DCManager().addAddressBookWithData(&data);
+}
+
+void TRVAddressBookDetailViewController::setSaving(bool saving)
+{
+    m_waitingSave = saving;
+    showLoadingView(saving);
+    if (m_completeButton)
+        m_completeButton->setEnabled(!saving);
+}
+
+void TRVAddressBookDetailViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
+{
+    saveAnswered(data, TRVLocalizedString("添加地址失败"));
+}
+
+void TRVAddressBookDetailViewController::TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data)
+{
+    saveAnswered(data, TRVLocalizedString("更新地址失败"));
+}
+
+void TRVAddressBookDetailViewController::saveAnswered(const TRVOutputUIData* data, const QString& failureTitle)
+{
+    // Every form hears every save; only the one that sent it moves on.
+    if (!m_waitingSave)
+        return;
+    setSaving(false);
+    if (!succeeded(data)) {
+        showAlert(failureTitle, TRVAddressBookRows::failureMessage(data));
+        return;
+    }
+    if (m_showType == 0 && m_isFirstAddressBook) {
+        m_engine.entry().setAddressBookType(addressBookType());
+        getAddressBookWithType(addressBookType());
+        return;
+    }
+    TRVPageUtility::popViewController(navigationController(), true);
+}
+
+void TRVAddressBookDetailViewController::getAddressBookWithType(int type)
+{
+    if ((type != 0 && type != 1) || !DCManager().isLogin())
+        return;
+    TRVAddressBookListInputUIData input;
+    input.setPageNumber(QStringLiteral("1"));
+    input.setPageSize(QStringLiteral("5"));
+    m_waitingFirstPage = true;
+    showLoadingView(true);
+    if (type == 0)
+        DCManager().getSenderAddressBookListWithData(&input);
+    else
+        DCManager().getReciverAddressBookListWithData(&input);
+}
+
+void TRVAddressBookDetailViewController::TRVDataController_GetSenderAddressBookListDidFinished(
+    const TRVOutputUIData* data)
+{
+    firstPageAnswered(0, data);
+}
+
+void TRVAddressBookDetailViewController::TRVDataController_GetReciverAddressBookListDidFinished(
+    const TRVOutputUIData* data)
+{
+    firstPageAnswered(1, data);
+}
+
+void TRVAddressBookDetailViewController::firstPageAnswered(int book, const TRVOutputUIData* data)
+{
+    // Only the re-read this form asked for after its own save, and the
+    // server's answer to it, not the cached page heard inside the call.
+    const auto* page = dynamic_cast<const TRVAddressBookListOutputUIData*>(data);
+    if (!m_waitingFirstPage || book != addressBookType() || (page && page->isCache()))
+        return;
+    m_waitingFirstPage = false;
+    showLoadingView(false);
+    announceAndGoBack();
+}
+
+void TRVAddressBookDetailViewController::announceAndGoBack()
+{
+    platform::NotificationCenter::defaultCenter().post(pickUpFirstCreatedAddressBookNotification(),
+                                                       QVariant::fromValue(m_engine.entry()));
+    ui::NavigationController* navigation = navigationController();
+    if (!m_forceBackToFillOrder || !navigation) {
+        TRVPageUtility::popViewController(navigation, true);
+        return;
+    }
+    const QList<ui::ViewController*> stack = navigation->viewControllers();
+    const int index = int(stack.indexOf(this));
+    if (index - 2 < 0)
+        TRVPageUtility::popViewController(navigation, true);
+    else
+        TRVPageUtility::popViewController(navigation, stack.at(index - 2), false);
+}
+
+void TRVAddressBookDetailViewController::TRVDataController_GetCitiesIDDidFinished(const TRVOutputUIData* data)
+{
+    const auto* region = dynamic_cast<const TRVRegionOutputUIData*>(data);
+    if (!region || !succeeded(region))
+        return;
+    QStringList ids;
+    for (const TRVRegionOutputItemUIData& item : region->results().value_or(QList<TRVRegionOutputItemUIData>()))
+        ids.append(item.cityID().value_or(QString()));
+    m_engine.setAreaCodesFromCityIDs(ids);
+}
+
+// --- Region ---------------------------------------------------------------------------
+
+void TRVAddressBookDetailViewController::showAddressPicker()
+{
+    endEditing();
+    updateAddressBookData();
+    const RegionPickerFactory& factory = regionPickerFactory();
+    if (TRVBaseViewController* picker = factory ? factory(this, m_engine.policy().pickerModuleType) : nullptr)
+        TRVPageUtility::pushViewController(picker, this, true);
+}
+
+void TRVAddressBookDetailViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& region, int owner)
+{
+    Q_UNUSED(owner);
+    if (m_addressCell)
+        m_addressCell->textField()->setText(QString());
+    m_engine.choosePickedRegion(region);
+    updateAddressBookData();
+    configureCells();
+}
+
+void TRVAddressBookDetailViewController::autoSetRegion()
+{
+    updateAddressBookData();
+    TRVDataControllerManager& facade = DCManager();
+    const QString detail = m_engine.chooseLocatedRegion(
+        facade.userLocationInfo(), [&facade](const QString& province, const QString& city, const QString& county) {
+            return facade.getCodesWithProvinceName(province, city, county);
+        });
+    if (m_addressCell)
+        m_addressCell->textField()->setText(detail);
+    updateAddressBookData();
+    configureCells();
+}
+
+// --- Number kind and contacts ---------------------------------------------------------
+
+void TRVAddressBookDetailViewController::showAddressBookContectPickerFromRect(QRect rect)
+{
+    ui::Window* window = ui::Window::keyWindow();
+    QWidget* host = window && window->rootViewController() ? window->rootViewController()->view() : nullptr;
+    if (!host || !m_nameMobeilCell)
+        return;
+    const QPoint below = m_nameMobeilCell->contentView()->mapToGlobal(QPoint(rect.left(), rect.bottom() + 1));
+    const QPoint origin = host->mapFromGlobal(below);
+    auto* chooser = TRVAddressBookContectPickerView::addressBookContectPickerView();
+    chooser->setDelegate(this);
+    auto* popover = new ui::Overlay(chooser);
+    popover->setContentOrigin(origin);
+    popover->showIn(host);
+}
+
+void TRVAddressBookDetailViewController::addressBookContectPicker(TRVAddressBookContectPickerView* picker, int index)
+{
+    Q_UNUSED(picker);
+    updateAddressBookData();
+    m_engine.chooseNumberKind(index);
+    configureCells();
+}
+
+void TRVAddressBookDetailViewController::showSystemAddressBook()
+{
+    endEditing();
+    updateAddressBookData();
+    auto* picker = new TRVContactPickerViewController;
+    picker->setPeoplePickerDelegate(this);
+    TRVPageUtility::presentModalViewController(TRVNavigationController::withStandardBar(picker), this, true);
+}
+
+void TRVAddressBookDetailViewController::contactPickerDidCancel(TRVContactPickerViewController* picker)
+{
+    TRVPageUtility::dismissModalViewController(picker->navigationController(), true);
+}
+
+void TRVAddressBookDetailViewController::contactPicker(TRVContactPickerViewController* picker,
+                                                       const platform::Contact& person,
+                                                       const platform::ContactPhone& phone)
+{
+    TRVPageUtility::dismissModalViewController(picker->navigationController(), true);
+    m_engine.takeContact(TRVAddressPhoneRules::contactName(person.firstName, person.middleName, person.lastName),
+                         phone.number);
+    configureCells();
+}
+
+// --- Fields ---------------------------------------------------------------------------
+
+bool TRVAddressBookDetailViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                                                const QString& replacement)
+{
+    if (m_addressCell && field == m_addressCell->textField()) {
+        setAllowAutoLocation(true);
+        return true;
+    }
+    if (!m_nameMobeilCell)
+        return true;
+    if (field == m_nameMobeilCell->mobileTextField())
+        return TRVAddressPhoneRules::acceptsReplacement(replacement);
+    if (field == m_nameMobeilCell->telephoneTextField()) {
+        const TRVAddressPhoneRules::Edit edit =
+            TRVAddressPhoneRules::editLandline(field->text(), location, length, replacement, m_engine.areaCodes());
+        if (!edit.refused) {
+            field->setText(edit.text);
+            field->setCursorPosition(edit.cursor);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TRVAddressBookDetailViewController::shouldClear(ui::TextField* field)
+{
+    if (m_addressCell && field == m_addressCell->textField())
+        setAllowAutoLocation(true);
+    return true;
+}
+
+bool TRVAddressBookDetailViewController::shouldReturn(ui::TextField* field)
+{
+    if (m_nameMobeilCell && field == m_nameMobeilCell->nameTextField()) {
+        // The number field on show takes the keyboard.
+        ui::TextField* number = m_engine.isMobile() ? m_nameMobeilCell->mobileTextField()
+                                                    : m_nameMobeilCell->telephoneTextField();
+        number->becomeFirstResponder();
+    } else if (m_nameMobeilCell && m_addressCell
+               && (field == m_nameMobeilCell->mobileTextField() || field == m_nameMobeilCell->telephoneTextField())) {
+        m_addressCell->textField()->becomeFirstResponder();
+    } else {
+        endEditing();
+    }
+    return false;
+}
+
+void TRVAddressBookDetailViewController::didEndEditing(ui::TextField* field)
+{
+    Q_UNUSED(field);
+    updateAddressBookData();
+}
+
+// --- Speech and the keyboard ------------------------------------------------------------
+
+void TRVAddressBookDetailViewController::showMic()
+{
+    if (m_addressCell)
+        m_detailCursor = m_addressCell->textField()->cursorPosition();
+    endEditing();
+    if (!m_recognizer)
+        return;
+    m_recognizer->setParameter(QStringLiteral("iat"), platform::SpeechRecognizer::domainKey());
+    m_recognizer->setParameter(QStringLiteral("plain"), platform::SpeechRecognizer::resultTypeKey());
+    // Addresses read best without spoken punctuation.
+    m_recognizer->setParameter(QStringLiteral("0"), platform::SpeechRecognizer::punctuationKey());
+    m_recognizer->start();
+}
+
+void TRVAddressBookDetailViewController::onResults(const QVariantList& results, bool isLast)
+{
+    Q_UNUSED(isLast);
+    if (results.isEmpty() || !m_addressCell)
+        return;
+    const QVariantMap pieces = results.first().toMap();
+    const QString spoken = pieces.isEmpty() ? QString() : pieces.lastKey();
+    if (spoken.isEmpty())
+        return;
+    ui::TextField* field = m_addressCell->textField();
+    QString text = field->text();
+    const int at = qBound(0, m_detailCursor, int(text.size()));
+    text.insert(at, spoken);
+    field->setText(text);
+    m_detailCursor = at + int(spoken.size());
+    field->setCursorPosition(m_detailCursor);
+    updateAddressBookData();
+    m_recognizer->cancel();
+    setAllowAutoLocation(true);
+}
+
+void TRVAddressBookDetailViewController::keyboardWillChangeFrame(const platform::Notification& notification)
+{
+    const QRect begin = notification.userInfo.value(ui::Keyboard::FrameBeginKey).toRect();
+    const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
+    m_keyboardHeight = end.top() == ui::Screen::height ? 0 : qMax(begin.height(), end.height());
+    m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
+}
+
+bool TRVAddressBookDetailViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
+        m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+// --- The private-address note ---------------------------------------------------------
+
+void TRVAddressBookDetailViewController::showAnzhibaoInfo()
+{
+    auto* popover = new ui::Overlay(TRVAnZhiBaoView::anZhiBaoView());
+    popover->showOverWindowRoot();
+    // Centred in the size the layer takes over the root screen.
+    popover->alignContentHorizontally(ui::Overlay::Align::Center);
+    popover->alignContentVertically(ui::Overlay::Align::Center);
+}

@@ -1,0 +1,36 @@
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+
+#include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
+#include "DataController/Common/TRVDataController.h"
+
+namespace TRVAddressBookRows {
+
+QString phoneText(const TRVAddressBookItemOutputUIData& entry)
+{
+    if (entry.phoneType() == QLatin1String("M"))
+        return entry.mobile().value_or(QString());
+    const QString area = entry.areaCode().value_or(QString());
+    const QString phone = entry.phone().value_or(QString());
+    return area.isEmpty() ? phone : area + QLatin1Char('-') + phone;
+}
+
+QString addressText(const TRVAddressBookItemOutputUIData& entry)
+{
+    return entry.provinceName().value_or(QString()) + entry.cityName().value_or(QString()) +
+           entry.countyName().value_or(QString()) + entry.address().value_or(QString());
+}
+
+QString accessoryImageName(const TRVAddressBookItemOutputUIData& entry, bool isEditMode)
+{
+    if (entry.isDefault())
+        return QStringLiteral("address_default_mark");
+    return isEditMode ? QStringLiteral("right-arrow-gray") : QString();
+}
+
+QString failureMessage(const TRVOutputUIData* answer)
+{
+    const QString message = answer ? answer->message().value_or(QString()) : QString();
+    return message.isEmpty() ? TRVDataController::networkErrorText() : message;
+}
+
+} // namespace TRVAddressBookRows

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class TRVAddressBookItemOutputUIData;
+class TRVOutputUIData;
+
+// What the address book screens show, free of widgets.
+namespace TRVAddressBookRows {
+
+// The mobile number of a mobile entry; else "area-number", or the number
+// alone without an area code (an empty number kind counts as landline).
+QString phoneText(const TRVAddressBookItemOutputUIData& entry);
+// Province, city, county and detail address joined without separators.
+QString addressText(const TRVAddressBookItemOutputUIData& entry);
+// The picture at the row's end: the default mark, the arrow while managing, none.
+QString accessoryImageName(const TRVAddressBookItemOutputUIData& entry, bool isEditMode);
+
+// The message of a failed answer: the server's, or the network-error text
+// when the answer carries none (a reply that could not be read).
+QString failureMessage(const TRVOutputUIData* answer);
+
+} // namespace TRVAddressBookRows

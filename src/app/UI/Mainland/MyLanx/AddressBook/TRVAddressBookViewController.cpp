@@ -1,0 +1,478 @@
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "table/TableView.h"
+
+#include <QEvent>
+
+namespace {
+
+const QColor kActionRed(235, 29, 33);
+const QColor kFooterGrey(220, 220, 220);
+constexpr int kTypeBarHeight = 44;
+
+QString idOf(const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); }
+
+bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+
+} // namespace
+
+TRVAddressBookViewController::TRVAddressBookViewController(int addressBookType, int mode, QObject* parent)
+    : TRVBaseViewController(parent)
+    , m_addressBookType(addressBookType)
+    , m_mode(mode)
+    , m_isEditMode(mode == ManageMode)
+    , m_list(PageSize, idOf, TRVPagedListModel::Paging::ByPage, addressBookType == 0 ? 0 : 1)
+{
+}
+
+TRVAddressBookViewController::~TRVAddressBookViewController()
+{
+    m_delegate = nullptr;
+    resignDataControllerListener();
+}
+
+void TRVAddressBookViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("管理地址簿"));
+    QWidget* root = view();
+    const int width = root->width();
+
+    m_typeControl = new ui::SegmentedControl({TRVLocalizedString("寄件人地址"), TRVLocalizedString("收件人地址")}, root);
+    m_typeControl->setObjectName(QStringLiteral("addressBookTypeControl"));
+    m_typeControl->setTintColor(kActionRed);
+    m_typeControl->setSelectedIndex(m_addressBookType == 0 ? 0 : 1);
+    m_typeControl->setGeometry(10, 8, width - 20, kTypeBarHeight - 16);
+    connect(m_typeControl, &ui::SegmentedControl::valueChanged, this,
+            &TRVAddressBookViewController::addressBookTypeValueChanged);
+
+    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setSeparatorColor(QColor(200, 199, 204));
+    auto* footer = new QWidget;
+    footer->resize(width, 1);
+    m_tableview->setTableFooterView(footer);
+    m_tableview->registerCell(TRVAddressBookCell::reuseIdentifier(), [] { return new TRVAddressBookCell; });
+    m_tableview->setDataSource(this);
+    m_tableview->setDelegate(this);
+
+    m_editView = new QWidget(root);
+    m_editView->setObjectName(QStringLiteral("editView"));
+    m_editView->setAutoFillBackground(true);
+    QPalette palette = m_editView->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_editView->setPalette(palette);
+    m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
+    m_editButton->setObjectName(QStringLiteral("editButton"));
+    m_editButton->setFont(ui::Font::system(15));
+    m_editButton->setBackgroundColor(kActionRed);
+    m_editButton->setTitle(TRVLocalizedString("管理地址簿"));
+    m_editButton->setTitleColor(Qt::white);
+    m_editButton->setCornerRadius((EditBarHeight - 10) / 2.0);
+    connect(m_editButton, &ui::Button::clicked, this, &TRVAddressBookViewController::editButtonTouched);
+
+    addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); }, QString(), QString());
+
+    m_placeholderView = new QWidget(root);
+    m_placeholderView->setObjectName(QStringLiteral("placeholderView"));
+    m_placeholderView->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, screenBackgroundColor());
+    m_placeholderView->setPalette(palette);
+    m_tipImageView = new ui::ImageView(ui::Image::named(m_addressBookType == 0
+                                                            ? QStringLiteral("mylanx_sender_addressbook_none")
+                                                            : QStringLiteral("mylanx_receiver_addressbook_none")),
+                                       m_placeholderView);
+    m_tipImageView->setGeometry(width / 2 - 40, 80, 80, 80);
+    m_tipLabel = new ui::Label(TRVLocalizedString("暂无地址簿记录"), m_placeholderView);
+    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    m_tipLabel->setTextAlignment(Qt::AlignCenter);
+    m_tipLabel->setTextColor(QColor(109, 109, 114));
+    m_tipLabel->setFont(ui::Font::system(14));
+    m_tipLabel->setGeometry(0, 170, width, 20);
+    m_placeholderView->hide();
+
+    m_indicators = std::make_unique<TRVPagedListIndicators>(
+        m_tableview, m_list.model(), [this] { loadFirstPage(); }, [this] { loadMorePage(); });
+    registDataControllerListener();
+    refreshUI();
+}
+
+void TRVAddressBookViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    loadMorePage();
+}
+
+void TRVAddressBookViewController::viewWillDisappear(bool animated)
+{
+    TRVBaseViewController::viewWillDisappear(animated);
+    m_list.model().endIndicators();
+}
+
+void TRVAddressBookViewController::refreshUI()
+{
+    m_placeholderView->setVisible(m_list.isEmpty());
+    m_tableview->reloadData();
+    setTitle(m_isEditMode ? TRVLocalizedString("管理地址簿") : TRVLocalizedString("选择地址"));
+    m_editView->setVisible(!m_isEditMode);
+    layoutViews();
+}
+
+void TRVAddressBookViewController::layoutViews()
+{
+    QWidget* root = view();
+    const int width = root->width();
+    const int height = root->height();
+    // Managing, the table covers the bottom bar.
+    const int bottom = m_isEditMode ? 0 : EditBarHeight;
+    m_tableview->setGeometry(0, kTypeBarHeight, width, height - kTypeBarHeight - bottom);
+    m_editView->setGeometry(0, height - EditBarHeight, width, EditBarHeight);
+    m_editButton->setGeometry(20, 5, width - 40, EditBarHeight - 10);
+    m_placeholderView->setGeometry(0, kTypeBarHeight, width, height - kTypeBarHeight - bottom);
+    m_editView->raise();
+}
+
+bool TRVAddressBookViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
+        layoutViews();
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+void TRVAddressBookViewController::stopRefreshing()
+{
+    if (m_indicators)
+        m_indicators->end();
+}
+
+void TRVAddressBookViewController::showLoggedOut()
+{
+    m_placeholderView->show();
+    showLoadingView(false);
+    m_list.model().stop();
+}
+
+void TRVAddressBookViewController::loadFirstPage()
+{
+    m_tableview->setEditing(false, true);
+    if (!DCManager().isLogin()) {
+        showLoggedOut();
+        return;
+    }
+    sendListRequest(m_list.model().reload());
+}
+
+void TRVAddressBookViewController::loadMorePage()
+{
+    m_tableview->setEditing(false, true);
+    if (!DCManager().isLogin()) {
+        showLoggedOut();
+        return;
+    }
+    if (const auto request = m_list.model().loadMore()) {
+        sendListRequest(*request);
+    } else if (!m_list.model().waiting()) {
+        showLoadingView(false);
+        refreshUI();
+    }
+}
+
+void TRVAddressBookViewController::sendListRequest(const TRVPagedListModel::Request& request)
+{
+    m_placeholderView->hide();
+    showLoadingView(true);
+    TRVAddressBookListInputUIData input;
+    input.setPageNumber(QString::number(request.page));
+    input.setPageSize(QString::number(request.pageSize));
+    // The cached first page may be heard inside the call.
+    if (request.kind == 0)
+        DCManager().getSenderAddressBookListWithData(&input);
+    else
+        DCManager().getReciverAddressBookListWithData(&input);
+}
+
+void TRVAddressBookViewController::TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data)
+{
+    takeListAnswer(0, data);
+}
+
+void TRVAddressBookViewController::TRVDataController_GetReciverAddressBookListDidFinished(const TRVOutputUIData* data)
+{
+    takeListAnswer(1, data);
+}
+
+void TRVAddressBookViewController::takeListAnswer(int book, const TRVOutputUIData* data)
+{
+    const auto* page = dynamic_cast<const TRVAddressBookListOutputUIData*>(data);
+    if (!page || !isViewLoaded())
+        return;
+    TRVPagedListModel::Answer answer;
+    answer.kind = book;
+    answer.success = succeeded(page);
+    answer.isCache = page->isCache();
+    answer.page = TRVPagedListModel::number(page->pageNumber());
+    answer.totalPage = TRVPagedListModel::number(page->totalPage());
+    const auto outcome = m_list.take(answer, page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));
+    if (outcome == TRVPagedListModel::Outcome::Ignored)
+        return;
+    if (!page->isCache())
+        showLoadingView(false);
+    backToPickupMode();
+    refreshUI();
+}
+
+void TRVAddressBookViewController::addressBookTypeValueChanged(int segment)
+{
+    m_addressBookType = segment == 0 ? 0 : 1;
+    m_tableview->setEditing(false, true);
+    m_list.switchKind(m_addressBookType);
+    m_deleteID.clear();
+    refreshUI();
+    // Page 1 of the other book; answers of the book left behind are not taken.
+    loadFirstPage();
+}
+
+void TRVAddressBookViewController::backToPickupMode()
+{
+    if (m_mode == PickMode && m_delegate)
+        completeButtonTouched();
+}
+
+void TRVAddressBookViewController::editButtonTouched()
+{
+    m_isEditMode = true;
+    refreshUI();
+    removeLeftBarButton();
+    navigationItem()->setLeftItem(ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { completeButtonTouched(); }));
+}
+
+void TRVAddressBookViewController::completeButtonTouched()
+{
+    m_isEditMode = false;
+    m_tableview->setEditing(false);
+    refreshUI();
+    removeLeftBarButton();
+    addBackBarButton();
+}
+
+void TRVAddressBookViewController::addButtonTouched()
+{
+    auto* form = new TRVAddressBookDetailViewController(m_addressBookType, 0, std::nullopt);
+    if (m_mode == PickMode) {
+        form->setIsFirstAddressBook(true);
+        form->setForceBackToFillOrder(true);
+    }
+    TRVPageUtility::pushViewController(form, this, true);
+}
+
+int TRVAddressBookViewController::numberOfSections(ui::TableView* table)
+{
+    Q_UNUSED(table);
+    return m_list.count();
+}
+
+int TRVAddressBookViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 1;
+}
+
+ui::TableViewCell* TRVAddressBookViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    auto* cell = static_cast<TRVAddressBookCell*>(table->dequeueReusableCell(TRVAddressBookCell::reuseIdentifier()));
+    const auto entry = m_list.itemAt(path.section);
+    if (!entry)
+        return cell;
+    cell->nameLabel()->setText(entry->name().value_or(QString()));
+    cell->phoneLabel()->setText(TRVAddressBookRows::phoneText(*entry));
+    cell->addressLabel()->setText(TRVAddressBookRows::addressText(*entry));
+    const QString accessory = TRVAddressBookRows::accessoryImageName(*entry, m_isEditMode);
+    cell->accessoryImageView()->setImage(accessory.isEmpty() ? ui::Image() : ui::Image::named(accessory));
+    return cell;
+}
+
+bool TRVAddressBookViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return m_isEditMode;
+}
+
+void TRVAddressBookViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
+                                                      const ui::IndexPath& path)
+{
+    if (style != ui::EditingStyle::Delete)
+        return;
+    if (path.section >= 0 && path.section < m_list.count())
+        deleteAddressBookWithIndex(path.section);
+    table->setEditing(false);
+}
+
+void TRVAddressBookViewController::deleteAddressBookWithIndex(int index)
+{
+    m_deleteID = m_list.idAt(index);
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(DeleteAlertTag);
+    alert->show();
+}
+
+void TRVAddressBookViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() != DeleteAlertTag)
+        return;
+    const QString id = m_deleteID;
+    m_deleteID.clear();
+    // The entry chosen, by its id: a reload since the swipe cannot turn "确定" on another entry.
+    if (buttonIndex != 1 || id.isEmpty() || !m_list.itemWithID(id))
+        return;
+    showLoadingView(true);
+    m_pendingDeleteID = id;
+    m_list.hide(id);
+    refreshUI();
+    TRVAddressBookDeleteInputUIData input;
+    input.setAddressBookID(id);
+    DCManager().deleteAddressBookWithData(&input);
+}
+
+void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinished(const TRVOutputUIData* data)
+{
+    if (!isViewLoaded())
+        return;
+    showLoadingView(false);
+    const QString id = m_pendingDeleteID;
+    m_pendingDeleteID.clear();
+    const bool deleted = succeeded(data);
+    if (!id.isEmpty()) {
+        m_list.settle(id, deleted);
+        refreshUI();
+    }
+    if (deleted) {
+        loadFirstPage();
+    } else if (!id.isEmpty()) {
+        auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
+                                        TRVAddressBookRows::failureMessage(data),
+                                        TRVLocalizedString("确定"));
+        alert->show();
+    }
+}
+
+void TRVAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
+{
+    if (!isViewLoaded())
+        return;
+    showLoadingView(false);
+    if (succeeded(data))
+        loadFirstPage();
+}
+
+void TRVAddressBookViewController::TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data)
+{
+    TRVDataController_AddAddressBookDidFinished(data);
+}
+
+void TRVAddressBookViewController::setDefaultAddressBookWithIndex(int index)
+{
+    const auto entry = m_list.itemAt(index);
+    if (!entry)
+        return;
+    m_defaultID = idOf(*entry);
+    showLoadingView(true);
+    TRVAddressBookItemInputUIData input;
+    input.setType(entry->addressBookType());
+    input.setAddressBookID(m_defaultID);
+    DCManager().setDefaultAddressBookWithData(&input);
+}
+
+void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFinished(const TRVOutputUIData* data)
+{
+    if (!isViewLoaded() || m_defaultID.isEmpty())
+        return;
+    showLoadingView(false);
+    const QString id = m_defaultID;
+    m_defaultID.clear();
+    if (succeeded(data)) {
+        if (auto entry = m_list.itemWithID(id)) {
+            entry->setMark(3);
+            entry->save();
+        }
+        loadFirstPage();
+    }
+    const QString message = succeeded(data) ? data->message().value_or(QString()) : TRVAddressBookRows::failureMessage(data);
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message,
+                                    TRVLocalizedString("确定"));
+    alert->show();
+}
+
+void TRVAddressBookViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
+{
+    Q_UNUSED(data);
+    if (isViewLoaded() && !DCManager().isLogin())
+        showLoggedOut();
+}
+
+void TRVAddressBookViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
+{
+    Q_UNUSED(data);
+    if (isViewLoaded())
+        showLoggedOut();
+}
+
+int TRVAddressBookViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return RowHeight;
+}
+
+int TRVAddressBookViewController::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+int TRVAddressBookViewController::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+void TRVAddressBookViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    table->deselectRow(path);
+    const auto entry = m_list.itemAt(path.section);
+    if (!entry)
+        return;
+    if (m_isEditMode) {
+        if (!table->isEditing())
+            TRVPageUtility::pushViewController(
+                new TRVAddressBookDetailViewController(m_addressBookType, 1, *entry), this, true);
+        return;
+    }
+    if (!m_delegate)
+        return;
+    m_delegate->AddressBookViewController(this, *entry);
+    TRVPageUtility::popViewController(navigationController(), true);
+}

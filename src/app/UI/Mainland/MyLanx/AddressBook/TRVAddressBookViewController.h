@@ -1,0 +1,129 @@
+#pragma once
+
+#include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/PagedList/TRVPagedListModel.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
+
+#include "core/Delegate.h"
+#include "overlays/AlertView.h"
+#include "table/TableViewDelegate.h"
+
+#include <memory>
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class SegmentedControl;
+class TableView;
+} // namespace ui
+class TRVPagedListIndicators;
+
+// The member's sender (book 0) or receiver (book 1) addresses, page by page.
+// Managing (mode 0) a row opens the form, a swipe deletes and "添加" adds;
+// picking (mode 1) a row hands a copy of the entry to the delegate and goes
+// back, and "管理地址簿" manages for the moment. The list takes only the
+// answers to its own requests: the book it shows and the page it waits for.
+class TRVAddressBookViewController : public TRVBaseViewController,
+                                     public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate,
+                                     public ui::AlertViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int DeleteAlertTag = 43211;
+    static constexpr int RowHeight = 80;
+    static constexpr int EditBarHeight = 40;
+    static constexpr int PageSize = 5;
+    static constexpr int ManageMode = 0;
+    static constexpr int PickMode = 1;
+
+    explicit TRVAddressBookViewController(int addressBookType = 0, int mode = ManageMode, QObject* parent = nullptr);
+    ~TRVAddressBookViewController() override;
+
+    int addressBookType() const { return m_addressBookType; }
+    int mode() const { return m_mode; }
+    bool isEditMode() const { return m_isEditMode; }
+    void setDelegate(TRVAddressBookViewControllerDelegate* delegate) { m_delegate = delegate; }
+    TRVAddressBookViewControllerDelegate* delegate() const { return m_delegate.get(); }
+    // The entries on screen, in display order.
+    QList<TRVAddressBookItemOutputUIData> addressBookList() const { return m_list.visible(); }
+    const TRVPagedListModel& paging() const { return m_list.model(); }
+
+    ui::SegmentedControl* addressBookTypeControl() const { return m_typeControl; }
+    ui::TableView* tableview() const { return m_tableview; }
+    QWidget* editView() const { return m_editView; }
+    ui::Button* editButton() const { return m_editButton; }
+    QWidget* placeholderView() const { return m_placeholderView; }
+    ui::Label* tipLabel() const { return m_tipLabel; }
+    TRVPagedListIndicators* indicators() const { return m_indicators.get(); }
+
+    void loadFirstPage();
+    void loadMorePage();
+    void refreshUI();
+    void addressBookTypeValueChanged(int segment);
+    void editButtonTouched();
+    void completeButtonTouched();
+    void addButtonTouched();
+    // The confirmation for the entry on the row; its "确定" deletes that entry
+    // even when a reload has moved it meanwhile.
+    void deleteAddressBookWithIndex(int index);
+    void setDefaultAddressBookWithIndex(int index);
+
+    // Table.
+    int numberOfSections(ui::TableView* table) override;
+    int numberOfRows(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    int heightForFooter(ui::TableView* table, int section) override;
+    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
+
+    // Facade answers.
+    void TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_GetReciverAddressBookListDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_DeleteAddressBookDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_SetDefaultAddressBookDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_LogoutDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Places the views in the view's present size (the stack sizes it after loading).
+    void layoutViews();
+    void sendListRequest(const TRVPagedListModel::Request& request);
+    void takeListAnswer(int book, const TRVOutputUIData* data);
+    // Nobody logged in: the empty view, no request, no spinner.
+    void showLoggedOut();
+    void backToPickupMode();
+    void stopRefreshing();
+
+    int m_addressBookType;
+    int m_mode;
+    bool m_isEditMode;
+    ui::Delegate<TRVAddressBookViewControllerDelegate> m_delegate;
+    TRVPagedList<TRVAddressBookItemOutputUIData> m_list;
+    QString m_deleteID;        // the entry awaiting the confirmation
+    QString m_pendingDeleteID; // the entry whose deletion was sent
+    QString m_defaultID;       // the entry being made the default
+
+    ui::SegmentedControl* m_typeControl = nullptr;
+    ui::TableView* m_tableview = nullptr;
+    QWidget* m_editView = nullptr;
+    ui::Button* m_editButton = nullptr;
+    QWidget* m_placeholderView = nullptr;
+    ui::ImageView* m_tipImageView = nullptr;
+    ui::Label* m_tipLabel = nullptr;
+    std::unique_ptr<TRVPagedListIndicators> m_indicators;
+};

@@ -1,0 +1,65 @@
+#include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
+
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "text/TextView.h"
+
+#include <QPainter>
+
+namespace {
+
+// The customer-service line named at the end of the note.
+const QString kServiceLine = QStringLiteral("400-820-5588");
+
+} // namespace
+
+TRVAnZhiBaoView* TRVAnZhiBaoView::anZhiBaoView() { return new TRVAnZhiBaoView; }
+
+TRVAnZhiBaoView::TRVAnZhiBaoView(const QRect& frame, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("anZhiBaoView"));
+    setGeometry(QRect(frame.topLeft(), QSize(Width, Height)));
+    m_titleLabel = new ui::Label(this);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setFont(ui::Font::boldSystem(18));
+    m_titleLabel->setTextColor(QColor(235, 29, 33));
+    m_titleLabel->setTextAlignment(Qt::AlignCenter);
+    m_titleLabel->setGeometry(0, 14, Width, 26);
+    m_imageView = new ui::ImageView(ui::Image::named(QStringLiteral("anzhibao_intro")), this);
+    m_imageView->setGeometry(20, 50, 260, 150);
+    m_tipTextView = new ui::TextView(this);
+    m_tipTextView->setObjectName(QStringLiteral("tipTextView"));
+    m_tipTextView->setReadOnly(true);
+    m_tipTextView->setFont(ui::Font::system(14));
+    m_tipTextView->setGeometry(14, 210, Width - 28, Height - 224);
+    setStyle();
+}
+
+// The note's words stand as they are, in every region.
+void TRVAnZhiBaoView::setStyle()
+{
+    m_titleLabel->setText(QStringLiteral("安址宝"));
+    m_tipTextView->setText(
+        QStringLiteral("\t安址宝全方位保护您的隐私安全，邻舍店、澜迅营业网点、合作点地址就是您的个人地址！\t\n") +
+        QStringLiteral("下单时详细地址栏填写邻舍、澜迅营业网点的虚拟地址编码即可。虚拟地址编码可在服务点详情里查看，"
+                       "也可咨询店员或致电") +
+        kServiceLine + QStringLiteral("。"));
+}
+
+void TRVAnZhiBaoView::mousePressEvent(QMouseEvent*)
+{
+    // The popover sees its content go and goes too.
+    setParent(nullptr);
+    deleteLater();
+}
+
+void TRVAnZhiBaoView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(rect(), 5, 5);
+}

@@ -1,0 +1,86 @@
+#include "map/MapCalloutBubble.h"
+
+#include "core/Font.h"
+#include "core/TextMeasure.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+constexpr int Padding = 8;
+constexpr int DisclosureSize = 20;
+constexpr int MaxTextWidth = 220;
+
+QFont titleFont() { return Font::boldSystem(14); }
+QFont subtitleFont() { return Font::system(12); }
+} // namespace
+
+MapCalloutBubble::MapCalloutBubble(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mapCallout"));
+}
+
+void MapCalloutBubble::setTexts(const QString& title, const QString& subtitle, bool disclosure)
+{
+    m_title = title;
+    m_subtitle = subtitle;
+    m_disclosure = disclosure;
+    const QSizeF titleSize = measureText(title, titleFont(), MaxTextWidth, 2);
+    const QSizeF subtitleSize = subtitle.isEmpty() ? QSizeF() : measureText(subtitle, subtitleFont(), MaxTextWidth, 2);
+    const int textWidth = qCeil(std::max(titleSize.width(), subtitleSize.width()));
+    const int textHeight = qCeil(titleSize.height() + (subtitle.isEmpty() ? 0 : subtitleSize.height() + 2));
+    const int extra = disclosure ? DisclosureSize + Padding : 0;
+    resize(textWidth + 2 * Padding + extra, std::max(textHeight, disclosure ? DisclosureSize : 0) + 2 * Padding
+                                                + PointerHeight);
+    update();
+}
+
+void MapCalloutBubble::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0.5, 0.5, width() - 1, height() - PointerHeight - 1);
+    QPainterPath path;
+    path.addRoundedRect(box, 6, 6);
+    QPainterPath pointer;
+    const qreal mid = width() / 2.0;
+    pointer.moveTo(mid - PointerHeight, box.bottom() - 1);
+    pointer.lineTo(mid, height() - 0.5);
+    pointer.lineTo(mid + PointerHeight, box.bottom() - 1);
+    pointer.closeSubpath();
+    path = path.united(pointer);
+    painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(path);
+
+    const int textWidth = width() - 2 * Padding - (m_disclosure ? DisclosureSize + Padding : 0);
+    painter.setPen(QColor(40, 40, 40));
+    painter.setFont(titleFont());
+    const QSizeF titleSize = measureText(m_title, titleFont(), MaxTextWidth, 2);
+    painter.drawText(QRectF(Padding, Padding, textWidth, titleSize.height()), Qt::TextWordWrap, m_title);
+    if (!m_subtitle.isEmpty()) {
+        painter.setPen(QColor(118, 118, 118));
+        painter.setFont(subtitleFont());
+        painter.drawText(QRectF(Padding, Padding + titleSize.height() + 2, textWidth, box.height()),
+                         Qt::TextWordWrap, m_subtitle);
+    }
+    if (m_disclosure) {
+        const QRectF circle(width() - Padding - DisclosureSize, (box.height() - DisclosureSize) / 2,
+                            DisclosureSize, DisclosureSize);
+        painter.setPen(QPen(QColor(0, 122, 255), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+        const QPointF c = circle.center();
+        painter.drawPolyline(QPolygonF({c + QPointF(-2, -5), c + QPointF(3, 0), c + QPointF(-2, 5)}));
+    }
+}
+
+void MapCalloutBubble::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+} // namespace ui

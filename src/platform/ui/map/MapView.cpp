@@ -1,0 +1,607 @@
+#include "map/MapView.h"
+
+#include "core/Animation.h"
+#include "core/Font.h"
+#include "location/LocalPlaceTable.h"
+#include "map/MapAnnotationView.h"
+#include "map/MapCalloutBubble.h"
+
+#include "Kits.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+constexpr int DragThreshold = 4;
+const QColor GroundColor(242, 239, 233);
+const QColor StreetColor(255, 255, 255);
+const QColor StreetEdgeColor(222, 217, 207);
+const QColor NameColor(110, 100, 90);
+const QColor UserDotColor(0, 122, 255);
+
+constexpr int ControlSize = 40;
+constexpr int ControlMargin = 10;
+
+// A round control on the map, drawn by a function, that reports taps.
+class MapControl : public QWidget
+{
+public:
+    MapControl(const QString& name, std::function<void(QPainter&, const QRectF&)> glyph,
+               std::function<void()> tapped, QWidget* parent)
+        : QWidget(parent), m_glyph(std::move(glyph)), m_tapped(std::move(tapped))
+    {
+        setObjectName(name);
+        resize(ControlSize, ControlSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0, 0, 0, 50), 1));
+        painter.setBrush(QColor(255, 255, 255, 235));
+        const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.drawEllipse(circle);
+        m_glyph(painter, circle);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (rect().contains(event->position().toPoint()) && m_tapped)
+            m_tapped();
+    }
+
+private:
+    std::function<void(QPainter&, const QRectF&)> m_glyph;
+    std::function<void()> m_tapped;
+};
+
+void paintTarget(QPainter& painter, const QRectF& circle)
+{
+    const QPointF c = circle.center();
+    painter.setPen(QPen(UserDotColor, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(c, 8, 8);
+    painter.drawLine(c - QPointF(0, 13), c - QPointF(0, 8));
+    painter.drawLine(c + QPointF(0, 8), c + QPointF(0, 13));
+    painter.drawLine(c - QPointF(13, 0), c - QPointF(8, 0));
+    painter.drawLine(c + QPointF(8, 0), c + QPointF(13, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(UserDotColor);
+    painter.drawEllipse(c, 3, 3);
+}
+
+void paintCompass(QPainter& painter, const QRectF& circle)
+{
+    const QPointF c = circle.center();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(222, 48, 42));
+    painter.drawPolygon(QPolygonF({c + QPointF(0, -14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
+    painter.setBrush(QColor(150, 150, 150));
+    painter.drawPolygon(QPolygonF({c + QPointF(0, 14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
+}
+
+QList<MapView::GroundName> districtNames()
+{
+    QList<MapView::GroundName> names;
+    QSet<QString> cities;
+    for (const auto& place : platform::LocalPlaceTable::places()) {
+        names.append({place.district, {place.latitude, place.longitude}, false});
+        // A city's first district is its centre: the city's name stands there when zoomed out.
+        if (!cities.contains(place.city)) {
+            cities.insert(place.city);
+            names.append({place.city, {place.latitude, place.longitude}, true});
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames())
+{
+    setObjectName(QStringLiteral("mapView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_callout = new MapCalloutBubble(this);
+    m_callout->hide();
+    m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [this] {
+        if (m_userLocation)
+            moveTo(*m_userLocation, m_zoom, true);
+    }, this);
+    m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, this);
+    m_myLocationButton->hide();
+    m_compassButton->hide();
+}
+
+void MapView::setSettings(const Settings& settings)
+{
+    m_settings = settings;
+    m_myLocationButton->setVisible(settings.myLocationButton);
+    m_compassButton->setVisible(settings.compassButton);
+    layoutControls();
+}
+
+void MapView::layoutControls()
+{
+    m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
+    m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
+    m_myLocationButton->raise();
+    m_compassButton->raise();
+}
+
+MapView::~MapView()
+{
+    Animation::cancel(m_animation);
+    if (m_locationSource) {
+        m_locationSource->setDelegate(nullptr);
+        m_locationSource->setUpdating(false);
+    }
+}
+
+void MapView::setCenterCoordinate(const platform::GeoCoordinate& center, bool animated)
+{
+    moveTo(center, m_zoom, animated);
+}
+
+void MapView::setZoomLevel(double zoom, bool animated) { moveTo(m_center, zoom, animated); }
+
+void MapView::setCenter(const platform::GeoCoordinate& center, double zoom, bool animated)
+{
+    moveTo(center, zoom, animated);
+}
+
+MapRegion MapView::region() const { return MapProjection::regionFor(m_center, m_zoom, size()); }
+
+void MapView::setRegion(const MapRegion& region, bool animated)
+{
+    moveTo(region.center, MapProjection::zoomFitting(region, size()), animated);
+}
+
+void MapView::showAnnotations(const QList<MapAnnotationPtr>& annotations, bool animated)
+{
+    QList<platform::GeoCoordinate> coordinates;
+    for (const auto& annotation : annotations)
+        if (annotation)
+            coordinates.append(annotation->coordinate);
+    if (const auto fitting = MapProjection::regionFitting(coordinates))
+        setRegion(*fitting, animated);
+}
+
+QPointF MapView::convertCoordinate(const platform::GeoCoordinate& coordinate) const
+{
+    return MapProjection::viewPoint(coordinate, m_center, m_zoom, size());
+}
+
+platform::GeoCoordinate MapView::convertPoint(const QPointF& point) const
+{
+    return MapProjection::coordinateAtViewPoint(point, m_center, m_zoom, size());
+}
+
+void MapView::moveTo(const platform::GeoCoordinate& center, double zoom, bool animated)
+{
+    zoom = MapProjection::clampZoom(zoom);
+    Animation::cancel(m_animation);
+    m_animation = 0;
+    if (!animated) {
+        applyCamera(center, zoom);
+        if (m_delegate)
+            m_delegate->regionDidChange(this, false);
+        return;
+    }
+    // Glide in the plane at the starting zoom, so that the path is straight on screen.
+    const double fromZoom = m_zoom;
+    const QPointF from = MapProjection::worldPoint(m_center, 0);
+    const QPointF to = MapProjection::worldPoint(center, 0);
+    m_animation = Animation::start(
+        this, AnimationMs,
+        [this, from, to, fromZoom, zoom](qreal t) {
+            applyCamera(MapProjection::coordinateAtWorldPoint(from + (to - from) * t, 0),
+                        fromZoom + (zoom - fromZoom) * t);
+        },
+        [this, center, zoom] {
+            m_animation = 0;
+            applyCamera(center, zoom);
+            if (m_delegate)
+                m_delegate->regionDidChange(this, true);
+        });
+}
+
+void MapView::applyCamera(const platform::GeoCoordinate& center, double zoom)
+{
+    m_center = {std::clamp(center.latitude, -MapProjection::maxLatitude, MapProjection::maxLatitude),
+                std::remainder(center.longitude, 360.0)};
+    m_zoom = MapProjection::clampZoom(zoom);
+    layoutAnnotationViews();
+    update();
+}
+
+void MapView::addAnnotation(const MapAnnotationPtr& annotation)
+{
+    if (!annotation || m_views.contains(annotation.get()))
+        return;
+    m_annotations.append(annotation);
+    MapAnnotationView* view = m_delegate ? m_delegate->viewForAnnotation(this, annotation) : nullptr;
+    if (!view)
+        view = new MapPinView(annotation);
+    for (auto it = m_reusable.begin(); it != m_reusable.end();) {
+        if (it.value() == view)
+            it = m_reusable.erase(it);
+        else
+            ++it;
+    }
+    view->setAnnotation(annotation);
+    view->setSelected(false);
+    view->setParent(this);
+    QObject::disconnect(view, nullptr, this, nullptr);
+    connect(view, &MapAnnotationView::tapped, this, [this](MapAnnotationView* v) { annotationViewTapped(v); });
+    connect(view, &MapAnnotationView::imageChanged, this, [this] { layoutAnnotationViews(); });
+    m_views.insert(annotation.get(), view);
+    view->show();
+    m_callout->raise();
+    layoutControls();
+    layoutAnnotationViews();
+}
+
+void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
+{
+    for (const auto& annotation : annotations)
+        addAnnotation(annotation);
+}
+
+void MapView::removeAnnotation(const MapAnnotationPtr& which)
+{
+    const MapAnnotationPtr annotation = which; // it may be the selected one, cleared on the way
+    if (!annotation || !m_views.contains(annotation.get()))
+        return;
+    if (m_selected == annotation)
+        deselectAnnotation(annotation);
+    QPointer<MapAnnotationView> view = m_views.take(annotation.get());
+    m_annotations.removeAll(annotation);
+    if (!view)
+        return;
+    view->hide();
+    view->setAnnotation(nullptr);
+    if (view->reuseIdentifier().isEmpty())
+        view->deleteLater();
+    else
+        m_reusable.insert(view->reuseIdentifier(), view);
+}
+
+void MapView::removeAnnotations(const QList<MapAnnotationPtr>& annotations)
+{
+    for (const auto& annotation : QList<MapAnnotationPtr>(annotations))
+        removeAnnotation(annotation);
+}
+
+MapAnnotationView* MapView::viewForAnnotation(const MapAnnotationPtr& annotation) const
+{
+    return annotation ? m_views.value(annotation.get()).data() : nullptr;
+}
+
+MapAnnotationView* MapView::dequeueReusableAnnotationView(const QString& identifier)
+{
+    for (auto it = m_reusable.find(identifier); it != m_reusable.end() && it.key() == identifier;) {
+        QPointer<MapAnnotationView> view = it.value();
+        it = m_reusable.erase(it);
+        if (view)
+            return view;
+    }
+    return nullptr;
+}
+
+void MapView::selectAnnotation(const MapAnnotationPtr& annotation, bool animated)
+{
+    Q_UNUSED(animated);
+    MapAnnotationView* view = viewForAnnotation(annotation);
+    if (!view || m_selected == annotation)
+        return;
+    if (m_selected)
+        deselectAnnotation(m_selected);
+    m_selected = annotation;
+    view->setSelected(true);
+    view->raise();
+    placeCallout();
+    if (m_delegate)
+        m_delegate->didSelectAnnotationView(this, view);
+}
+
+void MapView::deselectAnnotation(const MapAnnotationPtr& which, bool animated)
+{
+    Q_UNUSED(animated);
+    // A copy: callers pass the selected annotation itself, which is cleared below.
+    const MapAnnotationPtr annotation = which;
+    if (!annotation || m_selected != annotation)
+        return;
+    m_selected.reset();
+    m_callout->hide();
+    MapAnnotationView* view = viewForAnnotation(annotation);
+    if (!view)
+        return;
+    view->setSelected(false);
+    if (m_delegate)
+        m_delegate->didDeselectAnnotationView(this, view);
+}
+
+void MapView::annotationViewTapped(MapAnnotationView* view)
+{
+    if (m_delegate && m_delegate->didTapAnnotationView(this, view))
+        return;
+    if (view->annotation())
+        selectAnnotation(view->annotation(), true);
+}
+
+void MapView::addOverlay(const MapPolylinePtr& overlay)
+{
+    if (overlay && !m_overlays.contains(overlay)) {
+        m_overlays.append(overlay);
+        update();
+    }
+}
+
+void MapView::addOverlays(const QList<MapPolylinePtr>& overlays)
+{
+    for (const auto& overlay : overlays)
+        addOverlay(overlay);
+}
+
+void MapView::removeOverlay(const MapPolylinePtr& overlay)
+{
+    if (m_overlays.removeAll(overlay) > 0)
+        update();
+}
+
+void MapView::removeOverlays(const QList<MapPolylinePtr>& overlays)
+{
+    for (const auto& overlay : QList<MapPolylinePtr>(overlays))
+        removeOverlay(overlay);
+}
+
+void MapView::setShowsUserLocation(bool shows)
+{
+    if (m_showsUserLocation == shows)
+        return;
+    m_showsUserLocation = shows;
+    // The source is kept when switched off: a delegate may switch it off from
+    // inside the source's own call, so it must outlive that call.
+    if (shows && !m_locationSource) {
+        m_locationSource = platform::Kits::location().createSource();
+        m_locationSource->setDelegate(this);
+    }
+    if (m_locationSource)
+        m_locationSource->setUpdating(shows);
+    if (!shows)
+        m_userLocation.reset();
+    update();
+}
+
+void MapView::setUserTrackingMode(UserTrackingMode mode, bool animated)
+{
+    m_tracking = mode;
+    if (mode == UserTrackingMode::Follow && m_userLocation)
+        moveTo(*m_userLocation, m_zoom, animated);
+}
+
+void MapView::locationUpdated(platform::LocationSource*, const platform::GeoCoordinate& location)
+{
+    if (!m_showsUserLocation)
+        return;
+    m_userLocation = location;
+    update();
+    QPointer<MapView> alive(this);
+    if (m_delegate)
+        m_delegate->didUpdateUserLocation(this, location);
+    if (alive && m_tracking == UserTrackingMode::Follow)
+        moveTo(location, m_zoom, true);
+}
+
+void MapView::locatingFailed(platform::LocationSource*, const platform::Error& error)
+{
+    if (m_showsUserLocation && m_delegate)
+        m_delegate->didFailToLocateUser(this, error);
+}
+
+void MapView::setGroundNames(const QList<GroundName>& names)
+{
+    m_groundNames = names;
+    update();
+}
+
+void MapView::layoutAnnotationViews()
+{
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+        MapAnnotationView* view = it.value();
+        if (!view || !view->annotation())
+            continue;
+        const QPointF at = convertCoordinate(view->annotation()->coordinate);
+        view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
+                   qRound(at.y() - view->height()) + view->centerOffset().y());
+    }
+    placeCallout();
+}
+
+void MapView::placeCallout()
+{
+    MapAnnotationView* view = viewForAnnotation(m_selected);
+    if (!view || !view->canShowCallout() || m_selected->title.isEmpty()) {
+        m_callout->hide();
+        return;
+    }
+    m_callout->setTexts(m_selected->title, m_selected->subtitle, view->hasRightCalloutAccessory());
+    m_callout->move(view->x() + (view->width() - m_callout->width()) / 2, view->y() - m_callout->height() + 2);
+    m_callout->raise();
+    m_callout->show();
+}
+
+void MapView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutAnnotationViews();
+    layoutControls();
+}
+
+void MapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintGround(painter);
+    paintOverlays(painter);
+    paintNames(painter);
+    paintUserLocation(painter);
+}
+
+void MapView::paintGround(QPainter& painter) const
+{
+    painter.fillRect(rect(), GroundColor);
+    // Streets: a grid fixed to the plane, so that it moves and grows with the map.
+    const double spacing = 160 * std::pow(2.0, m_zoom - std::floor(m_zoom));
+    const QPointF origin = MapProjection::worldPoint(m_center, m_zoom) - QPointF(width() / 2.0, height() / 2.0);
+    // Side streets first, thin, four to a block; then the main roads over them.
+    const double minor = spacing / 4;
+    painter.setPen(QPen(StreetColor, 2));
+    for (double x = -std::fmod(origin.x(), minor); x < width(); x += minor)
+        painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    for (double y = -std::fmod(origin.y(), minor); y < height(); y += minor)
+        painter.drawLine(QPointF(0, y), QPointF(width(), y));
+    const double startX = -std::fmod(origin.x(), spacing);
+    const double startY = -std::fmod(origin.y(), spacing);
+    for (int pass = 0; pass < 2; ++pass) {
+        painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
+        for (double x = startX; x < width(); x += spacing)
+            painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+        for (double y = startY; y < height(); y += spacing)
+            painter.drawLine(QPointF(0, y), QPointF(width(), y));
+    }
+}
+
+void MapView::paintNames(QPainter& painter) const
+{
+    // Zoomed out the cities are named, zoomed in their districts.
+    const bool cities = m_zoom < 10;
+    painter.setFont(Font::system(cities ? 13 : 12));
+    const QFontMetricsF metrics(painter.font());
+    for (const auto& name : m_groundNames) {
+        if (name.isCity != cities)
+            continue;
+        const QPointF at = convertCoordinate(name.coordinate);
+        const double w = metrics.horizontalAdvance(name.name);
+        const QRectF box(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
+        if (!box.intersects(rect()))
+            continue;
+        QPainterPath outline;
+        outline.addText(box.left(), box.top() + metrics.ascent(), painter.font(), name.name);
+        painter.setPen(QPen(GroundColor, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline);
+        painter.setPen(NameColor);
+        painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), name.name);
+    }
+}
+
+void MapView::paintOverlays(QPainter& painter)
+{
+    for (const auto& overlay : QList<MapPolylinePtr>(m_overlays)) {
+        if (overlay->points.size() < 2 || !m_delegate)
+            continue;
+        const auto renderer = m_delegate->rendererForOverlay(this, overlay);
+        if (!renderer)
+            continue;
+        QPainterPath path(convertCoordinate(overlay->points.first()));
+        for (qsizetype i = 1; i < overlay->points.size(); ++i)
+            path.lineTo(convertCoordinate(overlay->points.at(i)));
+        QPen pen(renderer->strokeColor, renderer->lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (!renderer->dashPattern.isEmpty() && renderer->lineWidth > 0) {
+            // Qt counts dashes in line widths, the phone in points.
+            QList<qreal> pattern;
+            for (qreal length : renderer->dashPattern)
+                pattern.append(length / renderer->lineWidth);
+            if (pattern.size() % 2)
+                pattern.append(pattern.last());
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern(pattern);
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+}
+
+void MapView::paintUserLocation(QPainter& painter) const
+{
+    if (!m_showsUserLocation || !m_userLocation)
+        return;
+    const QPointF at = convertCoordinate(*m_userLocation);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(UserDotColor.red(), UserDotColor.green(), UserDotColor.blue(), 40));
+    painter.drawEllipse(at, 20, 20);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(at, 9, 9);
+    painter.setBrush(UserDotColor);
+    painter.drawEllipse(at, 6.5, 6.5);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressAt = event->position();
+    m_dragging = false;
+    event->accept();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressAt)
+        return;
+    const QPointF delta = event->position() - *m_pressAt;
+    if (!m_dragging && delta.manhattanLength() < DragThreshold)
+        return;
+    m_dragging = true;
+    m_tracking = UserTrackingMode::None;
+    Animation::cancel(m_animation);
+    m_animation = 0;
+    applyCamera(convertPoint(QPointF(width() / 2.0, height() / 2.0) - delta), m_zoom);
+    m_pressAt = event->position();
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_pressAt)
+        return;
+    m_pressAt.reset();
+    if (std::exchange(m_dragging, false)) {
+        if (m_delegate)
+            m_delegate->regionDidChange(this, false);
+        return;
+    }
+    // A tap on the ground lets go of the selected marker.
+    if (m_selected)
+        deselectAnnotation(m_selected, true);
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    moveTo(convertPoint(event->position()), m_zoom + 1, true);
+}
+
+void MapView::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0)
+        moveTo(m_center, m_zoom + steps / 2, false);
+}
+
+} // namespace ui

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "core/Delegate.h"
+#include "location/LocationSource.h"
+#include "map/MapAnnotation.h"
+#include "map/MapOverlay.h"
+#include "map/MapProjection.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace ui {
+
+class MapAnnotationView;
+class MapCalloutBubble;
+class MapView;
+
+// Told about what happens on a map view; every method is optional.
+class MapViewDelegate
+{
+public:
+    virtual ~MapViewDelegate() = default;
+    // The view that marks an annotation; nullptr lets the map use its own pin.
+    virtual MapAnnotationView* viewForAnnotation(MapView* map, const MapAnnotationPtr& annotation)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(annotation);
+        return nullptr;
+    }
+    // A tap on a marker; answering true takes the tap, and the map selects nothing itself.
+    virtual bool didTapAnnotationView(MapView* map, MapAnnotationView* view)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(view);
+        return false;
+    }
+    virtual void didSelectAnnotationView(MapView* map, MapAnnotationView* view)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(view);
+    }
+    virtual void didDeselectAnnotationView(MapView* map, MapAnnotationView* view)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(view);
+    }
+    virtual void regionDidChange(MapView* map, bool animated)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(animated);
+    }
+    virtual void didUpdateUserLocation(MapView* map, const platform::GeoCoordinate& location)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(location);
+    }
+    virtual void didFailToLocateUser(MapView* map, const platform::Error& error)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(error);
+    }
+    // How to stroke a line; none leaves it undrawn.
+    virtual std::optional<MapPolylineRenderer> rendererForOverlay(MapView* map, const MapPolylinePtr& overlay)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(overlay);
+        return std::nullopt;
+    }
+};
+
+// The map: a Web-Mercator canvas at a centre and a zoom level. There are no
+// tiles on this machine; the ground is plain, with streets drawn as a grid and
+// the names of the map-search kit's districts at their places. Annotations are
+// marked by views that lie on the map (taps reach them as any other view);
+// lines are drawn over the ground; the user's position, from the location kit,
+// is a dot while the map shows it.
+class MapView : public QWidget, private platform::LocationSourceDelegate
+{
+    Q_OBJECT
+public:
+    enum class UserTrackingMode { None, Follow };
+    static constexpr int AnimationMs = 300;
+
+    explicit MapView(QWidget* parent = nullptr);
+    ~MapView() override;
+
+    void setDelegate(MapViewDelegate* delegate) { m_delegate = delegate; }
+    MapViewDelegate* delegate() const { return m_delegate.get(); }
+
+    // Where the map looks. Animated moves take AnimationMs on the scheduler;
+    // the delegate hears regionDidChange when a move ends.
+    platform::GeoCoordinate centerCoordinate() const { return m_center; }
+    void setCenterCoordinate(const platform::GeoCoordinate& center, bool animated = false);
+    double zoomLevel() const { return m_zoom; }
+    void setZoomLevel(double zoom, bool animated = false);
+    void setCenter(const platform::GeoCoordinate& center, double zoom, bool animated = false);
+    MapRegion region() const;
+    void setRegion(const MapRegion& region, bool animated = false);
+    // Moves so that every one of these annotations is on the map.
+    void showAnnotations(const QList<MapAnnotationPtr>& annotations, bool animated = false);
+
+    QPointF convertCoordinate(const platform::GeoCoordinate& coordinate) const;
+    platform::GeoCoordinate convertPoint(const QPointF& point) const;
+
+    // Annotations, in the order added.
+    QList<MapAnnotationPtr> annotations() const { return m_annotations; }
+    void addAnnotation(const MapAnnotationPtr& annotation);
+    void addAnnotations(const QList<MapAnnotationPtr>& annotations);
+    void removeAnnotation(const MapAnnotationPtr& annotation);
+    void removeAnnotations(const QList<MapAnnotationPtr>& annotations);
+    MapAnnotationView* viewForAnnotation(const MapAnnotationPtr& annotation) const;
+    // A view of an annotation that was removed, kept under that identifier; nullptr when none.
+    MapAnnotationView* dequeueReusableAnnotationView(const QString& identifier);
+
+    void selectAnnotation(const MapAnnotationPtr& annotation, bool animated = false);
+    void deselectAnnotation(const MapAnnotationPtr& annotation, bool animated = false);
+    MapAnnotationPtr selectedAnnotation() const { return m_selected; }
+
+    QList<MapPolylinePtr> overlays() const { return m_overlays; }
+    void addOverlay(const MapPolylinePtr& overlay);
+    void addOverlays(const QList<MapPolylinePtr>& overlays);
+    void removeOverlay(const MapPolylinePtr& overlay);
+    void removeOverlays(const QList<MapPolylinePtr>& overlays);
+
+    // The user's position: while shown, fixes come from a source of the location kit.
+    bool showsUserLocation() const { return m_showsUserLocation; }
+    void setShowsUserLocation(bool shows);
+    std::optional<platform::GeoCoordinate> userLocation() const { return m_userLocation; }
+    UserTrackingMode userTrackingMode() const { return m_tracking; }
+    // Follow: each fix moves the centre to the user (a drag ends following).
+    void setUserTrackingMode(UserTrackingMode mode, bool animated = false);
+
+    // The map's own controls. The my-location button moves the map to the
+    // user's position; the compass shows north (always up: this map does not
+    // turn, so rotation gestures have nothing to switch but the setting).
+    struct Settings
+    {
+        bool compassButton = false;
+        bool myLocationButton = false;
+        bool rotateGestures = true;
+    };
+    Settings settings() const { return m_settings; }
+    void setSettings(const Settings& settings);
+    QWidget* myLocationButton() const { return m_myLocationButton; }
+    QWidget* compassButton() const { return m_compassButton; }
+
+    // Names drawn on the ground (the map-search kit's districts by default).
+    struct GroundName
+    {
+        QString name;
+        platform::GeoCoordinate coordinate;
+        bool isCity = false;
+    };
+    void setGroundNames(const QList<GroundName>& names);
+    QList<GroundName> groundNames() const { return m_groundNames; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void locationUpdated(platform::LocationSource* source, const platform::GeoCoordinate& location) override;
+    void locatingFailed(platform::LocationSource* source, const platform::Error& error) override;
+
+    void moveTo(const platform::GeoCoordinate& center, double zoom, bool animated);
+    void applyCamera(const platform::GeoCoordinate& center, double zoom);
+    void layoutAnnotationViews();
+    void layoutControls();
+    void placeCallout();
+    void annotationViewTapped(MapAnnotationView* view);
+    void paintGround(QPainter& painter) const;
+    void paintNames(QPainter& painter) const;
+    void paintOverlays(QPainter& painter);
+    void paintUserLocation(QPainter& painter) const;
+
+    Delegate<MapViewDelegate> m_delegate;
+    platform::GeoCoordinate m_center{31.2304, 121.4737};
+    double m_zoom = 12;
+    quint64 m_animation = 0;
+
+    QList<MapAnnotationPtr> m_annotations;
+    QHash<const MapAnnotation*, QPointer<MapAnnotationView>> m_views;
+    QMultiHash<QString, QPointer<MapAnnotationView>> m_reusable;
+    MapAnnotationPtr m_selected;
+    MapCalloutBubble* m_callout = nullptr;
+
+    QList<MapPolylinePtr> m_overlays;
+
+    bool m_showsUserLocation = false;
+    std::unique_ptr<platform::LocationSource> m_locationSource;
+    std::optional<platform::GeoCoordinate> m_userLocation;
+    UserTrackingMode m_tracking = UserTrackingMode::None;
+
+    QList<GroundName> m_groundNames;
+    Settings m_settings;
+    QWidget* m_myLocationButton = nullptr;
+    QWidget* m_compassButton = nullptr;
+
+    std::optional<QPointF> m_pressAt;
+    bool m_dragging = false;
+};
+
+} // namespace ui

@@ -1,0 +1,132 @@
+// The shared rules of the account forms, without widgets.
+#include "ScreenTestSupport.h"
+
+#include "UI/Common/AccountForm/TRVAccountFormRules.h"
+#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+
+namespace Rules = TRVAccountFormRules;
+
+namespace {
+
+TEST(AccountFormRules, TheTextAfterAnEditIsWhatTheButtonsFollow)
+{
+    struct Case
+    {
+        const char* name;
+        QString before;
+        int location, length;
+        QString replacement, after;
+    };
+    const Case cases[] = {
+        {"first character", "", 0, 0, "1", "1"},
+        {"appended", "138", 3, 0, "0", "1380"},
+        {"last character deleted", "1", 0, 1, "", ""},
+        {"middle replaced", "13800", 1, 2, "99", "19900"},
+        {"paste over all", "abc", 0, 3, "123456", "123456"},
+        {"a range past the end is cut to the text", "12", 1, 9, "x", "1x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Rules::textAfterEdit(c.before, c.location, c.length, c.replacement), c.after);
+    }
+}
+
+TEST(AccountFormRules, FilledCodeLengthAndMissingFields)
+{
+    EXPECT_TRUE(Rules::isFilled(QStringLiteral(" "))) << "blanks are filled";
+    EXPECT_FALSE(Rules::isFilled(QString()));
+    EXPECT_TRUE(Rules::fitsCaptchaField(QStringLiteral("1234567890")));
+    EXPECT_FALSE(Rules::fitsCaptchaField(QStringLiteral("12345678901")));
+    for (const auto& [code, six] : {std::pair{"12345", false}, {"123456", true}, {"abcdef", true}, {"1234567", false}})
+        EXPECT_EQ(Rules::hasCaptchaLength(QString::fromLatin1(code)), six) << code;
+
+    struct Case
+    {
+        const char* name;
+        QList<Rules::RequiredField> fields;
+        QString suffix, message;
+    };
+    const Case cases[] = {
+        {"all empty, in the given order", {{"新手机号", ""}, {"验证码", ""}, {"旧手机号", ""}}, "必填",
+         "新手机号,验证码,旧手机号必填"},
+        {"one empty", {{"旧密码", "x"}, {"新密码", ""}}, "必填", "新密码必填"},
+        {"no suffix on the reset form", {{"手机号", ""}, {"验证码", ""}, {"密码", ""}}, "", "手机号,验证码,密码"},
+        {"nothing missing", {{"旧密码", "a"}, {"新密码", "b"}}, "必填", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Rules::missingFieldsMessage(c.fields, c.suffix), c.message);
+    }
+}
+
+TEST(AccountFormRules, CountdownSecondsAndTitles)
+{
+    const std::pair<qint64, int> cases[] = {{0, 60}, {999, 60}, {1000, 59}, {1999, 59}, {59'000, 1}, {59'999, 1},
+                                            {60'000, 0}, {90'000, 0}, {-5, 60}};
+    for (const auto& [elapsed, left] : cases)
+        EXPECT_EQ(Rules::secondsLeft(elapsed), left) << elapsed;
+    EXPECT_EQ(Rules::countdownTitle(59), QStringLiteral("59秒后重发"));
+    EXPECT_EQ(Rules::countdownTitle(1), QStringLiteral("1秒后重发"));
+}
+
+// The account screen's phone row: never a stray value when the opener knows no number.
+TEST(AccountFormRules, ThePhoneRowSaysWhetherANumberIsBound)
+{
+    struct Case
+    {
+        const char* name;
+        bool bound;
+        QString phone, row;
+    };
+    const Case cases[] = {
+        {"bound eleven digits", true, "13800138000", "已绑定手机号138****8000"},
+        {"known but not bound", false, "13800138000", "未绑定手机号"},
+        {"no number from the opener", false, "", "未绑定手机号"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Rules::phoneRowText(c.bound, c.phone), c.row);
+    }
+}
+
+TEST(AccountFormRules, TheFourMobileRegionsInOrder)
+{
+    QStringList shown;
+    for (const Rules::MobileRegion& region : Rules::mobileRegions())
+        shown << region.name + region.prefix + region.code;
+    EXPECT_EQ(shown, (QStringList{"中国大陆+86CN", "香港+852HK", "澳门+853MC", "台湾+886TW"}));
+}
+
+TEST(AccountFormRules, TheCountdownTicksFrom59To1OnTheSchedulerThenEnds)
+{
+    TRVCaptchaCountdown countdown;
+    QList<int> ticks;
+    int ends = 0;
+    countdown.setOnTick([&ticks](int left) { ticks << left; });
+    countdown.setOnFinished([&ends] { ++ends; });
+    countdown.start();
+    EXPECT_TRUE(countdown.isRunning());
+    testing_support::clock().advance(999);
+    EXPECT_TRUE(ticks.isEmpty()) << "nothing before the first second";
+    testing_support::clock().advance(1);
+    EXPECT_EQ(ticks, QList<int>{59});
+    testing_support::clock().advance(58'000);
+    EXPECT_EQ(ticks.size(), 59);
+    EXPECT_EQ(ticks.last(), 1);
+    EXPECT_EQ(ends, 0);
+    testing_support::clock().advance(1000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(countdown.isRunning());
+    testing_support::clock().advance(5000);
+    EXPECT_EQ(ticks.size(), 59) << "stopped for good";
+
+    // Starting again drops the running countdown and counts from now.
+    ticks.clear();
+    countdown.start();
+    testing_support::clock().advance(30'000);
+    countdown.start();
+    testing_support::clock().advance(1000);
+    EXPECT_EQ(ticks.last(), 59);
+}
+
+} // namespace

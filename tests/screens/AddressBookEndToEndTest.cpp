@@ -1,0 +1,276 @@
+// The address books from the application's start against the stand-in server:
+// the seeded member logs in, adds a sender and a receiver, changes one, deletes
+// one and picks one for an order, each screen rendered to PNG.
+#include "ScreenTestSupport.h"
+
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/TRVUserLocationInfo.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Shell/AppDelegate.h"
+#include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "controls/Switch.h"
+#include "server/DevServer.h"
+#include "store/Store.h"
+#include "table/TableView.h"
+#include "testing/Snapshot.h"
+
+namespace {
+
+// The order form's part in this path: it opens a book to pick an entry.
+class OrderFormStandIn : public TRVBaseViewController, public TRVAddressBookViewControllerDelegate
+{
+public:
+    void AddressBookViewController(TRVAddressBookViewController* list, const TRVAddressBookItemOutputUIData& item) override
+    {
+        Q_UNUSED(list);
+        picked.append(item);
+    }
+    QList<TRVAddressBookItemOutputUIData> picked;
+};
+
+class AddressBookEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        delegate.reset();
+        ui::user::settle();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    void waitIdle()
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        EXPECT_TRUE(testing_support::waitUntil([&queue] {
+            ui::user::settle();
+            return queue.activeOperationCount() == 0;
+        }));
+        advance(0);
+    }
+    void snapshot(const QString& name)
+    {
+        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/") + name);
+    }
+    ui::NavigationController* memberStack() const
+    {
+        return qobject_cast<ui::NavigationController*>(
+            delegate->viewController()->tabbarViewController()->selectedViewController());
+    }
+    ui::ViewController* top() const { return memberStack()->topViewController(); }
+    TRVAddressBookDetailViewController* form() const { return qobject_cast<TRVAddressBookDetailViewController*>(top()); }
+    static void tapBarButton(ui::BarButtonItem* item)
+    {
+        ASSERT_TRUE(item);
+        auto* button = qobject_cast<ui::Button*>(item->customView());
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(ui::user::tap(button));
+    }
+    static void typeInto(ui::TextField* field, const QString& text)
+    {
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    }
+    static QStringList rows(TRVAddressBookViewController* list)
+    {
+        QStringList texts;
+        ui::TableView* table = list->tableview();
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            auto* cell = qobject_cast<TRVAddressBookCell*>(table->cellForRow({section, 0}));
+            texts << (cell ? cell->nameLabel()->text() + QLatin1Char('|') + cell->phoneLabel()->text() : QString());
+        }
+        return texts;
+    }
+    QVariantMap serverEntry(const QString& name)
+    {
+        const auto found = server->store().select(
+            QStringLiteral("SELECT * FROM address_book WHERE fullname = :name"), {{QStringLiteral("name"), name}});
+        return found && !found->isEmpty() ? found->first() : QVariantMap();
+    }
+    void locateIn(const QString& street, const QString& number)
+    {
+        TRVUserLocationInfo here;
+        here.setProvince(QStringLiteral("广东省"));
+        here.setCity(QStringLiteral("深圳市"));
+        here.setDistrict(QStringLiteral("南山区"));
+        here.setStreet(street);
+        here.setNumber(number);
+        facade.facade.setUserLocationInfo(here);
+        ASSERT_TRUE(ui::user::tap(form()->regionCell()->autoSetRegionButton()));
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    TRVNotificationProcessor router;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+} // namespace
+
+TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
+{
+    TRVPersistentManager::getInstance().setM_countryCode(0);
+    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+    delegate = std::make_unique<AppDelegate>();
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+    advance(MainViewController::WelcomeImageMs);
+    waitIdle();
+
+    // The login screen is another screen's work: the member logs in through the facade.
+    TRVLoginInputUIData login;
+    login.setUsername(QStringLiteral("13800138000"));
+    login.setPassword(QStringLiteral("trelvo1"));
+    facade.facade.loginWithData(&login);
+    waitIdle();
+    ASSERT_TRUE(facade.facade.isLogin());
+
+    // The member tab opens the sender book for managing.
+    delegate->viewController()->tabbarViewController()->setSelectedIndex(3);
+    ui::user::settle();
+    ASSERT_TRUE(memberStack());
+    auto* list = new TRVAddressBookViewController(0, TRVAddressBookViewController::ManageMode);
+    TRVPageUtility::pushViewController(list, memberStack()->topViewController(), false);
+    waitIdle();
+    ASSERT_EQ(rows(list), QStringList{QStringLiteral("张三|13800138000")});
+    snapshot(QStringLiteral("addressbook-e2e-1-senders.png"));
+
+    // A sender with a quote and an emoji in the name, a 200-character address, made the default.
+    const QString senderName = QStringLiteral("O'Neil \"阿杰\" 😀");
+    QString longAddress = QStringLiteral("科苑路15号");
+    while (longAddress.size() < 200)
+        longAddress += QStringLiteral("长");
+    tapBarButton(list->navigationItem()->rightItem());
+    ASSERT_TRUE(form());
+    EXPECT_EQ(form()->title(), QStringLiteral("新增寄件人地址"));
+    typeInto(form()->nameMobeilCell()->nameTextField(), senderName);
+    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13712345678"));
+    locateIn(QStringLiteral("科苑路"), QStringLiteral("15号"));
+    ASSERT_EQ(form()->addressCell()->textField()->text(), QStringLiteral("科苑路15号")) << "the located street";
+    ASSERT_TRUE(ui::user::tap(form()->addressCell()->textField()));
+    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_End);
+    ui::user::type(form()->addressCell()->textField(), longAddress.mid(6));
+    ASSERT_EQ(form()->addressCell()->textField()->text(), longAddress);
+    ASSERT_TRUE(ui::user::tap(form()->defaultCell()->defaultSwitch()));
+    snapshot(QStringLiteral("addressbook-e2e-2-new-sender.png"));
+    tapBarButton(form()->navigationItem()->rightItem());
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_EQ(rows(list), (QStringList{senderName + QStringLiteral("|13712345678"), QStringLiteral("张三|13800138000")}))
+        << "the new default comes first";
+    const QVariantMap stored = serverEntry(senderName);
+    EXPECT_EQ(stored.value(QStringLiteral("address")).toString(), longAddress) << "kept whole";
+    EXPECT_EQ(stored.value(QStringLiteral("isDefault")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(list->addressBookList().first().address(), longAddress);
+    snapshot(QStringLiteral("addressbook-e2e-3-senders-added.png"));
+
+    // A receiver with a landline.
+    ASSERT_TRUE(ui::user::tap(list->addressBookTypeControl(), list->addressBookTypeControl()->segmentRect(1).center()));
+    waitIdle();
+    ASSERT_EQ(rows(list), QStringList{QStringLiteral("李四|13900139000")});
+    tapBarButton(list->navigationItem()->rightItem());
+    ASSERT_TRUE(form());
+    EXPECT_EQ(form()->title(), QStringLiteral("新增收件人地址"));
+    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+    ASSERT_TRUE(ui::user::tap(form()->nameMobeilCell()->mobileTitleButton()));
+    auto* chooser = delegate->window()->findChild<TRVAddressBookContectPickerView*>();
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(ui::user::tap(chooser->phoneButton()));
+    ui::user::settle();
+    typeInto(form()->nameMobeilCell()->telephoneTextField(), QStringLiteral("07558888"));
+    locateIn(QStringLiteral("后海大道"), QStringLiteral("2号"));
+    snapshot(QStringLiteral("addressbook-e2e-4-new-receiver.png"));
+    tapBarButton(form()->navigationItem()->rightItem());
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_TRUE(rows(list).contains(QStringLiteral("王小明|0755-8888")));
+    EXPECT_EQ(serverEntry(QStringLiteral("王小明")).value(QStringLiteral("qh")).toString(), QStringLiteral("0755"));
+
+    // Change the seeded receiver's street.
+    const int lisi = int(rows(list).indexOf(QStringLiteral("李四|13900139000")));
+    ASSERT_GE(lisi, 0);
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({lisi, 0})));
+    ASSERT_TRUE(form());
+    EXPECT_EQ(form()->title(), QStringLiteral("地址详情"));
+    EXPECT_FALSE(form()->regionCell()->autoSetRegionButton()->isVisible());
+    EXPECT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("北京市 北京市 朝阳区"));
+    ASSERT_TRUE(ui::user::tap(form()->addressCell()->textField()));
+    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_End);
+    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_Backspace);
+    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_Backspace);
+    ui::user::type(form()->addressCell()->textField(), QStringLiteral("2号"));
+    ASSERT_EQ(form()->addressCell()->textField()->text(), QStringLiteral("建国路2号"));
+    snapshot(QStringLiteral("addressbook-e2e-5-change-receiver.png"));
+    tapBarButton(form()->navigationItem()->rightItem());
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_EQ(serverEntry(QStringLiteral("李四")).value(QStringLiteral("address")).toString(), QStringLiteral("建国路2号"));
+
+    // Delete the seeded sender.
+    ASSERT_TRUE(ui::user::tap(list->addressBookTypeControl(), list->addressBookTypeControl()->segmentRect(0).center()));
+    waitIdle();
+    const int zhangsan = int(rows(list).indexOf(QStringLiteral("张三|13800138000")));
+    ASSERT_GE(zhangsan, 0);
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({zhangsan, 0}), -120));
+    snapshot(QStringLiteral("addressbook-e2e-6-swipe-delete.png"));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    snapshot(QStringLiteral("addressbook-e2e-7-confirm-delete.png"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    waitIdle();
+    EXPECT_EQ(rows(list), QStringList{senderName + QStringLiteral("|13712345678")});
+    EXPECT_TRUE(serverEntry(QStringLiteral("张三")).isEmpty());
+
+    // The order form picks its receiver.
+    memberStack()->popToRootViewController(false);
+    ui::user::settle();
+    auto* order = new OrderFormStandIn;
+    TRVPageUtility::pushViewController(order, memberStack()->topViewController(), false);
+    auto* picker = new TRVAddressBookViewController(1, TRVAddressBookViewController::PickMode);
+    picker->setDelegate(order);
+    TRVPageUtility::pushViewController(picker, order, false);
+    waitIdle();
+    EXPECT_EQ(picker->title(), QStringLiteral("选择地址"));
+    snapshot(QStringLiteral("addressbook-e2e-8-pick-receiver.png"));
+    const int wang = int(rows(picker).indexOf(QStringLiteral("王小明|0755-8888")));
+    ASSERT_GE(wang, 0);
+    ASSERT_TRUE(ui::user::tap(picker->tableview()->cellForRow({wang, 0})));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(top(), order);
+    ASSERT_EQ(order->picked.size(), 1);
+    EXPECT_EQ(order->picked.first().name(), QStringLiteral("王小明"));
+    EXPECT_EQ(order->picked.first().phoneType(), QStringLiteral("P"));
+    EXPECT_EQ(order->picked.first().addressBookType(), 1);
+}

@@ -1,0 +1,452 @@
+// The address form: its rows, the checks before a save, auto-locate, the
+// number kinds and contacts, the first-address step and the private-address note.
+#include "AddressBookTestSupport.h"
+
+#include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
+#include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+#include "DataController/TRVUserLocationInfo.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
+
+#include "NotificationCenter.h"
+#include "controls/Button.h"
+#include "controllers/BarButtonItem.h"
+#include "controls/Switch.h"
+#include "controls/Toolbar.h"
+#include "overlays/Overlay.h"
+#include "text/Keyboard.h"
+#include "text/TextView.h"
+
+namespace {
+
+TRVUserLocationInfo located(const QString& province, const QString& city, const QString& district,
+                            const QString& street, const QString& number)
+{
+    TRVUserLocationInfo info;
+    info.setProvince(province);
+    info.setCity(city);
+    info.setDistrict(district);
+    info.setStreet(street);
+    info.setNumber(number);
+    return info;
+}
+
+} // namespace
+
+class AddressBookFormTest : public AddressBookScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookScreenTest::SetUp();
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &observerKey, TRVAddressBookDetailViewController::pickUpFirstCreatedAddressBookNotification(),
+            [this](const platform::Notification& n) { announced.append(n.object.value<TRVAddressBookItemOutputUIData>()); });
+    }
+    // The list in the given mode, then its "添加".
+    TRVAddressBookDetailViewController* openNewForm(int book, int mode = TRVAddressBookViewController::ManageMode)
+    {
+        list = openList(book, mode);
+        list->addButtonTouched();
+        waitIdle();
+        return form();
+    }
+    void typeInto(ui::TextField* field, const QString& text)
+    {
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    }
+    void locateAt(const TRVUserLocationInfo& info)
+    {
+        facade.facade.setUserLocationInfo(info);
+        ASSERT_TRUE(ui::user::tap(form()->regionCell()->autoSetRegionButton()));
+    }
+    void chooseLandline()
+    {
+        ASSERT_TRUE(ui::user::tap(form()->nameMobeilCell()->mobileTitleButton()));
+        auto* chooser = window->findChild<TRVAddressBookContectPickerView*>();
+        ASSERT_TRUE(chooser);
+        ASSERT_TRUE(ui::user::tap(chooser->phoneButton()));
+        ui::user::settle();
+    }
+    // Cities whose ids are telephone area codes, as the mainland's are.
+    static void knownAreaCodes(const QStringList& cityIDs)
+    {
+        for (const QString& id : cityIDs) {
+            TRVRegionPersistentData_zh_Hans city;
+            city.setCountry_id(QStringLiteral("CN"));
+            city.setCity_id(id);
+            city.setCity_name(QStringLiteral("区号") + id);
+            ASSERT_TRUE(city.save());
+        }
+    }
+    void save()
+    {
+        ASSERT_TRUE(ui::user::tap(form()->completeBarButton()));
+        waitIdle();
+    }
+
+    QObject observerKey;
+    QList<TRVAddressBookItemOutputUIData> announced;
+    TRVAddressBookViewController* list = nullptr;
+};
+
+TEST_F(AddressBookFormTest, ANewSenderFormShowsItsRows)
+{
+    TRVAddressBookDetailViewController* sender = openNewForm(0);
+    ASSERT_TRUE(sender);
+    EXPECT_EQ(sender->title(), QStringLiteral("新增寄件人地址"));
+    EXPECT_EQ(sender->tableview()->numberOfSections(), 2);
+    ASSERT_TRUE(sender->nameMobeilCell() && sender->regionCell() && sender->addressCell() && sender->defaultCell());
+    EXPECT_EQ(sender->nameMobeilCell()->nameTitleLabel()->text(), QStringLiteral("姓名"));
+    EXPECT_TRUE(sender->nameMobeilCell()->nameTextField()->isEnabled());
+    EXPECT_EQ(sender->nameMobeilCell()->mobileTitleButton()->title(), QStringLiteral("手机"));
+    EXPECT_TRUE(sender->regionCell()->autoSetRegionButton()->isVisible());
+    ASSERT_TRUE(sender->anZhiBaoButton());
+    EXPECT_EQ(sender->anZhiBaoButton()->title(), QStringLiteral("什么是安址宝?"));
+    snapshot(QStringLiteral("addressbook-form-new-sender.png"));
+    navigation->popViewController(false);
+
+    TRVAddressBookDetailViewController* receiver = openNewForm(1);
+    EXPECT_EQ(receiver->title(), QStringLiteral("新增收件人地址"));
+    EXPECT_EQ(receiver->tableview()->numberOfSections(), 1) << "no default switch, no note";
+}
+
+TEST_F(AddressBookFormTest, NamesTheLastMissingFieldBeforeSaving)
+{
+    struct Case
+    {
+        const char* what;
+        QString name;
+        bool landline;
+        QString number;
+        bool locate;
+        QString detail;
+        QString alert;
+    };
+    const Case cases[] = {
+        {"nothing filled", "", false, "", false, "", "提示/详细地址必填"},
+        {"no name", "", false, "13800138000", true, "科苑路15号", "提示/姓名必填"},
+        {"no mobile", "王小明", false, "", true, "科苑路15号", "提示/手机号码必填"},
+        {"a landline without its number", "王小明", true, "0755", true, "科苑路15号", "提示/区号必填"},
+        {"a landline without an area code", "王小明", true, "12345678", true, "科苑路15号", "提示/区号必填"},
+        {"no region", "王小明", false, "13800138000", false, "科苑路15号", "提示/选择地区必填"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openNewForm(1));
+        if (!c.name.isEmpty())
+            typeInto(form()->nameMobeilCell()->nameTextField(), c.name);
+        if (c.landline) {
+            chooseLandline();
+            typeInto(form()->nameMobeilCell()->telephoneTextField(), c.number);
+        } else if (!c.number.isEmpty()) {
+            typeInto(form()->nameMobeilCell()->mobileTextField(), c.number);
+        }
+        if (c.locate)
+            locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                             QString(), QString()));
+        if (!c.detail.isEmpty())
+            typeInto(form()->addressCell()->textField(), c.detail);
+        server->requestLog().clear();
+        save();
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.userAddress"))) << "nothing is sent";
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
+TEST_F(AddressBookFormTest, AutoLocateFillsTheRegionAndTheStreet)
+{
+    ASSERT_TRUE(openNewForm(0));
+    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    EXPECT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("广东省 深圳市 南山区"));
+    EXPECT_EQ(form()->addressCell()->textField()->text(), QStringLiteral("科苑路15号"));
+    const TRVRegionPersistentData& region = form()->engine().selectedAddress();
+    EXPECT_EQ(region.country_id(), QStringLiteral("CN"));
+    EXPECT_FALSE(region.province_id().isEmpty()) << "looked up in the region database";
+    EXPECT_FALSE(region.city_id().isEmpty());
+    EXPECT_FALSE(region.county_id().isEmpty());
+    EXPECT_FALSE(form()->allowAutoLocation());
+    EXPECT_FALSE(form()->regionCell()->autoSetRegionButton()->isEnabled());
+    typeInto(form()->addressCell()->textField(), QStringLiteral("A座"));
+    EXPECT_TRUE(form()->regionCell()->autoSetRegionButton()->isEnabled()) << "typing makes it usable again";
+}
+
+// A located region that turns out empty must not pass for the region the row
+// still shows from before.
+TEST_F(AddressBookFormTest, AnEmptyLocatedRegionDoesNotPassTheRegionCheck)
+{
+    ASSERT_TRUE(openNewForm(1));
+    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    typeInto(form()->addressCell()->textField(), QStringLiteral("A座"));
+    locateAt(TRVUserLocationInfo()); // no fix any more
+    ASSERT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("广东省 深圳市 南山区"));
+    typeInto(form()->addressCell()->textField(), QStringLiteral("科苑路15号"));
+    save();
+    EXPECT_EQ(alertText(), QStringLiteral("提示/选择地区必填"));
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.userAddress")));
+}
+
+TEST_F(AddressBookFormTest, ALandlineGetsItsDashAndIsSavedSplit)
+{
+    knownAreaCodes({QStringLiteral("010"), QStringLiteral("0755")});
+    ASSERT_TRUE(openNewForm(1));
+    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+    ASSERT_TRUE(ui::user::tap(form()->nameMobeilCell()->mobileTitleButton()));
+    ASSERT_TRUE(window->findChild<TRVAddressBookContectPickerView*>());
+    snapshot(QStringLiteral("addressbook-form-number-kind.png"));
+    ASSERT_TRUE(ui::user::tap(window->findChild<TRVAddressBookContectPickerView*>()->phoneButton()));
+    ui::user::settle();
+    EXPECT_FALSE(form()->isMobile());
+    EXPECT_EQ(form()->nameMobeilCell()->mobileTitleButton()->title(), QStringLiteral("固话"));
+    EXPECT_TRUE(form()->nameMobeilCell()->telephoneTextField()->isVisible());
+    EXPECT_EQ(form()->nameMobeilCell()->nameTextField()->text(), QStringLiteral("王小明")) << "kept";
+
+    ui::TextField* landline = form()->nameMobeilCell()->telephoneTextField();
+    typeInto(landline, QStringLiteral("0755a 12345678"));
+    EXPECT_EQ(landline->text(), QStringLiteral("0755-12345678")) << "letters and blanks refused";
+    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    save();
+    const auto sent = server->requestLog().last(QStringLiteral("qubix.userAddress"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->params.value(QStringLiteral("qh")).toString(), QStringLiteral("0755"));
+    EXPECT_EQ(sent->params.value(QStringLiteral("phone")).toString(), QStringLiteral("12345678"));
+    EXPECT_EQ(sent->params.value(QStringLiteral("mobile")).toString(), QString()) << "only the chosen kind goes";
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    EXPECT_EQ(top(), list);
+    EXPECT_EQ(rowTexts(list).first(), QStringLiteral("王小明|0755-12345678|广东省深圳市南山区科苑路15号"));
+}
+
+TEST_F(AddressBookFormTest, AContactFillsTheNameAndTheNumber)
+{
+    platform::Contact person;
+    person.firstName = QStringLiteral("小明");
+    person.lastName = QStringLiteral("王");
+    person.phones = {{QStringLiteral("1"), QStringLiteral("work"), QStringLiteral("+86 755 1234 5678")},
+                     {QStringLiteral("2"), QStringLiteral("cell"), QStringLiteral("138 0013 8000")}};
+    kits.contacts.setContacts({person});
+    knownAreaCodes({QStringLiteral("010"), QStringLiteral("0755")});
+    ASSERT_TRUE(openNewForm(1));
+    const struct
+    {
+        int row;
+        bool mobile;
+        QString shown;
+    } picks[] = {{0, false, "0755-12345678"}, {1, true, "13800138000"}};
+    for (const auto& pick : picks) {
+        ASSERT_TRUE(ui::user::tap(form()->nameMobeilCell()->addressBookButton()));
+        advance(TRVPageUtility::DelayMs);
+        auto* picker = window->findChild<TRVContactPickerViewController*>();
+        ASSERT_TRUE(picker);
+        snapshot(QStringLiteral("addressbook-contact-picker.png"));
+        ASSERT_TRUE(ui::user::tap(picker->tableview()->cellForRow({0, pick.row})));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_TRUE(form());
+        EXPECT_EQ(form()->nameMobeilCell()->nameTextField()->text(), QStringLiteral("王小明"));
+        EXPECT_EQ(form()->isMobile(), pick.mobile);
+        ui::TextField* number = pick.mobile ? form()->nameMobeilCell()->mobileTextField()
+                                            : form()->nameMobeilCell()->telephoneTextField();
+        EXPECT_EQ(number->text(), pick.shown);
+    }
+}
+
+TEST_F(AddressBookFormTest, LoggedOutAValidEntryIsAnnouncedNotStored)
+{
+    ASSERT_TRUE(openNewForm(1));
+    TRVPersistentManager::getInstance().logout();
+    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    server->requestLog().clear();
+    save();
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first().name(), QStringLiteral("王小明"));
+    EXPECT_EQ(announced.first().address(), QStringLiteral("科苑路15号"));
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.userAddress")));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(top(), list);
+}
+
+// A first address from a pick-mode list: only this form's own save moves it on,
+// then the book is read again, the entry announced once, and the stack goes
+// back past the list.
+TEST_F(AddressBookFormTest, TheFirstAddressStepActsOnlyOnItsOwnSave)
+{
+    ASSERT_TRUE(server->store().exec(QStringLiteral("DELETE FROM address_book WHERE addressType = 'R'")));
+    ASSERT_TRUE(openNewForm(1, TRVAddressBookViewController::PickMode));
+    EXPECT_TRUE(form()->isFirstAddressBook());
+
+    // Another form's save is heard first.
+    TRVAddressBookAddOutputUIData other;
+    other.setStatus(QStringLiteral("1"));
+    facade.facade.TRVDataController_AddAddressBookDidFinished(&other);
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_TRUE(announced.isEmpty());
+    ASSERT_TRUE(form()) << "the form stays";
+
+    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    save();
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first().name(), QStringLiteral("王小明"));
+    EXPECT_EQ(announced.first().addressBookType(), 1);
+    EXPECT_EQ(top(), opener) << "back past the list";
+    EXPECT_EQ(serverNames(QStringLiteral("R")), QStringList{QStringLiteral("王小明")});
+}
+
+TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
+{
+    ASSERT_TRUE(openNewForm(0));
+    ASSERT_TRUE(ui::user::tap(form()->anZhiBaoButton()));
+    auto* note = window->findChild<TRVAnZhiBaoView*>();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->size(), QSize(TRVAnZhiBaoView::Width, TRVAnZhiBaoView::Height));
+    EXPECT_EQ(note->titleLabel()->text(), QStringLiteral("安址宝"));
+    EXPECT_TRUE(note->tipTextView()->text().contains(QStringLiteral("虚拟地址编码")));
+    snapshot(QStringLiteral("addressbook-anzhibao-note.png"));
+    ASSERT_TRUE(ui::user::tap(note));
+    advance(ui::Overlay::FadeMs);
+    EXPECT_FALSE(window->findChild<TRVAnZhiBaoView*>());
+
+    const TRVAnZhiBaoView made(QRect(10, 20, 50, 50));
+    EXPECT_EQ(made.geometry(), QRect(10, 20, 300, 389));
+    EXPECT_EQ(made.titleLabel()->text(), QStringLiteral("安址宝"));
+}
+
+TEST_F(AddressBookFormTest, SpokenWordsGoWhereTheCaretWas)
+{
+    ASSERT_TRUE(openNewForm(1));
+    ui::TextField* detail = form()->addressCell()->textField();
+    typeInto(detail, QStringLiteral("南山区1号"));
+    ui::user::pressKey(detail, Qt::Key_Left);
+    ui::user::pressKey(detail, Qt::Key_Left);
+    ASSERT_EQ(detail->cursorPosition(), 3);
+    const QList<ui::BarButtonItem*> items = form()->toolbar()->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1]->title(), QStringLiteral("试试语音输入吧！"));
+    ASSERT_TRUE(ui::user::tap(items[1]->view()));
+    platform::fakes::FakeSpeechRecognizer* recognizer = kits.speech.lastRecognizer();
+    ASSERT_TRUE(recognizer);
+    EXPECT_EQ(recognizer->starts(), 1);
+    ASSERT_TRUE(recognizer->hear(QStringLiteral("科技园")));
+    ui::user::settle();
+    EXPECT_EQ(detail->text(), QStringLiteral("南山区科技园1号"));
+    EXPECT_EQ(detail->cursorPosition(), 6);
+    EXPECT_EQ(form()->addressBookData().address(), QStringLiteral("南山区科技园1号"));
+    EXPECT_GE(recognizer->cancels(), 1) << "one result is enough";
+}
+
+TEST_F(AddressBookFormTest, AFailedSaveIsToldAndTheFormStays)
+{
+    struct Case
+    {
+        const char* what;
+        bool existing;
+        QString alert;
+    };
+    const Case cases[] = {
+        {"adding", false, "添加地址失败/网络异常"},
+        {"changing", true, "更新地址失败/网络异常"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list = openList(0, TRVAddressBookViewController::ManageMode);
+        if (c.existing) {
+            ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 0})));
+        } else {
+            list->addButtonTouched();
+            typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+            typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+            locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                             QStringLiteral("科苑路"), QStringLiteral("15号")));
+        }
+        ASSERT_TRUE(form());
+        ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.userAddress=garbage")));
+        save();
+        EXPECT_EQ(alertText(), c.alert);
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_TRUE(form()) << "the form stays with its contents";
+        EXPECT_TRUE(form()->completeBarButton()->isEnabled());
+        EXPECT_FALSE(form()->loadingView() && form()->loadingView()->isVisible());
+        server->faults().clearAll();
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
+TEST_F(AddressBookFormTest, ReturnMovesThroughTheFields)
+{
+    ASSERT_TRUE(openNewForm(1));
+    TRVAddressBookDetailNameMobeilCell* name = form()->nameMobeilCell();
+    typeInto(name->nameTextField(), QStringLiteral("王小明"));
+    ui::user::pressKey(name->nameTextField(), Qt::Key_Return);
+    EXPECT_TRUE(ui::Keyboard::shared().isFirstResponder(name->mobileTextField()));
+    ui::user::type(name->mobileTextField(), QStringLiteral("13800138000"));
+    ui::user::pressKey(name->mobileTextField(), Qt::Key_Return);
+    EXPECT_TRUE(ui::Keyboard::shared().isFirstResponder(form()->addressCell()->textField()));
+    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_Return);
+    EXPECT_FALSE(ui::Keyboard::shared().isFirstResponder(form()->addressCell()->textField()));
+    EXPECT_EQ(form()->addressBookData().mobile(), QStringLiteral("13800138000")) << "kept when editing ends";
+}
+
+TEST(AddressFormCellsTest, CellsStartDisabledAndReportTapsOnlyWithABlock)
+{
+    TRVAddressBookDetailNameMobeilCell name;
+    EXPECT_EQ(name.nameTitleLabel()->text(), QStringLiteral("联系人"));
+    EXPECT_FALSE(name.editEnabled());
+    EXPECT_FALSE(name.nameTextField()->isEnabled());
+    EXPECT_EQ(name.nameTextField()->palette().color(QPalette::Text), TRVAddressBookDetailCell::titleColor());
+    name.setEditEnabled(true);
+    EXPECT_TRUE(name.nameTextField()->isEnabled());
+    EXPECT_EQ(name.nameTextField()->palette().color(QPalette::Text), TRVAddressBookDetailCell::enabledTextColor());
+    EXPECT_EQ(name.addressBookButton()->title(), QStringLiteral("选择联系人"));
+
+    struct Case
+    {
+        bool isMobile;
+        QString title;
+    };
+    for (const Case& c : {Case{false, QStringLiteral("固话")}, Case{true, QStringLiteral("手机")}}) {
+        SCOPED_TRACE(c.title.toStdString());
+        name.setIsMobile(c.isMobile);
+        EXPECT_EQ(name.mobileTitleButton()->title(), c.title);
+        EXPECT_EQ(name.mobileTextField()->isVisibleTo(&name), c.isMobile);
+        EXPECT_EQ(name.telephoneTextField()->isVisibleTo(&name), !c.isMobile);
+    }
+
+    // Without blocks the buttons do nothing; with them they report.
+    name.mobileTitleButton()->click();
+    int typeTaps = 0;
+    name.setBlock([&](QRect) { ++typeTaps; });
+    name.mobileTitleButton()->click();
+    EXPECT_EQ(typeTaps, 1);
+
+    TRVAddressBookDetailRegionCell region;
+    EXPECT_EQ(region.titleLabel()->text(), QStringLiteral("所在地区"));
+    region.setAutoSetRegionButtonEnable(false);
+    EXPECT_FALSE(region.autoSetRegionButton()->isEnabled());
+    region.setAutoSetRegionButtonEnable(true);
+    EXPECT_TRUE(region.autoSetRegionButton()->isEnabled());
+    region.autoSetRegionButton()->click();
+    int located = 0;
+    region.setAutoRegionBlock([&] { ++located; });
+    region.autoSetRegionButton()->click();
+    EXPECT_EQ(located, 1);
+
+    TRVAddressBookDetailDeleteCell remove;
+    EXPECT_EQ(remove.titleLabel()->textColor(), QColor(235, 29, 33));
+}

@@ -1,0 +1,365 @@
+// The paged-list model every list screen uses: which answers it takes, how it
+// pages, when its indicators end, and entries known by id.
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Common/PagedList/TRVPagedListModel.h"
+
+#include "scroll/LoadMoreFooter.h"
+#include "scroll/RefreshHeader.h"
+#include "table/TableView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Model = TRVPagedListModel;
+using Answer = Model::Answer;
+using Outcome = Model::Outcome;
+using Request = Model::Request;
+
+Answer serverPage(int kind, int page, int count, std::optional<int> totalPage = std::nullopt)
+{
+    Answer answer;
+    answer.kind = kind;
+    answer.success = true;
+    answer.page = page;
+    answer.count = count;
+    answer.totalPage = totalPage;
+    return answer;
+}
+
+Answer cachedPage(int kind, int count)
+{
+    Answer answer;
+    answer.kind = kind;
+    answer.success = true;
+    answer.isCache = true;
+    answer.page = 0;
+    answer.count = count;
+    return answer;
+}
+
+Answer failure(int kind)
+{
+    Answer answer;
+    answer.kind = kind;
+    return answer;
+}
+
+struct Entry
+{
+    QString id;
+    QString name;
+};
+
+QList<Entry> entries(const QStringList& ids)
+{
+    QList<Entry> list;
+    for (const QString& id : ids)
+        list.append({id, QStringLiteral("name ") + id});
+    return list;
+}
+
+QStringList idsOf(const QList<Entry>& list)
+{
+    QStringList ids;
+    for (const Entry& entry : list)
+        ids.append(entry.id);
+    return ids;
+}
+
+TRVPagedList<Entry> entryList(int kind = 0)
+{
+    return TRVPagedList<Entry>(5, [](const Entry& entry) { return entry.id; },
+                               TRVPagedListModel::Paging::ByPage, kind);
+}
+
+} // namespace
+
+// Every listener hears every answer; the list takes only the one it waits for.
+TEST(PagedListModelTest, TakesOnlyTheAnswerItWaitsFor)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Model&)> before;
+        Answer answer;
+        Outcome outcome;
+    };
+    const auto waitingFirst = [](Model& model) { model.reload(); };
+    const auto waitingSecond = [](Model& model) {
+        model.reload();
+        model.take(serverPage(0, 1, 5, 3));
+        model.loadMore();
+    };
+    const Case cases[] = {
+        {"nothing asked", [](Model&) {}, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        {"own first page", waitingFirst, serverPage(0, 1, 5, 3), Outcome::Replace},
+        {"the other kind's first page", waitingFirst, serverPage(1, 1, 5, 3), Outcome::Ignored},
+        {"the other kind's failure", waitingFirst, failure(1), Outcome::Ignored},
+        {"another page of the kind", waitingFirst, serverPage(0, 2, 5, 3), Outcome::Ignored},
+        {"own failure", waitingFirst, failure(0), Outcome::Failed},
+        {"cached first page while page 1 is awaited", waitingFirst, cachedPage(0, 3), Outcome::Replace},
+        {"cached first page of the other kind", waitingFirst, cachedPage(1, 3), Outcome::Ignored},
+        {"cached first page while page 2 is awaited", waitingSecond, cachedPage(0, 3), Outcome::Ignored},
+        {"empty cached page", waitingFirst, cachedPage(0, 0), Outcome::Ignored},
+        {"own second page", waitingSecond, serverPage(0, 2, 5, 3), Outcome::Append},
+        {"a first page while page 2 is awaited", waitingSecond, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        {"the answer after the wait ended", [](Model& model) {
+             model.reload();
+             model.take(serverPage(0, 1, 5, 3));
+         }, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        {"after a switch of kind, the old kind", [](Model& model) {
+             model.reload();
+             model.switchKind(1);
+         }, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        {"after a switch of kind, the new kind", [](Model& model) {
+             model.reload();
+             model.switchKind(1);
+         }, serverPage(1, 1, 5, 3), Outcome::Replace},
+        {"after logout", [](Model& model) {
+             model.reload();
+             model.stop();
+         }, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        {"after leaving the screen", [](Model& model) {
+             model.reload();
+             model.endIndicators();
+         }, serverPage(0, 1, 5, 3), Outcome::Replace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model model(5);
+        c.before(model);
+        EXPECT_EQ(model.take(c.answer), c.outcome);
+    }
+}
+
+TEST(PagedListModelTest, PagesByTotalPagesUntilTheLastPage)
+{
+    Model model(5);
+    EXPECT_EQ(model.loadMore(), (Request{0, 1, 5})); // the first appearance
+    EXPECT_EQ(model.take(cachedPage(0, 2)), Outcome::Replace);
+    EXPECT_EQ(model.nextPage(), 1) << "a cached page does not move the paging";
+    EXPECT_EQ(model.take(serverPage(0, 1, 5, 3)), Outcome::Replace);
+    EXPECT_EQ(model.nextPage(), 2);
+    EXPECT_EQ(model.loadMore(), (Request{0, 2, 5}));
+    EXPECT_EQ(model.loadMore(), std::nullopt) << "one request at a time";
+    EXPECT_EQ(model.take(serverPage(0, 2, 5, 3)), Outcome::Append);
+    EXPECT_EQ(model.loadMore(), (Request{0, 3, 5}));
+    EXPECT_EQ(model.take(serverPage(0, 3, 1, 3)), Outcome::Append);
+    EXPECT_EQ(model.nextPage(), std::nullopt);
+    EXPECT_EQ(model.loadedCount(), 11);
+
+    int ended = 0;
+    model.setIndicatorsEnded([&] { ++ended; });
+    EXPECT_EQ(model.loadMore(), std::nullopt);
+    EXPECT_EQ(ended, 1) << "a pull-up past the last page ends the footer at once";
+
+    // Pull-down after the last page starts again at page 1.
+    EXPECT_EQ(model.reload(), (Request{0, 1, 5}));
+    EXPECT_EQ(model.take(serverPage(0, 1, 5, 3)), Outcome::Replace);
+    EXPECT_EQ(model.nextPage(), 2);
+}
+
+TEST(PagedListModelTest, KnowsWhenThereIsAFurtherPage)
+{
+    struct Case
+    {
+        const char* what;
+        Model::Paging paging;
+        Answer answer;
+        std::optional<int> next;
+    };
+    const auto withTotal = [](Answer answer, int totalRecord) {
+        answer.totalRecord = totalRecord;
+        return answer;
+    };
+    const Case cases[] = {
+        {"by page: more pages", Model::Paging::ByPage, serverPage(0, 1, 5, 2), 2},
+        {"by page: the last page", Model::Paging::ByPage, serverPage(0, 1, 5, 1), std::nullopt},
+        {"by page: no total, a full page", Model::Paging::ByPage, serverPage(0, 1, 5), 2},
+        {"by page: no total, a short page", Model::Paging::ByPage, serverPage(0, 1, 4), std::nullopt},
+        {"by page: an empty page despite its total", Model::Paging::ByPage, serverPage(0, 1, 0, 4), std::nullopt},
+        {"by total: fewer loaded than the total", Model::Paging::ByTotal, withTotal(serverPage(0, 1, 5), 7), 2},
+        {"by total: all loaded", Model::Paging::ByTotal, withTotal(serverPage(0, 1, 5), 5), std::nullopt},
+        {"by total: no total, a short page", Model::Paging::ByTotal, serverPage(0, 1, 3), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model model(5, c.paging);
+        model.reload();
+        model.take(c.answer);
+        EXPECT_EQ(model.nextPage(), c.next);
+    }
+}
+
+// Whatever way the work ends, the spinners stop.
+TEST(PagedListModelTest, EndsTheIndicatorsOnEveryPath)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Model&)> path;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"success", [](Model& m) { m.take(serverPage(0, 1, 5, 3)); }, true},
+        {"failure", [](Model& m) { m.take(failure(0)); }, true},
+        {"logout", [](Model& m) { m.stop(); }, true},
+        {"leaving", [](Model& m) { m.endIndicators(); }, true},
+        {"the cached first page", [](Model& m) { m.take(cachedPage(0, 2)); }, false},
+        {"the other kind's answer", [](Model& m) { m.take(serverPage(1, 1, 5, 3)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model model(5);
+        int ended = 0;
+        model.setIndicatorsEnded([&] { ++ended; });
+        model.reload();
+        c.path(model);
+        EXPECT_EQ(ended > 0, c.ended);
+    }
+}
+
+TEST(PagedListModelTest, ReadsPageTexts)
+{
+    EXPECT_EQ(Model::number(QStringLiteral("3")), 3);
+    EXPECT_EQ(Model::number(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(Model::number(QString()), std::nullopt);
+    EXPECT_EQ(Model::number(std::nullopt), std::nullopt);
+    EXPECT_EQ(Model::number(QStringLiteral("two")), std::nullopt);
+}
+
+TEST(PagedListTest, AppliesPagesAndKeepsEachEntryOnce)
+{
+    auto list = entryList();
+    list.model().reload();
+    list.take(cachedPage(0, 0), entries({"c1", "c2"}));
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"c1", "c2"}));
+    list.take(serverPage(0, 1, 0, 2), entries({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "b", "c", "d", "e"})) << "page 1 replaces the cache";
+    list.model().loadMore();
+    // "e" moved to page 2 after an entry above it went elsewhere.
+    list.take(serverPage(0, 2, 0, 2), entries({"e", "f"}));
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "b", "c", "d", "e", "f"}));
+
+    // The other kind's page never fills this list.
+    EXPECT_EQ(list.take(serverPage(1, 1, 0, 1), entries({"x"})), Outcome::Ignored);
+    EXPECT_EQ(list.count(), 6);
+}
+
+TEST(PagedListTest, RowActionsFollowTheEntryNotTheRow)
+{
+    auto list = entryList();
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 1), entries({"a", "b", "c"}));
+    const QString chosen = list.idAt(1); // the user swipes the second row
+    ASSERT_EQ(chosen, "b");
+
+    // A reload puts another entry above it before the user confirms.
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 1), entries({"new", "a", "b", "c"}));
+    EXPECT_EQ(list.itemAt(1)->id, "a");
+    ASSERT_TRUE(list.itemWithID(chosen));
+    EXPECT_EQ(list.itemWithID(chosen)->name, "name b");
+    EXPECT_EQ(list.rowOf(chosen), 2);
+
+    // Gone after a reload: nothing to act on.
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 1), entries({"a", "c"}));
+    EXPECT_FALSE(list.itemWithID(chosen));
+    EXPECT_EQ(list.rowOf(chosen), -1);
+    EXPECT_EQ(list.idAt(7), QString());
+    EXPECT_EQ(list.idAt(-1), QString());
+}
+
+TEST(PagedListTest, HidesEntriesWhoseDeletionIsPending)
+{
+    struct Case
+    {
+        const char* what;
+        bool deleted;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"deleted", true, {"a", "c"}},
+        {"refused", false, {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = entryList();
+        list.model().reload();
+        list.take(serverPage(0, 1, 0, 1), entries({"a", "b", "c"}));
+        list.hide("b");
+        EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "c"}));
+        EXPECT_EQ(list.idAt(1), "c");
+        // A reload while the deletion waits keeps it hidden.
+        list.model().reload();
+        list.take(serverPage(0, 1, 0, 1), entries({"a", "b", "c"}));
+        EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "c"}));
+        list.settle("b", c.deleted);
+        EXPECT_EQ(idsOf(list.visible()), c.after);
+    }
+}
+
+TEST(PagedListTest, SwitchingKindEmptiesTheList)
+{
+    auto list = entryList();
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 1), entries({"a"}));
+    EXPECT_EQ(list.switchKind(1), (Request{1, 1, 5}));
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(list.take(serverPage(0, 1, 0, 1), entries({"late"})), Outcome::Ignored);
+    EXPECT_EQ(list.take(serverPage(1, 1, 0, 1), entries({"r"})), Outcome::Replace);
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"r"}));
+}
+
+// The table's header and footer run the list's intents and stop with the model.
+TEST(PagedListIndicatorsTest, HeaderAndFooterEndWithTheModel)
+{
+    ui::TableView table;
+    Model model(5);
+    int pulls = 0;
+    int loads = 0;
+    TRVPagedListIndicators indicators(&table, model, [&] { ++pulls; model.reload(); },
+                                      [&] { ++loads; model.loadMore(); });
+    ASSERT_EQ(table.refreshHeader(), indicators.header());
+    ASSERT_EQ(table.loadMoreFooter(), indicators.footer());
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"answer", [&] { model.take(serverPage(0, 1, 5, 1)); }},
+        {"failure", [&] { model.take(failure(0)); }},
+        {"logout", [&] { model.stop(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        indicators.header()->beginRefreshing();
+        EXPECT_TRUE(indicators.header()->isRefreshing());
+        c.end();
+        EXPECT_FALSE(indicators.header()->isRefreshing());
+    }
+    EXPECT_EQ(pulls, 3);
+
+    // The model took the last page above: a pull-up ends the footer at once.
+    model.reload();
+    model.take(serverPage(0, 1, 5, 1));
+    indicators.footer()->beginRefreshing();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(indicators.footer()->isRefreshing());
+}
+
+TEST(PagedListIndicatorsTest, TheModelOutlivesTheTableHarmlessly)
+{
+    Model model(5);
+    {
+        ui::TableView table;
+        TRVPagedListIndicators indicators(&table, model, [] {}, [] {});
+    }
+    model.reload();
+    model.stop(); // the header and footer are gone; nothing is called on them
+    SUCCEED();
+}

@@ -1,0 +1,441 @@
+// The kit's map view as screens use it: pins that a tap through the window
+// selects, the callout, the user's position from the location kit, the walking
+// route's lines, dragging and fitting, each rendered to PNG.
+#include "UiTestSupport.h"
+
+#include "controllers/ViewController.h"
+#include "fakes/FakeKits.h"
+#include "fakes/FakeLocationService.h"
+#include "location/LocalPlaceTable.h"
+#include "map/MapAnnotationView.h"
+#include "map/MapCalloutBubble.h"
+#include "map/MapView.h"
+#include "testing/Snapshot.h"
+
+#include <QImage>
+
+#include <functional>
+
+namespace {
+
+using platform::GeoCoordinate;
+
+const GeoCoordinate kPeople{31.2304, 121.4737};
+const GeoCoordinate kBund{31.2400, 121.4900};
+const GeoCoordinate kLujiazui{31.2370, 121.5010};
+const QColor kRouteColor(255, 0, 255);
+
+class RecordingMapDelegate : public ui::MapViewDelegate
+{
+public:
+    ui::MapAnnotationView* viewForAnnotation(ui::MapView* map, const ui::MapAnnotationPtr& annotation) override
+    {
+        return makeView ? makeView(map, annotation) : nullptr;
+    }
+    bool didTapAnnotationView(ui::MapView*, ui::MapAnnotationView* view) override
+    {
+        events << QStringLiteral("tap:") + view->annotation()->title;
+        return takeTaps;
+    }
+    void didSelectAnnotationView(ui::MapView*, ui::MapAnnotationView* view) override
+    {
+        events << QStringLiteral("select:") + view->annotation()->title;
+    }
+    void didDeselectAnnotationView(ui::MapView*, ui::MapAnnotationView* view) override
+    {
+        events << QStringLiteral("deselect:") + view->annotation()->title;
+    }
+    void regionDidChange(ui::MapView*, bool animated) override
+    {
+        events << (animated ? QStringLiteral("region:animated") : QStringLiteral("region"));
+    }
+    void didUpdateUserLocation(ui::MapView* map, const GeoCoordinate& location) override
+    {
+        events << QStringLiteral("fix:%1,%2").arg(location.latitude).arg(location.longitude);
+        if (onFix)
+            onFix(map);
+    }
+    void didFailToLocateUser(ui::MapView*, const platform::Error& error) override
+    {
+        events << QStringLiteral("failed:") + error.description();
+    }
+    std::optional<ui::MapPolylineRenderer> rendererForOverlay(ui::MapView*, const ui::MapPolylinePtr& overlay) override
+    {
+        if (!drawLines)
+            return std::nullopt;
+        ui::MapPolylineRenderer renderer;
+        renderer.strokeColor = kRouteColor;
+        renderer.lineWidth = 4;
+        if (overlay->connector)
+            renderer.dashPattern = {5, 10};
+        return renderer;
+    }
+
+    QStringList takeEvents() { return std::exchange(events, {}); }
+
+    QStringList events;
+    std::function<ui::MapAnnotationView*(ui::MapView*, const ui::MapAnnotationPtr&)> makeView;
+    std::function<void(ui::MapView*)> onFix;
+    bool takeTaps = false;
+    bool drawLines = true;
+};
+
+class MapViewTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        auto* screen = new ui::ViewController;
+        window->setRootViewController(screen);
+        map = new ui::MapView(screen->view());
+        map->setGeometry(screen->view()->rect());
+        map->setDelegate(&delegate);
+        map->setCenter(kPeople, 13);
+        map->show();
+        delegate.takeEvents();
+        ui::user::settle();
+    }
+    void TearDown() override
+    {
+        map->setDelegate(nullptr);
+        WindowTest::TearDown();
+    }
+
+    ui::MapAnnotationPtr pin(const GeoCoordinate& at, const QString& title)
+    {
+        auto annotation = ui::makeAnnotation(at, title);
+        map->addAnnotation(annotation);
+        return annotation;
+    }
+    void saveAndCheck(const QString& name)
+    {
+        ui::user::settle();
+        const QString path = testing_support::outputFolder() + QStringLiteral("/ui/") + name + QStringLiteral(".png");
+        ASSERT_TRUE(ui::saveViewPng(window.get(), path)) << path.toStdString();
+    }
+    // Pixels of a colour within a rectangle of the map.
+    int pixelsOf(const QColor& colour, const QRect& area)
+    {
+        const QImage image = ui::renderView(map);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.valid(x, y) && image.pixelColor(x, y) == colour)
+                    ++count;
+        return count;
+    }
+
+    platform::fakes::FakeKits kits;
+    RecordingMapDelegate delegate;
+    ui::MapView* map = nullptr;
+};
+
+TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
+{
+    const auto a = pin(kPeople, QStringLiteral("人民广场店"));
+    const auto b = pin(kBund, QStringLiteral("外滩店"));
+    for (const auto& annotation : {a, b}) {
+        SCOPED_TRACE(annotation->title.toStdString());
+        ui::MapAnnotationView* view = map->viewForAnnotation(annotation);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->parentWidget(), map);
+        const QPointF at = map->convertCoordinate(annotation->coordinate);
+        // The tip of the needle, the middle of the bottom edge, is on the coordinate.
+        EXPECT_NEAR(view->x() + view->width() / 2.0, at.x(), 1.0);
+        EXPECT_NEAR(view->y() + view->height(), at.y(), 1.0);
+    }
+    EXPECT_EQ(map->annotations(), (QList<ui::MapAnnotationPtr>{a, b}));
+    // The centre's pin stands in the middle of the map.
+    EXPECT_NEAR(map->convertCoordinate(kPeople).x(), map->width() / 2.0, 1e-6);
+
+    // A new picture of another size still stands on the coordinate.
+    ui::MapAnnotationView* view = map->viewForAnnotation(a);
+    view->setImage(ui::Image::filled(Qt::blue, QSize(40, 60)));
+    EXPECT_EQ(view->size(), QSize(40, 60));
+    EXPECT_NEAR(view->x() + 20, map->convertCoordinate(a->coordinate).x(), 1.0);
+    EXPECT_NEAR(view->y() + 60, map->convertCoordinate(a->coordinate).y(), 1.0);
+
+    // Moving the map moves the pins with it.
+    const QPoint before = map->viewForAnnotation(b)->pos();
+    map->setCenterCoordinate(kBund);
+    EXPECT_NE(map->viewForAnnotation(b)->pos(), before);
+    EXPECT_NEAR(map->viewForAnnotation(b)->x() + map->viewForAnnotation(b)->width() / 2.0, map->width() / 2.0, 1.0);
+}
+
+TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)
+{
+    const auto a = pin(kPeople, QStringLiteral("人民广场店"));
+    const auto b = pin(kBund, QStringLiteral("外滩店"));
+    map->viewForAnnotation(a)->setCanShowCallout(true);
+
+    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(a)));
+    EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:人民广场店", "select:人民广场店"}));
+    EXPECT_EQ(map->selectedAnnotation(), a);
+    EXPECT_TRUE(map->viewForAnnotation(a)->isSelected());
+    auto* callout = map->findChild<ui::MapCalloutBubble*>();
+    ASSERT_NE(callout, nullptr);
+    EXPECT_TRUE(callout->isVisible());
+    EXPECT_EQ(callout->title(), QStringLiteral("人民广场店"));
+    EXPECT_LE(callout->geometry().bottom(), map->viewForAnnotation(a)->geometry().top() + 2);
+
+    // A second tap on the selected pin selects nothing new; another pin takes over.
+    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(a)));
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"tap:人民广场店"});
+    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(b)));
+    EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:外滩店", "deselect:人民广场店", "select:外滩店"}));
+    EXPECT_FALSE(map->viewForAnnotation(a)->isSelected());
+    EXPECT_FALSE(callout->isVisible()) << "the second pin shows no callout";
+
+    // A tap on the ground lets go.
+    ASSERT_TRUE(ui::user::tap(map, QPoint(20, 20)));
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"deselect:外滩店"});
+    EXPECT_EQ(map->selectedAnnotation(), nullptr);
+}
+
+TEST_F(MapViewTest, ADelegateThatTakesTheTapSelectsNothing)
+{
+    delegate.takeTaps = true;
+    const auto a = pin(kPeople, QStringLiteral("人民广场店"));
+    a->userData = 3;
+    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(a)));
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"tap:人民广场店"});
+    EXPECT_EQ(map->selectedAnnotation(), nullptr);
+    EXPECT_EQ(map->viewForAnnotation(a)->annotation()->userData.toInt(), 3);
+}
+
+TEST_F(MapViewTest, ScreensGiveTheirOwnViewsAndGetRemovedOnesBack)
+{
+    delegate.makeView = [](ui::MapView* map, const ui::MapAnnotationPtr& annotation) -> ui::MapAnnotationView* {
+        ui::MapAnnotationView* view = map->dequeueReusableAnnotationView(QStringLiteral("point"));
+        if (!view)
+            view = new ui::MapPinView(annotation, QStringLiteral("point"));
+        static_cast<ui::MapPinView*>(view)->setPinColor(ui::MapPinView::PinColor::Green);
+        return view;
+    };
+    const auto a = pin(kPeople, QStringLiteral("A"));
+    ui::MapAnnotationView* first = map->viewForAnnotation(a);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->reuseIdentifier(), QStringLiteral("point"));
+
+    map->selectAnnotation(a);
+    map->removeAnnotation(a);
+    EXPECT_EQ(delegate.takeEvents(), (QStringList{"select:A", "deselect:A"}));
+    EXPECT_TRUE(map->annotations().isEmpty());
+    EXPECT_EQ(map->viewForAnnotation(a), nullptr);
+    EXPECT_FALSE(first->isVisible());
+
+    // The next pin gets the same view back, unselected and on its own coordinate.
+    const auto b = pin(kBund, QStringLiteral("B"));
+    EXPECT_EQ(map->viewForAnnotation(b), first);
+    EXPECT_EQ(first->annotation(), b);
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(map->dequeueReusableAnnotationView(QStringLiteral("point")), nullptr);
+}
+
+TEST_F(MapViewTest, TheUsersPositionComesFromTheLocationKit)
+{
+    EXPECT_TRUE(kits.location.updatingSources().isEmpty());
+    map->setShowsUserLocation(true);
+    map->setUserTrackingMode(ui::MapView::UserTrackingMode::Follow);
+    ASSERT_EQ(kits.location.updatingSources().size(), 1);
+
+    kits.location.deliver(kBund);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"fix:31.24,121.49"});
+    ASSERT_TRUE(map->userLocation().has_value());
+    // Following: the map glides to the user and says so when it arrives.
+    advance(ui::MapView::AnimationMs);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region:animated"});
+    EXPECT_NEAR(map->centerCoordinate().latitude, kBund.latitude, 1e-9);
+    EXPECT_NEAR(map->centerCoordinate().longitude, kBund.longitude, 1e-9);
+    // The blue dot is drawn where the user is.
+    const QPointF at = map->convertCoordinate(kBund);
+    EXPECT_GT(pixelsOf(QColor(0, 122, 255), QRect(at.toPoint() - QPoint(4, 4), QSize(9, 9))), 20);
+
+    kits.location.fail();
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"failed:no position known"});
+
+    map->setShowsUserLocation(false);
+    EXPECT_TRUE(kits.location.updatingSources().isEmpty());
+    EXPECT_FALSE(map->userLocation().has_value());
+    kits.location.deliver(kPeople);
+    EXPECT_TRUE(delegate.takeEvents().isEmpty());
+}
+
+TEST_F(MapViewTest, LocationSwitchedOffFromInsideAFixStopsAtOnce)
+{
+    // The single-point map asks for its route on the first fix and switches location off right there.
+    delegate.onFix = [](ui::MapView* m) { m->setShowsUserLocation(false); };
+    map->setShowsUserLocation(true);
+    kits.location.deliver(kBund);
+    kits.location.deliver(kPeople);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"fix:31.24,121.49"});
+    delegate.onFix = nullptr;
+    // On again, the same map hears new fixes.
+    map->setShowsUserLocation(true);
+    kits.location.deliver(kPeople);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"fix:31.2304,121.474"});
+}
+
+TEST_F(MapViewTest, ARouteIsDrawnAsLinesWithDashedLinksAcrossGaps)
+{
+    struct Case
+    {
+        const char* name;
+        QList<QList<platform::SearchPoint>> steps;
+        QList<bool> connectors; // one per line made
+    } cases[] = {
+        {"steps that join", {{{31.23f, 121.47f}, {31.235f, 121.48f}}, {{31.235f, 121.48f}, {31.24f, 121.49f}}},
+         {false, false}},
+        {"a gap between two steps", {{{31.23f, 121.47f}, {31.235f, 121.48f}}, {{31.236f, 121.481f}, {31.24f, 121.49f}}},
+         {false, true, false}},
+        {"an empty step is skipped", {{{31.23f, 121.47f}, {31.235f, 121.48f}}, {}, {{31.235f, 121.48f}, {31.24f, 121.49f}}},
+         {false, false}},
+        {"no steps", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::RoutePath path;
+        for (const auto& points : c.steps) {
+            platform::RouteStep step;
+            step.polyline = points;
+            path.steps.append(step);
+        }
+        const auto lines = ui::routeOverlays(path);
+        ASSERT_EQ(lines.size(), c.connectors.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines.at(i)->connector, c.connectors.at(i)) << i;
+            if (lines.at(i)->connector) {
+                // The link runs from the end of the step before to the start of the next.
+                EXPECT_EQ(lines.at(i)->points.first(), lines.at(i - 1)->points.last());
+                EXPECT_EQ(lines.at(i)->points.last(), lines.at(i + 1)->points.first());
+            }
+        }
+    }
+}
+
+TEST_F(MapViewTest, LinesAreStrokedAsTheDelegateSays)
+{
+    const auto line = std::make_shared<ui::MapPolyline>(ui::MapPolyline{{kPeople, kBund}, false});
+    map->addOverlay(line);
+    const QPointF from = map->convertCoordinate(kPeople);
+    const QPointF to = map->convertCoordinate(kBund);
+    const QPoint middle = ((from + to) / 2).toPoint();
+    const QRect aroundMiddle(middle - QPoint(6, 6), QSize(13, 13));
+    EXPECT_GT(pixelsOf(kRouteColor, aroundMiddle), 10);
+
+    delegate.drawLines = false;
+    map->update();
+    EXPECT_EQ(pixelsOf(kRouteColor, aroundMiddle), 0) << "no renderer, no line";
+
+    delegate.drawLines = true;
+    map->removeOverlay(line);
+    EXPECT_TRUE(map->overlays().isEmpty());
+    EXPECT_EQ(pixelsOf(kRouteColor, aroundMiddle), 0);
+}
+
+TEST_F(MapViewTest, ADragMovesTheMapUnderTheFinger)
+{
+    const QPoint from(100, 200);
+    const GeoCoordinate grabbed = map->convertPoint(from);
+    map->setUserTrackingMode(ui::MapView::UserTrackingMode::Follow);
+    ASSERT_TRUE(ui::user::drag(map, from, QPoint(180, 260)));
+    const QPointF nowAt = map->convertCoordinate(grabbed);
+    EXPECT_NEAR(nowAt.x(), 180, 1.0);
+    EXPECT_NEAR(nowAt.y(), 260, 1.0);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region"});
+    EXPECT_EQ(map->userTrackingMode(), ui::MapView::UserTrackingMode::None) << "a drag ends following";
+}
+
+TEST_F(MapViewTest, RegionsZoomAndFittingPins)
+{
+    map->setRegion({kPeople, 0.01, 0.01});
+    EXPECT_GE(map->region().longitudeDelta, 0.01 * 0.999);
+    EXPECT_GE(map->region().latitudeDelta, 0.01 * 0.999);
+    EXPECT_LT(map->region().longitudeDelta, 0.0102);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region"});
+
+    map->setZoomLevel(30);
+    EXPECT_EQ(map->zoomLevel(), ui::MapProjection::maxZoom);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region"});
+
+    const auto a = pin(kPeople, QStringLiteral("A"));
+    const auto b = pin({31.3, 121.6}, QStringLiteral("B"));
+    const auto c = pin({31.1, 121.35}, QStringLiteral("C"));
+    map->showAnnotations(map->annotations(), true);
+    advance(ui::MapView::AnimationMs);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region:animated"});
+    for (const auto& annotation : {a, b, c}) {
+        SCOPED_TRACE(annotation->title.toStdString());
+        const QPointF at = map->convertCoordinate(annotation->coordinate);
+        EXPECT_TRUE(QRectF(map->rect()).contains(at));
+    }
+    saveAndCheck(QStringLiteral("map-fitting-three-pins"));
+}
+
+TEST_F(MapViewTest, TheMyLocationButtonBringsTheUserBack)
+{
+    EXPECT_FALSE(map->myLocationButton()->isVisible());
+    EXPECT_FALSE(map->compassButton()->isVisible());
+    map->setSettings({true, true, false});
+    EXPECT_TRUE(map->myLocationButton()->isVisible());
+    EXPECT_TRUE(map->compassButton()->isVisible());
+    EXPECT_FALSE(map->settings().rotateGestures);
+    EXPECT_EQ(map->myLocationButton()->geometry(), QRect(map->width() - 50, map->height() - 50, 40, 40));
+
+    // Without a position the button does nothing.
+    ASSERT_TRUE(ui::user::tap(map->myLocationButton()));
+    advance(ui::MapView::AnimationMs);
+    EXPECT_TRUE(delegate.takeEvents().isEmpty());
+
+    map->setShowsUserLocation(true);
+    kits.location.deliver(kLujiazui);
+    ASSERT_TRUE(ui::user::drag(map, QPoint(100, 100), QPoint(200, 300)));
+    delegate.takeEvents();
+    ASSERT_TRUE(ui::user::tap(map->myLocationButton()));
+    advance(ui::MapView::AnimationMs);
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"region:animated"});
+    EXPECT_NEAR(map->centerCoordinate().latitude, kLujiazui.latitude, 1e-9);
+    EXPECT_NEAR(map->centerCoordinate().longitude, kLujiazui.longitude, 1e-9);
+    saveAndCheck(QStringLiteral("map-controls"));
+}
+
+TEST_F(MapViewTest, TheGroundNamesTheDistrictsOfTheMapSearchKit)
+{
+    const auto& places = platform::LocalPlaceTable::places();
+    ASSERT_FALSE(places.isEmpty());
+    QStringList names;
+    for (const auto& ground : map->groundNames())
+        names << ground.name;
+    for (const auto& place : places)
+        EXPECT_TRUE(names.contains(place.district)) << place.district.toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("上海市")));
+    // Without tiles the ground still has more to show than one colour.
+    const QImage image = ui::renderView(map);
+    EXPECT_GE(ui::distinctColours(image), 8);
+}
+
+TEST_F(MapViewTest, RendersPinsCalloutRouteAndUser)
+{
+    map->setCenter({31.2350, 121.4875}, 13.5);
+    const auto a = pin(kPeople, QStringLiteral("人民广场店"));
+    const auto b = pin(kBund, QStringLiteral("外滩店"));
+    const auto c = pin(kLujiazui, QStringLiteral("陆家嘴店"));
+    b->subtitle = QStringLiteral("中山东一路 12 号");
+    map->viewForAnnotation(b)->setCanShowCallout(true);
+    map->viewForAnnotation(b)->setRightCalloutAccessory(true);
+    map->selectAnnotation(b);
+    platform::RoutePath path;
+    platform::RouteStep first, second;
+    first.polyline = {{31.2304f, 121.4737f}, {31.2330f, 121.4800f}, {31.2360f, 121.4820f}};
+    second.polyline = {{31.2365f, 121.4830f}, {31.2400f, 121.4900f}};
+    path.steps = {first, second};
+    map->addOverlays(ui::routeOverlays(path));
+    map->setShowsUserLocation(true);
+    kits.location.deliver(kPeople);
+    saveAndCheck(QStringLiteral("map-pins-callout-route"));
+    EXPECT_GT(pixelsOf(kRouteColor, map->rect()), 100);
+}
+
+} // namespace
