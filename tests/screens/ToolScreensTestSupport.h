@@ -94,7 +94,7 @@ protected:
     // Shows `screen` as the root of a navigation stack.
     template <class Screen> Screen* show(Screen* screen)
     {
-        navigation = new TRVNavigationController(screen);
+        navigation = TRVNavigationController::withStandardBar(screen);
         window->setRootViewController(navigation);
         ui::user::settle();
         return screen;
