@@ -25,6 +25,24 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "ToolScreensTestSupport.h"
+#include "UI/Common/TRVWebViewController.h"
+#include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
+#include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
+#include "UI/Mainland/Tool/Rate/TRVRateCell.h"
+#include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
+#include "UI/Mainland/Tool/TRVForbiddenViewController.h"
+#include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Mainland/Tool/TRVToolViewController.h"
+#include "UserDefaults.h"
+#include "controls/SegmentedControl.h"
+#include "table/TableViewCell.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
+#include "web/WebView.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -221,6 +239,190 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
         remembered << row.waybillID();
     EXPECT_EQ(remembered, QStringList{QStringLiteral("612345678901")}) << "the query is in the history";
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-query.png")));
+}
+
+// Waits until the page shows `text` (its scripts have run), then until the
+// engine has painted it in place of what was there before.
+bool pageShows(ui::WebView* web, const QString& text)
+{
+    const QImage before = web->grab().toImage();
+    const bool shown = testing_support::waitUntil(
+        [&] {
+            ui::user::settle();
+            return !web->isLoading() && web->text().contains(text);
+        },
+        30000);
+    testing_support::waitUntil(
+        [&] {
+            const QImage now = web->grab().toImage();
+            return now != before && ui::distinctColours(now) > 4;
+        },
+        30000);
+    return shown;
+}
+
+bool tapRowWithText(ui::TableView* table, const QString& text)
+{
+    for (int row = 0; row < table->numberOfRows(0); ++row) {
+        table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Middle);
+        ui::TableViewCell* cell = table->cellForRow({0, row});
+        if (cell && cell->textLabel()->text() == text)
+            return ui::user::tap(cell);
+    }
+    return false;
+}
+
+TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
+{
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ui::Window* window = delegate->window();
+    const QString out = testing_support::outputFolder() + QStringLiteral("/e2e-tools-");
+    const auto shot = [&](const char* name) {
+        EXPECT_TRUE(ui::saveViewPng(window, out + QString::fromLatin1(name) + QStringLiteral(".png"))) << name;
+    };
+    const auto back = [&] {
+        stack->popViewController(false);
+        ui::user::settle();
+    };
+    const auto answered = [&](const std::function<bool()>& condition) {
+        return testing_support::waitUntil([&] {
+            ui::user::settle();
+            return condition();
+        });
+    };
+    const auto chooseRegion = [&](const QStringList& names) { return choosePlaces(stack, names); };
+
+    tapButton(home, "toolTile");
+    advance(ui::Window::TransitionMs);
+    auto* tools = qobject_cast<TRVToolViewController*>(stack->topViewController());
+    ASSERT_NE(tools, nullptr);
+    shot("page");
+
+    // Freight: both ends from the region choice, a weight, the price and the history row.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("freight"))));
+    advance(500);
+    auto* freight = qobject_cast<TRVFreightViewController_HMT*>(stack->topViewController());
+    ASSERT_NE(freight, nullptr);
+    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 0})));
+    ASSERT_NE(qobject_cast<TRVAddressPickerViewController*>(stack->topViewController()), nullptr);
+    shot("region-choice");
+    ASSERT_TRUE(chooseRegion({"广东省", "广州市", "天河区"}));
+    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 1})));
+    ASSERT_TRUE(chooseRegion({"北京市", "朝阳区"}));
+    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 2})));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    ASSERT_TRUE(ui::user::tap(freight->queryButton()));
+    ASSERT_TRUE(answered([&] { return !freight->queryResult().isEmpty(); }));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("标准快递<br>首重：12元<br>续重：2元/公斤<br>预计运费：12元"));
+    shot("freight-answer");
+    ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")))) << "清除";
+    ASSERT_EQ(freight->cacheDataArray().size(), 1);
+    EXPECT_TRUE(freight->queryHistoryTV()->isVisible());
+    EXPECT_EQ(freight->cacheDataArray()[0].originCity(), QStringLiteral("广州市"));
+    shot("freight-history");
+    back();
+
+    // Range: the served areas as rich text.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("range"))));
+    advance(500);
+    auto* range = qobject_cast<TRVRangeViewController*>(stack->topViewController());
+    ASSERT_NE(range, nullptr);
+    ASSERT_TRUE(ui::user::tap(range->queryConditionsTV()->cellForRow({0, 0})));
+    ASSERT_TRUE(chooseRegion({"广东省", "珠海市", "香洲区"}));
+    ASSERT_TRUE(ui::user::tap(range->queryBtn()));
+    ASSERT_TRUE(answered([&] { return !range->queryResult().isEmpty(); }));
+    EXPECT_TRUE(range->resultView()->toPlainText().startsWith(QStringLiteral("服务范围：广东省 珠海市：")));
+    shot("range-answer");
+    ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"))));
+    ASSERT_EQ(range->cacheDataArray().size(), 1);
+    EXPECT_EQ(range->cacheDataArray()[0].queryCity(), QStringLiteral("珠海市"));
+    shot("range-history");
+    back();
+
+    // Exchange rate: an amount, another currency, the converted amount.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("rate"))));
+    advance(500);
+    auto* rate = qobject_cast<TRVRateViewController*>(stack->topViewController());
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(ui::user::swipe(rate->destRateCell(), 200));
+    auto* chooser = qobject_cast<TRVChangeCurrencyViewController*>(stack->topViewController());
+    ASSERT_NE(chooser, nullptr);
+    shot("rate-chooser");
+    chooser->currencyTV()->scrollToRow({0, 1}, ui::TableView::ScrollPosition::Middle);
+    ASSERT_TRUE(ui::user::tap(chooser->currencyTV()->cellForRow({0, 1}))) << "港币";
+    advance(500);
+    ASSERT_EQ(stack->topViewController(), rate);
+    ASSERT_TRUE(ui::user::tap(rate->sourceRateCell()->numberTF()));
+    ui::user::type(rate->sourceRateCell()->numberTF(), QStringLiteral("91"));
+    ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")))) << "查询";
+    ASSERT_TRUE(answered([&] { return rate->destRateCell()->numberTF()->text() != QStringLiteral("0"); }));
+    EXPECT_NEAR(rate->destRateCell()->numberTF()->text().toDouble(), 100.0, 1.0) << "91 yuan in Hong Kong dollars";
+    shot("rate-answer");
+    back();
+
+    // Forbidden items: the first page at once, another by its segment.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("forbidden"))));
+    advance(500);
+    auto* forbidden = qobject_cast<TRVForbiddenViewController*>(stack->topViewController());
+    ASSERT_NE(forbidden, nullptr);
+    ASSERT_TRUE(pageShows(forbidden->forbiddenWV(), QStringLiteral("锂电池")));
+    QWidget* segments = forbidden->forbiddenSC();
+    ASSERT_TRUE(ui::user::tap(segments, QPoint(segments->width() * 5 / 6, segments->height() / 2)));
+    ASSERT_TRUE(pageShows(forbidden->forbiddenWV(), QStringLiteral("侵犯知识产权的商品")));
+    shot("forbidden");
+    back();
+
+    // Transit time: the page of the URL table.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("aging"))));
+    advance(500);
+    auto* aging = qobject_cast<TRVWebViewController*>(stack->topViewController());
+    ASSERT_NE(aging, nullptr);
+    ASSERT_TRUE(pageShows(aging->webView(), QStringLiteral("页面脚本已运行")));
+    shot("aging");
+    back();
+
+    // Service introduction: the list, then a page.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("service"))));
+    advance(500);
+    auto* services = qobject_cast<TRVServiceViewController*>(stack->topViewController());
+    ASSERT_NE(services, nullptr);
+    ASSERT_TRUE(answered([&] { return services->titleArray().size() == 3; }));
+    shot("service-list");
+    ASSERT_TRUE(tapRowWithText(services->serviceTV(), QStringLiteral("次日达")));
+    auto* servicePage = qobject_cast<TRVServiceWebController*>(stack->topViewController());
+    ASSERT_NE(servicePage, nullptr);
+    ASSERT_TRUE(pageShows(servicePage->webView(), QStringLiteral("限时送达")));
+    shot("service-page");
+    back();
+    back();
+    back();
+
+    // The home's own service tile: the service pages in turn, ending on the last.
+    ASSERT_EQ(stack->topViewController(), home);
+    tapButton(home, "messageTile");
+    advance(ui::Window::TransitionMs);
+    auto* lanxService = qobject_cast<TRVServiceWebController*>(stack->topViewController());
+    ASSERT_NE(lanxService, nullptr);
+    EXPECT_EQ(lanxService->title(), QStringLiteral("澜迅服务"));
+    ASSERT_TRUE(pageShows(lanxService->webView(), QStringLiteral("手续费千分之五")));
+    shot("home-service");
+    back();
+
+    // A banner opens its page.
+    ASSERT_TRUE(testing_support::waitUntil([home] {
+        testing_support::clock().settle();
+        return !home->bannerArray().isEmpty();
+    }));
+    tapButton(home, "bannerButton0");
+    advance(ui::Window::TransitionMs);
+    auto* banner = qobject_cast<TRVWebViewController*>(stack->topViewController());
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(pageShows(banner->webView(), QStringLiteral("新用户首单立减五元")));
+    shot("banner-page");
 }
 
 } // namespace

@@ -18,9 +18,9 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
-#include "UI/Mainland/Home/TRVServiceWebController.h"
+#include "UI/Mainland/LanxService/TRVServiceWebController.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
-#include "UI/Mainland/Home/TRVToolViewController.h"
+#include "UI/Mainland/Tool/TRVToolViewController.h"
 
 #include "Kits.h"
 #include "NotificationCenter.h"
