@@ -4,7 +4,6 @@
 #include "ScreenTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/AppDelegate.h"
@@ -13,6 +12,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
@@ -32,6 +32,7 @@
 #include "server/DevServer.h"
 #include "server/RequestLog.h"
 #include "testing/Snapshot.h"
+#include "text/TextField.h"
 #include "text/TextView.h"
 
 namespace {
@@ -112,16 +113,33 @@ TEST_F(ShipmentListsEndToEndTest, TheMemberGoesThroughBothListsFromTheHomeTiles)
     auto* home = top<TRVHomeViewController>();
     ASSERT_NE(home, nullptr);
 
-    // The member logs in (through the data facade).
-    TRVLoginInputUIData login;
-    login.setUsername(QStringLiteral("13800138000"));
-    login.setPassword(QStringLiteral("trelvo1"));
-    facade.facade.loginWithData(&login);
-    ASSERT_TRUE(until([] { return TRVDataControllerManager::getInstance().isLogin(); }));
+    // 寄来快件 asks a guest to log in first.
+    ui::Button* receiveTile = home->view()->findChild<ui::Button*>(QStringLiteral("receiveTile"));
+    ASSERT_TRUE(ui::user::tap(receiveTile));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* presented = qobject_cast<ui::NavigationController*>(
+        delegate->window()->rootViewController()->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    auto* login = qobject_cast<TRVLoginViewController*>(presented->topViewController());
+    ASSERT_NE(login, nullptr);
+    for (const auto& [name, text] : {std::pair{"pwdAccountTextField", "13800138000"}, std::pair{"pwdPasswordTextField", "trelvo1"}}) {
+        auto* field = login->view()->findChild<ui::TextField*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        ASSERT_TRUE(ui::user::tap(field)) << name;
+        ui::user::type(field, QString::fromLatin1(text));
+    }
+    snapshot("login");
+    ASSERT_TRUE(ui::user::tap(login->view()->findChild<ui::Button*>(QStringLiteral("pwdLoginButton"))));
+    ASSERT_TRUE(until([this] {
+        advance(TRVPageUtility::DelayMs);
+        return TRVDataControllerManager::getInstance().isLogin() &&
+               !delegate->window()->rootViewController()->presentedViewController();
+    }));
     EXPECT_TRUE(idle());
+    ASSERT_EQ(top<TRVHomeViewController>(), home);
 
     // 寄来快件: the received list.
-    ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("receiveTile"))));
+    ASSERT_TRUE(ui::user::tap(receiveTile));
     advance(ui::Window::TransitionMs);
     auto* received = top<TRVReciveViewController>();
     ASSERT_NE(received, nullptr);

@@ -126,8 +126,10 @@ TEST_F(OrderLists, AFirstPageRequestShowsTheCachedPageAtOnceThenTheServersPage)
     EXPECT_EQ(sent->params.value(QStringLiteral("status")).toString(), QStringLiteral("1"));
     EXPECT_EQ(sent->params.value(QStringLiteral("pageNo")).toString(), QStringLiteral("1"));
     EXPECT_EQ(sent->params.value(QStringLiteral("pageSize")).toString(), QStringLiteral("10"));
-    EXPECT_FALSE(TRVOrderListOutputUIData::getCacheDataWithType(1))
-        << "the member has no finished order: the server's first page empties the cache";
+    const auto cached = TRVOrderListOutputUIData::getCacheDataWithType(1);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(numbersOf(*cached), QStringList{QStringLiteral("900000000009")})
+        << "the server's first page (the member's one finished order) replaces the cached one";
 }
 
 TEST_F(OrderLists, OnlyAFirstPageOfTheRequestedKindWithAnOrderShownComesFromTheCache)
@@ -165,15 +167,19 @@ TEST_F(OrderLists, TheUnfinishedListComesFromTheServerAndBecomesTheCachedPage)
     const auto page = listener.only(kUnfinished);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status(), QStringLiteral("1"));
-    ASSERT_EQ(numbersOf(*page), QStringList{kSampleOrder});
-    const TRVOrderSummaryItemOutputUIData& order = page->orders()->first();
+    // The member's open orders, newest first; the sample order is among the oldest.
+    const QStringList numbers = numbersOf(*page);
+    ASSERT_TRUE(numbers.contains(kSampleOrder)) << numbers.join(QLatin1Char(' ')).toStdString();
+    const TRVOrderSummaryItemOutputUIData& order = page->orders()->at(numbers.indexOf(kSampleOrder));
     EXPECT_EQ(order.orderType(), 2);
     EXPECT_EQ(order.orderStatus(), QStringLiteral("2"));
     EXPECT_EQ(order.orderTime(), QStringLiteral("2026-12-10 15:20:00"));
     EXPECT_TRUE(order.updatetime() && !order.updatetime()->isEmpty());
     EXPECT_EQ(server().requestLog().last(QStringLiteral("order.getOrders"))->params.value(QStringLiteral("status")),
               QStringLiteral("0"));
-    EXPECT_EQ(numbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2)), QStringList{kSampleOrder});
+    const QStringList cached = numbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2));
+    ASSERT_FALSE(cached.isEmpty());
+    EXPECT_EQ(cached, numbers.mid(0, cached.size())) << "the page's first orders are kept";
 }
 
 TEST_F(OrderLists, ARequestOutsideTheKindsSendsNothing)

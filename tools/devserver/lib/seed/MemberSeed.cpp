@@ -72,7 +72,7 @@ bool seedMemberOrders(Store& store)
 {
     const QDateTime now = QDateTime::currentDateTime();
     for (const MemberOrder& o : kMemberOrders) {
-        const QString time = o.minutesAgo < 0 ? QStringLiteral("2026-12-01 15:20:00")
+        const QString time = o.minutesAgo < 0 ? QStringLiteral("2026-12-10 15:20:00")
                                               : now.addSecs(-60 * o.minutesAgo).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const bool cancelled = QLatin1String(o.status) == QLatin1String("7");
         if (!insertRow(store, QStringLiteral("member_order"),
@@ -82,7 +82,7 @@ bool seedMemberOrders(Store& store)
                         {QStringLiteral("orderType"), QString::fromLatin1(o.type)},
                         {QStringLiteral("orderStatus"), QString::fromLatin1(o.status)},
                         {QStringLiteral("finished"), cancelled ? QStringLiteral("1") : QStringLiteral("0")},
-                        {QStringLiteral("cancleOrderTm"), cancelled ? QStringLiteral("2026-12-01 16:05:00") : QString()},
+                        {QStringLiteral("cancleOrderTm"), cancelled ? QStringLiteral("2026-12-10 16:05:00") : QString()},
                         {QStringLiteral("isRemind"), QString::fromLatin1(o.remind)},
                         {QStringLiteral("goodsName"), QStringLiteral("文件")},
                         {QStringLiteral("goodsNum"), QStringLiteral("1")},
