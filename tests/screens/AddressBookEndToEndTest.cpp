@@ -1,12 +1,14 @@
 // The address books from the application's start against the stand-in server:
 // the seeded member logs in, adds a sender and a receiver, changes one, deletes
 // one and picks one for an order, each screen rendered to PNG.
+#include "AddressPickerTestSupport.h"
 #include "ScreenTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UserDefaults.h"
 #include "Shell/AppDelegate.h"
 #include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -137,6 +139,8 @@ protected:
 
 TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
 {
+    // A phone set to simplified Chinese, on the mainland.
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
     TRVPersistentManager::getInstance().setM_countryCode(0);
     TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
     delegate = std::make_unique<AppDelegate>();
@@ -217,7 +221,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     EXPECT_TRUE(rows(list).contains(QStringLiteral("王小明|0755-8888")));
     EXPECT_EQ(serverEntry(QStringLiteral("王小明")).value(QStringLiteral("qh")).toString(), QStringLiteral("0755"));
 
-    // Change the seeded receiver's street.
+    // Change the seeded receiver: another region through the region picker, and its street.
     const int lisi = int(rows(list).indexOf(QStringLiteral("李四|13900139000")));
     ASSERT_GE(lisi, 0);
     ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({lisi, 0})));
@@ -225,19 +229,29 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     EXPECT_EQ(form()->title(), QStringLiteral("地址详情"));
     EXPECT_FALSE(form()->regionCell()->autoSetRegionButton()->isVisible());
     EXPECT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("北京市 北京市 朝阳区"));
-    ASSERT_TRUE(ui::user::tap(form()->addressCell()->textField()));
-    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_End);
-    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_Backspace);
-    ui::user::pressKey(form()->addressCell()->textField(), Qt::Key_Backspace);
-    ui::user::type(form()->addressCell()->textField(), QStringLiteral("2号"));
-    ASSERT_EQ(form()->addressCell()->textField()->text(), QStringLiteral("建国路2号"));
-    snapshot(QStringLiteral("addressbook-e2e-5-change-receiver.png"));
+    ASSERT_TRUE(ui::user::tap(form()->regionCell()->regionButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* regionPicker = qobject_cast<TRVAddressPickerViewController*>(top());
+    ASSERT_TRUE(regionPicker);
+    snapshot(QStringLiteral("addressbook-e2e-5-region-picker.png"));
+    address_picker::tapPlace(regionPicker, "四川省");
+    address_picker::tapPlace(regionPicker, "成都市");
+    address_picker::tapPlace(regionPicker, "武侯区");
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(form());
+    EXPECT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("四川省 成都市 武侯区"));
+    EXPECT_EQ(form()->addressCell()->textField()->text(), QString()) << "a new region empties the street";
+    typeInto(form()->addressCell()->textField(), QStringLiteral("人民南路四段1号"));
+    snapshot(QStringLiteral("addressbook-e2e-6-change-receiver.png"));
     tapBarButton(form()->navigationItem()->rightItem());
     waitIdle();
     advance(TRVPageUtility::DelayMs);
     waitIdle();
     ASSERT_EQ(top(), list);
-    EXPECT_EQ(serverEntry(QStringLiteral("李四")).value(QStringLiteral("address")).toString(), QStringLiteral("建国路2号"));
+    const QVariantMap changed = serverEntry(QStringLiteral("李四"));
+    EXPECT_EQ(changed.value(QStringLiteral("address")).toString(), QStringLiteral("人民南路四段1号"));
+    EXPECT_EQ(changed.value(QStringLiteral("provinceName")).toString(), QStringLiteral("四川省"));
+    EXPECT_EQ(changed.value(QStringLiteral("cityId")).toString(), QStringLiteral("028"));
 
     // Delete the seeded sender.
     ASSERT_TRUE(ui::user::tap(list->addressBookTypeControl(), list->addressBookTypeControl()->segmentRect(0).center()));
@@ -245,9 +259,9 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     const int zhangsan = int(rows(list).indexOf(QStringLiteral("张三|13800138000")));
     ASSERT_GE(zhangsan, 0);
     ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({zhangsan, 0}), -120));
-    snapshot(QStringLiteral("addressbook-e2e-6-swipe-delete.png"));
+    snapshot(QStringLiteral("addressbook-e2e-7-swipe-delete.png"));
     ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
-    snapshot(QStringLiteral("addressbook-e2e-7-confirm-delete.png"));
+    snapshot(QStringLiteral("addressbook-e2e-8-confirm-delete.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     waitIdle();
     EXPECT_EQ(rows(list), QStringList{senderName + QStringLiteral("|13712345678")});
@@ -263,7 +277,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     TRVPageUtility::pushViewController(picker, order, false);
     waitIdle();
     EXPECT_EQ(picker->title(), QStringLiteral("选择地址"));
-    snapshot(QStringLiteral("addressbook-e2e-8-pick-receiver.png"));
+    snapshot(QStringLiteral("addressbook-e2e-9-pick-receiver.png"));
     const int wang = int(rows(picker).indexOf(QStringLiteral("王小明|0755-8888")));
     ASSERT_GE(wang, 0);
     ASSERT_TRUE(ui::user::tap(picker->tableview()->cellForRow({wang, 0})));
