@@ -131,6 +131,8 @@ void TRVFillOrderViewController::viewDidLoad()
     m_toolsView->raise();
     if (m_transparentView)
         m_transparentView->raise();
+    // The booking strip was first drawn before its text was set.
+    m_fillOrderTV->reloadData();
 }
 
 void TRVFillOrderViewController::initRequireData()
