@@ -220,6 +220,16 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     openForm();
     snapshot(QStringLiteral("1-form"));
 
+    // The tools strip drops under the bar and goes again.
+    auto* tools = qobject_cast<ui::Button*>(form()->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(tools);
+    ASSERT_TRUE(ui::user::tap(tools));
+    EXPECT_TRUE(form()->isShowToolsView());
+    EXPECT_EQ(form()->toolsView()->y(), 0);
+    snapshot(QStringLiteral("1-tools-strip"));
+    ASSERT_TRUE(ui::user::tap(tools));
+    EXPECT_EQ(form()->toolsView()->y(), -form()->toolsView()->height());
+
     pick(Row::Sender, QStringLiteral("张三"));
     // Pudong's county row offers courier pick-up and terminal printing.
     ASSERT_TRUE(form()->isShipperTypeLayout());
@@ -360,8 +370,25 @@ TEST_F(FillOrderEndToEndTest, AGuestOrdersWithAnSmsCodeAndIsLoggedInAsTheServers
     typeIntoRow(Row::Goods, QStringLiteral("衣服"));
     tapTerms();
 
-    // The SMS code: an alert, then a 90-step countdown on the button.
+    // A number that is not a mainland mobile asks for nothing.
+    ASSERT_TRUE(ui::user::tap(mobile->contentTF));
+    ui::user::pressKey(mobile->contentTF, Qt::Key_End);
+    ui::user::pressKey(mobile->contentTF, Qt::Key_Backspace);
     auto* codeCell = qobject_cast<TRVFillOrderMsgCaptchaCell*>(row(Row::SmsCode));
+    ASSERT_TRUE(codeCell);
+    ASSERT_TRUE(ui::user::tap(codeCell->captchaBtn));
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("手机号无效"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(codeCell->captchaBtn->isEnabled()) << "no countdown started";
+    mobile = row(Row::Mobile);
+    ASSERT_TRUE(ui::user::tap(mobile->contentTF));
+    ui::user::pressKey(mobile->contentTF, Qt::Key_End);
+    ui::user::type(mobile->contentTF, QStringLiteral("8"));
+    ASSERT_EQ(mobile->contentTF->text(), QStringLiteral("13612345678"));
+
+    // The SMS code: an alert, then a 90-step countdown on the button.
+    codeCell = qobject_cast<TRVFillOrderMsgCaptchaCell*>(row(Row::SmsCode));
     ASSERT_TRUE(codeCell);
     ASSERT_TRUE(codeCell->captchaBtn->isEnabled());
     ASSERT_TRUE(ui::user::tap(codeCell->captchaBtn));
