@@ -78,10 +78,7 @@ TRVFillOrderViewController::~TRVFillOrderViewController()
     resignDataControllerListener();
     platform::NotificationCenter::defaultCenter().removeObserver(
         this, TRVAddressBookDetailViewController::pickUpFirstCreatedAddressBookNotification());
-    delete m_successVC;
-    delete m_insuranceRulesVC;
-    delete m_spiteVC;
-    delete m_goodsVC.data();
+    // The companion screens are the form's children and go with it.
 }
 
 // --- Entry --------------------------------------------------------------------------------
@@ -155,13 +152,16 @@ void TRVFillOrderViewController::initRequireData()
     m_payMethodType = SenderCash;
     m_secondsCountDown = kCountdownSeconds;
 
-    m_successVC = new SubmitSuccessViewController;
+    // Children of the form: a container they are shown in only lets them go,
+    // so they live as long as the form and keep what was typed into them.
+    m_successVC = new SubmitSuccessViewController(this);
     m_successVC->setSubmitType(NoShipperChoice);
-    m_insuranceRulesVC = new InsuranceRulesViewController;
+    m_insuranceRulesVC = new InsuranceRulesViewController(this);
     m_insuranceRulesVC->setDelegate(this);
-    m_spiteVC = new TRVSpiteOrderVerifyViewController;
+    m_spiteVC = new TRVSpiteOrderVerifyViewController(this);
     m_spiteVC->setDelegate(this);
     m_goodsVC = TRVGoodsDetailViewController::createDetail();
+    m_goodsVC->setParent(this);
     m_goodsVC->setDelegate(this);
     m_dateArr.clear();
     m_timeArr.clear();

@@ -133,8 +133,6 @@ void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& orde
     m_successVC->setDelegate(this);
     m_successVC->setIsShowAttachmentView(m_numberOfImages == 0 && m_lenghtOfContent == 0);
     m_successVC->setBookTime(m_isCanBook ? m_bookTime : QString());
-    // The result screen stays the form's: a container lets it go without deleting it.
-    m_successVC->setParent(this);
     TRVPageUtility::pushViewController(m_successVC, this, true);
     if (m_goodsVC && (m_numberOfImages > 0 || m_lenghtOfContent > 0))
         m_goodsVC->uploadGoodsDetailWithOrderID(orderID, userID);
