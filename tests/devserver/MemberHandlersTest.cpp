@@ -255,3 +255,29 @@ TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
              {{"memNo", kMember}, {"ids", QStringList{"900000000001"}}});
     EXPECT_FALSE(listed("1").contains(order));
 }
+
+// A sender mobile that is not the member's own may order five times a day;
+// the sixth order needs the code sent to that mobile, the member's own never does.
+TEST_F(MemberHandlersTest, ASenderMobileWithFiveOrdersTodayNeedsItsSmsCode)
+{
+    const auto order = [&](const char* tel, const char* code) {
+        const QString method = code[0] ? QStringLiteral("order.vaildateCodeOrder") : QStringLiteral("order.callNewOrder");
+        return ask(method,
+                   {{"memNo", kMember},
+                    {"orderValiCode", code},
+                    {"sendInfo", QVariantMap{{"contactName", "王五"}, {"contactTel", tel}}}})
+            .value(QStringLiteral("status"))
+            .toString()
+            .toStdString();
+    };
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(order("13700137000", ""), "1");
+    }
+    EXPECT_EQ(order("13700137000", ""), "3") << "the sixth asks for the check";
+    EXPECT_EQ(order("13800138000", ""), "1") << "the member's own mobile is never checked";
+    EXPECT_EQ(order("13700137000", "123456"), "0") << "no code was sent yet";
+    okResult(QStringLiteral("order.sendOrderCode"),
+             {{"memNo", kMember}, {"sendUserMobile", "13700137000"}, {"sendType", "07"}});
+    EXPECT_EQ(order("13700137000", "123456"), "1") << "with the code it goes through";
+}

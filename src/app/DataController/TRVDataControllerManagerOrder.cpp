@@ -96,11 +96,14 @@ void TRVDataControllerManager::TRVHttpService_OnOrderedWithoutLogin(const platfo
     const TRVOrderItemWithoutLoginMemInfoOutputUIData member = order.memInfo().value_or(
         TRVOrderItemWithoutLoginMemInfoOutputUIData());
     const TRVPersistentManager& store = TRVPersistentManager::getInstance();
-    if (!compareUserID(member.userID())) {
+    // Only an answer that names a member may replace the one on the device: a
+    // refusal or a lost connection carries no member and must not log anyone out.
+    const bool namesMember = !member.userID().isEmpty();
+    if (namesMember && !compareUserID(member.userID())) {
         store.logout();
         setReLoginRemind(true);
     }
-    if (order.status() == QLatin1String("1")) {
+    if (order.status() == QLatin1String("1") && namesMember) {
         store.setM_userID(member.userID());
         store.setM_userName(member.username());
         store.setM_nickName(member.nickName());

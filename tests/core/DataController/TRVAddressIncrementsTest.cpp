@@ -203,13 +203,69 @@ TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
                                              "010|010|C||1", "029|' OR 1=1 --|C|Xi'an|1"}));
     EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000000"));
 
-    // A row without a keyword key never matches: each answer adds it again;
-    // an empty list only moves the update time.
+    // A row without a keyword key matches the row stored with an empty
+    // keyword: sent again it updates that row, and the reader sees the new
+    // marks. An empty list only moves the update time.
     cities(R"({"status":"1","result":{"updateTime":"1700000000001","threeInOneCity":[
       {"cityCode":"010","code":"010","codeType":"C","eOrder":"0"}]}})");
     cities(R"({"status":"1","result":{"updateTime":"1700000000002","threeInOneCity":[]}})");
-    EXPECT_EQ(threeInOneRows().size(), 6);
+    EXPECT_EQ(threeInOneRows(), (QStringList{"440300|440304|D|科技园|0", "440300|440305|D|蛇口|1", "310100|310115|A||1",
+                                             "110100|110100|C||0", "610100|' OR 1=1 --|C|Xi'an|1"}));
+    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("110100"))->e_Order(), QStringLiteral("0"));
     EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000002"));
+}
+
+TEST_F(AddressAnswers, AnItemWithAKeyLeftOutUpdatesTheRowItMadeInsteadOfAddingOne)
+{
+    const struct
+    {
+        const char* name;
+        const char* first;
+        const char* again;
+        QStringList rows;
+    } cases[] = {
+        {"keyword left out, then empty",
+         R"({"cityCode":"110100","code":"110105","codeType":"A","eOrder":"1"})",
+         R"({"cityCode":"110100","code":"110105","codeType":"A","eOrder":"0","keyWord":""})",
+         {"110100|110105|A||0"}},
+        {"keyword empty, then left out",
+         R"({"cityCode":"110100","code":"110105","codeType":"A","eOrder":"0","keyWord":""})",
+         R"({"cityCode":"110100","code":"110105","codeType":"A","eOrder":"1"})",
+         {"110100|110105|A||1"}},
+        {"keyword left out twice",
+         R"({"cityCode":"110100","code":"110105","codeType":"A","eOrder":"1"})",
+         R"({"cityCode":"110100","code":"110105","codeType":"A","eOrder":"0"})",
+         {"110100|110105|A||0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVThreeInOnePersistentData::deleteObjectBySQL(TRVSqlClause(QStringLiteral("where 1 = 1")));
+        for (const char* item : {c.first, c.again})
+            cities(QByteArray(QByteArray(R"({"status":"1","result":{"threeInOneCity":[)") + item + "]}}").constData());
+        EXPECT_EQ(threeInOneRows(), c.rows);
+        const auto county = store().getRecordByCountyIdAndCodeType(QStringLiteral("110105"));
+        ASSERT_TRUE(county);
+        EXPECT_EQ(county->e_Order(), c.rows.first().section(QLatin1Char('|'), 4)) << "the reader sees the last item";
+    }
+}
+
+TEST_F(AddressAnswers, APlaceWithAnIdLeftOutUpdatesTheRowItMade)
+{
+    const auto namesInP = [] {
+        QStringList names;
+        for (const auto& row : TRVRegionPersistentData_zh_Hans::findBySQL(
+                 TRVSqlClause(QStringLiteral("where province_id = :p"), {{QStringLiteral("p"), QStringLiteral("P")}})))
+            names << row.county_name();
+        return names;
+    };
+    changes(R"({"status":"1","result":{"results":[
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyname":"一","langCode":"sc","cmdType":"1"},
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyname":"二","langCode":"sc","cmdType":"1"},
+      {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"","countyname":"三","langCode":"sc","cmdType":"1"}]}})");
+    EXPECT_EQ(namesInP(), QStringList{"三"});
+    changes(R"({"status":"1","result":{"results":[
+      {"countryCode":"CN","provinceid":"P","cityid":"C","langCode":"sc","cmdType":"2"}]}})");
+    EXPECT_TRUE(namesInP().isEmpty()) << "the deletion finds it too";
 }
 
 TEST_F(AddressAnswers, TheOrderFormReadsThreeInOneRowsByKind)

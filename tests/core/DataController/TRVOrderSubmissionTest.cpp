@@ -296,6 +296,7 @@ struct GuestCase
     std::optional<QString> bindMobileAfter;
     bool reLoginRemind;
     bool asksForAddressBooks;
+    Error error = Error();
 };
 
 const QStringList kAnswered{QStringLiteral("SubmitOrderByCaptchaWithoutLoginDidFinished")};
@@ -313,8 +314,14 @@ TEST_F(OrderSubmission, AGuestAnswerChangesTheStoredMemberAsItSays)
          QStringLiteral("B2"), QStringLiteral("13600136000"), true, true},
         {"success without member information stores nobody", "", guestReply("1", "", std::nullopt), kAnswered,
          std::nullopt, QStringLiteral("13511111111"), false, false},
-        {"a failure logs out a member who is not the reply's", "A1", guestReply("0", "002", std::nullopt),
-         kAnswered, std::nullopt, std::nullopt, true, false},
+        {"a refusal naming no member keeps the stored one", "A1", guestReply("0", "002", std::nullopt),
+         kAnswered, QStringLiteral("A1"), QStringLiteral("13511111111"), false, false},
+        {"a lost connection keeps the stored member", "A1", refusedReply(), kAnswered, QStringLiteral("A1"),
+         QStringLiteral("13511111111"), false, false, refusedArguments()},
+        {"a refusal naming another member logs out the stored one", "A1",
+         guestReply("0", "002", memberInfo("B2", "1")), kAnswered, std::nullopt, std::nullopt, true, false},
+        {"success without member information keeps the stored member", "A1", guestReply("1", "", std::nullopt),
+         kAnswered, QStringLiteral("A1"), QStringLiteral("13511111111"), false, false},
         {"an expired login is heard alone and changes nothing", "A1", guestReply("0", "001", memberInfo("B2", "1")),
          QStringList{QStringLiteral("AuthorizeFaildDidFinished")}, QStringLiteral("A1"),
          QStringLiteral("13511111111"), false, false},
@@ -329,7 +336,7 @@ TEST_F(OrderSubmission, AGuestAnswerChangesTheStoredMemberAsItSays)
         listener.heard.clear();
         server().requestLog().clear();
 
-        facade().TRVHttpService_OnOrderedWithoutLogin(Error(), c.reply);
+        facade().TRVHttpService_OnOrderedWithoutLogin(c.error, c.reply);
 
         EXPECT_EQ(listener.names(), c.heard);
         EXPECT_EQ(store.m_userID(), c.memberAfter);

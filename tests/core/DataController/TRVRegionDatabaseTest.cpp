@@ -290,21 +290,23 @@ TEST(RegionDatabase, UpdateKeysOnTheFourIdsAndDeleteRemovesEveryCopyInItsOwnLang
     EXPECT_EQ(rowsOf(QStringLiteral("K1")).size(), 1);
 }
 
-TEST(RegionDatabase, AnAbsentIdMatchesNoStoredRowWhileAQuotedNameIsStoredAsText)
+TEST(RegionDatabase, AnAbsentIdMatchesTheStoredEmptyIdWhileAQuotedNameIsStoredAsText)
 {
-    // Each answer of the server makes new rows: one whose county id never came adds a row every time.
-    const auto fromAnAnswer = [] {
-        Hans row = place<Hans>("CN", "P9", "C9", "", "无区");
+    // The same place sent twice without its county id is one row, updated in place.
+    const auto fromAnAnswer = [](const char* name) {
+        Hans row = place<Hans>("CN", "P9", "C9", "", name);
         row.setCounty_id(QString());
         return row;
     };
-    ASSERT_TRUE(fromAnAnswer().update());
-    ASSERT_TRUE(fromAnAnswer().update());
+    ASSERT_TRUE(fromAnAnswer("无区").update());
+    ASSERT_TRUE(fromAnAnswer("无区二").update());
     const TRVSqlClause p9(QStringLiteral("where province_id = 'P9'"));
-    EXPECT_EQ(Hans::findBySQL(p9).size(), 2);
+    ASSERT_EQ(Hans::findBySQL(p9).size(), 1);
     EXPECT_EQ(Hans::findBySQL(p9).first().county_id(), QLatin1String("")) << "stored as the empty text";
-    EXPECT_TRUE(fromAnAnswer().deleteAddressRecordByIds());
-    EXPECT_EQ(Hans::findBySQL(p9).size(), 2) << "and it deletes nothing";
+    EXPECT_EQ(Hans::findBySQL(p9).first().county_name(), QStringLiteral("无区二")) << "the later one wins";
+    EXPECT_TRUE(fromAnAnswer("").deleteAddressRecordByIds());
+    EXPECT_TRUE(Hans::findBySQL(p9).isEmpty()) << "and the deletion finds it";
+    ASSERT_TRUE(fromAnAnswer("无区").update());
     Hans empty = place<Hans>("CN", "P9", "C9", "", "空");
     EXPECT_TRUE(empty.deleteAddressRecordByIds());
     EXPECT_TRUE(Hans::findBySQL(p9).isEmpty()) << "an empty id is an id";

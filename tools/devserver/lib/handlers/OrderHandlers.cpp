@@ -80,12 +80,43 @@ QJsonObject placed(const QString& orderNo, QJsonObject extra = {})
     return Envelope::success(extra);
 }
 
+// How many orders a sender mobile that is not the member's own may place in
+// one day before the server asks for an SMS check of that mobile.
+constexpr int kOrdersWithoutCheck = 5;
+
+// The member's orders placed today for the sender telephone of the call.
+int ordersTodayFor(const Call& call, Store& store, const QVariantMap& member)
+{
+    const auto rows = store.select(
+        QStringLiteral("SELECT sendInfo FROM member_order WHERE memNo = :no AND orderTm >= :today"),
+        {{QStringLiteral("no"), member.value(QStringLiteral("memNo"))},
+         {QStringLiteral("today"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}});
+    int count = 0;
+    for (const QVariantMap& row : rows.value_or(QList<QVariantMap>())) {
+        const QJsonObject sender = QJsonDocument::fromJson(row.value(QStringLiteral("sendInfo")).toString().toUtf8()).object();
+        if (sender.value(QStringLiteral("contactTel")).toString() == contactTel(call))
+            ++count;
+    }
+    return count;
+}
+
+// Status "3": the order goes through only with the code sent to the sender's mobile.
+QJsonObject needsSenderCheck()
+{
+    QJsonObject reply = Envelope::failure(QStringLiteral("寄件人手机今日下单次数过多，请验证寄件人手机号"));
+    reply.insert(QStringLiteral("status"), QStringLiteral("3"));
+    return reply;
+}
+
 QJsonObject submitForMember(const Call& call, Store& store, const QVariantMap& member, bool withCode)
 {
     if (contactTel(call).isEmpty())
         return badParameter(QStringLiteral("请填写寄件人电话"));
     if (withCode && !hasOrderCode(call, store, QStringLiteral("07")))
         return badParameter(QStringLiteral("验证码错误或已过期"));
+    if (!withCode && contactTel(call) != member.value(QStringLiteral("mobile")).toString() &&
+        ordersTodayFor(call, store, member) >= kOrdersWithoutCheck)
+        return needsSenderCheck();
     const auto orderNo = placeOrder(call, store, member.value(QStringLiteral("memNo")).toString());
     return orderNo ? placed(*orderNo) : storeFailure(call.method, store.errorString());
 }

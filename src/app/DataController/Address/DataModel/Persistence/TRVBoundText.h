@@ -4,10 +4,10 @@
 #include <QVariant>
 
 // The value a "where" clause binds for a text field. A field that was never
-// given (a null text) is bound as SQL NULL, which equals nothing: a row read
-// from a reply that left a key out never matches a stored row, while an empty
-// text matches the empty text stored for it.
+// given (a null text) is stored as the empty text, so it is bound as the empty
+// text too: the same item sent again without that key finds the row it made
+// and updates it instead of adding a duplicate.
 inline QVariant boundText(const QString& text)
 {
-    return text.isNull() ? QVariant() : QVariant(text);
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
 }

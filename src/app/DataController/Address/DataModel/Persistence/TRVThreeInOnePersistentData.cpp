@@ -4,9 +4,11 @@
 
 namespace {
 
+// Newest first: should a table still hold two rows of one item (written before
+// absent keys were matched), the row the server sent last is the one read.
 TRVSqlClause ofKind(const char* column, const QString& value, const char* codeType)
 {
-    return TRVSqlClause(QStringLiteral("where %1 = :value and codeType = :codeType").arg(QLatin1String(column)),
+    return TRVSqlClause(QStringLiteral("where %1 = :value and codeType = :codeType order by id desc").arg(QLatin1String(column)),
                         {{QStringLiteral("value"), boundText(value)},
                          {QStringLiteral("codeType"), QString::fromLatin1(codeType)}});
 }
@@ -18,7 +20,8 @@ bool TRVThreeInOnePersistentData::update()
     if (m_city_id.isEmpty())
         return false;
     std::optional<TRVThreeInOnePersistentData> stored = findFirstBySQL(
-        TRVSqlClause(QStringLiteral("where city_id = :city and key_word = :keyWord and codeType = :codeType"),
+        TRVSqlClause(QStringLiteral("where city_id = :city and key_word = :keyWord and codeType = :codeType "
+                                    "order by id desc"),
                      {{QStringLiteral("city"), boundText(m_city_id)},
                       {QStringLiteral("keyWord"), boundText(m_key_word)},
                       {QStringLiteral("codeType"), boundText(m_codeType)}}));

@@ -1,0 +1,498 @@
+// The order form from the application's start against the stand-in server: a
+// member fills the form from the address book, books a pick-up time and
+// submits; a guest orders with an SMS code and becomes the server's member; a
+// sender mobile with many orders today must pass the SMS check. Every screen
+// and popup is rendered to PNG.
+#include "ScreenTestSupport.h"
+
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/TRVUserLocationInfo.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Shell/AppDelegate.h"
+#include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/BookTime/BookTimeActionSheet.h"
+#include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
+#include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
+#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controllers/PopupPresentation.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/Label.h"
+#include "overlays/Overlay.h"
+#include "server/DevServer.h"
+#include "store/Store.h"
+#include "table/TableView.h"
+#include "testing/Snapshot.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using Row = TRVFillOrderRules::Row;
+
+class FillOrderEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        delegate.reset();
+        ui::user::settle();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    void waitIdle()
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        EXPECT_TRUE(testing_support::waitUntil([&queue] {
+            ui::user::settle();
+            return queue.activeOperationCount() == 0;
+        }));
+        advance(0);
+    }
+    void snapshot(const QString& name)
+    {
+        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/fillorder-e2e-") +
+                                                     name + QStringLiteral(".png"));
+    }
+    void start(bool member)
+    {
+        TRVPersistentManager::getInstance().setM_countryCode(0);
+        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+        advance(MainViewController::WelcomeImageMs);
+        waitIdle();
+        if (member) {
+            // The login screen is another screen's work: the member logs in through the facade.
+            TRVLoginInputUIData login;
+            login.setUsername(QStringLiteral("13800138000"));
+            login.setPassword(QStringLiteral("trelvo1"));
+            facade.facade.loginWithData(&login);
+            waitIdle();
+            ASSERT_TRUE(facade.facade.isLogin());
+        }
+    }
+    ui::NavigationController* homeStack() const
+    {
+        return qobject_cast<ui::NavigationController*>(
+            delegate->viewController()->tabbarViewController()->selectedViewController());
+    }
+    ui::ViewController* top() const { return homeStack()->topViewController(); }
+    TRVFillOrderViewController* form() const { return qobject_cast<TRVFillOrderViewController*>(top()); }
+
+    // From the home tile to the form, past the first-visit note.
+    void openForm()
+    {
+        auto* tile = delegate->window()->findChild<QWidget*>(QStringLiteral("fillOrderTile"));
+        ASSERT_TRUE(tile);
+        ASSERT_TRUE(ui::user::tap(tile));
+        advance(TRVPageUtility::DelayMs);
+        waitIdle();
+        ASSERT_TRUE(form());
+        EXPECT_EQ(form()->title(), QStringLiteral("我要寄件"));
+        if (auto* note = form()->view()->findChild<ui::Overlay*>(QStringLiteral("transparentView"))) {
+            snapshot(QStringLiteral("0-first-visit-note"));
+            ASSERT_TRUE(ui::user::tap(note, QPoint(5, 5)));
+            advance(ui::Overlay::FadeMs);
+            EXPECT_FALSE(TRVPersistentManager::getInstance().m_isFirstLoad());
+        }
+    }
+    // The row of that kind on screen (scrolled to first).
+    TRVFillOrderCell* row(Row kind)
+    {
+        for (int section = 0; section < form()->fillOrderTV()->numberOfSections(); ++section) {
+            const int index = int(form()->rowsOf(section).indexOf(kind));
+            if (index < 0)
+                continue;
+            form()->fillOrderTV()->scrollToRow({section, index}, ui::TableView::ScrollPosition::Middle);
+            ui::user::settle();
+            return qobject_cast<TRVFillOrderCell*>(form()->fillOrderTV()->cellForRow({section, index}));
+        }
+        return nullptr;
+    }
+    void typeInto(ui::TextField* field, const QString& text)
+    {
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    }
+    void typeIntoRow(Row kind, const QString& text)
+    {
+        TRVFillOrderCell* cell = row(kind);
+        ASSERT_TRUE(cell);
+        typeInto(cell->contentTF, text);
+    }
+    static QStringList names(TRVAddressBookViewController* list)
+    {
+        QStringList texts;
+        ui::TableView* table = list->tableview();
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            auto* cell = qobject_cast<TRVAddressBookCell*>(table->cellForRow({section, 0}));
+            texts << (cell ? cell->nameLabel()->text() : QString());
+        }
+        return texts;
+    }
+    // Taps the summary row of that kind and picks `name` from the book.
+    void pick(Row kind, const QString& name)
+    {
+        TRVFillOrderCell* cell = row(kind);
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(ui::user::tap(cell));
+        advance(0);
+        waitIdle();
+        auto* list = qobject_cast<TRVAddressBookViewController*>(top());
+        ASSERT_TRUE(list);
+        const int index = int(names(list).indexOf(name));
+        ASSERT_GE(index, 0) << names(list).join(u',').toStdString();
+        snapshot(kind == Row::Sender ? QStringLiteral("1-pick-sender") : QStringLiteral("2-pick-receiver"));
+        ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({index, 0})));
+        advance(TRVPageUtility::DelayMs);
+        waitIdle();
+        ASSERT_TRUE(form());
+    }
+    QList<QVariantMap> serverOrders(const QString& where = QStringLiteral("1 = 1"))
+    {
+        return server->store()
+            .select(QStringLiteral("SELECT * FROM member_order WHERE %1 ORDER BY orderNo DESC").arg(where))
+            .value_or(QList<QVariantMap>());
+    }
+    // Drags the table up until its footer (terms and submit) is in view.
+    void showFooter()
+    {
+        ui::TableView* table = form()->fillOrderTV();
+        table->setContentOffset(QPointF(0, qMax(0, table->contentSize().height() - table->height())));
+        ui::user::settle();
+    }
+    void tapTerms()
+    {
+        showFooter();
+        ASSERT_TRUE(ui::user::tap(form()->termsCBV()));
+    }
+    void tapSubmit()
+    {
+        showFooter();
+        ASSERT_TRUE(form()->submitBtn()->isEnabled());
+        ASSERT_TRUE(ui::user::tap(form()->submitBtn()));
+        waitIdle();
+        advance(TRVPageUtility::DelayMs);
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    TRVNotificationProcessor router;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+} // namespace
+
+TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
+{
+    start(true);
+    openForm();
+    snapshot(QStringLiteral("1-form"));
+
+    // The tools strip drops under the bar and goes again.
+    auto* tools = qobject_cast<ui::Button*>(form()->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(tools);
+    ASSERT_TRUE(ui::user::tap(tools));
+    EXPECT_TRUE(form()->isShowToolsView());
+    EXPECT_EQ(form()->toolsView()->y(), 0);
+    snapshot(QStringLiteral("1-tools-strip"));
+    ASSERT_TRUE(ui::user::tap(tools));
+    EXPECT_EQ(form()->toolsView()->y(), -form()->toolsView()->height());
+
+    pick(Row::Sender, QStringLiteral("张三"));
+    // Pudong's county row offers courier pick-up and terminal printing.
+    ASSERT_TRUE(form()->isShipperTypeLayout());
+    EXPECT_TRUE(form()->isEOrder());
+    EXPECT_TRUE(form()->isSelfOrder());
+    EXPECT_EQ(form()->submitType(), 1u);
+    EXPECT_EQ(form()->fillOrderTV()->numberOfSections(), 3);
+    pick(Row::Receiver, QStringLiteral("李四"));
+    EXPECT_EQ(row(Row::Receiver)->findChild<ui::Label*>(QStringLiteral("receiverNameLbl"))->text(), QStringLiteral("李四"));
+
+    // Weight by the stepper, goods, insured value and remark.
+    TRVFillOrderCell* weight = row(Row::Weight);
+    ASSERT_TRUE(weight);
+    ASSERT_TRUE(ui::user::tap(weight->addBtn));
+    EXPECT_EQ(weight->contentTF->text(), QStringLiteral("1.5"));
+    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+    typeIntoRow(Row::Insurance, QStringLiteral("200001"));
+    EXPECT_EQ(row(Row::Insurance)->contentTF->text(), QStringLiteral("20000")) << "a sixth digit is refused";
+    typeIntoRow(Row::Remark, QStringLiteral("请下午来"));
+    EXPECT_FALSE(form()->submitBtn()->isEnabled()) << "the terms are not ticked yet";
+    tapTerms();
+    EXPECT_TRUE(form()->submitBtn()->isEnabled());
+
+    // The insurance rules popup.
+    ASSERT_TRUE(ui::user::tap(row(Row::Insurance)->infoBtn));
+    advance(ui::PopupPresentation::DurationMs);
+    EXPECT_EQ(form()->insuranceRulesVC()->titleLbl()->text(), QStringLiteral("保价服务"));
+    snapshot(QStringLiteral("3-insurance-rules"));
+    ASSERT_TRUE(ui::user::tap(form()->insuranceRulesVC()->cancelBtn()));
+    advance(ui::PopupPresentation::DurationMs);
+
+    // A pick-up time: tomorrow's first slot.
+    ASSERT_TRUE(form()->bookTimeSheet()) << "the booking times of the sender's city came";
+    auto* strip = form()->fillOrderTV()->findChild<ui::Button*>(QStringLiteral("bookTimeButton"));
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(ui::user::tap(strip));
+    advance(BookTimeActionSheet::SlideMs);
+    BookTimeActionSheet* sheet = form()->bookTimeSheet();
+    ASSERT_TRUE(sheet->isShown());
+    snapshot(QStringLiteral("4-booking-days"));
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    ASSERT_EQ(sheet->dateArray().value(1), tomorrow);
+    ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, 1})));
+    advance(BookTimeActionSheet::SlideMs);
+    snapshot(QStringLiteral("5-booking-slots"));
+    auto slots = sheet->timeCV()->findChildren<ui::Label*>(QStringLiteral("slotLabel"));
+    ASSERT_FALSE(slots.isEmpty());
+    QWidget* firstSlot = nullptr;
+    for (ui::Label* slot : slots)
+        if (slot->text() == QStringLiteral("09:00-11:00") && slot->isVisible())
+            firstSlot = slot->parentWidget();
+    ASSERT_TRUE(firstSlot);
+    ASSERT_TRUE(ui::user::tap(firstSlot));
+    advance(BookTimeActionSheet::SlideMs);
+    const QString booked = tomorrow + QStringLiteral(" 09:00-11:00");
+    EXPECT_EQ(form()->bookTime(), booked);
+    EXPECT_TRUE(form()->isCanBook());
+    EXPECT_FALSE(sheet->isShown());
+    auto* bookLabel = form()->fillOrderTV()->findChild<ui::Label*>(QStringLiteral("bookTimeLbl"));
+    ASSERT_TRUE(bookLabel);
+    EXPECT_EQ(bookLabel->text(), booked);
+    snapshot(QStringLiteral("6-form-filled"));
+
+    const int before = int(serverOrders().size());
+    tapSubmit();
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    snapshot(QStringLiteral("7-submitted"));
+    const QList<QVariantMap> orders = serverOrders();
+    ASSERT_EQ(orders.size(), before + 1);
+    const QVariantMap placed = orders.first();
+    EXPECT_EQ(result->orderID(), placed.value(QStringLiteral("orderNo")).toString());
+    EXPECT_EQ(result->infoLbl()->text(), result->orderMsg());
+    EXPECT_TRUE(result->attachmentView()->isVisible()) << "no goods photos yet";
+    EXPECT_EQ(placed.value(QStringLiteral("bookTag")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(placed.value(QStringLiteral("bookDate")).toString(), booked);
+    EXPECT_EQ(placed.value(QStringLiteral("orderType")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(placed.value(QStringLiteral("goodsName")).toString(), QStringLiteral("书籍"));
+    EXPECT_EQ(placed.value(QStringLiteral("weight")).toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(placed.value(QStringLiteral("secureValue")).toString(), QStringLiteral("20000"));
+    EXPECT_EQ(placed.value(QStringLiteral("orderMemo")).toString(), QStringLiteral("请下午来"));
+    const QJsonObject destination =
+        QJsonDocument::fromJson(placed.value(QStringLiteral("destInfo")).toString().toUtf8()).object();
+    EXPECT_EQ(destination.value(QStringLiteral("contactName")).toString(), QStringLiteral("李四"));
+}
+
+TEST_F(FillOrderEndToEndTest, AGuestOrdersWithAnSmsCodeAndIsLoggedInAsTheServersMember)
+{
+    start(false);
+    openForm();
+    EXPECT_FALSE(form()->isShipperTypeLayout()) << "no sender yet";
+    EXPECT_EQ(form()->fillOrderTV()->numberOfSections(), 3);
+    snapshot(QStringLiteral("g1-guest-form"));
+
+    // A guest's sender is typed into the address form.
+    ASSERT_TRUE(ui::user::tap(row(Row::Sender)));
+    advance(0);
+    auto* address = qobject_cast<TRVAddressBookDetailViewController*>(top());
+    ASSERT_TRUE(address);
+    typeInto(address->nameMobeilCell()->nameTextField(), QStringLiteral("访客甲"));
+    typeInto(address->nameMobeilCell()->mobileTextField(), QStringLiteral("13612345678"));
+    TRVUserLocationInfo here;
+    here.setProvince(QStringLiteral("广东省"));
+    here.setCity(QStringLiteral("深圳市"));
+    here.setDistrict(QStringLiteral("南山区"));
+    here.setStreet(QStringLiteral("科苑路"));
+    here.setNumber(QStringLiteral("15号"));
+    facade.facade.setUserLocationInfo(here);
+    ASSERT_TRUE(ui::user::tap(address->regionCell()->autoSetRegionButton()));
+    auto* done = qobject_cast<ui::Button*>(address->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(ui::user::tap(done));
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_TRUE(form());
+    // Shenzhen's city row offers courier pick-up and store drop-off.
+    ASSERT_TRUE(form()->isShipperTypeLayout());
+    EXPECT_EQ(form()->fillOrderTV()->numberOfSections(), 4);
+    TRVFillOrderCell* mobile = row(Row::Mobile);
+    ASSERT_TRUE(mobile);
+    EXPECT_EQ(mobile->contentTF->text(), QStringLiteral("13612345678")) << "the sender's mobile";
+
+    // The receiver, also typed.
+    ASSERT_TRUE(ui::user::tap(row(Row::Receiver)));
+    advance(0);
+    address = qobject_cast<TRVAddressBookDetailViewController*>(top());
+    ASSERT_TRUE(address);
+    typeInto(address->nameMobeilCell()->nameTextField(), QStringLiteral("收件乙"));
+    typeInto(address->nameMobeilCell()->mobileTextField(), QStringLiteral("13587654321"));
+    ASSERT_TRUE(ui::user::tap(address->regionCell()->autoSetRegionButton()));
+    done = qobject_cast<ui::Button*>(address->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(ui::user::tap(done));
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_TRUE(form());
+    typeIntoRow(Row::Goods, QStringLiteral("衣服"));
+    tapTerms();
+
+    // A number that is not a mainland mobile asks for nothing.
+    ASSERT_TRUE(ui::user::tap(mobile->contentTF));
+    ui::user::pressKey(mobile->contentTF, Qt::Key_End);
+    ui::user::pressKey(mobile->contentTF, Qt::Key_Backspace);
+    auto* codeCell = qobject_cast<TRVFillOrderMsgCaptchaCell*>(row(Row::SmsCode));
+    ASSERT_TRUE(codeCell);
+    ASSERT_TRUE(ui::user::tap(codeCell->captchaBtn));
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("手机号无效"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(codeCell->captchaBtn->isEnabled()) << "no countdown started";
+    mobile = row(Row::Mobile);
+    ASSERT_TRUE(ui::user::tap(mobile->contentTF));
+    ui::user::pressKey(mobile->contentTF, Qt::Key_End);
+    ui::user::type(mobile->contentTF, QStringLiteral("8"));
+    ASSERT_EQ(mobile->contentTF->text(), QStringLiteral("13612345678"));
+
+    // The SMS code: an alert, then a 90-step countdown on the button.
+    codeCell = qobject_cast<TRVFillOrderMsgCaptchaCell*>(row(Row::SmsCode));
+    ASSERT_TRUE(codeCell);
+    ASSERT_TRUE(codeCell->captchaBtn->isEnabled());
+    ASSERT_TRUE(ui::user::tap(codeCell->captchaBtn));
+    waitIdle();
+    EXPECT_FALSE(codeCell->captchaBtn->isEnabled());
+    snapshot(QStringLiteral("g2-code-sent"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    advance(1000);
+    EXPECT_EQ(codeCell->captchaBtn->title(ui::Button::State::Disabled), QStringLiteral("90秒后重发"));
+    EXPECT_FALSE(form()->submitBtn()->isEnabled()) << "no code typed yet";
+    typeInto(codeCell->contentTF, QStringLiteral("1234567"));
+    EXPECT_EQ(codeCell->contentTF->text(), QStringLiteral("123456")) << "six characters at most";
+    snapshot(QStringLiteral("g3-guest-filled"));
+
+    TRVFillOrderViewController* orderForm = form();
+    tapSubmit();
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    snapshot(QStringLiteral("g4-guest-submitted"));
+    ASSERT_TRUE(facade.facade.isLogin()) << "the guest is the server's member now";
+    const auto member = server->store().select(QStringLiteral("SELECT memNo FROM member WHERE userName = '13612345678'"));
+    ASSERT_TRUE(member && !member->isEmpty());
+    const QString memberNo = member->first().value(QStringLiteral("memNo")).toString();
+    EXPECT_EQ(TRVPersistentManager::getInstance().m_userID(), memberNo);
+    const QList<QVariantMap> orders = serverOrders(QStringLiteral("memNo = '%1'").arg(memberNo));
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.first().value(QStringLiteral("orderNo")).toString(), result->orderID());
+    EXPECT_EQ(orders.first().value(QStringLiteral("goodsName")).toString(), QStringLiteral("衣服"));
+
+    // The countdown runs on under the result screen and ends after 91 ticks.
+    advance(89 * 1000);
+    EXPECT_EQ(orderForm->secondsCountDown(), 0) << "the button shows 0, one tick before the end";
+    advance(1000);
+    EXPECT_EQ(orderForm->secondsCountDown(), 90);
+}
+
+TEST_F(FillOrderEndToEndTest, ARepeatedSenderMobileMustPassTheSmsCheck)
+{
+    // A sender of the member's book whose mobile is not the member's own, with five orders today.
+    const QString today = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("INSERT INTO address_book (memNo, addressType, fullname, mobile, countryName, countryCode,"
+                       " provinceName, provinceId, cityName, cityId, countyName, countyId, address, isDefault,"
+                       " regionCode, createTm, modifiedTm, lastUseTime) VALUES ('100000001', 'S', '王五',"
+                       " '13700137000', '中国', '1', '上海市', '310000', '上海市', '310100', '浦东新区', '310115',"
+                       " '世纪大道1号', '0', 'CN', :now, :now, :now)"),
+        {{QStringLiteral("now"), today}}));
+    for (int n = 0; n < 5; ++n)
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO member_order (orderNo, memNo, orderTm, sendInfo) VALUES (:no, '100000001',"
+                           " :now, :sender)"),
+            {{QStringLiteral("no"), QString::number(800000000000 + n)},
+             {QStringLiteral("now"), today},
+             {QStringLiteral("sender"), QStringLiteral(R"({"contactTel":"13700137000"})")}}));
+    start(true);
+    openForm();
+    pick(Row::Sender, QStringLiteral("王五"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    typeIntoRow(Row::Goods, QStringLiteral("文件"));
+    tapTerms();
+    const int before = int(serverOrders().size());
+
+    tapSubmit();
+    TRVSpiteOrderVerifyViewController* check = form()->spiteVC();
+    ASSERT_TRUE(check->isViewLoaded());
+    advance(ui::PopupPresentation::DurationMs);
+    ASSERT_TRUE(check->view()->isVisible()) << "the server asked for the check";
+    EXPECT_EQ(check->mobileTF()->text(), QStringLiteral("13700137000"));
+    EXPECT_TRUE(check->desLbl()->text().contains(QStringLiteral("13700137000")));
+    EXPECT_EQ(int(serverOrders().size()), before) << "nothing placed yet";
+    snapshot(QStringLiteral("r1-repeat-check"));
+
+    ASSERT_TRUE(ui::user::tap(check->captchaBtn()));
+    waitIdle();
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(check->isCountingDown());
+    advance(1000);
+    EXPECT_EQ(check->captchaBtn()->title(ui::Button::State::Disabled), QStringLiteral("90秒后重发"));
+
+    // A wrong code first: the error line, the popup stays.
+    typeInto(check->captchaTF(), QStringLiteral("000000"));
+    ASSERT_TRUE(check->submitBtn()->isEnabled());
+    ASSERT_TRUE(ui::user::tap(check->submitBtn()));
+    waitIdle();
+    EXPECT_EQ(check->errorLbl()->text(), QStringLiteral("您输入的验证码错误，请重新验证！"));
+    EXPECT_TRUE(check->submitBtn()->isEnabled());
+    EXPECT_EQ(check->submitBtn()->title(), QStringLiteral("提交"));
+    snapshot(QStringLiteral("r2-wrong-code"));
+
+    ASSERT_TRUE(ui::user::tap(check->captchaTF()));
+    ui::user::pressKey(check->captchaTF(), Qt::Key_End);
+    for (int n = 0; n < 6; ++n)
+        ui::user::pressKey(check->captchaTF(), Qt::Key_Backspace);
+    EXPECT_FALSE(check->submitBtn()->isEnabled()) << "an empty code cannot be sent";
+    ui::user::type(check->captchaTF(), QStringLiteral("123456"));
+    ASSERT_TRUE(ui::user::tap(check->submitBtn()));
+    waitIdle();
+    advance(TRVPageUtility::DelayMs + ui::PopupPresentation::DurationMs);
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(check->isCountingDown()) << "the popup's countdown ends with it";
+    EXPECT_TRUE(check->captchaTF()->text().isEmpty());
+    snapshot(QStringLiteral("r3-submitted"));
+    const QList<QVariantMap> orders = serverOrders();
+    ASSERT_EQ(int(orders.size()), before + 1);
+    EXPECT_EQ(orders.first().value(QStringLiteral("orderNo")).toString(), result->orderID());
+}

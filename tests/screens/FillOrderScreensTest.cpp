@@ -1,0 +1,371 @@
+// The order form's pieces on their own: the booking sheet, the hand-over and
+// payment options with the monthly-card row, the rule popup and the
+// repeat-order check's countdown.
+#include "ScreenTestSupport.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
+#include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/BookTime/BookTimeActionSheet.h"
+#include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
+#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+
+#include "controllers/NavigationController.h"
+#include "controllers/PopupPresentation.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/Label.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "testing/Snapshot.h"
+#include "text/TextView.h"
+
+#include <QDate>
+
+namespace {
+
+using Row = TRVFillOrderRules::Row;
+
+class SheetListener : public BookTimeActionSheetDelegate
+{
+public:
+    void selectedBookDateAndTimeFinished(const QString& text) override { heard << text; }
+    QStringList heard;
+};
+
+class BookTimeSheetTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        host = new ui::ViewController;
+        window->setRootViewController(host);
+        sheet = new BookTimeActionSheet(host->view());
+        sheet->buildBookTimeActionSheet(host->view()->height());
+        sheet->show();
+        sheet->setBookDelegate(&listener);
+    }
+    void offer(const QStringList& days, const QList<QStringList>& slots)
+    {
+        sheet->setDateArray(days);
+        sheet->setSelectedDate(days.value(0));
+        sheet->setTimeArray(slots);
+        sheet->setTimeArrayOfDate(slots.value(0));
+        sheet->setSelectedTime(slots.value(0).value(0));
+        sheet->dateTV()->reloadData();
+        sheet->timeCV()->reloadData();
+        sheet->animationOfSelf();
+        advance(BookTimeActionSheet::SlideMs);
+    }
+    QWidget* slot(const QString& text) const
+    {
+        for (ui::Label* label : sheet->timeCV()->findChildren<ui::Label*>(QStringLiteral("slotLabel")))
+            if (label->text() == text && label->isVisible())
+                return label->parentWidget();
+        return nullptr;
+    }
+    static QString day(int offset)
+    {
+        return platform::Scheduler::current().currentDateTime().date().addDays(offset).toString(
+            QStringLiteral("yyyy-MM-dd"));
+    }
+
+    ui::ViewController* host = nullptr;
+    BookTimeActionSheet* sheet = nullptr;
+    SheetListener listener;
+};
+
+} // namespace
+
+TEST_F(BookTimeSheetTest, DaysAreNamedFromTheClockAndASlotTapReportsAndHides)
+{
+    offer({day(0), day(1), day(2), day(3)}, {{"09:00-11:00"}, {"11:00-13:00", "14:00-16:00"}, {}, {}});
+    ASSERT_TRUE(sheet->isShown());
+    ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/booktime-sheet-days.png"));
+    const char* words[] = {"今天", "明天", "后天", ""};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        ui::TableViewCell* cell = sheet->dateTV()->cellForRow({0, row});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->textLabel()->text(), QString::fromUtf8(words[row]));
+        EXPECT_EQ(cell->detailTextLabel()->text(), day(row));
+    }
+
+    // Another day keeps the earlier slot; confirming at once reports both.
+    ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, 1})));
+    advance(BookTimeActionSheet::SlideMs);
+    EXPECT_EQ(sheet->selectedTime(), QStringLiteral("09:00-11:00"));
+    ASSERT_TRUE(slot(QStringLiteral("14:00-16:00")));
+    ASSERT_TRUE(ui::user::tap(slot(QStringLiteral("14:00-16:00"))));
+    advance(BookTimeActionSheet::SlideMs);
+    EXPECT_EQ(listener.heard, QStringList{day(1) + QStringLiteral(" 14:00-16:00")});
+    EXPECT_FALSE(sheet->isShown());
+
+    // Cancel reports the empty text.
+    sheet->animationOfSelf();
+    advance(BookTimeActionSheet::SlideMs);
+    ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QStringLiteral("cancelButton"))));
+    advance(BookTimeActionSheet::SlideMs);
+    EXPECT_EQ(listener.heard.last(), QString());
+}
+
+TEST_F(BookTimeSheetTest, ConfirmWithoutSlotsOnlyHides)
+{
+    offer({day(2)}, {{}});
+    ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QStringLiteral("confirmButton"))));
+    advance(BookTimeActionSheet::SlideMs);
+    EXPECT_TRUE(listener.heard.isEmpty());
+    EXPECT_FALSE(sheet->isShown());
+}
+
+namespace {
+
+class FillOrderFormTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        TRVPersistentManager::getInstance().setM_countryCode(0);
+        TRVPersistentManager::getInstance().setM_isFirstLoad(false);
+        TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+        // Nanshan offers every hand-over.
+        TRVThreeInOnePersistentData county;
+        county.setCity_id(QStringLiteral("440300"));
+        county.setCode(QStringLiteral("440305"));
+        county.setCodeType(QStringLiteral("A"));
+        county.setE_Order(QStringLiteral("1"));
+        county.setSelf_Order(QStringLiteral("1"));
+        county.setLinshe_Order(QStringLiteral("1"));
+        ASSERT_TRUE(county.update());
+        form = new TRVFillOrderViewController;
+        window->setRootViewController(new ui::NavigationController(form));
+        ui::user::settle();
+        TRVAddressBookItemOutputUIData sender;
+        sender.setName(QStringLiteral("张三"));
+        sender.setPhoneType(QStringLiteral("M"));
+        sender.setMobile(QStringLiteral("13800138000"));
+        sender.setCityID(QStringLiteral("440300"));
+        sender.setCountyID(QStringLiteral("440305"));
+        sender.setAddress(QStringLiteral("科苑路15号"));
+        form->refreshTableView(sender);
+        ui::user::settle();
+        // The booking times of the city cannot come (no server): the form says so.
+        dismissAlert();
+    }
+    static void dismissAlert()
+    {
+        ASSERT_TRUE(testing_support::waitUntil([] {
+            ui::user::settle();
+            return !ui::user::choicesOnScreen().isEmpty();
+        }));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        ui::user::settle();
+    }
+    TRVFillOrderCell* row(Row kind)
+    {
+        for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
+            const int index = int(form->rowsOf(section).indexOf(kind));
+            if (index < 0)
+                continue;
+            form->fillOrderTV()->scrollToRow({section, index}, ui::TableView::ScrollPosition::Middle);
+            ui::user::settle();
+            return qobject_cast<TRVFillOrderCell*>(form->fillOrderTV()->cellForRow({section, index}));
+        }
+        return nullptr;
+    }
+    void tapOption(Row kind, int option)
+    {
+        TRVFillOrderCell* cell = row(kind);
+        ASSERT_TRUE(cell);
+        ui::Button* buttons[] = {cell->subjoinBtn1, cell->subjoinBtn2, cell->subjoinBtn3};
+        ui::Button* button = buttons[option - 1];
+        const QPoint at = button->mapTo(window.get(), button->rect().center());
+        QWidget* found = window->childAt(at);
+        ASSERT_TRUE(ui::user::tap(button)) << (found ? found->metaObject()->className() : "none") << " "
+                                           << (found ? found->objectName().toStdString() : "") << " visible "
+                                           << button->isVisible() << " at " << at.y();
+    }
+
+    TRVFillOrderViewController* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(FillOrderFormTest, TheHandOverOptionsSetTheSubmitTypeTheBookingStripAndTheCardRow)
+{
+    ASSERT_TRUE(form->isShipperTypeLayout());
+    const struct
+    {
+        const char* name;
+        Row row;
+        int option;
+        unsigned submitType;
+        int footer;
+        bool cardRow;
+    } steps[] = {
+        {"terminal print", Row::ShipperType, 2, 2, 1, false},
+        {"terminal print on account", Row::Payment, 3, 2, 1, true},
+        {"receiver pays removes the card row", Row::Payment, 2, 2, 1, false},
+        {"on account again", Row::Payment, 3, 2, 1, true},
+        {"store drop-off resets the payment", Row::ShipperType, 3, 3, 1, false},
+        {"pick-up offers the booking strip again", Row::ShipperType, 1, 1, 54, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        tapOption(step.row, step.option);
+        EXPECT_EQ(form->submitType(), step.submitType);
+        EXPECT_EQ(form->heightOfFooter(), step.footer);
+        EXPECT_EQ(form->rowsOf(2).contains(Row::MonthlyCard), step.cardRow);
+        if (step.cardRow)
+            EXPECT_EQ(form->rowsOf(2).indexOf(Row::MonthlyCard), 2);
+    }
+}
+
+TEST_F(FillOrderFormTest, TheDefaultCardFillsTheCardRowAndTerminalPrintOnAccountNeedsIt)
+{
+    // The receiver row opens the address form (no cached entries); the entry comes back from it.
+    ASSERT_TRUE(ui::user::tap(row(Row::Receiver)));
+    ui::NavigationController* stack = form->navigationController();
+    ASSERT_NE(stack->topViewController(), form);
+    TRVAddressBookItemOutputUIData receiver;
+    receiver.setName(QStringLiteral("李四"));
+    form->AddressBookViewController(nullptr, receiver);
+    stack->popToViewController(form, false);
+    ui::user::settle();
+    dismissAlert();
+    tapOption(Row::ShipperType, 2);
+    tapOption(Row::Payment, 3);
+    TRVFillOrderCell* goods = row(Row::Goods);
+    ASSERT_TRUE(goods);
+    ASSERT_TRUE(ui::user::tap(goods->contentTF));
+    ui::user::type(goods->contentTF, QStringLiteral("书"));
+    form->fillOrderTV()->setContentOffset(
+        QPointF(0, qMax(0, form->fillOrderTV()->contentSize().height() - form->fillOrderTV()->height())));
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(form->termsCBV()));
+    EXPECT_FALSE(form->submitBtn()->isEnabled()) << "terminal print on account without a card";
+
+    TRVCardItemOutputUIData other;
+    other.setCardNumber(QStringLiteral("111"));
+    other.setIsDefault(QStringLiteral("0"));
+    TRVCardItemOutputUIData preferred;
+    preferred.setCardNumber(QStringLiteral("7551234567"));
+    preferred.setIsDefault(QStringLiteral("1"));
+    TRVCardListOutputUIData refused;
+    refused.setStatus(QStringLiteral("0"));
+    refused.setResults({preferred});
+    form->TRVDataController_GetCardListDidFinished(&refused);
+    ASSERT_TRUE(row(Row::MonthlyCard));
+    EXPECT_TRUE(row(Row::MonthlyCard)->contentTF->text().isEmpty()) << "a refusal changes nothing";
+    TRVCardListOutputUIData cards;
+    cards.setStatus(QStringLiteral("1"));
+    cards.setResults({other, preferred});
+    form->TRVDataController_GetCardListDidFinished(&cards);
+    EXPECT_EQ(row(Row::MonthlyCard)->contentTF->text(), QStringLiteral("7551234567"));
+    form->fillOrderTV()->setContentOffset(
+        QPointF(0, qMax(0, form->fillOrderTV()->contentSize().height() - form->fillOrderTV()->height())));
+    ui::user::settle();
+    EXPECT_TRUE(form->submitBtn()->isEnabled()) << "with a card, terms ticked";
+    ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/fillorder-card-row.png"));
+}
+
+TEST(InsuranceRulesPopup, TheContentFollowsTheTypeOnEveryAppearanceAndNoDelegateIgnoresTheButton)
+{
+    InsuranceRulesViewController popup;
+    const struct
+    {
+        unsigned type;
+        const char* title;
+        const char* opening;
+    } cases[] = {
+        {0, "保价服务", "在快递服务过程中"},
+        {3, "《快件运单契约条款》", "1. 特别声明"},
+        {2, "邻舍寄", "亲爱的用户"},
+        {1, "终端打印", "亲爱的用户"},
+        {7, "终端打印", "亲爱的用户"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        popup.setInfoType(c.type);
+        popup.beginAppearanceTransition(true, false);
+        popup.endAppearanceTransition();
+        popup.beginAppearanceTransition(false, false);
+        popup.endAppearanceTransition();
+        EXPECT_EQ(popup.titleLbl()->text(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(popup.insuranceTV()->text().startsWith(QString::fromUtf8(c.opening)));
+    }
+    popup.cancelButtonPressed(); // no delegate: nothing happens
+}
+
+namespace {
+
+class Owner : public TRVBaseViewController, public TRVSecondPopupDelegate
+{
+public:
+    void cancelButtonClicked(ui::ViewController*) override
+    {
+        ++cancels;
+        dismissPopup(ui::PopupAnimation::SlideFromBottom);
+    }
+    int cancels = 0;
+};
+
+} // namespace
+
+TEST_F(ScreenTest, TheRepeatCheckCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
+{
+    auto* owner = new Owner;
+    window->setRootViewController(owner);
+    TRVSpiteOrderVerifyViewController check;
+    check.setDelegate(owner);
+    check.setMobileStr(QStringLiteral("13700137000"));
+    const auto show = [&] {
+        owner->presentPopup(&check, ui::PopupAnimation::Fade);
+        advance(ui::PopupPresentation::DurationMs);
+    };
+    const auto answerAlert = [] {
+        // No server: the code request fails and says so.
+        ASSERT_TRUE(testing_support::waitUntil([] {
+            ui::user::settle();
+            return !ui::user::choicesOnScreen().isEmpty();
+        }));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    };
+    show();
+    ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
+    answerAlert();
+    advance(3000);
+    EXPECT_EQ(check.secondsCountDown(), 87);
+    EXPECT_FALSE(check.captchaBtn()->isEnabled());
+
+    // Cancel: the countdown ends with the popup; shown again, the button is usable.
+    ASSERT_TRUE(ui::user::tap(check.cancelBtn()));
+    advance(ui::PopupPresentation::DurationMs);
+    EXPECT_EQ(owner->cancels, 1);
+    EXPECT_FALSE(check.isCountingDown());
+    show();
+    EXPECT_TRUE(check.captchaBtn()->isEnabled());
+
+    // A tap on the backdrop closes it too, and stops the countdown.
+    ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
+    answerAlert();
+    advance(1000);
+    ASSERT_TRUE(check.isCountingDown());
+    auto* backdrop = window->findChild<ui::PopupPresentation*>();
+    ASSERT_TRUE(backdrop);
+    ASSERT_TRUE(ui::user::tap(backdrop, QPoint(5, 5)));
+    advance(ui::PopupPresentation::DurationMs);
+    EXPECT_FALSE(check.isCountingDown());
+    EXPECT_EQ(owner->cancels, 1) << "the backdrop tells nobody";
+
+    // Pressed twice across a presentation, one second is still one step.
+    show();
+    ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
+    answerAlert();
+    advance(2000);
+    EXPECT_EQ(check.secondsCountDown(), 88);
+}
