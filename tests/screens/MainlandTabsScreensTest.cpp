@@ -4,6 +4,8 @@
 // screen that shows that waybill; the settings switches store what they show.
 #include "ScreenTestSupport.h"
 
+#include "Common/TRVDeviceInfo.h"
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -124,4 +126,35 @@ TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchStoresItsStateAndTheGuideReplay
     ui::user::settle();
     EXPECT_FALSE(again->guidPagesVC()) << "the replayed pages are taken away";
     EXPECT_EQ(TRVPersistentManager::getInstance().m_isFirstStartUp(), firstStart) << "a replay is not a first start";
+}
+
+TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredThere)
+{
+    auto* setup = show(new TRVSetupViewController);
+    TRVCheckVersionOutputUIData answer;
+    answer.setStatus(QStringLiteral("1"));
+    answer.setCurrentVersion(TRVDeviceInfo::clientVersion());
+    // The shell's start-up check is heard by every listener.
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no alert for a check the screen did not start";
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({1, 2})->detailTextLabel()->text(), QString());
+
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    EXPECT_FALSE(setup->isCanCheck());
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2}))) << "a second tap sends nothing more";
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(setup->isCanCheck());
+    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定"))) << "目前已是最新版本";
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({1, 2})->detailTextLabel()->text(), QStringLiteral("目前已是最新版本"));
+
+    // A newer version on the server: by number, 2.10 is newer than 2.9.
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    const QString installed = TRVDeviceInfo::clientVersion();
+    answer.setCurrentVersion(installed + QStringLiteral(".10"));
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "the shell offers the update, not this screen";
+    EXPECT_TRUE(setup->newVersionIV()->isVisible());
 }

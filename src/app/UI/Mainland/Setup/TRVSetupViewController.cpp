@@ -231,7 +231,8 @@ void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
 void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
 {
     const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
-    if (!answer || !isViewLoaded())
+    // The shell checks the version at start-up too: only the check this screen started is its own.
+    if (!answer || !isViewLoaded() || m_isCanCheck)
         return;
     m_isCanCheck = true;
     m_activityView->stopAnimating();
