@@ -210,8 +210,23 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
         << "the read mark reached the server";
     ASSERT_TRUE(ui::user::tap(messages->segmentedControl(), messages->segmentedControl()->segmentRect(1).center()));
     waitIdle();
-    EXPECT_EQ(messages->messages(1).size(), 2);
+    ASSERT_EQ(messages->messages(1).size(), 2);
     snapshot(QStringLiteral("tabs-e2e-07-other-messages.png"));
+    // One message swiped away, then the list cleared; the server keeps both.
+    const QString swiped = messages->messages(1).first().messageID().value_or(QString());
+    ASSERT_TRUE(ui::user::swipe(list->cellForRow({0, 0}), -120));
+    ASSERT_TRUE(ui::user::tap(list->deleteConfirmationButton()));
+    waitIdle();
+    ASSERT_EQ(messages->messages(1).size(), 1);
+    EXPECT_NE(messages->messages(1).first().messageID(), swiped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 1);
+    ASSERT_TRUE(ui::user::tap(messages->clearButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    waitIdle();
+    EXPECT_TRUE(messages->messages(1).isEmpty());
+    EXPECT_FALSE(messages->backgroudView()->isVisible()) << "clearing shows an empty table, not the empty view";
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 2);
+    EXPECT_EQ(messages->messages(0).size(), 12) << "the shipment messages stay";
 
     // Discover: the check-in tile tells today's points; the check-in earns them.
     selectTab(2);
