@@ -16,7 +16,12 @@ class Recorder : public TRVGuidePagesDelegate
 {
 public:
     int presses = 0;
-    void guidePagesLastPagePress(ui::Button*) override { ++presses; }
+    TRVGuidePagesViewController* pressedOn = nullptr;
+    void guidePagesLastPagePress(TRVGuidePagesViewController* guidePages) override
+    {
+        ++presses;
+        pressedOn = guidePages;
+    }
 };
 
 class GuidePagesTest : public ScreenTest
@@ -92,6 +97,7 @@ TEST_F(GuidePagesTest, EachRegionHasItsPagesAndItsLastButton)
         const int before = recorder.presses;
         EXPECT_TRUE(ui::user::tap(last));
         EXPECT_EQ(recorder.presses, before + 1) << "the press is only reported";
+        EXPECT_EQ(recorder.pressedOn, guide) << "the delegate is given the guide screen to take away";
         EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() +
                                                       QStringLiteral("/guide-%1.png").arg(c.countryCode)));
     }

@@ -204,7 +204,7 @@ void AppDelegate::finishedSettingCountry()
     m_window->setRootViewController(m_guidPagesVC, TRVBaseViewController::welcomePageAnimation());
 }
 
-void AppDelegate::guidePagesLastPagePress(ui::Button*)
+void AppDelegate::guidePagesLastPagePress(TRVGuidePagesViewController*)
 {
     TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
     m_window->setRootViewController(m_viewController, TRVBaseViewController::welcomePageAnimation());

@@ -77,7 +77,7 @@ public:
 
     // The first start: region choice, then guide pages, then the tabs.
     void finishedSettingCountry() override;
-    void guidePagesLastPagePress(ui::Button* sender) override;
+    void guidePagesLastPagePress(TRVGuidePagesViewController* guidePages) override;
 
     ui::Window* window() const { return m_window.get(); }
     MainViewController* viewController() const { return m_viewController; }

@@ -7,6 +7,7 @@
 #include "store/Store.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QJsonArray>
 
 namespace devserver {
@@ -52,18 +53,47 @@ QJsonObject pointDetail(const Call& call, Store&, const QVariantMap& member)
     });
 }
 
-QJsonObject checkinStatus(const Call&, Store&, const QVariantMap& member)
+// The days a member checked in, kept so that the status follows the check-in.
+QString today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+bool checkedInToday(Store& store, const QString& memberNo)
 {
-    return Envelope::success(QJsonObject{{QStringLiteral("curPoint"), points(member)},
-                                         {QStringLiteral("signInStatus"), QStringLiteral("0")},
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS member_checkin (memNo TEXT NOT NULL, day TEXT NOT NULL,"
+                              " PRIMARY KEY (memNo, day))"));
+    const auto rows = store.select(QStringLiteral("SELECT day FROM member_checkin WHERE memNo = :memNo AND day = :day"),
+                                   {{QStringLiteral("memNo"), memberNo}, {QStringLiteral("day"), today()}});
+    return rows && !rows->isEmpty();
+}
+
+QString currentPoints(Store& store, const QString& memberNo)
+{
+    const auto rows = store.select(QStringLiteral("SELECT pointVal FROM member WHERE memNo = :memNo"),
+                                   {{QStringLiteral("memNo"), memberNo}});
+    return rows && !rows->isEmpty() ? rows->first().value(QStringLiteral("pointVal")).toString() : QStringLiteral("0");
+}
+
+QJsonObject checkinStatus(const Call&, Store& store, const QVariantMap& member)
+{
+    const QString memberNo = member.value(QStringLiteral("memNo")).toString();
+    const bool done = checkedInToday(store, memberNo);
+    return Envelope::success(QJsonObject{{QStringLiteral("curPoint"), currentPoints(store, memberNo)},
+                                         {QStringLiteral("signInStatus"), done ? QStringLiteral("1") : QStringLiteral("0")},
                                          {QStringLiteral("signInPoint"), QStringLiteral("5")},
                                          {QStringLiteral("tomorrowPoint"), QStringLiteral("10")},
                                          {QStringLiteral("maxPoint"), QStringLiteral("30")}});
 }
 
-QJsonObject checkin(const Call&, Store&, const QVariantMap& member)
+// One check-in a day, worth 5 points.
+QJsonObject checkin(const Call&, Store& store, const QVariantMap& member)
 {
-    return Envelope::success(QJsonObject{{QStringLiteral("curPoint"), points(member)},
+    const QString memberNo = member.value(QStringLiteral("memNo")).toString();
+    if (checkedInToday(store, memberNo))
+        return Envelope::failure(QStringLiteral("今日已签到"), Envelope::kBadParameter);
+    store.exec(QStringLiteral("INSERT INTO member_checkin (memNo, day) VALUES (:memNo, :day)"),
+               {{QStringLiteral("memNo"), memberNo}, {QStringLiteral("day"), today()}});
+    store.exec(QStringLiteral("UPDATE member SET pointVal = pointVal + 5 WHERE memNo = :memNo"),
+               {{QStringLiteral("memNo"), memberNo}});
+    return Envelope::success(QJsonObject{{QStringLiteral("curPoint"), currentPoints(store, memberNo)},
                                          {QStringLiteral("signInPoint"), QStringLiteral("5")},
                                          {QStringLiteral("tomorrowPoint"), QStringLiteral("10")},
                                          {QStringLiteral("maxPoint"), QStringLiteral("30")}},

@@ -4,6 +4,7 @@
 #include "handlers/MethodTable.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/ShipmentSupport.h"
+#include "store/Store.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -185,10 +186,18 @@ QJsonObject toolList(const Call& call, Store&)
     return Envelope::success(QJsonObject{{QStringLiteral("results"), results}});
 }
 
-QJsonObject advice(const Call& call, Store&)
+// Feedback is kept, so that what was sent can be read back.
+QJsonObject advice(const Call& call, Store& store)
 {
     if (call.param(QStringLiteral("context")).isEmpty())
         return badParameter(QStringLiteral("请输入反馈内容"));
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS advice (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                              " type TEXT NOT NULL, context TEXT NOT NULL, name TEXT NOT NULL, mobile TEXT NOT NULL)"));
+    store.exec(QStringLiteral("INSERT INTO advice (type, context, name, mobile) VALUES (:type, :context, :name, :mobile)"),
+               {{QStringLiteral("type"), call.param(QStringLiteral("type"))},
+                {QStringLiteral("context"), call.param(QStringLiteral("context"))},
+                {QStringLiteral("name"), call.param(QStringLiteral("name"))},
+                {QStringLiteral("mobile"), call.param(QStringLiteral("contactDetail"))}});
     return Envelope::success(QJsonObject{}, QStringLiteral("感谢您的反馈"));
 }
 

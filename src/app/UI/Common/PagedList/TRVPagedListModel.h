@@ -189,6 +189,14 @@ public:
 
     void clear() { m_items.clear(); }
 
+    // Changes the entry with the id in place (a read mark, say); nothing when it is gone.
+    void update(const QString& id, const std::function<void(Item&)>& change)
+    {
+        for (Item& item : m_items)
+            if (!id.isEmpty() && m_idOf(item) == id)
+                change(item);
+    }
+
 private:
     int indexOf(const QList<Item>& items, const QString& id) const
     {

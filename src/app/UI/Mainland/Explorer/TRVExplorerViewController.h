@@ -2,12 +2,54 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 
-// The mainland discover tab.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVExplorerViewController : public TRVBaseViewController
+#include "collection/CollectionView.h"
+
+#include <QStringList>
+
+class TRVSignInViewController;
+class TRVWebViewController;
+
+// The mainland Discover tab: "澜迅分享" (the member's share page) and
+// "签到送积分" (the daily check-in), whose tile tells the points today's or
+// tomorrow's check-in brings. A guest's tap asks for the login and, after a
+// password login started there, the tapped tile's screen opens by itself.
+class TRVExplorerViewController : public TRVBaseViewController,
+                                  public ui::CollectionViewDataSource,
+                                  public ui::CollectionViewDelegate
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    static constexpr int NoTile = 2;
+
+    explicit TRVExplorerViewController(QObject* parent = nullptr);
+    ~TRVExplorerViewController() override;
+
+    ui::CollectionView* explorerCV() const { return m_explorerCV; }
+    QStringList itemDesArray() const { return m_itemDesArray; }
+    int selectedIndex() const { return m_selectedIndex; }
+    TRVSignInViewController* signInVC() const;
+    TRVWebViewController* lanxShareVC() const;
+
+    void goToLogin();
+    void loginSuccess();
+
+    int numberOfItems(ui::CollectionView* view, int section) override;
+    ui::CollectionViewCell* cellForItem(ui::CollectionView* view, const ui::IndexPath& path) override;
+    QSize sizeForItem(ui::CollectionView* view, const ui::IndexPath& path) override;
+    void didSelectItem(ui::CollectionView* view, const ui::IndexPath& path) override;
+    void TRVDataController_GetCheckStatusDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void openTile(int index);
+
+    QStringList m_itemTitleArray;
+    QStringList m_itemDesArray;
+    int m_selectedIndex = NoTile;
+    ui::CollectionView* m_explorerCV = nullptr;
+    TRVWebViewController* m_lanxShareVC = nullptr;
+    TRVSignInViewController* m_signInVC = nullptr;
 };

@@ -140,9 +140,9 @@ void TRVGuidePagesViewController::addLastPage(QWidget* page, int index)
         button->setBackgroundColor(QColor(255, 140, 0));
         button->setFont(ui::Font::boldSystem(18));
     }
-    connect(button, &ui::Button::clicked, this, [this, button] {
+    connect(button, &ui::Button::clicked, this, [this] {
         if (m_delegate)
-            m_delegate->guidePagesLastPagePress(button);
+            m_delegate->guidePagesLastPagePress(this);
     });
 }
 

@@ -291,6 +291,7 @@ void TRVSearchWaybillDetailViewController::searchWaybill()
     if (m_waybillID.isEmpty())
         return;
     showLoadingView(true);
+    m_awaitingDetail = true;
     TRVWaybillRouteDetailInputUIData input;
     input.setWaybillID(m_waybillID);
     DCManager().searchWaybillDetailWithData(&input);
@@ -298,8 +299,14 @@ void TRVSearchWaybillDetailViewController::searchWaybill()
 
 void TRVSearchWaybillDetailViewController::TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
     const auto* answer = recordAs<TRVWaybillRouteDetailOutputUIData>(data);
+    // Every detail screen hears every route answer: another screen's waybill, or an
+    // answer this screen did not ask for, is not this screen's.
+    if (!m_awaitingDetail || (answer && answer->waybillID() && !answer->waybillID()->isEmpty() &&
+                              *answer->waybillID() != m_waybillID))
+        return;
+    m_awaitingDetail = false;
+    showLoadingView(false);
     if (!answer || answer->status() != QStringLiteral("1")) {
         showFailureAlert(data, this, FailureAlertTag);
         return;

@@ -1,13 +1,78 @@
 #pragma once
 
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/Setup/PopupExplainViewController.h"
 
-// The mainland settings tab.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVSetupViewController : public TRVBaseViewController
+#include "table/TableViewDelegate.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace ui {
+class ActivityIndicator;
+class Button;
+class ImageView;
+class Switch;
+class TableView;
+class TableViewCell;
+} // namespace ui
+
+// The mainland settings tab: the region, the notification settings, the
+// electronic-waybill switch with its explainer, the version check, feedback,
+// the store page, a replay of the guide pages and the about screen.
+class TRVSetupViewController : public TRVBaseViewController,
+                               public ui::TableViewDataSource,
+                               public ui::TableViewDelegate,
+                               public TRVSecondPopupDelegate,
+                               public TRVGuidePagesDelegate
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    explicit TRVSetupViewController(QObject* parent = nullptr);
+    ~TRVSetupViewController() override;
+
+    ui::TableView* settingItemTV() const { return m_settingItemTV; }
+    ui::Switch* eOrderSwitch() const { return m_eOrderSwitch; }
+    ui::Button* eOrderInfoBtn() const { return m_eOrderInfoBtn; }
+    ui::ImageView* newVersionIV() const { return m_newVersionIV; }
+    PopupExplainViewController* popupExplainVC() const { return m_popupExplainVC; }
+    TRVGuidePagesViewController* guidPagesVC() const { return m_guidPagesVC; }
+    bool isCanCheck() const { return m_isCanCheck; }
+    QString countryName() const { return m_countryName; }
+
+    void resetEOrderStatus();
+    void popupEOrderInfoPage();
+    void cancelButtonClicked(PopupExplainViewController* popup) override;
+    void guidePagesLastPagePress(TRVGuidePagesViewController* guidePages) override;
+
+    int numberOfSections(ui::TableView* table) override;
+    int numberOfRows(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void checkVersion(ui::TableViewCell* cell);
+    void replayGuidePages();
+
+    bool m_isCanCheck = true;
+    std::optional<TRVCheckVersionOutputUIData> m_responseData;
+    QString m_countryName;
+    ui::TableView* m_settingItemTV = nullptr;
+    ui::Switch* m_eOrderSwitch = nullptr;
+    ui::Button* m_eOrderInfoBtn = nullptr;
+    ui::ImageView* m_newVersionIV = nullptr;
+    ui::ActivityIndicator* m_activityView = nullptr;
+    QPointer<ui::TableViewCell> m_versionCheckCell;
+    PopupExplainViewController* m_popupExplainVC = nullptr;
+    QPointer<TRVGuidePagesViewController> m_guidPagesVC;
 };

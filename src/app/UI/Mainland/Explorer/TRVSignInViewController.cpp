@@ -1,0 +1,142 @@
+#include "UI/Mainland/Explorer/TRVSignInViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Privilege/DataModel/UI/TRVPrivilegeScoreOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Mainland/Explorer/TRVExplorerRules.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "overlays/AlertView.h"
+
+namespace {
+
+void showServerMessage(const TRVOutputUIData& data)
+{
+    (new ui::AlertView(QString(), data.message().value_or(QString()), TRVLocalizedString("确定")))->show();
+}
+
+} // namespace
+
+TRVSignInViewController::TRVSignInViewController(QObject* parent)
+    : TRVBaseViewController(parent)
+{
+}
+
+TRVSignInViewController::~TRVSignInViewController() { resignDataControllerListener(); }
+
+void TRVSignInViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("签到送积分"));
+    QWidget* root = view();
+    const int width = root->width();
+    auto* caption = new ui::Label(TRVLocalizedString("可用积分"), root);
+    caption->setFont(ui::Font::system(14));
+    caption->setTextColor(QColor(109, 109, 114));
+    caption->setGeometry(20, 20, 100, 20);
+    m_integralLbl = new ui::Label(QStringLiteral("..."), root);
+    m_integralLbl->setObjectName(QStringLiteral("integralLbl"));
+    m_integralLbl->setFont(ui::Font::boldSystem(24));
+    m_integralLbl->setTextColor(QColor(235, 29, 33));
+    m_integralLbl->setGeometry(20, 42, 100, 32);
+
+    m_signInBtn = new ui::Button(ui::Button::Type::Custom, root);
+    m_signInBtn->setObjectName(QStringLiteral("signInBtn"));
+    m_signInBtn->setGeometry(0, 90, width, 160);
+    m_signInBtn->setBackgroundColor(QColor(255, 236, 200));
+    connect(m_signInBtn, &ui::Button::clicked, this, &TRVSignInViewController::signInBtnPressed);
+    m_signInLbl = new ui::Label(m_signInBtn);
+    m_signInLbl->setObjectName(QStringLiteral("signInLbl"));
+    m_signInLbl->setTextColor(QColor(140, 70, 0));
+    m_signInLbl->setGeometry(128, 58, 90, 42);
+
+    m_goldIV = new ui::ImageView(ui::Image::named(QStringLiteral("sign_in_gold")), root);
+    m_goldIV->setObjectName(QStringLiteral("goldIV"));
+    m_goldIV->setGeometry(20, 265, 40, 40);
+    m_goldIV->hide();
+    m_noteLbl = new ui::Label(root);
+    m_noteLbl->setObjectName(QStringLiteral("noteLbl"));
+    m_noteLbl->setFont(ui::Font::system(13));
+    m_noteLbl->setNumberOfLines(0);
+    m_noteLbl->setGeometry(70, 265, width - 90, 40);
+    m_noteLbl->hide();
+    m_desLbl = new ui::Label(root);
+    m_desLbl->setObjectName(QStringLiteral("desLbl"));
+    m_desLbl->setFont(ui::Font::system(13));
+    m_desLbl->setNumberOfLines(0);
+    m_desLbl->setCornerRadius(4);
+    m_desLbl->setBackgroundColor(Qt::white);
+    m_desLbl->setGeometry(20, 315, width - 40, 60);
+    m_infoGroupView = new QWidget(root);
+    m_infoGroupView->setObjectName(QStringLiteral("infoGroupView"));
+    m_infoGroupView->setGeometry(20, 265, width - 40, 40);
+    auto* rule = new ui::Label(TRVLocalizedString("每日签到可领取积分，连续签到积分更多"), m_infoGroupView);
+    rule->setFont(ui::Font::system(13));
+    rule->setTextColor(QColor(109, 109, 114));
+    rule->setGeometry(0, 0, width - 40, 40);
+}
+
+void TRVSignInViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    registDataControllerListener();
+    DCManager().getCheckStatus();
+}
+
+void TRVSignInViewController::signInBtnPressed()
+{
+    registDataControllerListener();
+    DCManager().earnScoreByCheckin();
+}
+
+void TRVSignInViewController::TRVDataController_GetCheckStatusDidFinished(const TRVOutputUIData* data)
+{
+    const auto* status = dynamic_cast<const TRVCheckInStatusOutputUIData*>(data);
+    if (!status || !isViewLoaded())
+        return;
+    if (status->status() != QLatin1String("1")) {
+        showServerMessage(*status);
+        return;
+    }
+    m_integralLbl->setText(status->availableScore().value_or(QString()));
+    m_signInLbl->setText(TRVExplorerRules::signInButtonText(*status));
+    if (status->checkInStatus()) {
+        m_signInLbl->setNumberOfLines(2);
+        m_signInLbl->setFont(ui::Font::boldSystem(13));
+        m_signInLbl->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_signInLbl->setGeometry(128, 58, 118, 42);
+    } else {
+        m_signInLbl->setNumberOfLines(1);
+        m_signInLbl->setFont(ui::Font::boldSystem(17));
+        m_signInLbl->setTextAlignment(Qt::AlignCenter);
+        m_signInLbl->setGeometry(128, 58, 90, 42);
+    }
+    m_signInBtn->setBackgroundImage(ui::Image::named(QStringLiteral("sign_in_bg")));
+}
+
+void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(const TRVOutputUIData* data)
+{
+    const auto* points = dynamic_cast<const TRVCheckInPointOutputUIData*>(data);
+    if (!points || !isViewLoaded())
+        return;
+    if (points->status() != QLatin1String("1")) {
+        showServerMessage(*points);
+        return;
+    }
+    const QString today = points->todayCheckInScore().value_or(QString());
+    const QString tomorrow = points->tomorrowCheckInScore().value_or(QString());
+    m_integralLbl->setText(points->availableScore().value_or(QString()));
+    m_noteLbl->setText(QStringLiteral("今日已签到可领%1积分，明日签到可领%2积分").arg(today, tomorrow));
+    m_desLbl->setText(QStringLiteral("您本次成功获得%1积分，明天可领取%2积分。签到最高每天可领取%3积分哦！")
+                          .arg(today, tomorrow, points->maxCheckInScore().value_or(QString())));
+    m_signInLbl->setText(QString());
+    m_signInBtn->setBackgroundImage(ui::Image::named(QStringLiteral("sign_in_success")));
+    m_signInBtn->setEnabled(false);
+    m_goldIV->show();
+    m_noteLbl->show();
+    m_infoGroupView->hide();
+}

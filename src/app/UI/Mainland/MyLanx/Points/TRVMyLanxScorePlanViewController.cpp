@@ -1,0 +1,39 @@
+#include "UI/Mainland/MyLanx/Points/TRVMyLanxScorePlanViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Privilege/DataModel/UI/TRVPrivilegeScoreOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+
+#include "overlays/AlertView.h"
+#include "web/WebView.h"
+
+TRVMyLanxScorePlanViewController::TRVMyLanxScorePlanViewController(QObject* parent)
+    : TRVBaseViewController(parent)
+{
+}
+
+TRVMyLanxScorePlanViewController::~TRVMyLanxScorePlanViewController() { resignDataControllerListener(); }
+
+void TRVMyLanxScorePlanViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("澜迅会员积分计划"));
+    m_planWV = new ui::WebView(view());
+    m_planWV->setObjectName(QStringLiteral("planWV"));
+    m_planWV->setGeometry(view()->rect().adjusted(5, 5, -5, -5));
+    registDataControllerListener();
+    DCManager().getScoreRule();
+}
+
+void TRVMyLanxScorePlanViewController::TRVDataController_GetScoreRuleDidFinished(const TRVOutputUIData* data)
+{
+    const auto* rule = dynamic_cast<const TRVPrivilegeScoreRuleOutputUIData*>(data);
+    if (!rule)
+        return;
+    if (rule->status() == QLatin1String("1")) {
+        m_planWV->loadHtml(rule->rule().value_or(QString()));
+        return;
+    }
+    auto* alert = new ui::AlertView(QString(), rule->message().value_or(QString()), TRVLocalizedString("确定"));
+    alert->show();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+
+namespace ui {
+class WebView;
+}
+
+// "澜迅会员积分计划": the points plan as the server writes it, as a page.
+class TRVMyLanxScorePlanViewController : public TRVBaseViewController
+{
+    Q_OBJECT
+public:
+    explicit TRVMyLanxScorePlanViewController(QObject* parent = nullptr);
+    ~TRVMyLanxScorePlanViewController() override;
+
+    ui::WebView* planWV() const { return m_planWV; }
+    void TRVDataController_GetScoreRuleDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    ui::WebView* m_planWV = nullptr;
+};

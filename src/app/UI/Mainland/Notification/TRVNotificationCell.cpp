@@ -1,0 +1,89 @@
+#include "UI/Mainland/Notification/TRVNotificationCell.h"
+
+#include "UI/Mainland/Notification/TRVMessageRules.h"
+
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+
+namespace {
+const QColor kReadGrey(190, 190, 190);
+}
+
+TRVNotificationCell::TRVNotificationCell()
+    : ui::TableViewCell(Style::Default, reuseIdentifier())
+{
+    QWidget* content = contentView();
+    m_imageView = new ui::ImageView(ui::Image::named(QStringLiteral("notification_unread")), content);
+    m_imageView->setObjectName(QStringLiteral("imageView"));
+    m_imageView->setGeometry(15, 7, 16, 16);
+    m_iconName = QStringLiteral("notification_unread");
+    m_titleLabel = new ui::Label(content);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setFont(ui::Font::system(15));
+    m_timeLabel = new ui::Label(content);
+    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    m_timeLabel->setFont(ui::Font::system(12));
+    m_timeLabel->setTextColor(kReadGrey);
+    m_timeLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_descriptionLabel = new ui::Label(content);
+    m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
+    m_descriptionLabel->setFont(ui::Font::system(15));
+    m_descriptionLabel->setNumberOfLines(0);
+    m_descriptionLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_separator = new QWidget(content);
+    m_separator->setProperty("tag", SeparatorTag);
+    m_separator->setAutoFillBackground(true);
+    QPalette palette = m_separator->palette();
+    palette.setColor(QPalette::Window, QColor(220, 220, 220));
+    m_separator->setPalette(palette);
+}
+
+void TRVNotificationCell::updateWithData(const TRVMessageItemOutputUIData& message, int countryCode)
+{
+    m_data = message;
+    m_countryCode = countryCode;
+    setBackgroundColor(Qt::white);
+    m_titleLabel->setText(message.title().value_or(QString()));
+    m_titleLabel->setTextColor(Qt::black);
+    m_descriptionLabel->setText(message.content().value_or(QString()));
+    m_descriptionLabel->setTextColor(Qt::black);
+    m_timeLabel->setText(TRVMessageRules::timeText(message.createTime().value_or(QString())));
+    // A message without a read mark keeps the look the reused row had.
+    const QString isRead = message.isRead().value_or(QString());
+    if (!isRead.isEmpty())
+        setRead(isRead.toInt() != 0);
+}
+
+void TRVNotificationCell::setRead(bool read)
+{
+    const QColor color = read ? kReadGrey : QColor(Qt::black);
+    m_titleLabel->setTextColor(color);
+    m_descriptionLabel->setTextColor(color);
+    m_descriptionLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString type = m_data ? m_data->messageType().value_or(QString()) : QString();
+    m_iconName = TRVMessageRules::iconName(type, m_data ? m_countryCode : -1, read);
+    m_imageView->setImage(ui::Image::named(m_iconName));
+}
+
+void TRVNotificationCell::setContentHeight(int height)
+{
+    m_contentHeight = height;
+    layoutSubviews();
+    update();
+}
+
+void TRVNotificationCell::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    if (!m_separator) // the base lays out while it is being made
+        return;
+    const int w = width();
+    const int h = height();
+    m_titleLabel->setGeometry(38, 5, w - 38 - 120, 20);
+    m_timeLabel->setGeometry(w - 125, 5, 110, 20);
+    m_descriptionLabel->setGeometry(15, 30, w - 30, m_contentHeight);
+    m_separator->setGeometry(8, h - 2, w - 16, 1);
+    m_separator->raise();
+}

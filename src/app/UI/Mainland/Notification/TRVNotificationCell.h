@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DataController/Message/DataModel/UI/TRVMessageItemOutputUIData.h"
+
+#include "table/TableViewCell.h"
+
+#include <optional>
+
+namespace ui {
+class ImageView;
+class Label;
+} // namespace ui
+
+// One message of the message centre: an icon by type and read state, the
+// title, the time and the whole text, with a separator of its own.
+class TRVNotificationCell : public ui::TableViewCell
+{
+    Q_OBJECT
+public:
+    static constexpr int SeparatorTag = 100003;
+    static QString reuseIdentifier() { return QStringLiteral("TRVNotificationCell"); }
+
+    TRVNotificationCell();
+
+    ui::ImageView* iconView() const { return m_imageView; }
+    ui::Label* titleLabel() const { return m_titleLabel; }
+    ui::Label* timeLabel() const { return m_timeLabel; }
+    ui::Label* descriptionLabel() const { return m_descriptionLabel; }
+    QWidget* separatorView() const { return m_separator; }
+    QString iconName() const { return m_iconName; }
+    const std::optional<TRVMessageItemOutputUIData>& data() const { return m_data; }
+
+    void updateWithData(const TRVMessageItemOutputUIData& message, int countryCode);
+    void setRead(bool read);
+    void setContentHeight(int height);
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::optional<TRVMessageItemOutputUIData> m_data;
+    int m_countryCode = 0;
+    int m_contentHeight = 0;
+    QString m_iconName;
+    ui::ImageView* m_imageView = nullptr;
+    ui::Label* m_titleLabel = nullptr;
+    ui::Label* m_timeLabel = nullptr;
+    ui::Label* m_descriptionLabel = nullptr;
+    QWidget* m_separator = nullptr;
+};

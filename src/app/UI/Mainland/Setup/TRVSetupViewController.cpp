@@ -1,0 +1,297 @@
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/TRVOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "Shell/AppDelegate.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/Setup/TRVAboutViewController.h"
+#include "UI/Mainland/Setup/TRVNotificationSettingViewController.h"
+#include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
+#include "UI/Mainland/Setup/TRVSetupRules.h"
+#include "UI/Mainland/Setup/TRVSuggestViewController.h"
+
+#include "UrlOpener.h"
+#include "controllers/Window.h"
+#include "controls/ActivityIndicator.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/Switch.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "overlays/AlertView.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+
+#include <QEvent>
+
+namespace {
+
+enum Row { Region, Notification, EOrder, Version, Feedback, Rate, Guide, About };
+
+Row rowAt(const ui::IndexPath& path)
+{
+    static const QList<QList<Row>> kRows{{Region}, {Notification, EOrder, Version}, {Feedback, Rate, Guide, About}};
+    return kRows.value(path.section).value(path.row, About);
+}
+
+} // namespace
+
+TRVSetupViewController::TRVSetupViewController(QObject* parent)
+    : TRVBaseViewController(parent)
+{
+}
+
+TRVSetupViewController::~TRVSetupViewController()
+{
+    resignDataControllerListener();
+    if (m_guidPagesVC)
+        delete m_guidPagesVC;
+}
+
+void TRVSetupViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("设置"));
+    m_isCanCheck = true;
+    QWidget* root = view();
+    m_activityView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, root);
+    m_activityView->hide();
+
+    m_eOrderSwitch = new ui::Switch(root);
+    m_eOrderSwitch->setObjectName(QStringLiteral("eOrderSwitch"));
+    m_eOrderSwitch->setOn(DCManager().eOrderStatus() == 0);
+    m_eOrderSwitch->hide();
+    connect(m_eOrderSwitch, &ui::Switch::valueChanged, this, &TRVSetupViewController::resetEOrderStatus);
+
+    m_eOrderInfoBtn = new ui::Button(ui::Button::Type::Custom, root);
+    m_eOrderInfoBtn->setObjectName(QStringLiteral("eOrderInfoBtn"));
+    m_eOrderInfoBtn->setTitle(QStringLiteral("i"));
+    m_eOrderInfoBtn->setFont(ui::Font::boldSystem(11));
+    m_eOrderInfoBtn->setTitleColor(QColor(0, 122, 255));
+    m_eOrderInfoBtn->setBorder(1, QColor(0, 122, 255));
+    m_eOrderInfoBtn->setCornerRadius(7);
+    m_eOrderInfoBtn->hide();
+    connect(m_eOrderInfoBtn, &ui::Button::clicked, this, &TRVSetupViewController::popupEOrderInfoPage);
+
+    m_newVersionIV = new ui::ImageView(ui::Image::named(QStringLiteral("setting_new_version.png")), root);
+    m_newVersionIV->setObjectName(QStringLiteral("newVersionIV"));
+    m_newVersionIV->hide();
+
+    m_popupExplainVC = new PopupExplainViewController(this);
+    m_popupExplainVC->setDelegate(this);
+
+    m_settingItemTV = new ui::TableView(ui::TableView::Style::Grouped, root);
+    m_settingItemTV->setObjectName(QStringLiteral("settingItemTV"));
+    m_settingItemTV->setDataSource(this);
+    m_settingItemTV->setDelegate(this);
+    m_settingItemTV->setGeometry(root->rect());
+    registDataControllerListener();
+}
+
+bool TRVSetupViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_settingItemTV)
+        m_settingItemTV->setGeometry(view()->rect());
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+void TRVSetupViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    m_settingItemTV->reloadData();
+}
+
+int TRVSetupViewController::numberOfSections(ui::TableView* table)
+{
+    Q_UNUSED(table);
+    return 3;
+}
+
+int TRVSetupViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    return section == 0 ? 1 : section == 1 ? 3 : 4;
+}
+
+int TRVSetupViewController::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    return section == 0 ? 20 : 0;
+}
+
+ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    // Built anew each time: the switch, button and picture move to the cell that shows them.
+    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Value1, QStringLiteral("CellIdentifier"));
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    cell->textLabel()->setFont(ui::Font::system(17));
+    cell->detailTextLabel()->setFont(ui::Font::system(17));
+    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+    switch (rowAt(path)) {
+    case Region:
+        cell->textLabel()->setText(TRVLocalizedString("设置区域"));
+        if (const auto name = TRVSetupRules::countryName(DCManager().countryCode()))
+            m_countryName = *name;
+        cell->detailTextLabel()->setText(m_countryName);
+        cell->detailTextLabel()->setTextColor(Qt::red);
+        break;
+    case Notification:
+        cell->textLabel()->setText(TRVLocalizedString("消息通知"));
+        break;
+    case EOrder:
+        cell->textLabel()->setText(TRVLocalizedString("使用电子运单"));
+        cell->setAccessoryView(m_eOrderSwitch);
+        m_eOrderSwitch->show();
+        m_eOrderInfoBtn->setParent(cell->contentView());
+        m_eOrderInfoBtn->setGeometry(125, 15, 14, 14);
+        m_eOrderInfoBtn->show();
+        m_eOrderInfoBtn->raise();
+        break;
+    case Version: {
+        cell->textLabel()->setText(TRVLocalizedString("检测版本更新"));
+        const auto state = TRVSetupRules::versionState(
+            TRVDeviceInfo::clientVersion(),
+            m_responseData ? m_responseData->currentVersion() : std::optional<QString>());
+        if (state == TRVSetupRules::VersionState::Newer) {
+            m_newVersionIV->setParent(cell->contentView());
+            m_newVersionIV->setGeometry(230, 10, 50, 25);
+            m_newVersionIV->show();
+        } else if (state == TRVSetupRules::VersionState::Latest) {
+            cell->detailTextLabel()->setText(TRVLocalizedString("目前已是最新版本"));
+            cell->detailTextLabel()->setTextColor(QColor(0, 122, 255));
+        }
+        break;
+    }
+    case Feedback:
+        cell->textLabel()->setText(TRVLocalizedString("意见反馈"));
+        break;
+    case Rate:
+        cell->textLabel()->setText(TRVLocalizedString("亲，给个好评"));
+        break;
+    case Guide:
+        cell->textLabel()->setText(TRVLocalizedString("新功能介绍"));
+        break;
+    case About:
+        cell->textLabel()->setText(TRVLocalizedString("关于途讯宝"));
+        break;
+    }
+    return cell;
+}
+
+void TRVSetupViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    switch (rowAt(path)) {
+    case Region:
+        TRVPageUtility::pushViewController(new TRVSettingRegionViewController, this, true);
+        break;
+    case Notification:
+        TRVPageUtility::pushViewController(new TRVNotificationSettingViewController, this, true);
+        break;
+    case Feedback:
+        TRVPageUtility::pushViewController(new TRVSuggestViewController, this, true);
+        break;
+    case About:
+        TRVPageUtility::pushViewController(new TRVAboutViewController, this, true);
+        break;
+    case Rate: {
+        const QUrl store(DCManager().itunesAppStoreURL());
+        if (platform::UrlOpener::canOpenURL(store))
+            platform::UrlOpener::openURL(store);
+        break;
+    }
+    case Guide:
+        replayGuidePages();
+        break;
+    case Version:
+        checkVersion(table->cellForRow(path));
+        break;
+    case EOrder:
+        break;
+    }
+}
+
+void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
+{
+    if (!m_isCanCheck)
+        return;
+    m_isCanCheck = false;
+    m_versionCheckCell = cell;
+    if (cell) {
+        cell->setAccessoryView(m_activityView);
+        m_activityView->show();
+        m_activityView->startAnimating();
+    }
+    DCManager().checkVersion();
+}
+
+void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
+{
+    const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
+    // The shell checks the version at start-up too: only the check this screen started is its own.
+    if (!answer || !isViewLoaded() || m_isCanCheck)
+        return;
+    m_isCanCheck = true;
+    m_activityView->stopAnimating();
+    if (m_versionCheckCell && m_versionCheckCell->accessoryView() == m_activityView) {
+        m_activityView->setParent(view());
+        m_activityView->hide();
+        m_versionCheckCell->setAccessoryView(nullptr);
+    }
+    if (answer->status() != QLatin1String("1")) {
+        (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))
+            ->show();
+        return;
+    }
+    m_responseData = *answer;
+    const auto state = TRVSetupRules::versionState(TRVDeviceInfo::clientVersion(), answer->currentVersion());
+    // A newer version is offered by the main tab controller, which hears the same answer.
+    if (TRVSetupRules::saysLatest(state))
+        (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("目前已是最新版本"),
+                           TRVLocalizedString("确定")))
+            ->show();
+    // The picture and the switch live in the cells; take them back before the cells go.
+    m_newVersionIV->setParent(view());
+    m_newVersionIV->hide();
+    m_settingItemTV->reloadData();
+}
+
+void TRVSetupViewController::resetEOrderStatus() { DCManager().setEOrderStatus(m_eOrderSwitch->isOn() ? 0 : 1); }
+
+void TRVSetupViewController::popupEOrderInfoPage() { presentPopup(m_popupExplainVC, ui::PopupAnimation::Fade); }
+
+void TRVSetupViewController::cancelButtonClicked(PopupExplainViewController* popup)
+{
+    Q_UNUSED(popup);
+    dismissPopup(ui::PopupAnimation::Fade);
+}
+
+void TRVSetupViewController::replayGuidePages()
+{
+    AppDelegate* app = AppDelegate::shared();
+    ui::Window* window = app ? app->window() : ui::Window::keyWindow();
+    if (!window || m_guidPagesVC)
+        return;
+    m_guidPagesVC = new TRVGuidePagesViewController;
+    m_guidPagesVC->setDelegate(this);
+    QWidget* guide = m_guidPagesVC->view();
+    guide->setParent(window);
+    guide->setGeometry(window->rect());
+    guide->show();
+    guide->raise();
+}
+
+void TRVSetupViewController::guidePagesLastPagePress(TRVGuidePagesViewController* guidePages)
+{
+    if (!guidePages)
+        return;
+    // The first-start flag stays as it is: this is only a replay.
+    guidePages->view()->hide();
+    guidePages->view()->setParent(nullptr);
+    if (guidePages == m_guidPagesVC)
+        m_guidPagesVC = nullptr;
+    guidePages->deleteLater();
+}

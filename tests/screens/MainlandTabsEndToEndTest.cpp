@@ -1,0 +1,347 @@
+// The five mainland tabs from the application's start against the stand-in
+// server: a guest sees no blank tab; the seeded member reads and opens a
+// message, checks in, reads points and coupons, changes a notification
+// setting, sends feedback and looks at about, the version check and the guide
+// pages. Every tab and screen is rendered to PNG.
+#include "ScreenTestSupport.h"
+
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Shell/AppDelegate.h"
+#include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVTabbarBadgeView.h"
+#include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Mainland/Explorer/TRVExplorerViewController.h"
+#include "UI/Mainland/Explorer/TRVSignInViewController.h"
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
+#include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreViewController.h"
+#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
+#include "UI/Mainland/Notification/TRVNotificationCell.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
+#include "UI/Mainland/Notification/TRVNotifyLoginViewController.h"
+#include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
+#include "UI/Mainland/Setup/TRVAboutViewController.h"
+#include "UI/Mainland/Setup/TRVNotificationSettingViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
+#include "UI/Mainland/Setup/TRVSuggestViewController.h"
+
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "controls/Switch.h"
+#include "overlays/ChoiceView.h"
+#include "server/DevServer.h"
+#include "store/Store.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "testing/Snapshot.h"
+#include "text/TextView.h"
+
+namespace {
+
+class MainlandTabsEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        delegate.reset();
+        ui::user::settle();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    void waitIdle()
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        EXPECT_TRUE(testing_support::waitUntil([&queue] {
+            ui::user::settle();
+            return queue.activeOperationCount() == 0;
+        }));
+        advance(TRVPageUtility::DelayMs);
+    }
+    void snapshot(const QString& name)
+    {
+        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/") + name);
+    }
+    TRVTabbarViewController* tabs() const { return delegate->viewController()->tabbarViewController(); }
+    void selectTab(int index)
+    {
+        ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons().value(index))) << "tab " << index;
+        waitIdle();
+    }
+    ui::NavigationController* stack() const
+    {
+        return qobject_cast<ui::NavigationController*>(tabs()->selectedViewController());
+    }
+    ui::ViewController* top() const { return stack()->topViewController(); }
+    template <class S> S* root() const { return qobject_cast<S*>(stack()->viewControllers().first()); }
+    void goBack()
+    {
+        ui::BarButtonItem* back = top()->navigationItem()->leftItem();
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(ui::user::tap(back->view()));
+        waitIdle();
+    }
+    static QStringList cellTexts(ui::TableView* table, int section = 0)
+    {
+        QStringList texts;
+        for (int row = 0; row < table->numberOfRows(section); ++row)
+            if (ui::TableViewCell* cell = table->cellForRow({section, row}))
+                texts << cell->textLabel()->text();
+        return texts;
+    }
+    QList<QVariantMap> rows(const QString& sql)
+    {
+        return server->store().select(sql).value_or(QList<QVariantMap>());
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    TRVNotificationProcessor router;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+} // namespace
+
+TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
+{
+    TRVPersistentManager::getInstance().setM_countryCode(0);
+    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+    delegate = std::make_unique<AppDelegate>();
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+    advance(MainViewController::WelcomeImageMs);
+    waitIdle();
+    ASSERT_EQ(tabs()->numberOfViewControllers(), 5);
+
+    // A guest: no tab is blank.
+    selectTab(1);
+    ASSERT_TRUE(root<TRVNotifyLoginViewController>()) << "the login invitation in the message tab";
+    snapshot(QStringLiteral("tabs-e2e-01-guest-messages.png"));
+    selectTab(2);
+    auto* explorer = root<TRVExplorerViewController>();
+    ASSERT_TRUE(explorer);
+    EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("点此登录查看您的积分信息"));
+    snapshot(QStringLiteral("tabs-e2e-02-guest-discover.png"));
+    selectTab(3);
+    auto* member = root<TRVMyLanxViewController>();
+    ASSERT_TRUE(member);
+    ASSERT_TRUE(qobject_cast<TRVMyLanxLoginCell*>(member->tableview()->cellForRow({0, 0})));
+    auto* guestScore = qobject_cast<TRVMyLanxScoreCell*>(member->tableview()->cellForRow({0, 1}));
+    ASSERT_TRUE(guestScore);
+    EXPECT_FALSE(guestScore->scoreNumberLabel()->isVisible()) << "a guest sees no figures";
+    snapshot(QStringLiteral("tabs-e2e-03-guest-member.png"));
+    selectTab(4);
+    auto* setup = root<TRVSetupViewController>();
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(cellTexts(setup->settingItemTV(), 2),
+              (QStringList{QStringLiteral("意见反馈"), QStringLiteral("亲，给个好评"), QStringLiteral("新功能介绍"),
+                           QStringLiteral("关于途讯宝")}));
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), QStringLiteral("中国大陆"));
+    snapshot(QStringLiteral("tabs-e2e-04-guest-settings.png"));
+
+    // The login screen is another screen's work: the member logs in through the facade.
+    TRVLoginInputUIData login;
+    login.setUsername(QStringLiteral("13800138000"));
+    login.setPassword(QStringLiteral("trelvo1"));
+    facade.facade.loginWithData(&login);
+    waitIdle();
+    ASSERT_TRUE(facade.facade.isLogin());
+    for (const QString& button : {QStringLiteral("取消"), QStringLiteral("取消")})
+        if (!ui::user::choicesOnScreen().isEmpty())
+            ui::user::pressChoiceButton(button);
+
+    // Messages: the first page of twelve, unread ones on the badge; a delivered message opens its waybill.
+    selectTab(1);
+    auto* messages = root<TRVNotificationViewController>();
+    ASSERT_TRUE(messages) << "the message centre replaces the invitation";
+    waitIdle();
+    ASSERT_EQ(messages->messages(0).size(), TRVNotificationViewController::PageSize);
+    EXPECT_GT(messages->unreadCount(), 0);
+    EXPECT_EQ(tabs()->tabBarBadgeViews().value(1)->badgeValue(), messages->unreadCount());
+    snapshot(QStringLiteral("tabs-e2e-05-messages.png"));
+    ui::TableView* list = messages->tableView();
+    // Pulled up from the middle of the list (the clear button at its end acts on touch-down).
+    for (int pull = 0; pull < 3; ++pull) {
+        ASSERT_TRUE(ui::user::drag(list, QPoint(160, list->height() * 2 / 3), QPoint(160, 10)));
+        waitIdle();
+    }
+    ASSERT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    EXPECT_EQ(messages->messages(0).size(), 12) << "the second page follows the first";
+    const int unread = messages->unreadCount();
+    list->scrollToRow({0, 0}, ui::TableView::ScrollPosition::Top);
+    ui::user::settle();
+    const auto delivered = messages->messages(0).value(1);
+    ASSERT_EQ(delivered.messageType(), QStringLiteral("80"));
+    ASSERT_EQ(delivered.isRead(), QStringLiteral("0"));
+    ASSERT_TRUE(list->cellForRow({0, 1}));
+    ASSERT_TRUE(ui::user::tap(list->cellForRow({0, 1})));
+    EXPECT_EQ(messages->unreadCount(), unread - 1);
+    EXPECT_EQ(tabs()->tabBarBadgeViews().value(1)->badgeValue(), unread - 1);
+    waitIdle();
+    auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(top());
+    ASSERT_TRUE(detail) << "a delivered message opens its waybill";
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678904"));
+    snapshot(QStringLiteral("tabs-e2e-06-message-waybill.png"));
+    goBack();
+    EXPECT_EQ(messages->messages(0).value(1).isRead(), QStringLiteral("1"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE isRead = 1")).size(), 1)
+        << "the read mark reached the server";
+    ASSERT_TRUE(ui::user::tap(messages->segmentedControl(), messages->segmentedControl()->segmentRect(1).center()));
+    waitIdle();
+    ASSERT_EQ(messages->messages(1).size(), 2);
+    snapshot(QStringLiteral("tabs-e2e-07-other-messages.png"));
+    // One message swiped away, then the list cleared; the server keeps both.
+    const QString swiped = messages->messages(1).first().messageID().value_or(QString());
+    ASSERT_TRUE(ui::user::swipe(list->cellForRow({0, 0}), -120));
+    ASSERT_TRUE(ui::user::tap(list->deleteConfirmationButton()));
+    waitIdle();
+    ASSERT_EQ(messages->messages(1).size(), 1);
+    EXPECT_NE(messages->messages(1).first().messageID(), swiped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 1);
+    ASSERT_TRUE(ui::user::tap(messages->clearButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    waitIdle();
+    EXPECT_TRUE(messages->messages(1).isEmpty());
+    EXPECT_FALSE(messages->backgroudView()->isVisible()) << "clearing shows an empty table, not the empty view";
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 2);
+    EXPECT_EQ(messages->messages(0).size(), 12) << "the shipment messages stay";
+
+    // Discover: the check-in tile tells today's points; the check-in earns them.
+    selectTab(2);
+    EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("今日签到送5分"));
+    snapshot(QStringLiteral("tabs-e2e-08-discover.png"));
+    ASSERT_TRUE(ui::user::tap(explorer->explorerCV()->cellForItem({0, 1})));
+    waitIdle();
+    auto* signIn = qobject_cast<TRVSignInViewController*>(top());
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->signInLbl()->text(), QStringLiteral("我要签到"));
+    EXPECT_EQ(signIn->integralLbl()->text(), QStringLiteral("120"));
+    ASSERT_TRUE(ui::user::tap(signIn->signInBtn()));
+    waitIdle();
+    EXPECT_EQ(signIn->integralLbl()->text(), QStringLiteral("125"));
+    EXPECT_FALSE(signIn->signInBtn()->isEnabled()) << "one check-in a day";
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_checkin")).size(), 1);
+    snapshot(QStringLiteral("tabs-e2e-09-checked-in.png"));
+    goBack();
+    EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("明日签到送10分"));
+
+    // The member tab: name, points and coupons; the points history and the coupons.
+    selectTab(3);
+    auto* name = qobject_cast<TRVMyLanxUserInfoCell*>(member->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->usernameLabel()->text().isEmpty());
+    auto* score = qobject_cast<TRVMyLanxScoreCell*>(member->tableview()->cellForRow({0, 1}));
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->scoreNumberLabel()->text(), QStringLiteral("125"));
+    EXPECT_EQ(score->discountNumberLabel()->text(), QStringLiteral("2张"));
+    snapshot(QStringLiteral("tabs-e2e-10-member.png"));
+    ASSERT_TRUE(ui::user::tap(score->scoreButton()));
+    waitIdle();
+    auto* points = qobject_cast<TRVMyLanxScoreViewController*>(top());
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->availableScoreNumLabel()->text(), QStringLiteral("125"));
+    EXPECT_EQ(points->history().size(), 1);
+    snapshot(QStringLiteral("tabs-e2e-11-points.png"));
+    goBack();
+    score = qobject_cast<TRVMyLanxScoreCell*>(member->tableview()->cellForRow({0, 1}));
+    ASSERT_TRUE(ui::user::tap(score->discountButton()));
+    waitIdle();
+    auto* coupons = qobject_cast<TRVMyLanxDiscountViewController*>(top());
+    ASSERT_TRUE(coupons);
+    ASSERT_EQ(coupons->couponsListArray().size(), 1);
+    EXPECT_EQ(coupons->couponsListArray().first().couponID(), QStringLiteral("CP20261201"));
+    snapshot(QStringLiteral("tabs-e2e-12-coupons.png"));
+    ASSERT_TRUE(ui::user::tap(coupons->discountTypeControl(), coupons->discountTypeControl()->segmentRect(2).center()));
+    waitIdle();
+    EXPECT_EQ(coupons->requestedStatus(), 3) << "expired is asked as 3; the facade makes it the server's code";
+    ASSERT_EQ(coupons->couponsListArray().size(), 1);
+    EXPECT_NE(coupons->couponsListArray().first().couponID(), QStringLiteral("CP20261201"));
+    snapshot(QStringLiteral("tabs-e2e-13-expired-coupons.png"));
+    goBack();
+
+    // Settings: sound off, do-not-disturb "never", feedback, about, the version check, the guide pages.
+    selectTab(4);
+    snapshot(QStringLiteral("tabs-e2e-14-settings.png"));
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 0})));
+    waitIdle();
+    auto* notifications = qobject_cast<TRVNotificationSettingViewController*>(top());
+    ASSERT_TRUE(notifications);
+    EXPECT_TRUE(notifications->soundSwitch()->isOn());
+    ASSERT_TRUE(ui::user::tap(notifications->soundSwitch()));
+    EXPECT_EQ(facade.facade.soundStatus(), 1);
+    EXPECT_EQ(kits.push.registeredNotificationTypes(), 0) << "sound off stops the remote notifications";
+    ASSERT_TRUE(ui::user::tap(notifications->notificationTV()->cellForRow({0, 0})));
+    waitIdle();
+    auto* quiet = qobject_cast<TRVNotificationDetailViewController*>(top());
+    ASSERT_TRUE(quiet);
+    ASSERT_TRUE(ui::user::tap(quiet->detailTV()->cellForRow({0, 2})));
+    EXPECT_EQ(facade.facade.notificationType(), 2);
+    EXPECT_EQ(quiet->detailTV()->cellForRow({0, 2})->accessoryType(), ui::TableViewCell::Accessory::Checkmark);
+    snapshot(QStringLiteral("tabs-e2e-15-do-not-disturb.png"));
+    goBack();
+    snapshot(QStringLiteral("tabs-e2e-16-notification-settings.png"));
+    goBack();
+
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 0})));
+    waitIdle();
+    auto* feedback = qobject_cast<TRVSuggestViewController*>(top());
+    ASSERT_TRUE(feedback);
+    ASSERT_TRUE(ui::user::tap(feedback->suggestTV()));
+    ui::user::type(feedback->suggestTV(), QStringLiteral("签到很方便"));
+    ASSERT_TRUE(ui::user::tap(feedback->typeRow()));
+    ASSERT_TRUE(ui::user::tap(feedback->suggestTypeTV()->cellForRow({0, 3})));
+    EXPECT_EQ(feedback->typeLbl()->text(), QStringLiteral("自助工具"));
+    snapshot(QStringLiteral("tabs-e2e-17-feedback.png"));
+    ASSERT_TRUE(ui::user::tap(feedback->submitButton()));
+    waitIdle();
+    const QList<QVariantMap> advice = rows(QStringLiteral("SELECT * FROM advice"));
+    ASSERT_EQ(advice.size(), 1);
+    EXPECT_EQ(advice.first().value(QStringLiteral("context")).toString(), QStringLiteral("签到很方便"));
+    EXPECT_EQ(advice.first().value(QStringLiteral("type")).toString(), QStringLiteral("4"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    waitIdle();
+    EXPECT_EQ(top(), setup) << "the form closes after its answer";
+
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 3})));
+    waitIdle();
+    auto* about = qobject_cast<TRVAboutViewController*>(top());
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->verLbl()->text().startsWith(QStringLiteral("版本号：v")));
+    snapshot(QStringLiteral("tabs-e2e-18-about.png"));
+    goBack();
+
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    waitIdle();
+    snapshot(QStringLiteral("tabs-e2e-19-version-check.png"));
+    while (!ui::user::choicesOnScreen().isEmpty())
+        ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
+    EXPECT_TRUE(setup->isCanCheck());
+
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 2})));
+    ui::user::settle();
+    ASSERT_TRUE(setup->guidPagesVC());
+    EXPECT_TRUE(setup->guidPagesVC()->view()->isVisible());
+    snapshot(QStringLiteral("tabs-e2e-20-guide-replay.png"));
+}

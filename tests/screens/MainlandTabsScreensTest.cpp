@@ -1,0 +1,160 @@
+// Screens of the mainland tabs driven as a user drives them, with the faults
+// they must not have: a feedback text is never thrown away by a re-focus and
+// an untouched prompt is never sent; a waybill's route goes only to the
+// screen that shows that waybill; the settings switches store what they show.
+#include "ScreenTestSupport.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
+#include "UI/Mainland/Setup/TRVSuggestRules.h"
+#include "UI/Mainland/Setup/TRVSuggestViewController.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/Switch.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "text/TextView.h"
+
+namespace {
+
+class MainlandTabsScreensTest : public ScreenTest
+{
+protected:
+    template <class S> S* show(S* screen)
+    {
+        window->setRootViewController(TRVNavigationController::withStandardBar(screen));
+        ui::user::settle();
+        return screen;
+    }
+};
+
+TRVWaybillRouteDetailOutputUIData routeOf(const QString& waybill, const QString& latest)
+{
+    TRVWaybillRouteDetailOutputUIData answer;
+    answer.setStatus(QStringLiteral("1"));
+    answer.setWaybillID(waybill);
+    TRVWaybillRouteItemOutputUIData step;
+    step.setRouteMsg(latest);
+    step.setScanDateTime(QStringLiteral("2026-12-11 09:05:00"));
+    answer.setRouter({step});
+    return answer;
+}
+
+} // namespace
+
+TEST_F(MainlandTabsScreensTest, WhatWasWrittenSurvivesARefocusAndTheUntouchedPromptIsNotSent)
+{
+    auto* form = show(new TRVSuggestViewController);
+    ui::TextView* text = form->suggestTV();
+    EXPECT_EQ(text->text(), TRVSuggestRules::prompt());
+    EXPECT_TRUE(form->isPromptShown());
+
+    ASSERT_TRUE(ui::user::tap(text));
+    EXPECT_EQ(text->text(), QString()) << "the prompt gives way";
+    ui::user::type(text, QStringLiteral("快递员很准时"));
+    ASSERT_TRUE(ui::user::tap(form->nameTF()));
+    ui::user::type(form->nameTF(), QStringLiteral("王"));
+    ASSERT_TRUE(ui::user::tap(text));
+    EXPECT_EQ(text->text(), QStringLiteral("快递员很准时")) << "a second tap keeps what was written";
+    EXPECT_EQ(form->descriptLbl()->text(), TRVSuggestRules::remainingText(300 - 6));
+
+    ASSERT_TRUE(ui::user::tap(form->submitButton()));
+    EXPECT_EQ(form->inputUIData().context(), QStringLiteral("快递员很准时"));
+    EXPECT_EQ(form->inputUIData().name(), QStringLiteral("王"));
+    EXPECT_EQ(form->inputUIData().type(), QStringLiteral("10")) << "untouched, the type is 其他";
+
+    auto* untouched = show(new TRVSuggestViewController);
+    ASSERT_TRUE(ui::user::tap(untouched->submitButton()));
+    EXPECT_EQ(untouched->inputUIData().context(), QString()) << "the prompt is no feedback";
+}
+
+TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)
+{
+    // Two detail screens, as two tabs can hold them, both waiting for their route.
+    auto* first = new TRVSearchWaybillDetailViewController(QStringLiteral("612345678901"));
+    auto* second = new TRVSearchWaybillDetailViewController(QStringLiteral("612345678902"));
+    std::unique_ptr<ui::ViewController> keepFirst(first), keepSecond(second);
+    first->view();
+    second->view();
+    first->searchWaybill();
+    second->searchWaybill();
+
+    // Every listener hears every answer.
+    const auto answer = routeOf(QStringLiteral("612345678902"), QStringLiteral("已签收"));
+    first->TRVDataController_SearchWaybillDetailDidFinished(&answer);
+    second->TRVDataController_SearchWaybillDetailDidFinished(&answer);
+    EXPECT_TRUE(first->routeArray().isEmpty()) << "another waybill's route";
+    EXPECT_EQ(first->waybillNumLabel()->text(), QString());
+    ASSERT_EQ(second->routeArray().size(), 1);
+    EXPECT_EQ(second->waybillNumLabel()->text(), QStringLiteral("612345678902"));
+
+    // An answer nobody asked for again changes nothing.
+    const auto late = routeOf(QStringLiteral("612345678902"), QStringLiteral("派送中"));
+    second->TRVDataController_SearchWaybillDetailDidFinished(&late);
+    EXPECT_EQ(second->routeArray().first().routeMsg(), QStringLiteral("已签收"));
+
+    const auto own = routeOf(QStringLiteral("612345678901"), QStringLiteral("运输中"));
+    first->TRVDataController_SearchWaybillDetailDidFinished(&own);
+    ASSERT_EQ(first->routeArray().size(), 1);
+    EXPECT_EQ(first->routeArray().first().routeMsg(), QStringLiteral("运输中"));
+}
+
+TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchStoresItsStateAndTheGuideReplayLeavesByItsButton)
+{
+    facade.facade.setEOrderStatus(0);
+    auto* setup = show(new TRVSetupViewController);
+    EXPECT_TRUE(setup->eOrderSwitch()->isOn());
+    ASSERT_TRUE(ui::user::tap(setup->eOrderSwitch()));
+    EXPECT_EQ(facade.facade.eOrderStatus(), 1) << "off is stored as 1";
+    auto* again = show(new TRVSetupViewController);
+    EXPECT_FALSE(again->eOrderSwitch()->isOn());
+
+    ASSERT_TRUE(ui::user::tap(again->settingItemTV()->cellForRow({2, 2})));
+    ui::user::settle();
+    TRVGuidePagesViewController* guide = again->guidPagesVC();
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(guide->view()->isVisible());
+    const bool firstStart = TRVPersistentManager::getInstance().m_isFirstStartUp();
+    again->guidePagesLastPagePress(guide);
+    ui::user::settle();
+    EXPECT_FALSE(again->guidPagesVC()) << "the replayed pages are taken away";
+    EXPECT_EQ(TRVPersistentManager::getInstance().m_isFirstStartUp(), firstStart) << "a replay is not a first start";
+}
+
+TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredThere)
+{
+    auto* setup = show(new TRVSetupViewController);
+    TRVCheckVersionOutputUIData answer;
+    answer.setStatus(QStringLiteral("1"));
+    answer.setCurrentVersion(TRVDeviceInfo::clientVersion());
+    // The shell's start-up check is heard by every listener.
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no alert for a check the screen did not start";
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({1, 2})->detailTextLabel()->text(), QString());
+
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    EXPECT_FALSE(setup->isCanCheck());
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2}))) << "a second tap sends nothing more";
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(setup->isCanCheck());
+    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定"))) << "目前已是最新版本";
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({1, 2})->detailTextLabel()->text(), QStringLiteral("目前已是最新版本"));
+
+    // A newer version on the server: by number, 2.10 is newer than 2.9.
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    const QString installed = TRVDeviceInfo::clientVersion();
+    answer.setCurrentVersion(installed + QStringLiteral(".10"));
+    setup->TRVDataController_CheckVersionDidFinished(&answer);
+    ui::user::settle();
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "the shell offers the update, not this screen";
+    EXPECT_TRUE(setup->newVersionIV()->isVisible());
+}
