@@ -159,9 +159,15 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     }))
         << "the server's banners";
     EXPECT_TRUE(home->isBannerTurning());
-    auto* firstBanner = home->bannerScrollView()->contentView()->findChild<ui::ImageView*>(QStringLiteral("banner0"));
-    ASSERT_NE(firstBanner, nullptr);
-    EXPECT_TRUE(testing_support::waitUntil([firstBanner] { return firstBanner->image().size() == QSize(640, 300); }))
+    // Looked up afresh each time: a later advertisement answer (the home asks
+    // again when it reappears) builds the banner's pages anew.
+    const auto firstBannerPicture = [home] {
+        const auto* banner =
+            home->bannerScrollView()->contentView()->findChild<ui::ImageView*>(QStringLiteral("banner0"));
+        return banner ? banner->image().size() : QSize();
+    };
+    ASSERT_TRUE(home->bannerScrollView()->contentView()->findChild<ui::ImageView*>(QStringLiteral("banner0")));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return firstBannerPicture() == QSize(640, 300); }))
         << "the banner's picture from the server";
     platform::NotificationCenter::defaultCenter().post(
         TRVMapHelper::userLocationNotification(),

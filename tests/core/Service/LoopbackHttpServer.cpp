@@ -46,9 +46,17 @@ void LoopbackHttpServer::releaseOneOpenRequest()
     }
 }
 
+void LoopbackHttpServer::dropConnections()
+{
+    const QList<QTcpSocket*> sockets = m_server.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets)
+        socket->disconnectFromHost();
+}
+
 void LoopbackHttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        ++m_connectionCount;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
@@ -87,12 +95,14 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Received& request)
     const Answer answer = m_answers.value(path, Answer{Behaviour::Reply, 404, "not found"});
     const auto head = [&](qsizetype length) -> QByteArray {
         return "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\nContent-Type: " + answer.contentType
-            + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+            + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: "
+            + (answer.keepAlive ? "keep-alive" : "close") + "\r\n\r\n";
     };
     switch (answer.behaviour) {
     case Behaviour::Reply:
         socket->write(head(answer.body.size()) + answer.body);
-        socket->disconnectFromHost();
+        if (!answer.keepAlive)
+            socket->disconnectFromHost();
         break;
     case Behaviour::Silent:
         m_open.append(socket);

@@ -37,6 +37,7 @@ public:
         QByteArray contentType = "text/plain";
         int chunkCount = 0;    // Chunks: the body is sent in this many parts...
         int chunkGapMs = 0;    // ...this far apart
+        bool keepAlive = false; // Reply: the connection stays open for the next request
     };
 
     LoopbackHttpServer();
@@ -49,10 +50,14 @@ public:
     void reply(const QString& path, const QByteArray& body, int status = 200) { answer(path, {Behaviour::Reply, status, body}); }
 
     const QList<Received>& received() const { return m_received; }
+    // Connections accepted so far.
+    int connectionCount() const { return m_connectionCount; }
     // Connections that sent a request and have not been answered or closed.
     int openRequestCount() const;
     // Answers the oldest unanswered request with an empty 200 reply.
     void releaseOneOpenRequest();
+    // Hangs up every connection, the idle kept-alive ones included.
+    void dropConnections();
 
 private:
     void onNewConnection();
@@ -65,4 +70,5 @@ private:
     QList<Received> m_received;
     QMap<QTcpSocket*, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_open;
+    int m_connectionCount = 0;
 };

@@ -44,3 +44,42 @@ TEST(TRVHttpQueue, WithTwoProcessorsFourRequestsRunAtOnceAndTheFifthWaits)
         server.releaseOneOpenRequest();
     ASSERT_TRUE(testing_support::waitUntil([&] { return target.heard.size() == 5; }));
 }
+
+// A worker keeps its connection to the server between requests (no new
+// connection, on the real server no new handshake, per request), and a
+// connection the server has hung up meanwhile costs no answer.
+TEST(TRVHttpQueue, AWorkerReusesItsConnectionForConsecutiveRequests)
+{
+    struct Case
+    {
+        const char* name;
+        bool keepAlive;
+        bool dropBetween; // the server hangs up idle connections after each answer
+        int connections;  // for three requests
+    };
+    for (const Case c : {Case{"kept alive", true, false, 1}, Case{"closed by the server", false, false, 3},
+                         Case{"hung up while idle", true, true, 3}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer answer;
+        answer.body = "{}";
+        answer.keepAlive = c.keepAlive;
+        server.answer(QStringLiteral("/appTrv"), answer);
+        ServerRootGuard root(server.url());
+        RecordingRequestTarget target;
+        TRVHttpQueue queue(1);
+        queue.setMaxConcurrentOperationCount(1);
+        for (int i = 0; i < 3; ++i) {
+            queue.addOperation(std::make_unique<TRVHttpTrackShipmentRequest>(&target, QString(), QString::number(i)));
+            ASSERT_TRUE(testing_support::waitUntil([&] { return target.heard.size() == static_cast<size_t>(i + 1); }));
+            EXPECT_FALSE(target.heard.back().error.isError()) << target.heard.back().error.description().toStdString();
+            if (c.dropBetween) {
+                server.dropConnections();
+                // Let the hang-up reach the worker's side before the next request.
+                testing_support::waitUntil([] { return false; }, 50);
+            }
+        }
+        EXPECT_EQ(server.received().size(), 3);
+        EXPECT_EQ(server.connectionCount(), c.connections);
+    }
+}

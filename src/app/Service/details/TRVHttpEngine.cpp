@@ -1,9 +1,13 @@
 #include "Service/details/TRVHttpEngine.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
+#include <QThreadStorage>
 #include <QTimer>
 #include <QUrl>
 
@@ -32,6 +36,43 @@ bool isErrorStatusOnly(QNetworkReply* reply)
         || (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError)
         || code == QNetworkReply::ProtocolInvalidOperationError
         || code == QNetworkReply::ProxyAuthenticationRequiredError;
+}
+
+// Takes no cookie: with a manager shared by consecutive exchanges, what one
+// answer sets must not be sent with the next request.
+class NoCookieJar final : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+// A thread's manager, deleted with the thread's storage while the thread is
+// still there to take the manager's last deferred deletions.
+struct ThreadManager
+{
+    QNetworkAccessManager* manager = nullptr;
+
+    ThreadManager() = default;
+    ThreadManager(const ThreadManager&) = delete;
+    ThreadManager& operator=(const ThreadManager&) = delete;
+    ~ThreadManager()
+    {
+        delete manager;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QThreadStorage<ThreadManager*>& threadManagers()
+{
+    static QThreadStorage<ThreadManager*> storage;
+    return storage;
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || app->thread() == QThread::currentThread();
 }
 
 } // namespace
@@ -82,6 +123,9 @@ void TRVHttpEngine::sendAndWait(RequestType type, const QString& url, const TRVH
     // end on this thread, which may be a pool thread whose loop never turns again.
     QEventLoop loop;
     TRVHttpEngine engine;
+    const bool worker = !onApplicationThread();
+    if (worker)
+        engine.setNetworkAccessManager(threadManager());
     bool done = false;
     engine.sendRequestWithURL(url, headerFields, body, type, [&](const Error& error, const QByteArray& data) {
         if (completionHandler)
@@ -91,7 +135,26 @@ void TRVHttpEngine::sendAndWait(RequestType type, const QString& url, const TRVH
     });
     while (!done)
         loop.exec();
+    // The reply went with deleteLater(); on a shared manager it would otherwise
+    // wait for the thread's next exchange.
+    engine.clear();
+    if (worker)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+QNetworkAccessManager* TRVHttpEngine::threadManager()
+{
+    QThreadStorage<ThreadManager*>& storage = threadManagers();
+    if (!storage.hasLocalData()) {
+        auto* holder = new ThreadManager;
+        holder->manager = new QNetworkAccessManager;
+        holder->manager->setCookieJar(new NoCookieJar(holder->manager));
+        storage.setLocalData(holder);
+    }
+    return storage.localData()->manager;
+}
+
+void TRVHttpEngine::setNetworkAccessManager(QNetworkAccessManager* manager) { m_sharedManager = manager; }
 
 bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields& headerFields, const QByteArray& body,
                                        RequestType type, CompletionHandler completionHandler)
@@ -116,15 +179,19 @@ bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields
     for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
 
-    if (!m_manager)
-        m_manager = new QNetworkAccessManager(this);
+    QNetworkAccessManager* manager = m_sharedManager;
+    if (!manager) {
+        if (!m_ownManager)
+            m_ownManager = new QNetworkAccessManager(this);
+        manager = m_ownManager;
+    }
     m_receivedData.clear();
     if (type == Post)
-        m_reply = m_manager->post(request, body);
+        m_reply = manager->post(request, body);
     else if (body.isEmpty())
-        m_reply = m_manager->get(request);
+        m_reply = manager->get(request);
     else
-        m_reply = m_manager->sendCustomRequest(request, QByteArrayLiteral("GET"), body);
+        m_reply = manager->sendCustomRequest(request, QByteArrayLiteral("GET"), body);
 
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &TRVHttpEngine::onResponse);
     connect(m_reply, &QNetworkReply::readyRead, this, &TRVHttpEngine::onData);

@@ -16,8 +16,9 @@ class QTimer;
 
 using TRVHeaderFields = QMap<QString, QString>;
 
-// One HTTP exchange on the calling thread's event loop, with its own network
-// access manager. The completion handler is called exactly once per send: on
+// One HTTP exchange on the calling thread's event loop. An engine makes its own
+// network access manager unless it is given one to share (a worker thread's,
+// see threadManager()). The completion handler is called exactly once per send: on
 // completion, on a transport failure, after the inactivity time-out, or at once
 // when no request could be made of the URL.
 //
@@ -51,7 +52,9 @@ public:
                                         CompletionHandler completionHandler);
 
     // Sends through a new engine and keeps this thread's event loop turning until
-    // the handler has run. For worker threads that wait for their exchange.
+    // the handler has run. For worker threads that wait for their exchange: on a
+    // thread other than the application's, the engine uses the thread's own
+    // manager, so that consecutive exchanges with one server reuse its connection.
     static void sendAndWait(RequestType type, const QString& url, const TRVHeaderFields& headerFields,
                             const QByteArray& body, const CompletionHandler& completionHandler);
 
@@ -59,6 +62,17 @@ public:
     // URL, in which case the handler has already been called with -10000.
     bool sendRequestWithURL(const QString& url, const TRVHeaderFields& headerFields, const QByteArray& body,
                             RequestType type, CompletionHandler completionHandler);
+
+    // The manager the next exchange goes through; none (the default) for one of
+    // the engine's own. A shared manager must live on this thread and outlive
+    // the exchange.
+    void setNetworkAccessManager(QNetworkAccessManager* manager);
+
+    // The calling thread's network access manager, made on first use and kept
+    // until the thread ends (it is deleted on that thread). It keeps no cookies,
+    // so one exchange's answer never rides along with another's request.
+    // Not for the application's thread, whose end comes after the application's.
+    static QNetworkAccessManager* threadManager();
 
     // Forgets the data and the handler, stops the timer and cancels the exchange.
     void clear();
@@ -79,7 +93,8 @@ private:
     void complete(const platform::Error& error, const QByteArray& data);
     void forgetReply();
 
-    QNetworkAccessManager* m_manager = nullptr;
+    QNetworkAccessManager* m_ownManager = nullptr;
+    QPointer<QNetworkAccessManager> m_sharedManager;
     QPointer<QNetworkReply> m_reply;
     QTimer* m_timer = nullptr;
     QByteArray m_receivedData;
