@@ -12,6 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Web pages are drawn by an engine loaded on demand, which can share the
+    // window's GL contexts only when this is set before the application exists.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

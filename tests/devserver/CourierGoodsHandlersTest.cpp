@@ -45,7 +45,7 @@ TEST_F(ShipmentServerTest, MarksGivenToACourierCountOnceAndCanBeTakenBack)
     EXPECT_EQ(before.value("sendFlowersSum"), "2");
     EXPECT_EQ(before.value("breakEggsSum"), "1");
     EXPECT_EQ(before.value("sendFlowers"), "0");
-    EXPECT_EQ(before.value("results").toArray().size(), 4);
+    EXPECT_EQ(before.value("results").toArray().size(), 9);
     EXPECT_EQ(tagCount(before, "T1", "empCount"), "2");
 
     struct Step
@@ -64,7 +64,7 @@ TEST_F(ShipmentServerTest, MarksGivenToACourierCountOnceAndCanBeTakenBack)
         {"the tag again, without operation", mark("3", "", "T2"), "1", "3", "1", "0"},
         {"flowers taken back", mark("1", "0"), "1", "2", "0", "0"},
         {"flowers without operation", mark("1", ""), "0", "2", "0", "0"},
-        {"an unknown tag", mark("3", "1", "T9"), "0", "2", "0", "0"},
+        {"an unknown tag", mark("3", "1", "T99"), "0", "2", "0", "0"},
         {"evaluation type 2", mark("2", "1"), "0", "2", "0", "0"},
     };
     for (const Step& s : steps) {
@@ -223,7 +223,7 @@ TEST_F(ShipmentServerTest, KeepsUploadedGoodsAndServesTheirPhotos)
                                   .value("results")[0]
                                   .toObject();
     EXPECT_EQ(order.value("imageCount"), "2");
-    EXPECT_EQ(order.value("uploadStatus"), "1");
+    EXPECT_EQ(order.value("uploadStatus"), "2") << "the sent list's code of photos uploaded";
 
     // A new text piece starts the description afresh.
     ASSERT_EQ(ask("shipment.uploadMedia", piece("O61000002", "0", "0", "文件", {}, "0", "0", emptyMd5))

@@ -238,12 +238,13 @@ TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
             numbers << order.toObject().value(QStringLiteral("orderNo")).toString();
         return numbers;
     };
-    EXPECT_EQ(listed("0"), QStringList{QStringLiteral("900000000001")});
-    EXPECT_TRUE(listed("1").isEmpty());
+    const QString order = QStringLiteral("900000000001");
+    EXPECT_TRUE(listed("0").contains(order));
+    EXPECT_EQ(listed("1"), QStringList{QStringLiteral("900000000009")}) << "the seeded cancelled order";
     okResult(QStringLiteral("order.changeOrder"),
              {{"memNo", kMember}, {"orderNo", "900000000001"}, {"operationType", "3"}});
-    EXPECT_TRUE(listed("0").isEmpty());
-    EXPECT_EQ(listed("1"), QStringList{QStringLiteral("900000000001")});
+    EXPECT_FALSE(listed("0").contains(order));
+    EXPECT_TRUE(listed("1").contains(order));
     EXPECT_EQ(
         okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", kMember}, {"orderNo", "900000000001"}})
             .value(QStringLiteral("orderStatus"))
@@ -252,7 +253,7 @@ TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
         "7");
     okResult(QStringLiteral("order.deleteOrders"),
              {{"memNo", kMember}, {"ids", QStringList{"900000000001"}}});
-    EXPECT_TRUE(listed("1").isEmpty());
+    EXPECT_FALSE(listed("1").contains(order));
 }
 
 // A sender mobile that is not the member's own may order five times a day;

@@ -123,7 +123,7 @@ TEST_F(AddressBookListTest, PagesThroughElevenEntries)
     ui::TableView* table = list->tableview();
     const auto pullUp = [&] {
         table->setContentOffset(table->maximumOffset());
-        ui::user::drag(table, QPoint(160, 400), QPoint(160, 250));
+        EXPECT_TRUE(ui::user::drag(table, QPoint(160, 400), QPoint(160, 250)));
         waitIdle();
     };
     pullUp();
@@ -139,7 +139,7 @@ TEST_F(AddressBookListTest, PagesThroughElevenEntries)
 
     // Pull-down starts again at page 1.
     table->setContentOffset(QPointF(0, 0));
-    ui::user::drag(table, QPoint(160, 50), QPoint(160, 200));
+    EXPECT_TRUE(ui::user::drag(table, QPoint(160, 50), QPoint(160, 200)));
     waitIdle();
     EXPECT_EQ(list->addressBookList().size(), 5);
     EXPECT_FALSE(list->indicators()->header()->isRefreshing());
@@ -256,7 +256,8 @@ TEST_F(AddressBookListTest, LoggedOutTheIndicatorsStop)
     TRVPersistentManager::getInstance().logout();
     server->requestLog().clear();
     table->setContentOffset(QPointF(0, 0));
-    ui::user::drag(table, QPoint(160, 50), QPoint(160, 200));
+    // The placeholder shown over the list takes the touch: the pull reaches no list.
+    EXPECT_FALSE(ui::user::drag(table, QPoint(160, 50), QPoint(160, 200)));
     EXPECT_FALSE(list->indicators()->header()->isRefreshing());
     EXPECT_TRUE(list->placeholderView()->isVisible());
     waitIdle();

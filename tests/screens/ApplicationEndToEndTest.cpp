@@ -7,13 +7,42 @@
 #include "Service/TRVServiceManager.h"
 #include "Shell/AppDelegate.h"
 #include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailShareView.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailShareViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
+#include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
+#include "UI/Common/WBTextView/WBTextView.h"
+#include "Common/TRVLocalizedString.h"
+#include "controllers/NavigationItem.h"
+#include "text/EmoticonKeyboardView.h"
 #include "Common/TRVMapHelper.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "ToolScreensTestSupport.h"
+#include "UI/Common/TRVWebViewController.h"
+#include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
+#include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
+#include "UI/Mainland/Tool/Rate/TRVRateCell.h"
+#include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
+#include "UI/Mainland/Tool/TRVForbiddenViewController.h"
+#include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Mainland/Tool/TRVToolViewController.h"
+#include "UserDefaults.h"
+#include "controls/SegmentedControl.h"
+#include "table/TableViewCell.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
+#include "web/WebView.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -24,7 +53,9 @@
 #include "controllers/BarButtonItem.h"
 #include "table/TableView.h"
 #include "server/DevServer.h"
+#include "store/Store.h"
 #include "testing/Snapshot.h"
+#include "text/TextField.h"
 
 namespace {
 
@@ -210,4 +241,370 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-query.png")));
 }
 
+// Waits until the page shows `text` (its scripts have run), then until the
+// engine has painted it in place of what was there before.
+bool pageShows(ui::WebView* web, const QString& text)
+{
+    const QImage before = web->grab().toImage();
+    const bool shown = testing_support::waitUntil(
+        [&] {
+            ui::user::settle();
+            return !web->isLoading() && web->text().contains(text);
+        },
+        30000);
+    testing_support::waitUntil(
+        [&] {
+            const QImage now = web->grab().toImage();
+            return now != before && ui::distinctColours(now) > 4;
+        },
+        30000);
+    return shown;
+}
+
+bool tapRowWithText(ui::TableView* table, const QString& text)
+{
+    for (int row = 0; row < table->numberOfRows(0); ++row) {
+        table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Middle);
+        ui::TableViewCell* cell = table->cellForRow({0, row});
+        if (cell && cell->textLabel()->text() == text)
+            return ui::user::tap(cell);
+    }
+    return false;
+}
+
+TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
+{
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ui::Window* window = delegate->window();
+    const QString out = testing_support::outputFolder() + QStringLiteral("/e2e-tools-");
+    const auto shot = [&](const char* name) {
+        EXPECT_TRUE(ui::saveViewPng(window, out + QString::fromLatin1(name) + QStringLiteral(".png"))) << name;
+    };
+    const auto back = [&] {
+        stack->popViewController(false);
+        ui::user::settle();
+    };
+    const auto answered = [&](const std::function<bool()>& condition) {
+        return testing_support::waitUntil([&] {
+            ui::user::settle();
+            return condition();
+        });
+    };
+    const auto chooseRegion = [&](const QStringList& names) { return choosePlaces(stack, names); };
+
+    tapButton(home, "toolTile");
+    advance(ui::Window::TransitionMs);
+    auto* tools = qobject_cast<TRVToolViewController*>(stack->topViewController());
+    ASSERT_NE(tools, nullptr);
+    shot("page");
+
+    // Freight: both ends from the region choice, a weight, the price and the history row.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("freight"))));
+    advance(500);
+    auto* freight = qobject_cast<TRVFreightViewController_HMT*>(stack->topViewController());
+    ASSERT_NE(freight, nullptr);
+    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 0})));
+    ASSERT_NE(qobject_cast<TRVAddressPickerViewController*>(stack->topViewController()), nullptr);
+    shot("region-choice");
+    ASSERT_TRUE(chooseRegion({"广东省", "广州市", "天河区"}));
+    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 1})));
+    ASSERT_TRUE(chooseRegion({"北京市", "朝阳区"}));
+    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 2})));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    ASSERT_TRUE(ui::user::tap(freight->queryButton()));
+    ASSERT_TRUE(answered([&] { return !freight->queryResult().isEmpty(); }));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("标准快递<br>首重：12元<br>续重：2元/公斤<br>预计运费：12元"));
+    shot("freight-answer");
+    ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")))) << "清除";
+    ASSERT_EQ(freight->cacheDataArray().size(), 1);
+    EXPECT_TRUE(freight->queryHistoryTV()->isVisible());
+    EXPECT_EQ(freight->cacheDataArray()[0].originCity(), QStringLiteral("广州市"));
+    shot("freight-history");
+    back();
+
+    // Range: the served areas as rich text.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("range"))));
+    advance(500);
+    auto* range = qobject_cast<TRVRangeViewController*>(stack->topViewController());
+    ASSERT_NE(range, nullptr);
+    ASSERT_TRUE(ui::user::tap(range->queryConditionsTV()->cellForRow({0, 0})));
+    ASSERT_TRUE(chooseRegion({"广东省", "珠海市", "香洲区"}));
+    ASSERT_TRUE(ui::user::tap(range->queryBtn()));
+    ASSERT_TRUE(answered([&] { return !range->queryResult().isEmpty(); }));
+    EXPECT_TRUE(range->resultView()->toPlainText().startsWith(QStringLiteral("服务范围：广东省 珠海市：")));
+    shot("range-answer");
+    ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"))));
+    ASSERT_EQ(range->cacheDataArray().size(), 1);
+    EXPECT_EQ(range->cacheDataArray()[0].queryCity(), QStringLiteral("珠海市"));
+    shot("range-history");
+    back();
+
+    // Exchange rate: an amount, another currency, the converted amount.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("rate"))));
+    advance(500);
+    auto* rate = qobject_cast<TRVRateViewController*>(stack->topViewController());
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(ui::user::swipe(rate->destRateCell(), 200));
+    auto* chooser = qobject_cast<TRVChangeCurrencyViewController*>(stack->topViewController());
+    ASSERT_NE(chooser, nullptr);
+    shot("rate-chooser");
+    chooser->currencyTV()->scrollToRow({0, 1}, ui::TableView::ScrollPosition::Middle);
+    ASSERT_TRUE(ui::user::tap(chooser->currencyTV()->cellForRow({0, 1}))) << "港币";
+    advance(500);
+    ASSERT_EQ(stack->topViewController(), rate);
+    ASSERT_TRUE(ui::user::tap(rate->sourceRateCell()->numberTF()));
+    ui::user::type(rate->sourceRateCell()->numberTF(), QStringLiteral("91"));
+    ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")))) << "查询";
+    ASSERT_TRUE(answered([&] { return rate->destRateCell()->numberTF()->text() != QStringLiteral("0"); }));
+    EXPECT_NEAR(rate->destRateCell()->numberTF()->text().toDouble(), 100.0, 1.0) << "91 yuan in Hong Kong dollars";
+    shot("rate-answer");
+    back();
+
+    // Forbidden items: the first page at once, another by its segment.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("forbidden"))));
+    advance(500);
+    auto* forbidden = qobject_cast<TRVForbiddenViewController*>(stack->topViewController());
+    ASSERT_NE(forbidden, nullptr);
+    ASSERT_TRUE(pageShows(forbidden->forbiddenWV(), QStringLiteral("锂电池")));
+    QWidget* segments = forbidden->forbiddenSC();
+    ASSERT_TRUE(ui::user::tap(segments, QPoint(segments->width() * 5 / 6, segments->height() / 2)));
+    ASSERT_TRUE(pageShows(forbidden->forbiddenWV(), QStringLiteral("侵犯知识产权的商品")));
+    shot("forbidden");
+    back();
+
+    // Transit time: the page of the URL table.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("aging"))));
+    advance(500);
+    auto* aging = qobject_cast<TRVWebViewController*>(stack->topViewController());
+    ASSERT_NE(aging, nullptr);
+    ASSERT_TRUE(pageShows(aging->webView(), QStringLiteral("页面脚本已运行")));
+    shot("aging");
+    back();
+
+    // Service introduction: the list, then a page.
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("service"))));
+    advance(500);
+    auto* services = qobject_cast<TRVServiceViewController*>(stack->topViewController());
+    ASSERT_NE(services, nullptr);
+    ASSERT_TRUE(answered([&] { return services->titleArray().size() == 3; }));
+    shot("service-list");
+    ASSERT_TRUE(tapRowWithText(services->serviceTV(), QStringLiteral("次日达")));
+    auto* servicePage = qobject_cast<TRVServiceWebController*>(stack->topViewController());
+    ASSERT_NE(servicePage, nullptr);
+    ASSERT_TRUE(pageShows(servicePage->webView(), QStringLiteral("限时送达")));
+    shot("service-page");
+    back();
+    back();
+    back();
+
+    // The home's own service tile: the service pages in turn, ending on the last.
+    ASSERT_EQ(stack->topViewController(), home);
+    tapButton(home, "messageTile");
+    advance(ui::Window::TransitionMs);
+    auto* lanxService = qobject_cast<TRVServiceWebController*>(stack->topViewController());
+    ASSERT_NE(lanxService, nullptr);
+    EXPECT_EQ(lanxService->title(), QStringLiteral("澜迅服务"));
+    ASSERT_TRUE(pageShows(lanxService->webView(), QStringLiteral("手续费千分之五")));
+    shot("home-service");
+    back();
+
+    // A banner opens its page.
+    ASSERT_TRUE(testing_support::waitUntil([home] {
+        testing_support::clock().settle();
+        return !home->bannerArray().isEmpty();
+    }));
+    tapButton(home, "bannerButton0");
+    advance(ui::Window::TransitionMs);
+    auto* banner = qobject_cast<TRVWebViewController*>(stack->topViewController());
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(pageShows(banner->webView(), QStringLiteral("新用户首单立减五元")));
+    shot("banner-page");
+}
+
 } // namespace
+
+namespace {
+
+TEST_F(ApplicationEndToEndTest, OnTheQueryScreenOneTapPutsTheCursorInTheNumberFieldAndReturnShowsTheRoute)
+{
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ui::Window* window = delegate->window();
+    EXPECT_EVERY_CONTROL_IN_REACH(window); // the home in its tab set
+    tapButton(home, "searchTile");
+    advance(ui::Window::TransitionMs);
+    auto* query = qobject_cast<TRVSearchWaybillViewController*>(stack->topViewController());
+    ASSERT_NE(query, nullptr);
+    EXPECT_EVERY_CONTROL_IN_REACH(window);
+
+    ui::TextField* field = query->waybillTextField();
+    ASSERT_TRUE(ui::user::tap(field));
+    EXPECT_TRUE(ui::user::hasKeyboard(field));
+    ui::user::type(field, QStringLiteral("612345678901"));
+    EXPECT_EQ(field->text(), QStringLiteral("612345678901"));
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/query-typed.png")));
+    ui::user::pressKey(field, Qt::Key_Return);
+    advance(TRVSearchWaybillViewController::SearchDelayMs);
+    advance(ui::Window::TransitionMs);
+    auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([detail] {
+        ui::user::settle();
+        return !detail->routeArray().isEmpty();
+    })) << "the route from the server";
+    ui::TableView* rows = detail->routeTableView();
+    ASSERT_EQ(rows->numberOfRows(0), 6);
+    auto* newest = qobject_cast<TRVSearchWaybillDetailBaseCell*>(rows->cellForRow({0, 0}));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->routeLabel()->text(), QStringLiteral("快件已签收，签收人：本人"));
+    EXPECT_EVERY_CONTROL_IN_REACH(window);
+    EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/query-to-route.png")));
+}
+
+} // namespace
+
+namespace {
+// Photo writing, uploads and downloads cross threads and sockets: generous, for a loaded machine.
+constexpr int kSlowMachineMs = 60000;
+
+// The picked photos of the editor's picker, chosen with taps on the grid.
+void pickPhotos(ui::ViewController* editor, const QList<int>& indexes)
+{
+    auto* picker = qobject_cast<TRVImagesPickerController*>(editor->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    for (int index : indexes) {
+        ui::CollectionViewCell* cell = grid->collectionView()->cellForItem({0, index});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(ui::user::tap(cell));
+    }
+    EXPECT_TRUE(ui::saveViewPng(editor->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-picker.png")));
+    auto* done = grid->toolbar()->findChild<ui::Button*>(QStringLiteral("pickerDoneButton"));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->title(), QStringLiteral("确定%1").arg(indexes.size()));
+    EXPECT_TRUE(ui::user::tap(done));
+}
+
+} // namespace
+
+TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploadedAndReadBack)
+{
+    const QString order = QStringLiteral("O61000004");
+    const QString waybill = QStringLiteral("612345678907");
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    QList<platform::PhotoAsset> photos;
+    for (const QColor& colour : {QColor(220, 80, 60), QColor(60, 140, 220), QColor(90, 180, 90)}) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(colour);
+        photos << kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_%1.JPG").arg(photos.size() + 1));
+    }
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+
+    // The order form keeps its editor; after the order is submitted it has the order's number.
+    QObject form;
+    auto* editor = TRVGoodsDetailViewController::createDetailByOrderID(order);
+    editor->setParent(&form);
+    TRVPageUtility::pushViewController(editor, home, false);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
+    ui::user::type(editor->inputTextView(), QStringLiteral("两本书"));
+    ASSERT_TRUE(ui::user::tap(editor->toolbar()->findChild<QWidget*>(QStringLiteral("switchKeyboardButton"))));
+    auto* keyboard = qobject_cast<ui::EmoticonKeyboardView*>(editor->inputTextView()->inputView());
+    ASSERT_NE(keyboard, nullptr);
+    ui::EmoticonKeyCell* rose = nullptr;
+    for (ui::EmoticonKeyCell* cell : keyboard->keyCells())
+        if (cell->keyItem().textToInput == QStringLiteral("[微笑]"))
+            rose = cell;
+    ASSERT_NE(rose, nullptr);
+    ASSERT_TRUE(ui::user::tap(keyboard->keyArea(), rose->geometry().center()));
+    EXPECT_TRUE(ui::saveViewPng(editor->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-keyboard.png")));
+    ASSERT_TRUE(ui::user::tap(editor->toolbar()->findChild<QWidget*>(QStringLiteral("endEditingButton"))));
+    ui::user::settle();
+
+    ASSERT_TRUE(ui::user::tap(editor->photoCollectionView()->cellForItem({0, 0})));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
+    advance(TRVPageUtility::DelayMs);
+    pickPhotos(editor, {0, 2});
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(editor->selectedAssetsArray(), (QList<platform::PhotoAsset>{photos.at(0), photos.at(2)}));
+    EXPECT_EQ(editor->inputCountLabel()->text(), QStringLiteral("25"));
+    advance(TRVPlaceholderTextView::FadeMs);
+    EXPECT_TRUE(ui::saveViewPng(editor->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-editor.png")));
+
+    QStringList uploading;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, TRVGoodsDetailViewController::beginUploadingNotification(),
+        [&](const platform::Notification& n) { uploading << n.object.toMap().value(QStringLiteral("orderID")).toString(); });
+    ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view()));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !uploading.isEmpty(); }, kSlowMachineMs));
+    EXPECT_EQ(uploading, QStringList{order});
+    // The queue sends the text, then each photo; the server keeps them.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        const auto rows = server->store().select(
+            QStringLiteral("SELECT idx FROM goods_media_file WHERE orderNo = :order"), {{QStringLiteral("order"), order}});
+        return rows && rows->size() == 2;
+    }, kSlowMachineMs));
+
+    // Read back as the sent list opens it: the server's copy, shown.
+    auto* shown = TRVGoodsDetailViewController::showDetailWithOrderID(order, QStringLiteral("2"), QStringLiteral("2"));
+    TRVPageUtility::pushViewController(shown, home, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown->goodsDetailData().has_value(); }, kSlowMachineMs));
+    EXPECT_EQ(shown->goodsDetailData()->content(), QStringLiteral("两本书[微笑]"));
+    EXPECT_EQ(shown->goodsDetailData()->fileList().size(), 2);
+    EXPECT_EQ(shown->outputTextView()->attachmentCount(), 1) << "the emoticon is drawn as a picture";
+    EXPECT_EQ(shown->photoCollectionView()->numberOfItems(0), 2);
+    // The thumbnails come from the server.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        auto* cell = static_cast<TRVGoodsPhotoCell*>(shown->photoCollectionView()->cellForItem({0, 1}));
+        if (!cell || cell->imageView()->image().isNull())
+            return false;
+        const QColor seen = cell->imageView()->image().image().pixelColor(10, 10);
+        return seen.green() > 150 && seen.red() < 150; // the green photo, not the grey placeholder
+    }, kSlowMachineMs));
+    EXPECT_TRUE(ui::saveViewPng(shown->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-shown.png")));
+
+    // Its share picture goes to the share sheet.
+    ASSERT_TRUE(ui::user::tap(shown->navigationItem()->rightItem()->view()));
+    ui::user::settle();
+    auto* share = qobject_cast<TRVGoodsDetailShareViewController*>(shown->navigationController()->topViewController());
+    ASSERT_NE(share, nullptr);
+    // The photos reach their round frames; the rest keep placeholders.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        auto* second = qobject_cast<ui::ImageView*>(share->shareView()->viewWithTag(TRVGoodsDetailShareView::imageTag(1)));
+        return second && second->image().size() != QSize(150, 150);
+    }, kSlowMachineMs));
+    ASSERT_TRUE(ui::user::tap(share->navigationItem()->rightItem()->view()));
+    advance(ShareComponentActionSheet::SlideMs);
+    EXPECT_TRUE(ui::saveViewPng(share->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-share.png")));
+    ASSERT_NE(share->shareComponentActionSheet(), nullptr);
+    ASSERT_TRUE(ui::user::tap(share->shareComponentActionSheet()->findChild<QWidget*>(QStringLiteral("shareToWeixin"))));
+    ASSERT_EQ(kits.weChat.sentRequests().size(), 1);
+    EXPECT_FALSE(kits.weChat.sentRequests().first().bText) << "the picture goes, no text";
+    EXPECT_EQ(QImage::fromData(kits.weChat.sentRequests().first().message.imageData).size(), share->shareView()->size());
+
+    // The receiver's push of the goods message opens it from the server, by waybill.
+    advance(ShareComponentActionSheet::SlideMs);
+    delegate->didReceiveRemoteNotification({{QStringLiteral("type"), QStringLiteral("005")},
+                                            {QStringLiteral("bno"), waybill},
+                                            {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), QStringLiteral("您有一条新消息")}}}});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+    advance(TRVPageUtility::DelayMs);
+    auto* stack = qobject_cast<ui::NavigationController*>(TRVPageUtility::topPresentedViewController(delegate->window()->rootViewController()));
+    ASSERT_NE(stack, nullptr);
+    auto* received = qobject_cast<TRVGoodsDetailViewController*>(stack->topViewController());
+    ASSERT_NE(received, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return received->goodsDetailData().has_value(); }, kSlowMachineMs));
+    EXPECT_EQ(received->goodsDetailData()->content(), QStringLiteral("两本书[微笑]"));
+    EXPECT_FALSE(received->isSender());
+    EXPECT_TRUE(received->tipLabel()->text().contains(QStringLiteral("王先生")));
+    EXPECT_TRUE(ui::saveViewPng(received->window(), testing_support::outputFolder() + QStringLiteral("/e2e-goods-received.png")));
+}

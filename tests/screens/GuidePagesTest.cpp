@@ -1,5 +1,7 @@
 #include "ScreenTestSupport.h"
 
+#include "Common/TRVLocalizedString.h"
+
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 
 #include "UserDefaults.h"
@@ -77,7 +79,7 @@ TEST_F(GuidePagesTest, EachRegionHasItsPagesAndItsLastButton)
         QWidget* content = guide->m_scrView()->contentView();
         const QStringList captions = visibleCaptions(content);
         EXPECT_EQ(!captions.isEmpty(), c.captions);
-        EXPECT_EQ(captions.contains(QStringLiteral("自带地图导航\n服务点轻松达")), c.pages == 5)
+        EXPECT_EQ(captions.contains(TRVLocalizedString("自带地图导航\n服务点轻松达")), c.pages == 5)
             << "the map caption needs a fifth page";
 
         swipeToPage(guide, c.pages - 1);
@@ -86,7 +88,7 @@ TEST_F(GuidePagesTest, EachRegionHasItsPagesAndItsLastButton)
         EXPECT_EQ(last->size(), c.buttonSize);
         EXPECT_EQ(last->x(), (c.pages - 1) * guide->m_scrView()->width() + (guide->m_scrView()->width() - c.buttonSize.width()) / 2);
         EXPECT_EQ(guide->m_scrView()->height() - last->y(), c.buttonBottomGap);
-        EXPECT_EQ(last->title(), QStringLiteral("立即体验"));
+        EXPECT_EQ(last->title(), TRVLocalizedString("立即体验")) << "in the region's own table";
         const int before = recorder.presses;
         EXPECT_TRUE(ui::user::tap(last));
         EXPECT_EQ(recorder.presses, before + 1) << "the press is only reported";

@@ -55,7 +55,7 @@ protected:
             EXPECT_TRUE(placeAvatarToCache(pictureUrl(page), picture, path));
             TRVAdvertisementImageItemOutputUIData item;
             item.setPicUrl(pictureUrl(page));
-            item.setPageUrl(page.isEmpty() ? QString() : QStringLiteral("http://example.org/") + page);
+            item.setPageUrl(page.isEmpty() ? QString() : QStringLiteral("http://127.0.0.1:9/") + page);
             items << item;
         }
         answer.setAdPicUrls(items);
@@ -137,7 +137,7 @@ TEST_F(HomeTest, TappingABannerOpensItsPageOnlyWhenItHasOne)
     ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("bannerButton1"))));
     ASSERT_EQ(topClass(), QStringLiteral("TRVWebViewController"));
     EXPECT_EQ(qobject_cast<TRVWebViewController*>(stack->topViewController())->urlStr(),
-              QStringLiteral("http://example.org/b"));
+              QStringLiteral("http://127.0.0.1:9/b"));
 }
 
 TEST_F(HomeTest, TheBoxSearchesTwelveDigitsAndWarnsOtherwise)

@@ -120,7 +120,7 @@ TEST_F(PopoverViewTest, ATouchOnTheDimAreaFadesBothAway)
     ASSERT_TRUE(popover) << "still fading";
     EXPECT_LT(ui::alpha(popover), 1.0);
     // A second touch during the fade does no harm.
-    ui::user::tap(popover, QPoint(10, 10));
+    EXPECT_TRUE(ui::user::tap(popover, QPoint(10, 10)));
     advance(TRVPopoverView::FadeMs);
     EXPECT_FALSE(popover);
     EXPECT_TRUE(host->view()->findChildren<ui::Button*>().isEmpty());

@@ -5,7 +5,7 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
-#include "UI/Mainland/Home/TRVWaybillDetailViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
@@ -105,6 +105,13 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
             EXPECT_EQ(
                 backButton()->backgroundImage(),
                 ui::Image::named(QStringLiteral("navigationbar_button_back_normal")).stretchable(23, 15));
+            // A screen that asks the server on its own (the waybill detail) tells
+            // its failure here, where no server answers; the user closes that first.
+            TRVHttpQueue& queue = facade.service.httpQueue();
+            EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
+            ui::user::settle();
+            while (ui::user::pressChoiceButton(QStringLiteral("确定")))
+                ui::user::settle();
             EXPECT_TRUE(ui::user::tap(backButton()));
             advance(100);
             EXPECT_EQ(topPresented(), nullptr) << "返回 closes it";

@@ -239,7 +239,7 @@ TEST_F(RatingViewTest, AFixedRatingTakesNoTouches)
     TRVRatingView* view = row(1);
     view->refreshRating(4);
     view->setUserInteractionEnabled(false);
-    ui::user::tap(view, QPoint(28, 27));
+    EXPECT_FALSE(ui::user::tap(view, QPoint(28, 27))) << "the touch passes through";
     EXPECT_DOUBLE_EQ(view->rating(), 4);
     EXPECT_EQ(percents(view), (QList<double>{100, 100, 100, 100, 0}));
 }

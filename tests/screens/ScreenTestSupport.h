@@ -67,6 +67,13 @@ protected:
     std::unique_ptr<ui::Window> window;
 };
 
+// Every control shown in the window takes a tap at its centre (the window's own hit-testing).
+#define EXPECT_EVERY_CONTROL_IN_REACH(window)                                                                     \
+    do {                                                                                                          \
+        const QStringList outOfReach_ = ui::user::controlsOutOfReach(window);                                     \
+        EXPECT_TRUE(outOfReach_.isEmpty()) << outOfReach_.join(QLatin1Char('\n')).toStdString();                 \
+    } while (false)
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';

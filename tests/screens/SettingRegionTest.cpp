@@ -1,5 +1,6 @@
 #include "ScreenTestSupport.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -8,6 +9,8 @@
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
 #include "collection/CollectionViewCell.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -42,11 +45,12 @@ protected:
         ui::user::settle();
         return region;
     }
+    // Tiles are named in the string table of the region the screen opened in.
     void tapTile(const char* name)
     {
         for (ui::CollectionViewCell* cell : region->countryCVC()->visibleCells()) {
             auto* label = cell->findChild<ui::Label*>(QStringLiteral("countryLabel"));
-            if (label && label->text() == QString::fromUtf8(name)) {
+            if (label && label->text() == TRVLocalizedString(name)) {
                 ASSERT_TRUE(ui::user::tap(cell));
                 return;
             }
@@ -110,7 +114,7 @@ TEST_F(SettingRegionTest, DoneStoresTheChosenCountryAndItsRegionThenCloses)
         open(4, false);
         tapTile("台湾");
         tapTile(c.tile);
-        EXPECT_EQ(chosenTile(), QString::fromUtf8(c.tile));
+        EXPECT_EQ(chosenTile(), TRVLocalizedString(c.tile));
         EXPECT_EQ(platform::UserDefaults::standard().integer(QStringLiteral("CountryCode")), std::optional<qint64>(4)) << "not before 完成";
         tapDone();
         EXPECT_EQ(facade.facade.countryCode(), c.code);
@@ -127,7 +131,8 @@ TEST_F(SettingRegionTest, LeavingWithoutDoneStoresNothing)
     open(4, false);
     tapTile("日本");
     tapTile("澳门");
-    region->backBarButtonTouched();
+    ASSERT_NE(stack->navigationBar()->backButton(), nullptr);
+    ASSERT_TRUE(ui::user::tap(stack->navigationBar()->backButton()));
     advance(1000);
     EXPECT_EQ(facade.facade.countryCode(), 4);
 }

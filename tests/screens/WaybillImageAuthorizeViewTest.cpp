@@ -191,7 +191,10 @@ TEST_F(WaybillImageAuthorizeViewTest, SubmitChecksBothLengths)
         typeInto(form->codeTextField(), QString::fromLatin1(c.code));
         EXPECT_EQ(form->submitButton()->isEnabled(), c.submitTouchable);
         EXPECT_EQ(form->submitButton()->layer().backgroundColor, c.submitTouchable ? kRed : kGrey);
-        form->submitButtonTouched();
+        if (c.submitTouchable)
+            ASSERT_TRUE(ui::user::tap(form->submitButton()));
+        else
+            form->submitButtonTouched(); // as the button's action would, were it touchable
         EXPECT_EQ(form->errorLabel()->text(), QString::fromUtf8(c.error));
         EXPECT_EQ(submits, c.submitted ? 1 : 0);
     }

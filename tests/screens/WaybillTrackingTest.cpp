@@ -64,6 +64,11 @@ protected:
         testing_support::clock().advance(ms);
         ui::user::settle();
     }
+    // A button of the detail's tab strip.
+    static ui::Button* tab(TRVSearchWaybillDetailViewController* screen, int tag)
+    {
+        return qobject_cast<ui::Button*>(ui::viewWithTag(screen->functionTabView(), tag));
+    }
     TRVSearchWaybillDetailViewController* detail() const
     {
         return qobject_cast<TRVSearchWaybillDetailViewController*>(navigation->topViewController());
@@ -129,6 +134,7 @@ TEST_F(WaybillTrackingTest, TypedNumberShowsItsRouteLatestFirstAndIsRemembered)
     EXPECT_EQ(detail()->waybillID(), kDelivered);
     ASSERT_TRUE(waitForAnswer());
     ASSERT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    EXPECT_EVERY_CONTROL_IN_REACH(window.get());
 
     TRVSearchWaybillDetailViewController* screen = detail();
     EXPECT_EQ(screen->waybillNumLabel()->text(), kDelivered);
@@ -271,11 +277,13 @@ TEST_F(WaybillTrackingTest, HistoryRowsOpenSwipeAwayAndClear)
     EXPECT_EQ(historyNumbers(), QStringList{kDelivered});
 
     // Clearing asks first; "取消" keeps the history, "确定" empties it.
-    query->clearButtonTouched();
+    auto* clear = query->tableview()->findChild<ui::Button*>(QStringLiteral("clearHistoryButton"));
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(ui::user::tap(clear));
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
     query->loadData();
     EXPECT_EQ(historyNumbers(), QStringList{kDelivered});
-    query->clearButtonTouched();
+    ASSERT_TRUE(ui::user::tap(clear));
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("清空全部?"));
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     EXPECT_TRUE(historyNumbers().isEmpty());
@@ -319,9 +327,10 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     ASSERT_TRUE(waitForAnswer());
     TRVSearchWaybillDetailViewController* screen = detail();
     ASSERT_NE(screen, nullptr);
-    screen->showSignImageButtonTouched();
+    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::SignImageTabTag)));
     TRVSearchWaybillImageAuthorizeView* form = screen->waybillImageAuthorizeView();
     ASSERT_TRUE(form->isVisible());
+    EXPECT_EVERY_CONTROL_IN_REACH(window.get());
 
     ASSERT_TRUE(ui::user::tap(form->mobileTextField()));
     ui::user::type(form->mobileTextField(), QStringLiteral("13800000000"));
@@ -364,9 +373,9 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     EXPECT_EQ(screen->detailViewHeight(), screen->detailView()->width() * picture.height() / picture.width());
 
     // Back to the route and to the picture again: shown at once, nothing asked.
-    screen->showRouteTableButtonTouched();
+    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::RouteTabTag)));
     EXPECT_TRUE(screen->routeTableView()->isVisible());
-    screen->showSignImageButtonTouched();
+    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::SignImageTabTag)));
     EXPECT_TRUE(screen->signImageView()->isVisible());
     EXPECT_EQ(facade.service.httpQueue().activeOperationCount(), 0);
 }

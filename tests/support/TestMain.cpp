@@ -62,6 +62,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
+#ifdef TRV_TEST_WIDGETS
+    // Tests that open a web page load its engine, which needs this before the application exists.
+    TestApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(QStringLiteral("TrelvoTests"));
     TestApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

@@ -275,6 +275,9 @@ TEST_F(RenderTest, PopupLoadingAndWebPage)
     web->setGeometry(screen->view()->rect());
     web->loadHtml("<h2>次日达</h2><p>当天寄件，次日送达。<a href=\"tel://95338\">95338</a></p><ul><li>寄件服务</li><li>代收快件</li></ul>");
     web->show();
+    ASSERT_TRUE(testing_support::waitUntil([web] { return !web->isLoading(); }, 30000));
+    // The engine paints a moment after the load.
+    testing_support::waitUntil([web] { return ui::distinctColours(web->grab().toImage()) > 2; }, 30000);
     auto* panel = new View;
     panel->resize(260, 120);
     panel->setBackgroundColor(Qt::white);

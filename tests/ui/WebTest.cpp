@@ -1,13 +1,16 @@
 #include "UiTestSupport.h"
 
 #include "web/UrlOpener.h"
+#include "web/WebPageEngine.h"
 #include "web/WebView.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTextBrowser>
-#include <QTextCursor>
+#include <QImage>
+#include "testing/Snapshot.h"
 #include <QUrl>
 
 using namespace ui;
@@ -71,42 +74,68 @@ protected:
     LoadRecorder recorder;
 };
 
-TEST_F(WebTest, AnHtmlTextLoadsAfterTheCallAndLinksGoWhereTheyBelong)
+// Waits for the running load to end, on the real event loop the engine answers on.
+bool loaded(WebView* web) { return testing_support::waitUntil([web] { return !web->isLoading(); }, 30000); }
+
+// Runs a script in the page and waits for its value.
+QVariant evaluate(WebView* web, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    web->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    testing_support::waitUntil([&] { return done; }, 30000);
+    return result;
+}
+
+// Taps the page's element of that id where it lies on screen, as a finger does.
+bool tapElement(WebView* web, const QString& id)
+{
+    const QVariantList box = evaluate(web, QStringLiteral("(function(){var r=document.getElementById('%1')"
+                                                          ".getBoundingClientRect();return [r.left,r.top,r.width,r.height];})()")
+                                               .arg(id))
+                                 .toList();
+    if (box.size() != 4)
+        return false;
+    const QPoint centre(int(box[0].toDouble() + box[2].toDouble() / 2), int(box[1].toDouble() + box[3].toDouble() / 2));
+    return ui::user::tap(web, centre);
+}
+
+TEST_F(WebTest, AnHtmlTextRunsItsScriptAndLinksGoWhereTheyBelong)
 {
     RecordingUrlOpener opener;
     ScopedUrlOpener scope(&opener);
-    web->loadHtml(QStringLiteral("<html><head><title>关于</title></head><body><p>客服热线</p>"
-                                 "<a href=\"tel://95338\">95338</a></body></html>"));
+    web->loadHtml(QStringLiteral("<html><head><title>关于</title></head><body><p id=\"hot\">客服热线</p>"
+                                 "<p><a id=\"call\" href=\"tel://95338\">95338</a></p><p><a id=\"no\" href=\"tel://forbidden\">forbidden</a></p>"
+                                 "<script>document.getElementById('hot').textContent += '：由脚本写入';</script>"
+                                 "</body></html>"));
     EXPECT_TRUE(web->isLoading());
-    EXPECT_EQ(recorder.events, QStringList{"start"});
-    ui::user::settle();
+    EXPECT_EQ(recorder.events, QStringList{"start"}) << "announced within the call";
+    ASSERT_TRUE(loaded(web));
     EXPECT_EQ(recorder.events, (QStringList{"start", "finish"}));
-    EXPECT_FALSE(web->isLoading());
     EXPECT_EQ(web->title(), QStringLiteral("关于"));
-    EXPECT_TRUE(web->text().contains(QStringLiteral("客服热线")));
+    EXPECT_TRUE(web->text().contains(QStringLiteral("客服热线：由脚本写入"))) << web->text().toStdString();
 
     recorder.events.clear();
-    // The link as the page's text shows it, found where a user taps.
-    QTextBrowser* browser = web->browser();
-    const int at = int(web->text().indexOf(QStringLiteral("95338")));
-    QTextCursor cursor(browser->document());
-    cursor.setPosition(at + 1);
-    const QString href = cursor.charFormat().anchorHref();
-    EXPECT_EQ(href, QStringLiteral("tel:95338")) << "the number is kept, not read as a host";
-    Q_EMIT browser->anchorClicked(QUrl(href));
-    ASSERT_EQ(opener.openedUrls().size(), 1);
-    EXPECT_EQ(opener.openedUrls().first().toString(), QStringLiteral("tel:95338"));
+    ASSERT_TRUE(tapElement(web, QStringLiteral("call")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !opener.openedUrls().isEmpty(); }, 30000));
+    EXPECT_EQ(opener.openedUrls().first().toString(), QStringLiteral("tel:95338")) << "the number is kept, not read as a host";
     EXPECT_EQ(recorder.events, QStringList{"should:link:tel:95338"});
-    Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("tel:forbidden")));
+    EXPECT_FALSE(web->isLoading()) << "the page stays";
+
+    ASSERT_TRUE(tapElement(web, QStringLiteral("no")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return recorder.events.size() == 2; }, 30000));
     EXPECT_EQ(opener.openedUrls().size(), 1) << "the delegate said no";
 }
 
-TEST_F(WebTest, FilePagesLoadAndUnknownAddressesFail)
+TEST_F(WebTest, FilePagesLoadAndFollowTheirLinksAndUnknownAddressesFail)
 {
     const QString path = testing_support::homeFolder() + QStringLiteral("/page.html");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><body>寄件须知 <a href=\"other.html\">more</a></body></html>");
+    file.write("<html><body>寄件须知 <a id=\"more\" href=\"other.html\">more</a></body></html>");
     file.close();
     QFile other(testing_support::homeFolder() + QStringLiteral("/other.html"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
@@ -114,11 +143,14 @@ TEST_F(WebTest, FilePagesLoadAndUnknownAddressesFail)
     other.close();
 
     web->loadUrl(QUrl::fromLocalFile(path));
-    ui::user::settle();
+    ASSERT_TRUE(loaded(web));
     EXPECT_TRUE(web->text().contains(QStringLiteral("寄件须知")));
-    Q_EMIT web->browser()->anchorClicked(QUrl(QStringLiteral("other.html")));
-    ui::user::settle();
+    recorder.events.clear();
+    ASSERT_TRUE(tapElement(web, QStringLiteral("more")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return recorder.events.contains("finish"); }, 30000));
     EXPECT_TRUE(web->text().contains(QStringLiteral("second page"))) << "relative to the page";
+    EXPECT_EQ(web->url(), QUrl::fromLocalFile(testing_support::homeFolder() + QStringLiteral("/other.html")));
+    EXPECT_TRUE(recorder.events.first().startsWith(QStringLiteral("should:link:file:")));
 
     recorder.events.clear();
     web->loadUrl(QUrl(QStringLiteral("comgooglemaps://?daddr=1,2")));
@@ -126,21 +158,34 @@ TEST_F(WebTest, FilePagesLoadAndUnknownAddressesFail)
     ui::user::settle();
     EXPECT_EQ(recorder.events.filter("fail").size(), 1) << "a newer load drops the older's answer";
     EXPECT_EQ(recorder.events.last(), QStringLiteral("fail:-1100"));
+    EXPECT_FALSE(web->isLoading());
 }
 
-TEST_F(WebTest, WebPagesComeFromTheNetworkAndTimeOut)
+TEST_F(WebTest, WebPagesComeWithTheirStylesAndScriptsAndTimeOut)
 {
-    PageServer server("<html><body><h1>\xe6\x9c\x8d\xe5\x8a\xa1\xe4\xbb\x8b\xe7\xbb\x8d</h1></body></html>");
+    // A page whose script paints the body red and writes its text.
+    PageServer server("<html><head><style>body{margin:0;background:#1e90ff}</style></head><body>"
+                      "<h1 id=\"t\"></h1><script>document.getElementById('t').textContent='\xe6\x9c\x8d\xe5\x8a\xa1"
+                      "\xe4\xbb\x8b\xe7\xbb\x8d';document.body.style.background='rgb(235,29,33)';</script></body></html>");
     web->loadUrl(server.url(QStringLiteral("/service")));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return !web->isLoading(); }));
+    ASSERT_TRUE(loaded(web));
     EXPECT_EQ(recorder.events.last(), QStringLiteral("finish"));
     EXPECT_TRUE(web->text().contains(QStringLiteral("服务介绍")));
+    ASSERT_NE(web->pageWidget(), nullptr);
+    // The engine paints a moment after the load; the picture shows the script's colour.
+    QImage picture;
+    testing_support::waitUntil([&] {
+        picture = web->grab().toImage();
+        return picture.pixelColor(300, 480) == QColor(235, 29, 33);
+    }, 30000);
+    EXPECT_EQ(picture.pixelColor(300, 480), QColor(235, 29, 33));
+    ASSERT_TRUE(ui::saveViewPng(web, testing_support::outputFolder() + QStringLiteral("/web-script-page.png")));
 
     PageServer silent("", false);
-    web->setTimeout(200);
+    web->setTimeout(300);
     web->loadUrl(silent.url(QStringLiteral("/slow")));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return !web->isLoading(); }));
-    EXPECT_TRUE(recorder.events.last().startsWith(QStringLiteral("fail:")));
+    ASSERT_TRUE(loaded(web));
+    EXPECT_EQ(recorder.events.last(), QStringLiteral("fail:-1001"));
 }
 
 TEST(UrlOpener, TheDesktopOpensOnlySchemesItHasHandlersFor)
@@ -161,6 +206,46 @@ TEST(UrlOpener, TheDesktopOpensOnlySchemesItHasHandlersFor)
     EXPECT_EQ(recording.openedUrls().first().toString(), QStringLiteral("tel:95338"));
     EXPECT_EQ(UrlOpener::urlFromString(QStringLiteral("tel://0755-83395338")).path(), QStringLiteral("0755-83395338"));
     EXPECT_EQ(UrlOpener::urlFromString(QStringLiteral("https://itunes.example/app")).host(), QStringLiteral("itunes.example"));
+}
+
+} // namespace
+
+namespace {
+
+bool engineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// Run alone, in a process of its own, by the test below.
+TEST(WebEngineOnDemand, DISABLED_Probe)
+{
+    ui::Window window;
+    window.makeKeyAndVisible();
+    auto* web = new WebView(&window);
+    web->show();
+    ui::user::settle();
+    EXPECT_FALSE(webPageEngineLoaded()) << "a web view that shows nothing needs no engine";
+    EXPECT_FALSE(engineMapped());
+    web->loadHtml(QStringLiteral("<p id=\"p\"></p><script>document.getElementById('p').textContent='ran';</script>"));
+    ASSERT_TRUE(testing_support::waitUntil([web] { return !web->isLoading(); }, 30000));
+    EXPECT_EQ(web->text(), QStringLiteral("ran"));
+    EXPECT_TRUE(webPageEngineLoaded());
+    EXPECT_TRUE(engineMapped());
+}
+
+TEST(WebEngineOnDemand, TheEngineIsLoadedWithTheFirstPageOnly)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WebEngineOnDemand.DISABLED_Probe"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    const QByteArray output = probe.readAll();
+    EXPECT_EQ(probe.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 } // namespace

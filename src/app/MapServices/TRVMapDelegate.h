@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Error.h"
 #include "location/MapSearchTypes.h"
 
 // Receives the results of a TRVMapManager's searches, each with the request it
 // answers, as the map search service delivers them. Override what you need.
-// A failed search reaches nobody.
+// A failed search is told with its error; most delegates ignore it.
 class TRVMapDelegate
 {
 public:
@@ -28,4 +29,5 @@ public:
         Q_UNUSED(request);
         Q_UNUSED(response);
     }
+    virtual void searchRequestFailed(const platform::Error& error) { Q_UNUSED(error); }
 };

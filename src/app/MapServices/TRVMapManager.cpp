@@ -48,3 +48,9 @@ void TRVMapManager::onNavigationSearchDone(const platform::NavigationSearchReque
     if (TRVMapDelegate* delegate = m_delegate.get())
         delegate->onNavigationSearchDone(request, response);
 }
+
+void TRVMapManager::searchRequestFailed(const platform::Error& error)
+{
+    if (TRVMapDelegate* delegate = m_delegate.get())
+        delegate->searchRequestFailed(error);
+}

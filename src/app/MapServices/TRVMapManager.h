@@ -40,6 +40,7 @@ private:
                                const platform::ReGeocodeSearchResponse& response) override;
     void onNavigationSearchDone(const platform::NavigationSearchRequest& request,
                                 const platform::NavigationSearchResponse& response) override;
+    void searchRequestFailed(const platform::Error& error) override;
 
     std::unique_ptr<platform::MapSearch> m_mapSearch;
     platform::DelegatePointer<TRVMapDelegate> m_delegate;

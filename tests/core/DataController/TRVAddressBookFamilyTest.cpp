@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+#include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+#include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
@@ -422,5 +424,59 @@ TEST_F(AddressBookAnswers, AnswersCarryTheirStatusAndAnExpiredLoginIsHeardFirst)
             c.forward != &TRVServiceManager::TRVHttpService_OnDeleteAddressBook) {
             EXPECT_EQ(id, QStringLiteral("12"));
         }
+    }
+}
+
+// The stand-in server's places are the region database's: the ids of a seeded
+// address-book entry are the ones its names find, and the three-in-one rows
+// name mainland cities and counties the database has.
+TEST_F(AddressBookRequests, TheStandInServersPlacesUseTheRegionDatabasesIds)
+{
+    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kMember));
+    QList<TRVAddressBookItemOutputUIData> entries;
+    RecordingListener listener;
+    listener.onHeard = [&](const QString&, const TRVOutputUIData* data) {
+        const auto* page = TRVDataControllerInterface::recordAs<TRVAddressBookListOutputUIData>(data);
+        if (page && !page->isCache())
+            entries += page->results().value_or(QList<TRVAddressBookItemOutputUIData>());
+    };
+    facade().addObserver(&listener);
+    const auto first = pageRequest("1");
+    facade().getSenderAddressBookListWithData(&first);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == 1; }));
+    facade().getReciverAddressBookListWithData(&first);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == 2; }));
+    facade().getThreeInOneCities();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == 3; }));
+    facade().removeObserver(&listener);
+
+    ASSERT_GE(entries.size(), 2);
+    for (const TRVAddressBookItemOutputUIData& entry : entries) {
+        SCOPED_TRACE(entry.cityName().value_or(QString()).toStdString());
+        const QVariantMap expected{{QStringLiteral("province_id"), entry.provinceID().value_or(QString())},
+                                   {QStringLiteral("city_id"), entry.cityID().value_or(QString())},
+                                   {QStringLiteral("county_id"), entry.countyID().value_or(QString())}};
+        EXPECT_EQ(facade().getCodesWithProvinceName(entry.provinceName().value_or(QString()),
+                                                    entry.cityName().value_or(QString()),
+                                                    entry.countyName().value_or(QString())),
+                  expected);
+    }
+
+    QStringList cityIDs;
+    for (const auto& city : TRVRegionPersistentData_zh_Hans::citiesIDByCountryID(QStringLiteral("CN")))
+        cityIDs << city.city_id();
+    const QList<TRVThreeInOnePersistentData> rows = TRVPersistentManager::getInstance().getAllThreeInOneCityInfo();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const TRVThreeInOnePersistentData& row : rows) {
+        SCOPED_TRACE(row.code().toStdString());
+        EXPECT_TRUE(cityIDs.contains(row.city_id()));
+        if (row.codeType() == QLatin1String("C"))
+            EXPECT_EQ(row.code(), row.city_id());
+        else
+            EXPECT_EQ(TRVRegionPersistentData_zh_Hans::findBySQL(TRVSqlClause(
+                          QStringLiteral("where city_id = :city and county_id = :county"),
+                          {{QStringLiteral("city"), row.city_id()}, {QStringLiteral("county"), row.code()}}))
+                          .size(),
+                      1);
     }
 }

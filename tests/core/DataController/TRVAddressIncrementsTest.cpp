@@ -96,13 +96,13 @@ TEST_F(AddressAnswers, ChangesGoToTheTableOfTheirLanguageAndTheirCommandDecides)
 {
     ASSERT_TRUE(TRVRegionPersistentData_en::allCountrys().size() > 0);
     changes(R"({"status":"1","message":"","result":{"address_db_ver":"1700000000000","results":[
-      {"rangeid":"r1","countryCode":"CN","countryName":"中国","provinceid":"440000","provincename":"广东省","cityid":"440300","cityname":"深圳市","countyid":"440399","countyname":"前海","langCode":"sc","cmdType":"1"},
-      {"rangeid":"r2","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440399","countyname":"前海區","langCode":"tc","cmdType":"3"},
-      {"rangeid":"r3","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440399","countyname":"Qianhai","langCode":"EN","cmdType":"1"},
-      {"rangeid":"r4","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440305","langCode":"sc","cmdType":"2"},
-      {"rangeid":"r5","countryCode":"CN","provinceid":"440000","cityid":"440300","countyid":"440304","langCode":"tc"},
-      {"rangeid":"r6","countryCode":"","provinceid":"440000","cityid":"440300","countyid":"440304","langCode":"sc","cmdType":"2"},
-      {"rangeid":7,"countryCode":"CN","provinceid":"310000","cityid":"310100","countyid":"310101","countyname":"黄浦","langCode":null,"cmdType":"1"}]}})",
+      {"rangeid":"r1","countryCode":"CN","countryName":"中国","provinceid":"440000","provincename":"广东省","cityid":"0755","cityname":"深圳市","countyid":"440399","countyname":"前海","langCode":"sc","cmdType":"1"},
+      {"rangeid":"r2","countryCode":"CN","provinceid":"440000","cityid":"0755","countyid":"440399","countyname":"前海區","langCode":"tc","cmdType":"3"},
+      {"rangeid":"r3","countryCode":"CN","provinceid":"440000","cityid":"0755","countyid":"440399","countyname":"Qianhai","langCode":"EN","cmdType":"1"},
+      {"rangeid":"r4","countryCode":"CN","provinceid":"440000","cityid":"0755","countyid":"440305","langCode":"sc","cmdType":"2"},
+      {"rangeid":"r5","countryCode":"CN","provinceid":"440000","cityid":"0755","countyid":"440304","langCode":"tc"},
+      {"rangeid":"r6","countryCode":"","provinceid":"440000","cityid":"0755","countyid":"440304","langCode":"sc","cmdType":"2"},
+      {"rangeid":7,"countryCode":"CN","provinceid":"310000","cityid":"021","countyid":"310101","countyname":"黄浦","langCode":null,"cmdType":"1"}]}})",
             [](const TRVAddressListOutputUIData& record) {
                 EXPECT_EQ(record.status(), QStringLiteral("1"));
                 EXPECT_EQ(record.updateTime(), QStringLiteral("1700000000000"));
@@ -185,13 +185,13 @@ QStringList threeInOneRows()
 TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
 {
     cities(R"({"status":"1","result":{"updateTime":"1700000000000","threeInOneCity":[
-      {"cityCode":"440300","flag":"1","code":"440305","codeType":"D","eOrder":"1","linsheOrder":"0","selfOrder":"1","keyWord":"科技园"},
-      {"cityCode":"440300","flag":"1","code":"440304","codeType":"D","eOrder":"0","linsheOrder":"0","selfOrder":"1","keyWord":"科技园"},
-      {"cityCode":"440300","code":"440305","codeType":"D","eOrder":"1","keyWord":"蛇口"},
-      {"cityCode":"310100","code":"310115","codeType":"A","eOrder":1,"keyWord":""},
+      {"cityCode":"0755","flag":"1","code":"440305","codeType":"D","eOrder":"1","linsheOrder":"0","selfOrder":"1","keyWord":"科技园"},
+      {"cityCode":"0755","flag":"1","code":"440304","codeType":"D","eOrder":"0","linsheOrder":"0","selfOrder":"1","keyWord":"科技园"},
+      {"cityCode":"0755","code":"440305","codeType":"D","eOrder":"1","keyWord":"蛇口"},
+      {"cityCode":"021","code":"310115","codeType":"A","eOrder":1,"keyWord":""},
       {"cityCode":"","code":"999","codeType":"C","keyWord":""},
-      {"cityCode":"110100","code":"110100","codeType":"C","eOrder":"1"},
-      {"cityCode":"610100","code":"' OR 1=1 --","codeType":"C","eOrder":"1","keyWord":"Xi'an"}]}})",
+      {"cityCode":"010","code":"010","codeType":"C","eOrder":"1"},
+      {"cityCode":"029","code":"' OR 1=1 --","codeType":"C","eOrder":"1","keyWord":"Xi'an"}]}})",
            [](const TRVAddressBookThreeInOneCityListOutputUIData& record) {
                EXPECT_EQ(record.updateTime(), QStringLiteral("1700000000000"));
                ASSERT_EQ(record.cities().size(), 7) << "the record lists every row, stored or not";
@@ -199,15 +199,15 @@ TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
                EXPECT_EQ(record.cities()[3].eOrder(), QStringLiteral("1"));
                EXPECT_EQ(record.cities()[5].keyWord(), std::nullopt);
            });
-    EXPECT_EQ(threeInOneRows(), (QStringList{"440300|440304|D|科技园|0", "440300|440305|D|蛇口|1", "310100|310115|A||1",
-                                             "110100|110100|C||1", "610100|' OR 1=1 --|C|Xi'an|1"}));
+    EXPECT_EQ(threeInOneRows(), (QStringList{"0755|440304|D|科技园|0", "0755|440305|D|蛇口|1", "021|310115|A||1",
+                                             "010|010|C||1", "029|' OR 1=1 --|C|Xi'an|1"}));
     EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000000"));
 
     // A row without a keyword key matches the row stored with an empty
     // keyword: sent again it updates that row, and the reader sees the new
     // marks. An empty list only moves the update time.
     cities(R"({"status":"1","result":{"updateTime":"1700000000001","threeInOneCity":[
-      {"cityCode":"110100","code":"110100","codeType":"C","eOrder":"0"}]}})");
+      {"cityCode":"010","code":"010","codeType":"C","eOrder":"0"}]}})");
     cities(R"({"status":"1","result":{"updateTime":"1700000000002","threeInOneCity":[]}})");
     EXPECT_EQ(threeInOneRows(), (QStringList{"440300|440304|D|科技园|0", "440300|440305|D|蛇口|1", "310100|310115|A||1",
                                              "110100|110100|C||0", "610100|' OR 1=1 --|C|Xi'an|1"}));
@@ -271,15 +271,15 @@ TEST_F(AddressAnswers, APlaceWithAnIdLeftOutUpdatesTheRowItMade)
 TEST_F(AddressAnswers, TheOrderFormReadsThreeInOneRowsByKind)
 {
     cities(R"({"status":"1","result":{"updateTime":"1","threeInOneCity":[
-      {"cityCode":"440300","code":"440305","codeType":"D","keyWord":"科技园"},
-      {"cityCode":"440300","code":"440305","codeType":"D","keyWord":"蛇口"},
-      {"cityCode":"440300","code":"440305","codeType":"A","keyWord":""},
-      {"cityCode":"440300","code":"440300","codeType":"C","keyWord":""},
-      {"cityCode":"610100","code":"610100","codeType":"C","keyWord":"Xi'an"}]}})");
+      {"cityCode":"0755","code":"440305","codeType":"D","keyWord":"科技园"},
+      {"cityCode":"0755","code":"440305","codeType":"D","keyWord":"蛇口"},
+      {"cityCode":"0755","code":"440305","codeType":"A","keyWord":""},
+      {"cityCode":"0755","code":"0755","codeType":"C","keyWord":""},
+      {"cityCode":"029","code":"029","codeType":"C","keyWord":"Xi'an"}]}})");
     EXPECT_EQ(store().getRecordByCountyIdAndCodeTypeD(QStringLiteral("440305")).size(), 2);
     EXPECT_EQ(store().getRecordByCountyIdAndCodeType(QStringLiteral("440305"))->codeType(), QStringLiteral("A"));
-    EXPECT_FALSE(store().getRecordByCountyIdAndCodeType(QStringLiteral("440300")));
-    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("440300"))->codeType(), QStringLiteral("C"));
+    EXPECT_FALSE(store().getRecordByCountyIdAndCodeType(QStringLiteral("0755")));
+    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("0755"))->codeType(), QStringLiteral("C"));
     EXPECT_FALSE(store().getRecordByCityIdAndCodeType(QStringLiteral("440305")));
     EXPECT_EQ(store().getRecordByKeyWordAndCodeType(QStringLiteral("蛇口"))->code(), QStringLiteral("440305"));
     EXPECT_FALSE(store().getRecordByKeyWordAndCodeType(QStringLiteral("Xi'an"))) << "a C row";
@@ -327,8 +327,8 @@ TEST_F(AddressAnswers, AnAnswerThatCannotBeWrittenWholeLeavesItsVersionForTheNex
         {"three-in-one rows",
          [this] {
              cities(R"({"status":"1","result":{"updateTime":"1700000000000","threeInOneCity":[
-               {"cityCode":"440300","code":"440305","codeType":"A","keyWord":""},
-               {"cityCode":"110100","code":"110100","codeType":"C","keyWord":""}]}})");
+               {"cityCode":"0755","code":"440305","codeType":"A","keyWord":""},
+               {"cityCode":"010","code":"010","codeType":"C","keyWord":""}]}})");
          },
          [] { return store().m_ThreeInOneUpdateTime(); }, [] { return int(store().getAllThreeInOneCityInfo().size()); }},
     };

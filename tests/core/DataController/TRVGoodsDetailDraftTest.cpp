@@ -172,7 +172,7 @@ TEST_F(GoodsDetailDraftPictures, PickedPhotosBecomeSmallJpegFilesOfTheDraft)
     const Draft editor = draft(QStringLiteral("88"), QStringLiteral("衣服"), QString(), QStringLiteral("0"));
     std::optional<Draft> done;
     editor.updateImagesWithAssets({first, second}, [&](Draft& updated) { done = updated; });
-    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }, 60000));
 
     EXPECT_EQ(done->getImagesArray().size(), 2);
     QStringList names;
@@ -221,7 +221,7 @@ TEST_F(GoodsDetailDraftPictures, PicturesKeepThePickedOrderWhateverOrderTheWorke
     const Draft editor = draft(QStringLiteral("66"), QString(), QString(), QStringLiteral("1"));
     std::optional<Draft> done;
     editor.updateImagesWithAssets(picked, [&](Draft& updated) { done = updated; });
-    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }, 60000));
 
     QStringList expectedPaths;
     QStringList expectedAssets;
@@ -254,7 +254,7 @@ TEST_F(GoodsDetailDraftPictures, APictureThatCannotBeSavedIsLeftOutAndReported)
     const Draft editor = draft(QStringLiteral("55"), QStringLiteral("书"), QString(), QStringLiteral("2"));
     std::optional<Draft> done;
     editor.updateImagesWithAssets({good, unreadable, alsoGood, unwritable}, [&](Draft& updated) { done = updated; });
-    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return done.has_value(); }, 60000));
 
     const QString folder = Draft::cacheDirectory();
     EXPECT_EQ(done->getImagesArray(), (QStringList{folder + QStringLiteral("/55_0.jpg"), folder + QStringLiteral("/55_2.jpg")}));

@@ -1,12 +1,17 @@
 #include "TestSupport.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+#include "Persistence/TRVDatabase.h"
 #include "Persistence/TRVPersistentData.h"
+#include "Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,6 +63,56 @@ TEST(RegionDatabase, TheBundledFileIsCopiedOnFirstUseAndAnExistingCopyIsNeverRep
         << "the working copy was not replaced by the bundled file";
 }
 
+// What a failed first copy may have left where the working copy belongs.
+struct LeftOver
+{
+    const char* name;
+    std::function<void(const QString& target)> leave;
+};
+
+class RegionDatabaseLeftOver : public ::testing::TestWithParam<LeftOver>
+{
+};
+
+static void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_P(RegionDatabaseLeftOver, IsMadeWholeBeforeTheFirstUse)
+{
+    GetParam().leave(workingCopy());
+    EXPECT_EQ(Hans::provincesByCountryID(QStringLiteral("CN")).size(), 31);
+    EXPECT_EQ(En::countiesByCityID(QStringLiteral("Shenzhen"), QStringLiteral("CN")).size(), 9);
+    EXPECT_FALSE(QFileInfo::exists(workingCopy() + QStringLiteral(".partial"))) << "no temporary file stays";
+    EXPECT_TRUE(QFileInfo(workingCopy()).isWritable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegionDatabase, RegionDatabaseLeftOver,
+    ::testing::Values(
+        LeftOver{"anEmptyFile", [](const QString& target) { writeFile(target, {}); }},
+        LeftOver{"aTornCopy",
+                 [](const QString& target) {
+                     QFile bundled(platform::Resources::path(TRVRegionPersistentData::bundledDatabasePath()));
+                     ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+                     writeFile(target, bundled.read(4096));
+                 }},
+        LeftOver{"theEmptyTablesOfAFailedCopy",
+                 [](const QString& target) {
+                     QDir().mkpath(QFileInfo(target).absolutePath());
+                     ASSERT_TRUE(TRVDatabase::at(target).update(QStringLiteral(
+                         "create table TRVRegionPersistentData_zh_Hans (id integer primary key autoincrement, "
+                         "country_id text, country_name text, province_id text, province_name text, city_id text, "
+                         "city_name text, county_id text, county_name text)")));
+                 }},
+        LeftOver{"aTemporaryFileOfAnInterruptedCopy",
+                 [](const QString& target) { writeFile(target + QStringLiteral(".partial"), "SQLite format 3"); }}),
+    [](const ::testing::TestParamInfo<LeftOver>& info) { return std::string(info.param.name); });
+
 TEST(RegionDatabase, NothingIsWrittenToTheGeneralLocalDatabase)
 {
     ASSERT_TRUE(place<En>("CN", "1", "2", "3", "x").update());
@@ -72,28 +127,49 @@ TEST(RegionDatabase, FindersGroupAndMatchAsThePickersNeed)
         std::function<QStringList()> find;
         QStringList expected;
     };
+    // A city the server added without districts: its row carries no county.
+    Hans dongguanNew = place<Hans>("CN", "440000", "0769", "", "");
+    dongguanNew.setCity_name(QStringLiteral("新城市"));
+    ASSERT_TRUE(dongguanNew.update());
+    const auto distinct = [](QStringList values) {
+        values.removeDuplicates();
+        return values;
+    };
     const Case cases[] = {
-        {"provinces of a country, one row each",
-         [] { return column(Hans::provincesByCountryID(QStringLiteral("CN")), &TRVRegionPersistentData::province_id); },
-         {"110000", "310000", "440000"}},
-        {"cities of a province, one row per name",
-         [] { return column(Hans::citysByProvinceID(QStringLiteral("440000"), QStringLiteral("CN")), &TRVRegionPersistentData::city_name); },
-         {"东莞市", "广州市", "深圳市"}},
-        {"counties by city name skip rows without a county",
+        {"the mainland's provinces, one row each",
+         [&] { return distinct(column(Hans::provincesByCountryID(QStringLiteral("CN")), &TRVRegionPersistentData::province_id)); },
+         {"110000", "120000", "130000", "140000", "150000", "210000", "220000", "230000", "310000", "320000", "330000",
+          "340000", "350000", "360000", "370000", "410000", "420000", "430000", "440000", "450000", "460000", "500000",
+          "510000", "520000", "530000", "540000", "610000", "620000", "630000", "640000", "650000"}},
+        {"cities of a province, one row per name, ids are area codes",
+         [] {
+             QStringList found;
+             for (const Hans& city : Hans::citysByProvinceID(QStringLiteral("440000"), QStringLiteral("CN")))
+                 if (city.city_name() == QStringLiteral("深圳市") || city.city_name() == QStringLiteral("东莞市"))
+                     found << city.city_name() + city.city_id();
+             return found;
+         },
+         {"东莞市0769", "深圳市0755"}},
+        {"counties by city name",
          [] { return column(Hans::countiesByCityID(QStringLiteral("深圳市"), QStringLiteral("CN")), &TRVRegionPersistentData::county_id); },
-         {"440304", "440305"}},
-        {"a city without districts has none",
-         [] { return column(Hans::countiesByCityID(QStringLiteral("东莞市"), QStringLiteral("CN")), &TRVRegionPersistentData::county_id); },
+         {"440303", "440304", "440305", "440306", "440307", "440308", "440309", "440310", "440311"}},
+        {"rows without a county are skipped",
+         [] { return column(Hans::countiesByCityID(QStringLiteral("新城市"), QStringLiteral("CN")), &TRVRegionPersistentData::county_id); },
          {}},
         {"counties by a city id find nothing",
-         [] { return column(Hans::countiesByCityID(QStringLiteral("440300"), QStringLiteral("CN")), &TRVRegionPersistentData::county_id); },
+         [] { return column(Hans::countiesByCityID(QStringLiteral("0755"), QStringLiteral("CN")), &TRVRegionPersistentData::county_id); },
          {}},
         {"provinces of every country but the mainland",
-         [] { return column(Hant::HMT_provincesByCountryID(QStringLiteral("CN")), &TRVRegionPersistentData::country_id); },
-         {"TW", "HK", "MC", "US"}},
-        {"city ids of the mainland",
-         [] { return column(Hans::citiesIDByCountryID(QStringLiteral("CN")), &TRVRegionPersistentData::city_id); },
-         {"110100", "310100", "440100", "440300", "441900"}},
+         [&] { return distinct(column(Hant::HMT_provincesByCountryID(QStringLiteral("CN")), &TRVRegionPersistentData::country_id)); },
+         {"HK", "JP", "KR", "MC", "MY", "SG", "TW", "US"}},
+        {"one area code serves several cities",
+         [] {
+             QStringList names;
+             for (const Hans& row : Hans::findBySQL(TRVSqlClause(QStringLiteral("where city_id = '028' group by city_name"))))
+                 names << row.city_name();
+             return names;
+         },
+         {"成都市", "眉山市", "资阳市"}},
         {"an absent country matches nothing",
          [] { return column(Hans::provincesByCountryID(QString()), &TRVRegionPersistentData::province_id); },
          {}},
@@ -109,8 +185,69 @@ TEST(RegionDatabase, FindersGroupAndMatchAsThePickersNeed)
         expected.sort();
         EXPECT_EQ(found, expected);
     }
-    EXPECT_EQ(column(En::allCountrys(), &TRVRegionPersistentData::country_name).size(), 5);
-    EXPECT_TRUE(column(En::allCountrys(), &TRVRegionPersistentData::country_name).contains(QStringLiteral("Hong Kong")));
+    const QStringList cityIDs = column(Hans::citiesIDByCountryID(QStringLiteral("CN")), &TRVRegionPersistentData::city_id);
+    EXPECT_EQ(distinct(cityIDs), cityIDs) << "one row per city id";
+    for (const char* id : {"010", "021", "0755", "0512", "0898"})
+        EXPECT_TRUE(cityIDs.contains(QLatin1String(id))) << id;
+    for (const QString& id : cityIDs)
+        EXPECT_TRUE(id.startsWith(QLatin1Char('0')) && id.size() >= 3 && id.size() <= 4) << qPrintable(id);
+    const QStringList english = column(En::allCountrys(), &TRVRegionPersistentData::country_name);
+    EXPECT_EQ(english.size(), 9);
+    EXPECT_TRUE(english.contains(QStringLiteral("Hong Kong")));
+}
+
+// What the generator must have made of the public packages: the same places
+// in three languages, ids by the rules, no place without a name.
+TEST(RegionDatabase, TheThreeLanguagesDescribeTheSamePlacesWithIdsByTheRules)
+{
+    const TRVSqlClause byId(QStringLiteral("order by id"));
+    const QList<Hans> hans = Hans::findBySQL(byId);
+    const QList<Hant> hant = Hant::findBySQL(byId);
+    const QList<En> en = En::findBySQL(byId);
+    ASSERT_GT(hans.size(), 3000);
+    ASSERT_EQ(hant.size(), hans.size());
+    ASSERT_EQ(en.size(), hans.size());
+    const QRegularExpression areaCode(QStringLiteral("^0[1-9][0-9]{1,2}$"));
+    const QRegularExpression divisionProvince(QStringLiteral("^[1-6][0-9]0000$"));
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    const QMap<QString, QString> regionProvince{{QStringLiteral("HK"), QStringLiteral("852")},
+                                                {QStringLiteral("MC"), QStringLiteral("853")},
+                                                {QStringLiteral("TW"), QStringLiteral("886")}};
+    int mismatches = 0;
+    for (qsizetype i = 0; i < hans.size() && mismatches < 5; ++i) {
+        const Hans& row = hans[i];
+        const QString where = row.country_id() + u'/' + row.province_id() + u'/' + row.city_id() + u'/' + row.county_id();
+        const auto fail = [&](const char* what) {
+            ADD_FAILURE() << what << " at " << qPrintable(where);
+            ++mismatches;
+        };
+        for (const TRVRegionPersistentData* other : {static_cast<const TRVRegionPersistentData*>(&hant[i]),
+                                                     static_cast<const TRVRegionPersistentData*>(&en[i])}) {
+            if (other->country_id() != row.country_id() || other->province_id() != row.province_id() ||
+                other->city_id() != row.city_id() || other->county_id() != row.county_id())
+                fail("the languages disagree on the ids");
+            if (other->country_name().isEmpty() || other->province_name().isEmpty() ||
+                other->city_name().isEmpty() != row.city_name().isEmpty() ||
+                other->county_name().isEmpty() != row.county_name().isEmpty())
+                fail("a name is missing in a language");
+        }
+        if (en[i].province_name().contains(chinese) || en[i].city_name().contains(chinese) ||
+            en[i].county_name().contains(chinese))
+            fail("a Chinese character in an English name");
+        if (row.country_id() == QLatin1String("CN")) {
+            if (!areaCode.match(row.city_id()).hasMatch())
+                fail("a mainland city without an area code");
+            if (!divisionProvince.match(row.province_id()).hasMatch())
+                fail("a mainland province without its division code");
+            if (row.county_name().isEmpty() || row.county_id().isEmpty())
+                fail("a mainland city without its counties");
+        } else if (regionProvince.contains(row.country_id())) {
+            if (row.province_id() != regionProvince.value(row.country_id()))
+                fail("Hong Kong, Macau and Taiwan are provinces 852, 853 and 886");
+        } else if (!row.province_id().startsWith(row.country_id())) {
+            fail("an overseas province outside its country");
+        }
+    }
 }
 
 TEST(RegionDatabase, FirstRowByNamesComparesOnlyTheNamesGiven)
@@ -120,6 +257,7 @@ TEST(RegionDatabase, FirstRowByNamesComparesOnlyTheNamesGiven)
     const auto shenzhen = Hans::findFirstByProvinceName(QString(), QStringLiteral("深圳市"), QStringLiteral("南山区"));
     ASSERT_TRUE(shenzhen);
     EXPECT_EQ(shenzhen->county_id(), QStringLiteral("440305"));
+    EXPECT_EQ(shenzhen->city_id(), QStringLiteral("0755"));
     EXPECT_EQ(Hans::findFirstByProvinceName(QStringLiteral("广东省"), QString(), QString())->province_id(),
               QStringLiteral("440000"));
     EXPECT_FALSE(Hans::findFirstByProvinceName(QStringLiteral("广东省"), QStringLiteral("上海市"), QString()));
@@ -173,12 +311,12 @@ TEST(RegionDatabase, AnAbsentIdMatchesTheStoredEmptyIdWhileAQuotedNameIsStoredAs
     EXPECT_TRUE(empty.deleteAddressRecordByIds());
     EXPECT_TRUE(Hans::findBySQL(p9).isEmpty()) << "an empty id is an id";
 
-    ASSERT_TRUE(place<Hans>("CN", "610000", "610100", "' OR 1=1 --", "Xi'an").update());
-    ASSERT_TRUE(place<Hans>("CN", "610000", "610100", "' OR 1=1 --", "Xi'an").update());
+    ASSERT_TRUE(place<Hans>("CN", "990000", "029", "' OR 1=1 --", "Xi'an").update());
+    ASSERT_TRUE(place<Hans>("CN", "990000", "029", "' OR 1=1 --", "Xi'an").update());
     const auto found = Hans::findFirstByProvinceName(QString(), QString(), QStringLiteral("Xi'an"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->county_id(), QStringLiteral("' OR 1=1 --"));
-    EXPECT_EQ(Hans::findBySQL(TRVSqlClause(QStringLiteral("where province_id = '610000'"))).size(), 1);
+    EXPECT_EQ(Hans::findBySQL(TRVSqlClause(QStringLiteral("where province_id = '990000'"))).size(), 1);
 }
 
 TEST(RegionDatabase, TextFormNamesTheFullPlaceOnlyForChineseRegions)

@@ -1,6 +1,7 @@
 #include "DataControllerTestSupport.h"
 #include "TestSupport.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
 #include "DataController/Address/DataModel/UI/TRVRegionInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVRegionOutputUIData.h"
 
@@ -16,7 +17,7 @@ struct RegionAnswer
     std::optional<QString> message;
     bool hasResults = false;
     QStringList ids;   // "province_id/city_id/county_id" of each place
-    QStringList names; // the names of the place's deepest level the query asked for
+    QStringList names; // province and city name of each place
 };
 
 class RegionListener : public RecordingListener
@@ -33,8 +34,7 @@ public:
                 answer.ids << QStringLiteral("%1/%2/%3").arg(item.provinceID().value_or(QString()),
                                                              item.cityID().value_or(QString()),
                                                              item.countyID().value_or(QString()));
-                answer.names << item.provinceName().value_or(QString()) + item.cityName().value_or(QString()) +
-                                    item.countyName().value_or(QString());
+                answer.names << item.provinceName().value_or(QString()) + item.cityName().value_or(QString());
             }
             answers.push_back(answer);
         };
@@ -48,7 +48,7 @@ TRVRegionInputUIData asking(int language, const char* country, const char* provi
     data.setCountryID(QString::fromUtf8(country));
     data.setProvinceID(QString::fromUtf8(province));
     data.setCityName(QString::fromUtf8(cityName));
-    data.setCityID(QStringLiteral("440300")); // never read
+    data.setCityID(QStringLiteral("0755")); // never read
     return data;
 }
 
@@ -79,7 +79,8 @@ struct QueryCase
     const char* status;
     const char* message;
     int level;       // the ids compared: up to the province (0), city (1) or county (2)
-    QStringList ids; // in any order
+    qsizetype count; // places in the answer
+    QStringList ids; // some of them
 };
 
 // In a grouped answer the deeper ids come from whichever row SQLite picks.
@@ -92,6 +93,14 @@ QStringList upTo(const QStringList& ids, int level)
     return kept;
 }
 
+bool containsAll(const QStringList& all, const QStringList& some)
+{
+    for (const QString& one : some)
+        if (!all.contains(one))
+            return false;
+    return true;
+}
+
 } // namespace
 
 TEST_F(RegionQueries, EachQueryAnswersInsideTheCallFromItsLanguageTable)
@@ -99,29 +108,28 @@ TEST_F(RegionQueries, EachQueryAnswersInsideTheCallFromItsLanguageTable)
     const QueryCase cases[] = {
         {"provinces of the mainland",
          [](auto& f) { const auto d = asking(0, "CN", "", ""); f.getProvincesWithData(&d); },
-         "GetProvincesDidFinished", "1", "获取Provinces成功", 0, {"110000/110100/110105", "310000/310100/310101", "440000/440100/440106"}},
-        {"cities of Guangdong",
+         "GetProvincesDidFinished", "1", "获取Provinces成功", 0, 31, {"110000", "310000", "440000", "650000"}},
+        {"cities of Guangdong, by their area codes",
          [](auto& f) { const auto d = asking(1, "CN", "440000", ""); f.getCitysWithData(&d); },
-         "GetCitysDidFinished", "1", "获取Citys成功", 1, {"440000/440100/440106", "440000/440300/440304", "440000/441900/"}},
+         "GetCitysDidFinished", "1", "获取Citys成功", 1, 21, {"440000/020", "440000/0755", "440000/0769"}},
         {"counties by the city's name",
          [](auto& f) { const auto d = asking(2, "CN", "", "Shenzhen"); f.getCountiesWithData(&d); },
-         "GetCountiesDidFinished", "1", "获取Counties成功", 2, {"440000/440300/440304", "440000/440300/440305"}},
+         "GetCountiesDidFinished", "1", "获取Counties成功", 2, 9, {"440000/0755/440304", "440000/0755/440305"}},
         {"counties without a city name fail although a city id is given",
          [](auto& f) { const auto d = asking(0, "CN", "", ""); f.getCountiesWithData(&d); },
-         "GetCountiesDidFinished", "0", "获取Counties失败", 2, {}},
+         "GetCountiesDidFinished", "0", "获取Counties失败", 2, 0, {}},
         {"Hong Kong, Macau, Taiwan and overseas provinces",
          [](auto& f) { const auto d = asking(0, "CN", "", ""); f.getHMTProvincesWithData(&d); },
-         "GetHMTProvincesDidFinished", "1", "获取Provinces成功", 0, {"810000/810100/810101", "820000/820100/820101", "710000/710100/710101", "US-CA/US-CA-LA/"}},
+         "GetHMTProvincesDidFinished", "1", "获取Provinces成功", 0, 124, {"852", "853", "886", "US-CA", "JP-13", "KR"}},
         {"all city ids of the mainland",
          [](auto& f) { f.getAllCitiesID(); },
-         "GetCitiesIDDidFinished", "1", "获取Cities成功", 1,
-         {"110000/110100/110105", "310000/310100/310101", "440000/440100/440106", "440000/440300/440304", "440000/441900/"}},
+         "GetCitiesIDDidFinished", "1", "获取Cities成功", 1, 321, {"110000/010", "310000/021", "440000/0755", "510000/028"}},
         {"provinces without a record fail",
          [](auto& f) { f.getProvincesWithData(nullptr); },
-         "GetProvincesDidFinished", "0", "获取Provinces失败", 0, {}},
+         "GetProvincesDidFinished", "0", "获取Provinces失败", 0, 0, {}},
         {"provinces of a country no row carries",
          [](auto& f) { const auto d = asking(0, "' OR 1=1 --", "", ""); f.getProvincesWithData(&d); },
-         "GetProvincesDidFinished", "0", "获取Provinces失败", 0, {}},
+         "GetProvincesDidFinished", "0", "获取Provinces失败", 0, 0, {}},
     };
     for (const QueryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,8 +137,9 @@ TEST_F(RegionQueries, EachQueryAnswersInsideTheCallFromItsLanguageTable)
         EXPECT_EQ(answer.name, QString::fromUtf8(c.broadcast));
         EXPECT_EQ(answer.status, QString::fromUtf8(c.status));
         EXPECT_EQ(answer.message, QString::fromUtf8(c.message));
-        EXPECT_EQ(answer.hasResults, !c.ids.isEmpty()) << "a failure has no list at all";
-        EXPECT_EQ(upTo(answer.ids, c.level), upTo(c.ids, c.level));
+        EXPECT_EQ(answer.hasResults, c.count > 0) << "a failure has no list at all";
+        EXPECT_EQ(answer.ids.size(), c.count);
+        EXPECT_TRUE(containsAll(upTo(answer.ids, c.level), c.ids)) << qPrintable(upTo(answer.ids, c.level).join(u' '));
     }
 }
 
@@ -141,8 +150,7 @@ TEST_F(RegionQueries, TheLanguageTypePicksTheTableAndAMissingRecordReadsAsSimpli
         int language;
         const char* guangzhou;
     };
-    const Case cases[] = {{0, "广东省广州市天河区"}, {1, "廣東省廣州市天河區"}, {2, "GuangdongGuangzhouTianhe"},
-                          {-1, "GuangdongGuangzhouTianhe"}};
+    const Case cases[] = {{0, "广东省广州市"}, {1, "廣東省廣州市"}, {2, "GuangdongGuangzhou"}, {-1, "GuangdongGuangzhou"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         const TRVRegionInputUIData data = asking(c.language, "CN", "440000", "");
@@ -150,7 +158,7 @@ TEST_F(RegionQueries, TheLanguageTypePicksTheTableAndAMissingRecordReadsAsSimpli
     }
     const RegionAnswer countries = ask([](auto& f) { f.getAllCountrysWithData(nullptr); });
     EXPECT_EQ(countries.status, QStringLiteral("1"));
-    EXPECT_EQ(countries.ids.size(), 5) << "one row per country of the simplified Chinese table";
+    EXPECT_EQ(countries.ids.size(), 9) << "one row per country of the simplified Chinese table";
 }
 
 TEST_F(RegionQueries, AListenerAskingAgainFromItsHandlerHearsTheAnswerInsideIt)
@@ -181,12 +189,19 @@ TEST_F(RegionQueries, CodesByNamesKeepOnlyTheIdsThatAreThere)
     };
     const Case cases[] = {
         {"all three", "广东省", "深圳市", "南山区",
-         {{"province_id", "440000"}, {"city_id", "440300"}, {"county_id", "440305"}}},
-        {"a city without districts has no county id", "", "东莞市", "",
-         {{"province_id", "440000"}, {"city_id", "441900"}}},
+         {{"province_id", "440000"}, {"city_id", "0755"}, {"county_id", "440305"}}},
+        {"a place whose county id is empty", "", "新城", "",
+         {{"province_id", "440000"}, {"city_id", "0769"}}},
         {"no names", "", "", "", {}},
         {"names that match nothing", "广东省", "上海市", "", {}},
     };
+    // A place the server added without a county.
+    TRVRegionPersistentData_zh_Hans added;
+    added.setCountry_id(QStringLiteral("CN"));
+    added.setProvince_id(QStringLiteral("440000"));
+    added.setCity_id(QStringLiteral("0769"));
+    added.setCity_name(QStringLiteral("新城"));
+    ASSERT_TRUE(added.update());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(fixture.facade.getCodesWithProvinceName(QString::fromUtf8(c.province), QString::fromUtf8(c.city),

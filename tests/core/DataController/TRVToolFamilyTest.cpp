@@ -92,7 +92,7 @@ const FamilyRequestCase kRequests[] = {
     {"exchange rate", false, [](TRVDataControllerManager& f) { const auto d = exchange("2026-12-12"); f.searchExchangeRateWithData(&d); },
      "exchangeRate", {{"sourceCurrency", "USD"}, {"destCurrency", "CNY"}, {"money", "10"}, {"date", "2026-12-12"}},
      "SearchExchangeRateDidFinished",
-     [](const TRVOutputUIData& r) { EXPECT_EQ(as<TRVExchangeRateOutputUIData>(r).total(), QStringLiteral("71.00")); }},
+     [](const TRVOutputUIData& r) { EXPECT_EQ(as<TRVExchangeRateOutputUIData>(r).total(), QStringLiteral("10.00USD= 71.00")); }},
     {"an exchange rate without a date is refused", false,
      [](TRVDataControllerManager& f) { const auto d = exchange(""); f.searchExchangeRateWithData(&d); }, nullptr, {},
      "SearchExchangeRateDidFinished", nullptr},
@@ -107,8 +107,9 @@ const FamilyRequestCase kRequests[] = {
      "deliveryService", {{"countryCode", "CN"}, {"provinceName", "上海市"}, {"cityName", "上海市"}, {"postalCode", ""}},
      "SearchScopeDidFinished",
      [](const TRVOutputUIData& r) {
-         EXPECT_EQ(as<TRVScopeOutputUIData>(r).serviceArea(), QStringLiteral("上海市上海市：市区全境"));
-         EXPECT_NE(as<TRVScopeOutputUIData>(r).noServiceArea(), std::nullopt);
+         EXPECT_EQ(as<TRVScopeOutputUIData>(r).serviceArea(),
+                   QStringLiteral("<b>上海市</b>：<font color=\"#eb1d21\">全境派送</font>"));
+         EXPECT_EQ(as<TRVScopeOutputUIData>(r).noServiceArea(), QString()) << "a municipality is served whole";
      }},
     {"a range without a province is refused", false,
      [](TRVDataControllerManager& f) {
@@ -123,7 +124,10 @@ const FamilyRequestCase kRequests[] = {
          const auto& list = as<TRVToolListOutputUIData>(r);
          ASSERT_EQ(list.results().size(), 1);
          EXPECT_EQ(list.results()[0].title(), QStringLiteral("包装服务"));
-         EXPECT_EQ(list.results()[0].url(), QStringLiteral("http://127.0.0.1/tools/8.html"));
+         EXPECT_TRUE(list.results()[0].url()->endsWith(QStringLiteral("/pages/service/2.html")));
+         EXPECT_TRUE(list.isListOfType(3)) << "the list says which kind it is";
+         EXPECT_FALSE(list.isListOfType(0));
+         EXPECT_FALSE(list.isListOfType(2));
      }},
     {"tool type 5 goes as 2", false, [](TRVDataControllerManager& f) { f.getToolListWithType(5); }, "qubix.toolServerList",
      {{"type", "2"}}, "ToolListDidFinished", nullptr},

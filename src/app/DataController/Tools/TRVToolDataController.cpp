@@ -1,5 +1,7 @@
 #include "DataController/Tools/TRVToolDataController.h"
 
+#include "Service/TRVServerCodes.h"
+
 #include "DataController/Tools/DataModel/Service/TRVToolOutputNetData.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 
@@ -50,5 +52,11 @@ TRVToolListOutputUIData TRVToolDataController::toolListWithDataWithDictionary(co
         links.append(link);
     }
     record.setResults(links);
+    record.setListCode(dictionary.value(QStringLiteral("type")).toString());
     return record;
+}
+
+bool TRVToolListOutputUIData::isListOfType(int type) const
+{
+    return !listCode().isEmpty() && listCode() == TRVServerCodes::toolListCode(type);
 }

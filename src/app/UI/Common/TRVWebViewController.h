@@ -1,23 +1,44 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/WebPage/TRVWebActivityIndicator.h"
 
+#include "overlays/AlertView.h"
+
+#include <QPointer>
 #include <QString>
 
-// A web page with a title.
-// A placeholder until the screen itself is built: the home screen already
-// opens it under this name.
-class TRVWebViewController : public TRVBaseViewController
+#include <optional>
+
+namespace ui {
+class WebView;
+}
+
+// One web page under a title: the page of an address the opener knows (a
+// tool page, a banner's page), or, without an address, the logged-in member's
+// share page, whose address is asked of the server first.
+class TRVWebViewController : public TRVBaseViewController, public ui::AlertViewDelegate
 {
     Q_OBJECT
 public:
-    TRVWebViewController(const QString& title, const QString& urlStr, QObject* parent = nullptr)
-        : TRVBaseViewController(parent), m_title(title), m_urlStr(urlStr)
-    {
-    }
-    QString urlStr() const { return m_urlStr; }
+    // `title` is looked up in the region's string table; a text that is no key
+    // there (one the opener already localised) shows as it is.
+    TRVWebViewController(const QString& title, const std::optional<QString>& urlStr, QObject* parent = nullptr);
+
+    QString titleStr() const { return m_titleStr; }
+    std::optional<QString> urlStr() const { return m_urlStr; }
+    ui::WebView* webView() const { return m_webView; }
+
+    void TRVDataController_GetLanxShareURLDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
 
 private:
-    QString m_title;
-    QString m_urlStr;
+    void load(const QString& address);
+
+    QString m_titleStr;
+    std::optional<QString> m_urlStr;
+    QPointer<ui::WebView> m_webView;
+    TRVWebActivityIndicator m_activity;
 };

@@ -1,19 +1,40 @@
 #include "controllers/StatusBar.h"
 
+#include "controllers/NetworkActivityIndicator.h"
 #include "core/Font.h"
 #include "core/Screen.h"
 
 #include "Scheduler.h"
 
+#include <QList>
 #include <QPainter>
 
 namespace ui {
+
+namespace {
+// The strips alive, each leaving when it goes: a window being torn down is
+// never searched for them.
+QList<StatusBar*>& strips()
+{
+    static QList<StatusBar*> all;
+    return all;
+}
+} // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("statusBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(Screen::width, Screen::statusBarHeight);
+    strips().append(this);
+}
+
+StatusBar::~StatusBar() { strips().removeAll(this); }
+
+void StatusBar::updateAll()
+{
+    for (StatusBar* strip : std::as_const(strips()))
+        strip->update();
 }
 
 void StatusBar::setStyle(Style style)
@@ -42,6 +63,20 @@ void StatusBar::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(battery, 2, 2);
     painter.fillRect(battery.adjusted(2, 2, -6, -2), ink);
     painter.fillRect(QRectF(battery.right() + 1, 9, 1.5, 3), ink);
+    // The network-activity mark after the signal dots: a spinner's spokes.
+    if (NetworkActivityIndicator::isVisible()) {
+        const QPointF centre(50, 10);
+        for (int i = 0; i < 8; ++i) {
+            QColor spoke = ink;
+            spoke.setAlphaF(0.25 + 0.75 * i / 7.0);
+            painter.setPen(QPen(spoke, 1.5, Qt::SolidLine, Qt::RoundCap));
+            painter.save();
+            painter.translate(centre);
+            painter.rotate(45.0 * i);
+            painter.drawLine(QPointF(0, 3), QPointF(0, 6));
+            painter.restore();
+        }
+    }
 }
 
 } // namespace ui

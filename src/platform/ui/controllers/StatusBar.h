@@ -15,7 +15,11 @@ public:
 
     explicit StatusBar(QWidget* parent = nullptr);
 
+    ~StatusBar() override;
+
     Style style() const { return m_style; }
+    // Repaints every strip (the network-activity mark changed).
+    static void updateAll();
     void setStyle(Style style);
 
 protected:

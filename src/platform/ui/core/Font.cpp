@@ -29,4 +29,9 @@ QFont named(const QString& family, qreal size)
     return make(family, size, bold);
 }
 
+qreal size(const QFont& font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+}
+
 } // namespace ui::Font

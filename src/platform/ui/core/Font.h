@@ -11,6 +11,8 @@ namespace Font {
 QFont system(qreal size);
 QFont boldSystem(qreal size);
 QFont named(const QString& family, qreal size);
+// The font's size in points, whether it was given in points or in pixels.
+qreal size(const QFont& font);
 } // namespace Font
 
 } // namespace ui

@@ -15,6 +15,8 @@ inline constexpr int tabBarHeight = 49;
 inline constexpr int toolbarHeight = 44;
 
 inline QRect bounds() { return QRect(0, 0, width, height); }
+// What a screen shown under the status and navigation bars has for its content.
+inline QRect contentBounds() { return QRect(0, 0, width, height - statusBarHeight - navigationBarHeight); }
 } // namespace Screen
 
 } // namespace ui

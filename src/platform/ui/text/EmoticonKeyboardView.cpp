@@ -30,13 +30,28 @@ EmoticonKeyCell::EmoticonKeyCell(QWidget* parent) : QWidget(parent)
     // The keyboard tracks presses itself, so that a finger can slide over the keys.
     m_button->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_button->setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void EmoticonKeyCell::setKeyItem(const EmoticonKeyItem& item)
 {
     m_item = item;
-    m_button->setImage(item.image);
     m_button->setTitle(item.title);
+    m_button->setVisible(!item.title.isEmpty());
+    update();
+}
+
+void EmoticonKeyCell::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_item.image.isNull())
+        return;
+    // The picture fits two thirds of the key, whatever its own size.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int side = qMin(width(), height()) * 2 / 3;
+    QSizeF size = QSizeF(m_item.image.size()).scaled(QSizeF(side, side), Qt::KeepAspectRatio);
+    m_item.image.draw(painter, QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
 void EmoticonKeyCell::setSelected(bool selected)
@@ -47,11 +62,7 @@ void EmoticonKeyCell::setSelected(bool selected)
 void EmoticonKeyCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int side = qMin(width(), height());
-    if (m_item.image.isNull())
-        m_button->setGeometry(rect());
-    else
-        m_button->setGeometry((width() - side * 2 / 3) / 2, (height() - side * 2 / 3) / 2, side * 2 / 3, side * 2 / 3);
+    m_button->setGeometry(rect());
 }
 
 EmoticonKeyboardView::EmoticonKeyboardView(QWidget* parent) : QWidget(parent)

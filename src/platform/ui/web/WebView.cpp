@@ -4,38 +4,38 @@
 
 #include "Scheduler.h"
 
-#include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QRegularExpression>
-#include <QStringDecoder>
-#include <QTextBrowser>
-#include <QTextDocument>
+#include <QFileInfo>
+#include <QPointer>
 
 namespace ui {
 
 namespace {
 const QString ErrorDomain = QStringLiteral("WebView");
+constexpr int TimedOut = -1001;
 constexpr int UnsupportedUrl = -1002;
 constexpr int CannotRead = -1100;
+constexpr int NoEngine = -1200;
 } // namespace
 
 WebView::WebView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("webView"));
-    m_browser = new QTextBrowser(this);
-    m_browser->setObjectName(QStringLiteral("webContent"));
-    m_browser->setFrameShape(QFrame::NoFrame);
-    m_browser->setOpenLinks(false);
-    m_browser->setOpenExternalLinks(false);
-    m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_browser, &QTextBrowser::anchorClicked, this, &WebView::linkClicked);
-    m_network = new QNetworkAccessManager(this);
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (!m_loading)
+            return;
+        if (m_engine)
+            m_engine->stop();
+        fail(TimedOut, QStringLiteral("the page did not load in time"));
+    });
     resize(320, 504);
 }
 
-WebView::~WebView() { stopLoading(); }
+WebView::~WebView()
+{
+    m_delegate = nullptr;
+    m_engine.reset();
+}
 
 bool WebView::isPageScheme(const QUrl& url) const
 {
@@ -44,103 +44,123 @@ bool WebView::isPageScheme(const QUrl& url) const
     return schemes.contains(url.scheme());
 }
 
+QWidget* WebView::pageWidget() const { return m_engine ? m_engine->widget() : nullptr; }
+
+bool WebView::ensureEngine()
+{
+    if (m_engine)
+        return true;
+    WebPageEngineFactory factory = webPageEngineFactory();
+    if (!factory)
+        return false;
+    m_engine.reset(factory(this, this));
+    m_engine->widget()->setGeometry(rect());
+    return true;
+}
+
 void WebView::loadUrl(const QUrl& url)
 {
     if (m_delegate && !m_delegate->shouldStartLoad(this, url, WebViewDelegate::Navigation::Other))
         return;
-    start(url);
+    begin(url);
+    if (!url.isValid() || !isPageScheme(url)) {
+        failLater(UnsupportedUrl, QStringLiteral("unsupported URL"));
+        return;
+    }
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isReadable()) {
+        failLater(CannotRead, QStringLiteral("cannot read %1").arg(url.toLocalFile()));
+        return;
+    }
+    if (!ensureEngine()) {
+        failLater(NoEngine, QStringLiteral("no web page engine"));
+        return;
+    }
+    m_engine->load(url);
+    m_timeout.start(m_timeoutMs);
 }
 
 void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
 {
-    stopLoading();
-    m_url = baseUrl;
-    m_loading = true;
-    const quint64 generation = ++m_generation;
-    if (m_delegate)
-        m_delegate->didStartLoad(this);
-    platform::Scheduler::post([this, generation, html, baseUrl] {
-        if (generation == m_generation)
-            display(html, baseUrl);
-    }, this);
+    begin(baseUrl);
+    m_lastHtml = html;
+    if (!ensureEngine()) {
+        failLater(NoEngine, QStringLiteral("no web page engine"));
+        return;
+    }
+    m_engine->setHtml(html, baseUrl);
+    m_timeout.start(m_timeoutMs);
 }
 
-void WebView::start(const QUrl& url)
+void WebView::begin(const QUrl& url, bool stopEngine)
 {
-    stopLoading();
+    if (stopEngine)
+        stopLoading();
+    else {
+        ++m_generation;
+        m_timeout.stop();
+    }
     m_url = url;
     m_loading = true;
-    const quint64 generation = ++m_generation;
+    ++m_generation;
     if (m_delegate)
         m_delegate->didStartLoad(this);
-    if (!url.isValid() || !isPageScheme(url)) {
-        platform::Scheduler::post([this, generation] {
-            if (generation == m_generation)
-                fail(UnsupportedUrl, QStringLiteral("unsupported URL"));
-        }, this);
-        return;
-    }
-    if (url.scheme() == QLatin1String("file") || url.scheme() == QLatin1String("qrc")) {
-        const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
-        platform::Scheduler::post([this, generation, path, url] {
-            if (generation != m_generation)
-                return;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                fail(CannotRead, file.errorString());
-                return;
-            }
-            const QByteArray bytes = file.readAll();
-            QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-            display(decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes), url);
-        }, this);
-        return;
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_timeoutMs);
-    m_reply = m_network->get(request);
-    QNetworkReply* reply = m_reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
-        reply->deleteLater();
-        if (generation != m_generation)
-            return;
-        m_reply = nullptr;
-        if (reply->error() != QNetworkReply::NoError) {
-            fail(-1000 - int(reply->error()), reply->errorString());
-            return;
-        }
-        const QByteArray bytes = reply->readAll();
-        QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-        display(decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes), reply->url());
-    });
 }
 
-void WebView::display(const QString& html, const QUrl& base)
+void WebView::failLater(int code, const QString& description)
 {
-    m_lastHtml = html;
-    // Phone links keep their number (see UrlOpener::urlFromString).
-    static const QRegularExpression phoneLinks(QStringLiteral("(href\\s*=\\s*[\"'])(tel|sms)://"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    QString shown = html;
-    shown.replace(phoneLinks, QStringLiteral("\\1\\2:"));
-    m_browser->document()->setBaseUrl(base);
-    m_browser->setHtml(shown);
-    m_loading = false;
-    if (m_delegate)
-        m_delegate->didFinishLoad(this);
+    const quint64 generation = m_generation;
+    platform::Scheduler::post([this, generation, code, description] {
+        if (generation == m_generation && m_loading)
+            fail(code, description);
+    }, this);
 }
 
 void WebView::fail(int code, const QString& description)
 {
+    m_timeout.stop();
     m_loading = false;
     if (m_delegate)
         m_delegate->didFailLoad(this, platform::Error(ErrorDomain, code, description));
 }
 
+void WebView::pageLoaded(const QString& text, const QString& title)
+{
+    if (!m_loading)
+        return;
+    m_timeout.stop();
+    m_text = text;
+    m_title = title;
+    m_loading = false;
+    if (m_delegate)
+        m_delegate->didFinishLoad(this);
+}
+
+void WebView::pageFailed(int code, const QString& description)
+{
+    if (m_loading)
+        fail(code, description);
+}
+
+bool WebView::pageWantsNavigation(const QUrl& url, bool linkClicked)
+{
+    const auto navigation = linkClicked ? WebViewDelegate::Navigation::LinkClicked : WebViewDelegate::Navigation::Other;
+    if (m_delegate && !m_delegate->shouldStartLoad(this, url, navigation))
+        return false;
+    if (!isPageScheme(url)) {
+        // "tel://95338" keeps its number (see UrlOpener::urlFromString).
+        UrlOpener::shared().open(url.toString());
+        return false;
+    }
+    // The engine goes on to this page itself; stopping it now would stop that.
+    begin(url, false);
+    m_timeout.start(m_timeoutMs);
+    return true;
+}
+
 void WebView::reload()
 {
     if (m_url.isValid() && isPageScheme(m_url))
-        start(m_url);
+        loadUrl(m_url);
     else if (!m_lastHtml.isEmpty())
         loadHtml(m_lastHtml, m_url);
 }
@@ -148,29 +168,27 @@ void WebView::reload()
 void WebView::stopLoading()
 {
     ++m_generation;
-    if (QNetworkReply* reply = m_reply) {
-        m_reply = nullptr;
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_timeout.stop();
+    if (m_loading && m_engine)
+        m_engine->stop();
     m_loading = false;
 }
 
-QString WebView::text() const { return m_browser->toPlainText(); }
-
-QString WebView::title() const { return m_browser->documentTitle(); }
-
-void WebView::linkClicked(const QUrl& link)
+void WebView::runJavaScript(const QString& script, std::function<void(const QVariant&)> done)
 {
-    const QUrl url = m_browser->document()->baseUrl().resolved(link);
-    if (m_delegate && !m_delegate->shouldStartLoad(this, url, WebViewDelegate::Navigation::LinkClicked))
+    if (!m_engine)
         return;
-    if (isPageScheme(url))
-        start(url);
-    else
-        UrlOpener::shared().openUrl(url);
+    QPointer<WebView> self = this;
+    m_engine->runJavaScript(script, [self, done = std::move(done)](const QVariant& value) {
+        if (self && done)
+            done(value);
+    });
 }
 
-void WebView::resizeEvent(QResizeEvent*) { m_browser->setGeometry(rect()); }
+void WebView::resizeEvent(QResizeEvent*)
+{
+    if (m_engine)
+        m_engine->widget()->setGeometry(rect());
+}
 
 } // namespace ui

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/Delegate.h"
+#include "web/WebPageEngine.h"
 
 #include "Error.h"
 
-#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QTextBrowser;
+#include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -38,12 +38,14 @@ public:
     }
 };
 
-// Shows a page from an address (web, file or bundled) or an HTML text, as
-// rich text: enough for the information pages an application shows. Links to
-// other pages load in the view; links of other schemes (a phone number, a
-// store page) go to the URL opener. Loads finish after the call that started
-// them, on the main thread; a web load fails after its time-out.
-class WebView : public QWidget
+// Shows a web page from an address (web, file or bundled) or an HTML text,
+// with its styles and scripts, through a browser engine that is loaded the
+// first time any web view loads something. Pages the page itself opens (a
+// link, a script) are asked of the delegate first; links of other schemes (a
+// phone number, a store page) go to the URL opener. A load is announced
+// within the call that starts it and ends after it, on the main thread, with
+// the page's text and title at hand; a web load fails after its time-out.
+class WebView : public QWidget, private WebPageEngineClient
 {
     Q_OBJECT
 public:
@@ -60,27 +62,36 @@ public:
     bool isLoading() const { return m_loading; }
     QUrl url() const { return m_url; }
     // The shown page's plain text and title.
-    QString text() const;
-    QString title() const;
+    QString text() const { return m_text; }
+    QString title() const { return m_title; }
     void setTimeout(int ms) { m_timeoutMs = ms; }
-    QTextBrowser* browser() const { return m_browser; }
+    // Runs a script in the shown page; `done` gets its value, later.
+    void runJavaScript(const QString& script, std::function<void(const QVariant&)> done = {});
+    // The engine's view of the page; null until the first load.
+    QWidget* pageWidget() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void start(const QUrl& url);
-    void display(const QString& html, const QUrl& base);
+    void begin(const QUrl& url, bool stopEngine = true);
+    bool ensureEngine();
+    void failLater(int code, const QString& description);
     void fail(int code, const QString& description);
-    void linkClicked(const QUrl& url);
     bool isPageScheme(const QUrl& url) const;
 
+    bool pageWantsNavigation(const QUrl& url, bool linkClicked) override;
+    void pageLoadStarted() override {}
+    void pageLoaded(const QString& text, const QString& title) override;
+    void pageFailed(int code, const QString& description) override;
+
     Delegate<WebViewDelegate> m_delegate;
-    QTextBrowser* m_browser = nullptr;
-    QNetworkAccessManager* m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<WebPageEngine> m_engine;
+    QTimer m_timeout;
     QUrl m_url;
     QString m_lastHtml;
+    QString m_text;
+    QString m_title;
     bool m_loading = false;
     quint64 m_generation = 0;
     int m_timeoutMs = DefaultTimeoutMs;

@@ -174,7 +174,8 @@ QJsonObject page(const Call& call, Store& store, const QVariantMap& member)
                     {QStringLiteral("result"), pageOf(entries, paging)}});
 }
 
-// The region data of this server never changes: the device's version is current.
+// The region data of this server never changes: the device's version is current. Its places
+// use the ids of the application's region database (mainland cities by area code: "021", "0755").
 QJsonObject regionChanges(const Call& call, Store&)
 {
     const QString version = call.param(QStringLiteral("address_db_ver"));
@@ -189,7 +190,7 @@ QJsonObject threeInOneCities(const Call& call, Store&)
 {
     QJsonArray rows;
     if (call.param(QStringLiteral("updateTime")).isEmpty()) {
-        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("310100")},
+        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("021")},
                                 {QStringLiteral("flag"), QStringLiteral("1")},
                                 {QStringLiteral("code"), QStringLiteral("310115")},
                                 {QStringLiteral("codeType"), QStringLiteral("A")},
@@ -197,9 +198,9 @@ QJsonObject threeInOneCities(const Call& call, Store&)
                                 {QStringLiteral("linsheOrder"), QStringLiteral("0")},
                                 {QStringLiteral("selfOrder"), QStringLiteral("1")},
                                 {QStringLiteral("keyWord"), QString()}});
-        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("440300")},
+        rows.append(QJsonObject{{QStringLiteral("cityCode"), QStringLiteral("0755")},
                                 {QStringLiteral("flag"), QStringLiteral("1")},
-                                {QStringLiteral("code"), QStringLiteral("440300")},
+                                {QStringLiteral("code"), QStringLiteral("0755")},
                                 {QStringLiteral("codeType"), QStringLiteral("C")},
                                 {QStringLiteral("eOrder"), QStringLiteral("1")},
                                 {QStringLiteral("linsheOrder"), QStringLiteral("1")},

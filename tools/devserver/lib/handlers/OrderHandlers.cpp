@@ -292,9 +292,25 @@ QJsonObject contactJson(const QString& stored)
     return contact;
 }
 
+// The sample orders every member's sent list shows, as an order detail knows them.
+std::optional<QVariantMap> sampleOrder(Store& store, const QString& orderNo)
+{
+    const auto rows = store.select(
+        QStringLiteral("SELECT orderNo, waybillNo, orderType, orderTm, bookTag, isRemind, cannelOrderTm AS cancleOrderTm,"
+                       " CASE WHEN cancelled = 1 THEN '7' ELSE '2' END AS orderStatus,"
+                       " '{\"contactName\":\"' || sendUser || '\"}' AS sendInfo, '{}' AS destInfo"
+                       " FROM sent_order WHERE orderNo = :order AND memNo = ''"),
+        {{QStringLiteral("order"), orderNo}});
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return rows->first();
+}
+
 QJsonObject orderDetail(const Call& call, Store& store, const QVariantMap& member)
 {
-    const auto order = memberOrder(store, member, call.param(QStringLiteral("orderNo")));
+    std::optional<QVariantMap> order = memberOrder(store, member, call.param(QStringLiteral("orderNo")));
+    if (!order)
+        order = sampleOrder(store, call.param(QStringLiteral("orderNo")));
     if (!order)
         return Envelope::failure(QStringLiteral("订单不存在"), Envelope::kNotFound);
     const auto text = [&](const char* column) { return order->value(QLatin1String(column)).toString(); };

@@ -1,12 +1,15 @@
 // The service-point family: points near a position, the member's followed
 // points, one point's detail, likes and follows, and the county search. The
-// points are sample data; a like or a follow changes nothing that is kept.
+// points are sample data; each member's likes and follows are kept (every
+// member follows the first sample point until they stop).
 // "Near" means within kNearbyMetres of the asked position, nearest first, with
 // the true distance, so that the count and the list agree wherever one asks.
 #include "handlers/Envelope.h"
+#include "handlers/HandlerSupport.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
 #include "handlers/ShipmentSupport.h"
+#include "store/Store.h"
 
 #include <QJsonArray>
 
@@ -150,10 +153,39 @@ QJsonObject nearbyCount(const Call& call, Store&)
         QJsonObject{{QStringLiteral("totalCount"), QString::number(pointsNear(call).size())}});
 }
 
-// Every member follows the first sample point.
-QJsonObject followed(const Call& call, Store&, const QVariantMap&)
+bool follows(const Store& store, const QString& memberNo, const Point& point)
 {
-    return hasPosition(call) ? pageOfPoints(call, {&kPoints[0]}) : badParameter();
+    const auto rows = store.select(
+        QStringLiteral("SELECT following FROM store_follow WHERE memNo = :no AND storeId = :store"),
+        {{QStringLiteral("no"), memberNo}, {QStringLiteral("store"), text(point.id)}});
+    if (rows && !rows->isEmpty())
+        return rows->first().value(QStringLiteral("following")).toInt() != 0;
+    return &point == &kPoints[0];
+}
+
+bool likes(const Store& store, const QString& memberNo, const Point& point)
+{
+    const auto rows =
+        store.select(QStringLiteral("SELECT storeId FROM store_like WHERE memNo = :no AND storeId = :store"),
+                     {{QStringLiteral("no"), memberNo}, {QStringLiteral("store"), text(point.id)}});
+    return rows && !rows->isEmpty();
+}
+
+QString memberNoOf(const QVariantMap& member)
+{
+    return member.value(QStringLiteral("memNo")).toString();
+}
+
+QJsonObject followed(const Call& call, Store& store, const QVariantMap& member)
+{
+    if (!hasPosition(call))
+        return badParameter();
+    QList<const Point*> points;
+    for (const Point& point : kPoints) {
+        if (follows(store, memberNoOf(member), point))
+            points.append(&point);
+    }
+    return pageOfPoints(call, points);
 }
 
 const Point* findPoint(const QString& id)
@@ -165,11 +197,34 @@ const Point* findPoint(const QString& id)
     return nullptr;
 }
 
-QJsonObject detail(const Call& call, Store&)
+// The points a waybill can be redirected to have a detail too (no likes or follows kept).
+QJsonObject redirectPointDetail(const Call& call, Store& store)
+{
+    const auto rows = store.select(QStringLiteral("SELECT * FROM transfer_store WHERE store_id = :id"),
+                                   {{QStringLiteral("id"), call.param(QStringLiteral("store_id"))}});
+    if (!rows)
+        return storeFailure(call.method, store.errorString());
+    if (rows->isEmpty())
+        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+    QJsonObject result = textFields(rows->first(), {QStringLiteral("store_id"), QStringLiteral("deptCode"),
+                                                    QStringLiteral("virtualAddr"), QStringLiteral("store_name"),
+                                                    QStringLiteral("address"), QStringLiteral("phone"),
+                                                    QStringLiteral("service_content_type"), QStringLiteral("store_type"),
+                                                    QStringLiteral("longitude"), QStringLiteral("latitude")});
+    result.insert(QStringLiteral("detailAddress"), result.value(QStringLiteral("address")));
+    result.insert(QStringLiteral("service_time"), QStringLiteral("08:00-22:00"));
+    result.insert(QStringLiteral("comment_total"), QStringLiteral("12"));
+    result.insert(QStringLiteral("attention_total"), QStringLiteral("3"));
+    result.insert(QStringLiteral("isAttention"), QStringLiteral("0"));
+    result.insert(QStringLiteral("commentStatus"), QStringLiteral("0"));
+    return Envelope::success(result);
+}
+
+QJsonObject detail(const Call& call, Store& store)
 {
     const Point* point = findPoint(call.param(QStringLiteral("store_id")));
     if (!point)
-        return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+        return redirectPointDetail(call, store);
     QJsonObject result = summary(*point, 0);
     result.remove(QStringLiteral("distance"));
     result.insert(QStringLiteral("detailAddress"), text(point->address));
@@ -179,30 +234,42 @@ QJsonObject detail(const Call& call, Store&)
     result.insert(QStringLiteral("serviceTimeFes"), QStringLiteral("10:00-18:00"));
     result.insert(QStringLiteral("serviceTimeSat"), QStringLiteral("09:00-21:00"));
     result.insert(QStringLiteral("serviceTimeSun"), QStringLiteral("10:00-20:00"));
-    result.insert(QStringLiteral("comment_total"), QStringLiteral("128"));
-    result.insert(QStringLiteral("attention_total"), QStringLiteral("56"));
-    const bool member = !call.param(QStringLiteral("memNo")).isEmpty();
-    result.insert(QStringLiteral("isAttention"),
-                  member && point == &kPoints[0] ? QStringLiteral("1") : QStringLiteral("0"));
-    result.insert(QStringLiteral("commentStatus"), QStringLiteral("0"));
+    const QString memberNo = call.param(QStringLiteral("memNo"));
+    const bool following = !memberNo.isEmpty() && follows(store, memberNo, *point);
+    const bool liked = !memberNo.isEmpty() && likes(store, memberNo, *point);
+    result.insert(QStringLiteral("comment_total"), QString::number(128 + (liked ? 1 : 0)));
+    result.insert(QStringLiteral("attention_total"), QString::number(55 + (following ? 1 : 0)));
+    result.insert(QStringLiteral("isAttention"), following ? QStringLiteral("1") : QStringLiteral("0"));
+    result.insert(QStringLiteral("commentStatus"), liked ? QStringLiteral("1") : QStringLiteral("0"));
     return Envelope::success(result);
 }
 
-QJsonObject like(const Call& call, Store&, const QVariantMap&)
+QJsonObject like(const Call& call, Store& store, const QVariantMap& member)
 {
-    if (!findPoint(call.param(QStringLiteral("store_id"))))
+    const QString id = call.param(QStringLiteral("store_id"));
+    if (!findPoint(id))
         return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
+    if (!store.exec(QStringLiteral("INSERT OR IGNORE INTO store_like (memNo, storeId) VALUES (:no, :store)"),
+                    {{QStringLiteral("no"), memberNoOf(member)}, {QStringLiteral("store"), id}}))
+        return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject{{QStringLiteral("comment_total"), QStringLiteral("129")}});
 }
 
 // "type" "0" follows, "1" stops following.
-QJsonObject follow(const Call& call, Store&, const QVariantMap&)
+QJsonObject follow(const Call& call, Store& store, const QVariantMap& member)
 {
     const QString type = call.param(QStringLiteral("type"));
-    if (!findPoint(call.param(QStringLiteral("store_id"))))
+    const QString id = call.param(QStringLiteral("store_id"));
+    if (!findPoint(id))
         return Envelope::failure(QStringLiteral("服务点不存在"), Envelope::kNotFound);
     if (type != QLatin1String("0") && type != QLatin1String("1"))
         return badParameter();
+    if (!store.exec(QStringLiteral("INSERT OR REPLACE INTO store_follow (memNo, storeId, following)"
+                                   " VALUES (:no, :store, :following)"),
+                    {{QStringLiteral("no"), memberNoOf(member)},
+                     {QStringLiteral("store"), id},
+                     {QStringLiteral("following"), type == QLatin1String("0") ? 1 : 0}}))
+        return storeFailure(call.method, store.errorString());
     return Envelope::success(
         QJsonObject{{QStringLiteral("attention_total"),
                      type == QLatin1String("0") ? QStringLiteral("57") : QStringLiteral("55")}});

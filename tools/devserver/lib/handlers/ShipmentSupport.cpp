@@ -55,7 +55,7 @@ QJsonObject pagingFields(const Paging& paging, qsizetype total)
 
 QString serverTime()
 {
-    return QString::number(QDateTime::currentMSecsSinceEpoch());
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 std::optional<QVariantMap> waybillRow(Store& store, const QString& number, bool* failed)

@@ -33,7 +33,7 @@ QJsonArray pageOf(const QJsonArray& rows, const Paging& paging);
 // "pageNo", "pageSize", "totalPage" and "totalRecord" of a page of `total` rows, as texts.
 QJsonObject pagingFields(const Paging& paging, qsizetype total);
 
-// The server's clock, milliseconds since 1970 as text.
+// The server's clock as the lists carry it: "yyyy-MM-dd HH:mm:ss", local time.
 QString serverTime();
 
 // The waybill's row, none when it is unknown (or the store failed: see `failed`).

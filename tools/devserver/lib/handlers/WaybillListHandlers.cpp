@@ -92,24 +92,33 @@ QJsonObject memberDetail(const Call& call, Store& store)
 }
 
 // The sent orders of list code "0" (cancelled), "1" (not yet signed for) or
-// "2" (signed for), the member's hidden ones left out.
+// "2" (signed for): the sample orders and the member's own, the member's
+// hidden ones left out. An order without a waybill shows its own status.
 std::optional<QList<QVariantMap>> orderRows(Store& store, const QString& member, const QString& code)
 {
-    QString condition = QStringLiteral("o.cancelled = 1");
+    QString condition = QStringLiteral("s.cancelled = 1");
     if (code == u"1")
-        condition = QStringLiteral("o.cancelled = 0 AND (w.waybillStatus IS NULL OR w.waybillStatus <> '4')");
+        condition = QStringLiteral("s.cancelled = 0 AND (s.status IS NULL OR s.status <> '4')");
     else if (code == u"2")
-        condition = QStringLiteral("o.cancelled = 0 AND w.waybillStatus = '4'");
+        condition = QStringLiteral("s.cancelled = 0 AND s.status = '4'");
     return store.select(
-        QStringLiteral("SELECT o.*, w.sourceCityName, w.destCityName, w.waybillStatus,"
-                       " g.mediaType AS goodsType, g.count AS goodsCount,"
-                       " (SELECT COUNT(*) FROM goods_media_file f WHERE f.orderNo = o.orderNo) AS filesKept"
+        QStringLiteral("SELECT s.*, g.mediaType AS goodsType, g.count AS goodsCount,"
+                       " (SELECT COUNT(*) FROM goods_media_file f WHERE f.orderNo = s.orderNo) AS filesKept"
+                       " FROM (SELECT o.orderNo, o.waybillNo, o.orderType, o.orderTm, o.isRemind, o.bookTag,"
+                       " o.cancelled, o.cannelOrderTm, w.sourceCityName, w.destCityName, w.waybillStatus AS status"
                        " FROM sent_order o LEFT JOIN waybill w ON w.waybillNo = o.waybillNo"
-                       " LEFT JOIN goods_media g ON g.orderNo = o.orderNo"
-                       " WHERE (o.memNo = '' OR o.memNo = :member) AND ") +
+                       " WHERE o.memNo = '' OR o.memNo = :member"
+                       " UNION ALL SELECT o.orderNo, o.waybillNo, o.orderType, o.orderTm, o.isRemind, o.bookTag,"
+                       " o.orderStatus = '7', o.cancleOrderTm,"
+                       " COALESCE(w.sourceCityName, json_extract(o.sendInfo, '$.cityName')),"
+                       " COALESCE(w.destCityName, json_extract(o.destInfo, '$.cityName')),"
+                       " CASE WHEN w.waybillNo IS NULL THEN o.orderStatus ELSE w.waybillStatus END"
+                       " FROM member_order o LEFT JOIN waybill w ON o.waybillNo <> '' AND w.waybillNo = o.waybillNo"
+                       " WHERE o.memNo = :member AND o.removed = 0) s"
+                       " LEFT JOIN goods_media g ON g.orderNo = s.orderNo WHERE ") +
             condition +
             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM member_hidden h WHERE h.memNo = :member"
-                           " AND h.list = :list AND h.number = o.orderNo) ORDER BY o.orderTm DESC"),
+                           " AND h.list = :list AND h.number = s.orderNo) ORDER BY s.orderTm DESC, s.orderNo"),
         {{QStringLiteral("member"), member}, {QStringLiteral("list"), QString(QStringLiteral("CN") + code)}});
 }
 
@@ -118,9 +127,12 @@ QJsonObject orderEntry(Store& store, const QVariantMap& row)
     const QString waybill = row.value(QStringLiteral("waybillNo")).toString();
     QJsonObject entry = textFields(row, {QStringLiteral("waybillNo"), QStringLiteral("sourceCityName"),
                                          QStringLiteral("destCityName"), QStringLiteral("orderNo"),
-                                         QStringLiteral("orderType"), QStringLiteral("isRemind"),
-                                         QStringLiteral("bookTag"), QStringLiteral("cannelOrderTm")});
-    entry.insert(QStringLiteral("status"), row.value(QStringLiteral("waybillStatus")).toString());
+                                         QStringLiteral("orderType"), QStringLiteral("bookTag"),
+                                         QStringLiteral("cannelOrderTm")});
+    const QString remind = row.value(QStringLiteral("isRemind")).toString();
+    entry.insert(QStringLiteral("isRemind"),
+                 remind == u"1" || remind == u"Y" ? QStringLiteral("Y") : QStringLiteral("N"));
+    entry.insert(QStringLiteral("status"), row.value(QStringLiteral("status")).toString());
     entry.insert(QStringLiteral("orderTm"), row.value(QStringLiteral("orderTm")).toString());
     const QJsonObject latest = latestStep(store, waybill);
     entry.insert(QStringLiteral("routeMsg"), latest.value(QStringLiteral("routeMsg")));
@@ -129,7 +141,7 @@ QJsonObject orderEntry(Store& store, const QVariantMap& row)
     const bool hasGoods = !row.value(QStringLiteral("goodsType")).isNull();
     entry.insert(QStringLiteral("imageCount"), QString::number(kept));
     entry.insert(QStringLiteral("uploadStatus"),
-                 hasGoods && kept >= row.value(QStringLiteral("goodsCount")).toInt() ? QStringLiteral("1")
+                 hasGoods && kept >= row.value(QStringLiteral("goodsCount")).toInt() ? QStringLiteral("2")
                                                                                      : QStringLiteral("0"));
     entry.insert(QStringLiteral("mediaType"), row.value(QStringLiteral("goodsType")).toString());
     return entry;

@@ -234,8 +234,12 @@ QJsonObject terminalPrint(const Call& call, Store& store)
     const QString order = call.param(QStringLiteral("orderNo"));
     if (member.isEmpty())
         return memberMissing();
+    // The sample orders and the member's own, open ones.
     const auto rows = store.select(QStringLiteral("SELECT waybillNo FROM sent_order WHERE orderNo = :order"
-                                                  " AND cancelled = 0 AND (memNo = '' OR memNo = :member)"),
+                                                  " AND cancelled = 0 AND (memNo = '' OR memNo = :member)"
+                                                  " UNION ALL SELECT waybillNo FROM member_order"
+                                                  " WHERE orderNo = :order AND memNo = :member"
+                                                  " AND orderStatus <> '7' AND removed = 0"),
                                    {{QStringLiteral("order"), order}, {QStringLiteral("member"), member}});
     if (!rows)
         return storeFailure(call.method, store.errorString());
@@ -243,7 +247,7 @@ QJsonObject terminalPrint(const Call& call, Store& store)
         return Envelope::failure(QStringLiteral("订单不存在或已取消"), Envelope::kNotFound);
     return Envelope::success(QJsonObject{
         {QStringLiteral("waybillNo"), rows->first().value(QStringLiteral("waybillNo")).toString()},
-        {QStringLiteral("fileContent"), QString::fromLatin1(barcodePicture(order).toBase64())}});
+        {QStringLiteral("fileContent"), QString::fromLatin1(printQrPicture(order).toBase64())}});
 }
 
 } // namespace

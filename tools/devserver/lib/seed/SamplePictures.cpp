@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
 namespace devserver {
 
 namespace {
@@ -62,6 +65,25 @@ QByteArray barcodePicture(const QString& number)
     }
     bar(2);
     bar(2);
+    painter.end();
+    return png(image);
+}
+
+QByteArray printQrPicture(const QString& orderNo)
+{
+    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+    writer.setMargin(2);
+    const ZXing::BitMatrix modules = writer.encode(orderNo.toStdWString(), 0, 0);
+    constexpr int kScale = 4;
+    QImage image(modules.width() * kScale, modules.height() * kScale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int y = 0; y < modules.height(); ++y) {
+        for (int x = 0; x < modules.width(); ++x) {
+            if (modules.get(x, y))
+                painter.fillRect(x * kScale, y * kScale, kScale, kScale, Qt::black);
+        }
+    }
     painter.end();
     return png(image);
 }

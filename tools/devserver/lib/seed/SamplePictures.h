@@ -14,6 +14,9 @@ namespace devserver {
 QByteArray signaturePicture(const QString& waybillNo);
 // Bars that stand for the waybill number's digits.
 QByteArray barcodePicture(const QString& number);
+// The QR code a self-service terminal scans to print an order's waybill: the
+// order number, encoded by zxing-cpp's writer, four pixels a module.
+QByteArray printQrPicture(const QString& orderNo);
 // An advertisement banner of 640 by 300 pixels (the banner's points at twice
 // the density): a parcel on a coloured band, the colours set by the name.
 QByteArray bannerPicture(const QString& name);

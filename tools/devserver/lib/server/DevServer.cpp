@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "handlers/Envelope.h"
 #include "handlers/GoodsMedia.h"
+#include "seed/SamplePages.h"
 #include "seed/SamplePictures.h"
 #include "seed/Seed.h"
 #include "server/Connection.h"
@@ -123,6 +124,14 @@ Outcome DevServer::respond(const HttpRequest& request)
         return pictureOutcome(goodsPicture(*m_store, path), "image/jpeg");
     if (request.method == "GET" && path.startsWith("/img/"))
         return pictureOutcome(servedPicture(path), "image/png");
+    if (request.method == "GET" && (path.startsWith("/pages/") || path.startsWith("/appTrv/pages/") || path.startsWith("/mobile/") ||
+                                    path.startsWith("/share/"))) {
+        const std::optional<QByteArray> page = servedPage(path);
+        HttpResponse response = HttpResponse::text(page ? 200 : 404, page.value_or("no such page\n"));
+        if (page)
+            response.contentType = "text/html; charset=utf-8";
+        return Outcome{Outcome::Action::Reply, response, 0, false};
+    }
     if (request.method != "POST") {
         const int status = request.method == "GET" ? 404 : 405;
         return Outcome{Outcome::Action::Reply, HttpResponse::text(status, "the endpoint takes POST\n"), 0, false};

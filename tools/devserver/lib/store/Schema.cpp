@@ -127,6 +127,14 @@ const QList<QStringList>& schemaSteps()
                            " removed INTEGER NOT NULL DEFAULT 0)"),
             QStringLiteral("CREATE INDEX member_order_by_member ON member_order (memNo, finished, orderTm)"),
         },
+        // 4: members' likes and follows of service points. A follow row says
+        // whether the member follows the point; without one the sample default holds.
+        {
+            QStringLiteral("CREATE TABLE store_like (memNo TEXT NOT NULL, storeId TEXT NOT NULL,"
+                           " PRIMARY KEY (memNo, storeId))"),
+            QStringLiteral("CREATE TABLE store_follow (memNo TEXT NOT NULL, storeId TEXT NOT NULL,"
+                           " following INTEGER NOT NULL, PRIMARY KEY (memNo, storeId))"),
+        },
     };
     return steps;
 }

@@ -32,6 +32,8 @@ public:
     QFont textFont() const { return m_textFont; }
     double maxWidth() const { return m_maxWidth; }
     int verticalSpace() const { return m_verticalSpace; }
+    // The space above and below the text; the next sizeToFit() grows by it.
+    void setVerticalSpace(double space) { m_verticalSpace = static_cast<int>(space); }
     int tailDirection() const { return m_tailDirection; }
     QMargins contentInsets() const { return m_contentInsets; }
     ui::ImageView* bubbleImageView() const { return m_bubbleImageView; }

@@ -17,12 +17,6 @@ void TRVEmoticonTextKeyCell::setSelected(bool selected)
     update();
 }
 
-void TRVEmoticonTextKeyCell::resizeEvent(QResizeEvent* event)
-{
-    ui::EmoticonKeyCell::resizeEvent(event);
-    keyButton()->setGeometry(rect());
-}
-
 void TRVEmoticonTextKeyCell::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);

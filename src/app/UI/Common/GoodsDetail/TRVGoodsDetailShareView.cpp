@@ -47,6 +47,7 @@ TRVGoodsDetailShareView::TRVGoodsDetailShareView(const TRVGoodsDetailOutputUIDat
 {
     setObjectName(QStringLiteral("TRVGoodsDetailShareView"));
     resize(ui::Screen::width, ui::Screen::height - ui::Screen::statusBarHeight);
+    setupImages();
 }
 
 TRVGoodsDetailShareView* TRVGoodsDetailShareView::shareViewWithGoodDetail(const TRVGoodsDetailOutputUIData& goodDetail)

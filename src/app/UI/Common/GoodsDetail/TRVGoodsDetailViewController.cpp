@@ -98,6 +98,14 @@ TRVGoodsDetailViewController* TRVGoodsDetailViewController::showDetailWithWaybil
     return screen;
 }
 
+void TRVGoodsDetailViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    // Its title and bar buttons show, whatever the screen it came from hides.
+    if (ui::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(false);
+}
+
 void TRVGoodsDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
@@ -157,6 +165,8 @@ void TRVGoodsDetailViewController::setupMainView()
     m_inputTextView = new TRVPlaceholderTextView(root);
     m_inputTextView->setObjectName(QStringLiteral("inputTextView"));
     m_inputTextView->setFont(ui::Font::system(17));
+    // The three lines of the placeholder fit the 60 points of the view.
+    m_inputTextView->setTextInsets(QMargins(0, 2, 0, 0));
     m_inputTextView->setPlaceholderColor(kGrey);
     m_inputTextView->setPlaceholder(
         QStringLiteral("想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%1字").arg(Rules::MaxLength));
@@ -449,16 +459,20 @@ void TRVGoodsDetailViewController::setupEmotionKeyboard()
         m_toolbar = new ui::Toolbar;
         m_toolbar->setObjectName(QStringLiteral("goodsDetailKeyboardToolbar"));
         m_toolbar->resize(view()->width(), 44);
+        auto* toggle = ui::BarButtonItem::withTitle(QString(), [this] { switchKeyboard(); });
+        toggle->view()->setObjectName(QStringLiteral("switchKeyboardButton"));
+        auto* done = ui::BarButtonItem::withTitle(QStringLiteral("完成"), [this] {
+            view()->setFocus();
+            endEditing();
+        });
+        done->view()->setObjectName(QStringLiteral("endEditingButton"));
+        m_toolbar->setItems({toggle, ui::BarButtonItem::flexibleSpace(), done});
     }
     if (!m_inputTextView->inputAccessoryView())
         m_inputTextView->setInputAccessoryView(m_toolbar);
+    // The left button names the keyboard a tap switches to.
     const bool emoticons = m_inputTextView->inputView() != nullptr;
-    auto* toggle = ui::BarButtonItem::withTitle(emoticons ? QStringLiteral("文字") : QStringLiteral("表情"),
-                                                [this] { switchKeyboard(); });
-    toggle->view()->setObjectName(QStringLiteral("switchKeyboardButton"));
-    auto* done = ui::BarButtonItem::withTitle(QStringLiteral("完成"), [this] { view()->setFocus(); endEditing(); });
-    done->view()->setObjectName(QStringLiteral("endEditingButton"));
-    m_toolbar->setItems({toggle, ui::BarButtonItem::flexibleSpace(), done});
+    m_toolbar->items().first()->setTitle(emoticons ? QStringLiteral("文字") : QStringLiteral("表情"));
 }
 
 void TRVGoodsDetailViewController::switchKeyboard()

@@ -5,6 +5,7 @@
 
 #include "Kits.h"
 #include "NotificationCenter.h"
+#include "Scheduler.h"
 #include "controllers/NavigationController.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -55,13 +56,22 @@ void TRVAssetsGroupViewController::loadGroups()
 
 void TRVAssetsGroupViewController::reloadData()
 {
-    showNoAssetsView(m_tableView, m_groups.isEmpty());
+    // A readable library always lists its saved photos, so no album at all
+    // means it may not be read: the list stays empty, without a message. An
+    // empty album shows the empty view in its grid.
+    showNoAssetsView(m_tableView, false);
     m_tableView->reloadData();
-    if (!m_defaultGroup || !navigationController())
+    if (!m_defaultGroup)
         return;
-    auto* grid = new TRVAssetsCollectionViewController;
-    grid->setAssetsGroup(*m_defaultGroup);
-    navigationController()->setViewControllers({this, grid}, false);
+    // As the library answers its enumeration: once the stack is in place.
+    QPointer<TRVAssetsGroupViewController> self(this);
+    platform::Scheduler::post([self] {
+        if (!self || !self->m_defaultGroup || !self->navigationController())
+            return;
+        auto* grid = new TRVAssetsCollectionViewController;
+        grid->setAssetsGroup(*self->m_defaultGroup);
+        self->navigationController()->setViewControllers({self.data(), grid}, false);
+    });
 }
 
 int TRVAssetsGroupViewController::numberOfRows(ui::TableView* table, int section)

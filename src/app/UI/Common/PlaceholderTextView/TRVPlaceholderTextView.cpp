@@ -19,7 +19,7 @@ void TRVPlaceholderTextView::setPlaceholder(const QString& placeholder)
 void TRVPlaceholderTextView::setFont(const QFont& font)
 {
     if (m_label)
-        m_label->setFont(ui::Font::system(font.pointSizeF() - 2));
+        m_label->setFont(ui::Font::system(ui::Font::size(font) - 2));
     ui::TextView::setFont(font);
 }
 
@@ -41,7 +41,7 @@ void TRVPlaceholderTextView::makeLabel()
         m_label->setProperty("tag", PlaceholderTag);
         m_label->setNumberOfLines(0);
         m_label->setLineBreak(ui::Label::LineBreak::WordWrap);
-        m_label->setFont(ui::Font::system(font().pointSizeF() - 2));
+        m_label->setFont(ui::Font::system(ui::Font::size(font()) - 2));
         m_label->setBackgroundColor(Qt::transparent);
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         applyAlpha(toPlainText().isEmpty() ? 1 : 0);
@@ -79,4 +79,10 @@ void TRVPlaceholderTextView::paintEvent(QPaintEvent* event)
 {
     makeLabel();
     ui::TextView::paintEvent(event);
+}
+
+void TRVPlaceholderTextView::resizeEvent(QResizeEvent* event)
+{
+    ui::TextView::resizeEvent(event);
+    makeLabel();
 }

@@ -1,5 +1,6 @@
 #include "UI/Common/WBTextView/WBTextView.h"
 
+#include "core/Font.h"
 #include "core/Image.h"
 
 #include <QClipboard>
@@ -29,7 +30,7 @@ WBTextView::WBTextView(QWidget* parent) : ui::TextView(parent)
 
 qreal WBTextView::attachmentSide() const
 {
-    return 1.5 * font().pointSizeF();
+    return 1.5 * ui::Font::size(font());
 }
 
 void WBTextView::setFont(const QFont& font)

@@ -252,7 +252,7 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
     if (!m_scrollView)
         return;
     const int width = view()->width();
-    m_scrollView->setGeometry(view()->rect().adjusted(0, 0, 0, -m_scrollViewBottomMargin));
+    m_scrollView->setGeometry(view()->rect().adjusted(0, 0, 0, -m_scrollViewBottomMargin - m_bottomBarHeight));
     m_waybillView->setGeometry(0, 0, width, m_waybillViewHeight);
     int y = 36;
     m_destinationView->setGeometry(0, y, width, m_destinationHeight);
@@ -269,7 +269,12 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
     m_arrowImageView->setGeometry(15 + left + 10, 12, 24, 12);
     m_rightAddressLabel->setGeometry(15 + left + 44, 0, right, 36);
 
-    m_functionTabView->move(0, m_waybillViewHeight + 10);
+    int extra = 0;
+    if (m_extraHeaderView) {
+        m_extraHeaderView->setGeometry(0, m_waybillViewHeight + 1, width, m_extraHeaderView->height());
+        extra = m_extraHeaderView->height() + 1;
+    }
+    m_functionTabView->move(0, m_waybillViewHeight + extra + 10);
     m_detailView->setGeometry(0, m_functionTabView->geometry().bottom() + 1, width, m_detailViewHeight);
     m_scrollView->setContentSize(QSize(width, m_detailView->geometry().bottom() + 1));
 }
@@ -299,37 +304,57 @@ void TRVSearchWaybillDetailViewController::TRVDataController_SearchWaybillDetail
         showFailureAlert(data, this, FailureAlertTag);
         return;
     }
-    m_waybillNumLabel->setText(text(answer->waybillID()));
-    m_routeImageName = TRVWaybillDetailRules::statusImageName(answer->waybillStatus());
+    m_isSMS = TRVWaybillDetailRules::needsSms(answer->isSms());
+    showRouteAnswer({answer->waybillID(), answer->waybillStatus(), answer->sourceCityName(), answer->destCityName(),
+                     answer->productType(), answer->router()},
+                    TRVWaybillDetailRules::tabTags(answer, m_waybillType));
+    TRVWaybillQueryHistoryPersistentData::recordAnswer(text(answer->waybillID()),
+                                                       platform::Scheduler::current().currentDateTime());
+}
+
+void TRVSearchWaybillDetailViewController::showRouteAnswer(const RouteAnswer& answer, const QList<int>& tabTags)
+{
+    m_waybillNumLabel->setText(text(answer.waybillID));
+    m_routeImageName = TRVWaybillDetailRules::statusImageName(answer.waybillStatus);
     m_routeImageView->setImage(ui::Image::named(m_routeImageName));
 
     m_routeArray.clear();
-    if (!answer->router().isEmpty()) {
-        m_routeArray = answer->router();
+    if (!answer.router.isEmpty()) {
+        m_routeArray = answer.router;
         m_latestRouteLabel->setText(text(m_routeArray.last().routeMsg()));
         m_latestRouteDatetimeLabel->setText(text(m_routeArray.last().scanDateTime()));
         m_routeTableView->reloadData();
     }
     const TRVWaybillDetailRules::Header header =
-        TRVWaybillDetailRules::header(answer->sourceCityName(), answer->destCityName(), answer->productType());
+        TRVWaybillDetailRules::header(answer.sourceCityName, answer.destCityName, answer.productType);
     if (header.destinationHeight > 0) {
-        m_leftAddressLabel->setText(text(answer->sourceCityName()));
-        m_rightAddressLabel->setText(text(answer->destCityName()));
+        m_leftAddressLabel->setText(text(answer.sourceCityName));
+        m_rightAddressLabel->setText(text(answer.destCityName));
     }
     if (header.productHeight > 0)
-        m_productTypeLabel->setText(text(answer->productType()));
+        m_productTypeLabel->setText(text(answer.productType));
     m_waybillViewHeight = header.waybillViewHeight;
     m_destinationHeight = header.destinationHeight;
     m_productHeight = header.productHeight;
     updateViewConstraints();
 
-    m_isSMS = TRVWaybillDetailRules::needsSms(answer->isSms());
-    updateFunctionTabViewWithData(answer);
+    updateFunctionTabViewWithData(tabTags);
     if (auto* routeButton = qobject_cast<ui::Button*>(ui::viewWithTag(m_functionTabView, TRVWaybillDetailRules::RouteTabTag)))
         routeButton->click();
+}
 
-    TRVWaybillQueryHistoryPersistentData::recordAnswer(text(answer->waybillID()),
-                                                       platform::Scheduler::current().currentDateTime());
+void TRVSearchWaybillDetailViewController::setExtraHeaderView(QWidget* row)
+{
+    m_extraHeaderView = row;
+    row->setParent(m_scrollView->contentView());
+    row->show();
+    updateViewConstraints();
+}
+
+void TRVSearchWaybillDetailViewController::setBottomBarHeight(int height)
+{
+    m_bottomBarHeight = height;
+    updateViewConstraints();
 }
 
 void TRVSearchWaybillDetailViewController::showFailureAlert(const TRVOutputUIData* data,
@@ -348,14 +373,13 @@ void TRVSearchWaybillDetailViewController::clickedButtonAtIndex(ui::AlertView* a
         TRVPageUtility::popViewController(navigationController(), true);
 }
 
-void TRVSearchWaybillDetailViewController::updateFunctionTabViewWithData(const TRVWaybillRouteDetailOutputUIData* answer)
+void TRVSearchWaybillDetailViewController::updateFunctionTabViewWithData(const QList<int>& tags)
 {
     // The buttons and captions of an earlier answer go; the separator stays.
     for (QWidget* child : m_functionTabView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child != m_tabSeparator)
             delete child;
     }
-    const QList<int> tags = TRVWaybillDetailRules::tabTags(answer, m_waybillType);
     const int width = m_functionTabView->width();
     const int height = m_functionTabView->height();
     const int gap = (width - 144) / 5;

@@ -47,9 +47,9 @@ public:
     const QList<TRVWaybillRouteItemOutputUIData>& routeArray() const { return m_routeArray; }
     bool isSMS() const { return m_isSMS; }
 
-    void searchWaybill();
+    virtual void searchWaybill();
     void showRouteTableButtonTouched();
-    void showSignImageButtonTouched();
+    virtual void showSignImageButtonTouched();
     void showStubsButtonTouched();
     void getCaptchaOfWaybillImage();
     void getWaybillImageByCaptcha();
@@ -106,15 +106,32 @@ protected:
     void viewWillAppear(bool animated) override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
 
+    // What a route answer of either query shows in the page.
+    struct RouteAnswer
+    {
+        std::optional<QString> waybillID;
+        std::optional<QString> waybillStatus;
+        std::optional<QString> sourceCityName;
+        std::optional<QString> destCityName;
+        std::optional<QString> productType;
+        QList<TRVWaybillRouteItemOutputUIData> router;
+    };
+    // The number, status picture, route, city pair and product of a successful
+    // answer, then the tabs of `tabTags` with the route tab opened.
+    void showRouteAnswer(const RouteAnswer& answer, const QList<int>& tabTags);
+    void showFailureAlert(const TRVOutputUIData* data, ui::AlertViewDelegate* delegate, int tag);
+    void updateTabViewButtonStyleWithTag(int tag);
+    void showSignImage(const QImage& picture);
+    // A row of the member's page under the header, and a bar at the page's foot.
+    void setExtraHeaderView(QWidget* row);
+    void setBottomBarHeight(int height);
+    void updateViewConstraints();
+
 private:
     void setupStyle();
-    void updateViewConstraints();
-    void updateFunctionTabViewWithData(const TRVWaybillRouteDetailOutputUIData* answer);
-    void updateTabViewButtonStyleWithTag(int tag);
+    void updateFunctionTabViewWithData(const QList<int>& tags);
     void showPanel(QWidget* panel, int height);
-    void showFailureAlert(const TRVOutputUIData* data, ui::AlertViewDelegate* delegate, int tag);
     void pictureAnswer(const TRVOutputUIData* data);
-    void showSignImage(const QImage& picture);
 
     QString m_waybillID;
     int m_waybillType = 0;
@@ -126,6 +143,8 @@ private:
     int m_productHeight = 36;
     int m_detailViewHeight = 0;
     int m_scrollViewBottomMargin = 0;
+    int m_bottomBarHeight = 0;
+    QPointer<QWidget> m_extraHeaderView;
 
     QPointer<ui::ScrollView> m_scrollView;
     QPointer<QWidget> m_waybillView;

@@ -1,5 +1,6 @@
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 
+#include "Persistence/TRVDatabase.h"
 #include "Resources.h"
 
 #include <QDir>
@@ -7,23 +8,50 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <filesystem>
+
 namespace {
 
-// Copies the bundled region file to `target` unless something is there already.
-// Failures are not reported: the persistence layer then makes an empty file,
-// which only the server's changes fill.
+// Whether the file at `target` holds places: a file a failed copy left behind
+// (nothing, a torn copy, or the empty tables the persistence layer made on
+// its own) holds none.
+bool holdsPlaces(const QString& target)
+{
+    if (QFileInfo(target).size() == 0)
+        return false;
+    const auto rows = TRVDatabase::at(target).query(QStringLiteral("select 1 from TRVRegionPersistentData_zh_Hans limit 1"));
+    return rows && !rows->isEmpty();
+}
+
+// Makes the working copy whole: when it is missing or holds no places, the
+// bundled file is copied beside it under a temporary name and then renamed
+// over it, so that an interrupted copy never counts as a copy. A copy with
+// places is never replaced, since the server's changes live in it. Checked
+// once per file and process, before its first use. Failures are not
+// reported: the persistence layer then makes an empty file, which the next
+// start makes whole again.
 void makeWorkingCopy(const QString& target)
 {
-    if (QFileInfo::exists(target))
+    static QSet<QString> checked;
+    if (checked.contains(target))
+        return;
+    checked.insert(target);
+    if (QFileInfo::exists(target) && holdsPlaces(target))
         return;
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return;
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
     const QString bundled = platform::Resources::path(TRVRegionPersistentData::bundledDatabasePath());
-    if (!QFile::copy(bundled, target))
+    if (!QFile::copy(bundled, partial))
         return;
     // A file copied out of the compiled-in resources is read-only, and the
     // server's region changes must be able to write it.
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    std::error_code failed;
+    std::filesystem::rename(partial.toStdString(), target.toStdString(), failed);
+    if (failed)
+        QFile::remove(partial);
 }
 
 } // namespace

@@ -33,8 +33,14 @@ class TRVToolListItemOutputUIData : public TRVOutputUIData
 };
 
 // The links of one tool type, in the server's order; empty, never missing.
-// The answer does not say which type it lists.
+// Every open tool screen hears every list, so the list carries the server's
+// code of the type it was asked for, which a screen checks against its own.
 class TRVToolListOutputUIData : public TRVOutputUIData
 {
     TRV_RECORD_FIELD(QList<TRVToolListItemOutputUIData>, results, setResults)
+    TRV_RECORD_FIELD(QString, listCode, setListCode)
+
+public:
+    // Whether this is the answer to getToolListWithType(type).
+    bool isListOfType(int type) const;
 };

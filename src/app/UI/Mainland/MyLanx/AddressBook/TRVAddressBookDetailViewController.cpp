@@ -8,6 +8,7 @@
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 #include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
@@ -41,9 +42,18 @@ namespace {
 
 const QColor kSeparator(220, 220, 220);
 
+// The shared region picker, reporting to the form.
+TRVBaseViewController* sharedRegionPicker(TRVAddressBookDetailViewController* form, int moduleType)
+{
+    auto* picker = new TRVAddressPickerViewController;
+    picker->setDelegate(form);
+    picker->setModuleType(moduleType);
+    return picker;
+}
+
 TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
 {
-    static TRVAddressBookDetailViewController::RegionPickerFactory factory;
+    static TRVAddressBookDetailViewController::RegionPickerFactory factory = sharedRegionPicker;
     return factory;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/AddressForm/TRVAddressFormEngine.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/ContactPicker/TRVContactPickerViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
@@ -36,7 +37,8 @@ class TRVAddressBookDetailViewController : public TRVBaseViewController,
                                            public ui::TextFieldDelegate,
                                            public TRVAddressBookContectPickerDelegate,
                                            public TRVContactPickerDelegate,
-                                           public platform::SpeechRecognizerDelegate
+                                           public platform::SpeechRecognizerDelegate,
+                                           public TRVAddressPickerViewDelegate
 {
     Q_OBJECT
 public:
@@ -88,7 +90,7 @@ public:
     void showMic();
     void getAddressBookWithType(int type);
     // The region the picker reports.
-    void didFinishedSelectedAddress(const TRVRegionPersistentData& region, int owner);
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& region, int owner) override;
 
     // Table.
     int numberOfSections(ui::TableView* table) override;

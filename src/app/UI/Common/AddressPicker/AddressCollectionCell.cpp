@@ -1,0 +1,47 @@
+#include "UI/Common/AddressPicker/AddressCollectionCell.h"
+
+#include "controls/Label.h"
+#include "core/Font.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int kColumn = 96;
+constexpr int kSpacing = AddressCollectionCell::Spacing;
+constexpr int kHeight = 36;
+constexpr int kPadding = 4;
+
+} // namespace
+
+AddressCollectionCell::AddressCollectionCell(QWidget* parent)
+    : ui::CollectionViewCell(reuseIdentifier(), parent)
+{
+    setBackgroundColor(Qt::white);
+    setSelectedBackgroundColor(QColor(230, 230, 230));
+    m_addressLbl = new ui::Label(contentView());
+    m_addressLbl->setObjectName(QStringLiteral("addressLbl"));
+    m_addressLbl->setGeometry(kPadding / 2, 0, kColumn - kPadding, kHeight);
+    m_addressLbl->setTextAlignment(Qt::AlignCenter);
+    m_addressLbl->setNumberOfLines(2);
+    m_addressLbl->setFont(ui::Font::system(13));
+    m_addressLbl->setTextColor(QColor(51, 51, 51));
+}
+
+QSize AddressCollectionCell::sizeForName(const QString& name)
+{
+    const int needed = QFontMetrics(ui::Font::system(13)).horizontalAdvance(name) + kPadding;
+    // Two lines of one column hold about twice its width.
+    for (int columns = 1; columns < 3; ++columns) {
+        const int width = columns * kColumn + (columns - 1) * kSpacing - kPadding;
+        if (needed <= 2 * width - kColumn / 4)
+            return QSize(columns * kColumn + (columns - 1) * kSpacing, kHeight);
+    }
+    return QSize(3 * kColumn + 2 * kSpacing, kHeight);
+}
+
+void AddressCollectionCell::resizeEvent(QResizeEvent* event)
+{
+    ui::CollectionViewCell::resizeEvent(event);
+    m_addressLbl->setGeometry(kPadding / 2, 0, width() - kPadding, height());
+}

@@ -1,0 +1,327 @@
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Address/DataModel/UI/TRVRegionOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/AddressPicker/AddressCollectionCell.h"
+#include "UI/Common/AddressPicker/AddressCollectionReusableView.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int kSearchBarHeight = 44;
+// The tabs sit between the search bar and the grid.
+constexpr int kTabsMargin = 49;
+constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 30;
+
+} // namespace
+
+TRVAddressPickerViewController::TRVAddressPickerViewController(QObject* parent)
+    : TRVBaseViewController(parent)
+    , m_rules([this](TRVAddressPickerRules::Query query, const TRVRegionInputUIData& data) { ask(query, data); })
+{
+}
+
+TRVAddressPickerViewController::~TRVAddressPickerViewController()
+{
+    resignDataControllerListener();
+}
+
+void TRVAddressPickerViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    navigationItem()->setTitle(TRVLocalizedString("选择区域"));
+    addBackBarButton();
+
+    m_searchBar = new ui::SearchBar(view());
+    m_searchBar->setObjectName(QStringLiteral("searchBar"));
+    m_searchBar->setDelegate(this);
+
+    m_hotCityBtn = makeHeaderButton(QStringLiteral("hotCityBtn"), &TRVAddressPickerViewController::hotCityBtnPressed);
+    m_provinceBtn = makeHeaderButton(QStringLiteral("provinceBtn"), &TRVAddressPickerViewController::provinceBtnPressed);
+    m_cityBtn = makeHeaderButton(QStringLiteral("cityBtn"), &TRVAddressPickerViewController::cityBtnPressed);
+
+    m_addressCV = new ui::CollectionView(view());
+    m_addressCV->setObjectName(QStringLiteral("addressCV"));
+    constexpr int gap = AddressCollectionCell::Spacing;
+    m_addressCV->setSectionInset(QMargins(gap, gap, gap, gap));
+    m_addressCV->setMinimumInteritemSpacing(gap);
+    m_addressCV->setMinimumLineSpacing(gap);
+    m_addressCV->registerCell(AddressCollectionCell::reuseIdentifier(), [] { return new AddressCollectionCell; });
+    m_addressCV->registerSupplementaryView(ui::SupplementaryKind::Header, AddressCollectionReusableView::reuseIdentifier(),
+                                           [] { return new AddressCollectionReusableView; });
+
+    TRVAddressPickerRules::Setup setup;
+    setup.moduleType = m_moduleType;
+    setup.addressOwner = m_addressOwner;
+    if (m_firstOwnerAddress)
+        setup.firstOwnerProvinceID = m_firstOwnerAddress->province_id();
+    setup.deviceLanguageCode = TRVDeviceInfo::getLanguageCode();
+    setup.deviceCountryID = TRVDeviceInfo::getCountryCode().value_or(QString());
+    setup.hotCityLanguageType = qBound(0, DCManager().regionType(), 2);
+
+    const QStringList tabs = TRVAddressPickerRules::tabTitlesOf(m_moduleType);
+    if (!tabs.isEmpty()) {
+        m_regionSC = new ui::SegmentedControl(tabs, view());
+        m_regionSC->setObjectName(QStringLiteral("regionSC"));
+        m_regionSC->setTintColor(Qt::red);
+        m_regionSC->setFont(ui::Font::system(14));
+        m_regionSC->setSelectedIndex(0);
+        connect(m_regionSC, &ui::SegmentedControl::valueChanged, this, [this] { valueChanged(); });
+    }
+    layoutViews();
+    // The view takes its final size once it is placed in the navigation stack.
+    view()->installEventFilter(this);
+    m_addressCV->setDataSource(this);
+    m_addressCV->setDelegate(this);
+
+    registDataControllerListener();
+    m_rules.load(setup);
+    reload();
+}
+
+void TRVAddressPickerViewController::layoutViews()
+{
+    const int width = view()->width();
+    m_searchBar->setGeometry(0, 0, width, kSearchBarHeight);
+    int top = kSearchBarHeight;
+    if (m_regionSC) {
+        m_regionSC->setGeometry(10, kSearchBarHeight + 10, width - 20, 29);
+        top += kTabsMargin;
+    }
+    m_addressCV->setGeometry(0, top, width, qMax(0, view()->height() - top));
+}
+
+bool TRVAddressPickerViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_addressCV && watched == view())
+        layoutViews();
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+ui::Button* TRVAddressPickerViewController::makeHeaderButton(const QString& name,
+                                                             void (TRVAddressPickerViewController::*action)())
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, view());
+    button->setObjectName(name);
+    button->setTitleColor(QColor(0, 0, 0));
+    button->setFont(ui::Font::system(13));
+    button->hide();
+    connect(button, &ui::Button::clicked, this, [this, action] { (this->*action)(); });
+    return button;
+}
+
+void TRVAddressPickerViewController::ask(TRVAddressPickerRules::Query query, const TRVRegionInputUIData& data)
+{
+    switch (query) {
+    case TRVAddressPickerRules::Query::Provinces:
+        DCManager().getProvincesWithData(&data);
+        break;
+    case TRVAddressPickerRules::Query::HMTProvinces:
+        DCManager().getHMTProvincesWithData(&data);
+        break;
+    case TRVAddressPickerRules::Query::Cities:
+        DCManager().getCitysWithData(&data);
+        break;
+    case TRVAddressPickerRules::Query::Counties:
+        DCManager().getCountiesWithData(&data);
+        break;
+    }
+}
+
+void TRVAddressPickerViewController::reload()
+{
+    if (m_addressCV)
+        m_addressCV->reloadData();
+}
+
+// ---------------------------------------------------------------------------
+// Answers
+
+void TRVAddressPickerViewController::TRVDataController_GetProvincesDidFinished(const TRVOutputUIData* data)
+{
+    if (const auto* answer = recordAs<TRVRegionOutputUIData>(data))
+        m_rules.provincesAnswered(*answer);
+    reload();
+}
+
+void TRVAddressPickerViewController::TRVDataController_GetHMTProvincesDidFinished(const TRVOutputUIData* data)
+{
+    if (const auto* answer = recordAs<TRVRegionOutputUIData>(data))
+        m_rules.hmtProvincesAnswered(*answer);
+    reload();
+}
+
+void TRVAddressPickerViewController::TRVDataController_GetCitysDidFinished(const TRVOutputUIData* data)
+{
+    if (const auto* answer = recordAs<TRVRegionOutputUIData>(data))
+        m_rules.citiesAnswered(*answer);
+    reload();
+}
+
+void TRVAddressPickerViewController::TRVDataController_GetCountiesDidFinished(const TRVOutputUIData* data)
+{
+    if (const auto* answer = recordAs<TRVRegionOutputUIData>(data))
+        m_rules.countiesAnswered(*answer);
+    reload();
+}
+
+// ---------------------------------------------------------------------------
+// Intents
+
+void TRVAddressPickerViewController::valueChanged()
+{
+    m_rules.tabChanged(m_regionSC->selectedIndex());
+    reload();
+}
+
+void TRVAddressPickerViewController::hotCityBtnPressed()
+{
+    m_rules.hotCityButtonPressed();
+    reload();
+}
+
+void TRVAddressPickerViewController::provinceBtnPressed()
+{
+    m_rules.provinceButtonPressed();
+    reload();
+}
+
+void TRVAddressPickerViewController::cityBtnPressed()
+{
+    m_rules.cityButtonPressed();
+    reload();
+}
+
+void TRVAddressPickerViewController::didSelectItem(ui::CollectionView*, const ui::IndexPath& path)
+{
+    m_rules.tapItem(path.section, path.row);
+    reload();
+    finishIfDone();
+}
+
+void TRVAddressPickerViewController::finishIfDone()
+{
+    if (!m_rules.finished() || m_reported)
+        return;
+    m_reported = true;
+    if (m_delegate)
+        m_delegate->didFinishedSelectedAddress(m_rules.address(), m_rules.addressOwner());
+    TRVPageUtility::popViewController(navigationController(), true);
+}
+
+void TRVAddressPickerViewController::backBarButtonTouched()
+{
+    resignDataControllerListener();
+    TRVBaseViewController::backBarButtonTouched();
+}
+
+void TRVAddressPickerViewController::textDidBeginEditing(ui::SearchBar* bar)
+{
+    bar->setShowsCancelButton(true, true);
+}
+
+void TRVAddressPickerViewController::searchButtonClicked(ui::SearchBar* bar)
+{
+    bar->resignFirstResponder();
+    bar->setShowsCancelButton(false, true);
+}
+
+void TRVAddressPickerViewController::cancelButtonClicked(ui::SearchBar* bar)
+{
+    searchButtonClicked(bar);
+}
+
+// ---------------------------------------------------------------------------
+// Grid
+
+int TRVAddressPickerViewController::numberOfSections(ui::CollectionView*)
+{
+    return 2;
+}
+
+int TRVAddressPickerViewController::numberOfItems(ui::CollectionView*, int section)
+{
+    return m_rules.numberOfItems(section);
+}
+
+ui::CollectionViewCell* TRVAddressPickerViewController::cellForItem(ui::CollectionView* view, const ui::IndexPath& path)
+{
+    auto* cell = static_cast<AddressCollectionCell*>(view->dequeueReusableCell(AddressCollectionCell::reuseIdentifier()));
+    cell->addressLbl()->setText(m_rules.itemText(path.section, path.row));
+    return cell;
+}
+
+QSize TRVAddressPickerViewController::referenceSizeForHeader(ui::CollectionView*, int section)
+{
+    return m_rules.headerSize(section);
+}
+
+QSize TRVAddressPickerViewController::sizeForItem(ui::CollectionView*, const ui::IndexPath& path)
+{
+    return AddressCollectionCell::sizeForName(m_rules.itemText(path.section, path.row));
+}
+
+// An empty section leaves no gap.
+std::optional<QMargins> TRVAddressPickerViewController::insetForSection(ui::CollectionView*, int section)
+{
+    if (m_rules.numberOfItems(section) == 0)
+        return QMargins();
+    return std::nullopt;
+}
+
+void TRVAddressPickerViewController::placeButton(ui::Button* button, QWidget* header,
+                                                 const std::optional<QString>& title, int x)
+{
+    if (!title) {
+        if (button->parentWidget() == header) {
+            button->hide();
+            button->setParent(view());
+        }
+        return;
+    }
+    button->setParent(header);
+    button->setTitle(*title);
+    // A long name gets a smaller font rather than losing its middle.
+    qreal size = 13;
+    while (size > 9 && QFontMetrics(ui::Font::system(size)).horizontalAdvance(*title) > kButtonWidth - 6)
+        size -= 1;
+    button->setFont(ui::Font::system(size));
+    button->setGeometry(x, 0, kButtonWidth, kButtonHeight);
+    button->show();
+    button->raise();
+}
+
+QWidget* TRVAddressPickerViewController::viewForSupplementary(ui::CollectionView* view, ui::SupplementaryKind kind,
+                                                              int section)
+{
+    if (kind != ui::SupplementaryKind::Header)
+        return nullptr;
+    auto* header = static_cast<AddressCollectionReusableView*>(
+        view->dequeueReusableSupplementaryView(kind, AddressCollectionReusableView::reuseIdentifier()));
+    header->titleLbl()->setText(m_rules.headerTitle(section));
+    // A reused header may still carry the buttons of the other section.
+    for (ui::Button* button : {m_hotCityBtn.data(), m_provinceBtn.data(), m_cityBtn.data()})
+        placeButton(button, header, std::nullopt, 0);
+    if (section == TRVAddressPickerRules::HotSection) {
+        placeButton(m_hotCityBtn, header, m_rules.hotCityButtonTitle(), 0);
+    } else {
+        placeButton(m_provinceBtn, header, m_rules.provinceButtonTitle(), 0);
+        placeButton(m_cityBtn, header, m_rules.cityButtonTitle(), kButtonWidth);
+    }
+    const bool buttons = m_hotCityBtn->parentWidget() == header || m_provinceBtn->parentWidget() == header ||
+                         m_cityBtn->parentWidget() == header;
+    header->titleLbl()->setVisible(!buttons);
+    return header;
+}

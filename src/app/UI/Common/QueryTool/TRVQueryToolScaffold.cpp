@@ -1,0 +1,91 @@
+#include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
+
+#include "NotificationCenter.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/View.h"
+#include "web/UrlOpener.h"
+
+TRVQueryToolScaffold::TRVQueryToolScaffold(TRVBaseViewController* screen) : QObject(screen), m_screen(screen) {}
+
+void TRVQueryToolScaffold::showHotlineSheet()
+{
+    m_number = TRVQueryToolRules::hotlineNumber(m_screen->DCManager().hotline());
+    auto* sheet = new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
+                                      TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), m_number));
+    sheet->show();
+}
+
+void TRVQueryToolScaffold::clickedButtonAtIndex(ui::ActionSheet*, int buttonIndex)
+{
+    if (buttonIndex == 0)
+        ui::UrlOpener::shared().open(TRVQueryToolRules::callAddress(m_number));
+}
+
+void TRVQueryToolScaffold::openOrderForm(TRVQueryToolRules::OrderForm form)
+{
+    if (!m_screen->DCManager().isLogin()) {
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+        return;
+    }
+    TRVBaseViewController* orderForm = nullptr;
+    switch (form) {
+    case TRVQueryToolRules::OrderForm::Mainland:
+        orderForm = new TRVFillOrderViewController;
+        break;
+    case TRVQueryToolRules::OrderForm::HMT:
+        orderForm = new TRVFillOrderViewController_HMT;
+        break;
+    case TRVQueryToolRules::OrderForm::Overseas:
+        orderForm = new TRVFillOrderViewController_OS;
+        break;
+    case TRVQueryToolRules::OrderForm::None:
+        return;
+    }
+    TRVPageUtility::pushViewController(orderForm, m_screen, true);
+}
+
+void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate)
+{
+    auto* picker = new TRVAddressPickerViewController;
+    picker->setDelegate(delegate);
+    picker->setAddressOwner(owner);
+    picker->setModuleType(moduleType);
+    TRVPageUtility::pushViewController(picker, m_screen, true);
+}
+
+QWidget* TRVQueryToolScaffold::sectionHeader(int width, int height, const QRect& labelRect, const QString& text)
+{
+    auto* header = new ui::View;
+    header->resize(width, height);
+    header->setBackgroundColor(QColor(235, 235, 241));
+    auto* label = new ui::Label(text, header);
+    label->setObjectName(QStringLiteral("headerLabel"));
+    label->setFont(ui::Font::system(14));
+    label->setTextColor(QColor(109, 109, 114));
+    label->setGeometry(labelRect);
+    return header;
+}
+
+ui::Button* TRVQueryToolScaffold::outlinedButton(const QString& title, const QColor& colour, QWidget* parent)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setTitle(title);
+    button->setTitleColor(colour);
+    button->setFont(ui::Font::system(14));
+    button->setBackgroundColor(Qt::white);
+    button->setCornerRadius(4);
+    button->setBorder(1, colour);
+    return button;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "UI/Common/QueryTool/TRVQueryToolRules.h"
+
+#include "overlays/ActionSheet.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+
+class TRVAddressPickerViewDelegate;
+class TRVBaseViewController;
+namespace ui {
+class Button;
+}
+
+// What the query tools of every region share on screen: the hot-line sheet
+// and its call, the order-form button, the region picker for either end of a
+// query, the grey section headers and the two outlined buttons at the foot.
+// A screen keeps one, made with itself as owner.
+class TRVQueryToolScaffold : public QObject, public ui::ActionSheetDelegate
+{
+    Q_OBJECT
+public:
+    explicit TRVQueryToolScaffold(TRVBaseViewController* screen);
+
+    // "澜迅客服竭诚为您服务" with "拨打电话<number>" (index 0) and "取消".
+    void showHotlineSheet();
+    void clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex) override;
+
+    // Opens the order form for a member; asks for a login otherwise.
+    void openOrderForm(TRVQueryToolRules::OrderForm form);
+
+    // Pushes the shared region picker for `owner` (handed back with the region).
+    void pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate);
+
+    // A light grey band with its text at `labelRect`.
+    static QWidget* sectionHeader(int width, int height, const QRect& labelRect, const QString& text);
+    // The hot-line (orange) and order-form (red) buttons: corner radius 4, a 1-point border.
+    static ui::Button* outlinedButton(const QString& title, const QColor& colour, QWidget* parent);
+    static QColor orange() { return QColor(255, 128, 0); }
+    static QColor red() { return QColor(235, 29, 33); }
+    static QColor lightGrey() { return QColor(200, 199, 204); }
+
+private:
+    QPointer<TRVBaseViewController> m_screen;
+    QString m_number;
+};

@@ -1,0 +1,53 @@
+#include "UI/Common/TRVWebViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/DataModel/UI/TRVLanxShareOutputUIData.h"
+#include "DataController/Common/TRVDataController.h"
+#include "DataController/TRVDataControllerManager.h"
+
+#include "web/WebView.h"
+#include "core/Screen.h"
+
+TRVWebViewController::TRVWebViewController(const QString& title, const std::optional<QString>& urlStr, QObject* parent)
+    : TRVBaseViewController(parent), m_titleStr(title), m_urlStr(urlStr)
+{
+}
+
+void TRVWebViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVDataController::localizedText(m_titleStr));
+    m_webView = new ui::WebView(view());
+    m_webView->setGeometry(ui::Screen::contentBounds());
+    m_webView->setDelegate(&m_activity);
+    m_webView->show();
+    if (m_urlStr) {
+        load(*m_urlStr);
+        return;
+    }
+    registDataControllerListener();
+    DCManager().getLanxShareURL();
+}
+
+// An address from which no URL can be made leaves the page empty.
+void TRVWebViewController::load(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (address.isEmpty() || !url.isValid() || url.scheme().isEmpty())
+        return;
+    m_webView->loadUrl(url);
+}
+
+void TRVWebViewController::TRVDataController_GetLanxShareURLDidFinished(const TRVOutputUIData* data)
+{
+    const auto* record = recordAs<TRVLanxShareOutputUIData>(data);
+    if (!record || !m_webView)
+        return;
+    if (record->status() == QLatin1String("1")) {
+        load(record->url().value_or(QString()));
+        return;
+    }
+    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"),
+                                    {}, this);
+    alert->show();
+}

@@ -1,0 +1,315 @@
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
+#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+
+#include "NotificationCenter.h"
+#include "controllers/NavigationController.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+#include "overlays/AlertView.h"
+
+namespace {
+
+const QColor kLineGrey(220, 220, 220);
+const QColor kTextGrey(118, 118, 118);
+const QColor kRed(235, 29, 33);
+
+QWidget* line(QWidget* parent, int top)
+{
+    auto* view = new ui::View(parent);
+    view->setBackgroundColor(kLineGrey);
+    view->setGeometry(0, top, 320, 1);
+    return view;
+}
+
+// An icon and a caption side by side, the whole of it one button.
+ui::Button* iconButton(QWidget* parent, const QRect& frame, QPointer<ui::ImageView>& icon, QPointer<ui::Label>& caption)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setGeometry(frame);
+    icon = new ui::ImageView(button);
+    icon->setGeometry(frame.width() / 2 - 40, (frame.height() - 20) / 2, 20, 20);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption = new ui::Label(button);
+    caption->setFont(ui::Font::system(13));
+    caption->setTextColor(kTextGrey);
+    caption->setGeometry(frame.width() / 2 - 16, 0, 80, frame.height());
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+} // namespace
+
+TRVShopDetailsViewController::TRVShopDetailsViewController(const QString& storeID, QObject* parent)
+    : TRVShopViewController(parent), m_storeID(storeID)
+{
+}
+
+QWidget* TRVShopDetailsViewController::buildRow(QWidget* parent, int top, const QString& caption,
+                                                QPointer<ui::Label>& value)
+{
+    auto* title = new ui::Label(caption, parent);
+    title->setFont(ui::Font::system(13));
+    title->setTextColor(kTextGrey);
+    title->setGeometry(10, top, 70, 30);
+    value = new ui::Label(parent);
+    value->setFont(ui::Font::system(13));
+    value->setGeometry(80, top, 170, 30);
+    line(parent, top + 30);
+    return title;
+}
+
+void TRVShopDetailsViewController::viewDidLoad()
+{
+    TRVShopViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("服务点详情"));
+    QWidget* root = view();
+    addRightBarButton(QString(), this, [this] { goToShopMap(); }, QStringLiteral("navigationbar_button_map_normal"),
+                      QStringLiteral("navigationbar_button_map_selected"));
+
+    m_shopImageView = new ui::ImageView(ui::Image::named(QStringLiteral("lanxshop_top_bg")), root);
+    m_shopImageView->setObjectName(QStringLiteral("shopImageView"));
+    m_shopImageView->setGeometry(0, 0, 320, 80);
+
+    auto* body = new ui::View(root);
+    body->setBackgroundColor(Qt::white);
+    body->setGeometry(0, 80, 320, 340);
+    m_shopNameLabel = new ui::Label(body);
+    m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
+    m_shopNameLabel->setFont(ui::Font::boldSystem(16));
+    m_shopNameLabel->setGeometry(10, 6, 300, 24);
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = new ui::ImageView(body);
+        icon->setGeometry(10 + 100 * i, 34, 18, 18);
+        m_contentImageViews.append(icon);
+        auto* caption = new ui::Label(body);
+        caption->setFont(ui::Font::system(12));
+        caption->setTextColor(kTextGrey);
+        caption->setGeometry(32 + 100 * i, 34, 76, 18);
+        m_contentLabels.append(caption);
+    }
+    line(body, 58);
+    m_commentButton = iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
+    m_commentButton->setObjectName(QStringLiteral("commentButton"));
+    connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::commentButtonTouched);
+    m_attentionButton = iconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
+    m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
+    connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::attentionButtonTouched);
+    auto* split = new ui::View(body);
+    split->setBackgroundColor(kLineGrey);
+    split->setGeometry(160, 65, 1, 24);
+    line(body, 95);
+    m_commentImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_comment_no")));
+    m_attentionImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
+    m_commentLabel->setText(TRVLocalizedString("赞"));
+    m_attentionLabel->setText(TRVLocalizedString("关注"));
+
+    buildRow(body, 100, TRVLocalizedString("地址代码"), m_virtualAddrLabel);
+    m_virtualAddrLabel->setTextColor(kRed);
+    auto* desc = new ui::Label(TRVLocalizedString("地址代码可直接作为您的收件地址，寄件时无需填写详细收件地址，保护用户隐私。"), body);
+    desc->setObjectName(QStringLiteral("descTextView"));
+    desc->setNumberOfLines(0);
+    desc->setFont(ui::Font::system(11));
+    desc->setTextColor(kTextGrey);
+    desc->setGeometry(10, 132, 300, 34);
+    line(body, 168);
+    buildRow(body, 170, TRVLocalizedString("营业时间"), m_serviceTimeLabel);
+    buildRow(body, 202, TRVLocalizedString("地址"), m_addressLabel);
+    m_addressLabel->setNumberOfLines(2);
+    m_addressLabel->setFont(ui::Font::system(12));
+    auto* route = new ui::Button(ui::Button::Type::Custom, body);
+    route->setObjectName(QStringLiteral("routeButton"));
+    route->setTitle(TRVLocalizedString("到这里去"));
+    route->setTitleColor(kRed);
+    route->setFont(ui::Font::system(13));
+    route->setGeometry(250, 202, 66, 30);
+    connect(route, &ui::Button::clicked, this, &TRVShopDetailsViewController::callButtonGoToShop);
+    buildRow(body, 234, TRVLocalizedString("电话"), m_shopPhone);
+    auto* call = new ui::Button(ui::Button::Type::Custom, body);
+    call->setObjectName(QStringLiteral("callButton"));
+    call->setTitle(TRVLocalizedString("呼叫"));
+    call->setTitleColor(kRed);
+    call->setFont(ui::Font::system(13));
+    call->setGeometry(250, 234, 66, 30);
+    connect(call, &ui::Button::clicked, this, &TRVShopDetailsViewController::callButtonTouched);
+
+    m_sureButton = new ui::Button(ui::Button::Type::Custom, root);
+    m_sureButton->setObjectName(QStringLiteral("sureButton"));
+    m_sureButton->setTitle(TRVLocalizedString("选此服务点"));
+    m_sureButton->setTitle(TRVLocalizedString("选此服务点"), ui::Button::State::Highlighted);
+    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setGeometry(20, 436, 280, 40);
+    m_sureButton->setCornerRadius(20);
+    m_sureButton->setBackgroundColor(kRed);
+    connect(m_sureButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::pressSureButton);
+    m_sureButton->setVisible(m_bSelectShop);
+
+    registDataControllerListener();
+    searchStore();
+}
+
+void TRVShopDetailsViewController::searchStore()
+{
+    showLoadingView(true);
+    if (m_storeID.isEmpty())
+        return;
+    TRVShopDetailInputUIData input;
+    input.setStoreID(m_storeID);
+    DCManager().getShopDetailByData(&input);
+}
+
+void TRVShopDetailsViewController::TRVDataController_GetShopDetailDidFinished(const TRVOutputUIData* data)
+{
+    const auto* detail = recordAs<TRVShopDetailOutputUIData>(data);
+    if (detail && detail->status() == QStringLiteral("1"))
+        showDetail(*detail);
+    showLoadingView(false);
+}
+
+void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& detail)
+{
+    m_storeDetail = detail;
+    m_shopNameLabel->setText(detail.storeName().value_or(QString()));
+    TRVWebImage::setImageWithURL(m_shopImageView, detail.storeImageUrl().value_or(QString()),
+                                 ui::Image::named(QStringLiteral("lanxshop_top_bg")));
+    const bool liked = detail.isComment();
+    m_commentLabel->setText(TRVShopRules::countCaption(liked ? TRVLocalizedString("已赞") : TRVLocalizedString("赞"),
+                                                       detail.commentCount()));
+    m_commentImageView->setImage(
+        ui::Image::named(liked ? QStringLiteral("shop_detail_comment_yes") : QStringLiteral("shop_detail_comment_no")));
+    const bool followed = detail.isAttention();
+    m_attentionLabel->setText(TRVShopRules::countCaption(
+        followed ? TRVLocalizedString("已关注") : TRVLocalizedString("关注"), detail.attentionCount()));
+    m_attentionImageView->setImage(ui::Image::named(followed ? QStringLiteral("shop_detail_attention_yes")
+                                                             : QStringLiteral("shop_detail_attention_no")));
+    const QStringList icons = TRVShopRules::serviceIcons(detail.serviceDisplayTemplate());
+    const QStringList names = TRVShopRules::serviceNames(detail.serviceDisplayTemplate());
+    for (int i = 0; i < 3; ++i) {
+        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
+        m_contentLabels[i]->setText(i < names.size() ? names[i] : QString());
+    }
+    m_virtualAddrLabel->setText(detail.virtualAddr().value_or(QString()));
+    m_addressLabel->setText(detail.address().value_or(QString()));
+    m_serviceTimeLabel->setText(detail.serviceTime().value_or(QString()));
+    m_shopPhone->setText(detail.phone().value_or(QString()));
+}
+
+bool TRVShopDetailsViewController::askLogin()
+{
+    if (DCManager().isLogin())
+        return false;
+    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+    return true;
+}
+
+void TRVShopDetailsViewController::commentButtonTouched()
+{
+    if (askLogin())
+        return;
+    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty() || m_storeDetail->isComment())
+        return;
+    showLoadingView(true);
+    TRVShopCommentInputUIData input;
+    input.setStoreID(*m_storeDetail->storeID());
+    DCManager().commentShopWithData(&input);
+}
+
+void TRVShopDetailsViewController::attentionButtonTouched()
+{
+    if (askLogin())
+        return;
+    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty())
+        return;
+    showLoadingView(true);
+    TRVShopAttentionInputUIData input;
+    input.setStoreID(*m_storeDetail->storeID());
+    input.setIsAttention(!m_storeDetail->isAttention());
+    DCManager().attentionShopWithData(&input);
+}
+
+void TRVShopDetailsViewController::showFailure(const QString& message)
+{
+    (new ui::AlertView(QString(), message, TRVLocalizedString("确定")))->show();
+    showLoadingView(false);
+}
+
+void TRVShopDetailsViewController::TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data)
+{
+    if (data && data->status() == QStringLiteral("1"))
+        searchStore();
+    else
+        showFailure(TRVLocalizedString("点赞失败, 请稍后再试"));
+}
+
+void TRVShopDetailsViewController::TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data)
+{
+    if (data && data->status() == QStringLiteral("1"))
+        searchStore();
+    else
+        showFailure(TRVLocalizedString("关注失败, 请稍后再试"));
+}
+
+void TRVShopDetailsViewController::callButtonTouched()
+{
+    const QString phone = m_storeDetail ? m_storeDetail->phone().value_or(QString()) : QString();
+    if (!phone.isEmpty())
+        TRVCallAlert::offer(QString(), phone, phone);
+}
+
+void TRVShopDetailsViewController::goToShopMap()
+{
+    // Every region's map button shows the point on this map with its route.
+    callButtonGoToShop();
+}
+
+void TRVShopDetailsViewController::callButtonGoToShop()
+{
+    auto* map = new TRVShopDetailsMapViewController;
+    if (m_storeDetail)
+        map->setStoreDetail(*m_storeDetail);
+    map->setBShowGotoShop(true);
+    TRVPageUtility::pushViewController(map, this, true);
+}
+
+void TRVShopDetailsViewController::pressSureButton()
+{
+    showLoadingView(true);
+    TRVWaybillForwardInputUIData input;
+    input.setWaybillID(m_waybillID);
+    input.setStoreID(m_storeID);
+    if (m_storeDetail) {
+        input.setStoreName(m_storeDetail->storeName().value_or(QString()));
+        input.setVirtualAddr(m_storeDetail->virtualAddr().value_or(QString()));
+    }
+    input.setDeptCode(m_deptCode);
+    DCManager().forwardWaybillWithData(&input);
+}
+
+void TRVShopDetailsViewController::TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data)
+{
+    Q_UNUSED(data);
+    showLoadingView(false);
+    ui::NavigationController* stack = navigationController();
+    if (!stack)
+        return;
+    for (ui::ViewController* screen : stack->viewControllers()) {
+        if (qobject_cast<TRVReciveViewController*>(screen)) {
+            TRVPageUtility::popViewController(stack, screen, true);
+            return;
+        }
+    }
+}

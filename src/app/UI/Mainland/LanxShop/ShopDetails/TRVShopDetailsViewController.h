@@ -1,0 +1,88 @@
+#pragma once
+
+#include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
+#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+
+// One service point: picture, name, services, address code, hours, address,
+// phone, likes and followers. A member likes it once and follows or unfollows
+// it; anyone calls it or sees it on a map. In select mode "选此服务点"
+// redirects a waybill to it for self-pickup and goes back to the incoming list.
+class TRVShopDetailsViewController : public TRVShopViewController
+{
+    Q_OBJECT
+public:
+    explicit TRVShopDetailsViewController(const QString& storeID, QObject* parent = nullptr);
+
+    QString storeID() const { return m_storeID; }
+    void setBSelectShop(bool select) { m_bSelectShop = select; }
+    bool bSelectShop() const { return m_bSelectShop; }
+    void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
+    QString waybillID() const { return m_waybillID; }
+    void setDeptCode(const QString& deptCode) { m_deptCode = deptCode; }
+    const std::optional<TRVShopDetailOutputUIData>& storeDetail() const { return m_storeDetail; }
+
+    ui::Label* shopNameLabel() const { return m_shopNameLabel; }
+    QList<ui::ImageView*> shopContentImageViews() const { return m_contentImageViews; }
+    QList<ui::Label*> shopContentLabels() const { return m_contentLabels; }
+    ui::Label* commentLabel() const { return m_commentLabel; }
+    ui::Label* attentionLabel() const { return m_attentionLabel; }
+    ui::Button* commentButton() const { return m_commentButton; }
+    ui::Button* attentionButton() const { return m_attentionButton; }
+    ui::Button* sureButton() const { return m_sureButton; }
+    ui::Label* virtualAddrLabel() const { return m_virtualAddrLabel; }
+    ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
+    ui::Label* addressLabel() const { return m_addressLabel; }
+    ui::Label* shopPhone() const { return m_shopPhone; }
+
+    void searchStore();
+    void commentButtonTouched();
+    void attentionButtonTouched();
+    void callButtonTouched();
+    void callButtonGoToShop();
+    void goToShopMap();
+    void pressSureButton();
+
+    void TRVDataController_GetShopDetailDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QWidget* buildRow(QWidget* parent, int top, const QString& caption, QPointer<ui::Label>& value);
+    void showDetail(const TRVShopDetailOutputUIData& detail);
+    void showFailure(const QString& message);
+    bool askLogin();
+
+    QString m_storeID;
+    QString m_waybillID;
+    QString m_deptCode;
+    bool m_bSelectShop = false;
+    std::optional<TRVShopDetailOutputUIData> m_storeDetail;
+    QPointer<ui::ImageView> m_shopImageView;
+    QPointer<ui::Label> m_shopNameLabel;
+    QList<ui::ImageView*> m_contentImageViews;
+    QList<ui::Label*> m_contentLabels;
+    QPointer<ui::ImageView> m_commentImageView;
+    QPointer<ui::Label> m_commentLabel;
+    QPointer<ui::Button> m_commentButton;
+    QPointer<ui::ImageView> m_attentionImageView;
+    QPointer<ui::Label> m_attentionLabel;
+    QPointer<ui::Button> m_attentionButton;
+    QPointer<ui::Button> m_sureButton;
+    QPointer<ui::Label> m_virtualAddrLabel;
+    QPointer<ui::Label> m_serviceTimeLabel;
+    QPointer<ui::Label> m_addressLabel;
+    QPointer<ui::Label> m_shopPhone;
+};

@@ -1,0 +1,525 @@
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "MapServices/TRVMapManager.h"
+#include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
+#include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
+#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Mainland/LanxShop/TRVShopRoute.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/ActivityIndicator.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+#include "overlays/AlertView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kLineGrey(220, 220, 220);
+const QColor kTextGrey(118, 118, 118);
+constexpr int kTop = 0;
+
+ui::Button* cardButton(const QString& title, QWidget* parent)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setTitle(title);
+    button->setTitle(title, ui::Button::State::Highlighted);
+    button->setTitleColor(kTextGrey);
+    button->setBackgroundImage(ui::Image::filled(QColor(211, 211, 211)), ui::Button::State::Highlighted);
+    button->setFont(ui::Font::system(13));
+    return button;
+}
+
+ui::Button* barIcon(const QString& image, QWidget* parent)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setImage(ui::Image::named(image));
+    button->setImageInsets(QMargins(10, 10, 10, 10));
+    button->resize(40, 40);
+    return button;
+}
+
+} // namespace
+
+TRVShopMapViewController::TRVShopMapViewController(QObject* parent) : TRVShopViewController(parent) {}
+
+TRVShopMapViewController::~TRVShopMapViewController()
+{
+    clearMapViewTimer();
+    clearMapSearch();
+    clearMapView();
+}
+
+void TRVShopMapViewController::viewDidLoad()
+{
+    TRVShopViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("附近服务点"));
+    QWidget* root = view();
+    m_viewAMap = new QWidget(root);
+    m_viewAMap->setGeometry(0, kTop, root->width(), root->height() - kTop);
+    buildCard(root);
+
+    m_coverView = new ui::View(root);
+    m_coverView->setObjectName(QStringLiteral("coverView"));
+    static_cast<ui::View*>(m_coverView.data())->setBackgroundColor(QColor(255, 255, 255, 160));
+    m_coverView->setGeometry(m_viewAMap->geometry());
+    auto* spinner = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
+    spinner->setObjectName(QStringLiteral("activityIndicatorView"));
+    spinner->move((root->width() - spinner->width()) / 2, (m_coverView->height() - spinner->height()) / 2);
+
+    showCoverView(true);
+    resetMapView();
+    resetMapSearch();
+    QPointer<TRVShopMapViewController> self(this);
+    platform::after(SetupDelayMs, [self] {
+        if (self)
+            self->setup();
+    }, this);
+}
+
+void TRVShopMapViewController::buildCard(QWidget* root)
+{
+    auto* card = new ui::View(root);
+    card->setObjectName(QStringLiteral("m_viewBottom"));
+    card->setBackgroundColor(Qt::white);
+    m_viewBottom = card;
+    setShopInfoHeight(CardHeight);
+
+    m_shopImageView = new ui::ImageView(card);
+    m_shopImageView->setGeometry(8, 8, 50, 50);
+    m_shopNameLabel = new ui::Label(card);
+    m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
+    m_shopNameLabel->setTextColor(kTextGrey);
+    m_shopNameLabel->setFont(ui::Font::system(15));
+    m_shopNameLabel->setGeometry(66, 8, 180, 20);
+    m_distanceLabel = new ui::Label(card);
+    m_distanceLabel->setObjectName(QStringLiteral("distanceLabel"));
+    m_distanceLabel->setTextColor(kTextGrey);
+    m_distanceLabel->setFont(ui::Font::system(12));
+    m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_distanceLabel->setGeometry(246, 8, 66, 20);
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = new ui::ImageView(card);
+        icon->setGeometry(66 + 24 * i, 34, 20, 20);
+        m_contentImageViews.append(icon);
+    }
+    // The top of the card opens the point.
+    m_detailButton = new ui::Button(ui::Button::Type::Custom, card);
+    m_detailButton->setObjectName(QStringLiteral("shopDetailButton"));
+    m_detailButton->setGeometry(0, 0, 320, 62);
+    connect(m_detailButton, &ui::Button::clicked, this, &TRVShopMapViewController::goToShopDetails);
+
+    auto* funView = new ui::View(card);
+    funView->setObjectName(QStringLiteral("shopFunView"));
+    funView->setBackgroundColor(QColor(252, 250, 250));
+    funView->setCornerRadius(2);
+    funView->setBorder(1, kLineGrey);
+    funView->setGeometry(8, 64, 304, 30);
+    auto* funLine = new ui::View(funView);
+    funLine->setBackgroundColor(kLineGrey);
+    funLine->setGeometry(152, 6, 1, 18);
+    m_searchShopButton = cardButton(TRVLocalizedString("到这里去"), funView);
+    m_searchShopButton->setObjectName(QStringLiteral("searchShopButton"));
+    m_searchShopButton->setGeometry(1, 1, 150, 28);
+    connect(m_searchShopButton, &ui::Button::clicked, this, &TRVShopMapViewController::goToHere);
+    m_callButton = cardButton(TRVLocalizedString("电话"), funView);
+    m_callButton->setObjectName(QStringLiteral("callButton"));
+    m_callButton->setGeometry(153, 1, 150, 28);
+    connect(m_callButton, &ui::Button::clicked, this, &TRVShopMapViewController::callButtonTouched);
+    auto* topLine = new ui::View(card);
+    topLine->setBackgroundColor(kLineGrey);
+    topLine->setGeometry(0, 0, 320, 1);
+}
+
+void TRVShopMapViewController::setup()
+{
+    auto* container = new QWidget;
+    container->resize(80, 40);
+    ui::Button* search = barIcon(QStringLiteral("navigationbar_button_search_normal"), container);
+    search->setObjectName(QStringLiteral("shopSearchBarButton"));
+    connect(search, &ui::Button::clicked, this, &TRVShopMapViewController::goToShopSearch);
+    ui::Button* list = barIcon(QStringLiteral("navigationbar_button_list_normal"), container);
+    list->setObjectName(QStringLiteral("nearShopBarButton"));
+    list->move(40, 0);
+    connect(list, &ui::Button::clicked, this, &TRVShopMapViewController::goToNearShop);
+    navigationItem()->setRightItem(ui::BarButtonItem::withView(container));
+    if (!m_itemShowData)
+        setShopInfoHeight(0);
+}
+
+void TRVShopMapViewController::setShopInfoHeight(int height)
+{
+    m_shopInfoHeight = height;
+    QWidget* root = view();
+    m_viewBottom->setGeometry(0, root->height() - height, root->width(), CardHeight);
+    m_viewBottom->setVisible(height > 0);
+    if (m_viewAMap)
+        m_viewAMap->setGeometry(0, kTop, root->width(), root->height() - kTop - height);
+    if (m_mapView)
+        m_mapView->setGeometry(m_viewAMap->rect());
+}
+
+void TRVShopMapViewController::viewWillAppear(bool animated)
+{
+    TRVShopViewController::viewWillAppear(animated);
+    startUpdatingLocation();
+    resetMapSearch();
+    registDataControllerListener();
+}
+
+void TRVShopMapViewController::viewDidDisappear(bool animated)
+{
+    TRVShopViewController::viewDidDisappear(animated);
+    if (m_mapView)
+        m_mapView->setShowsUserLocation(false);
+    // A locating run ends with the screen: its late timeout would otherwise
+    // put "定位失败" over whatever screen is shown by then.
+    clearMapViewTimer();
+    clearMapSearch();
+    resignDataControllerListener();
+}
+
+// --- map view and search ---
+
+void TRVShopMapViewController::resetMapView()
+{
+    clearMapView();
+    m_mapView = new ui::MapView(m_viewAMap);
+    m_mapView->setObjectName(QStringLiteral("mapView"));
+    m_mapView->setGeometry(m_viewAMap->rect());
+    m_mapView->setDelegate(this);
+    m_mapView->setShowsUserLocation(false);
+    m_mapView->show();
+    m_isFirstLocate = true;
+    resetMapViewTimer();
+}
+
+void TRVShopMapViewController::clearMapView()
+{
+    if (!m_mapView)
+        return;
+    m_mapView->setShowsUserLocation(false);
+    m_mapView->removeAnnotations(m_mapView->annotations());
+    m_mapView->removeOverlays(m_mapView->overlays());
+    m_mapView->setDelegate(nullptr);
+    delete m_mapView;
+}
+
+void TRVShopMapViewController::resetMapSearch()
+{
+    clearMapSearch();
+    m_mapSearch = std::make_unique<TRVMapManager>();
+    m_mapSearch->setDelegate(this);
+}
+
+void TRVShopMapViewController::clearMapSearch()
+{
+    if (m_mapSearch)
+        m_mapSearch->setDelegate(nullptr);
+    m_mapSearch.reset();
+}
+
+void TRVShopMapViewController::startUpdatingLocation()
+{
+    m_isFirstLocate = true;
+    ui::MapRegion region = m_mapView->region();
+    region.latitudeDelta = 0.01;
+    region.longitudeDelta = 0.01;
+    m_mapView->setRegion(region);
+    m_mapView->setUserTrackingMode(ui::MapView::UserTrackingMode::Follow, true);
+    m_mapView->setShowsUserLocation(true);
+    resetMapViewTimer();
+}
+
+void TRVShopMapViewController::resetMapViewTimer()
+{
+    clearMapViewTimer();
+    QPointer<TRVShopMapViewController> self(this);
+    m_mapViewTimer.start(LocateTimeoutMs, [self] {
+        if (self)
+            self->mapViewTimeout();
+    });
+}
+
+void TRVShopMapViewController::clearMapViewTimer()
+{
+    m_mapViewTimer.stop();
+}
+
+void TRVShopMapViewController::mapViewTimeout()
+{
+    m_mapView->setShowsUserLocation(false);
+    if (m_isFirstLocate)
+        showLocateFailed(TRVLocalizedString("定位失败"));
+    else if (m_prevLocation)
+        searchReGeocodeWithCoordinate(*m_prevLocation);
+}
+
+void TRVShopMapViewController::showLocateFailed(const QString& message)
+{
+    (new ui::AlertView(TRVLocalizedString("消息"), message, TRVLocalizedString("确定")))->show();
+}
+
+void TRVShopMapViewController::didUpdateUserLocation(ui::MapView* map, const platform::GeoCoordinate& location)
+{
+    Q_UNUSED(map);
+    m_isFirstLocate = false;
+    clearMapViewTimer();
+    if (!m_prevLocation) {
+        m_prevLocation = location;
+        resetMapViewTimer();
+        return;
+    }
+    const double apart = platform::distanceInMeters(location, *m_prevLocation);
+    m_prevLocation = location;
+    if (TRVShopRules::fixesSettle(apart)) {
+        m_mapView->setShowsUserLocation(false);
+        searchReGeocodeWithCoordinate(*m_prevLocation);
+    } else {
+        resetMapViewTimer();
+    }
+}
+
+void TRVShopMapViewController::didFailToLocateUser(ui::MapView* map, const platform::Error& error)
+{
+    Q_UNUSED(map);
+    clearMapViewTimer();
+    if (m_isFirstLocate) {
+        showLocateFailed(error.description());
+        return;
+    }
+    m_mapView->setShowsUserLocation(false);
+    if (m_prevLocation)
+        searchReGeocodeWithCoordinate(*m_prevLocation);
+}
+
+void TRVShopMapViewController::searchReGeocodeWithCoordinate(const platform::GeoCoordinate& coordinate)
+{
+    if (!m_mapSearch)
+        return;
+    platform::ReGeocodeSearchRequest request;
+    request.searchType = 6;
+    request.location = {static_cast<float>(coordinate.latitude), static_cast<float>(coordinate.longitude)};
+    m_mapSearch->AMapReGoecodeSearch(request);
+}
+
+void TRVShopMapViewController::onReGeocodeSearchDone(const platform::ReGeocodeSearchRequest& request,
+                                                     const platform::ReGeocodeSearchResponse& response)
+{
+    Q_UNUSED(request);
+    if (response.regeocode && response.regeocode->addressComponent &&
+        !response.regeocode->addressComponent->citycode.isNull())
+        m_userCityId = response.regeocode->addressComponent->citycode;
+    if (!m_userCityId.isEmpty())
+        getShopDataWithBeginLoad(QStringLiteral("1"));
+}
+
+void TRVShopMapViewController::getShopDataWithBeginLoad(const QString& page)
+{
+    if (!m_prevLocation || m_userCityId.isNull()) {
+        showLoadingView(false);
+        return;
+    }
+    TRVShopListInputUIData input;
+    input.setPageNumber(page);
+    input.setLatitude(TRVShopRules::coordinateText(m_prevLocation->latitude));
+    input.setLongitude(TRVShopRules::coordinateText(m_prevLocation->longitude));
+    input.setCityID(TRVShopRules::mapCityID(m_userCityId));
+    input.setPageSize(QStringLiteral("5"));
+    DCManager().getShopListByData(&input);
+}
+
+void TRVShopMapViewController::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    const auto* list = recordAs<TRVShopListOutputUIData>(data);
+    const QString status = data ? data->status().value_or(QString()) : QString();
+    if (list && status == QLatin1String("1")) {
+        m_aryNearShops = list->results();
+        m_mapView->removeAnnotations(m_nearAnnotations);
+        const QList<ui::MapAnnotationPtr> pins = nearAnnotations(m_aryNearShops);
+        m_mapView->addAnnotations(pins);
+        if (!pins.isEmpty()) {
+            m_mapView->showAnnotations(pins);
+            m_mapView->selectAnnotation(pins.first(), true);
+        }
+        resignDataControllerListener();
+    } else if (status == QLatin1String("2") || status == QLatin1String("0")) {
+        (new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+    }
+    showCoverView(false);
+}
+
+QList<ui::MapAnnotationPtr> TRVShopMapViewController::nearAnnotations(const QList<TRVShopSummaryItemOutputUIData>& shops)
+{
+    m_nearAnnotations.clear();
+    for (const TRVShopSummaryItemOutputUIData& shop : shops) {
+        m_nearAnnotations.append(ui::makeAnnotation(
+            TRVShopRoute::coordinateOf(shop.latitude().value_or(QString()), shop.longitude().value_or(QString())),
+            shop.storeName().value_or(QString())));
+    }
+    return m_nearAnnotations;
+}
+
+int TRVShopMapViewController::indexOfAnnotation(const platform::GeoCoordinate& coordinate) const
+{
+    for (int i = 0; i < m_nearAnnotations.size(); ++i) {
+        const platform::GeoCoordinate& pin = m_nearAnnotations[i]->coordinate;
+        if (pin.latitude == coordinate.latitude && pin.longitude == coordinate.longitude)
+            return i;
+    }
+    return -1;
+}
+
+ui::MapAnnotationView* TRVShopMapViewController::viewForAnnotation(ui::MapView* map,
+                                                                    const ui::MapAnnotationPtr& annotation)
+{
+    if (annotation->isUserLocation)
+        return nullptr;
+    auto* pin = qobject_cast<TRVPinAnnotationView*>(map->dequeueReusableAnnotationView(pinIdentifier()));
+    if (pin)
+        pin->setAnnotation(annotation);
+    else
+        pin = new TRVPinAnnotationView(annotation, pinIdentifier());
+    pin->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
+    pin->setRightCalloutAccessory(true);
+    pin->setCanShowCallout(true);
+    pin->setIndex(static_cast<int>(m_nearAnnotations.indexOf(annotation)) + 1);
+    return pin;
+}
+
+void TRVShopMapViewController::didSelectAnnotationView(ui::MapView* map, ui::MapAnnotationView* view)
+{
+    if (auto* pin = qobject_cast<TRVPinAnnotationView*>(view))
+        pin->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
+    if (view->reuseIdentifier() != pinIdentifier())
+        return;
+    m_shop = view->annotation()->coordinate;
+    const int index = indexOfAnnotation(m_shop);
+    if (index >= 0 && index < m_aryNearShops.size())
+        setBottomShopInfo(m_aryNearShops[index]);
+    // Centred on the pin, with every other pin still in sight.
+    ui::MapRegion region;
+    region.center = m_shop;
+    region.latitudeDelta = 0.01;
+    region.longitudeDelta = 0.01;
+    for (const ui::MapAnnotationPtr& pin : m_nearAnnotations) {
+        region.latitudeDelta = std::max(region.latitudeDelta, 2.6 * std::abs(pin->coordinate.latitude - m_shop.latitude));
+        region.longitudeDelta =
+            std::max(region.longitudeDelta, 2.6 * std::abs(pin->coordinate.longitude - m_shop.longitude));
+    }
+    map->setRegion(region, true);
+}
+
+void TRVShopMapViewController::didDeselectAnnotationView(ui::MapView* map, ui::MapAnnotationView* view)
+{
+    Q_UNUSED(map);
+    if (auto* pin = qobject_cast<TRVPinAnnotationView*>(view))
+        pin->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
+}
+
+std::optional<ui::MapPolylineRenderer> TRVShopMapViewController::rendererForOverlay(ui::MapView* map,
+                                                                                    const ui::MapPolylinePtr& overlay)
+{
+    Q_UNUSED(map);
+    return TRVShopRoute::renderer(overlay);
+}
+
+void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputUIData& shop)
+{
+    m_itemShowData = shop;
+    m_shopNameLabel->setText(shop.storeName().value_or(QString()));
+    m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
+    TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
+                                 ui::Image::named(QStringLiteral("lanxshop_none")));
+    const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
+    for (int i = 0; i < m_contentImageViews.size(); ++i)
+        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
+    setShopInfoHeight(CardHeight);
+}
+
+// --- actions ---
+
+void TRVShopMapViewController::clearMapOverlay()
+{
+    m_mapView->removeOverlays(m_mapView->overlays());
+}
+
+void TRVShopMapViewController::goToHere()
+{
+    if (!m_prevLocation) {
+        showLocateFailed(TRVLocalizedString("定位失败"));
+        return;
+    }
+    clearMapOverlay();
+    if (!m_mapSearch)
+        resetMapSearch();
+    m_mapSearch->AMapNavigationSearch(TRVShopRoute::walkingRequest(*m_prevLocation, m_shop));
+}
+
+void TRVShopMapViewController::shopNearSelectedGoToShop(double latitude, double longitude)
+{
+    m_shop = {latitude, longitude};
+    goToHere();
+}
+
+void TRVShopMapViewController::onNavigationSearchDone(const platform::NavigationSearchRequest& request,
+                                                      const platform::NavigationSearchResponse& response)
+{
+    Q_UNUSED(request);
+    TRVShopRoute::draw(m_mapView, response);
+}
+
+void TRVShopMapViewController::callButtonTouched()
+{
+    const QString phone = m_itemShowData ? m_itemShowData->phone().value_or(QString()) : QString();
+    if (!phone.isEmpty())
+        TRVCallAlert::offer(QString(), phone, phone);
+}
+
+void TRVShopMapViewController::goToShopDetails()
+{
+    const QString id = m_itemShowData ? m_itemShowData->storeID().value_or(QString()) : QString();
+    if (!id.isEmpty())
+        TRVPageUtility::pushViewController(new TRVShopDetailsViewController(id), this, true);
+}
+
+void TRVShopMapViewController::goToNearShop()
+{
+    auto* list = new TRVShopNearViewController;
+    list->setAryShops(m_aryNearShops);
+    list->setDelegate(this);
+    TRVPageUtility::pushViewController(list, this, true);
+}
+
+void TRVShopMapViewController::goToShopSearch()
+{
+    TRVPageUtility::pushViewController(new TRVShopSearchViewController, this, true);
+}
+
+void TRVShopMapViewController::showCoverView(bool show)
+{
+    showLoadingView(show);
+    if (!m_coverView)
+        return;
+    m_coverView->setVisible(show);
+    auto* spinner = m_coverView->findChild<ui::ActivityIndicator*>();
+    if (spinner)
+        show ? spinner->startAnimating() : spinner->stopAnimating();
+}

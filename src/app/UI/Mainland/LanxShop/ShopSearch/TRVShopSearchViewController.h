@@ -1,0 +1,117 @@
+#pragma once
+
+#include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
+#include "MapServices/TRVMapDelegate.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
+#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+
+#include "Scheduler.h"
+#include "overlays/ActionSheet.h"
+#include "overlays/AlertView.h"
+#include "table/TableView.h"
+#include "table/TableViewDelegate.h"
+#include "text/TextField.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class TRVMapManager;
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+
+// Service points near a place the user names by a region and an address:
+// Return geocodes them into a position, reverse-geocodes that into a city and
+// asks for the first page of points near it. Until a search has results the
+// list shows the last five searches. In select mode a chosen point opens
+// ready to take a waybill.
+class TRVShopSearchViewController : public TRVShopViewController,
+                                    public ui::TableViewDataSource,
+                                    public ui::TableViewDelegate,
+                                    public ui::TextFieldDelegate,
+                                    public ui::AlertViewDelegate,
+                                    public ui::ActionSheetDelegate,
+                                    public TRVMapDelegate,
+                                    public TRVShopNearTableViewCellDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int ClearAlertTag = 500013;
+    // Geocoding that has not answered by then is given up.
+    static constexpr qint64 GeocodeTimeoutMs = 15000;
+
+    explicit TRVShopSearchViewController(QObject* parent = nullptr);
+    ~TRVShopSearchViewController() override;
+
+    void setBSelecteShop(bool select) { m_bSelecteShop = select; }
+    void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
+
+    ui::Label* regionLabel() const { return m_regionLabel; }
+    ui::Button* regionButton() const { return m_regionButton; }
+    ui::TextField* descTextField() const { return m_descTextField; }
+    ui::TableView* tableview() const { return m_tableview; }
+    QWidget* backgroudView() const { return m_backgroudView; }
+    ui::Button* clearButton() const { return m_clearButton; }
+    QString regionStr() const { return m_regionStr; }
+    QString searchCity() const { return m_searchCity; }
+    const QList<TRVShopSummaryItemOutputUIData>& aryShops() const { return m_aryShops; }
+    QStringList arySearchHistory() const;
+
+    void gotoAddressPicker();
+    void buttonTouchDown();
+    bool searchShopPages(int page);
+
+    bool shouldReturn(ui::TextField* field) override;
+    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
+    void clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex) override;
+    void onGeocodeSearchDone(const platform::GeocodeSearchRequest& request,
+                             const platform::GeocodeSearchResponse& response) override;
+    void onReGeocodeSearchDone(const platform::ReGeocodeSearchRequest& request,
+                               const platform::ReGeocodeSearchResponse& response) override;
+    void searchRequestFailed(const platform::Error& error) override;
+    void TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data) override;
+    void shopNearCellDidSelectedGotoShop(TRVShopNearTableViewCell* cell) override;
+
+    int numberOfRows(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    int heightForFooter(ui::TableView* table, int section) override;
+    QWidget* viewForHeader(ui::TableView* table, int section) override;
+    QWidget* viewForFooter(ui::TableView* table, int section) override;
+    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    void latitudeAndLongitudeByAddress(const QString& address);
+    void geocodingFailed();
+    void endGeocoding();
+    void showRegion(const QString& name);
+    void alert(const QString& title, const QString& message);
+    TRVMapManager& mapManager();
+
+    bool m_bSelecteShop = false;
+    QString m_waybillID;
+    QString m_regionStr;
+    QString m_searchLatitude;
+    QString m_searchLongitude;
+    QString m_searchCity;
+    QList<TRVShopSummaryItemOutputUIData> m_aryShops;
+    std::unique_ptr<TRVMapManager> m_mapManager;
+    platform::Timer m_geocodeTimer;
+    QPointer<ui::Label> m_regionLabel;
+    QPointer<ui::Button> m_regionButton;
+    QPointer<ui::TextField> m_descTextField;
+    QPointer<ui::TableView> m_tableview;
+    QPointer<QWidget> m_backgroudView;
+    QPointer<ui::Button> m_clearButton;
+};

@@ -1,0 +1,7 @@
+#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+
+void TRVShopViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    registDataControllerListener();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+
+// The base of every service-point screen: a facade listener from the moment
+// its view loads.
+class TRVShopViewController : public TRVBaseViewController
+{
+    Q_OBJECT
+public:
+    using TRVBaseViewController::TRVBaseViewController;
+
+protected:
+    void viewDidLoad() override;
+};

@@ -1,0 +1,51 @@
+#include "UI/Mainland/Notification/CouponDetail/TRVCouponCell.h"
+
+#include "Common/TRVLocalizedString.h"
+
+#include "core/Font.h"
+#include "core/View.h"
+
+namespace {
+
+ui::Label* line(QWidget* parent, const QRect& frame, int size, const QColor& colour)
+{
+    auto* label = new ui::Label(parent);
+    label->setFont(ui::Font::system(size));
+    label->setTextColor(colour);
+    label->setGeometry(frame);
+    return label;
+}
+
+ui::Button* pageButton(const QString& title, QWidget* parent, const QRect& frame)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setTitle(title);
+    button->setTitleColor(QColor(235, 29, 33));
+    button->setFont(ui::Font::system(12));
+    button->setBorder(1, QColor(235, 29, 33));
+    button->setCornerRadius(2);
+    button->setGeometry(frame);
+    return button;
+}
+
+} // namespace
+
+TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifier())
+{
+    setSelectionStyle(SelectionStyle::None);
+    QWidget* content = contentView();
+    auto* card = new ui::View(content);
+    card->setBackgroundColor(Qt::white);
+    card->setBorder(1, QColor(220, 220, 220));
+    card->setGeometry(8, 5, 304, 90);
+    m_couponIV = new ui::ImageView(card);
+    m_couponIV->setGeometry(8, 8, 74, 74);
+    m_couponNoLbl = line(card, QRect(90, 6, 206, 18), 14, Qt::black);
+    m_descriptLbl = line(card, QRect(90, 26, 206, 16), 12, QColor(109, 109, 114));
+    m_sourceLbl = line(card, QRect(90, 44, 120, 16), 11, QColor(109, 109, 114));
+    m_expiryDateLbl = line(card, QRect(90, 64, 90, 16), 11, QColor(109, 109, 114));
+    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, QRect(184, 60, 60, 22));
+    m_activityBtn->setObjectName(QStringLiteral("activityBtn"));
+    m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, QRect(248, 60, 50, 22));
+    m_portBtn->setObjectName(QStringLiteral("portBtn"));
+}

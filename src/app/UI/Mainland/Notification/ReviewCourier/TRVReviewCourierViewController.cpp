@@ -1,0 +1,404 @@
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/BubbleButton/TRVBubbleButton.h"
+#include "UI/Common/TRVLoadView.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
+
+#include "controllers/NavigationController.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Animation.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+
+#include <QRandomGenerator>
+
+#include <limits>
+
+namespace {
+
+const QColor kCaption(80, 60, 20);
+
+bool given(const std::optional<QString>& flag)
+{
+    const QString text = flag.value_or(QString());
+    return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+int integer(const std::optional<QString>& text)
+{
+    return text.value_or(QString()).toInt();
+}
+
+int randomNumber()
+{
+    return static_cast<int>(QRandomGenerator::global()->bounded(1 << 30));
+}
+
+QList<TRVImpressionItem> itemsOf(const QList<TRVFlowerEggsTagOutputUIData>& tags)
+{
+    QList<TRVImpressionItem> items;
+    for (const TRVFlowerEggsTagOutputUIData& tag : tags) {
+        TRVImpressionItem item;
+        item.title = tag.tagName().value_or(QString());
+        item.tagId = tag.tagID().value_or(QString());
+        item.refCount = integer(tag.employCount());
+        item.isEvaluated = given(tag.memberCount());
+        items.append(item);
+    }
+    return items;
+}
+
+} // namespace
+
+TRVReviewCourierViewController::TRVReviewCourierViewController(const TRVCourierDetailItem& data, QObject* parent)
+    : TRVBaseViewController(parent), m_data(data)
+{
+    m_courierDetailData.setMobile(data.mobile());
+    m_courierDetailData.setEmployID(data.employeeID());
+    m_courierDetailData.setEmployName(data.employeeName());
+    registDataControllerListener();
+}
+
+TRVReviewCourierViewController::~TRVReviewCourierViewController()
+{
+    resignDataControllerListener();
+}
+
+void TRVReviewCourierViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    QWidget* root = view();
+    auto* page = new ui::View(root);
+    page->setBackgroundColor(QColor(245, 245, 245));
+    page->setGeometry(root->rect());
+    m_impressionbuttonsView = new QWidget(page);
+    m_impressionbuttonsView->setGeometry(0, 150, root->width(), 180);
+    initImpressionButtons();
+    setTitle(TRVLocalizedString("评价收派员"));
+
+    auto* employeeView = new ui::View(page);
+    employeeView->setObjectName(QStringLiteral("employeeView"));
+    employeeView->setBackgroundColor(QColor(253, 183, 64));
+    employeeView->setGeometry(0, 0, root->width(), 110);
+    m_imageView = new ui::ImageView(employeeView);
+    m_imageView->setGeometry(16, 15, 80, 80);
+    m_nameLabel = new ui::Label(m_data.employeeName(), employeeView);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setFont(ui::Font::boldSystem(17));
+    m_nameLabel->setTextColor(Qt::white);
+    m_nameLabel->setGeometry(110, 14, 200, 24);
+    auto* employeeLabel = new ui::Label(TRVLocalizedString("工号") + QStringLiteral(":"), employeeView);
+    employeeLabel->setFont(ui::Font::system(14));
+    employeeLabel->setTextColor(kCaption);
+    employeeLabel->setGeometry(110, 44, 44, 22);
+    m_employeeContentLabel = new ui::Label(employeeView);
+    m_employeeContentLabel->setObjectName(QStringLiteral("employeeContentLabel"));
+    m_employeeContentLabel->setFont(ui::Font::system(14));
+    m_employeeContentLabel->setGeometry(156, 44, 150, 22);
+    if (!m_data.employeeID().isEmpty())
+        m_employeeContentLabel->setText(m_data.employeeID());
+    m_mobileLabel = new ui::Label(TRVLocalizedString("电话") + QStringLiteral(":"), employeeView);
+    m_mobileLabel->setFont(ui::Font::system(14));
+    m_mobileLabel->setTextColor(kCaption);
+    m_mobileLabel->setGeometry(110, 72, 44, 22);
+    m_mobileButton = new ui::Button(ui::Button::Type::Custom, employeeView);
+    m_mobileButton->setObjectName(QStringLiteral("mobileButton"));
+    m_mobileButton->setContentAlignment(ui::Button::Alignment::Left);
+    m_mobileButton->setTitleColor(QColor(30, 90, 200));
+    m_mobileButton->setFont(ui::Font::system(14));
+    m_mobileButton->setGeometry(156, 72, 150, 22);
+    connect(m_mobileButton, &ui::Button::pressed, this, &TRVReviewCourierViewController::mobileTouchDown);
+    showMobile();
+
+    const QString photo = TRVCourierDetailViewController::photoAddress(m_data.employeeID());
+    if (photo.isEmpty())
+        m_imageView->setImage(ui::Image::named(QStringLiteral("courierImage")));
+    else
+        TRVWebImage::setImageWithURL(m_imageView, photo, ui::Image::named(QStringLiteral("courierImage")));
+    auto* mask = new ui::ImageView(ui::Image::named(QStringLiteral("mask_profile")), employeeView);
+    mask->setGeometry(m_imageView->geometry());
+    mask->raise();
+
+    auto* ratingView = new ui::View(page);
+    ratingView->setObjectName(QStringLiteral("ratingView"));
+    ratingView->setBackgroundColor(QColor(254, 205, 97));
+    ratingView->setGeometry(0, 110, root->width(), 6);
+    auto* impressTitleLabel = new ui::Label(TRVLocalizedString("大家对他的印象..."), page);
+    impressTitleLabel->setFont(ui::Font::system(14));
+    impressTitleLabel->setTextColor(QColor(109, 109, 114));
+    impressTitleLabel->setGeometry(12, 124, 296, 22);
+
+    auto* flowersView = new ui::ImageView(ui::Image::named(QStringLiteral("flower")), page);
+    flowersView->setGeometry(44, 348, 40, 40);
+    m_flowersButton = new ui::Button(ui::Button::Type::Custom, page);
+    m_flowersButton->setObjectName(QStringLiteral("flowersButton"));
+    m_flowersButton->setGeometry(20, 392, 120, 32);
+    auto* eggsView = new ui::ImageView(ui::Image::named(QStringLiteral("egg")), page);
+    eggsView->setGeometry(220, 348, 40, 40);
+    m_eggsButton = new ui::Button(ui::Button::Type::Custom, page);
+    m_eggsButton->setObjectName(QStringLiteral("eggsButton"));
+    m_eggsButton->setGeometry(180, 392, 120, 32);
+    for (ui::Button* button : {m_flowersButton.data(), m_eggsButton.data()}) {
+        button->setCornerRadius(16);
+        button->setBorder(1, QColor(235, 29, 33));
+        button->setTitleColor(QColor(235, 29, 33));
+        button->setFont(ui::Font::system(14));
+        button->setEnabled(false); // until the courier is known
+    }
+    setCountTitles(TRVLocalizedString("砸蛋"), TRVLocalizedString("送花"));
+    connect(m_flowersButton, &ui::Button::pressed, this, &TRVReviewCourierViewController::flowersButtonTouchDown);
+    connect(m_eggsButton, &ui::Button::pressed, this, &TRVReviewCourierViewController::eggsButtonTouchDown);
+
+    showLoadingView(true);
+    TRVCourierDetailInputUIData input;
+    input.setWaybillID(m_data.waybillID());
+    input.setIsSendOut(m_data.isSendOut());
+    DCManager().getCourierDetailWithData(&input);
+}
+
+void TRVReviewCourierViewController::setCountTitles(const QString& eggs, const QString& flowers)
+{
+    for (const auto state : {ui::Button::State::Normal, ui::Button::State::Highlighted}) {
+        m_eggsButton->setTitle(eggs, state);
+        m_flowersButton->setTitle(flowers, state);
+    }
+}
+
+void TRVReviewCourierViewController::showMobile()
+{
+    const bool known = !m_data.mobile().isEmpty();
+    m_mobileLabel->setVisible(known);
+    if (known)
+        m_mobileButton->setTitle(m_data.mobile());
+}
+
+void TRVReviewCourierViewController::initImpressionButtons()
+{
+    static const int tails[TRVImpressionRanking::TagCount] = {1, 0, 1, 1, 0, 1, 0, 1, 0};
+    for (int i = 0; i < TRVImpressionRanking::TagCount; ++i) {
+        const QColor colour = TRVImpressionRanking::colour(i);
+        auto* bubble = new TRVBubbleButton(QString(), colour, colour, tails[i], std::numeric_limits<float>::max(),
+                                           ui::Font::system(12), 2, m_impressionbuttonsView);
+        bubble->setObjectName(QStringLiteral("impressButton%1").arg(i));
+        connect(bubble, &ui::Button::pressed, this, [this, bubble] { impressButtonTouchDown(bubble); });
+        bubble->hide();
+        m_buttonAry.append(bubble);
+    }
+}
+
+// --- answers ---
+
+void TRVReviewCourierViewController::TRVDataController_GetCourierDetailDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    const auto* courier = recordAs<TRVCourierDetailOutputUIData>(data);
+    if (!courier || courier->status() != QStringLiteral("1")) {
+        showWarmingView(QStringLiteral("warming_network_error"));
+        return;
+    }
+    m_eggsButton->setEnabled(true);
+    m_flowersButton->setEnabled(true);
+    m_courierDetailData = *courier;
+    if (courier->employName()) {
+        m_data.setEmployeeName(*courier->employName());
+        m_nameLabel->setText(m_data.employeeName());
+    }
+    if (!courier->employID())
+        return;
+    m_data.setEmployeeID(*courier->employID());
+    m_employeeContentLabel->setText(m_data.employeeID());
+    const QString photo = TRVCourierDetailViewController::photoAddress(m_data.employeeID());
+    if (!photo.isEmpty())
+        TRVWebImage::setImageWithURL(m_imageView, photo, ui::Image::named(QStringLiteral("courierImage")));
+    m_data.setMobile(courier->mobile().value_or(QString()));
+    showMobile();
+    const int eggs = integer(courier->breakEggsCount());
+    const int flowers = integer(courier->sendFlowersCount());
+    setCountTitles(eggs ? QStringLiteral("%1 %2").arg(TRVLocalizedString("砸蛋")).arg(eggs) : TRVLocalizedString("砸蛋"),
+                   flowers ? QStringLiteral("%1 %2").arg(TRVLocalizedString("送花")).arg(flowers)
+                           : TRVLocalizedString("送花"));
+    if (!courier->results().isEmpty())
+        showTags(courier->results());
+}
+
+void TRVReviewCourierViewController::TRVDataController_SendFlowerEggsDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    const auto* answer = recordAs<TRVFlowerEggsOutputUIData>(data);
+    if (!answer || answer->status() != QStringLiteral("1")) {
+        showWarmingView(QStringLiteral("warming_network_error"));
+        return;
+    }
+    m_courierDetailData.setSendFlowersCount(answer->sendFlowersCount());
+    m_courierDetailData.setIsSendFlowerss(answer->isSendFlowerss());
+    m_courierDetailData.setBreakEggsCount(answer->breakEggsCount());
+    m_courierDetailData.setIsBreakEggs(answer->isBreakEggs());
+    m_courierDetailData.setResults(answer->results());
+    // The system's own words after an answer, not looked up.
+    const int eggs = integer(m_courierDetailData.breakEggsCount());
+    const int flowers = integer(m_courierDetailData.sendFlowersCount());
+    setCountTitles(eggs ? QStringLiteral("砸蛋 %1").arg(eggs) : QStringLiteral("砸蛋"),
+                   flowers ? QStringLiteral("送花 %1").arg(flowers) : QStringLiteral("送花"));
+    if (!answer->results().isEmpty())
+        showTags(answer->results());
+}
+
+void TRVReviewCourierViewController::TRVDataController_EvaluateCourierDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
+                                    TRVLocalizedString("确定"), {}, this);
+    alert->setTag(EvaluateAlertTag);
+    alert->show();
+}
+
+void TRVReviewCourierViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() == EvaluateAlertTag && navigationController())
+        TRVPageUtility::popViewController(navigationController(), true);
+    else if (alert->tag() == CallAlertTag && buttonIndex == 1 && !m_data.mobile().isEmpty())
+        TRVCallAlert::dial(m_data.mobile());
+}
+
+// --- tags ---
+
+void TRVReviewCourierViewController::showTags(const QList<TRVFlowerEggsTagOutputUIData>& tags)
+{
+    QList<TRVImpressionItem> items = itemsOf(tags);
+    refreshIndexDict(items);
+    TRVImpressionRanking::sortRanking(items, [this](const QString& id) { return m_indexDict.value(id, -1); });
+    refreshAllButtons(items);
+}
+
+void TRVReviewCourierViewController::refreshIndexDict(const QList<TRVImpressionItem>& items)
+{
+    if (items.size() != TRVImpressionRanking::TagCount)
+        return;
+    m_indexDict.clear();
+    for (int i = 0; i < items.size(); ++i)
+        m_indexDict.insert(items[i].tagId, i);
+}
+
+void TRVReviewCourierViewController::refreshAllButtons(const QList<TRVImpressionItem>& items)
+{
+    if (items.size() != TRVImpressionRanking::TagCount) {
+        (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("服务器数据异常"), TRVLocalizedString("确定"),
+                           {}, this))
+            ->show();
+        return;
+    }
+    m_items = items;
+    const QList<int> colours = TRVImpressionRanking::shuffledColours(randomNumber);
+    for (int k = 0; k < m_buttonAry.size(); ++k) {
+        const QColor colour = TRVImpressionRanking::colour(colours[k]);
+        for (const auto state : {ui::Button::State::Normal, ui::Button::State::Highlighted, ui::Button::State::Disabled})
+            m_buttonAry[k]->setBackgroundImageColor(colour, state);
+    }
+    const int screenWidth = view()->width();
+    for (int row = 0; row < 3; ++row) {
+        QList<int> widths;
+        for (int k = 3 * row; k < 3 * row + 3; ++k) {
+            TRVBubbleButton* bubble = m_buttonAry[k];
+            const TRVImpressionItem& item = items[k];
+            bubble->setTitle(TRVImpressionRanking::title(item));
+            bubble->setTitleFont(ui::Font::system(TRVImpressionRanking::fontSize(item.ranking)));
+            bubble->setTitleColor(item.isEvaluated ? QColor(226, 226, 226) : QColor(Qt::white));
+            bubble->setVerticalSpace(TRVImpressionRanking::verticalSpace(item.ranking));
+            bubble->sizeToFit();
+            widths.append(bubble->width());
+        }
+        const QList<int> lefts = TRVImpressionRanking::rowLefts(widths, screenWidth);
+        const int centre = TRVImpressionRanking::baseY(row);
+        for (int i = 0; i < 3; ++i) {
+            TRVBubbleButton* bubble = m_buttonAry[3 * row + i];
+            bubble->move(lefts[i], centre - bubble->height() / 2);
+            bubble->show();
+        }
+    }
+}
+
+// --- presses ---
+
+void TRVReviewCourierViewController::impressButtonTouchDown(TRVBubbleButton* button)
+{
+    const int index = static_cast<int>(m_buttonAry.indexOf(button));
+    const QList<TRVFlowerEggsTagOutputUIData> tags = m_courierDetailData.results();
+    if (index < 0 || index >= tags.size())
+        return;
+    const TRVFlowerEggsTagOutputUIData& tag = tags[index];
+    if (tag.memberCount() == QStringLiteral("1")) {
+        (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("您已评价过了哦!"), TRVLocalizedString("确定"),
+                           {}, this))
+            ->show();
+        return;
+    }
+    TRVFlowerEggsInputUIData input;
+    input.setWaybillID(m_data.waybillID());
+    input.setEmployID(m_data.employeeID());
+    input.setEmployName(m_data.employeeName());
+    input.setEvaluateType(QStringLiteral("3"));
+    input.setTagID(tag.tagID());
+    input.setTagName(tag.tagName());
+    input.setWaybillType(m_data.isSendOut() ? 1 : 0);
+    showLoadingView(true);
+    DCManager().sendFlowerEggsWithData(&input);
+}
+
+void TRVReviewCourierViewController::flowersButtonTouchDown()
+{
+    sendFlowersOrEggs(true);
+}
+
+void TRVReviewCourierViewController::eggsButtonTouchDown()
+{
+    sendFlowersOrEggs(false);
+}
+
+void TRVReviewCourierViewController::sendFlowersOrEggs(bool flowers)
+{
+    TRVFlowerEggsInputUIData input;
+    input.setWaybillID(m_data.waybillID());
+    input.setEmployID(m_data.employeeID());
+    input.setEmployName(m_data.employeeName());
+    input.setEvaluateType(flowers ? QStringLiteral("1") : QStringLiteral("0"));
+    input.setWaybillType(m_data.isSendOut() ? 1 : 0);
+    const bool already = given(flowers ? m_courierDetailData.isSendFlowerss() : m_courierDetailData.isBreakEggs());
+    input.setOperationType(already ? QStringLiteral("0") : QStringLiteral("1"));
+    showLoadingView(true);
+    // Giving flowers and taking back eggs both look kind.
+    showWarmingView(flowers != already ? QStringLiteral("warming_flowers") : QStringLiteral("warming_eggs"));
+    DCManager().sendFlowerEggsWithData(&input);
+}
+
+void TRVReviewCourierViewController::showWarmingView(const QString& image)
+{
+    delete m_warmingView;
+    auto* notice = new TRVLoadView(ui::Image::named(image), QRect(97, 186, 125, 150));
+    notice->setObjectName(QStringLiteral("warmingView"));
+    notice->setParent(view());
+    notice->setGeometry(view()->rect());
+    notice->show();
+    notice->raise();
+    m_warmingView = notice;
+    ui::Animation::start(
+        notice, NoticeMs, [notice](qreal t) { ui::setAlpha(notice, 1 - t); }, [notice] { notice->deleteLater(); });
+}
+
+void TRVReviewCourierViewController::mobileTouchDown()
+{
+    if (m_courierDetailData.mobile().value_or(QString()).isEmpty())
+        return;
+    auto* alert = new ui::AlertView(m_data.mobile(), QString(), TRVLocalizedString("取消"),
+                                    {TRVLocalizedString("呼叫")}, this);
+    alert->setTag(CallAlertTag);
+    alert->show();
+}

@@ -1,0 +1,108 @@
+#include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/RatingView/TRVRatingView.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+
+namespace {
+
+ui::Label* caption(const QString& text, QWidget* parent, const QRect& frame)
+{
+    auto* label = new ui::Label(text + QStringLiteral(":"), parent);
+    label->setFont(ui::Font::system(15));
+    label->setTextColor(Qt::black);
+    label->setGeometry(frame);
+    return label;
+}
+
+} // namespace
+
+TRVCourierDetailViewController::TRVCourierDetailViewController(const TRVCourierDetailItem& data, QObject* parent)
+    : TRVBaseViewController(parent), m_data(data)
+{
+}
+
+QString TRVCourierDetailViewController::photoAddress(const QString& employeeID)
+{
+    const QString country = TRVDeviceInfo::getCountryCode().value_or(QString());
+    if (employeeID.isEmpty() || (country != QLatin1String("CN") && country != QLatin1String("TW")))
+        return QString();
+    return QStringLiteral("%1/%2").arg(TRVPersistentManager::getInstance().empUrl(), employeeID);
+}
+
+void TRVCourierDetailViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("收派员照片"));
+    QWidget* root = view();
+    static_cast<void>(root);
+    auto* page = new ui::View(root);
+    page->setBackgroundColor(QColor(245, 245, 245));
+    page->setGeometry(root->rect());
+
+    const bool mainland = TRVDeviceInfo::getCountryCode() == QStringLiteral("CN");
+    m_imageView = new ui::ImageView(page);
+    m_imageView->setObjectName(QStringLiteral("imageView"));
+    m_imageView->setGeometry(100, 24, 120, 120);
+    m_nameLabel = new ui::Label(m_data.employeeName(), page);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setFont(ui::Font::system(17));
+    m_nameLabel->setTextColor(Qt::black);
+    m_nameLabel->setTextAlignment(Qt::AlignCenter);
+    m_nameLabel->setGeometry(0, 156, root->width(), 24);
+
+    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(60, 196, 70, 24));
+    m_employeeIDContentLabel = new ui::Label(m_data.employeeID(), page);
+    m_employeeIDContentLabel->setObjectName(QStringLiteral("employeeIDContentLabel"));
+    m_employeeIDContentLabel->setFont(ui::Font::system(15));
+    m_employeeIDContentLabel->setTextColor(Qt::black);
+    m_employeeIDContentLabel->setGeometry(130, 196, 160, 24);
+
+    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(60, 228, 70, 24));
+    m_mobileButton = new ui::Button(ui::Button::Type::Custom, page);
+    m_mobileButton->setObjectName(QStringLiteral("mobileButton"));
+    m_mobileButton->setBackgroundColor(Qt::transparent);
+    m_mobileButton->setGeometry(130, 228, 160, 24);
+    m_mobileButton->setContentAlignment(ui::Button::Alignment::Left);
+    connect(m_mobileButton, &ui::Button::clicked, this, &TRVCourierDetailViewController::mobileButtonDown);
+    const bool showMobile = mainland && !m_data.mobile().isEmpty();
+    if (showMobile) {
+        m_mobileButton->setTitle(m_data.mobile());
+        QFont underlined = ui::Font::system(15);
+        underlined.setUnderline(true);
+        m_mobileButton->setFont(underlined);
+        m_mobileButton->setTitleColor(QColor(51, 153, 255));
+    }
+    m_mobileLabel->setVisible(showMobile);
+    m_mobileButton->setVisible(showMobile);
+
+    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(60, 260, 70, 24));
+    m_ratingView = new TRVRatingView(QRect(130, 258, 150, 28), page);
+    m_ratingView->setObjectName(QStringLiteral("ratingView"));
+    m_ratingView->setAmount(5, 1.0, QStringLiteral("deselectStar"), QStringLiteral("selectStar"), nullptr);
+    m_ratingView->refreshRating(4.0);
+    m_ratingView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ratingLabel->setVisible(mainland);
+    m_ratingView->setVisible(mainland);
+
+    const QString photo = photoAddress(m_data.employeeID());
+    if (photo.isEmpty())
+        m_imageView->setImage(ui::Image::named(QStringLiteral("courierImage")));
+    else
+        TRVWebImage::setImageWithURL(m_imageView, photo, ui::Image::named(QStringLiteral("courierImage")));
+}
+
+void TRVCourierDetailViewController::mobileButtonDown()
+{
+    TRVCallAlert::offer(m_data.mobile(), QString(), m_data.mobile());
+}

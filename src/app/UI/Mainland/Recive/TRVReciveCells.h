@@ -1,0 +1,148 @@
+#pragma once
+
+#include "table/TableViewCell.h"
+
+#include <functional>
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}
+
+// What both rows of the received list show: the number, the member's memo,
+// the latest route step with its time and the goods-picture button. The list
+// fills every text, picture and button and receives every tap through blocks.
+class TRVReciveCellBase : public ui::TableViewCell
+{
+    Q_OBJECT
+public:
+    using Block = std::function<void()>;
+
+    ui::Label* waybillNumLabel() const { return m_waybillNumLabel; }
+    ui::ImageView* memoImageView() const { return m_memoImageView; }
+    ui::Label* memoLabel() const { return m_memoLabel; }
+    ui::Label* statusLabel() const { return m_statusLabel; }
+    ui::Label* datetimeLabel() const { return m_datetimeLabel; }
+    ui::Button* goodsDetailButton() const { return m_goodsDetailButton; }
+    ui::Button* memoEditButton() const { return m_memoEditButton; }
+    // The memo, with the pen before it; an empty memo shows neither.
+    void setMemo(const QString& memo);
+    // The goods button's picture: none yet, or the count of pictures.
+    void setGoodsImageCount(qint64 count);
+    QString goodsImageName() const { return m_goodsImageName; }
+
+    void setShowMemoEditBlock(Block block) { m_showMemoEditBlock = std::move(block); }
+    void setShowGoodsDetailBlock(Block block) { m_showGoodsDetailBlock = std::move(block); }
+    void memoEditButtonTouched();
+    void goodsDetailButtonTouched();
+
+protected:
+    explicit TRVReciveCellBase(const QString& reuseIdentifier);
+    static void run(const Block& block);
+    ui::Label* addLabel(qreal fontSize, const QColor& colour);
+    QWidget* addLine(QWidget* parent);
+
+    QWidget* m_mainView = nullptr;
+
+private:
+    ui::Label* m_waybillNumLabel = nullptr;
+    ui::ImageView* m_memoImageView = nullptr;
+    ui::Label* m_memoLabel = nullptr;
+    ui::Label* m_statusLabel = nullptr;
+    ui::Label* m_datetimeLabel = nullptr;
+    ui::Button* m_goodsDetailButton = nullptr;
+    ui::Button* m_memoEditButton = nullptr;
+    QString m_goodsImageName;
+    Block m_showMemoEditBlock;
+    Block m_showGoodsDetailBlock;
+};
+
+// A shipment not yet delivered, with the self-pickup block: choose a service
+// point, or the chosen one with the time left to cancel or change the choice.
+class TRVReciveUnSignedCell : public TRVReciveCellBase
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell"); }
+    static int rowHeightWithStyle(uint style);
+
+    TRVReciveUnSignedCell();
+
+    uint style() const { return m_style; }
+    // 0 no block, 1 the select button, 2 the chosen point, 3 the chosen point
+    // with cancel and change; a style above 3 leaves the row as it was.
+    void setStyle(uint style);
+
+    ui::Label* leftAddLabel() const { return m_leftAddLabel; }
+    ui::Label* rightAddLabel() const { return m_rightAddLabel; }
+    ui::ImageView* routeImageView() const { return m_routeImageView; }
+    void setRouteImageName(const QString& name);
+    QString routeImageName() const { return m_routeImageName; }
+    QWidget* servicePointView() const { return m_servicePointView; }
+    ui::Label* servicePointLabel() const { return m_servicePointLabel; }
+    ui::Label* remainTime() const { return m_remainTime; }
+    QWidget* functionView() const { return m_functionView; }
+    ui::Button* showServicePointButton() const { return m_showServicePointButton; }
+    ui::Button* selectServicePointButton() const { return m_selectServicePointButton; }
+    ui::Button* cancelSelectButton() const { return m_cancelSelectButton; }
+    ui::Button* changeSelectButton() const { return m_changeSelectButton; }
+    // Enabling shows the button in red; disabling greys it and leaves it shown or hidden.
+    static void setButtonEnabled(ui::Button* button, bool enabled);
+
+    void setShowServicePointDetailBlock(Block block) { m_showServicePointDetailBlock = std::move(block); }
+    void setSelectServicePointBlock(Block block) { m_selectServicePointBlock = std::move(block); }
+    void setCancelSelectServicePointBlock(Block block) { m_cancelSelectServicePointBlock = std::move(block); }
+    void setChangeSelectServicePointBlock(Block block) { m_changeSelectServicePointBlock = std::move(block); }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    ui::Button* addActionButton(QWidget* parent, const QString& title, void (TRVReciveUnSignedCell::*touched)());
+    void showServicePointButtonTouched();
+    void selectServicePointButtonTouched();
+    void cancelSelectButtonTouched();
+    void changeSelectButtonTouched();
+
+    uint m_style = 0;
+    int m_servicePointHeight = 0;
+    int m_functionHeight = 0;
+    QString m_routeImageName;
+    ui::Label* m_leftAddLabel = nullptr;
+    ui::ImageView* m_arrowImageView = nullptr;
+    ui::Label* m_rightAddLabel = nullptr;
+    ui::ImageView* m_routeImageView = nullptr;
+    QWidget* m_servicePointView = nullptr;
+    ui::Label* m_servicePointNameLabel = nullptr;
+    ui::Label* m_servicePointLabel = nullptr;
+    ui::Label* m_tipLabel = nullptr;
+    ui::Label* m_remainTime = nullptr;
+    ui::Button* m_showServicePointButton = nullptr;
+    QWidget* m_functionView = nullptr;
+    ui::Button* m_selectServicePointButton = nullptr;
+    ui::Button* m_cancelSelectButton = nullptr;
+    ui::Button* m_changeSelectButton = nullptr;
+    Block m_showServicePointDetailBlock;
+    Block m_selectServicePointBlock;
+    Block m_cancelSelectServicePointBlock;
+    Block m_changeSelectServicePointBlock;
+};
+
+// A delivered shipment; highlighted only while the list edits.
+class TRVReciveSignedCell : public TRVReciveCellBase
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("ReciveSignedCell"); }
+    static constexpr int RowHeight = 50;
+
+    TRVReciveSignedCell();
+    void updateWithDictionary(const QVariantMap& dictionary) { Q_UNUSED(dictionary); }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    QWidget* m_line = nullptr;
+};

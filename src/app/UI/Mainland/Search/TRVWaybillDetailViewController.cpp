@@ -1,0 +1,268 @@
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillEStubsOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillImageInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
+#include "Scheduler.h"
+#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+
+#include "NotificationCenter.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+
+namespace {
+
+QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+QWidget* whiteView(QWidget* parent)
+{
+    auto* view = new QWidget(parent);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    view->setPalette(palette);
+    return view;
+}
+
+} // namespace
+
+TRVWaybillDetailViewController::TRVWaybillDetailViewController(const QString& waybillID, int waybillType,
+                                                               QObject* parent)
+    : TRVSearchWaybillDetailViewController(waybillID, waybillType, parent)
+{
+}
+
+void TRVWaybillDetailViewController::viewDidLoad()
+{
+    TRVSearchWaybillDetailViewController::viewDidLoad();
+    const int width = view()->width();
+
+    // The expected delivery, under the header.
+    QWidget* arriveRow = whiteView(nullptr);
+    arriveRow->resize(width, 36);
+    m_arriveDateTimeNameLabel = new ui::Label(arriveRow);
+    m_arriveDateTimeNameLabel->setFont(ui::Font::system(14));
+    m_arriveDateTimeNameLabel->setTextColor(QColor(118, 118, 118));
+    m_arriveDateTimeNameLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("预计送达")));
+    m_arriveDateTimeNameLabel->setGeometry(15, 0, 80, 36);
+    m_arriveDateTimeLabel = new ui::Label(arriveRow);
+    m_arriveDateTimeLabel->setObjectName(QStringLiteral("arriveDateTimeLabel"));
+    m_arriveDateTimeLabel->setFont(ui::Font::system(14));
+    m_arriveDateTimeLabel->setTextColor(QColor(60, 60, 60));
+    m_arriveDateTimeLabel->setGeometry(95, 0, width - 110, 36);
+    setExtraHeaderView(arriveRow);
+
+    // The memo editor, beside the memo field.
+    m_memoButton = new ui::Button(ui::Button::Type::Custom, memoTextField()->parentWidget());
+    m_memoButton->setObjectName(QStringLiteral("memoButton"));
+    m_memoButton->setImage(ui::Image::named(QStringLiteral("memo_pen")));
+    m_memoButton->setGeometry(memoTextField()->x() - 30, memoTextField()->y(), 30, memoTextField()->height());
+    connect(m_memoButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::memoButtonTouched);
+
+    // The courier rating bar at the foot.
+    m_evaluateView = whiteView(view());
+    m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, width, EvaluateBarHeight);
+    QWidget* separator = new QWidget(m_evaluateView);
+    separator->setAutoFillBackground(true);
+    QPalette palette = separator->palette();
+    palette.setColor(QPalette::Window, QColor(220, 220, 220));
+    separator->setPalette(palette);
+    separator->setGeometry(0, 0, width, 1);
+    m_evaluateButton = new ui::Button(ui::Button::Type::Custom, m_evaluateView);
+    m_evaluateButton->setObjectName(QStringLiteral("evaluateButton"));
+    m_evaluateButton->setGeometry(60, 5, width - 120, 30);
+    m_evaluateButton->setTitle(TRVLocalizedString("评价收派员"));
+    m_evaluateButton->setTitleColor(Qt::white);
+    m_evaluateButton->setFont(ui::Font::system(15));
+    m_evaluateButton->setCornerRadius(15);
+    connect(m_evaluateButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::evaluateButtonTouched);
+    setEvaluateButtonEnbale(false);
+
+    addShareBarButtonItem();
+}
+
+// A clear 60 x 32 view holding the share picture at its right, and a button over the whole of it.
+void TRVWaybillDetailViewController::addShareBarButtonItem()
+{
+    removeRightBarButton();
+    auto* holder = new QWidget;
+    holder->resize(60, 32);
+    auto* picture = new ui::ImageView(ui::Image::named(QStringLiteral("share_normal")), holder);
+    picture->setGeometry(holder->width() - 16, (holder->height() - 16) / 2, 16, 16);
+    m_shareButton = new ui::Button(ui::Button::Type::Custom, holder);
+    m_shareButton->setObjectName(QStringLiteral("shareButton"));
+    m_shareButton->setGeometry(holder->rect());
+    connect(m_shareButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::shareButtonTouched);
+    navigationItem()->setRightItem(ui::BarButtonItem::withView(holder));
+}
+
+void TRVWaybillDetailViewController::viewWillAppear(bool animated)
+{
+    // The bar waits for the answer of the query this appearance sends.
+    if (m_evaluateButton)
+        setEvaluateButtonEnbale(false);
+    TRVSearchWaybillDetailViewController::viewWillAppear(animated);
+}
+
+void TRVWaybillDetailViewController::searchWaybill()
+{
+    if (waybillID().isEmpty())
+        return;
+    showLoadingView(true);
+    m_waitingDetail = true;
+    TRVWaybillPrivateDetailInputUIData input;
+    input.setWaybillID(waybillID());
+    DCManager().getWaybillPrivateDetailWithData(&input);
+}
+
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data)
+{
+    const auto* answer = recordAs<TRVWaybillPrivateDetailOutputUIData>(data);
+    const bool success = data && answer && data->status() == QStringLiteral("1");
+    // Every member detail hears every member detail: a success names its
+    // waybill; a failure is this screen's only while it waits for its own.
+    if (success ? text(answer->waybillID()) != waybillID() : !m_waitingDetail)
+        return;
+    m_waitingDetail = false;
+    showLoadingView(false);
+    if (!success) {
+        showFailureAlert(data, this, FailureAlertTag);
+        return;
+    }
+    m_arriveDateTimeLabel->setText(text(answer->exceptTime()));
+    const bool delivered = text(answer->waybillStatus()) == QStringLiteral("4");
+    setEvaluateButtonEnbale(waybillType() != 0 || (DCManager().isLogin() && delivered));
+
+    QList<int> tags{TRVWaybillDetailRules::RouteTabTag};
+    if (waybillType() == 1 && text(answer->stubTag()) == QStringLiteral("1"))
+        tags << TRVWaybillDetailRules::StubsTabTag;
+    if (delivered)
+        tags << TRVWaybillDetailRules::SignImageTabTag;
+    showRouteAnswer({answer->waybillID(), answer->waybillStatus(), answer->sourceCityName(), answer->destCityName(),
+                     answer->productType(), answer->router()},
+                    tags);
+    TRVWaybillQueryHistoryPersistentData::recordAnswer(text(answer->waybillID()),
+                                                       platform::Scheduler::current().currentDateTime());
+}
+
+void TRVWaybillDetailViewController::setEvaluateButtonEnbale(bool enabled)
+{
+    m_evaluateEnabled = enabled;
+    m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, view()->width(), EvaluateBarHeight);
+    m_evaluateButton->setBackgroundColor(enabled ? QColor(235, 29, 33) : QColor(118, 118, 118));
+    m_evaluateButton->setEnabled(enabled);
+    m_evaluateView->setVisible(enabled);
+    m_evaluateView->raise();
+    setBottomBarHeight(enabled ? EvaluateBarHeight : 0);
+}
+
+void TRVWaybillDetailViewController::evaluateButtonTouched()
+{
+    if (!DCManager().isLogin()) {
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+        return;
+    }
+    TRVCourierDetailItem item;
+    item.setWaybillID(waybillID());
+    item.setIsSendOut(waybillType() == 1);
+    TRVPageUtility::pushViewController(new TRVReviewCourierViewController(item), this, true);
+}
+
+void TRVWaybillDetailViewController::memoButtonTouched()
+{
+    TRVPageUtility::pushViewController(new TRVSearchWaybillDetailMemoEditViewController(waybillID()), this, true);
+}
+
+// --- The signature picture comes for the member without an SMS code.
+
+void TRVWaybillDetailViewController::showSignImageButtonTouched()
+{
+    updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::SignImageTabTag);
+    const ui::Image picture = signImageView()->image();
+    if (!picture.isNull() && picture.size().width() > 0) {
+        showSignImage(picture.image());
+        return;
+    }
+    showLoadingView(true);
+    m_waitingPicture = true;
+    TRVWaybillImageInputUIData input;
+    input.setWaybillID(waybillID());
+    input.setIsSendOut(false);
+    DCManager().getWaybillImageWithData(&input);
+}
+
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageDidFinished(const TRVOutputUIData* data)
+{
+    // A picture names no waybill: only the answer this screen waits for is its own.
+    if (!m_waitingPicture)
+        return;
+    m_waitingPicture = false;
+    showLoadingView(false);
+    const auto* answer = recordAs<TRVWaybillImageOutputUIData>(data);
+    const QImage picture = answer && data->status() == QStringLiteral("1") ? answer->picture() : QImage();
+    if (!picture.isNull() && picture.width() > 0) {
+        showSignImage(picture);
+        return;
+    }
+    showFailureAlert(data, nullptr, 0);
+}
+
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinished(const TRVOutputUIData* data)
+{
+    const auto* stub = recordAs<TRVWaybillEStubsOutputUIData>(data);
+    if (stub && !text(stub->waybillID()).isEmpty() && text(stub->waybillID()) != waybillID())
+        return;
+    TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinished(data);
+}
+
+void TRVWaybillDetailViewController::TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData*) {}
+void TRVWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybillImageDidFinished(const TRVOutputUIData*) {}
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageByCaptchaDidFinished(const TRVOutputUIData*) {}
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageByHomeDidFinished(const TRVOutputUIData*) {}
+
+// --- Share
+
+QString TRVWaybillDetailViewController::shareText() const
+{
+    QString lines;
+    for (const TRVWaybillRouteItemOutputUIData& step : routeArray())
+        lines += QStringLiteral("%1 %2 %3").arg(text(step.address()), text(step.routeMsg()), text(step.scanDateTime())) +
+                 QLatin1Char('\n');
+    return QStringLiteral("%1:%2\n%3").arg(TRVLocalizedString("运单号"), waybillID(), lines);
+}
+
+// The sheet is made on first use and stays in the screen's view; each touch slides it in or out.
+void TRVWaybillDetailViewController::shareButtonTouched()
+{
+    if (waybillID().isEmpty() || routeArray().isEmpty())
+        return;
+    if (!m_shareSheet) {
+        m_shareSheet = (new ShareComponentActionSheet(view()))->buildShareActionSheet();
+        m_shareSheet->setShareDelegate(this);
+        m_shareSheet->show();
+    }
+    m_shareSheet->raise();
+    m_shareSheet->animationOfSelf();
+}
+
+QString TRVWaybillDetailViewController::shareComponentActionSheet(ShareComponentActionSheet* sheet, int type)
+{
+    Q_UNUSED(type);
+    sheet->setBaseVC(this);
+    return shareText();
+}

@@ -1,0 +1,201 @@
+#include "UI/Mainland/Send/SendCell/TRVSendCellBase.h"
+
+#include "core/Screen.h"
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "overlays/AlertView.h"
+
+#include <QFontMetrics>
+#include <QtMath>
+
+namespace {
+
+QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+} // namespace
+
+const QColor& TRVSendCellBase::red()
+{
+    static const QColor colour(235, 29, 33);
+    return colour;
+}
+
+const QColor& TRVSendCellBase::buttonGrey()
+{
+    static const QColor colour(109, 109, 114);
+    return colour;
+}
+
+const QColor& TRVSendCellBase::linkBlue()
+{
+    static const QColor colour(51, 153, 255);
+    return colour;
+}
+
+TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int rowHeight)
+    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
+{
+    setSelectionStyle(SelectionStyle::None);
+    const int width = ui::Screen::width;
+    contentView()->setAutoFillBackground(true);
+    QPalette page = contentView()->palette();
+    page.setColor(QPalette::Window, QColor(245, 245, 245));
+    contentView()->setPalette(page);
+    // The card, framed in the card-border colour.
+    m_cardView = new QWidget(contentView());
+    m_cardView->setAutoFillBackground(true);
+    QPalette card = m_cardView->palette();
+    card.setColor(QPalette::Window, Qt::white);
+    m_cardView->setPalette(card);
+    m_cardView->setGeometry(0, 8, width, rowHeight - 8);
+
+    m_titleLabel = addLabel(15, Qt::black);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setGeometry(15, 8, width - 70, 22);
+    m_srcLabel = addLabel(12, buttonGrey());
+    m_srcLabel->setGeometry(15, 34, 100, 18);
+    m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_cardView);
+    m_arrowImageView->setGeometry(123, 38, 20, 10);
+    m_destLabel = addLabel(12, buttonGrey());
+    m_destLabel->setGeometry(151, 34, 100, 18);
+    m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_cardView);
+    m_routeImageView->setGeometry(15, 62, 36, 36);
+    m_contentLabel = addLabel(14, QColor(60, 60, 60));
+    m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
+    m_contentLabel->setGeometry(60, 58, width - 125, 22);
+    m_dateLabel = addLabel(12, QColor(190, 190, 190));
+    m_dateLabel->setObjectName(QStringLiteral("dateLabel"));
+    m_dateLabel->setGeometry(60, 80, width - 125, 18);
+    m_uploadButton = new ui::Button(ui::Button::Type::Custom, m_cardView);
+    m_uploadButton->setObjectName(QStringLiteral("uploadButton"));
+    m_uploadButton->setGeometry(width - 50, 62, 34, 34);
+    m_uploadButton->hide();
+    connect(m_uploadButton, &ui::Button::clicked, this, &TRVSendCellBase::uploadButtonTouched);
+}
+
+ui::Label* TRVSendCellBase::addLabel(qreal fontSize, const QColor& colour)
+{
+    auto* label = new ui::Label(m_cardView);
+    label->setFont(ui::Font::system(fontSize));
+    label->setTextColor(colour);
+    return label;
+}
+
+ui::Button* TRVSendCellBase::addBorderedButton(const QString& title, const QColor& colour)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, m_cardView);
+    button->setTitle(title);
+    button->setTitleColor(colour);
+    button->setBorder(1, colour);
+    button->setCornerRadius(2);
+    button->setFont(ui::Font::system(13));
+    return button;
+}
+
+void TRVSendCellBase::showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record, bool measureGiven)
+{
+    const QString unknown = TRVLocalizedString("未知");
+    const QString source = text(record.sourceCityName()).isEmpty() ? unknown : text(record.sourceCityName());
+    const QString destination = text(record.destCityName()).isEmpty() ? unknown : text(record.destCityName());
+    const QString measuredSource = measureGiven ? text(record.sourceCityName()) : source;
+    const QString measuredDestination = measureGiven ? text(record.destCityName()) : destination;
+    const QFontMetrics metrics(ui::Font::system(12));
+    const int available = ui::Screen::width - 30;
+    const auto widthOf = [&](const QString& shown) {
+        return qCeil(metrics.boundingRect(QRect(0, 0, available, 2000), Qt::TextWordWrap, shown).width());
+    };
+    const int srcW = widthOf(measuredSource);
+    const int dstW = widthOf(measuredDestination);
+    const int arrowW = m_arrowImageView->width();
+    if (!measuredSource.isEmpty() && !measuredDestination.isEmpty() && available > srcW + dstW + 16 + arrowW) {
+        m_srcLabel->setGeometry(15, m_srcLabel->y(), srcW, m_srcLabel->height());
+        m_arrowImageView->move(15 + srcW + 8, m_arrowImageView->y());
+        m_destLabel->setGeometry(m_arrowImageView->x() + arrowW + 8, m_destLabel->y(), dstW, m_destLabel->height());
+    }
+    m_srcLabel->setText(source);
+    m_destLabel->setText(destination);
+}
+
+void TRVSendCellBase::setUploadImage(const QString& name)
+{
+    m_uploadImageName = name;
+    m_uploadButton->setImage(ui::Image::named(name));
+    m_uploadButton->setImage(ui::Image::named(name), ui::Button::State::Highlighted);
+}
+
+namespace {
+
+QString uploadedImage(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    const int count = text(record.imageCount()).toInt();
+    return count != 0 ? QStringLiteral("media_uploaded%1").arg(count) : QStringLiteral("media_message_unread");
+}
+
+bool isClosed(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    const QString status = text(record.waybillStatus());
+    return status == QStringLiteral("6") || status == QStringLiteral("7");
+}
+
+} // namespace
+
+void TRVSendCellBase::refreshUploadButton(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    const QString status = text(record.uploadStatus());
+    if (status.isEmpty() || status == QStringLiteral("0"))
+        setUploadImage(QStringLiteral("media_upload_inital"));
+    else if (status == QStringLiteral("1"))
+        setUploadImage(QStringLiteral("media_uploading"));
+    else if (status == QStringLiteral("2"))
+        setUploadImage(uploadedImage(record));
+    else
+        setUploadImage(QStringLiteral("media_uploadError"));
+    m_uploadButton->setVisible(!isClosed(record));
+}
+
+void TRVSendCellBase::refreshDeliveredUploadButton(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    const bool uploaded = text(record.uploadStatus()) == QStringLiteral("2");
+    if (uploaded)
+        setUploadImage(uploadedImage(record));
+    m_uploadButton->setVisible(uploaded);
+}
+
+void TRVSendCellBase::uploadButtonTouched()
+{
+    const QString status = text(m_data.uploadStatus());
+    if (m_deliveredUploadRule) {
+        if (status == QStringLiteral("2"))
+            push(goodsPageForOrder(text(m_data.orderID()), text(m_data.mediaType()), status));
+        return;
+    }
+    if (isClosed(m_data))
+        return;
+    if (status == QStringLiteral("1")) {
+        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("宝贝图片上传中，请保证网络正常"),
+                                        TRVLocalizedString("确定"));
+        alert->show();
+        return;
+    }
+    push(goodsPageForOrder(text(m_data.orderID()), text(m_data.mediaType()), status));
+}
+
+void TRVSendCellBase::push(TRVBaseViewController* screen)
+{
+    if (m_ownCtl)
+        TRVPageUtility::pushViewController(screen, m_ownCtl, true);
+    else
+        delete screen;
+}
+
+TRVBaseViewController* goodsPageForOrder(const QString& orderID, const QString& mediaType, const QString& uploadStatus)
+{
+    return TRVGoodsDetailViewController::showDetailWithOrderID(orderID, mediaType, uploadStatus);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderSummaryItemOutputUIData.h"
+
+#include "table/TableViewCell.h"
+
+#include <QPointer>
+
+class TRVBaseViewController;
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}
+
+// What the rows of the sent list share: a card with the route (source city,
+// arrow, destination), the state with its date, and the button of the goods
+// photos and message attached to the order. The list gives each row the
+// screen it pushes from (`ownCtl`) and the row's record.
+class TRVSendCellBase : public ui::TableViewCell
+{
+    Q_OBJECT
+public:
+    static const QColor& red();
+    static const QColor& buttonGrey();
+    static const QColor& linkBlue();
+
+    TRVBaseViewController* ownCtl() const { return m_ownCtl; }
+    void setOwnCtl(TRVBaseViewController* screen) { m_ownCtl = screen; }
+    const TRVSendWaybillOrderSummaryItemOutputUIData& data() const { return m_data; }
+    virtual void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) = 0;
+
+    ui::Label* titleLabel() const { return m_titleLabel; }
+    ui::Label* srcLabel() const { return m_srcLabel; }
+    ui::ImageView* arrowImageView() const { return m_arrowImageView; }
+    ui::Label* destLabel() const { return m_destLabel; }
+    ui::ImageView* routeImageView() const { return m_routeImageView; }
+    ui::Label* contentLabel() const { return m_contentLabel; }
+    ui::Label* dateLabel() const { return m_dateLabel; }
+    ui::Button* uploadButton() const { return m_uploadButton; }
+    QString uploadImageName() const { return m_uploadImageName; }
+
+    // The goods photos: an alert while they upload, else the goods page of the order.
+    void uploadButtonTouched();
+
+protected:
+    explicit TRVSendCellBase(const QString& reuseIdentifier, int rowHeight);
+    ui::Label* addLabel(qreal fontSize, const QColor& colour);
+    ui::Button* addBorderedButton(const QString& title, const QColor& colour);
+
+    // The route line: both names placed from the left when they fit beside
+    // each other; `measureGiven` measures the record's own names (a missing
+    // one leaves the frames as they were) rather than the shown texts.
+    void showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record, bool measureGiven = false);
+    // The upload button of the order rows and the not-delivered waybill row.
+    void refreshUploadButton(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
+    // The delivered waybill row's: shown only once the photos are uploaded.
+    void refreshDeliveredUploadButton(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
+    void setData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) { m_data = record; }
+    void setUploadImage(const QString& name);
+    void push(TRVBaseViewController* screen);
+
+    QWidget* m_cardView = nullptr;
+    bool m_deliveredUploadRule = false;
+
+private:
+    QPointer<TRVBaseViewController> m_ownCtl;
+    TRVSendWaybillOrderSummaryItemOutputUIData m_data;
+    ui::Label* m_titleLabel = nullptr;
+    ui::Label* m_srcLabel = nullptr;
+    ui::ImageView* m_arrowImageView = nullptr;
+    ui::Label* m_destLabel = nullptr;
+    ui::ImageView* m_routeImageView = nullptr;
+    ui::Label* m_contentLabel = nullptr;
+    ui::Label* m_dateLabel = nullptr;
+    ui::Button* m_uploadButton = nullptr;
+    QString m_uploadImageName;
+};
+
+// The goods page of an order, for the sender.
+TRVBaseViewController* goodsPageForOrder(const QString& orderID, const QString& mediaType, const QString& uploadStatus);

@@ -1,0 +1,274 @@
+#include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
+
+#include "core/Screen.h"
+#include "Common/TRVLocalizedString.h"
+#include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+#include "UI/Mainland/Send/TRVSendUtils.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+
+#include <QFontMetrics>
+#include <QtMath>
+
+namespace {
+
+QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+QString pair(const QString& first, const QString& second)
+{
+    return QStringLiteral("%1, %2").arg(first, second);
+}
+
+enum class Variant { Order, WithoutOp };
+
+// The two status lines of the courier-order rows; other statuses leave them as they were.
+void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
+{
+    const QString status = text(record.waybillStatus());
+    if (status == QStringLiteral("1") || status == QStringLiteral("2") || status == QStringLiteral("3")) {
+        cell->titleLabel()->setText(variant == Variant::Order ? pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"))
+                                                              : pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员正火速赶来")));
+        cell->contentLabel()->setText(TRVLocalizedString("等待取件"));
+    } else if (status == QStringLiteral("5")) {
+        cell->titleLabel()->setText(pair(TRVLocalizedString("预约成功"), TRVLocalizedString("收派员将按时上门取件")));
+        cell->contentLabel()->setText(TRVLocalizedString("等待取件"));
+    } else if (status == QStringLiteral("6")) {
+        cell->titleLabel()->setText(pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件")));
+        cell->contentLabel()->setText(TRVLocalizedString("非正常取件"));
+    } else if (status == QStringLiteral("7")) {
+        cell->titleLabel()->setText(TRVLocalizedString("已成功取消"));
+        cell->contentLabel()->setText(TRVLocalizedString("已取消"));
+    }
+}
+
+// A cancelled order's lines, else the waiting lines of `title`/`content`.
+void showPlacedOrCancelled(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record,
+                           const QString& title, const QString& content)
+{
+    if (text(record.waybillStatus()) == QStringLiteral("7")) {
+        cell->dateLabel()->setText(text(record.cannelOrderTime()));
+        cell->contentLabel()->setText(TRVLocalizedString("已取消"));
+        cell->titleLabel()->setText(TRVLocalizedString("已成功取消"));
+        return;
+    }
+    cell->dateLabel()->setText(text(record.orderTime()));
+    cell->titleLabel()->setText(title);
+    cell->contentLabel()->setText(content);
+}
+
+} // namespace
+
+// --- The order row with operations
+
+TRVSendUnSignedOrderCell::TRVSendUnSignedOrderCell() : TRVSendCellBase(reuseIdentifier(), Height)
+{
+    const int width = ui::Screen::width;
+    auto* bottomView = new QWidget(m_cardView);
+    bottomView->setAutoFillBackground(true);
+    QPalette line = bottomView->palette();
+    line.setColor(QPalette::Window, QColor(220, 220, 220));
+    bottomView->setPalette(line);
+    bottomView->setGeometry(15, 110, width - 30, 1);
+    m_hastenButton = addBorderedButton(TRVLocalizedString("催收快件"), red());
+    m_hastenButton->setObjectName(QStringLiteral("hastenButton"));
+    m_hastenButton->setGeometry(width - 190, 120, 80, 28);
+    m_cancelButton = addBorderedButton(TRVLocalizedString("取消寄件"), buttonGrey());
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setGeometry(width - 100, 120, 80, 28);
+    m_hastenButton->hide();
+    m_cancelButton->hide();
+    connect(m_hastenButton, &ui::Button::clicked, this, &TRVSendUnSignedOrderCell::hastenButtonDown);
+    connect(m_cancelButton, &ui::Button::clicked, this, &TRVSendUnSignedOrderCell::cancelButtonDown);
+}
+
+void TRVSendUnSignedOrderCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    setData(record);
+    contentLabel()->setText(text(record.routeMsg()));
+    dateLabel()->setText(text(record.orderTime()));
+    m_hastenButton->hide();
+    m_cancelButton->hide();
+    showRouteLine(record);
+    const int op = getOperationTypeOnShipmentOrder(record, m_serverTime);
+    // Any remind mark but "N" (none included) counts as hastened.
+    const bool hastened = text(record.isRemind()) != QStringLiteral("N");
+    const QString hastenTitle = hastened ? TRVLocalizedString("已催促") : TRVLocalizedString("催收快件");
+    if (op & TRVSendUtils::CancelAllowed) {
+        m_cancelButton->setTitle(TRVLocalizedString("取消寄件"));
+        m_cancelButton->setBorder(1, buttonGrey());
+        m_cancelButton->setTitleColor(buttonGrey());
+        m_cancelButton->setEnabled(true);
+        m_cancelButton->show();
+        if (op & TRVSendUtils::HastenAllowed) {
+            m_hastenButton->setTitle(hastenTitle);
+            m_hastenButton->setEnabled(true);
+            m_hastenButton->show();
+        }
+    } else if (op & TRVSendUtils::HastenAllowed) {
+        m_cancelButton->setBorder(1, red());
+        m_cancelButton->setTitleColor(red());
+        m_cancelButton->setTitle(hastenTitle);
+        m_cancelButton->setEnabled(true);
+        m_cancelButton->show();
+    }
+    setTitleAndContent(this, record, Variant::Order);
+    refreshUploadButton(record);
+}
+
+void TRVSendUnSignedOrderCell::hastenButtonDown()
+{
+    if (m_hastenHandle)
+        m_hastenHandle();
+}
+
+void TRVSendUnSignedOrderCell::cancelButtonDown()
+{
+    const int op = getOperationTypeOnShipmentOrder(data(), m_serverTime);
+    if (op & TRVSendUtils::CancelAllowed) {
+        if (m_cancelHandle)
+            m_cancelHandle();
+    } else if (op & TRVSendUtils::HastenAllowed) {
+        if (m_hastenHandle)
+            m_hastenHandle();
+    }
+}
+
+// --- The order row without operations
+
+TRVSendUnSignedOrderWithoutOpCell::TRVSendUnSignedOrderWithoutOpCell() : TRVSendCellBase(reuseIdentifier(), Height) {}
+
+void TRVSendUnSignedOrderWithoutOpCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    setData(record);
+    contentLabel()->setText(text(record.routeMsg()));
+    dateLabel()->setText(text(record.waybillStatus()) == QStringLiteral("7") ? text(record.cannelOrderTime())
+                                                                           : text(record.orderTime()));
+    showRouteLine(record);
+    setTitleAndContent(this, record, Variant::WithoutOp);
+    refreshUploadButton(record);
+}
+
+// --- Terminal print
+
+TRVSendUnSignedPrintCell::TRVSendUnSignedPrintCell() : TRVSendCellBase(reuseIdentifier(), Height)
+{
+    const int width = ui::Screen::width;
+    m_printButton = addBorderedButton(TRVLocalizedString("智能终端打印"), red());
+    m_printButton->setObjectName(QStringLiteral("printButton"));
+    m_printButton->setGeometry(width - 120, 120, 100, 28);
+    connect(m_printButton, &ui::Button::clicked, this, &TRVSendUnSignedPrintCell::printButtonDown);
+}
+
+void TRVSendUnSignedPrintCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    setData(record);
+    showRouteLine(record);
+    showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件")), TRVLocalizedString("等待取件"));
+    refreshUploadButton(record);
+}
+
+void TRVSendUnSignedPrintCell::printButtonDown()
+{
+    const QString order = text(data().orderID());
+    if (order.isEmpty())
+        return;
+    auto* print = new TRVPrintQRCodeViewController;
+    print->setOrderId(order);
+    push(print);
+}
+
+TRVSendUnSignedPrintWithoutOpCell::TRVSendUnSignedPrintWithoutOpCell() : TRVSendCellBase(reuseIdentifier(), Height) {}
+
+void TRVSendUnSignedPrintWithoutOpCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    setData(record);
+    showRouteLine(record);
+    dateLabel()->setText(text(record.cannelOrderTime()));
+    contentLabel()->setText(TRVLocalizedString("已取消"));
+    titleLabel()->setText(TRVLocalizedString("已成功取消"));
+    refreshUploadButton(record);
+}
+
+// --- 邻舍 store
+
+TRVSendUnSignedLinSheCell::TRVSendUnSignedLinSheCell() : TRVSendCellBase(reuseIdentifier(), Height)
+{
+    const int width = ui::Screen::width;
+    m_orderLabel = addLabel(13, buttonGrey());
+    m_orderLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("打印单号")));
+    m_orderLabel->setGeometry(15, 114, 70, 24);
+    m_orderContentLabel = addLabel(13, red());
+    m_orderContentLabel->setObjectName(QStringLiteral("orderContentLabel"));
+    m_orderContentLabel->setGeometry(85, 114, width - 100, 24);
+}
+
+void TRVSendUnSignedLinSheCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    setData(record);
+    showRouteLine(record);
+    showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("请前往邻舍寄件")), TRVLocalizedString("等待寄件"));
+    m_orderContentLabel->setText(text(record.orderID()));
+    refreshUploadButton(record);
+}
+
+// --- Cancelled
+
+TRVSendCanceledCell::TRVSendCanceledCell() : TRVSendCellBase(reuseIdentifier(), Height)
+{
+    const int width = ui::Screen::width;
+    titleLabel()->setText(TRVLocalizedString("已取消"));
+    titleLabel()->setGeometry(15, 6, 60, 22);
+    for (ui::Label* route : {srcLabel(), destLabel()}) {
+        route->setFont(ui::Font::system(15));
+        route->setGeometry(route->x(), 6, route->width(), 22);
+    }
+    srcLabel()->setGeometry(width - 200, 6, 80, 22);
+    arrowImageView()->move(width - 112, 12);
+    destLabel()->setGeometry(width - 85, 6, 70, 22);
+    contentLabel()->hide();
+    dateLabel()->hide();
+    m_orderedLabel = addLabel(12, linkBlue());
+    m_orderedLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("下单时间")));
+    m_orderedLabel->setGeometry(15, 30, 70, 18);
+    m_orderedDateLabel = addLabel(12, linkBlue());
+    m_orderedDateLabel->setGeometry(85, 30, width - 100, 18);
+    m_canceledLabel = addLabel(12, red());
+    m_canceledLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("取消时间")));
+    m_canceledLabel->setGeometry(15, 50, 70, 18);
+    m_canceledDateLabel = addLabel(12, red());
+    m_canceledDateLabel->setGeometry(85, 50, width - 100, 18);
+    routeImageView()->hide();
+}
+
+void TRVSendCanceledCell::showRightAlignedRoute(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    const QString unknown = TRVLocalizedString("未知");
+    const QString source = text(record.sourceCityName()).isEmpty() ? unknown : text(record.sourceCityName());
+    const QString destination = text(record.destCityName()).isEmpty() ? unknown : text(record.destCityName());
+    const int width = ui::Screen::width;
+    const int available = width - titleLabel()->x() - titleLabel()->width();
+    const QFontMetrics metrics(ui::Font::system(15));
+    const auto widthOf = [&](const QString& shown) {
+        return qCeil(metrics.boundingRect(QRect(0, 0, available, 2000), Qt::TextWordWrap, shown).width());
+    };
+    const int srcW = widthOf(source);
+    const int dstW = widthOf(destination);
+    const int arrowW = arrowImageView()->width();
+    if (srcW + dstW + 16 + arrowW + 15 + titleLabel()->width() < available) {
+        destLabel()->setGeometry(width - 15 - dstW, destLabel()->y(), dstW, destLabel()->height());
+        arrowImageView()->move(destLabel()->x() - arrowW - 8, arrowImageView()->y());
+        srcLabel()->setGeometry(destLabel()->x() - 16 - arrowW - srcW, srcLabel()->y(), srcW, srcLabel()->height());
+    }
+    srcLabel()->setText(source);
+    destLabel()->setText(destination);
+}
+
+void TRVSendCanceledCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    showRightAlignedRoute(record);
+    m_orderedDateLabel->setText(text(record.orderTime()));
+    m_canceledDateLabel->setText(text(record.cannelOrderTime()));
+}

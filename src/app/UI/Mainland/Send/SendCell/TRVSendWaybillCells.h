@@ -1,0 +1,49 @@
+#pragma once
+
+#include "UI/Mainland/Send/SendCell/TRVSendCellBase.h"
+
+// The rows of sent waybills: the number, the member's memo (tapped, the memo
+// editor), the route and the latest step.
+class TRVSendWaybillCell : public TRVSendCellBase
+{
+    Q_OBJECT
+public:
+    ui::Label* waybillNumLabel() const { return m_waybillNumLabel; }
+    ui::ImageView* penImageView() const { return m_penImageView; }
+    // Shows the memo and takes no touches; the memo area over it opens the editor.
+    ui::Button* commentsButton() const { return m_commentsButton; }
+    ui::Button* memoArea() const { return m_memoArea; }
+    void buttonTouchDown();
+
+protected:
+    TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize);
+    void showMemoLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
+
+private:
+    ui::Label* m_waybillNumLabel = nullptr;
+    ui::ImageView* m_penImageView = nullptr;
+    ui::Button* m_commentsButton = nullptr;
+    ui::Button* m_memoArea = nullptr;
+};
+
+// A waybill not yet delivered.
+class TRVSendUnSignedCell : public TRVSendWaybillCell
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("SendUnSignedCell"); }
+    static constexpr int Height = 131;
+    TRVSendUnSignedCell();
+    void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
+};
+
+// A delivered waybill; its goods button shows only once the photos are uploaded.
+class TRVSendSignedCell : public TRVSendWaybillCell
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("SendSignedCell"); }
+    static constexpr int Height = 131;
+    TRVSendSignedCell();
+    void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
+};

@@ -1,0 +1,66 @@
+#include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/TRVDataController.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVSelfTerminalsPrintDetailOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillDocumentInputUIData.h"
+
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "overlays/AlertView.h"
+
+void TRVPrintQRCodeViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    showLoadingView(false);
+    setTitle(TRVLocalizedString("打印二维码"));
+    const int width = view()->width();
+    constexpr int kSide = 220;
+
+    m_qrCodeIV = new ui::ImageView(view());
+    m_qrCodeIV->setObjectName(QStringLiteral("qrCodeIV"));
+    m_qrCodeIV->setContentMode(ui::ImageView::ContentMode::AspectFit);
+    m_qrCodeIV->setGeometry((width - kSide) / 2, 40, kSide, kSide);
+    m_noteLbl = new ui::Label(view());
+    m_noteLbl->setObjectName(QStringLiteral("noteLbl"));
+    m_noteLbl->setFont(ui::Font::system(14));
+    m_noteLbl->setTextColor(QColor(109, 109, 114));
+    m_noteLbl->setTextAlignment(Qt::AlignCenter);
+    m_noteLbl->setNumberOfLines(0);
+    m_noteLbl->setGeometry(20, 40 + kSide + 20, width - 40, 40);
+    m_numberLbl = new ui::Label(view());
+    m_numberLbl->setObjectName(QStringLiteral("numberLbl"));
+    m_numberLbl->setFont(ui::Font::system(15));
+    m_numberLbl->setTextAlignment(Qt::AlignCenter);
+    m_numberLbl->setGeometry(20, 40 + kSide + 66, width - 40, 24);
+
+    m_noteLbl->setText(TRVLocalizedString("智能终端扫一扫上面的二维码，自助打印"));
+    // The line is looked up as it reads once filled in: it shows as filled in
+    // unless a table holds that very text.
+    m_numberLbl->setText(TRVDataController::localizedText(QStringLiteral("打印单号：%1").arg(m_orderId)));
+
+    registDataControllerListener();
+    TRVSelfTerminalsPrintDetailInputUIData input;
+    input.setOrderID(m_orderId);
+    m_waiting = true;
+    DCManager().getSelfTerminalsPrintDetailWithData(&input);
+}
+
+void TRVPrintQRCodeViewController::TRVDataController_GetSelfTerminalsPrintDetailDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    if (!data || !m_waiting)
+        return;
+    m_waiting = false;
+    const auto* answer = recordAs<TRVSelfTerminalsPrintDetailOutputUIData>(data);
+    if (data->status() == QStringLiteral("1")) {
+        const QImage picture = answer ? answer->picture() : QImage();
+        if (!picture.isNull())
+            m_qrCodeIV->setImage(ui::Image(picture));
+        return;
+    }
+    auto* alert = new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定"));
+    alert->show();
+}

@@ -1,0 +1,652 @@
+#include "UI/Mainland/Send/TRVSendViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderListOutputUIData.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+// The indicators hand out the header and footer they keep.
+#include "scroll/LoadMoreFooter.h"
+#include "scroll/RefreshHeader.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
+#include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
+#include "UI/Mainland/Send/SendCell/TRVSendWaybillCells.h"
+#include "UI/Mainland/Send/TRVSendUtils.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
+
+#include "NotificationCenter.h"
+#include "Scheduler.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "table/TableView.h"
+
+#include <QLocale>
+
+namespace {
+
+QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+void fill(QWidget* view, const QColor& colour)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+}
+
+const QStringList kWaybillStates = {QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+
+bool isWaybillRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item)
+{
+    return kWaybillStates.contains(text(item.waybillStatus()));
+}
+
+constexpr int kSegmentBand = 44;
+const QString kUploadNotification = QStringLiteral("TRVGoodsDetailViewControllerBeginUploadingNotification");
+
+// The row class of a not-signed row.
+enum class NotSignedRow { Waybill, Order, OrderWithoutOp, PrintWithoutOp, Print, LinShe, Other };
+
+NotSignedRow notSignedRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item, const std::optional<QString>& serverTime)
+{
+    if (isWaybillRow(item))
+        return NotSignedRow::Waybill;
+    const QString type = text(item.orderType());
+    if (type == QStringLiteral("0") || type == QStringLiteral("1"))
+        return getOperationTypeOnShipmentOrder(item, serverTime) != 0 ? NotSignedRow::Order : NotSignedRow::OrderWithoutOp;
+    if (type == QStringLiteral("2"))
+        return text(item.waybillStatus()) == QStringLiteral("7") ? NotSignedRow::PrintWithoutOp : NotSignedRow::Print;
+    if (type == QStringLiteral("3"))
+        return NotSignedRow::LinShe;
+    return NotSignedRow::Other;
+}
+
+} // namespace
+
+TRVSendViewController::TRVSendViewController(QObject* parent) : TRVBaseViewController(parent)
+{
+    const auto orderID = [](const Item& item) { return text(item.orderID()); };
+    for (int kind : {Cancelled, Signed, NotSigned})
+        m_lists[kind] = std::make_unique<List>(PageSize, orderID, TRVPagedListModel::Paging::ByTotal, kind);
+}
+
+TRVSendViewController::~TRVSendViewController()
+{
+    if (m_tableview) {
+        m_tableview->setDataSource(nullptr);
+        m_tableview->setDelegate(nullptr);
+    }
+}
+
+int TRVSendViewController::kindOfSegment(int segment)
+{
+    switch (segment) {
+    case 1:
+        return Signed;
+    case 2:
+        return Cancelled;
+    default:
+        return NotSigned;
+    }
+}
+
+int TRVSendViewController::selectedKind() const
+{
+    return kindOfSegment(m_signTypeControl ? m_signTypeControl->selectedIndex() : 0);
+}
+
+void TRVSendViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("寄出快件"));
+    QWidget* root = view();
+    fill(root, QColor(245, 245, 245));
+    const int width = root->width();
+
+    auto* band = new QWidget(root);
+    fill(band, Qt::white);
+    band->setGeometry(0, 0, width, kSegmentBand);
+    m_signTypeControl = new ui::SegmentedControl(
+        {TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")}, band);
+    m_signTypeControl->setObjectName(QStringLiteral("signTypeControl"));
+    m_signTypeControl->setTintColor(QColor(235, 29, 33));
+    m_signTypeControl->setBackgroundColor(Qt::white);
+    m_signTypeControl->setFont(ui::Font::system(15));
+    m_signTypeControl->setGeometry(15, 7, width - 30, 30);
+    m_signTypeControl->setSelectedIndex(0);
+    connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
+            &TRVSendViewController::signTypeControlValueChanged);
+
+    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setGeometry(0, kSegmentBand, width, root->height() - kSegmentBand);
+    m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
+    m_tableview->setBackgroundColor(QColor(245, 245, 245));
+    m_tableview->registerCell(TRVSendUnSignedCell::reuseIdentifier(), [] { return new TRVSendUnSignedCell; });
+    m_tableview->registerCell(TRVSendSignedCell::reuseIdentifier(), [] { return new TRVSendSignedCell; });
+    m_tableview->registerCell(TRVSendUnSignedPrintCell::reuseIdentifier(), [] { return new TRVSendUnSignedPrintCell; });
+    m_tableview->registerCell(TRVSendUnSignedPrintWithoutOpCell::reuseIdentifier(),
+                              [] { return new TRVSendUnSignedPrintWithoutOpCell; });
+    m_tableview->registerCell(TRVSendUnSignedLinSheCell::reuseIdentifier(), [] { return new TRVSendUnSignedLinSheCell; });
+    m_tableview->registerCell(TRVSendUnSignedOrderCell::reuseIdentifier(), [] { return new TRVSendUnSignedOrderCell; });
+    m_tableview->registerCell(TRVSendUnSignedOrderWithoutOpCell::reuseIdentifier(),
+                              [] { return new TRVSendUnSignedOrderWithoutOpCell; });
+    m_tableview->registerCell(TRVSendCanceledCell::reuseIdentifier(), [] { return new TRVSendCanceledCell; });
+    m_tableview->setDataSource(this);
+    m_tableview->setDelegate(this);
+
+    m_backgroudView = new QWidget(root);
+    m_backgroudView->setObjectName(QStringLiteral("backgroudView"));
+    fill(m_backgroudView, QColor(242, 242, 242));
+    m_backgroudView->setGeometry(m_tableview->geometry());
+    m_tipImageView = new ui::ImageView(ui::Image::named(QStringLiteral("waybill_none")), m_backgroudView);
+    m_tipImageView->setGeometry(width / 2 - 40, 90, 80, 80);
+    m_tipLabel = new ui::Label(m_backgroudView);
+    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    m_tipLabel->setFont(ui::Font::system(14));
+    m_tipLabel->setTextColor(QColor(109, 109, 114));
+    m_tipLabel->setTextAlignment(Qt::AlignCenter);
+    m_tipLabel->setText(TRVLocalizedString("暂无相关运单信息"));
+    m_tipLabel->setGeometry(0, 180, width, 24);
+    m_backgroudView->hide();
+
+    registDataControllerListener();
+    QPointer<TRVSendViewController> self(this);
+    m_indicators = std::make_unique<TRVPagedListIndicators>(
+        m_tableview, list(NotSigned).model(),
+        [self] {
+            if (self)
+                self->headerRefreshing();
+        },
+        [self] {
+            if (self)
+                self->footerRefreshing();
+        });
+    for (int kind : {Cancelled, Signed}) {
+        list(kind).model().setIndicatorsEnded([self] {
+            if (self && self->m_indicators)
+                self->m_indicators->end();
+        });
+    }
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kUploadNotification, [self](const platform::Notification& notification) {
+            if (self)
+                self->uploadMediaCallback(notification);
+        });
+    headerRefreshing();
+}
+
+ui::Button* TRVSendViewController::clearButton()
+{
+    if (!m_clearButton) {
+        m_clearButton = new ui::Button(ui::Button::Type::Custom);
+        m_clearButton->setObjectName(QStringLiteral("clearButton"));
+        m_clearButton->resize(view()->width(), 25);
+        m_clearButton->setTitleColor(QColor(109, 109, 114));
+        m_clearButton->setBackgroundColor(QColor(242, 242, 242));
+        m_clearButton->setFont(ui::Font::system(12));
+        m_clearButton->setTitle(TRVLocalizedString("清空全部"));
+        m_clearButton->setImage(ui::Image::named(QStringLiteral("trash")));
+        m_clearButton->setEnabled(!list(selectedKind()).model().waiting());
+        connect(m_clearButton, &ui::Button::clicked, this, &TRVSendViewController::buttonTouchDown);
+        connect(this, &QObject::destroyed, m_clearButton.data(), &QObject::deleteLater);
+    }
+    return m_clearButton;
+}
+
+void TRVSendViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    m_tableview->reloadData();
+}
+
+void TRVSendViewController::viewWillDisappear(bool animated)
+{
+    TRVBaseViewController::viewWillDisappear(animated);
+    list(selectedKind()).model().endIndicators();
+}
+
+std::optional<TRVSendViewController::Item> TRVSendViewController::rowAt(int kind, int row) const
+{
+    std::optional<Item> item = list(kind).itemAt(row);
+    // The changes made here are to not-signed rows; the other lists show the server's rows.
+    if (!item || kind != NotSigned)
+        return item;
+    const auto change = m_changes.constFind(text(item->orderID()));
+    if (change != m_changes.constEnd()) {
+        if (change->isRemind)
+            item->setIsRemind(change->isRemind);
+        if (change->waybillStatus)
+            item->setWaybillStatus(change->waybillStatus);
+        if (change->cannelOrderTime)
+            item->setCannelOrderTime(change->cannelOrderTime);
+        if (change->uploadStatus)
+            item->setUploadStatus(change->uploadStatus);
+    }
+    return item;
+}
+
+QList<TRVSendViewController::Item> TRVSendViewController::rows(int kind) const
+{
+    QList<Item> shown;
+    for (int row = 0; row < list(kind).count(); ++row)
+        shown << *rowAt(kind, row);
+    return shown;
+}
+
+// --- Loading
+
+void TRVSendViewController::headerRefreshing()
+{
+    send(list(selectedKind()).model().reload());
+}
+
+void TRVSendViewController::footerRefreshing()
+{
+    const std::optional<TRVPagedListModel::Request> request = list(selectedKind()).model().loadMore();
+    if (request)
+        send(*request);
+}
+
+void TRVSendViewController::send(const TRVPagedListModel::Request& request)
+{
+    if (!DCManager().isLogin()) {
+        list(request.kind).model().stop();
+        m_backgroudView->show();
+        showLoadingView(false);
+        setEnable(true);
+        return;
+    }
+    showLoadingView(true);
+    setEnable(false);
+    TRVSendWaybillOrderListInputUIData input;
+    input.setPageNumber(QString::number(request.page));
+    input.setPageSize(QString::number(PageSize));
+    input.setIsSign(request.kind);
+    DCManager().getSendWaybillOrderListWithData(&input);
+}
+
+void TRVSendViewController::setEnable(bool enabled)
+{
+    if (m_clearButton)
+        m_clearButton->setEnabled(enabled);
+    m_signTypeControl->setEnabled(enabled);
+}
+
+void TRVSendViewController::TRVDataController_GetSendWaybillOrderListUnDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(NotSigned, data);
+}
+
+void TRVSendViewController::TRVDataController_GetSendWaybillOrderListDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(Signed, data);
+}
+
+void TRVSendViewController::TRVDataController_GetSendWaybillOrderListCancelDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(Cancelled, data);
+}
+
+void TRVSendViewController::listAnswer(int kind, const TRVOutputUIData* data)
+{
+    const auto* page = recordAs<TRVSendWaybillOrderListOutputUIData>(data);
+    if (!data)
+        return;
+    TRVPagedListModel::Answer answer;
+    answer.kind = kind;
+    answer.success = page && data->status() == QStringLiteral("1");
+    if (page) {
+        answer.page = TRVPagedListModel::number(page->pageNumber());
+        answer.totalPage = TRVPagedListModel::number(page->totalPage());
+        answer.totalRecord = TRVPagedListModel::number(page->totalRecord());
+    }
+    const TRVPagedListModel::Outcome outcome = list(kind).take(answer, answer.success ? page->results() : QList<Item>());
+    if (outcome == TRVPagedListModel::Outcome::Ignored)
+        return;
+    showLoadingView(false);
+    setEnable(true);
+    if (answer.success && page->serverTime())
+        m_serverTime = page->serverTime();
+    // The server's rows are the truth again: changes made here are in them or were refused.
+    if (outcome == TRVPagedListModel::Outcome::Replace && kind == NotSigned)
+        m_changes.clear();
+    if (kind != selectedKind())
+        return;
+    updateEmptyPanel(kind, answer.success);
+    m_tableview->reloadData();
+}
+
+void TRVSendViewController::updateEmptyPanel(int kind, bool answered)
+{
+    m_backgroudView->setVisible(answered && list(kind).isEmpty());
+}
+
+void TRVSendViewController::signTypeControlValueChanged(int index)
+{
+    const int kind = kindOfSegment(index);
+    m_backgroudView->hide();
+    if (list(kind).isEmpty())
+        headerRefreshing();
+    m_tableview->reloadData();
+}
+
+// --- Rows
+
+int TRVSendViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return list(selectedKind()).count();
+}
+
+int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    const int kind = selectedKind();
+    if (kind == Signed)
+        return TRVSendSignedCell::Height;
+    if (kind == Cancelled)
+        return TRVSendCanceledCell::Height;
+    const std::optional<Item> item = rowAt(kind, path.row);
+    if (!item)
+        return 44;
+    switch (notSignedRow(*item, m_serverTime)) {
+    case NotSignedRow::Order:
+    case NotSignedRow::Print:
+        return 167;
+    case NotSignedRow::LinShe:
+        return 156;
+    default:
+        return 131;
+    }
+}
+
+ui::TableViewCell* TRVSendViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const int kind = selectedKind();
+    const std::optional<Item> item = rowAt(kind, path.row);
+    QString identifier;
+    bool owner = true;
+    NotSignedRow shape = NotSignedRow::Other;
+    if (kind == Signed) {
+        identifier = TRVSendSignedCell::reuseIdentifier();
+    } else if (kind == Cancelled) {
+        identifier = TRVSendCanceledCell::reuseIdentifier();
+        owner = false;
+    } else {
+        shape = item ? notSignedRow(*item, m_serverTime) : NotSignedRow::Other;
+        switch (shape) {
+        case NotSignedRow::Order:
+            identifier = TRVSendUnSignedOrderCell::reuseIdentifier();
+            break;
+        case NotSignedRow::OrderWithoutOp:
+            identifier = TRVSendUnSignedOrderWithoutOpCell::reuseIdentifier();
+            break;
+        case NotSignedRow::Print:
+            identifier = TRVSendUnSignedPrintCell::reuseIdentifier();
+            break;
+        case NotSignedRow::PrintWithoutOp:
+            identifier = TRVSendUnSignedPrintWithoutOpCell::reuseIdentifier();
+            owner = false;
+            break;
+        case NotSignedRow::LinShe:
+            identifier = TRVSendUnSignedLinSheCell::reuseIdentifier();
+            break;
+        default:
+            identifier = TRVSendUnSignedCell::reuseIdentifier();
+            break;
+        }
+    }
+    auto* cell = static_cast<TRVSendCellBase*>(table->dequeueReusableCell(identifier));
+    // A row of an unknown kind shows nothing of its own and opens nothing.
+    if (!item || (kind == NotSigned && shape == NotSignedRow::Other))
+        return cell;
+    cell->setOwnCtl(owner ? this : nullptr);
+    if (auto* order = qobject_cast<TRVSendUnSignedOrderCell*>(cell)) {
+        // The handles keep the order's number, never the row: a reload in between cannot hit another order.
+        const QString orderID = text(item->orderID());
+        QPointer<TRVSendViewController> self(this);
+        order->setServerTime(m_serverTime);
+        order->setHastenHandle([self, orderID] {
+            if (self)
+                self->hastenOrderWithIndex(self->list(NotSigned).rowOf(orderID));
+        });
+        order->setCancelHandle([self, orderID] {
+            if (self)
+                self->cancelOrderWithIndex(self->list(NotSigned).rowOf(orderID));
+        });
+    }
+    cell->updateWithData(*item);
+    return cell;
+}
+
+int TRVSendViewController::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+int TRVSendViewController::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return selectedKind() != NotSigned && !list(selectedKind()).isEmpty() ? 25 : 0;
+}
+
+QWidget* TRVSendViewController::viewForFooter(ui::TableView* table, int section)
+{
+    return heightForFooter(table, section) > 0 ? clearButton() : nullptr;
+}
+
+void TRVSendViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table->isEditing())
+        return;
+    const int kind = selectedKind();
+    const std::optional<Item> item = rowAt(kind, path.row);
+    if (!item)
+        return;
+    const QString type = text(item->orderType());
+    const bool openWaybill = kind == Signed || (kind == NotSigned && isWaybillRow(*item));
+    const bool openOrder = kind == Cancelled || (kind == NotSigned && !isWaybillRow(*item) &&
+                                                 QStringList{QStringLiteral("0"), QStringLiteral("1"),
+                                                             QStringLiteral("2"), QStringLiteral("3")}
+                                                     .contains(type));
+    if (openWaybill)
+        TRVPageUtility::pushViewController(new TRVWaybillDetailViewController(text(item->waybillID()), 1), this, true);
+    else if (openOrder)
+        TRVPageUtility::pushViewController(new TRVMySendDetailViewController(text(item->orderID())), this, true);
+}
+
+// --- Hasten and cancel: shown at once; a refusal is told and the segment reloaded.
+
+void TRVSendViewController::hastenOrderWithIndex(int row)
+{
+    const std::optional<Item> item = rowAt(NotSigned, row);
+    if (m_tableview->isEditing() || !item)
+        return;
+    const QString orderID = text(item->orderID());
+    showLoadingView(true);
+    m_changes[orderID].isRemind = QStringLiteral("Y");
+    TRVOrderChangeInputUIData input;
+    input.setOrderID(orderID);
+    input.setOperationType(1);
+    ++m_pendingChanges;
+    DCManager().changeOrderWithData(&input);
+    m_tableview->reloadData();
+}
+
+void TRVSendViewController::cancelOrderWithIndex(int row)
+{
+    const std::optional<Item> item = rowAt(NotSigned, row);
+    if (m_tableview->isEditing() || !item)
+        return;
+    m_cancelOrderID = text(item->orderID());
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("取消订单") + QLatin1Char('?'),
+                                    TRVLocalizedString("否"), {TRVLocalizedString("是")}, this);
+    alert->setTag(CancelAlertTag);
+    alert->show();
+}
+
+void TRVSendViewController::TRVDataController_ChangeOrderDidFinished(const TRVOutputUIData* data)
+{
+    // Changes other screens asked for are not this list's.
+    if (m_pendingChanges == 0)
+        return;
+    --m_pendingChanges;
+    showLoadingView(false);
+    if (data && data->status() == QStringLiteral("1"))
+        return;
+    showAlert(data ? text(data->message()) : QString());
+    // The answer names no order: the server's rows tell what holds.
+    send(list(NotSigned).model().reload());
+}
+
+void TRVSendViewController::showAlert(const QString& message)
+{
+    // A failure that brings no message of its own is a failed exchange.
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message.isEmpty() ? TRVLocalizedString("网络异常") : message,
+                                    TRVLocalizedString("确定"));
+    alert->show();
+}
+
+// --- Deleting
+
+bool TRVSendViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    return path.row < list(selectedKind()).count();
+}
+
+void TRVSendViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    if (style != ui::EditingStyle::Delete)
+        return;
+    const int kind = selectedKind();
+    const QString orderID = list(kind).idAt(path.row);
+    if (kind != NotSigned) {
+        if (!orderID.isEmpty())
+            deleteOrders(kind, {orderID}, false);
+        return;
+    }
+    m_deleteOrderID = orderID;
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QLatin1Char('?'),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(DeleteAlertTag);
+    alert->show();
+}
+
+void TRVSendViewController::buttonTouchDown()
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QLatin1Char('?'),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(ClearAlertTag);
+    alert->show();
+}
+
+void TRVSendViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (buttonIndex != 1)
+        return;
+    const int kind = selectedKind();
+    if (alert->tag() == DeleteAlertTag) {
+        if (kind == NotSigned && !m_deleteOrderID.isEmpty() && list(kind).rowOf(m_deleteOrderID) >= 0)
+            deleteOrders(kind, {m_deleteOrderID}, false);
+        m_deleteOrderID.clear();
+    } else if (alert->tag() == ClearAlertTag) {
+        if (kind == NotSigned || list(kind).isEmpty())
+            return;
+        QStringList all;
+        for (const Item& item : list(kind).visible())
+            all << text(item.orderID());
+        deleteOrders(kind, all, true);
+    } else if (alert->tag() == CancelAlertTag) {
+        const int row = list(NotSigned).rowOf(m_cancelOrderID);
+        const QString orderID = m_cancelOrderID;
+        m_cancelOrderID.clear();
+        if (row < 0 || orderID.isEmpty())
+            return;
+        Change& change = m_changes[orderID];
+        change.cannelOrderTime = QLocale::c().toString(platform::Scheduler::current().currentDateTime(),
+                                                       QStringLiteral("yyyy-MM-dd a HH:mm:ss dddd"));
+        change.waybillStatus = QStringLiteral("7");
+        TRVOrderChangeInputUIData input;
+        input.setOrderID(orderID);
+        input.setOperationType(2);
+        input.setMemo(QString());
+        showLoadingView(true);
+        ++m_pendingChanges;
+        DCManager().changeOrderWithData(&input);
+        m_tableview->reloadData();
+    }
+}
+
+// The rows leave at once; the answer settles them.
+void TRVSendViewController::deleteOrders(int kind, const QStringList& orderIDs, bool wholeList)
+{
+    for (const QString& id : orderIDs)
+        list(kind).hide(id);
+    m_pendingDeletes[kind].append(orderIDs);
+    TRVSendWaybillOrderDeleteInputUIData input;
+    input.setIsSign(kind);
+    input.setOrderIDs(wholeList ? QStringList{QStringLiteral("-1")} : orderIDs);
+    DCManager().deleteSendWaybillOrdersWithData(&input);
+    m_tableview->reloadData();
+}
+
+void TRVSendViewController::TRVDataController_DeleteSendWaybillOrdersCancelDidFinished(const TRVOutputUIData* data)
+{
+    deleteAnswer(Cancelled, data);
+}
+
+void TRVSendViewController::TRVDataController_DeleteSendWaybillOrdersDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    deleteAnswer(Signed, data);
+}
+
+void TRVSendViewController::TRVDataController_DeleteSendWaybillOrdersUnDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    deleteAnswer(NotSigned, data);
+}
+
+void TRVSendViewController::deleteAnswer(int kind, const TRVOutputUIData* data)
+{
+    QList<QStringList>& pending = m_pendingDeletes[kind];
+    if (pending.isEmpty())
+        return;
+    const bool deleted = data && data->status() == QStringLiteral("1");
+    for (const QString& id : pending.takeFirst())
+        list(kind).settle(id, deleted);
+    if (deleted) {
+        if (kind == selectedKind())
+            m_tableview->reloadData();
+        return;
+    }
+    showAlert(data ? text(data->message()) : QString());
+    send(list(kind).model().reload());
+}
+
+// --- Goods photos being uploaded for an order
+
+void TRVSendViewController::uploadMediaCallback(const platform::Notification& notification)
+{
+    const QVariantMap object = notification.object.toMap();
+    const QString orderID = object.value(QStringLiteral("orderID")).toString();
+    const QString waybillID = object.value(QStringLiteral("waybillID")).toString();
+    for (const Item& item : list(NotSigned).visible()) {
+        const bool sameWaybill = !text(item.waybillID()).isEmpty() && text(item.waybillID()) == waybillID;
+        const bool sameOrder = !text(item.orderID()).isEmpty() && text(item.orderID()) == orderID;
+        if (sameWaybill || sameOrder)
+            m_changes[text(item.orderID())].uploadStatus = QStringLiteral("1");
+    }
+    m_tableview->reloadData();
+}

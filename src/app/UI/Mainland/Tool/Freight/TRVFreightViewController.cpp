@@ -1,0 +1,410 @@
+#include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Animation.h"
+#include "core/Font.h"
+#include "overlays/AlertView.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "text/TextField.h"
+
+#include <QFontMetrics>
+#include "core/Screen.h"
+
+namespace {
+constexpr int kConditionRows = 4;
+constexpr int kConditionHeight = 44;
+constexpr int kHeaderHeight = 35;
+constexpr int kHistoryRowHeight = 73;
+constexpr int kLineHeight = 21;
+constexpr int kFootHeight = 56;
+const QColor kLightGreyText(150, 150, 150);
+
+ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
+{
+    auto* l = new ui::Label(text, parent);
+    l->setFont(ui::Font::system(size));
+    l->setTextColor(colour);
+    l->setGeometry(frame);
+    return l;
+}
+
+ui::TableViewCell* plainCell(int width)
+{
+    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("QueryConditionCellIdentifier"));
+    cell->resize(width, 44);
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    return cell;
+}
+} // namespace
+
+TRVFreightViewController::TRVFreightViewController(QObject* parent) : TRVBaseViewController(parent)
+{
+    m_weightArr = TRVQueryToolRules::freightWeights();
+    m_weightUnitArr = {QStringLiteral("kg")};
+}
+
+void TRVFreightViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    m_scaffold = new TRVQueryToolScaffold(this);
+    setTitle(TRVLocalizedString("运费查询"));
+    QWidget* root = view();
+    const int width = ui::Screen::contentBounds().width();
+    const int height = ui::Screen::contentBounds().height();
+
+    const auto makeTable = [&](const char* name, const QRect& frame) {
+        auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
+        table->setObjectName(QString::fromLatin1(name));
+        table->setGeometry(frame);
+        table->setDataSource(this);
+        table->setDelegate(this);
+        table->show();
+        return table;
+    };
+    m_queryConditionsTV = makeTable("queryConditionsTV", QRect(0, 0, width, kConditionRows * kConditionHeight));
+    const int listTop = kConditionRows * kConditionHeight + 10;
+    const QRect listFrame(0, listTop, width, height - listTop - kFootHeight);
+    m_queryResultsTV = makeTable("queryResultsTV", listFrame);
+    m_queryResultsTV->hide();
+    m_queryHistoryTV = makeTable("queryHistoryTV", listFrame);
+
+    m_hotlineBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("拨打客服电话"), TRVQueryToolScaffold::orange(), root);
+    m_hotlineBtn->setObjectName(QStringLiteral("hotlineBtn"));
+    m_hotlineBtn->setGeometry(10, height - kFootHeight + 10, width / 2 - 15, 36);
+    connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVFreightViewController::hotlineBtnPressed);
+    m_filloderBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("我要寄件"), TRVQueryToolScaffold::red(), root);
+    m_filloderBtn->setObjectName(QStringLiteral("filloderBtn"));
+    m_filloderBtn->setGeometry(width / 2 + 5, height - kFootHeight + 10, width / 2 - 15, 36);
+    connect(m_filloderBtn, &ui::Button::clicked, this, &TRVFreightViewController::fillorderBtnPressed);
+
+    // Just below the visible screen until the weight row asks for it.
+    m_weightPV = new ui::PickerView(root);
+    m_weightPV->setObjectName(QStringLiteral("weightPV"));
+    m_weightPV->setGeometry(0, height, width, PickerHeight);
+    m_weightPV->setAutoFillBackground(true);
+    QPalette palette = m_weightPV->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_weightPV->setPalette(palette);
+    m_weightPV->setDataSource(this);
+    m_weightPV->setDelegate(this);
+    m_weightPV->reloadAllComponents();
+    m_weightPV->show();
+
+    reloadHistory();
+    m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+}
+
+bool TRVFreightViewController::isWeightPickerShown() const { return m_pickerShown; }
+
+void TRVFreightViewController::reloadHistory()
+{
+    m_cacheDataArray = TRVPersistentManager::getInstance().allFreightQueryHistoryCacheData();
+    m_queryHistoryTV->reloadData();
+}
+
+// --- lists
+
+int TRVFreightViewController::numberOfRows(ui::TableView* table, int)
+{
+    if (table == m_queryConditionsTV)
+        return kConditionRows;
+    if (table == m_queryResultsTV)
+        return 1;
+    return int(m_cacheDataArray.size());
+}
+
+int TRVFreightViewController::heightForRow(ui::TableView* table, const ui::IndexPath&)
+{
+    if (table == m_queryConditionsTV)
+        return kConditionHeight;
+    if (table == m_queryResultsTV)
+        return m_heightOfResultRow;
+    return kHistoryRowHeight;
+}
+
+int TRVFreightViewController::heightForHeader(ui::TableView* table, int)
+{
+    return table == m_queryConditionsTV ? 0 : kHeaderHeight;
+}
+
+QWidget* TRVFreightViewController::viewForHeader(ui::TableView* table, int)
+{
+    if (table == m_queryConditionsTV)
+        return nullptr;
+    const QString text = table == m_queryResultsTV ? TRVLocalizedString("查询结果") : TRVLocalizedString("历史查询");
+    return TRVQueryToolScaffold::sectionHeader(table->width(), kHeaderHeight, QRect(20, 0, table->width() - 20, kHeaderHeight), text);
+}
+
+ui::TableViewCell* TRVFreightViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table == m_queryConditionsTV)
+        return conditionCell(path.row);
+    if (table == m_queryResultsTV)
+        return resultCell();
+    return historyCell(path.row);
+}
+
+ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
+{
+    ui::TableViewCell* cell = plainCell(view()->width());
+    QWidget* content = cell->contentView();
+    ui::Label* caption = label(QString(), QRect(20, 11, 58, 21), 14, content, kLightGreyText);
+    const auto regionField = [&](const QString& placeholder, const QString& text) {
+        auto* field = new ui::TextField(content);
+        field->setFont(ui::Font::system(14));
+        field->setGeometry(75, 7, 200, 30);
+        field->setEnabled(false);
+        field->setPlaceholderText(placeholder);
+        field->setText(text);
+        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        return field;
+    };
+    switch (row) {
+    case 0:
+        caption->setText(TRVLocalizedString("原寄地"));
+        m_originalTF = regionField(TRVLocalizedString("请选择原寄地"), m_originalDesText);
+        m_originalTF->setObjectName(QStringLiteral("originalTF"));
+        break;
+    case 1:
+        caption->setText(TRVLocalizedString("目的地"));
+        m_destinationTF = regionField(TRVLocalizedString("请选择目的地"), m_destinationDesText);
+        m_destinationTF->setObjectName(QStringLiteral("destinationTF"));
+        break;
+    case 2: {
+        caption->setGeometry(10, 11, 80, 21);
+        caption->setText(TRVLocalizedString("重量(kg)"));
+        label(TRVLocalizedString("点击选择快件重量"), QRect(150, 11, 150, 21), 14, content, kLightGreyText);
+        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_weightNumber, m_weightUnit), QRect(75, 7, 80, 30), 14, content);
+        m_numberLbl->setObjectName(QStringLiteral("numberLbl"));
+        break;
+    }
+    default: {
+        auto* button = new ui::Button(ui::Button::Type::Custom, content);
+        button->setObjectName(QStringLiteral("queryButton"));
+        button->setGeometry(10, 5, 300, 34);
+        button->setCornerRadius(5);
+        button->setTitle(TRVLocalizedString("查询"));
+        button->setTitleColor(Qt::white);
+        button->setFont(ui::Font::boldSystem(14));
+        const bool enabled = m_sendRegion.has_value() && m_destRegion.has_value();
+        button->setEnabled(enabled);
+        button->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
+        connect(button, &ui::Button::clicked, this, &TRVFreightViewController::queryFreight);
+        m_queryButton = button;
+        break;
+    }
+    }
+    return cell;
+}
+
+// The answer's lines are 21 points apart: the largest font up to 14 points
+// whose lines fit, so that no line is cut.
+int TRVFreightViewController::resultFontSize()
+{
+    static const int size = [] {
+        for (int points = 14; points > 10; --points) {
+            if (QFontMetrics(ui::Font::system(points)).lineSpacing() <= kLineHeight)
+                return points;
+        }
+        return 10;
+    }();
+    return size;
+}
+
+ui::TableViewCell* TRVFreightViewController::resultCell()
+{
+    ui::TableViewCell* cell = plainCell(view()->width());
+    ui::Label* text = label(TRVQueryToolRules::answerText(m_queryResult), QRect(20, 0, 280, m_heightOfResultRow),
+                            resultFontSize(), cell->contentView());
+    text->setObjectName(QStringLiteral("resultLabel"));
+    text->setNumberOfLines(m_heightOfResultRow / kLineHeight);
+    return cell;
+}
+
+ui::TableViewCell* TRVFreightViewController::historyCell(int row)
+{
+    ui::TableViewCell* cell = plainCell(view()->width());
+    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+    if (row < 0 || row >= m_cacheDataArray.size())
+        return cell;
+    const TRVToolFreightQueryHistoryPersistentData& entry = m_cacheDataArray.at(row);
+    QWidget* content = cell->contentView();
+    label(TRVLocalizedString("原寄地"), QRect(20, 5, 58, 21), 12, content);
+    label(TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()),
+          QRect(100, 5, 200, 21), 12, content)
+        ->setObjectName(QStringLiteral("historyOrigin"));
+    label(TRVLocalizedString("目的地"), QRect(20, 26, 58, 21), 12, content);
+    label(TRVQueryToolRules::placeText(entry.destProvince(), entry.destCity(), entry.destCounty()),
+          QRect(100, 26, 200, 21), 12, content)
+        ->setObjectName(QStringLiteral("historyDestination"));
+    label(TRVLocalizedString("重量(kg)"), QRect(20, 47, 58, 21), 12, content);
+    label(entry.weightNum(), QRect(100, 47, 200, 21), 12, content)->setObjectName(QStringLiteral("historyWeight"));
+    return cell;
+}
+
+void TRVFreightViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table == m_queryHistoryTV) {
+        if (path.row >= 0 && path.row < m_cacheDataArray.size())
+            copyHistoryRow(m_cacheDataArray.at(path.row));
+        return;
+    }
+    if (table != m_queryConditionsTV)
+        return;
+    switch (path.row) {
+    case 0:
+    case 1:
+        m_scaffold->pickRegion(path.row, 1, this);
+        break;
+    case 2:
+        m_weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(m_weightPV->selectedRow(0)));
+        m_weightUnit = m_weightUnitArr.value(m_weightPV->selectedRow(1));
+        animationForPickerView(m_weightPV);
+        m_queryConditionsTV->reloadData();
+        break;
+    default:
+        break;
+    }
+}
+
+void TRVFreightViewController::copyHistoryRow(const TRVToolFreightQueryHistoryPersistentData& row)
+{
+    m_originAddress = TRVQueryToolRules::originOf(row);
+    m_originalDesText = m_originAddress.description();
+    m_sendRegion = TRVQueryToolRules::regionCodes(m_originAddress);
+    m_destAddress = TRVQueryToolRules::destinationOf(row);
+    m_destinationDesText = m_destAddress.description();
+    m_destRegion = TRVQueryToolRules::regionCodes(m_destAddress);
+    m_weightNumber = row.weightNum();
+    m_weightUnit = row.weightUnit();
+    m_queryConditionsTV->reloadData();
+}
+
+void TRVFreightViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
+{
+    if (owner != 0) {
+        m_destRegion = TRVQueryToolRules::regionCodes(address);
+        m_destinationDesText = address.description();
+        m_destAddress = address;
+    } else {
+        m_sendRegion = TRVQueryToolRules::regionCodes(address);
+        m_originalDesText = address.description();
+        m_originAddress = address;
+    }
+    if (m_queryConditionsTV)
+        m_queryConditionsTV->reloadData();
+}
+
+// --- weight picker
+
+int TRVFreightViewController::numberOfComponents(ui::PickerView*) { return 2; }
+
+int TRVFreightViewController::numberOfRows(ui::PickerView*, int component)
+{
+    if (component == 0)
+        return int(m_weightArr.size());
+    return component == 1 ? int(m_weightUnitArr.size()) : 0;
+}
+
+QString TRVFreightViewController::titleForRow(ui::PickerView*, int row, int component)
+{
+    if (component == 0)
+        return TRVQueryToolRules::weightText(m_weightArr.value(row));
+    return component == 1 ? m_weightUnitArr.value(row) : QString();
+}
+
+void TRVFreightViewController::didSelectRow(ui::PickerView*, int row, int component)
+{
+    if (component == 0)
+        m_weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(row));
+    else if (component == 1)
+        m_weightUnit = m_weightUnitArr.value(row);
+    m_queryConditionsTV->reloadData();
+}
+
+void TRVFreightViewController::animationForPickerView(ui::PickerView* picker)
+{
+    const bool showing = m_pickerShown;
+    m_pickerShown = !showing;
+    const int from = picker->y();
+    const int to = showing ? ui::Screen::contentBounds().height() : ui::Screen::contentBounds().height() - PickerHeight;
+    picker->raise();
+    QPointer<ui::PickerView> target = picker;
+    ui::Animation::start(picker, PickerAnimationMs, [target, from, to](qreal t) {
+        if (target)
+            target->move(target->x(), from + qRound((to - from) * t));
+    });
+}
+
+void TRVFreightViewController::hidePickerIfShown()
+{
+    if (m_pickerShown)
+        animationForPickerView(m_weightPV);
+}
+
+// --- query
+
+bool TRVFreightViewController::cacheQueryConditionsData()
+{
+    TRVToolFreightQueryHistoryPersistentData row;
+    TRVQueryToolRules::setOrigin(row, m_originAddress);
+    TRVQueryToolRules::setDestination(row, m_destAddress);
+    row.setWeightNum(m_weightNumber);
+    row.setWeightUnit(m_weightUnit);
+    return row.update();
+}
+
+void TRVFreightViewController::queryFreight()
+{
+    addRightBarButton(TRVLocalizedString("清除"), this, [this] { clearContent(); }, QString(), QString());
+    m_queryResultsTV->show();
+    m_queryHistoryTV->hide();
+    hidePickerIfShown();
+    m_inputUIData.setUnit(TRVQueryToolRules::freightUnitCode(m_weightUnit));
+    m_inputUIData.setWeight(m_weightNumber);
+    m_inputUIData.setGoodsType(QStringLiteral("1"));
+    m_inputUIData.setSendRegion(m_sendRegion);
+    m_inputUIData.setDestRegion(m_destRegion);
+    showLoadingView(true);
+    if (cacheQueryConditionsData())
+        reloadHistory();
+    registDataControllerListener();
+    DCManager().searchFreightWithData(&m_inputUIData);
+}
+
+void TRVFreightViewController::TRVDataController_SearchFreightDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    const auto* record = recordAs<TRVFreightOutputUIData>(data);
+    if (!record)
+        return;
+    if (record->status() == QLatin1String("1")) {
+        m_queryResult = record->title().value_or(QString());
+        m_heightOfResultRow = kLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult);
+        m_queryResultsTV->reloadData();
+        return;
+    }
+    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
+    alert->show();
+}
+
+void TRVFreightViewController::clearContent()
+{
+    m_queryResultsTV->hide();
+    m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+    m_sendRegion.reset();
+    m_destRegion.reset();
+    m_originalDesText.clear();
+    m_destinationDesText.clear();
+    m_weightNumber.clear();
+    m_weightUnit.clear();
+    hidePickerIfShown();
+    m_queryConditionsTV->reloadData();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+#include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
+#include "DataController/Tools/DataModel/UI/TRVToolInputUIData.h"
+
+#include "controls/PickerView.h"
+#include "table/TableViewDelegate.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+namespace ui {
+class Button;
+class Label;
+class TableView;
+class TextField;
+} // namespace ui
+
+// The freight query: origin and destination from the region picker, a weight
+// from the weight picker (1 to 100 kg in half kilograms), the server's price
+// text, and the combinations asked before (one per origin province), which a
+// tap puts back into the form. The hot line and the mainland order form at
+// the foot.
+class TRVFreightViewController : public TRVBaseViewController,
+                                 public TRVAddressPickerViewDelegate,
+                                 public ui::TableViewDataSource,
+                                 public ui::TableViewDelegate,
+                                 public ui::PickerViewDataSource,
+                                 public ui::PickerViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int PickerHeight = 216;
+    static constexpr int PickerAnimationMs = 300;
+
+    explicit TRVFreightViewController(QObject* parent = nullptr);
+
+    ui::TableView* queryConditionsTV() const { return m_queryConditionsTV; }
+    ui::TableView* queryResultsTV() const { return m_queryResultsTV; }
+    ui::TableView* queryHistoryTV() const { return m_queryHistoryTV; }
+    ui::Button* hotlineBtn() const { return m_hotlineBtn; }
+    ui::Button* filloderBtn() const { return m_filloderBtn; }
+    ui::PickerView* weightPV() const { return m_weightPV; }
+    ui::TextField* originalTF() const { return m_originalTF; }
+    ui::TextField* destinationTF() const { return m_destinationTF; }
+    ui::Label* numberLbl() const { return m_numberLbl; }
+    ui::Button* queryButton() const { return m_queryButton; }
+    const QList<TRVToolFreightQueryHistoryPersistentData>& cacheDataArray() const { return m_cacheDataArray; }
+    QString queryResult() const { return m_queryResult; }
+    int heightOfResultRow() const { return m_heightOfResultRow; }
+    const TRVFreightInputUIData& inputUIData() const { return m_inputUIData; }
+    QString weightNumber() const { return m_weightNumber; }
+    bool isWeightPickerShown() const;
+
+    void queryFreight();
+    void clearContent();
+    void hotlineBtnPressed() { m_scaffold->showHotlineSheet(); }
+    void fillorderBtnPressed() { m_scaffold->openOrderForm(TRVQueryToolRules::OrderForm::Mainland); }
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
+
+    // Lists.
+    int numberOfRows(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    QWidget* viewForHeader(ui::TableView* table, int section) override;
+    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // Weight picker.
+    int numberOfComponents(ui::PickerView* picker) override;
+    int numberOfRows(ui::PickerView* picker, int component) override;
+    QString titleForRow(ui::PickerView* picker, int row, int component) override;
+    void didSelectRow(ui::PickerView* picker, int row, int component) override;
+
+    void TRVDataController_SearchFreightDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    ui::TableViewCell* conditionCell(int row);
+    ui::TableViewCell* resultCell();
+    static int resultFontSize();
+    ui::TableViewCell* historyCell(int row);
+    void animationForPickerView(ui::PickerView* picker);
+    void hidePickerIfShown();
+    bool cacheQueryConditionsData();
+    void reloadHistory();
+    void copyHistoryRow(const TRVToolFreightQueryHistoryPersistentData& row);
+
+    TRVQueryToolScaffold* m_scaffold = nullptr;
+    ui::TableView* m_queryConditionsTV = nullptr;
+    ui::TableView* m_queryResultsTV = nullptr;
+    ui::TableView* m_queryHistoryTV = nullptr;
+    ui::Button* m_hotlineBtn = nullptr;
+    ui::Button* m_filloderBtn = nullptr;
+    ui::PickerView* m_weightPV = nullptr;
+    QPointer<ui::TextField> m_originalTF;
+    QPointer<ui::TextField> m_destinationTF;
+    QPointer<ui::Label> m_numberLbl;
+    QPointer<ui::Button> m_queryButton;
+
+    QList<float> m_weightArr;
+    QStringList m_weightUnitArr;
+    TRVRegionPersistentData m_originAddress;
+    TRVRegionPersistentData m_destAddress;
+    std::optional<TRVFreightRegionInputUIData> m_sendRegion;
+    std::optional<TRVFreightRegionInputUIData> m_destRegion;
+    QString m_originalDesText;
+    QString m_destinationDesText;
+    QString m_weightNumber;
+    QString m_weightUnit;
+    TRVFreightInputUIData m_inputUIData;
+    QList<TRVToolFreightQueryHistoryPersistentData> m_cacheDataArray;
+    QString m_queryResult;
+    int m_heightOfResultRow = 88;
+    bool m_pickerShown = false;
+};

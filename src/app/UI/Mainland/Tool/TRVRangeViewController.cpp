@@ -1,0 +1,370 @@
+#include "UI/Mainland/Tool/TRVRangeViewController.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/View.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "text/TextView.h"
+#include "core/Screen.h"
+
+namespace {
+constexpr int kConditionRowHeight = 46;
+constexpr int kButtonRowHeight = 54;
+constexpr int kResultHeight = 250;
+constexpr int kHeaderHeight = 32;
+constexpr int kHistoryRowHeight = 52;
+constexpr int kFootHeight = 56;
+const QColor kDarkGrey(80, 80, 80);
+
+ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
+{
+    auto* l = new ui::Label(text, parent);
+    l->setFont(ui::Font::system(size));
+    l->setTextColor(colour);
+    l->setGeometry(frame);
+    return l;
+}
+
+ui::TableViewCell* plainCell(int width, int height)
+{
+    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("QueryConditionCellIdentifier"));
+    cell->resize(width, height);
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    return cell;
+}
+} // namespace
+
+TRVRangeViewController::TRVRangeViewController(QObject* parent) : TRVBaseViewController(parent) {}
+
+void TRVRangeViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    m_scaffold = new TRVQueryToolScaffold(this);
+    setTitle(TRVLocalizedString("服务范围查询"));
+    QWidget* root = view();
+    const int width = ui::Screen::contentBounds().width();
+    const int height = ui::Screen::contentBounds().height();
+    const auto makeTable = [&](const char* name) {
+        auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
+        table->setObjectName(QString::fromLatin1(name));
+        table->setDataSource(this);
+        table->setDelegate(this);
+        table->show();
+        return table;
+    };
+    m_queryConditionsTV = makeTable("queryConditionsTV");
+    m_queryResultsTV = makeTable("queryResultsTV");
+    m_queryResultsTV->hide();
+    m_queryHistoryTV = makeTable("queryHistoryTV");
+
+    m_hotlineBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("拨打客服电话"), TRVQueryToolScaffold::orange(), root);
+    m_hotlineBtn->setObjectName(QStringLiteral("hotlineBtn"));
+    m_hotlineBtn->setGeometry(10, height - kFootHeight + 10, width / 2 - 15, 36);
+    connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVRangeViewController::hotlineBtnPressed);
+    m_filloderBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("我要寄件"), TRVQueryToolScaffold::red(), root);
+    m_filloderBtn->setObjectName(QStringLiteral("filloderBtn"));
+    m_filloderBtn->setGeometry(width / 2 + 5, height - kFootHeight + 10, width / 2 - 15, 36);
+    connect(m_filloderBtn, &ui::Button::clicked, this, &TRVRangeViewController::fillorderBtnPressed);
+
+    reloadHistory();
+    m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+    setConditionRows(1);
+}
+
+// The lists below follow the conditions list's height.
+void TRVRangeViewController::layoutLists()
+{
+    const int width = view()->width();
+    const int conditions = TRVQueryToolRules::rangeConditionsHeight(m_rowsOfConditionTV);
+    m_queryConditionsTV->setGeometry(0, 0, width, conditions);
+    const QRect below(0, conditions, width, ui::Screen::contentBounds().height() - conditions - kFootHeight);
+    m_queryResultsTV->setGeometry(below);
+    m_queryHistoryTV->setGeometry(below);
+}
+
+void TRVRangeViewController::setConditionRows(int rows)
+{
+    m_rowsOfConditionTV = rows;
+    layoutLists();
+    m_queryConditionsTV->reloadData();
+}
+
+void TRVRangeViewController::reloadHistory()
+{
+    m_cacheDataArray = TRVPersistentManager::getInstance().allRangeQueryHistoryCacheData();
+    m_queryHistoryTV->reloadData();
+}
+
+// --- lists
+
+int TRVRangeViewController::numberOfSections(ui::TableView* table) { return table == m_queryConditionsTV ? 2 : 1; }
+
+int TRVRangeViewController::numberOfRows(ui::TableView* table, int section)
+{
+    if (table == m_queryConditionsTV)
+        return section == 0 ? m_rowsOfConditionTV : 1;
+    if (table == m_queryResultsTV)
+        return 1;
+    return int(m_cacheDataArray.size());
+}
+
+int TRVRangeViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table == m_queryConditionsTV)
+        return path.section == 0 ? kConditionRowHeight : kButtonRowHeight;
+    return table == m_queryResultsTV ? kResultHeight : kHistoryRowHeight;
+}
+
+int TRVRangeViewController::heightForHeader(ui::TableView* table, int)
+{
+    return table == m_queryConditionsTV ? 0 : kHeaderHeight;
+}
+
+QWidget* TRVRangeViewController::viewForHeader(ui::TableView* table, int)
+{
+    if (table == m_queryConditionsTV)
+        return nullptr;
+    const int width = table->width();
+    const QRect labelRect(10, 1, width - 20, 30);
+    if (table == m_queryResultsTV)
+        return TRVQueryToolScaffold::sectionHeader(width, kHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
+    QWidget* header = TRVQueryToolScaffold::sectionHeader(width, kHeaderHeight, labelRect, TRVLocalizedString("历史查询"));
+    auto* clear = new ui::Button(ui::Button::Type::Custom, header);
+    clear->setObjectName(QStringLiteral("clearHistoryButton"));
+    clear->setGeometry(235, 0, 80, 35);
+    clear->setTitle(TRVLocalizedString("清空全部"));
+    clear->setTitleColor(Qt::black);
+    clear->setFont(ui::Font::system(14));
+    clear->setContentAlignment(ui::Button::Alignment::Right);
+    connect(clear, &ui::Button::clicked, this, &TRVRangeViewController::clearHistoryData);
+    return header;
+}
+
+ui::TableViewCell* TRVRangeViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table == m_queryConditionsTV)
+        return conditionCell(path);
+    if (table == m_queryResultsTV)
+        return resultCell();
+    return historyCell(path.row);
+}
+
+ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& path)
+{
+    const int width = view()->width();
+    if (path.section == 1) {
+        ui::TableViewCell* cell = plainCell(width, kButtonRowHeight);
+        cell->setBackgroundColor(Qt::transparent);
+        auto* panel = new ui::View(QRect(0, 10, width, 44), cell->contentView());
+        m_queryBtn = new ui::Button(ui::Button::Type::Custom, panel);
+        m_queryBtn->setObjectName(QStringLiteral("queryButton"));
+        m_queryBtn->setGeometry(10, 2, 300, 40);
+        m_queryBtn->setCornerRadius(5);
+        m_queryBtn->setTitle(TRVLocalizedString("查询"));
+        m_queryBtn->setTitleColor(Qt::white);
+        m_queryBtn->setFont(ui::Font::boldSystem(14));
+        connect(m_queryBtn, &ui::Button::clicked, this, &TRVRangeViewController::queryRange);
+        setQueryButtonEnabled(TRVQueryToolRules::rangeQueryAllowed(m_rowsOfConditionTV, m_desText, m_postalCode));
+        return cell;
+    }
+    // White under the disclosure mark too; the list's lines part the rows.
+    ui::TableViewCell* cell = plainCell(width, kConditionRowHeight);
+    cell->setBackgroundColor(Qt::white);
+    auto* panel = new ui::View(QRect(0, 1, width, 44), cell->contentView());
+    ui::Label* caption = label(QString(), QRect(15, 11, 100, 21), 14, panel, kDarkGrey);
+    auto* field = new ui::TextField(panel);
+    field->setFont(ui::Font::system(14));
+    field->setGeometry(100, 7, 200, 30);
+    field->setDelegate(this);
+    if (path.row == 0) {
+        caption->setText(TRVLocalizedString("查询地区"));
+        field->setObjectName(QStringLiteral("regionField"));
+        field->setText(m_desText);
+        field->setPlaceholderText(TRVLocalizedString("请选择查询地区"));
+        field->setEnabled(false);
+        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        m_regionField = field;
+    } else {
+        caption->setText(TRVLocalizedString("邮政编码"));
+        field->setObjectName(QStringLiteral("postalCodeField"));
+        field->setText(m_postalCode);
+        field->setPlaceholderText(TRVLocalizedString("请输入邮政编码"));
+        field->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
+        m_postalCodeField = field;
+    }
+    return cell;
+}
+
+ui::TableViewCell* TRVRangeViewController::resultCell()
+{
+    const int width = view()->width();
+    ui::TableViewCell* cell = plainCell(width, kResultHeight);
+    m_resultView = new ui::TextView(cell->contentView());
+    m_resultView->setObjectName(QStringLiteral("resultView"));
+    m_resultView->setGeometry(10, 0, width - 20, kResultHeight);
+    m_resultView->setEditable(false);
+    m_resultView->setBackgroundColor(Qt::transparent);
+    m_resultView->setFont(ui::Font::system(14));
+    m_resultView->setHtml(m_queryResult);
+    return cell;
+}
+
+ui::TableViewCell* TRVRangeViewController::historyCell(int row)
+{
+    ui::TableViewCell* cell = plainCell(view()->width(), kHistoryRowHeight);
+    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+    if (row < 0 || row >= m_cacheDataArray.size())
+        return cell;
+    const TRVToolRangeQueryHistoryPersistentData& entry = m_cacheDataArray.at(row);
+    QWidget* content = cell->contentView();
+    const bool withPostalCode = !entry.postalCode().isEmpty();
+    const int top = withPostalCode ? 5 : 15;
+    label(TRVLocalizedString("查询地区"), QRect(20, top, 58, 21), 12, content);
+    label(TRVQueryToolRules::placeText(entry.queryProvince(), entry.queryCity(), entry.queryCounty()),
+          QRect(100, top, 200, 21), 12, content)
+        ->setObjectName(QStringLiteral("historyPlace"));
+    if (withPostalCode) {
+        label(TRVLocalizedString("邮政编码"), QRect(20, 26, 58, 21), 12, content);
+        label(entry.postalCode(), QRect(100, 26, 200, 21), 12, content)->setObjectName(QStringLiteral("historyPostalCode"));
+    }
+    return cell;
+}
+
+void TRVRangeViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    endEditing();
+    if (table == m_queryConditionsTV && path.section == 0 && path.row == 0) {
+        // The owner stays at the picker's default.
+        m_scaffold->pickRegion(0, 2, this);
+        return;
+    }
+    if (table != m_queryHistoryTV || path.row < 0 || path.row >= m_cacheDataArray.size())
+        return;
+    const TRVToolRangeQueryHistoryPersistentData& row = m_cacheDataArray.at(path.row);
+    m_selectedAddress = TRVQueryToolRules::placeOf(row);
+    m_desText = m_selectedAddress.description();
+    m_postalCode = row.postalCode();
+    setConditionRows(m_postalCode.isEmpty() ? 1 : 2);
+}
+
+void TRVRangeViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int)
+{
+    m_selectedAddress = address;
+    m_desText = address.description();
+    const int rows = TRVQueryToolRules::rangeConditionRows(address.country_id(), TRVDeviceInfo::getLanguageCode());
+    if (rows == 1)
+        m_postalCode.clear();
+    if (m_queryConditionsTV)
+        setConditionRows(rows);
+}
+
+void TRVRangeViewController::setQueryButtonEnabled(bool enabled)
+{
+    if (!m_queryBtn)
+        return;
+    m_queryBtn->setEnabled(enabled);
+    m_queryBtn->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
+}
+
+bool TRVRangeViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                                    const QString& replacement)
+{
+    QString text = field->text();
+    text.replace(location, length, replacement);
+    setQueryButtonEnabled(TRVQueryToolRules::rangeQueryAllowed(m_rowsOfConditionTV, m_desText, text));
+    return true;
+}
+
+void TRVRangeViewController::didEndEditing(ui::TextField* field)
+{
+    if (field == m_postalCodeField)
+        m_postalCode = field->text();
+}
+
+// --- query
+
+bool TRVRangeViewController::cacheQueryConditionsData()
+{
+    TRVToolRangeQueryHistoryPersistentData row;
+    TRVQueryToolRules::setPlace(row, m_selectedAddress);
+    row.setPostalCode(m_postalCode);
+    return row.update();
+}
+
+void TRVRangeViewController::queryRange()
+{
+    showLoadingView(true);
+    endEditing();
+    m_queryResult.clear();
+    addRightBarButton(TRVLocalizedString("清除"), this, [this] { clearContent(); }, QString(), QString());
+    m_queryResultsTV->show();
+    m_queryResultsTV->reloadData();
+    m_queryHistoryTV->hide();
+    registDataControllerListener();
+    TRVScopeInputUIData input;
+    input.setProvinceName(m_selectedAddress.province_name());
+    input.setCityName(m_selectedAddress.city_name());
+    input.setCountryCode(m_selectedAddress.country_id());
+    input.setPostalCode(m_postalCode);
+    if (cacheQueryConditionsData())
+        reloadHistory();
+    DCManager().searchScopeWithData(&input);
+}
+
+void TRVRangeViewController::TRVDataController_SearchScopeDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    const auto* record = recordAs<TRVScopeOutputUIData>(data);
+    if (!record)
+        return;
+    if (record->status() == QLatin1String("1")) {
+        m_queryResult += TRVQueryToolRules::rangeAnswerHtml(
+            TRVLocalizedString("服务范围："), record->serviceArea().value_or(QString()),
+            TRVLocalizedString("非服务范围："), record->noServiceArea().value_or(QString()));
+        m_queryResultsTV->reloadData();
+        return;
+    }
+    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
+    alert->show();
+}
+
+void TRVRangeViewController::clearContent()
+{
+    m_desText.clear();
+    m_postalCode.clear();
+    m_queryResult.clear();
+    m_rowsOfConditionTV = 1;
+    layoutLists();
+    m_queryResultsTV->hide();
+    m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+    m_queryConditionsTV->reloadData();
+}
+
+void TRVRangeViewController::clearHistoryData()
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("清空全部") + QStringLiteral("?"),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(ClearHistoryAlertTag);
+    alert->show();
+}
+
+void TRVRangeViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() != ClearHistoryAlertTag || buttonIndex != 1)
+        return;
+    TRVPersistentManager::getInstance().clearRangeCaches();
+    reloadHistory();
+}
+
+void TRVRangeViewController::fillorderBtnPressed()
+{
+    m_scaffold->openOrderForm(TRVQueryToolRules::orderFormForRegion(DCManager().regionType()));
+}

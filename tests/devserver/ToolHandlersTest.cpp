@@ -1,0 +1,173 @@
+// The stand-in server's tools: freight prices by route and weight, delivery
+// ranges as HTML, exchange rates by date, the tool lists and the pages they
+// point at.
+#include "ServerTestSupport.h"
+#include "RawHttp.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace {
+
+class ToolHandlersTest : public ServerTest
+{
+protected:
+    QJsonObject ask(const QString& method, const QVariantMap& params)
+    {
+        const QJsonObject body{{QStringLiteral("method"), method},
+                               {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(params)}};
+        return envelopeOf(call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))));
+    }
+    QString resultText(const QJsonObject& envelope, const char* key) const
+    {
+        return envelope.value(QStringLiteral("result")).toObject().value(QLatin1String(key)).toString();
+    }
+};
+
+QVariantMap end(const char* country, const char* province, const char* city)
+{
+    return {{QStringLiteral("countryCode"), QString::fromLatin1(country)},
+            {QStringLiteral("provinceCode"), QString::fromLatin1(province)},
+            {QStringLiteral("cityCode"), QString::fromLatin1(city)},
+            {QStringLiteral("districtCode"), QString()}};
+}
+
+TEST_F(ToolHandlersTest, FreightIsPricedByRouteAndWeight)
+{
+    struct Case
+    {
+        const char* name;
+        QVariantMap from;
+        QVariantMap to;
+        const char* weight;
+        const char* unit;
+        const char* expected; // the price line, or the refusal's message
+    };
+    const Case cases[] = {
+        {"same city, first kilogram", end("CN", "440000", "440300"), end("CN", "440000", "440300"), "1", "0", "同城快递<br>首重：8元<br>续重：1元/公斤<br>预计运费：8元"},
+        {"same province, 2.5 kg", end("CN", "440000", "440300"), end("CN", "440000", "440100"), "2.5", "0", "预计运费：12元"},
+        {"across provinces, 2.5 kg", end("CN", "440000", "440300"), end("CN", "310000", "310100"), "2.5", "0", "预计运费：16元"},
+        {"across provinces, 10 lb", end("CN", "440000", "440300"), end("CN", "310000", "310100"), "10", "1", "预计运费：20元"},
+        {"to Hong Kong", end("CN", "440000", "440300"), end("HK", "810000", "810100"), "1.5", "0", "港澳台快递<br>首重：30元<br>续重：10元/公斤<br>预计运费：40元"},
+        {"abroad", end("CN", "440000", "440300"), end("US", "US-CA", "US-CA-LA"), "1", "0", "国际快递<br>首重：80元"},
+        {"no weight", end("CN", "440000", "440300"), end("CN", "310000", "310100"), "", "1", "请填写寄件地、收件地和重量"},
+        {"no destination city", end("CN", "440000", "440300"), end("CN", "310000", ""), "1", "0", "请填写寄件地、收件地和重量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject answer = ask(QStringLiteral("findProdPrice"),
+                                       {{QStringLiteral("sendRegion"), c.from},
+                                        {QStringLiteral("destRegion"), c.to},
+                                        {QStringLiteral("weight"), QString::fromLatin1(c.weight)},
+                                        {QStringLiteral("unit"), QString::fromLatin1(c.unit)},
+                                        {QStringLiteral("goodsType"), QStringLiteral("1")}});
+        const QString shown = answer.value(QStringLiteral("status")).toString() == QLatin1String("1")
+                                  ? resultText(answer, "title")
+                                  : answer.value(QStringLiteral("message")).toString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.expected))) << shown.toStdString();
+    }
+}
+
+TEST_F(ToolHandlersTest, RangesAreHtmlAndAbroadNeedAPostalCode)
+{
+    struct Case
+    {
+        const char* country;
+        const char* province;
+        const char* city;
+        const char* postalCode;
+        const char* served;    // empty: refused with the message in `notServed`
+        const char* notServed;
+    };
+    const Case cases[] = {
+        {"CN", "上海市", "上海市", "", "<b>上海市</b>：<font color=\"#eb1d21\">全境派送</font>", ""},
+        {"CN", "广东省", "深圳市", "", "<b>广东省 深圳市</b>：市区及各区县城区", "<b>广东省 深圳市</b>：部分偏远乡镇、山区"},
+        {"US", "加利福尼亚州", "洛杉矶", "90001", "<b>加利福尼亚州 洛杉矶</b> 邮编 <b>90001</b>：<font color=\"#eb1d21\">可派送</font>，5-7个工作日", ""},
+        {"US", "加利福尼亚州", "洛杉矶", "", "", "请输入邮政编码"},
+        {"CN", "", "深圳市", "", "", "参数错误"},
+        {"CN", "<script>", "", "", "<b>&lt;script&gt;</b>：市区及各区县城区", "<b>&lt;script&gt;</b>：部分偏远乡镇、山区"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.province);
+        const QJsonObject answer = ask(QStringLiteral("deliveryService"),
+                                       {{QStringLiteral("countryCode"), QString::fromUtf8(c.country)},
+                                        {QStringLiteral("provinceName"), QString::fromUtf8(c.province)},
+                                        {QStringLiteral("cityName"), QString::fromUtf8(c.city)},
+                                        {QStringLiteral("postalCode"), QString::fromUtf8(c.postalCode)}});
+        if (*c.served == '\0') {
+            EXPECT_EQ(answer.value(QStringLiteral("message")).toString(), QString::fromUtf8(c.notServed));
+            continue;
+        }
+        EXPECT_EQ(resultText(answer, "serviceArea"), QString::fromUtf8(c.served));
+        EXPECT_EQ(resultText(answer, "noServiceArea"), QString::fromUtf8(c.notServed));
+    }
+}
+
+TEST_F(ToolHandlersTest, RatesConvertEveryCurrencyAndMoveWithTheDate)
+{
+    const auto total = [this](const char* from, const char* to, const char* money, const char* date) {
+        const QJsonObject answer = ask(QStringLiteral("exchangeRate"),
+                                       {{QStringLiteral("sourceCurrency"), QString::fromLatin1(from)},
+                                        {QStringLiteral("destCurrency"), QString::fromLatin1(to)},
+                                        {QStringLiteral("money"), QString::fromLatin1(money)},
+                                        {QStringLiteral("date"), QString::fromLatin1(date)}});
+        return answer.value(QStringLiteral("status")).toString() == QLatin1String("1")
+                   ? resultText(answer, "total")
+                   : QStringLiteral("refused: ") + answer.value(QStringLiteral("message")).toString();
+    };
+    EXPECT_EQ(total("CNY", "CNY", "100", "2026-12-12"), QStringLiteral("100.00CNY= 100.00"));
+    EXPECT_EQ(total("USD", "CNY", "10", "2026-12-12"), QStringLiteral("10.00USD= 71.00"));
+    const QStringList days{"2026-12-10", "2026-12-11", "2026-12-12"};
+    QStringList totals;
+    for (const QString& day : days)
+        totals << total("CNY", "USD", "710", day.toLatin1().constData());
+    totals.removeDuplicates();
+    EXPECT_EQ(totals.size(), 3) << "each day its own rate";
+    for (const char* code : {"HKD", "USD", "NTD", "EUR", "MOP", "SGD", "JPY", "KRW", "MYR", "THB"})
+        EXPECT_FALSE(total("CNY", code, "1", "2026-12-12").startsWith(QStringLiteral("refused"))) << code;
+    EXPECT_EQ(total("CNY", "GBP", "1", "2026-12-12"), QStringLiteral("refused: 不支持的币种或金额"));
+    EXPECT_EQ(total("CNY", "USD", "-1", "2026-12-12"), QStringLiteral("refused: 不支持的币种或金额"));
+    EXPECT_EQ(total("CNY", "USD", "1", "12/12/2026"), QStringLiteral("refused: 兑换时间有误"));
+}
+
+TEST_F(ToolHandlersTest, ToolListsPointAtPagesTheServerServes)
+{
+    struct Case
+    {
+        const char* type;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        {"0", {"次日达", "隔日达", "代收货款"}},
+        {"4", {"航空件", "陆运件", "进出口件"}},
+        {"8", {"包装服务"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QJsonArray results = ask(QStringLiteral("qubix.toolServerList"), {{QStringLiteral("type"), QString::fromLatin1(c.type)}})
+                                       .value(QStringLiteral("result")).toObject().value(QStringLiteral("results")).toArray();
+        QStringList titles;
+        for (const QJsonValue& link : results) {
+            titles << link.toObject().value(QStringLiteral("itemName")).toString();
+            const QString url = link.toObject().value(QStringLiteral("url")).toString();
+            // A path is relative to the endpoint "/appTrv".
+            const QString path = url.startsWith(QLatin1String("http://")) ? QUrl(url).path() : QStringLiteral("/appTrv") + url;
+            const rawhttp::Reply page = rawhttp::exchange(port(), rawhttp::request("GET", path.toLatin1()));
+            EXPECT_EQ(page.status, 200) << url.toStdString();
+            EXPECT_TRUE(page.header("Content-Type").startsWith("text/html"));
+            EXPECT_TRUE(page.body.contains("<script>")) << "a page with a script";
+            EXPECT_TRUE(page.body.contains("<style>"));
+        }
+        EXPECT_EQ(titles, c.titles);
+    }
+    EXPECT_EQ(ask(QStringLiteral("qubix.toolServerList"), {{QStringLiteral("type"), QStringLiteral("7")}})
+                  .value(QStringLiteral("status")).toString(), QStringLiteral("0"));
+    for (const char* path : {"/mobile/cn/sc/dynamic_functions/time/time.html?mediaSource=appIphone", "/share/?memNo=100000001",
+                             "/pages/cn/promo-1.html"})
+        EXPECT_EQ(rawhttp::exchange(port(), rawhttp::request("GET", path)).status, 200) << path;
+    for (const char* path : {"/pages/none.html", "/pages/cn/promo-x.html", "/pages/../etc/passwd"})
+        EXPECT_EQ(rawhttp::exchange(port(), rawhttp::request("GET", path)).status, 404) << path;
+}
+
+} // namespace

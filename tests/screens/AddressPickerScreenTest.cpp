@@ -1,0 +1,233 @@
+#include "AddressPickerTestSupport.h"
+#include "ScreenTestSupport.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+#include "UI/Common/AddressPicker/AddressCollectionCell.h"
+#include "UI/Common/AddressPicker/AddressCollectionReusableView.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "testing/Snapshot.h"
+
+#include "UserDefaults.h"
+
+#include <QDir>
+
+namespace {
+
+// A screen that asks for a region the way the address and order forms do: a
+// button pushes the picker, and the chosen place is shown in a label.
+class PickerHostScreen : public TRVBaseViewController, public TRVAddressPickerViewDelegate
+{
+public:
+    explicit PickerHostScreen(int moduleType)
+        : m_moduleType(moduleType)
+    {
+        navigationItem()->setTitle(QStringLiteral("host"));
+    }
+
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override
+    {
+        chosen = address;
+        ++reports;
+        lastOwner = owner;
+        placeLabel->setText(address.description());
+    }
+
+    ui::Button* chooseButton = nullptr;
+    ui::Label* placeLabel = nullptr;
+    QPointer<TRVAddressPickerViewController> picker;
+    TRVRegionPersistentData chosen;
+    int reports = 0;
+    int lastOwner = -1;
+
+protected:
+    void viewDidLoad() override
+    {
+        TRVBaseViewController::viewDidLoad();
+        chooseButton = new ui::Button(ui::Button::Type::System, view());
+        chooseButton->setObjectName(QStringLiteral("chooseButton"));
+        chooseButton->setTitle(QStringLiteral("choose"));
+        chooseButton->setGeometry(20, 20, 280, 40);
+        placeLabel = new ui::Label(view());
+        placeLabel->setObjectName(QStringLiteral("placeLabel"));
+        placeLabel->setGeometry(20, 80, 280, 40);
+        connect(chooseButton, &ui::Button::clicked, this, [this] {
+            picker = new TRVAddressPickerViewController;
+            picker->setDelegate(this);
+            picker->setModuleType(m_moduleType);
+            picker->setAddressOwner(1);
+            TRVPageUtility::pushViewController(picker, this, true);
+        });
+    }
+
+private:
+    int m_moduleType;
+};
+
+class AddressPickerScreen : public ScreenTest
+{
+protected:
+    // `language`: the phone's preferred language, which picks the region table.
+    void open(int moduleType, const QString& language = QStringLiteral("zh-Hans"))
+    {
+        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {language});
+        host = new PickerHostScreen(moduleType);
+        stack = TRVNavigationController::withStandardBar(host);
+        window->setRootViewController(stack);
+        ui::user::settle();
+        ASSERT_TRUE(ui::user::tap(host->chooseButton));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_TRUE(host->picker);
+        ASSERT_EQ(stack->topViewController(), host->picker.data());
+    }
+
+    ui::CollectionView* grid() const { return host->picker->addressCV(); }
+
+    void tapPlace(const char* name) { address_picker::tapPlace(host->picker, name); }
+
+    void tapHeaderButton(ui::Button* button, const char* title)
+    {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isVisible()) << title;
+        EXPECT_EQ(button->title(), QString::fromUtf8(title));
+        ASSERT_TRUE(qobject_cast<AddressCollectionReusableView*>(button->parentWidget())) << "it lies on a header";
+        ASSERT_TRUE(ui::user::tap(button));
+        ui::user::settle();
+    }
+
+    void snapshot(const char* name)
+    {
+        const QString folder = testing_support::outputFolder() + QStringLiteral("/address-picker");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(ui::saveViewPng(window.get(), folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    }
+
+    PickerHostScreen* host = nullptr;
+    TRVNavigationController* stack = nullptr;
+};
+
+} // namespace
+
+TEST_F(AddressPickerScreen, AUserTapsProvinceCityAndCountyAndTheFormHearsThePlace)
+{
+    open(TRVAddressPickerViewController::ServicePointModule);
+    EXPECT_EQ(host->picker->regionSC()->titles(), (QStringList{"中国大陆", "港澳台"}));
+    EXPECT_EQ(host->picker->addressCV()->y(), host->picker->searchBar()->height() + 49);
+    EXPECT_EQ(host->picker->addressCV()->mapTo(window.get(), QPoint(0, grid()->height())).y(), window->height())
+        << "the grid reaches down to the bottom of the window, not past it";
+    snapshot("1-provinces");
+
+    tapPlace("广东省");
+    EXPECT_EQ(host->picker->provinceBtn()->title(), QStringLiteral("广东省"));
+    snapshot("2-cities");
+    tapPlace("深圳市");
+    snapshot("3-counties");
+
+    // Back to the cities with the city's button, and on to another county.
+    tapHeaderButton(host->picker->cityBtn(), "深圳市");
+    EXPECT_FALSE(host->picker->cityBtn()->isVisible());
+    tapPlace("深圳市");
+    tapPlace("南山区");
+    EXPECT_EQ(host->reports, 1);
+    EXPECT_EQ(host->lastOwner, 1);
+    EXPECT_EQ(host->chosen.county_id(), QStringLiteral("440305"));
+    EXPECT_EQ(host->chosen.city_id(), QStringLiteral("0755"));
+    EXPECT_EQ(host->chosen.province_id(), QStringLiteral("440000"));
+    EXPECT_EQ(host->chosen.country_id(), QStringLiteral("CN"));
+
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(stack->topViewController(), host) << "the picker popped itself";
+    EXPECT_EQ(host->placeLabel->text(), QStringLiteral("广东省 深圳市 南山区"));
+    snapshot("4-chosen");
+}
+
+TEST_F(AddressPickerScreen, HotCitiesTabsAndTheProvinceButtonOfTheFreightQuery)
+{
+    open(TRVAddressPickerViewController::FreightModule);
+    EXPECT_EQ(host->picker->regionSC()->titles(), (QStringList{"中国大陆", "港澳台", "海外"}));
+
+    // A hot city, then back with its button.
+    tapPlace("北京市");
+    tapHeaderButton(host->picker->hotCityBtn(), "北京市");
+    // The Hong Kong, Macau and Taiwan tab ends at the region for this module.
+    ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(1).center()));
+    ui::user::settle();
+    snapshot("5-hmt-tab");
+    ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(0).center()));
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(2).center()));
+    ui::user::settle();
+    EXPECT_EQ(host->picker->rules().headerTitle(TRVAddressPickerRules::ListSection), QStringLiteral("选择国家"));
+    snapshot("7-overseas-tab");
+    ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(0).center()));
+    ui::user::settle();
+    tapPlace("浙江省");
+    tapHeaderButton(host->picker->provinceBtn(), "浙江省");
+    tapPlace("北京市"); // the hot city again: the first section is back
+    snapshot("6-hot-counties");
+    tapPlace("海淀区");
+    EXPECT_EQ(host->reports, 1);
+    EXPECT_EQ(host->chosen.city_id(), QStringLiteral("010"));
+    EXPECT_EQ(host->chosen.province_name(), QStringLiteral("北京市"));
+    EXPECT_EQ(host->chosen.county_name(), QStringLiteral("海淀区"));
+}
+
+TEST_F(AddressPickerScreen, TheSearchBarOnlyShowsItsCancelButtonAndTheBackButtonLeavesWithoutAChoice)
+{
+    open(TRVAddressPickerViewController::AddressBookModule);
+    EXPECT_FALSE(host->picker->regionSC()) << "no tabs for the address book";
+    EXPECT_EQ(host->picker->addressCV()->y(), host->picker->searchBar()->height());
+    const int provinces = host->picker->rules().numberOfItems(TRVAddressPickerRules::ListSection);
+
+    ASSERT_TRUE(ui::user::tap(host->picker->searchBar()));
+    EXPECT_TRUE(host->picker->searchBar()->showsCancelButton());
+    ui::user::type(host->picker->searchBar(), QStringLiteral("深圳"));
+    EXPECT_EQ(host->picker->rules().numberOfItems(TRVAddressPickerRules::ListSection), provinces)
+        << "typing filters nothing";
+
+    auto* back = stack->view()->findChild<ui::Button*>(QStringLiteral("backBarButton"));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(ui::user::tap(back));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(stack->topViewController(), host);
+    EXPECT_EQ(host->reports, 0);
+}
+
+TEST_F(AddressPickerScreen, AHongKongPhoneInTraditionalChineseChoosesItsDistrict)
+{
+    facade.facade.setCountryCode(2); // Hong Kong
+    open(TRVAddressPickerViewController::AddressBookModule, QStringLiteral("zh-HK"));
+    EXPECT_EQ(host->picker->rules().numberOfItems(TRVAddressPickerRules::HotSection), 0) << "no mainland hot cities";
+    EXPECT_EQ(host->picker->navigationItem()->title(), QStringLiteral("選擇區域"));
+    tapPlace("香港");
+    tapPlace("九龍");
+    snapshot("8-hong-kong-districts");
+    tapPlace("深水埗區");
+    EXPECT_EQ(host->reports, 1);
+    EXPECT_EQ(host->chosen.country_id(), QStringLiteral("HK"));
+    EXPECT_EQ(host->chosen.province_id(), QStringLiteral("852"));
+    EXPECT_EQ(host->chosen.city_id(), QStringLiteral("85202"));
+    EXPECT_EQ(host->chosen.county_id(), QStringLiteral("8520202"));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(host->placeLabel->text(), QStringLiteral("香港 九龍 深水埗區"));
+}
+
+TEST_F(AddressPickerScreen, AnEnglishPhoneInMacauChoosesItsParishInEnglish)
+{
+    facade.facade.setCountryCode(3); // Macau
+    open(TRVAddressPickerViewController::AddressBookModule, QStringLiteral("en"));
+    tapPlace("Macau");
+    tapPlace("Taipa and Coloane");
+    snapshot("10-macau-parishes-english");
+    tapPlace("Nossa Senhora do Carmo (Taipa)");
+    EXPECT_EQ(host->chosen.country_id(), QStringLiteral("MC"));
+    EXPECT_EQ(host->chosen.province_id(), QStringLiteral("853"));
+    EXPECT_EQ(host->chosen.county_id(), QStringLiteral("8530201"));
+    EXPECT_EQ(host->chosen.county_name(), QStringLiteral("Nossa Senhora do Carmo (Taipa)"));
+}

@@ -1,0 +1,192 @@
+// The freight query tool offscreen against the stand-in server.
+#include "ToolScreensTestSupport.h"
+
+#include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
+
+#include "NotificationCenter.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/PickerView.h"
+#include "text/TextField.h"
+#include "web/UrlOpener.h"
+
+namespace {
+
+const QStringList kNanshan{"广东省", "深圳市", "南山区"};
+const QStringList kPudong{"上海市", "浦东新区"};
+const QStringList kFutian{"广东省", "深圳市", "福田区"};
+
+class FreightToolTest : public ToolScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolScreenTest::SetUp();
+        freight = show(new TRVFreightViewController);
+    }
+    bool pick(int row, const QStringList& region)
+    {
+        return tapRow(freight->queryConditionsTV(), row) && chooseRegion(region);
+    }
+    // A drag on the weight wheel by whole rows (upwards for heavier).
+    bool turnWeightWheel(int rows)
+    {
+        QWidget* wheel = freight->weightPV()->componentView(0);
+        const QPoint centre = wheel->rect().center();
+        const int rowHeight = 32;
+        return ui::user::drag(wheel, centre, centre - QPoint(0, rows * rowHeight));
+    }
+    bool query()
+    {
+        const int before = int(server->requestLog().requests().size());
+        if (!ui::user::tap(freight->queryButton()))
+            return false;
+        return waitFor([&] { return server->requestLog().requests().size() > before && !freight->loadingView()->isVisible(); });
+    }
+    ui::Label* resultLabel() const
+    {
+        ui::TableViewCell* row = freight->queryResultsTV()->cellForRow({0, 0});
+        return row ? row->findChild<ui::Label*>(QStringLiteral("resultLabel")) : nullptr;
+    }
+    TRVFreightViewController* freight = nullptr;
+};
+
+TEST_F(FreightToolTest, BothEndsAndAWeightGiveThePriceAndAHistoryRow)
+{
+    EXPECT_EQ(freight->title(), QStringLiteral("运费查询"));
+    EXPECT_FALSE(freight->queryResultsTV()->isVisible());
+    EXPECT_FALSE(freight->queryHistoryTV()->isVisible()) << "no history yet";
+    EXPECT_FALSE(freight->queryButton()->isEnabled());
+    EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral(" ")) << "no weight: a single blank";
+    EXPECT_TRUE(render(QStringLiteral("freight-empty")));
+
+    ASSERT_TRUE(pick(0, kNanshan));
+    EXPECT_EQ(freight->originalTF()->text(), QStringLiteral("广东省 深圳市 南山区"));
+    EXPECT_FALSE(freight->queryButton()->isEnabled()) << "one end is not enough";
+    ASSERT_TRUE(pick(1, kPudong));
+    EXPECT_EQ(freight->destinationTF()->text(), QStringLiteral("上海市 上海市 浦东新区"));
+    EXPECT_TRUE(freight->queryButton()->isEnabled());
+
+    // The weight row takes the wheel's selection (1 kg the first time) and shows the wheel.
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral("1 kg"));
+    EXPECT_TRUE(freight->isWeightPickerShown());
+    EXPECT_EQ(freight->weightPV()->y(), freight->view()->height() - TRVFreightViewController::PickerHeight);
+    ASSERT_EQ(freight->weightPV()->numberOfRows(0), 199);
+    EXPECT_EQ(freight->weightPV()->titleForRow(198, 0), QStringLiteral("100"));
+    ASSERT_TRUE(turnWeightWheel(3));
+    advance(1000);
+    EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral("2.5 kg"));
+    EXPECT_TRUE(render(QStringLiteral("freight-weight")));
+
+    ASSERT_TRUE(query());
+    EXPECT_FALSE(freight->isWeightPickerShown()) << "the query puts the wheel away";
+    const auto sent = server->requestLog().last(QStringLiteral("findProdPrice"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->params.value("weight").toString(), QStringLiteral("2.5"));
+    EXPECT_EQ(sent->params.value("unit").toString(), QStringLiteral("0"));
+    EXPECT_EQ(sent->params.value("goodsType").toString(), QStringLiteral("1"));
+    EXPECT_EQ(sent->params.value("sendRegion").toMap().value("countyCode").toString(), QString());
+    EXPECT_EQ(sent->params.value("sendRegion").toMap().value("provinceCode").toString(), QStringLiteral("440000"));
+    EXPECT_EQ(sent->params.value("destRegion").toMap().value("provinceCode").toString(), QStringLiteral("310000"));
+
+    EXPECT_TRUE(freight->queryResultsTV()->isVisible());
+    EXPECT_FALSE(freight->queryHistoryTV()->isVisible());
+    auto* result = resultLabel();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(), QStringLiteral("标准快递\n首重：12元\n续重：2元/公斤\n预计运费：16元"));
+    EXPECT_EQ(freight->heightOfResultRow(), 84) << "21 points a line";
+    EXPECT_EQ(result->numberOfLines(), 4);
+    ASSERT_EQ(freight->cacheDataArray().size(), 1);
+    EXPECT_EQ(freight->cacheDataArray()[0].originCounty(), QStringLiteral("南山区"));
+    EXPECT_EQ(freight->cacheDataArray()[0].destCounty(), QStringLiteral("浦东新区"));
+    EXPECT_EQ(freight->cacheDataArray()[0].weightNum(), QStringLiteral("2.5"));
+    EXPECT_TRUE(render(QStringLiteral("freight-answer")));
+}
+
+TEST_F(FreightToolTest, ClearingKeepsTheHistoryAndAHistoryRowRefillsTheFormWithoutAsking)
+{
+    ASSERT_TRUE(pick(0, kNanshan));
+    ASSERT_TRUE(pick(1, kPudong));
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    ASSERT_TRUE(query());
+    // A second query from the same province replaces that province's row.
+    ASSERT_TRUE(pick(1, kFutian));
+    ASSERT_TRUE(query());
+    ASSERT_EQ(freight->cacheDataArray().size(), 1);
+    EXPECT_EQ(freight->cacheDataArray()[0].destCounty(), QStringLiteral("福田区"));
+    auto* result = resultLabel();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->text().startsWith(QStringLiteral("同城快递"))) << result->text().toStdString();
+
+    ASSERT_NE(freight->navigationItem()->rightItem(), nullptr) << "清除";
+    auto* clear = freight->navigationController()->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"));
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(ui::user::tap(clear));
+    EXPECT_FALSE(freight->queryResultsTV()->isVisible());
+    EXPECT_TRUE(freight->queryHistoryTV()->isVisible());
+    EXPECT_FALSE(freight->queryButton()->isEnabled()) << "both ends again first";
+    EXPECT_EQ(freight->originalTF()->text(), QString());
+    EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral(" "));
+
+    const int asked = int(server->requestLog().requests().size());
+    ASSERT_TRUE(tapRow(freight->queryHistoryTV(), 0));
+    ui::user::settle();
+    EXPECT_EQ(int(server->requestLog().requests().size()), asked) << "a history row sends nothing";
+    EXPECT_EQ(freight->originalTF()->text(), QStringLiteral("广东省 深圳市 南山区"));
+    EXPECT_EQ(freight->destinationTF()->text(), QStringLiteral("广东省 深圳市 福田区"));
+    EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral("1 kg"));
+    EXPECT_TRUE(freight->queryButton()->isEnabled());
+    EXPECT_TRUE(render(QStringLiteral("freight-history")));
+}
+
+TEST_F(FreightToolTest, ARefusalShowsTheServersMessageAndKeepsThePreviousAnswer)
+{
+    ASSERT_TRUE(pick(0, kNanshan));
+    ASSERT_TRUE(pick(1, kPudong));
+    // No weight chosen: the empty weight goes out and the server refuses it.
+    ASSERT_TRUE(query());
+    EXPECT_EQ(alertsOnScreen(), QStringList{"|请填写寄件地、收件地和重量|确定"});
+    EXPECT_EQ(server->requestLog().last(QStringLiteral("findProdPrice"))->params.value("unit").toString(),
+              QStringLiteral("1"));
+    auto* result = resultLabel();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(), QString());
+    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+}
+
+TEST_F(FreightToolTest, TheHotLineCallsTheRegionsNumberAndTheOrderFormNeedsAMember)
+{
+    ui::RecordingUrlOpener opener;
+    ui::ScopedUrlOpener scope(&opener);
+    ASSERT_TRUE(ui::user::tap(freight->hotlineBtn()));
+    const QString number = TRVDataControllerManager::getInstance().hotline().last();
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen()[0]->title(), QStringLiteral("澜迅客服竭诚为您服务"));
+    EXPECT_EQ(ui::user::choicesOnScreen()[0]->buttonTitles(),
+              (QStringList{QStringLiteral("拨打电话") + number, QStringLiteral("取消")}));
+    EXPECT_TRUE(render(QStringLiteral("freight-hotline")));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("拨打电话") + number));
+    ASSERT_EQ(opener.openedUrls().size(), 1);
+    EXPECT_EQ(opener.openedUrls()[0].path(), number);
+
+    int loginAsked = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, QStringLiteral("TRVLoginViewControllerTransferNotification"),
+        [&](const platform::Notification&) { ++loginAsked; });
+    ASSERT_TRUE(ui::user::tap(freight->filloderBtn()));
+    EXPECT_EQ(loginAsked, 1);
+    EXPECT_EQ(top<TRVFreightViewController>(), freight) << "nothing pushed without a member";
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M1001"));
+    ASSERT_TRUE(ui::user::tap(freight->filloderBtn()));
+    EXPECT_NE(top<TRVFillOrderViewController>(), nullptr);
+    EXPECT_EQ(loginAsked, 1);
+}
+
+} // namespace

@@ -1,0 +1,478 @@
+// The goods-message editor as a sender uses it: typing against the limit of
+// 30 (emoticon keys included), the draft and its way back, the re-upload
+// display, the suggestions, the photo grid with its sources, and a received
+// message shown from the server's answer.
+#include "ScreenTestSupport.h"
+
+#include "DataController/Goods/DataModel/Persistence/TRVGoodsContentHistoryPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/EmoticonKeyboard/TRVEmoticonKeyPopupView.h"
+#include "UI/Common/EmoticonKeyboard/TRVEmoticonKeyboardBuilder.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
+#include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
+#include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
+#include "UI/Common/WBTextView/WBTextView.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/Toolbar.h"
+#include "overlays/ChoiceView.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "testing/Snapshot.h"
+#include "text/EmoticonKeyboardView.h"
+#include "text/Keyboard.h"
+
+namespace {
+
+using Draft = TRVGoodsDetailDraftPersistentData;
+
+class RecordingGoodsOpener : public QObject, public TRVGoodsDetailViewControllerDelegate
+{
+public:
+    void goodsDetailViewController(TRVGoodsDetailViewController*, int length, int photos) override
+    {
+        log << QStringLiteral("count %1 %2").arg(length).arg(photos);
+    }
+    void goodsDetailViewControllerDidEndEditting(TRVGoodsDetailViewController*) override { log << QStringLiteral("end"); }
+    void goodsDetailViewControllerDidCancel(TRVGoodsDetailViewController*) override { log << QStringLiteral("cancel"); }
+    QStringList log;
+};
+
+QImage photo(QColor colour)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class GoodsDetailScreenTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M100"));
+        root = new TRVBaseViewController;
+        root->setTitle(QStringLiteral("寄件"));
+        navigation = new TRVNavigationController(root);
+        window->setRootViewController(navigation);
+        ui::user::settle();
+    }
+    void TearDown() override
+    {
+        ui::Keyboard::shared().resignWithin(window.get());
+        ScreenTest::TearDown();
+    }
+
+    TRVGoodsDetailViewController* open(TRVGoodsDetailViewController* screen)
+    {
+        screen->setDelegate(&opener);
+        TRVPageUtility::pushViewController(screen, root, false);
+        ui::user::settle();
+        EXPECT_EQ(navigation->topViewController(), screen);
+        return screen;
+    }
+    static QWidget* rightItem(TRVGoodsDetailViewController* screen)
+    {
+        ui::BarButtonItem* item = screen->navigationItem()->rightItem();
+        return item ? item->view() : nullptr;
+    }
+    static QString rightTitle(TRVGoodsDetailViewController* screen)
+    {
+        ui::BarButtonItem* item = screen->navigationItem()->rightItem();
+        return item ? item->title() : QString();
+    }
+    bool startTyping(TRVGoodsDetailViewController* screen)
+    {
+        return ui::user::tap(screen->inputTextView());
+    }
+    // Taps the toolbar's "表情" and answers the keyboard on screen.
+    ui::EmoticonKeyboardView* switchToEmoticons(TRVGoodsDetailViewController* screen)
+    {
+        auto* toggle = screen->toolbar()->findChild<QWidget*>(QStringLiteral("switchKeyboardButton"));
+        EXPECT_TRUE(ui::user::tap(toggle));
+        ui::user::settle();
+        return qobject_cast<ui::EmoticonKeyboardView*>(screen->inputTextView()->inputView());
+    }
+    static bool tapKey(ui::EmoticonKeyboardView* keyboard, int index)
+    {
+        ui::EmoticonKeyCell* cell = keyboard->keyCells().value(index);
+        return cell && ui::user::tap(keyboard->keyArea(), cell->geometry().center());
+    }
+    QStringList choiceTitles() const
+    {
+        QStringList titles;
+        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+            titles << choice->title() + QLatin1Char('|') + choice->message();
+        return titles;
+    }
+    QList<platform::PhotoAsset> addPhotos(int count)
+    {
+        QList<platform::PhotoAsset> assets;
+        for (int i = 0; i < count; ++i)
+            assets << kits.photoLibrary.addPhoto(photo(QColor::fromHsv((i * 40) % 360, 180, 220)),
+                                                 QStringLiteral("IMG_%1.JPG").arg(1000 + i));
+        return assets;
+    }
+    void saveDraft(const QString& orderID, const QString& content, const QList<platform::PhotoAsset>& assets)
+    {
+        Draft draft;
+        draft.setOrderID(orderID);
+        draft.setContent(content);
+        bool stored = false;
+        draft.updateImagesWithAssets(assets, [&](Draft&) { stored = true; });
+        ASSERT_TRUE(testing_support::waitUntil([&] { return stored; }, 60000));
+    }
+    void png(const QString& name)
+    {
+        ui::user::settle();
+        ui::saveViewPng(window.get(), testing_support::outputFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    RecordingGoodsOpener opener;
+    TRVBaseViewController* root = nullptr;
+    TRVNavigationController* navigation = nullptr;
+};
+
+TEST_F(GoodsDetailScreenTest, TypingStopsAt30CountedCharactersWithAnAlert)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O100")));
+    EXPECT_TRUE(screen->isEditMode());
+    EXPECT_EQ(screen->title(), QStringLiteral("寄件口信"));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("30"));
+    png(QStringLiteral("goods-detail-empty"));
+
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::type(screen->inputTextView(), QStringLiteral("易碎品请轻放，里面是两本书和一盒茶叶，谢谢快递小哥"));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("5"));
+    ui::user::type(screen->inputTextView(), QStringLiteral("ABCDE"));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(choiceTitles().isEmpty());
+    EXPECT_EQ(screen->outputTextView()->text(), screen->inputTextView()->text()) << "the display mirrors the input";
+
+    ui::user::type(screen->inputTextView(), QStringLiteral("F"));
+    EXPECT_EQ(choiceTitles(), QStringList{QStringLiteral("提示|最多只能输入30字")});
+    EXPECT_FALSE(screen->inputTextView()->isFirstResponder()) << "the keyboard closes";
+    EXPECT_EQ(screen->inputTextView()->text().size(), 30);
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+}
+
+TEST_F(GoodsDetailScreenTest, EmoticonKeysCountTwoAndTheirTapsMeetTheSameLimit)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O101")));
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::type(screen->inputTextView(), QStringLiteral("ab"));
+    ui::EmoticonKeyboardView* keyboard = switchToEmoticons(screen);
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(screen->toolbar()->items().first()->title(), QStringLiteral("文字"));
+    ASSERT_TRUE(tapKey(keyboard, 0));
+    const QString firstKey = keyboard->keyCells().first()->keyItem().textToInput;
+    EXPECT_EQ(screen->inputTextView()->text(), QStringLiteral("ab") + firstKey) << "the key text goes in";
+    EXPECT_EQ(screen->outputTextView()->attachmentCount(), 1) << "shown as one picture";
+    EXPECT_EQ(screen->outputTextView()->textLenght(), 4);
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("26"));
+
+    // Pressing shows the enlarged key over it; sliding moves it; releasing hides it.
+    QWidget* area = keyboard->keyArea();
+    ASSERT_TRUE(ui::user::touchDown(area, keyboard->keyCells().at(2)->geometry().center()));
+    TRVEmoticonKeyPopupView* popup = TRVEmoticonKeyboardBuilder::popupView();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->keyItem().textToInput, keyboard->keyCells().at(2)->keyItem().textToInput);
+    png(QStringLiteral("goods-detail-emoticon-keyboard"));
+    ui::user::release();
+    EXPECT_FALSE(popup->isVisible());
+
+    ui::user::type(screen->inputTextView(), QString(20, QLatin1Char('x')));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("4"));
+    ASSERT_TRUE(tapKey(keyboard, 1));
+    ASSERT_TRUE(tapKey(keyboard, 1));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(choiceTitles().isEmpty());
+    const QString full = screen->inputTextView()->text();
+    // The keyboard's tap is a change like typing: the sixteenth character pair is refused.
+    ASSERT_TRUE(ui::user::tap(area, keyboard->keyCells().at(3)->geometry().center()));
+    EXPECT_EQ(screen->inputTextView()->text(), full);
+    EXPECT_EQ(choiceTitles(), QStringList{QStringLiteral("提示|最多只能输入30字")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+
+    // The delete key takes a whole key text at once.
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::pressKey(screen->inputTextView(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(ui::user::tap(keyboard->toolButton(ui::EmoticonKeyboardView::ToolButton::Delete)));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("2"));
+}
+
+TEST_F(GoodsDetailScreenTest, BackWithNothingLeavesAndBackWithTextAsksToDeleteTheDraft)
+{
+    auto* empty = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O102")));
+    ASSERT_TRUE(ui::user::tap(root->window()->findChild<QWidget*>(QStringLiteral("backBarButton"))));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(opener.log, QStringList{QStringLiteral("cancel")});
+    EXPECT_EQ(navigation->topViewController(), root);
+    Q_UNUSED(empty);
+
+    opener.log.clear();
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O102")));
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::type(screen->inputTextView(), QStringLiteral("茶叶"));
+    auto back = [&] {
+        return ui::user::tap(screen->view()->window()->findChild<QWidget*>(QStringLiteral("backBarButton")));
+    };
+    ASSERT_TRUE(back());
+    EXPECT_EQ(choiceTitles(), QStringList{QStringLiteral("是否删除草稿？|")});
+    png(QStringLiteral("goods-detail-draft-sheet"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(navigation->topViewController(), screen) << "取消 stays";
+    EXPECT_TRUE(opener.log.isEmpty());
+
+    ASSERT_TRUE(back());
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("删除")));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(opener.log, QStringList{QStringLiteral("cancel")});
+    EXPECT_EQ(navigation->topViewController(), root);
+    EXPECT_FALSE(Draft::getDraftWithOrderID(QStringLiteral("O102"))) << "leaving with back stores nothing";
+}
+
+TEST_F(GoodsDetailScreenTest, AFailedUploadShowsTheDraftWithReUploadAndDeleteTurnsItIntoAnEmptyEditor)
+{
+    const QList<platform::PhotoAsset> assets = addPhotos(2);
+    saveDraft(QStringLiteral("O103"), QStringLiteral("两本书[微笑]"), assets);
+
+    auto* screen = open(TRVGoodsDetailViewController::showDetailWithOrderID(QStringLiteral("O103"), QStringLiteral("2"),
+                                                                            QStringLiteral("3")));
+    EXPECT_FALSE(screen->isEditMode());
+    EXPECT_TRUE(screen->isReUpload());
+    EXPECT_TRUE(screen->tipLabel()->isVisible());
+    EXPECT_TRUE(screen->deleteButton()->isVisible());
+    EXPECT_EQ(rightTitle(screen), QStringLiteral("重新上传"));
+    EXPECT_TRUE(screen->outputTextView()->isVisible());
+    EXPECT_EQ(screen->outputTextView()->text(), QStringLiteral("两本书[微笑]"));
+    EXPECT_EQ(screen->selectedAssetsArray(), assets) << "the draft's photos, in order";
+    ASSERT_EQ(screen->photoCollectionView()->numberOfItems(0), 2) << "no add item while showing";
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = static_cast<TRVGoodsPhotoCell*>(screen->photoCollectionView()->cellForItem({0, i}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->deleteButton()->isVisible());
+    }
+    png(QStringLiteral("goods-detail-reupload"));
+
+    // A tap on a photo opens the pager on it.
+    ASSERT_TRUE(ui::user::tap(screen->photoCollectionView()->cellForItem({0, 1})));
+    advance(TRVPageUtility::DelayMs);
+    auto* pager = qobject_cast<TRVImagesPreviewController*>(screen->presentedViewController());
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->pageIndex(), 1);
+    TRVPageUtility::dismissModalViewController(pager, false);
+    advance(TRVPageUtility::DelayMs);
+
+    ASSERT_TRUE(ui::user::tap(screen->deleteButton()));
+    ui::user::settle();
+    EXPECT_TRUE(screen->isEditMode());
+    EXPECT_FALSE(screen->isReUpload());
+    EXPECT_EQ(rightTitle(screen), QStringLiteral("完成"));
+    EXPECT_TRUE(screen->tipLabel()->isVisible()) << "the failure tip stays";
+    EXPECT_TRUE(screen->inputTextView()->text().isEmpty());
+    EXPECT_TRUE(screen->selectedAssetsArray().isEmpty());
+    EXPECT_FALSE(Draft::getDraftWithOrderID(QStringLiteral("O103")));
+    EXPECT_EQ(screen->photoCollectionView()->numberOfItems(0), 1) << "only the add item";
+}
+
+TEST_F(GoodsDetailScreenTest, AfterTheOrderIsSubmittedWithoutAMemberTheDraftIsOnlyStored)
+{
+    // The order form keeps its one editor across visits.
+    QObject form;
+    TRVGoodsDetailViewController* made = TRVGoodsDetailViewController::createDetail();
+    made->setParent(&form);
+    auto* screen = open(made);
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::type(screen->inputTextView(), QStringLiteral("一箱苹果"));
+    ASSERT_TRUE(ui::user::tap(rightItem(screen)));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(opener.log, (QStringList{QStringLiteral("count 4 0"), QStringLiteral("end")}));
+    EXPECT_FALSE(Draft::getDraftWithOrderID(std::nullopt)) << "Done without an order number stores nothing";
+    EXPECT_EQ(navigation->topViewController(), root);
+
+    screen->uploadGoodsDetailWithOrderID(QStringLiteral("O104"), QString());
+    ui::user::settle();
+    const auto stored = Draft::getDraftWithOrderID(QStringLiteral("O104"));
+    ASSERT_TRUE(stored) << "stored under the order number";
+    EXPECT_EQ(stored->content(), QStringLiteral("一箱苹果"));
+    EXPECT_TRUE(TRVGoodsContentHistoryPersistentData::getAllContent()->isEmpty()) << "nothing uploaded, no history";
+}
+
+TEST_F(GoodsDetailScreenTest, ASuggestionFillsTheInputAndTheCounter)
+{
+    TRVGoodsContentHistoryPersistentData older;
+    older.setOrderID(QStringLiteral("O1"));
+    older.setContent(QStringLiteral("上次的衣服[微笑]"));
+    ASSERT_TRUE(older.update());
+
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O105")));
+    ASSERT_TRUE(startTyping(screen));
+    ui::TableView* table = screen->suggestionTableView();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    png(QStringLiteral("goods-detail-suggestions"));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 0})));
+    ui::user::settle();
+    EXPECT_EQ(screen->inputTextView()->text(), QStringLiteral("上次的衣服[微笑]"));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("23"));
+    EXPECT_FALSE(table->isVisible());
+}
+
+TEST_F(GoodsDetailScreenTest, TheGridOffersAnAddItemUpToNinePhotosAndTheCameraAddsThroughTheLibrary)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O106")));
+    const QList<platform::PhotoAsset> assets = addPhotos(9);
+    screen->imagesPickerController(nullptr, assets.mid(0, 8));
+    ui::user::settle();
+    EXPECT_EQ(screen->photoCollectionView()->numberOfItems(0), 9) << "8 photos and the add item";
+    EXPECT_EQ(opener.log.last(), QStringLiteral("count 0 8"));
+    png(QStringLiteral("goods-detail-photos"));
+
+    // The camera adds the ninth, through the photo library.
+    kits.camera.setPicture(photo(Qt::darkCyan));
+    ASSERT_TRUE(ui::user::tap(screen->photoCollectionView()->cellForItem({0, 8})));
+    EXPECT_EQ(choiceTitles(), QStringList{QStringLiteral("请选择宝贝照片|")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相机")));
+    advance(TRVPageUtility::DelayMs);
+    auto* camera = qobject_cast<TRVCameraPickerController*>(screen->presentedViewController());
+    ASSERT_NE(camera, nullptr);
+    png(QStringLiteral("goods-detail-camera"));
+    ASSERT_TRUE(ui::user::tap(camera->shutterButton()));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(screen->presentedViewController(), nullptr) << "the camera closes";
+    ASSERT_EQ(screen->selectedAssetsArray().size(), 9);
+    EXPECT_EQ(screen->photoCollectionView()->numberOfItems(0), 9) << "no add item with nine";
+    EXPECT_EQ(opener.log.last(), QStringLiteral("count 0 9"));
+
+    screen->imagesPickerController(nullptr, assets);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(screen->photoCollectionView()->cellForItem({0, 0})));
+    advance(TRVPageUtility::DelayMs);
+    auto* pager = qobject_cast<TRVImagesPreviewController*>(screen->presentedViewController());
+    ASSERT_NE(pager, nullptr) << "with nine, every item is a photo";
+    TRVPageUtility::dismissModalViewController(pager, false);
+    advance(TRVPageUtility::DelayMs);
+
+    // Deleting a photo shrinks the grid at once; the opener hears of it later.
+    const qsizetype heard = opener.log.size();
+    auto* first = static_cast<TRVGoodsPhotoCell*>(screen->photoCollectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(ui::user::tap(first->deleteButton()));
+    ui::user::settle();
+    EXPECT_EQ(screen->selectedAssetsArray(), assets.mid(1));
+    EXPECT_EQ(screen->photoCollectionView()->numberOfItems(0), 9) << "8 photos and the add item again";
+    EXPECT_EQ(opener.log.size(), heard);
+}
+
+TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnlyWithSomethingToShare)
+{
+    const struct
+    {
+        const char* name;
+        QString content;
+        int files;
+        bool share;
+    } cases[] = {
+        {"text and no photos", QStringLiteral("给你寄了[玫瑰]"), 0, true},
+        {"neither text nor photos", QString(), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* screen = open(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
+                                                                                  QStringLiteral("0")));
+        EXPECT_TRUE(screen->loadingView()->isVisible());
+        TRVGoodsDetailOutputUIData answer;
+        answer.setStatus(QStringLiteral("1"));
+        answer.setWaybillID(QStringLiteral("612345678901"));
+        answer.setSenderName(QStringLiteral("王小明"));
+        answer.setContent(c.content);
+        // An answer for another waybill is not this screen's.
+        TRVGoodsDetailOutputUIData other = answer;
+        other.setWaybillID(QStringLiteral("699999999999"));
+        facade.facade.handleCallback(&TRVDataControllerInterface::TRVDataController_GetGoodsDetailByWaybillIDDidFinished,
+                                     &other);
+        EXPECT_FALSE(screen->goodsDetailData().has_value());
+        facade.facade.handleCallback(&TRVDataControllerInterface::TRVDataController_GetGoodsDetailByWaybillIDDidFinished,
+                                     &answer);
+        EXPECT_FALSE(screen->loadingView()->isVisible());
+        EXPECT_TRUE(screen->tipLabel()->isVisible());
+        EXPECT_TRUE(screen->tipLabel()->text().contains(QStringLiteral("寄件人姓名：")));
+        EXPECT_TRUE(screen->tipLabel()->text().contains(QStringLiteral("王小明")));
+        EXPECT_EQ(rightTitle(screen) == QStringLiteral("分享"), c.share);
+        EXPECT_FALSE(screen->inputTextView()->isVisible());
+        if (c.share)
+            png(QStringLiteral("goods-detail-received"));
+        TRVPageUtility::popViewController(navigation, false);
+        advance(TRVPageUtility::DelayMs);
+    }
+}
+
+TEST_F(GoodsDetailScreenTest, ThePlaceholderFadesWithTheTextAndCodeTextIsReportedAsTyping)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O108")));
+    TRVPlaceholderTextView* input = screen->inputTextView();
+    ASSERT_NE(input->placeHolderLabel(), nullptr);
+    EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 1.0);
+    EXPECT_EQ(input->placeHolderLabel()->font().pixelSize(), 15) << "two points under the 17-point text";
+    EXPECT_EQ(input->placeHolderLabel()->width(), input->width() - 16);
+
+    ASSERT_TRUE(startTyping(screen));
+    ui::user::type(input, QStringLiteral("书"));
+    advance(TRVPlaceholderTextView::FadeMs / 2);
+    EXPECT_GT(input->placeholderAlpha(), 0.0);
+    EXPECT_LT(input->placeholderAlpha(), 1.0) << "it fades";
+    advance(TRVPlaceholderTextView::FadeMs);
+    EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 0.0);
+    ui::user::pressKey(input, Qt::Key_Backspace);
+    advance(TRVPlaceholderTextView::FadeMs);
+    EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 1.0);
+
+    // Text put in by code reaches the delegate once, as typing would: the counter follows.
+    struct Counting : ui::TextViewDelegate
+    {
+        int changes = 0;
+        void didChange(ui::TextView*) override { ++changes; }
+    } counting;
+    TRVPlaceholderTextView alone;
+    alone.setDelegate(&counting);
+    alone.setText(QStringLiteral("一箱苹果"));
+    EXPECT_EQ(counting.changes, 1);
+    input->setText(QStringLiteral("[微笑][微笑]"));
+    EXPECT_EQ(screen->inputCountLabel()->text(), QStringLiteral("26"));
+}
+
+TEST_F(GoodsDetailScreenTest, TheTextEmoticonsStandInKeysOf80By47WithoutGaps)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O109")));
+    ASSERT_TRUE(startTyping(screen));
+    ui::EmoticonKeyboardView* keyboard = switchToEmoticons(screen);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(1)));
+    const QList<ui::EmoticonKeyCell*> keys = keyboard->keyCells();
+    ASSERT_GE(keys.size(), 3);
+    EXPECT_EQ(keys.at(0)->geometry(), QRect(0, 0, 80, 47));
+    EXPECT_EQ(keys.at(1)->geometry().left(), 80) << "no gap between keys";
+    EXPECT_EQ(keys.last()->keyItem().textToInput, ui::EmoticonKeyboardView::DeleteKeyText) << "every page ends with delete";
+    png(QStringLiteral("goods-detail-text-emoticons"));
+
+    // A press in the text group shows no enlarged key.
+    ASSERT_TRUE(ui::user::touchDown(keyboard->keyArea(), keys.at(0)->geometry().center()));
+    TRVEmoticonKeyPopupView* popup = TRVEmoticonKeyboardBuilder::popupView();
+    EXPECT_TRUE(!popup || !popup->isVisible());
+    ui::user::release();
+    EXPECT_EQ(screen->inputTextView()->text(), keys.at(0)->keyItem().textToInput) << "typed as it stands";
+    EXPECT_EQ(screen->inputCountLabel()->text(), QString::number(30 - keys.at(0)->keyItem().textToInput.size()));
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+// The photo picker as the goods editor opens it: the saved photos first, the
+// limit of nine (also with a preset selection), the done button's count, the
+// preview that unchecks photos, cancel; and the photo pager's taps and pages.
+#include "ScreenTestSupport.h"
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ImagePicker/TRVAssetCollectionViewCell.h"
+#include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsPreviewController.h"
+#include "UI/Common/ImagePicker/TRVImagePager.h"
+#include "UI/Common/ImagePicker/TRVImagesPickerController.h"
+#include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
+
+#include "NotificationCenter.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/Toolbar.h"
+#include "overlays/ChoiceView.h"
+#include "testing/Snapshot.h"
+
+namespace {
+
+class RecordingPickerDelegate : public QObject, public TRVImagesPickerControllerDelegate
+{
+public:
+    void imagesPickerController(TRVImagesPickerController*, const QList<platform::PhotoAsset>& assets) override
+    {
+        finished = assets;
+        log << QStringLiteral("finish %1").arg(assets.size());
+    }
+    void imagesPickerControllerDidCancel(TRVImagesPickerController* picker) override
+    {
+        log << QStringLiteral("cancel %1").arg(picker->countOfSelectedAssets());
+    }
+    void imagesPickerController_didSelectAsset(TRVImagesPickerController*, const platform::PhotoAsset&) override
+    {
+        log << QStringLiteral("select");
+    }
+    void imagesPickerController_didDeselectAsset(TRVImagesPickerController*, const platform::PhotoAsset&) override
+    {
+        log << QStringLiteral("deselect");
+    }
+    QStringList log;
+    std::optional<QList<platform::PhotoAsset>> finished;
+};
+
+class ImagesPickerTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        root = new TRVBaseViewController;
+        window->setRootViewController(new TRVNavigationController(root));
+        for (int i = 0; i < 12; ++i) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv((i * 29) % 360, 160, 230));
+            assets << kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_%1.JPG").arg(2000 + i));
+        }
+        QImage other(300, 300, QImage::Format_RGB32);
+        other.fill(Qt::darkGray);
+        kits.photoLibrary.addPhoto(other, QStringLiteral("a.jpg"), QStringLiteral("微信"));
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &keeper, TRVImagesPickerController::selectedAssetsChangedNotification(),
+            [this](const platform::Notification& n) { changes << int(n.object.toList().size()); });
+        ui::user::settle();
+    }
+
+    TRVImagesPickerController* openPicker(const QList<platform::PhotoAsset>& preset = {})
+    {
+        auto* picker = new TRVImagesPickerController;
+        picker->setDelegate(&delegate);
+        picker->setSelectedAssets(preset);
+        TRVPageUtility::presentModalViewController(picker, root, false);
+        advance(TRVPageUtility::DelayMs);
+        changes.clear();
+        return picker;
+    }
+    static TRVAssetsCollectionViewController* grid(TRVImagesPickerController* picker)
+    {
+        return qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    }
+    static bool tapPhoto(TRVAssetsCollectionViewController* screen, int index)
+    {
+        ui::CollectionView* view = screen->collectionView();
+        view->scrollToItem({0, index});
+        ui::user::settle();
+        ui::CollectionViewCell* cell = view->cellForItem({0, index});
+        return cell && ui::user::tap(cell);
+    }
+    static ui::Button* toolbarButton(TRVAssetsPickerScreen* screen, const char* name)
+    {
+        return screen->toolbar()->findChild<ui::Button*>(QString::fromLatin1(name));
+    }
+    void png(const QString& name)
+    {
+        ui::user::settle();
+        ui::saveViewPng(window.get(), testing_support::outputFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    QObject keeper;
+    RecordingPickerDelegate delegate;
+    TRVBaseViewController* root = nullptr;
+    QList<platform::PhotoAsset> assets;
+    QList<int> changes;
+};
+
+TEST_F(ImagesPickerTest, ItOpensOnTheSavedPhotosAndCountsTheChoiceOnTheDoneButton)
+{
+    TRVImagesPickerController* picker = openPicker();
+    const QList<ui::ViewController*> stack = picker->childNavigationController()->viewControllers();
+    ASSERT_EQ(stack.size(), 2) << "the saved photos on top, the albums one step back";
+    auto* albums = qobject_cast<TRVAssetsGroupViewController*>(stack.first());
+    ASSERT_NE(albums, nullptr);
+    EXPECT_EQ(albums->groups().size(), 2);
+    EXPECT_TRUE(albums->defaultGroup()->isSavedPhotos);
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_NE(photos, nullptr);
+    EXPECT_EQ(photos->collectionView()->numberOfItems(0), 12);
+    EXPECT_TRUE(photos->toolbar()->isHidden()) << "no toolbar while nothing is chosen";
+    png(QStringLiteral("picker-open"));
+
+    const struct
+    {
+        int photo;
+        QString done;
+        QList<int> chosen;
+    } steps[] = {
+        {3, QStringLiteral("确定1"), {3}},
+        {0, QStringLiteral("确定2"), {3, 0}},
+        {3, QStringLiteral("确定1"), {0}},
+        {7, QStringLiteral("确定2"), {0, 7}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.photo);
+        ASSERT_TRUE(tapPhoto(photos, step.photo));
+        QList<platform::PhotoAsset> expected;
+        for (int i : step.chosen)
+            expected << assets.at(i);
+        EXPECT_EQ(picker->selectedAssets(), expected) << "in the order of choosing";
+        EXPECT_EQ(toolbarButton(photos, "pickerDoneButton")->title(), step.done);
+        EXPECT_FALSE(photos->toolbar()->isHidden());
+        EXPECT_TRUE(toolbarButton(photos, "pickerDoneButton")->isEnabled());
+    }
+    EXPECT_EQ(changes, (QList<int>{1, 2, 1, 2})) << "every change is announced";
+    png(QStringLiteral("picker-grid"));
+
+    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerDoneButton")));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(delegate.finished, (QList<platform::PhotoAsset>{assets.at(0), assets.at(7)}));
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "the picker closes itself";
+}
+
+TEST_F(ImagesPickerTest, NinePhotosAreTheLimitAlsoWhenTheCallerPresetThem)
+{
+    TRVImagesPickerController* picker = openPicker(assets.mid(0, 9));
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_NE(photos, nullptr);
+    EXPECT_EQ(toolbarButton(photos, "pickerDoneButton")->title(), QStringLiteral("确定9")) << "counted at once";
+    auto* presetCell = static_cast<TRVAssetCollectionViewCell*>(photos->collectionView()->cellForItem({0, 11}));
+    ASSERT_TRUE(tapPhoto(photos, 8));
+    ui::user::settle();
+    EXPECT_EQ(picker->countOfSelectedAssets(), 8) << "a chosen photo can still be unchosen";
+    ASSERT_TRUE(tapPhoto(photos, 10));
+    EXPECT_EQ(picker->countOfSelectedAssets(), 9);
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+
+    ASSERT_TRUE(tapPhoto(photos, 11));
+    const QList<ui::ChoiceView*> shown = ui::user::choicesOnScreen();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->title(), QStringLiteral("提示"));
+    EXPECT_EQ(shown.first()->message(), QStringLiteral("最多只能选择9张图片"));
+    EXPECT_EQ(picker->countOfSelectedAssets(), 9) << "the tenth is not chosen";
+    EXPECT_FALSE(picker->selectedAssets().contains(assets.at(11)));
+    png(QStringLiteral("picker-limit"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    Q_UNUSED(presetCell);
+}
+
+TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
+{
+    TRVImagesPickerController* picker = openPicker({assets.at(1), assets.at(4), assets.at(6)});
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
+    ui::user::settle();
+    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->title(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(preview->completeButtonTitle(), QStringLiteral("确定3"));
+    png(QStringLiteral("picker-preview"));
+
+    ASSERT_TRUE(ui::user::tap(preview->checkButton()));
+    EXPECT_EQ(preview->completeButtonTitle(), QStringLiteral("确定2"));
+    ASSERT_TRUE(ui::user::tap(preview->checkButton()));
+    EXPECT_EQ(preview->completeButtonTitle(), QStringLiteral("确定3")) << "a second tap checks it again";
+    ASSERT_TRUE(ui::user::tap(preview->checkButton()));
+    ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
+    advance(1000);
+    EXPECT_EQ(preview->pageIndex(), 1);
+    EXPECT_EQ(preview->title(), QStringLiteral("2 / 3"));
+    EXPECT_TRUE(picker->selectedAssets().contains(assets.at(1))) << "the selection waits for done";
+
+    ASSERT_TRUE(ui::user::tap(preview->doneButton()));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(delegate.log, (QStringList{QStringLiteral("deselect"), QStringLiteral("finish 2")}));
+    EXPECT_EQ(delegate.finished, (QList<platform::PhotoAsset>{assets.at(4), assets.at(6)}));
+}
+
+TEST_F(ImagesPickerTest, UncheckingEveryPhotoInThePreviewStillCompletesWithNone)
+{
+    TRVImagesPickerController* picker = openPicker({assets.at(2), assets.at(5)});
+    ASSERT_TRUE(ui::user::tap(toolbarButton(grid(picker), "pickerPreviewButton")));
+    ui::user::settle();
+    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(ui::user::tap(preview->checkButton()));
+    ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
+    advance(1000);
+    ASSERT_TRUE(ui::user::tap(preview->checkButton()));
+    EXPECT_EQ(preview->completeButtonTitle(), QStringLiteral("确定"));
+    ASSERT_TRUE(ui::user::tap(preview->doneButton())) << "done still takes touches at 0";
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(delegate.log, (QStringList{QStringLiteral("deselect"), QStringLiteral("deselect"), QStringLiteral("finish 0")}));
+}
+
+TEST_F(ImagesPickerTest, CancelEmptiesTheSelectionWithoutAnnouncingIt)
+{
+    TRVImagesPickerController* picker = openPicker({assets.at(0)});
+    QWidget* cancel = nullptr;
+    for (QWidget* button : picker->childNavigationController()->view()->findChildren<QWidget*>(QStringLiteral("pickerCancelButton")))
+        if (button->isVisible())
+            cancel = button;
+    ASSERT_NE(cancel, nullptr) << "the grid's own Cancel";
+    ASSERT_TRUE(ui::user::tap(cancel));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(delegate.log, QStringList{QStringLiteral("cancel 0")});
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    TRVImagesPickerController spare;
+    spare.deselectAsset(assets.at(3));
+    EXPECT_TRUE(changes.isEmpty()) << "deselecting a photo that is not chosen changes nothing";
+}
+
+TEST_F(ImagesPickerTest, ThePagerClosesOnASingleTapAndZoomsOnADoubleTap)
+{
+    auto* pager = new TRVImagesPreviewController({assets.at(0), assets.at(1), assets.at(2)});
+    pager->setPageIndex(7);
+    pager->setPageIndex(1);
+    TRVPageUtility::presentModalViewController(pager, root, false);
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(root->presentedViewController(), pager);
+    EXPECT_EQ(pager->titleLabel()->text(), QStringLiteral("2 / 3")) << "an index outside the list is ignored";
+    TRVImageScrollView* page = pager->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isZoomable());
+    EXPECT_DOUBLE_EQ(page->zoomScale(), page->minimumZoomScale());
+    EXPECT_DOUBLE_EQ(page->maximumZoomScale(), 2 * page->minimumZoomScale());
+    png(QStringLiteral("photo-pager"));
+
+    ASSERT_TRUE(ui::user::tap(page));
+    ASSERT_TRUE(ui::user::tap(page));
+    advance(1000);
+    EXPECT_EQ(root->presentedViewController(), pager) << "a double tap only zooms";
+    EXPECT_GT(page->zoomScale(), page->minimumZoomScale());
+
+    ASSERT_TRUE(ui::user::tap(page));
+    advance(ui::ZoomingScrollView::DoubleTapMs);
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "a single tap closes";
+}
+
+TEST_F(ImagesPickerTest, AZoomedPageKeepsItsPlaceAndScaleWhenItChangesSize)
+{
+    auto* pager = new TRVImagesPreviewController({assets.at(0)});
+    TRVPageUtility::presentModalViewController(pager, root, false);
+    advance(TRVPageUtility::DelayMs);
+    TRVImageScrollView* page = pager->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+
+    // At the minimum it stays at the minimum of the new size.
+    page->setFrame(QRect(0, 0, 200, 400));
+    EXPECT_DOUBLE_EQ(page->zoomScale(), page->minimumZoomScale());
+    EXPECT_DOUBLE_EQ(page->minimumZoomScale(), 0.5);
+
+    page->setZoomScale(0.9);
+    page->setContentOffset(QPointF(60, 10));
+    const QPointF centre = (page->contentOffset() + QPointF(100, 200) - QPointF(page->zoomView()->pos())) / 0.9;
+    page->setFrame(QRect(0, 0, 300, 200));
+    EXPECT_DOUBLE_EQ(page->zoomScale(), 0.9) << "within the new limits the scale is kept";
+    const QPointF after =
+        (page->contentOffset() + QPointF(150, 100) - QPointF(page->zoomView()->pos())) / page->zoomScale();
+    EXPECT_NEAR(after.x(), centre.x(), 1.5);
+    EXPECT_NEAR(after.y(), centre.y(), 1.5);
+
+    page->setFrame(QRect(0, 0, 800, 600));
+    EXPECT_DOUBLE_EQ(page->zoomScale(), 2.0) << "raised to the new minimum";
+}
+
+TEST_F(ImagesPickerTest, ARefusedLibraryStaysEmptySilentlyAndANewPhotoReloadsTheAlbums)
+{
+    kits.photoLibrary.setAccessRefused(true);
+    TRVImagesPickerController* refused = openPicker();
+    auto* albums = qobject_cast<TRVAssetsGroupViewController*>(refused->childNavigationController()->topViewController());
+    ASSERT_NE(albums, nullptr) << "no grid to open";
+    EXPECT_TRUE(albums->groups().isEmpty());
+    EXPECT_EQ(albums->view()->findChild<QWidget*>(QStringLiteral("noAssetsView")), nullptr)
+        << "refused access shows no message";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    refused->dismiss();
+    advance(TRVPageUtility::DelayMs);
+
+    kits.photoLibrary.setAccessRefused(false);
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_NE(photos, nullptr);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_9999.JPG"));
+    platform::NotificationCenter::defaultCenter().post(platform::PhotoLibrary::changedNotification());
+    advance(TRVPageUtility::DelayMs);
+    TRVAssetsCollectionViewController* reloaded = grid(picker);
+    ASSERT_NE(reloaded, nullptr) << "a change without details brings back the saved photos";
+    EXPECT_NE(reloaded, photos) << "a new grid of the reloaded album";
+    EXPECT_EQ(reloaded->collectionView()->numberOfItems(0), 13);
+}
+
+} // namespace

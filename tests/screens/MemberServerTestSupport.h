@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ScreenTestSupport.h"
+
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+
+#include "UserDefaults.h"
+#include "controllers/Window.h"
+#include "overlays/ChoiceView.h"
+#include "server/DevServer.h"
+#include "server/RequestLog.h"
+#include "testing/Snapshot.h"
+
+#include <QStringList>
+
+// A screen of the seeded member (13800138000, member number 100000001) at the
+// root of a navigation stack, against the stand-in server in this thread.
+class MemberServerTest : public testing::Test
+{
+protected:
+    static inline const QString kMemberNo = QStringLiteral("100000001");
+
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+        platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 0);
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
+        window.reset();
+        ui::user::settle();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    // Shows `screen` at the root of a new stack.
+    template <class Screen> Screen* show(Screen* screen)
+    {
+        navigation = new TRVNavigationController(screen);
+        window->setRootViewController(navigation);
+        ui::user::settle();
+        return screen;
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    // Runs the event loop until `done`, the server answering meanwhile.
+    template <class Done> static bool until(Done done)
+    {
+        return testing_support::waitUntil([&done] {
+            ui::user::settle();
+            return done();
+        });
+    }
+    bool idle()
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        return until([&queue] { return queue.activeOperationCount() == 0; });
+    }
+    static QStringList alertsOnScreen()
+    {
+        QStringList shown;
+        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+            shown << choice->title() + QLatin1Char('|') + choice->message() + QLatin1Char('|') +
+                         choice->buttonTitles().join(QLatin1Char(','));
+        return shown;
+    }
+    // The parameters of every request of `method` the server received, oldest first.
+    QList<QVariantMap> requestsOf(const QString& method) const
+    {
+        QList<QVariantMap> found;
+        for (const devserver::ReceivedRequest& request : server->requestLog().requests()) {
+            if (request.method == method)
+                found << request.params;
+        }
+        return found;
+    }
+    void snapshot(const QString& name) const
+    {
+        EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+    template <class Screen> Screen* top() const
+    {
+        return qobject_cast<Screen*>(navigation->topViewController());
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    std::unique_ptr<ui::Window> window;
+    TRVNavigationController* navigation = nullptr;
+};

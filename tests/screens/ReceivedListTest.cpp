@@ -1,0 +1,266 @@
+// The mainland received list against the stand-in server: pages of five, the
+// countdown of the time left to choose a service point, the rows' buttons and
+// the deletion of signed rows.
+#include "MemberServerTestSupport.h"
+
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
+#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Mainland/Recive/TRVReciveRules.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
+#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "scroll/LoadMoreFooter.h"
+
+namespace {
+
+class ReceivedListTest : public MemberServerTest
+{
+protected:
+    TRVReciveViewController* open()
+    {
+        list = show(new TRVReciveViewController);
+        EXPECT_TRUE(until([this] { return !list->rows().isEmpty(); })) << "the first page";
+        return list;
+    }
+    QStringList numbers() const
+    {
+        QStringList shown;
+        for (const auto& row : list->rows())
+            shown << row.waybillID().value_or(QString());
+        return shown;
+    }
+    TRVReciveUnSignedCell* notSignedCell(const QString& number) const
+    {
+        const int row = int(numbers().indexOf(number));
+        if (row < 0)
+            return nullptr;
+        list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        return qobject_cast<TRVReciveUnSignedCell*>(list->tableview()->cellForRow({0, row}));
+    }
+    // Pulls the list up for its next page and waits for the answer.
+    void pullUp()
+    {
+        list->loadMorePage();
+        EXPECT_TRUE(idle());
+    }
+
+    TRVReciveViewController* list = nullptr;
+};
+
+TEST_F(ReceivedListTest, PagesOfFiveWithTheCountInTheSegmentTitle)
+{
+    open();
+    EXPECT_EQ(numbers(), (QStringList{"612345678902", "612345678904", "612345678905", "612345678903",
+                                      "612345678909"}));
+    EXPECT_EQ(list->signTypeControl()->titles().at(0), QStringLiteral("未签收(5)"));
+    EXPECT_EQ(list->signTypeControl()->titles().at(1), QStringLiteral("已签收"));
+    pullUp();
+    EXPECT_EQ(numbers().size(), 6) << "page 2 appended";
+    EXPECT_EQ(numbers().last(), QStringLiteral("612345678907"));
+    const int asked = int(requestsOf(QStringLiteral("waybill.recwaybill")).size());
+    pullUp();
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybill")).size(), asked) << "every page is here";
+
+    ASSERT_TRUE(ui::user::tap(list->signTypeControl(), QPoint(list->signTypeControl()->width() * 3 / 4, 15)));
+    EXPECT_TRUE(until([this] { return numbers() == QStringList({"612345678901", "612345678906", "612345678908"}); }));
+    EXPECT_EQ(list->signTypeControl()->titles().at(1), QStringLiteral("已签收(3)"));
+    snapshot(QStringLiteral("received-signed"));
+}
+
+TEST_F(ReceivedListTest, TimeLeftCountsDownEachSecondAndClosesTheChoiceAtZero)
+{
+    open();
+    TRVReciveUnSignedCell* open1 = notSignedCell(QStringLiteral("612345678903"));
+    ASSERT_NE(open1, nullptr);
+    EXPECT_EQ(open1->style(), 1u) << "not forwarded, just collected, time left";
+    EXPECT_EQ(open1->remainTime()->text(), QStringLiteral("02:00:00"));
+    EXPECT_TRUE(open1->selectServicePointButton()->isVisible());
+    EXPECT_TRUE(open1->selectServicePointButton()->isEnabled());
+    EXPECT_FALSE(open1->cancelSelectButton()->isVisible());
+    snapshot(QStringLiteral("received-not-signed"));
+
+    advance(TRVReciveViewController::CountdownMs);
+    EXPECT_EQ(open1->remainTime()->text(), QStringLiteral("01:59:59"));
+    advance(2 * TRVReciveViewController::CountdownMs);
+    EXPECT_EQ(list->remainingSeconds(QStringLiteral("612345678903")), 7197);
+
+    // Page 2 arrives: the times shown are not ticked once more for it.
+    pullUp();
+    EXPECT_EQ(list->remainingSeconds(QStringLiteral("612345678903")), 7197);
+    EXPECT_EQ(list->remainingSeconds(QStringLiteral("612345678909")), 3597);
+
+    TRVReciveUnSignedCell* forwarded = notSignedCell(QStringLiteral("612345678909"));
+    ASSERT_NE(forwarded, nullptr);
+    EXPECT_EQ(forwarded->style(), 3u) << "forwarded with time left: cancel and change";
+    EXPECT_EQ(forwarded->servicePointLabel()->text(), QStringLiteral("东城便利店3号"));
+    EXPECT_FALSE(forwarded->selectServicePointButton()->isVisible());
+    EXPECT_TRUE(forwarded->changeSelectButton()->isEnabled());
+    advance(3597 * qint64(TRVReciveViewController::CountdownMs));
+    EXPECT_EQ(forwarded->remainTime()->text(), QStringLiteral("转寄逾时"));
+    EXPECT_TRUE(forwarded->cancelSelectButton()->isVisible());
+    EXPECT_FALSE(forwarded->cancelSelectButton()->isEnabled());
+    EXPECT_FALSE(forwarded->changeSelectButton()->isEnabled());
+}
+
+TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
+{
+    open();
+    pullUp();
+    // Scroll through the list so that every row is drawn in a reused cell.
+    for (int row = 0; row < int(list->rows().size()); ++row) {
+        list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        for (ui::TableViewCell* visible : list->tableview()->visibleCells()) {
+            auto* cell = qobject_cast<TRVReciveUnSignedCell*>(visible);
+            const auto path = list->tableview()->indexPathForCell(cell);
+            ASSERT_TRUE(path);
+            const auto item = list->rows().at(path->row);
+            SCOPED_TRACE(item.waybillID().value_or(QString()).toStdString());
+            EXPECT_EQ(cell->waybillNumLabel()->text(), item.waybillID().value_or(QString()));
+            EXPECT_EQ(cell->goodsDetailButton()->isVisibleTo(cell), item.isUploadSuccessed());
+        }
+    }
+    TRVReciveUnSignedCell* pictures = notSignedCell(QStringLiteral("612345678909"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->goodsImageName(), QStringLiteral("media_uploaded3"));
+    ASSERT_TRUE(ui::user::tap(pictures->goodsDetailButton()));
+    auto* goods = top<TRVGoodsDetailViewController>();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->waybillID(), QStringLiteral("612345678909"));
+}
+
+TEST_F(ReceivedListTest, RowButtonsOpenTheirScreensForTheirOwnShipment)
+{
+    open();
+    TRVWaybillMemoPersistentData memo;
+    memo.setWaybillID(QStringLiteral("612345678903"));
+    memo.setMemo(QStringLiteral("邻居代收"));
+    memo.update();
+    list->refreshUI();
+    TRVReciveUnSignedCell* cell = notSignedCell(QStringLiteral("612345678903"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->memoLabel()->text(), QStringLiteral("邻居代收"));
+    EXPECT_TRUE(cell->memoImageView()->isVisibleTo(cell));
+
+    ASSERT_TRUE(ui::user::tap(cell->memoEditButton()));
+    auto* editor = top<TRVSearchWaybillDetailMemoEditViewController>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->waybillID(), QStringLiteral("612345678903"));
+    navigation->popViewController(false);
+    EXPECT_TRUE(idle()) << "coming back fetches the next page";
+
+    cell = notSignedCell(QStringLiteral("612345678903"));
+    ASSERT_TRUE(ui::user::tap(cell->selectServicePointButton()));
+    auto* transfer = top<TRVShopTransferViewController>();
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer->waybillID(), QStringLiteral("612345678903"));
+    EXPECT_EQ(transfer->delegate(), nullptr);
+    navigation->popViewController(false);
+    EXPECT_TRUE(idle());
+
+    cell = notSignedCell(QStringLiteral("612345678909"));
+    ASSERT_TRUE(ui::user::tap(cell->cancelSelectButton()));
+    EXPECT_TRUE(idle());
+    ASSERT_EQ(requestsOf(QStringLiteral("waybill.cancelChange")).size(), 1);
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.cancelChange")).first().value("waybillNo"),
+              QStringLiteral("612345678909"));
+    EXPECT_TRUE(until([this] {
+        TRVReciveUnSignedCell* now = notSignedCell(QStringLiteral("612345678909"));
+        return now && now->style() == 1u;
+    })) << "reloaded: no longer forwarded";
+
+    list->tableview()->scrollToRow({0, 0}, ui::TableView::ScrollPosition::Top);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 0}), QPoint(60, 100)));
+    auto* detail = top<TRVWaybillDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678902"));
+    EXPECT_EQ(detail->waybillType(), 0);
+}
+
+TEST_F(ReceivedListTest, RefusedDeleteBringsTheRowsBackAndSaysSo)
+{
+    open();
+    ASSERT_TRUE(ui::user::tap(list->signTypeControl(), QPoint(list->signTypeControl()->width() * 3 / 4, 15)));
+    ASSERT_TRUE(until([this] { return numbers().size() == 3; }));
+
+    server->faults().apply(QStringLiteral("waybill.deleteWaybills=garbage"));
+    ui::TableViewCell* first = list->tableview()->cellForRow({0, 0});
+    ASSERT_TRUE(ui::user::swipe(first, -120));
+    ASSERT_NE(list->tableview()->deleteConfirmationButton(), nullptr);
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    EXPECT_EQ(numbers().size(), 2) << "gone at once";
+    EXPECT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|网络异常|确定")});
+    EXPECT_EQ(numbers().size(), 3) << "the refused delete brings it back";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+
+    server->faults().clearAll();
+    ASSERT_TRUE(ui::user::tap(list->footView()->findChild<ui::Button*>(QStringLiteral("clearButton"))));
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|清空全部?|取消,确定")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(numbers().isEmpty()) << "gone at once";
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(until([this] { return numbers().isEmpty() && list->placeholderView()->isVisible(); }))
+        << "the server forgot them too";
+    ASSERT_FALSE(requestsOf(QStringLiteral("waybill.deleteWaybills")).isEmpty());
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.deleteWaybills")).last().value("ids").toStringList(),
+              (QStringList{"612345678901", "612345678906", "612345678908"}));
+    EXPECT_EQ(list->tipLabel()->text(), QStringLiteral("暂无相关订单信息"));
+}
+
+TEST_F(ReceivedListTest, NobodyLoggedInShowsThePlaceholderAndAsksNothing)
+{
+    TRVPersistentManager::getInstance().logout();
+    list = show(new TRVReciveViewController);
+    EXPECT_TRUE(list->placeholderView()->isVisible());
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(requestsOf(QStringLiteral("waybill.recwaybill")).isEmpty());
+}
+
+struct StyleCase
+{
+    const char* name;
+    const char* forwardFlag;
+    const char* status;
+    qint64 remaining;
+    uint style;
+    TRVReciveRules::Buttons buttons;
+};
+
+TEST(ReceivedRowRulesTest, StyleAndButtonsByForwardingStatusAndTimeLeft)
+{
+    const StyleCase cases[] = {
+        {"open choice", "0", "1", 2, 1, {true, true, false, false}},
+        {"no time left", "0", "1", 0, 0, {true, false, false, false}},
+        {"on its way, time left", "0", "2", 60, 0, {true, true, false, false}},
+        {"delivered", "0", "4", 60, 0, {true, false, false, false}},
+        {"abnormal", "0", "", 60, 0, {true, false, false, false}},
+        {"forwarded, open", "1", "1", 60, 3, {false, false, true, true}},
+        {"forwarded, time up", "1", "1", 0, 2, {false, false, true, false}},
+        {"forwarded, delivered", "1", "4", 60, 2, {false, false, true, false}},
+    };
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVReceiveWaybillSummaryItemOutputUIData item;
+        item.setForwardFlag(QString::fromLatin1(c.forwardFlag));
+        item.setWaybillStatus(QString::fromLatin1(c.status));
+        EXPECT_EQ(TRVReciveRules::rowStyle(item, c.remaining), c.style);
+        EXPECT_EQ(TRVReciveRules::buttons(item, c.remaining), c.buttons);
+    }
+    EXPECT_EQ(TRVReciveUnSignedCell::rowHeightWithStyle(1), 199);
+    EXPECT_EQ(TRVReciveUnSignedCell::rowHeightWithStyle(2), 190);
+    EXPECT_EQ(TRVReciveUnSignedCell::rowHeightWithStyle(3), 244);
+    EXPECT_EQ(TRVReciveUnSignedCell::rowHeightWithStyle(4), 145);
+    EXPECT_EQ(TRVReciveRules::remainingTimeText(90000), QStringLiteral("25:00:00"));
+}
+
+} // namespace

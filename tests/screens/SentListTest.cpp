@@ -1,0 +1,233 @@
+// The mainland sent list against the stand-in server: the row of every kind of
+// order, hastening and cancelling, the print button, paging and deletion.
+#include "MemberServerTestSupport.h"
+
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
+#include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
+#include "UI/Mainland/Send/SendCell/TRVSendWaybillCells.h"
+#include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+#include "UI/Mainland/Send/TRVSendUtils.h"
+#include "UI/Mainland/Send/TRVSendViewController.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "table/TableView.h"
+
+#include <ZXing/ReadBarcode.h>
+
+namespace {
+
+class SentListTest : public MemberServerTest
+{
+protected:
+    TRVSendViewController* open()
+    {
+        list = show(new TRVSendViewController);
+        EXPECT_TRUE(until([this] { return !list->rows(TRVSendViewController::NotSigned).isEmpty(); }));
+        return list;
+    }
+    QStringList orders(int kind = TRVSendViewController::NotSigned) const
+    {
+        QStringList shown;
+        for (const auto& row : list->rows(kind))
+            shown << row.orderID().value_or(QString());
+        return shown;
+    }
+    // The cell of an order, scrolled into view.
+    template <class Cell = TRVSendCellBase> Cell* cellOf(const QString& order) const
+    {
+        const int row = int(orders(list->selectedKind()).indexOf(order));
+        if (row < 0)
+            return nullptr;
+        list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        return qobject_cast<Cell*>(list->tableview()->cellForRow({0, row}));
+    }
+    void selectSegment(int segment)
+    {
+        ui::SegmentedControl* control = list->signTypeControl();
+        ASSERT_TRUE(ui::user::tap(control, QPoint(control->width() * (2 * segment + 1) / 6, 15)));
+        ASSERT_TRUE(idle());
+    }
+
+    TRVSendViewController* list = nullptr;
+};
+
+TEST_F(SentListTest, EveryKindOfOrderGetsItsRow)
+{
+    open();
+    struct RowCase
+    {
+        const char* order;
+        const char* cellClass;
+        const char* title;
+        bool hasten;
+        bool cancel;
+    };
+    const RowCase cases[] = {
+        {"900000000002", "TRVSendUnSignedOrderCell", "下单成功, 收派员将按时上门取件", false, true},
+        {"900000000004", "TRVSendUnSignedOrderCell", "预约成功, 收派员将按时上门取件", false, true},
+        {"900000000006", "TRVSendUnSignedOrderWithoutOpCell", "下单成功, 收派员正火速赶来", false, false},
+        {"900000000007", "TRVSendUnSignedPrintCell", "下单成功, 收派员将按时上门取件", false, false},
+        {"900000000008", "TRVSendUnSignedLinSheCell", "下单成功, 请前往邻舍寄件", false, false},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.order);
+        TRVSendCellBase* cell = cellOf(QString::fromLatin1(c.order));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_STREQ(cell->metaObject()->className(), c.cellClass);
+        EXPECT_EQ(cell->titleLabel()->text(), QString::fromUtf8(c.title));
+        if (auto* order = qobject_cast<TRVSendUnSignedOrderCell*>(cell)) {
+            EXPECT_EQ(order->hastenButton()->isVisibleTo(cell), c.hasten);
+            EXPECT_EQ(order->cancelButton()->isVisibleTo(cell), c.cancel || c.hasten);
+        }
+    }
+    // Only hastening allowed: the one red button at the cancel button's place hastens.
+    auto* late = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000001"));
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(late->hastenButton()->isVisibleTo(late));
+    EXPECT_EQ(late->cancelButton()->title(), QStringLiteral("催收快件"));
+    auto* hastened = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000005"));
+    ASSERT_NE(hastened, nullptr);
+    EXPECT_EQ(hastened->cancelButton()->title(), QStringLiteral("已催促")) << "hastened before";
+    EXPECT_FALSE(hastened->uploadButton()->isVisibleTo(hastened)) << "abnormal pick-up: no goods button";
+    // An hour and a half old: hastened and, on the order's day, cancelled.
+    auto* both = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000003"));
+    ASSERT_NE(both, nullptr);
+    const int op = getOperationTypeOnShipmentOrder(both->data(), list->serverTime());
+    EXPECT_TRUE(op & TRVSendUtils::HastenAllowed);
+    EXPECT_EQ(both->hastenButton()->isVisibleTo(both), op == 3);
+    EXPECT_EQ(both->cancelButton()->title(), op == 3 ? QStringLiteral("取消寄件") : QStringLiteral("催收快件"));
+    auto* store = cellOf<TRVSendUnSignedLinSheCell>(QStringLiteral("900000000008"));
+    EXPECT_EQ(store->orderContentLabel()->text(), QStringLiteral("900000000008"));
+    list->tableview()->scrollToRow({0, 0}, ui::TableView::ScrollPosition::Top);
+    ui::user::settle();
+    snapshot(QStringLiteral("sent-not-signed"));
+}
+
+TEST_F(SentListTest, HastenAndCancelShowAtOnceAndReachTheServer)
+{
+    open();
+    auto* cell = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000001"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->cancelButton()->title(), QStringLiteral("催收快件"));
+    ASSERT_TRUE(ui::user::tap(cell->cancelButton()));
+    EXPECT_TRUE(alertsOnScreen().isEmpty()) << "hastening asks nothing";
+    cell = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000001"));
+    EXPECT_EQ(cell->cancelButton()->title(), QStringLiteral("已催促"));
+    EXPECT_TRUE(idle());
+    ASSERT_EQ(requestsOf(QStringLiteral("order.changeOrder")).size(), 1);
+    EXPECT_EQ(requestsOf(QStringLiteral("order.changeOrder")).first().value("orderNo"), QStringLiteral("900000000001"));
+    EXPECT_EQ(requestsOf(QStringLiteral("order.changeOrder")).first().value("operationType").toString(),
+              QStringLiteral("2"));
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+
+    cell = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000002"));
+    ASSERT_TRUE(ui::user::tap(cell->cancelButton()));
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|取消订单?|否,是")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("是")));
+    TRVSendCellBase* cancelled = cellOf(QStringLiteral("900000000002"));
+    ASSERT_NE(cancelled, nullptr);
+    EXPECT_STREQ(cancelled->metaObject()->className(), "TRVSendUnSignedOrderWithoutOpCell");
+    EXPECT_EQ(cancelled->titleLabel()->text(), QStringLiteral("已成功取消"));
+    EXPECT_TRUE(idle());
+    const auto changes = requestsOf(QStringLiteral("order.changeOrder"));
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.last().value("orderNo"), QStringLiteral("900000000002"));
+    EXPECT_EQ(changes.last().value("operationType").toString(), QStringLiteral("3")) << "the server's code of a cancel";
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+}
+
+TEST_F(SentListTest, RefusedCancelIsToldAndTheRowComesBackFromTheServer)
+{
+    open();
+    server->faults().apply(QStringLiteral("order.changeOrder=garbage"));
+    auto* cell = cellOf<TRVSendUnSignedOrderCell>(QStringLiteral("900000000002"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(ui::user::tap(cell->cancelButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("是")));
+    EXPECT_EQ(cellOf(QStringLiteral("900000000002"))->titleLabel()->text(), QStringLiteral("已成功取消"));
+    EXPECT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|网络异常|确定")});
+    EXPECT_TRUE(idle());
+    TRVSendCellBase* again = cellOf(QStringLiteral("900000000002"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->metaObject()->className(), "TRVSendUnSignedOrderCell") << "still open on the server";
+    EXPECT_EQ(again->titleLabel()->text(), QStringLiteral("下单成功, 收派员将按时上门取件"));
+}
+
+TEST_F(SentListTest, PagesOfTenByTheTotalAndRowsOpenTheirDetails)
+{
+    open();
+    EXPECT_EQ(orders().size(), 10);
+    list->footerRefreshing();
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(orders().size(), 12) << "the second page appended";
+    const int asked = int(requestsOf(QStringLiteral("waybill.sendwaybillCN")).size());
+    list->footerRefreshing();
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.sendwaybillCN")).size(), asked) << "12 of 12 are here";
+
+    TRVSendCellBase* order = cellOf(QStringLiteral("900000000004"));
+    ASSERT_TRUE(ui::user::tap(order, QPoint(40, 70)));
+    auto* detail = top<TRVMySendDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->OrderID(), QStringLiteral("900000000004"));
+}
+
+TEST_F(SentListTest, PrintButtonShowsTheTerminalsQrCodeOfTheOrder)
+{
+    open();
+    auto* cell = cellOf<TRVSendUnSignedPrintCell>(QStringLiteral("900000000007"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(ui::user::tap(cell->printButton()));
+    auto* print = top<TRVPrintQRCodeViewController>();
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->numberLbl()->text(), QStringLiteral("打印单号：900000000007"));
+    ASSERT_TRUE(until([print] { return !print->qrCodeIV()->image().isNull(); }));
+    const QImage picture = print->qrCodeIV()->image().image().convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::Result read = ZXing::ReadBarcode(
+        {picture.constBits(), picture.width(), picture.height(), ZXing::ImageFormat::Lum, int(picture.bytesPerLine())});
+    ASSERT_TRUE(read.isValid());
+    EXPECT_EQ(QString::fromStdWString(read.text()), QStringLiteral("900000000007"));
+    snapshot(QStringLiteral("sent-print-qr"));
+}
+
+TEST_F(SentListTest, DeletedRowsLeaveAtOnceAndARefusalBringsThemBack)
+{
+    open();
+    selectSegment(2);
+    ASSERT_TRUE(until([this] { return !orders(TRVSendViewController::Cancelled).isEmpty(); }));
+    const QStringList before = orders(TRVSendViewController::Cancelled);
+    snapshot(QStringLiteral("sent-cancelled"));
+
+    server->faults().apply(QStringLiteral("waybill.deleteSendWaybillsCN=garbage"));
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    EXPECT_EQ(orders(TRVSendViewController::Cancelled), before.mid(1)) << "gone at once";
+    EXPECT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|网络异常|确定")});
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(orders(TRVSendViewController::Cancelled), before) << "back after the refusal";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+
+    server->faults().clearAll();
+    ASSERT_TRUE(ui::user::tap(list->clearButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(orders(TRVSendViewController::Cancelled).isEmpty());
+    EXPECT_TRUE(idle());
+    const auto deletes = requestsOf(QStringLiteral("waybill.deleteSendWaybillsCN"));
+    ASSERT_EQ(deletes.size(), 2);
+    EXPECT_EQ(deletes.last().value("ids").toStringList(), QStringList{QStringLiteral("-1")});
+    EXPECT_EQ(deletes.last().value("type").toString(), QStringLiteral("0"));
+    list->headerRefreshing();
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(orders(TRVSendViewController::Cancelled).isEmpty()) << "the server forgot them too";
+    EXPECT_TRUE(list->backgroudView()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+// The widget-free rules of the service-point and courier-review screens.
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <optional>
+
+namespace {
+
+struct ServiceCase
+{
+    std::optional<QString> displayTemplate;
+    QStringList icons;
+    QStringList names;
+};
+
+TEST(ShopRulesTest, ServiceIconsAndNamesFillFromTheFirstPlace)
+{
+    const QString send = QStringLiteral("shop_content_send");
+    const QString receive = QStringLiteral("shop_content_receive");
+    const QString cash = QStringLiteral("shop_content_cash");
+    const ServiceCase cases[] = {
+        {QStringLiteral("100"), {send}, {QStringLiteral("寄件服务")}},
+        {QStringLiteral("010"), {receive}, {QStringLiteral("代收快件")}},
+        {QStringLiteral("001"), {cash}, {QStringLiteral("代收货款")}},
+        {QStringLiteral("101"), {send, cash}, {QStringLiteral("寄件服务"), QStringLiteral("代收货款")}},
+        {QStringLiteral("011"), {receive, cash}, {QStringLiteral("代收快件"), QStringLiteral("代收货款")}},
+        {QStringLiteral("111"), {send, receive, cash}, {QStringLiteral("寄件服务"), QStringLiteral("代收快件"), QStringLiteral("代收货款")}},
+        {QStringLiteral("000"), {}, {}},
+        {std::nullopt, {}, {}},
+        {QStringLiteral("1"), {}, {}},
+        {QStringLiteral("1111"), {}, {}},
+        {QStringLiteral("120"), {}, {}},
+    };
+    for (const ServiceCase& c : cases) {
+        SCOPED_TRACE(c.displayTemplate.value_or(QStringLiteral("<none>")).toStdString());
+        EXPECT_EQ(TRVShopRules::serviceIcons(c.displayTemplate), c.icons);
+        EXPECT_EQ(TRVShopRules::serviceNames(c.displayTemplate), c.names);
+    }
+}
+
+TEST(ShopRulesTest, DistanceTexts)
+{
+    const struct
+    {
+        QString distance;
+        QString list;
+        QString near;
+    } cases[] = {
+        {QStringLiteral("300"), QStringLiteral("300m"), QStringLiteral("300m")},
+        {QStringLiteral("1000"), QStringLiteral("1000m"), QStringLiteral("1000m")},
+        {QStringLiteral("1001"), QStringLiteral("1.0km"), QStringLiteral("1001m")},
+        {QStringLiteral("2500"), QStringLiteral("2.5km"), QStringLiteral("2500m")},
+        {QStringLiteral("999.5"), QStringLiteral("999.5m"), QStringLiteral("999.5m")},
+        {QStringLiteral("12345"), QStringLiteral("12.3km"), QStringLiteral("12345m")},
+        {QStringLiteral(""), QStringLiteral("m"), QString()},
+        {QStringLiteral("abc"), QStringLiteral("abcm"), QStringLiteral("abcm")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance.toStdString());
+        EXPECT_EQ(TRVShopRules::listDistanceText(c.distance), c.list);
+        EXPECT_EQ(TRVShopRules::nearDistanceText(c.distance), c.near);
+    }
+}
+
+TEST(ShopRulesTest, CityCodesAsTheMapAndTheSearchSendThem)
+{
+    const struct
+    {
+        QString code;
+        QString map;
+        QString search;
+    } cases[] = {
+        {QStringLiteral("0755"), QStringLiteral("755"), QStringLiteral("755")},
+        {QStringLiteral("010"), QStringLiteral("10"), QStringLiteral("010")},
+        {QStringLiteral("021"), QStringLiteral("21"), QStringLiteral("021")},
+        {QStringLiteral("1852"), QStringLiteral("852"), QStringLiteral("852")},
+        {QStringLiteral("0"), QString(), QStringLiteral("0")},
+        {QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        EXPECT_EQ(TRVShopRules::mapCityID(c.code), c.map);
+        EXPECT_EQ(TRVShopRules::searchCityID(c.code), c.search);
+    }
+}
+
+TEST(ShopRulesTest, TwoFixesSettleWithinNineMetresAfterTruncation)
+{
+    const struct
+    {
+        double metres;
+        bool settles;
+    } cases[] = {{0, true}, {9.0, true}, {9.9, true}, {9.99999, true}, {10.0, false}, {10.4, false}, {250, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.metres);
+        EXPECT_EQ(TRVShopRules::fixesSettle(c.metres), c.settles);
+    }
+}
+
+TEST(ShopRulesTest, SearchHistoryEntriesSplitIntoRegionAndText)
+{
+    EXPECT_EQ(TRVShopRules::historyEntry(QStringLiteral("广东省 深圳市 南山区"), QStringLiteral("科技园")),
+              QStringLiteral("广东省 深圳市 南山区$#$科技园"));
+    const struct
+    {
+        QString entry;
+        bool hasRegion;
+        QString region;
+        QString text;
+    } cases[] = {
+        {QStringLiteral("广东省 深圳市 南山区$#$科技园"), true, QStringLiteral("广东省 深圳市 南山区"), QStringLiteral("科技园")},
+        {QStringLiteral("$#$科技园"), true, QString(), QStringLiteral("科技园")},
+        {QStringLiteral("科技园"), false, QString(), QStringLiteral("科技园")},
+        {QStringLiteral("上海市$#$张江$#$88号"), false, QString(), QStringLiteral("上海市$#$张江$#$88号")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(c.entry);
+        EXPECT_EQ(parts.hasRegion, c.hasRegion);
+        EXPECT_EQ(parts.region, c.region);
+        EXPECT_EQ(parts.text, c.text);
+    }
+    EXPECT_EQ(TRVShopRules::lastRegionWord(QStringLiteral("广东省 深圳市 南山区")), QStringLiteral("南山区"));
+    EXPECT_EQ(TRVShopRules::regionOfLocation(QStringLiteral("上海市"), QStringLiteral("上海市"), QStringLiteral("浦东新区")),
+              QStringLiteral("上海市 上海市 浦东新区"));
+    EXPECT_EQ(TRVShopRules::regionOfLocation(QStringLiteral("广东省"), QString(), QStringLiteral("南山区")),
+              QStringLiteral("广东省 南山区"));
+    EXPECT_EQ(TRVShopRules::regionOfLocation(QString(), QStringLiteral("深圳市"), QStringLiteral("南山区")), QString());
+}
+
+TEST(ShopRulesTest, CountCaptionsAndFollowedPages)
+{
+    EXPECT_EQ(TRVShopRules::countCaption(QStringLiteral("已赞"), QStringLiteral("12")), QStringLiteral("已赞 12"));
+    EXPECT_EQ(TRVShopRules::countCaption(QStringLiteral("赞"), QStringLiteral("")), QStringLiteral("赞 0"));
+    EXPECT_EQ(TRVShopRules::countCaption(QStringLiteral("关注"), std::nullopt), QStringLiteral("关注 0"));
+    EXPECT_EQ(TRVShopRules::nextPageNumber(QStringLiteral("1"), QStringLiteral("2")), QStringLiteral("2"));
+    EXPECT_EQ(TRVShopRules::nextPageNumber(QStringLiteral("2"), QStringLiteral("2")), QStringLiteral("0"));
+    EXPECT_EQ(TRVShopRules::nextPageNumber(QStringLiteral("1"), std::nullopt), QStringLiteral("0"));
+    EXPECT_EQ(TRVShopRules::coordinateText(31.2035), QStringLiteral("31.203500"));
+}
+
+// --- impression tags ---
+
+QList<TRVImpressionItem> tags(const QList<int>& counts)
+{
+    QList<TRVImpressionItem> items;
+    for (int i = 0; i < counts.size(); ++i) {
+        TRVImpressionItem item;
+        item.tagId = QStringLiteral("T%1").arg(i);
+        item.title = QStringLiteral("tag%1").arg(i);
+        item.refCount = counts[i];
+        items.append(item);
+    }
+    return items;
+}
+
+int positionOf(const QString& id)
+{
+    return id.mid(1).toInt();
+}
+
+TEST(ImpressionRankingTest, EqualCountsRankByTheWeightOfTheirPlace)
+{
+    QList<TRVImpressionItem> items = tags({0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TRVImpressionRanking::sortRanking(items, positionOf);
+    const int rankedPlaces[] = {4, 1, 6, 2, 8, 5, 7, 0, 3};
+    for (int rank = 0; rank < 9; ++rank) {
+        SCOPED_TRACE(rank);
+        EXPECT_EQ(items[rankedPlaces[rank]].ranking, rank);
+    }
+    EXPECT_EQ(TRVImpressionRanking::fontSize(items[4].ranking), 13);
+    EXPECT_EQ(TRVImpressionRanking::verticalSpace(items[4].ranking), 8);
+    EXPECT_EQ(TRVImpressionRanking::fontSize(items[0].ranking), 8);
+    EXPECT_EQ(TRVImpressionRanking::verticalSpace(items[3].ranking), 4);
+}
+
+TEST(ImpressionRankingTest, CountsComeBeforeWeights)
+{
+    QList<TRVImpressionItem> items = tags({5, 5, 0, 0, 0, 0, 0, 0, 0});
+    TRVImpressionRanking::sortRanking(items, positionOf);
+    EXPECT_EQ(items[1].ranking, 0) << "weight 8 beats weight 2";
+    EXPECT_EQ(items[0].ranking, 1);
+    EXPECT_EQ(items[4].ranking, 2) << "the heaviest of the others";
+
+    QList<TRVImpressionItem> spread = tags({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    TRVImpressionRanking::sortRanking(spread, positionOf);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(spread[i].ranking, 8 - i);
+}
+
+TEST(ImpressionRankingTest, OnlyNineTagsAreRanked)
+{
+    QList<TRVImpressionItem> ten = tags({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+    TRVImpressionRanking::sortRanking(ten, positionOf);
+    for (const TRVImpressionItem& item : ten)
+        EXPECT_EQ(item.ranking, 0);
+}
+
+TEST(ImpressionRankingTest, FontsSpacesTitlesAndRows)
+{
+    const int fonts[] = {13, 12, 11, 10, 10, 10, 8, 8, 8, 8};
+    const int spaces[] = {8, 7, 6, 5, 5, 5, 4, 4, 4, 4};
+    for (int rank = 0; rank < 10; ++rank) {
+        SCOPED_TRACE(rank);
+        EXPECT_EQ(TRVImpressionRanking::fontSize(rank), fonts[rank]);
+        EXPECT_EQ(TRVImpressionRanking::verticalSpace(rank), spaces[rank]);
+    }
+    TRVImpressionItem item;
+    item.title = QStringLiteral("准时");
+    EXPECT_EQ(TRVImpressionRanking::title(item), QStringLiteral("准时"));
+    item.refCount = 3;
+    EXPECT_EQ(TRVImpressionRanking::title(item), QStringLiteral("准时x3"));
+
+    EXPECT_EQ(TRVImpressionRanking::rowLefts({60, 80, 70}, 320), (QList<int>{50, 115, 200}));
+    EXPECT_EQ(TRVImpressionRanking::rowLefts({200, 100, 100}, 320), (QList<int>{0, 205, 310}))
+        << "a row wider than the screen starts at 0";
+    EXPECT_EQ(TRVImpressionRanking::baseY(0), 60);
+    EXPECT_EQ(TRVImpressionRanking::baseY(2), 150);
+    EXPECT_EQ(TRVImpressionRanking::baseY(3), 0);
+    EXPECT_EQ(TRVImpressionRanking::colour(7), QColor(152, 171, 118));
+    EXPECT_EQ(TRVImpressionRanking::colour(9).alpha(), 0);
+}
+
+TEST(ImpressionRankingTest, ColoursAreShuffledAsAPermutation)
+{
+    int next = 0;
+    const int draws[] = {5, 0, 3, 7, 1, 2, 0, 4};
+    const QList<int> shuffled = TRVImpressionRanking::shuffledColours([&] { return draws[next++ % 8]; });
+    EXPECT_EQ(next, 8);
+    EXPECT_EQ(QSet<int>(shuffled.begin(), shuffled.end()).size(), 9);
+    EXPECT_EQ(shuffled[0], 5) << "the first draw swaps places 0 and 5";
+    const QList<int> unchanged = TRVImpressionRanking::shuffledColours([] { return 0; });
+    EXPECT_EQ(unchanged, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+} // namespace

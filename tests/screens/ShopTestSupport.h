@@ -1,0 +1,53 @@
+#pragma once
+
+// Helpers of the service-point screen tests: the fake map search's latest
+// client that was asked something, and waiting for the stand-in server.
+#include "ScreenTestSupport.h"
+
+#include "fakes/FakeMapSearchService.h"
+
+#include <functional>
+
+namespace shop_testing {
+
+enum class Asked { Geocode, ReGeocode, Route };
+
+// The newest map-search client (of those alive) that has a request of this kind.
+inline platform::fakes::FakeMapSearch* searchThatAsked(platform::fakes::FakeMapSearchService& service, Asked kind)
+{
+    const auto searches = service.searches();
+    for (auto it = searches.rbegin(); it != searches.rend(); ++it) {
+        platform::fakes::FakeMapSearch* search = *it;
+        const bool asked = kind == Asked::Geocode     ? !search->geocodeRequests().isEmpty()
+                           : kind == Asked::ReGeocode ? !search->reGeocodeRequests().isEmpty()
+                                                      : !search->navigationRequests().isEmpty();
+        if (asked)
+            return search;
+    }
+    return nullptr;
+}
+
+inline platform::ReGeocodeSearchResponse cityAnswer(const QString& citycode)
+{
+    platform::AddressComponent address;
+    address.province = QStringLiteral("上海市");
+    address.city = QStringLiteral("上海市");
+    address.district = QStringLiteral("浦东新区");
+    address.citycode = citycode;
+    platform::ReGeocode regeocode;
+    regeocode.addressComponent = address;
+    platform::ReGeocodeSearchResponse response;
+    response.regeocode = regeocode;
+    return response;
+}
+
+// Runs the event loop (answers cross from worker threads) until `done`.
+inline bool waitFor(const std::function<bool()>& done)
+{
+    return testing_support::waitUntil([&done] {
+        testing_support::clock().settle();
+        return done();
+    });
+}
+
+} // namespace shop_testing

@@ -1,0 +1,298 @@
+// The service points and the courier screens from the application's start,
+// against the stand-in server: the home's nearby strip to the map, the list,
+// a point's detail (followed, then found under the followed points) and the
+// search; a courier push to the card, and a review sent to the server.
+#include "ShopTestSupport.h"
+
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Shell/AppDelegate.h"
+#include "Shell/MainViewController.h"
+#include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/BubbleButton/TRVBubbleButton.h"
+#include "UI/Mainland/Home/TRVHomeViewController.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
+#include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
+#include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
+#include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "map/MapAnnotationView.h"
+#include "map/MapView.h"
+#include "server/DevServer.h"
+#include "table/TableView.h"
+#include "testing/Snapshot.h"
+
+using namespace shop_testing;
+
+namespace {
+
+const platform::GeoCoordinate kZhangjiang{31.2035, 121.5903};
+
+class ShopsEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+    }
+    void TearDown() override
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
+        delegate.reset();
+        ui::user::settle();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    // The mainland home of a returning user, logged in as the sample member
+    // through the facade (the login screen is another's work).
+    TRVHomeViewController* startLoggedIn()
+    {
+        TRVPersistentManager::getInstance().setM_countryCode(0);
+        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+        delegate = std::make_unique<AppDelegate>();
+        if (!delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()))
+            return nullptr;
+        advance(MainViewController::WelcomeImageMs);
+        TRVLoginInputUIData login;
+        login.setUsername(QStringLiteral("13800138000"));
+        login.setPassword(QStringLiteral("trelvo1"));
+        facade.facade.loginWithData(&login);
+        if (!waitFor([this] { return facade.facade.isLogin(); }))
+            return nullptr;
+        auto* stack = qobject_cast<ui::NavigationController*>(
+            delegate->viewController()->tabbarViewController()->selectedViewController());
+        return stack ? qobject_cast<TRVHomeViewController*>(stack->topViewController()) : nullptr;
+    }
+    template <class Screen> Screen* top(ui::NavigationController* stack)
+    {
+        advance(TRVPageUtility::DelayMs);
+        advance(ui::Window::TransitionMs);
+        return qobject_cast<Screen*>(stack->topViewController());
+    }
+    void save(const char* name) const
+    {
+        EXPECT_TRUE(ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QStringLiteral("/e2e-") +
+                                                            QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    ui::Button* barButton(const char* name) const
+    {
+        return delegate->window()->findChild<ui::Button*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    TRVNotificationProcessor router;
+    TRVNotificationProcessor::ScopedShared routerInPlace{router};
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPointsAndTheSearch)
+{
+    TRVHomeViewController* home = startLoggedIn();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    TRVUserLocationInfo here;
+    here.setProvince(QStringLiteral("上海市"));
+    here.setCity(QStringLiteral("上海市"));
+    here.setDistrict(QStringLiteral("浦东新区"));
+    here.setLatitude(kZhangjiang.latitude);
+    here.setLongitude(kZhangjiang.longitude);
+    facade.facade.setUserLocationInfo(here);
+
+    ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("storeView"))));
+    auto* map = top<TRVShopMapViewController>(stack);
+    ASSERT_NE(map, nullptr) << "the strip opens the map";
+    advance(TRVShopMapViewController::SetupDelayMs);
+    kits.location.deliver(kZhangjiang);
+    ui::user::settle();
+    kits.location.deliver(kZhangjiang);
+    ui::user::settle();
+    platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->answerReGeocode(cityAnswer(QStringLiteral("021"))));
+    ASSERT_TRUE(waitFor([map] { return map->nearAnnotations().size() == 2; }));
+    EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点"));
+    advance(ui::MapView::AnimationMs); // the map moves to the selected pin
+    save("map");
+
+    // The list of the same points; the second opens its detail.
+    ASSERT_TRUE(ui::user::tap(barButton("nearShopBarButton")));
+    auto* list = top<TRVShopNearViewController>(stack);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->tableview()->numberOfRows(0), 2);
+    auto* row = qobject_cast<TRVShopListTableViewCell*>(list->tableview()->cellForRow({0, 1}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->shopNameLabel()->text(), QStringLiteral("浦东世纪公园便利店"));
+    save("near-list");
+    ASSERT_TRUE(ui::user::tap(row));
+    auto* detail = top<TRVShopDetailsViewController>(stack);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->storeID(), QStringLiteral("S1002"));
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    EXPECT_EQ(detail->attentionLabel()->text(), QStringLiteral("关注 55"));
+
+    // Follow it: the reloaded detail says so.
+    ASSERT_TRUE(ui::user::tap(detail->attentionButton()));
+    ASSERT_TRUE(waitFor([detail] { return detail->attentionLabel()->text() == QStringLiteral("已关注 56"); }));
+    const auto followed = server->requestLog().last(QStringLiteral("store.attention"));
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->params.value(QStringLiteral("type")).toString(), QStringLiteral("0"));
+    ASSERT_TRUE(ui::user::tap(detail->commentButton()));
+    ASSERT_TRUE(waitFor([detail] { return detail->commentLabel()->text() == QStringLiteral("已赞 129"); }));
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    save("detail-followed");
+
+    // Its route map draws the walk from the first fix.
+    ASSERT_TRUE(ui::user::tap(detail->view()->findChild<ui::Button*>(QStringLiteral("routeButton"))));
+    auto* routeMap = top<TRVShopDetailsMapViewController>(stack);
+    ASSERT_NE(routeMap, nullptr);
+    kits.location.deliver(kZhangjiang);
+    ui::user::settle();
+    platform::fakes::FakeMapSearch* routes = searchThatAsked(kits.mapSearch, Asked::Route);
+    ASSERT_NE(routes, nullptr);
+    platform::RouteStep step;
+    step.polyline = {{31.2035f, 121.5903f}, {31.2165f, 121.5513f}};
+    platform::RoutePath path;
+    path.steps = {step};
+    platform::Route route;
+    route.paths = {path};
+    ASSERT_TRUE(routes->answerNavigation({route}));
+    ui::user::settle();
+    EXPECT_EQ(routeMap->mapView()->overlays().size(), 1);
+    EXPECT_FALSE(routeMap->bShowGotoShop()) << "asked once";
+    advance(ui::MapView::AnimationMs);
+    save("route-map");
+
+    // The followed points (the member tab is another's work: pushed from here).
+    stack->popToViewController(map, false);
+    ui::user::settle();
+    auto* mine = new TRVMyServicePointViewController;
+    TRVPageUtility::pushViewController(mine, map, false);
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(waitFor([mine] { return mine->myLanxShopList().size() == 2; }));
+    QStringList names;
+    for (const auto& shop : mine->myLanxShopList())
+        names << shop.storeName().value_or(QString());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("浦东张江服务点"), QStringLiteral("浦东世纪公园便利店")}));
+    EXPECT_FALSE(mine->backgroudView()->isVisible());
+    save("followed-points");
+
+    // The search from the map's bar.
+    stack->popToViewController(map, false);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(barButton("shopSearchBarButton")));
+    auto* finder = top<TRVShopSearchViewController>(stack);
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(finder->regionLabel()->text(), QStringLiteral("浦东新区"));
+    ASSERT_TRUE(ui::user::tap(finder->descTextField()));
+    ui::user::type(finder->descTextField(), QStringLiteral("张江"));
+    ui::user::pressKey(finder->descTextField(), Qt::Key_Return);
+    ui::user::settle();
+    platform::fakes::FakeMapSearch* geocoder = searchThatAsked(kits.mapSearch, Asked::Geocode);
+    ASSERT_NE(geocoder, nullptr);
+    platform::Geocode place;
+    place.location = {31.2035f, 121.5903f};
+    ASSERT_TRUE(geocoder->answerGeocode({{place}}));
+    ui::user::settle();
+    ASSERT_TRUE(geocoder->answerReGeocode(cityAnswer(QStringLiteral("021"))));
+    ASSERT_TRUE(waitFor([finder] { return finder->aryShops().size() == 2; }));
+    save("search");
+}
+
+TEST_F(ShopsEndToEndTest, ACourierPushOpensTheCardAndAReviewReachesTheServer)
+{
+    TRVHomeViewController* home = startLoggedIn();
+    ASSERT_NE(home, nullptr);
+    delegate->didReceiveRemoteNotification(
+        QVariantMap{{QStringLiteral("type"), QStringLiteral("101")},
+                    {QStringLiteral("bno"), QStringLiteral("612345678901")},
+                    {QStringLiteral("employeeCode"), QStringLiteral("E1001")},
+                    {QStringLiteral("employeeName"), QStringLiteral("张师傅")},
+                    {QStringLiteral("emptel"), QStringLiteral("13800000001")},
+                    {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), QStringLiteral("快递员")}}}});
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("查看")));
+    advance(TRVPageUtility::DelayMs);
+    advance(ui::Window::TransitionMs);
+    ui::ViewController* presented = delegate->window()->rootViewController();
+    while (presented && presented->presentedViewController())
+        presented = presented->presentedViewController();
+    auto* router = qobject_cast<ui::NavigationController*>(presented);
+    ASSERT_NE(router, nullptr) << "the router presents the card in a stack of its own";
+    auto* card = qobject_cast<TRVCourierDetailViewController*>(router->topViewController());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->nameLabel()->text(), QStringLiteral("张师傅"));
+    EXPECT_EQ(card->employeeIDContentLabel()->text(), QStringLiteral("E1001"));
+    EXPECT_TRUE(card->mobileButton()->isVisible());
+    EXPECT_EQ(card->ratingView()->rating(), 4.0);
+    save("courier-card");
+    auto* back = qobject_cast<ui::Button*>(card->navigationItem()->leftItem()->customView());
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(ui::user::tap(back));
+    advance(ui::Window::TransitionMs);
+
+    // The review of the courier of a received waybill (opened by the member's
+    // waybill detail, another's work: pushed from here).
+    TRVCourierDetailItem item;
+    item.setWaybillID(QStringLiteral("612345678901"));
+    item.setIsSendOut(false);
+    auto* review = new TRVReviewCourierViewController(item);
+    TRVPageUtility::pushViewController(review, home, false);
+    home->navigationController()->setNavigationBarHidden(false); // as the waybill detail shows it
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(waitFor([review] { return review->nameLabel()->text() == QStringLiteral("张师傅"); }));
+    ui::user::settle();
+    EXPECT_EQ(review->employeeContentLabel()->text(), QStringLiteral("E1001"));
+    ASSERT_EQ(review->buttonAry().size(), 9);
+    EXPECT_TRUE(review->buttonAry()[0]->isVisible()) << "the nine tags are shown";
+    const auto countOn = [](ui::Button* button) { return button->title().section(QLatin1Char(' '), 1).toInt(); };
+    const int flowersBefore = countOn(review->flowersButton());
+    save("review");
+
+    ASSERT_TRUE(ui::user::tap(review->flowersButton()));
+    ASSERT_TRUE(waitFor([&] { return countOn(review->flowersButton()) == flowersBefore + 1; }));
+    const auto flowers = server->requestLog().last(QStringLiteral("user.sendFlowersEggs"));
+    ASSERT_TRUE(flowers);
+    EXPECT_EQ(flowers->params.value(QStringLiteral("evaluateType")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(flowers->params.value(QStringLiteral("isAdd")).toString(), QStringLiteral("1"));
+    ASSERT_NE(review->warmingView(), nullptr) << "the flower notice covers the screen for a while";
+    advance(TRVReviewCourierViewController::NoticeMs);
+    EXPECT_EQ(review->warmingView(), nullptr);
+
+    ASSERT_TRUE(ui::user::tap(review->buttonAry()[3]));
+    ASSERT_TRUE(waitFor([review] { return review->impressionItems().value(3).refCount == 1; }));
+    const auto tag = server->requestLog().last(QStringLiteral("user.sendFlowersEggs"));
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->params.value(QStringLiteral("evaluateType")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(tag->params.value(QStringLiteral("tagId")).toString(), QStringLiteral("T4"));
+    EXPECT_EQ(review->buttonAry()[3]->title(), QStringLiteral("准时x1"));
+    save("review-given");
+
+    ASSERT_TRUE(ui::user::tap(review->buttonAry()[3]));
+    EXPECT_EQ(ui::user::choicesOnScreen().size(), 1) << "a tag is given once";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+}
+
+} // namespace

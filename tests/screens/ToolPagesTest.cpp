@@ -1,0 +1,285 @@
+// The tools page and the pages it shows from the server's lists: service
+// introduction, forbidden items, the web page screen. Offscreen against the
+// stand-in server, pages through the web engine.
+#include "ToolScreensTestSupport.h"
+
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/TRVWebViewController.h"
+#include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
+#include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
+#include "UI/Mainland/Tool/TRVForbiddenViewController.h"
+#include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Mainland/Tool/TRVToolViewController.h"
+
+#include "controllers/NetworkActivityIndicator.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/View.h"
+#include "web/WebView.h"
+
+namespace {
+
+class ToolPagesTest : public ToolScreenTest
+{
+protected:
+    static bool pageLoaded(ui::WebView* web, const QString& text)
+    {
+        return testing_support::waitUntil(
+            [&] {
+                ui::user::settle();
+                return !web->isLoading() && web->text().contains(text);
+            },
+            30000);
+    }
+    // The page's engine paints a moment after the load.
+    static void waitForPaint(ui::WebView* web)
+    {
+        testing_support::waitUntil([web] { return ui::distinctColours(web->grab().toImage()) > 4; }, 30000);
+    }
+};
+
+TEST_F(ToolPagesTest, TheTilesOfTheToolsPageDependOnTheCountry)
+{
+    struct Case
+    {
+        int country;
+        bool groups;    // the forbidden-items / transit-time and customs-assistant groups
+        bool assistant; // the customs-assistant tile within its group
+    };
+    for (const Case& c : {Case{0, true, false}, Case{4, true, false}, Case{1, false, false}, Case{6, false, false}}) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        auto* tools = show(new TRVToolViewController);
+        EXPECT_EQ(tools->title(), QStringLiteral("工具"));
+        EXPECT_EQ(tools->containerView1()->isVisible(), c.groups);
+        EXPECT_EQ(tools->containerView2()->isVisible(), c.groups);
+        EXPECT_EQ(tools->tile(QStringLiteral("forbidden"))->isVisible(), c.groups);
+        EXPECT_EQ(tools->tile(QStringLiteral("aging"))->isVisible(), c.groups);
+        EXPECT_EQ(tools->tile(QStringLiteral("assistant"))->isVisible(), c.assistant);
+        for (const char* always : {"freight", "range", "rate", "service"})
+            EXPECT_TRUE(tools->tile(QString::fromLatin1(always))->isVisible()) << always;
+        if (c.country == 0) {
+            EXPECT_EQ(tools->caption(QStringLiteral("freight"))->text(), QStringLiteral("运费查询"));
+            EXPECT_TRUE(render(QStringLiteral("page-mainland")));
+        }
+    }
+}
+
+TEST_F(ToolPagesTest, ATilePressedGoesGreyAndLetGoOutsideOpensNothing)
+{
+    auto* tools = show(new TRVToolViewController);
+    ui::Button* rate = tools->tile(QStringLiteral("rate"));
+    ASSERT_TRUE(ui::user::touchDown(rate));
+    EXPECT_EQ(rate->layer().backgroundColor, TRVToolViewController::pressedColor());
+    ui::user::release();
+    advance(500);
+    EXPECT_EQ(rate->layer().backgroundColor, QColor(Qt::white));
+    ASSERT_NE(top<TRVRateViewController>(), nullptr) << "let go inside opens the tool";
+
+    auto* again = show(new TRVToolViewController);
+    ui::Button* range = again->tile(QStringLiteral("range"));
+    const QPoint centre = range->rect().center();
+    ASSERT_TRUE(ui::user::drag(range, centre, centre + QPoint(0, 200)));
+    advance(500);
+    EXPECT_EQ(range->layer().backgroundColor, QColor(Qt::white));
+    EXPECT_EQ(top<TRVToolViewController>(), again) << "let go outside opens nothing";
+}
+
+TEST_F(ToolPagesTest, EachTileOpensItsScreen)
+{
+    struct Case
+    {
+        int country;
+        const char* tile;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {0, "freight", "TRVFreightViewController_HMT"}, {0, "range", "TRVRangeViewController"},
+        {0, "forbidden", "TRVForbiddenViewController"}, {0, "rate", "TRVRateViewController"},
+        {0, "aging", "TRVWebViewController"},           {0, "service", "TRVServiceViewController"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        auto* tools = show(new TRVToolViewController);
+        ASSERT_TRUE(ui::user::tap(tools->tile(QString::fromLatin1(c.tile))));
+        advance(500);
+        EXPECT_STREQ(navigation->topViewController()->metaObject()->className(), c.screen);
+        if (auto* page = top<TRVWebViewController>()) {
+            EXPECT_EQ(page->title(), QStringLiteral("时效查询"));
+            EXPECT_EQ(page->urlStr(), TRVPersistentManager::getInstance().effectiveTimeUrl());
+            EXPECT_TRUE(pageLoaded(page->webView(), QStringLiteral("页面脚本已运行"))) << "the transit-time page, with its script";
+        }
+    }
+    EXPECT_TRUE(TRVToolViewController::assistantUrl().endsWith(QStringLiteral("/time/time.html")))
+        << "the transit-time page without its query";
+}
+
+TEST_F(ToolPagesTest, TheServiceListTakesOnlyItsOwnListAndOpensItsPages)
+{
+    auto* list = show(new TRVServiceViewController);
+    EXPECT_EQ(list->title(), QStringLiteral("服务介绍"));
+    // Another screen's list (the forbidden items) comes first: it is not added.
+    TRVDataControllerManager::getInstance().getToolListWithType(2);
+    ASSERT_TRUE(waitFor([&] { return !list->titleArray().isEmpty(); }));
+    ui::user::settle();
+    EXPECT_EQ(list->titleArray(), (QStringList{"次日达", "隔日达", "代收货款"}));
+    ASSERT_EQ(list->urlArray().size(), 3);
+    EXPECT_EQ(list->urlArray()[0], server->rootUrl() + QStringLiteral("pages/service/1.html"));
+    EXPECT_EQ(list->urlArray()[2], TRVPersistentManager::getInstance().QUBIXUrl() + QStringLiteral("/pages/service/3.html"))
+        << "a path is completed with the endpoint";
+    // A later list is not added again.
+    TRVDataControllerManager::getInstance().getToolListWithType(0);
+    testing_support::waitUntil([&] { return facade.service.httpQueue().activeOperationCount() == 0; });
+    ui::user::settle();
+    EXPECT_EQ(list->titleArray().size(), 3);
+    EXPECT_EQ(list->serviceTV()->numberOfRows(0), 3);
+    EXPECT_TRUE(render(QStringLiteral("service-list")));
+
+    ASSERT_TRUE(tapRowWithText(list->serviceTV(), QStringLiteral("代收货款")));
+    auto* page = top<TRVServiceWebController>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), QStringLiteral("代收货款"));
+    EXPECT_TRUE(ui::NetworkActivityIndicator::isVisible()) << "on while the page loads";
+    ASSERT_TRUE(pageLoaded(page->webView(), QStringLiteral("手续费千分之五")));
+    EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
+    EXPECT_TRUE(page->webView()->text().contains(QStringLiteral("页面脚本已运行")));
+    waitForPaint(page->webView());
+    EXPECT_TRUE(render(QStringLiteral("service-page")));
+}
+
+TEST_F(ToolPagesTest, TheServiceTilesPageEndsOnTheLastPageOfTheList)
+{
+    auto* page = new TRVServiceWebController;
+    page->setTitleStr(QStringLiteral("澜迅服务"));
+    show(page);
+    EXPECT_EQ(page->title(), QStringLiteral("澜迅服务"));
+    ASSERT_TRUE(pageLoaded(page->webView(), QStringLiteral("代收货款")));
+    EXPECT_TRUE(page->webView()->url().toString().endsWith(QStringLiteral("pages/service/3.html")));
+}
+
+TEST_F(ToolPagesTest, AFailedListShowsTheServersMessageAndThePageStaysEmpty)
+{
+    server->faults().set(QStringLiteral("qubix.toolServerList"), *devserver::Fault::parse(QStringLiteral("close")));
+    auto* list = show(new TRVServiceViewController);
+    ASSERT_TRUE(waitFor([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen(), QStringList{"|网络异常|确定"});
+    EXPECT_TRUE(list->titleArray().isEmpty());
+    EXPECT_FALSE(list->loadingView()->isVisible());
+}
+
+TEST_F(ToolPagesTest, TheForbiddenItemsShowOnePagePerSegment)
+{
+    auto* forbidden = show(new TRVForbiddenViewController);
+    EXPECT_EQ(forbidden->title(), QStringLiteral("禁寄品"));
+    EXPECT_EQ(forbidden->forbiddenSC()->titles(), (QStringList{"航空件", "陆运件", "进出口件"}));
+    EXPECT_TRUE(forbidden->forbiddenSC()->isVisible());
+    EXPECT_EQ(forbidden->forbiddenWV()->y(), TRVForbiddenViewController::SegmentsHeight);
+    ASSERT_TRUE(pageLoaded(forbidden->forbiddenWV(), QStringLiteral("锂电池"))) << "the first page without a tap";
+    waitForPaint(forbidden->forbiddenWV());
+    EXPECT_TRUE(render(QStringLiteral("forbidden-air")));
+
+    struct Case
+    {
+        int segment;
+        const char* text;
+    };
+    for (const Case& c : {Case{2, "文物及濒危动植物制品"}, Case{1, "活体动物"}}) {
+        SCOPED_TRACE(c.segment);
+        QWidget* control = forbidden->forbiddenSC();
+        const int width = control->width() / 3;
+        ASSERT_TRUE(ui::user::tap(control, QPoint(width * c.segment + width / 2, control->height() / 2)));
+        EXPECT_EQ(forbidden->forbiddenSC()->selectedIndex(), c.segment);
+        ASSERT_TRUE(pageLoaded(forbidden->forbiddenWV(), QString::fromUtf8(c.text)));
+    }
+}
+
+TEST_F(ToolPagesTest, OverseasUsersSeeTheFirstPageWithoutSegments)
+{
+    TRVPersistentManager::getInstance().setM_regionType(2);
+    auto* forbidden = show(new TRVForbiddenViewController);
+    EXPECT_FALSE(forbidden->forbiddenSC()->isVisible());
+    EXPECT_EQ(forbidden->forbiddenWV()->y(), 0);
+    ASSERT_TRUE(pageLoaded(forbidden->forbiddenWV(), QStringLiteral("航空件禁寄物品")));
+}
+
+TEST_F(ToolPagesTest, TheWebPageScreenShowsAGivenPageOrTheMembersSharePage)
+{
+    auto* given = show(new TRVWebViewController(QStringLiteral("时效查询"),
+                                                server->rootUrl() + QStringLiteral("mobile/cn/sc/dynamic_functions/time/time.html")));
+    EXPECT_EQ(given->title(), QStringLiteral("时效查询"));
+    ASSERT_TRUE(pageLoaded(given->webView(), QStringLiteral("跨省：2-4天")));
+    EXPECT_EQ(given->webView()->title(), QStringLiteral("时效查询"));
+
+    // A title that is no key of the table shows as it is.
+    auto* unkeyed = show(new TRVWebViewController(QStringLiteral("Already localised"), QStringLiteral("not a url")));
+    EXPECT_EQ(unkeyed->title(), QStringLiteral("Already localised"));
+    EXPECT_FALSE(unkeyed->webView()->isLoading()) << "no URL, nothing loads";
+
+    // Without an address: the member's share page, asked of the server first.
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    TRVPersistentManager::getInstance().setM_userName(QStringLiteral("13800138000"));
+    TRVPersistentManager::getInstance().setM_nickName(QStringLiteral("小澜"));
+    auto* share = show(new TRVWebViewController(QStringLiteral("邀请好友"), std::nullopt));
+    ASSERT_TRUE(pageLoaded(share->webView(), QStringLiteral("好友首单立减五元")));
+    EXPECT_TRUE(share->webView()->url().toString().contains(QStringLiteral("share/")));
+    waitForPaint(share->webView());
+    EXPECT_TRUE(render(QStringLiteral("share-page")));
+}
+
+TEST_F(ToolPagesTest, OneShareAnswerReachesEverySharePageAndNoPageWithAnAddress)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    TRVPersistentManager::getInstance().setM_userName(QStringLiteral("13800138000"));
+    TRVPersistentManager::getInstance().setM_nickName(QStringLiteral("小澜"));
+    const QString time = server->rootUrl() + QStringLiteral("mobile/cn/sc/dynamic_functions/time/time.html");
+    auto* given = show(new TRVWebViewController(QStringLiteral("时效查询"), time));
+    ASSERT_TRUE(pageLoaded(given->webView(), QStringLiteral("跨省")));
+    auto* first = new TRVWebViewController(QStringLiteral("邀请好友"), std::nullopt);
+    TRVPageUtility::pushViewController(first, given, false);
+    auto* second = new TRVWebViewController(QStringLiteral("邀请好友"), std::nullopt);
+    TRVPageUtility::pushViewController(second, first, false);
+    ui::user::settle();
+    ASSERT_TRUE(pageLoaded(first->webView(), QStringLiteral("好友首单立减五元")));
+    ASSERT_TRUE(pageLoaded(second->webView(), QStringLiteral("好友首单立减五元")));
+    EXPECT_EQ(server->requestLog().requestsJson(QStringLiteral("qubix.getLanxShareUrl")).size(), 2);
+    EXPECT_EQ(given->webView()->url(), QUrl(time)) << "a page with its own address hears no share answer";
+
+    // One more answer, asked by neither: both share pages load it, the other page not.
+    TRVDataControllerManager::getInstance().getLanxShareURL();
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        ui::user::settle();
+        return server->requestLog().requestsJson(QStringLiteral("qubix.getLanxShareUrl")).size() == 3 &&
+               facade.service.httpQueue().activeOperationCount() == 0;
+    }));
+    ui::user::settle();
+    EXPECT_EQ(given->webView()->url(), QUrl(time));
+}
+
+TEST_F(ToolPagesTest, ARefusedSharePageShowsTheServersMessage)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("999999999"));
+    TRVPersistentManager::getInstance().setM_userName(QStringLiteral("13800138000"));
+    TRVPersistentManager::getInstance().setM_nickName(QStringLiteral("小澜"));
+    auto* share = show(new TRVWebViewController(QStringLiteral("邀请好友"), std::nullopt));
+    ASSERT_TRUE(waitFor([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen(), QStringList{"|登录已失效，请重新登录|确定"});
+    EXPECT_TRUE(share->webView()->url().isEmpty()) << "the page stays empty";
+}
+
+TEST_F(ToolPagesTest, AFailedLoadEndsTheActivityMark)
+{
+    auto* page = show(new TRVWebViewController(QStringLiteral("时效查询"), server->rootUrl() + QStringLiteral("pages/none.html")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !page->webView()->isLoading(); }, 30000));
+    EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
+    auto* refused = show(new TRVWebViewController(QStringLiteral("时效查询"), QStringLiteral("http://127.0.0.1:1/")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !refused->webView()->isLoading(); }, 30000));
+    EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "a failed load shows nothing else";
+}
+
+} // namespace
