@@ -230,6 +230,21 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     ASSERT_TRUE(ui::user::tap(tools));
     EXPECT_EQ(form()->toolsView()->y(), -form()->toolsView()->height());
 
+    // The strip's freight button opens the freight tool and hides the strip.
+    ASSERT_TRUE(ui::user::tap(tools));
+    auto* freight = form()->toolsView()->findChild<ui::Button*>(QStringLiteral("freightBtn"));
+    ASSERT_TRUE(freight);
+    TRVFillOrderViewController* orderForm = form();
+    ASSERT_TRUE(ui::user::tap(freight));
+    waitIdle();
+    EXPECT_FALSE(orderForm->isShowToolsView());
+    ASSERT_NE(top(), orderForm);
+    EXPECT_EQ(QString::fromLatin1(top()->metaObject()->className()), QStringLiteral("TRVFreightViewController"));
+    snapshot(QStringLiteral("1-freight-tool"));
+    homeStack()->popToViewController(orderForm, false);
+    waitIdle();
+    ASSERT_EQ(form(), orderForm);
+
     pick(Row::Sender, QStringLiteral("张三"));
     // Pudong's county row offers courier pick-up and terminal printing.
     ASSERT_TRUE(form()->isShipperTypeLayout());
@@ -314,6 +329,12 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     const QJsonObject destination =
         QJsonDocument::fromJson(placed.value(QStringLiteral("destInfo")).toString().toUtf8()).object();
     EXPECT_EQ(destination.value(QStringLiteral("contactName")).toString(), QStringLiteral("李四"));
+
+    // "查看订单" goes on to the sent list, where the new order is the server's.
+    ASSERT_TRUE(ui::user::tap(result->searchOrderBtn()));
+    waitIdle();
+    EXPECT_EQ(QString::fromLatin1(top()->metaObject()->className()), QStringLiteral("TRVSendViewController"));
+    snapshot(QStringLiteral("8-sent-list"));
 }
 
 TEST_F(FillOrderEndToEndTest, AGuestOrdersWithAnSmsCodeAndIsLoggedInAsTheServersMember)
