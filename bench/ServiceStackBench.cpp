@@ -22,6 +22,8 @@
 #include "Folders.h"
 #include "server/DevServerThread.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -31,15 +33,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
 
 constexpr int kQueries = 1000;
 const QString kWaybill = QStringLiteral("612345678901");
-
-std::map<std::string, double> secondsPerBatch;
 
 // Counts the answers on the main thread.
 struct CountingObserver : TRVServiceDelegate
@@ -128,20 +127,6 @@ void BarePost(benchmark::State& state)
     countQueries(state);
 }
 
-// Remembers each run's mean time per batch to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.iterations > 0)
-                secondsPerBatch[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-    }
-};
-
 } // namespace
 
 BENCHMARK(Stack)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -167,10 +152,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     for (const char* form : {"1", "8"}) {
-        const std::string stack = std::string("Stack/") + form + "/iterations:3/real_time";
-        const std::string bare = std::string("BarePost/") + form + "/iterations:3/real_time";
-        if (secondsPerBatch.count(stack) && secondsPerBatch.count(bare) && secondsPerBatch[bare] > 0)
-            std::printf("%s in flight: whole stack / bare post = %.2f\n", form, secondsPerBatch[stack] / secondsPerBatch[bare]);
+        const std::string suffix = std::string("/") + form + "/iterations:3/real_time";
+        if (const auto ratio = reporter.ratio("Stack" + suffix, "BarePost" + suffix))
+            std::printf("%s in flight: whole stack / bare post = %.2f\n", form, *ratio);
     }
     return 0;
 }
