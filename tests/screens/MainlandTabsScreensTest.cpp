@@ -69,6 +69,12 @@ TEST_F(MainlandTabsScreensTest, WhatWasWrittenSurvivesARefocusAndTheUntouchedPro
     EXPECT_EQ(form->inputUIData().context(), QStringLiteral("快递员很准时"));
     EXPECT_EQ(form->inputUIData().name(), QStringLiteral("王"));
     EXPECT_EQ(form->inputUIData().type(), QStringLiteral("10")) << "untouched, the type is 其他";
+    // The answer (here a refusal: no server) ends the first form's loading view with its alert.
+    ASSERT_TRUE(testing_support::waitUntil([] {
+        ui::user::settle();
+        return !ui::user::choicesOnScreen().isEmpty();
+    }));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
 
     auto* untouched = show(new TRVSuggestViewController);
     ASSERT_TRUE(ui::user::tap(untouched->submitButton()));

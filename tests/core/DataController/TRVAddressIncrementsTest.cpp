@@ -209,9 +209,9 @@ TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
     cities(R"({"status":"1","result":{"updateTime":"1700000000001","threeInOneCity":[
       {"cityCode":"010","code":"010","codeType":"C","eOrder":"0"}]}})");
     cities(R"({"status":"1","result":{"updateTime":"1700000000002","threeInOneCity":[]}})");
-    EXPECT_EQ(threeInOneRows(), (QStringList{"440300|440304|D|科技园|0", "440300|440305|D|蛇口|1", "310100|310115|A||1",
-                                             "110100|110100|C||0", "610100|' OR 1=1 --|C|Xi'an|1"}));
-    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("110100"))->e_Order(), QStringLiteral("0"));
+    EXPECT_EQ(threeInOneRows(), (QStringList{"0755|440304|D|科技园|0", "0755|440305|D|蛇口|1", "021|310115|A||1",
+                                             "010|010|C||0", "029|' OR 1=1 --|C|Xi'an|1"}));
+    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("010"))->e_Order(), QStringLiteral("0"));
     EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000002"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Mainland/Home/FillOrder/TRVSecondPopupDelegate.h"
+
 #include "core/Delegate.h"
 
 #include "controllers/ViewController.h"
@@ -8,16 +10,6 @@ namespace ui {
 class Button;
 class Label;
 } // namespace ui
-class PopupExplainViewController;
-
-// What a small popup tells the screen that showed it.
-class TRVSecondPopupDelegate
-{
-public:
-    virtual ~TRVSecondPopupDelegate() = default;
-    virtual void cancelButtonClicked(PopupExplainViewController* popup) { Q_UNUSED(popup); }
-    virtual void submitButtonClicked(PopupExplainViewController* popup) { Q_UNUSED(popup); }
-};
 
 // The popup that explains the electronic waybill; its "我知道了" asks the
 // delegate to close it and never closes the popup itself.

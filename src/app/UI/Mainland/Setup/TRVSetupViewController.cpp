@@ -263,7 +263,7 @@ void TRVSetupViewController::resetEOrderStatus() { DCManager().setEOrderStatus(m
 
 void TRVSetupViewController::popupEOrderInfoPage() { presentPopup(m_popupExplainVC, ui::PopupAnimation::Fade); }
 
-void TRVSetupViewController::cancelButtonClicked(PopupExplainViewController* popup)
+void TRVSetupViewController::cancelButtonClicked(ui::ViewController* popup)
 {
     Q_UNUSED(popup);
     dismissPopup(ui::PopupAnimation::Fade);

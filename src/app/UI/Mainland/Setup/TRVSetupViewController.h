@@ -45,7 +45,7 @@ public:
 
     void resetEOrderStatus();
     void popupEOrderInfoPage();
-    void cancelButtonClicked(PopupExplainViewController* popup) override;
+    void cancelButtonClicked(ui::ViewController* popup) override;
     void guidePagesLastPagePress(TRVGuidePagesViewController* guidePages) override;
 
     int numberOfSections(ui::TableView* table) override;

@@ -4,9 +4,9 @@
 
 class TRVBaseViewController;
 
-// The screens the order form and its result screen open that other parts of
-// the application build (the tools, the print code, the order details). Each
-// answers a new screen, or nullptr while that screen is not part of the build.
+// The screens the order form and its result screen open that belong to other
+// parts of the application (the tools, the print code, the order details), kept
+// apart so that the form's own sources include none of their headers.
 namespace TRVFillOrderCompanions {
 
 TRVBaseViewController* makeFreightScreen();
