@@ -66,15 +66,15 @@ void TRVMyLanxDiscountBaseCell::updateWithData(const TRVPrivilegeCouponsItemOutp
         validityText(coupon.acquireTime().value_or(QString()), coupon.endTime().value_or(QString())));
     switch (coupon.couponStatus()) {
     case 3:
-        m_statusImageName = QStringLiteral("my_lanx_coupon_expire.png");
+        m_statusImageName = QStringLiteral("my_lanx_coupon_expire");
         m_statusLbl->setText(TRVLocalizedString("已过期"));
         break;
     case 1:
-        m_statusImageName = QStringLiteral("my_lanx_coupon_unget.png");
+        m_statusImageName = QStringLiteral("my_lanx_coupon_unget");
         m_statusLbl->setText(TRVLocalizedString("已使用"));
         break;
     default:
-        m_statusImageName = QStringLiteral("my_lanx_coupon_unused.png");
+        m_statusImageName = QStringLiteral("my_lanx_coupon_unused");
         m_statusLbl->setText(TRVLocalizedString("未使用"));
         break;
     }
