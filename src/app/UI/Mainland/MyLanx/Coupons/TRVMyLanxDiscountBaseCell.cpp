@@ -11,10 +11,12 @@
 
 namespace {
 
+// A time the server did not give as milliseconds shows no day (rather than 1970).
 QString dayOf(const QString& milliseconds)
 {
-    const qint64 ms = milliseconds.trimmed().toLongLong();
-    return QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd"));
+    bool ok = false;
+    const qint64 ms = milliseconds.trimmed().toLongLong(&ok);
+    return ok ? QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
 } // namespace
