@@ -16,6 +16,7 @@
 #include "UI/Mainland/Explorer/TRVExplorerViewController.h"
 #include "UI/Mainland/Explorer/TRVSignInViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountBaseCell.h"
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
@@ -272,6 +273,11 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(coupons);
     ASSERT_EQ(coupons->couponsListArray().size(), 1);
     EXPECT_EQ(coupons->couponsListArray().first().couponID(), QStringLiteral("CP20261201"));
+    auto* couponRow = qobject_cast<TRVMyLanxDiscountBaseCell*>(coupons->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(couponRow);
+    EXPECT_EQ(couponRow->moneyLbl()->text(), QStringLiteral("¥ 10.00"));
+    EXPECT_TRUE(couponRow->availableDateLabel()->text().endsWith(QStringLiteral("~2027-03-01")))
+        << couponRow->availableDateLabel()->text().toStdString();
     snapshot(QStringLiteral("tabs-e2e-12-coupons.png"));
     ASSERT_TRUE(ui::user::tap(coupons->discountTypeControl(), coupons->discountTypeControl()->segmentRect(2).center()));
     waitIdle();

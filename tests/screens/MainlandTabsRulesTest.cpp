@@ -257,6 +257,8 @@ TEST(PointsAndCouponsRulesTest, RowTextsOfAPointChangeAndACoupon)
     const QString from = QString::number(start.toMSecsSinceEpoch() + 999); // cut to whole seconds, not rounded
     const QString to = QString::number(QDateTime(QDate(2027, 3, 1), QTime(0, 0)).toMSecsSinceEpoch());
     EXPECT_EQ(TRVMyLanxDiscountBaseCell::validityText(from, to), QStringLiteral("2026-12-01~2027-03-01"));
+    EXPECT_EQ(TRVMyLanxDiscountBaseCell::validityText(QStringLiteral("2026-12-01 10:00:00"), to), QStringLiteral("~2027-03-01"))
+        << "a time that is not milliseconds shows no day";
     EXPECT_EQ(TRVMyLanxDiscountViewController::couponStatusOfSegment(2), 3) << "expired is 3, not 2";
     EXPECT_EQ(TRVMyLanxDiscountViewController::couponStatusOfSegment(1), 1);
     EXPECT_EQ(TRVMyLanxDiscountViewController::couponStatusOfSegment(0), 0);

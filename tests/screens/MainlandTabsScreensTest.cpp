@@ -9,7 +9,9 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "DataController/Message/DataModel/UI/TRVMessageListOutputUIData.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Setup/TRVSetupViewController.h"
 #include "UI/Mainland/Setup/TRVSuggestRules.h"
@@ -69,7 +71,7 @@ TEST_F(MainlandTabsScreensTest, WhatWasWrittenSurvivesARefocusAndTheUntouchedPro
     EXPECT_EQ(form->inputUIData().context(), QStringLiteral("快递员很准时"));
     EXPECT_EQ(form->inputUIData().name(), QStringLiteral("王"));
     EXPECT_EQ(form->inputUIData().type(), QStringLiteral("10")) << "untouched, the type is 其他";
-    // The answer (here a refusal: no server) ends the first form's loading view with its alert.
+    // No server here: the answer's alert comes and is closed before the next form.
     ASSERT_TRUE(testing_support::waitUntil([] {
         ui::user::settle();
         return !ui::user::choicesOnScreen().isEmpty();
@@ -163,4 +165,44 @@ TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredT
     ui::user::settle();
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "the shell offers the update, not this screen";
     EXPECT_TRUE(setup->newVersionIV()->isVisible());
+}
+
+TEST_F(MainlandTabsScreensTest, TheCachedFirstPageShowsAtOnceAndATapMarksItReadOnTheBadge)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M1001"));
+    // What the device kept of the first page of shipment messages.
+    TRVMessageListOutputUIData kept;
+    QList<TRVMessageItemOutputUIData> items;
+    struct Case { const char* id; const char* type; std::optional<QString> isRead; };
+    const Case cases[] = {{"a1", "80", QStringLiteral("0")}, {"a2", "44", QStringLiteral("1")}, {"a3", "7", std::nullopt}};
+    for (const Case& c : cases) {
+        TRVMessageItemOutputUIData item;
+        item.setMessageID(QString::fromLatin1(c.id));
+        item.setNotificationType(QStringLiteral("0")); // the server's list of shipment messages
+        item.setMessageType(QString::fromLatin1(c.type));
+        item.setTitle(QStringLiteral("通知"));
+        item.setContent(QStringLiteral("内容"));
+        item.setIsRead(c.isRead);
+        items << item;
+    }
+    kept.setResults(items);
+    kept.cacheResultsWithRange(0, int(items.size()), 1);
+
+    auto* centre = show(new TRVNotificationViewController);
+    ASSERT_EQ(centre->messages(0).size(), 3) << "the cached page before any answer";
+    EXPECT_TRUE(centre->paging(0).waiting()) << "and the server is still asked";
+    // Cached rows read "" for a missing mark: only a1 is unread.
+    EXPECT_EQ(centre->unreadCount(), 1);
+
+    // No server here: the failed exchange ends the wait and keeps the cached rows.
+    ASSERT_TRUE(testing_support::waitUntil([centre] {
+        ui::user::settle();
+        return !centre->paging(0).waiting();
+    }));
+    ASSERT_EQ(centre->messages(0).size(), 3);
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "a failed exchange shows no alert";
+    // The unread one lowers the badge at once and is marked read.
+    ASSERT_TRUE(ui::user::tap(centre->tableView()->cellForRow({0, 0})));
+    EXPECT_EQ(centre->unreadCount(), 0);
+    EXPECT_EQ(centre->messages(0).value(0).isRead(), QStringLiteral("1"));
 }

@@ -45,10 +45,12 @@ const FamilyRequestCase kRequests[] = {
      [](const TRVOutputUIData& r) {
          const auto* page = TRVDataControllerInterface::recordAs<TRVMessageListOutputUIData>(&r);
          ASSERT_TRUE(page);
-         ASSERT_EQ(page->results().size(), 10) << "a full first page of the sample shipment messages";
+         ASSERT_EQ(page->results().size(), 10) << "the first page of the sample's twelve";
+         EXPECT_EQ(page->totalRecordCount(), QStringLiteral("12"));
          const TRVMessageItemOutputUIData& item = page->results()[0];
          EXPECT_EQ(item.notificationType(), QStringLiteral("0"));
          EXPECT_EQ(item.messageID(), QStringLiteral("01001"));
+         EXPECT_EQ(item.messageType(), QStringLiteral("101"));
          EXPECT_EQ(item.employeeID(), QStringLiteral("E10086"));
          EXPECT_EQ(item.employeeMobile(), QStringLiteral("13800000000"));
          EXPECT_EQ(item.waybillID(), QStringLiteral("612345678904"));

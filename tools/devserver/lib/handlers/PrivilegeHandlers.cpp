@@ -129,9 +129,11 @@ QJsonObject couponList(const Call& call, Store&, const QVariantMap&)
                              {QStringLiteral("type"), QStringLiteral("1")},
                              {QStringLiteral("status"), kStatusNames.value(status)},
                              {QStringLiteral("couponType"), QStringLiteral("REG")},
-                             {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")},
-                             {QStringLiteral("effectTm"), QStringLiteral("2026-12-01 10:00:00")},
-                             {QStringLiteral("invalidTm"), QStringLiteral("2027-03-01 00:00:00")},
+                             // Times in milliseconds since 1970, as the server writes them: 1 December
+                             // 2026 10:00 and 1 March 2027 12:00, Beijing time.
+                             {QStringLiteral("createTm"), QStringLiteral("1796090400000")},
+                             {QStringLiteral("effectTm"), QStringLiteral("1796090400000")},
+                             {QStringLiteral("invalidTm"), QStringLiteral("1803873600000")},
                              {QStringLiteral("checkCode"), QStringLiteral("8861")},
                              {QStringLiteral("amt"), QStringLiteral("10")}};
     return Envelope::success(QJsonObject{{QStringLiteral("coupons"), QJsonArray{coupon}}});

@@ -14,6 +14,7 @@
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreViewController.h"
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
 
@@ -253,7 +254,7 @@ void TRVMyLanxViewController::showMyDiscount()
 
 void TRVMyLanxViewController::showMyServicePoint()
 {
-    // The followed service points come with the service-point screens.
+    TRVPageUtility::pushViewController(new TRVMyServicePointViewController, this, true);
 }
 
 void TRVMyLanxViewController::showAddressBook()

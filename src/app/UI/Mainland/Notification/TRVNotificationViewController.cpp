@@ -13,6 +13,7 @@
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
+#include "UI/Mainland/Notification/CouponDetail/TRVMerchantCouponDetailViewController.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
 #include "UI/Mainland/Notification/TRVMessageRules.h"
 #include "UI/Mainland/Notification/TRVNotificationCell.h"
@@ -395,7 +396,8 @@ void TRVNotificationViewController::openMessage(int segment, const TRVMessageIte
     const QString waybillID = message.waybillID().value_or(QString());
     TRVBaseViewController* screen = nullptr;
     if (segment == 1) {
-        // Other messages open the merchant coupons, which are not on this branch yet.
+        // Whatever its type, another message opens the merchant coupons.
+        TRVPageUtility::pushViewController(new TRVMerchantCouponDetailViewController, this, true);
         return;
     }
     switch (TRVMessageRules::destinationOf(message.messageType().value_or(QString()), country)) {

@@ -57,8 +57,6 @@ void TRVSetupViewController::viewDidLoad()
     setTitle(TRVLocalizedString("设置"));
     m_isCanCheck = true;
     QWidget* root = view();
-    m_activityView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, root);
-    m_activityView->hide();
 
     m_eOrderSwitch = new ui::Switch(root);
     m_eOrderSwitch->setObjectName(QStringLiteral("eOrderSwitch"));
@@ -76,7 +74,7 @@ void TRVSetupViewController::viewDidLoad()
     m_eOrderInfoBtn->hide();
     connect(m_eOrderInfoBtn, &ui::Button::clicked, this, &TRVSetupViewController::popupEOrderInfoPage);
 
-    m_newVersionIV = new ui::ImageView(ui::Image::named(QStringLiteral("setting_new_version.png")), root);
+    m_newVersionIV = new ui::ImageView(ui::Image::named(QStringLiteral("setting_new_version")), root);
     m_newVersionIV->setObjectName(QStringLiteral("newVersionIV"));
     m_newVersionIV->hide();
 
@@ -221,8 +219,9 @@ void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
     m_isCanCheck = false;
     m_versionCheckCell = cell;
     if (cell) {
+        // The row owns its spinner: taking the accessory away ends it.
+        m_activityView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray);
         cell->setAccessoryView(m_activityView);
-        m_activityView->show();
         m_activityView->startAnimating();
     }
     DCManager().checkVersion();
@@ -235,12 +234,10 @@ void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRV
     if (!answer || !isViewLoaded() || m_isCanCheck)
         return;
     m_isCanCheck = true;
-    m_activityView->stopAnimating();
-    if (m_versionCheckCell && m_versionCheckCell->accessoryView() == m_activityView) {
-        m_activityView->setParent(view());
-        m_activityView->hide();
+    if (m_activityView)
+        m_activityView->stopAnimating();
+    if (m_versionCheckCell && m_activityView && m_versionCheckCell->accessoryView() == m_activityView)
         m_versionCheckCell->setAccessoryView(nullptr);
-    }
     if (answer->status() != QLatin1String("1")) {
         (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))
             ->show();

@@ -71,7 +71,7 @@ private:
     ui::Switch* m_eOrderSwitch = nullptr;
     ui::Button* m_eOrderInfoBtn = nullptr;
     ui::ImageView* m_newVersionIV = nullptr;
-    ui::ActivityIndicator* m_activityView = nullptr;
+    QPointer<ui::ActivityIndicator> m_activityView;
     QPointer<ui::TableViewCell> m_versionCheckCell;
     PopupExplainViewController* m_popupExplainVC = nullptr;
     QPointer<TRVGuidePagesViewController> m_guidPagesVC;

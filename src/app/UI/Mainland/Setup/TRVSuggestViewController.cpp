@@ -75,14 +75,14 @@ void TRVSuggestViewController::initControls()
     m_typeRow = whiteRow(m_adviseTV, 10, 44);
     m_typeRow->setObjectName(QStringLiteral("typeRow"));
     m_typeRow->installEventFilter(this);
-    (new ui::ImageView(ui::Image::named(QStringLiteral("suggest_list_icon.png")), m_typeRow))->setGeometry(8, 16, 18, 12);
+    (new ui::ImageView(ui::Image::named(QStringLiteral("suggest_list_icon")), m_typeRow))->setGeometry(8, 16, 18, 12);
     m_typeLbl = rowLabel(TRVLocalizedString("反馈类型"), m_typeRow, {35, 12, 254, 21});
     m_typeLbl->setObjectName(QStringLiteral("typeLbl"));
-    m_arrowIV = new ui::ImageView(ui::Image::named(QStringLiteral("suggest_type_icon_down.png")), m_typeRow);
+    m_arrowIV = new ui::ImageView(ui::Image::named(QStringLiteral("suggest_type_icon_down")), m_typeRow);
     m_arrowIV->setGeometry(290, 18, 15, 9);
 
     QWidget* caption = whiteRow(m_adviseTV, 55, 44);
-    (new ui::ImageView(ui::Image::named(QStringLiteral("suggest_input_icon.png")), caption))->setGeometry(8, 11, 24, 24);
+    (new ui::ImageView(ui::Image::named(QStringLiteral("suggest_input_icon")), caption))->setGeometry(8, 11, 24, 24);
     rowLabel(TRVLocalizedString("输入评价"), caption, {35, 13, 254, 21});
 
     QWidget* textRow = new QWidget(m_adviseTV);
@@ -155,8 +155,8 @@ void TRVSuggestViewController::toggleTypeList()
         m_suggestTypeTV->raise();
     else
         m_suggestTypeTV->lower();
-    m_arrowIV->setImage(ui::Image::named(show ? QStringLiteral("suggest_type_icon_up.png")
-                                              : QStringLiteral("suggest_type_icon_down.png")));
+    m_arrowIV->setImage(ui::Image::named(show ? QStringLiteral("suggest_type_icon_up")
+                                              : QStringLiteral("suggest_type_icon_down")));
 }
 
 int TRVSuggestViewController::numberOfRows(ui::TableView* table, int section)

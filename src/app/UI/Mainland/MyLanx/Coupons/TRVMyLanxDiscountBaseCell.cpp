@@ -11,10 +11,12 @@
 
 namespace {
 
+// A time the server did not give as milliseconds shows no day (rather than 1970).
 QString dayOf(const QString& milliseconds)
 {
-    const qint64 ms = milliseconds.trimmed().toLongLong();
-    return QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd"));
+    bool ok = false;
+    const qint64 ms = milliseconds.trimmed().toLongLong(&ok);
+    return ok ? QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
 } // namespace
@@ -66,15 +68,15 @@ void TRVMyLanxDiscountBaseCell::updateWithData(const TRVPrivilegeCouponsItemOutp
         validityText(coupon.acquireTime().value_or(QString()), coupon.endTime().value_or(QString())));
     switch (coupon.couponStatus()) {
     case 3:
-        m_statusImageName = QStringLiteral("my_lanx_coupon_expire.png");
+        m_statusImageName = QStringLiteral("my_lanx_coupon_expire");
         m_statusLbl->setText(TRVLocalizedString("已过期"));
         break;
     case 1:
-        m_statusImageName = QStringLiteral("my_lanx_coupon_unget.png");
+        m_statusImageName = QStringLiteral("my_lanx_coupon_unget");
         m_statusLbl->setText(TRVLocalizedString("已使用"));
         break;
     default:
-        m_statusImageName = QStringLiteral("my_lanx_coupon_unused.png");
+        m_statusImageName = QStringLiteral("my_lanx_coupon_unused");
         m_statusLbl->setText(TRVLocalizedString("未使用"));
         break;
     }
