@@ -19,7 +19,7 @@
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
 
 #include "NotificationCenter.h"
-#include "UrlOpener.h"
+#include "web/UrlOpener.h"
 #include "controllers/NavigationController.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
@@ -279,7 +279,7 @@ void TRVMyLanxViewController::showTelephone()
 void TRVMyLanxViewController::clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex)
 {
     if (sheet->tag() == TelephoneSheetTag && buttonIndex == 0)
-        platform::UrlOpener::openURL(QUrl(QStringLiteral("tel://%1").arg(hotline())));
+        ui::UrlOpener::shared().open(QStringLiteral("tel://%1").arg(hotline()));
 }
 
 void TRVMyLanxViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -12,7 +12,7 @@
 #include "UI/Mainland/Setup/TRVSetupRules.h"
 #include "UI/Mainland/Setup/TRVSuggestViewController.h"
 
-#include "UrlOpener.h"
+#include "web/UrlOpener.h"
 #include "controllers/Window.h"
 #include "controls/ActivityIndicator.h"
 #include "controls/Button.h"
@@ -197,8 +197,8 @@ void TRVSetupViewController::didSelectRow(ui::TableView* table, const ui::IndexP
         break;
     case Rate: {
         const QUrl store(DCManager().itunesAppStoreURL());
-        if (platform::UrlOpener::canOpenURL(store))
-            platform::UrlOpener::openURL(store);
+        if (ui::UrlOpener::shared().canOpenUrl(store))
+            ui::UrlOpener::shared().openUrl(store);
         break;
     }
     case Guide:
