@@ -36,6 +36,14 @@ protected:
         home = new TRVHomeViewController;
         stack = TRVNavigationController::withStandardBar(home);
         window->setRootViewController(stack);
+        // On appearing the home asks for its banners; their answer (here a failure,
+        // with no server) rebuilds the strip, so let it arrive before a test feeds
+        // banners of its own.
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        ASSERT_TRUE(testing_support::waitUntil([&queue] {
+            ui::user::settle();
+            return queue.activeOperationCount() == 0;
+        }));
         ui::user::settle();
     }
     static QString pictureUrl(const QString& page)

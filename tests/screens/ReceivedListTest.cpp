@@ -13,6 +13,8 @@
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
@@ -215,6 +217,79 @@ TEST_F(ReceivedListTest, RefusedDeleteBringsTheRowsBackAndSaysSo)
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.deleteWaybills")).last().value("ids").toStringList(),
               (QStringList{"612345678901", "612345678906", "612345678908"}));
     EXPECT_EQ(list->tipLabel()->text(), QStringLiteral("暂无相关订单信息"));
+}
+
+TEST_F(ReceivedListTest, PickedSignedRowsAreDeletedByNumberAndComeBackWhenRefused)
+{
+    open();
+    EXPECT_EQ(list->navigationItem()->rightItem(), nullptr) << "nothing to pick among the not-signed rows";
+    ASSERT_TRUE(ui::user::tap(list->signTypeControl(), QPoint(list->signTypeControl()->width() * 3 / 4, 15)));
+    ASSERT_TRUE(until([this] { return numbers().size() == 3; }));
+    const QStringList all = numbers();
+    const auto barButton = [this](const QString& title) -> QWidget* {
+        ui::BarButtonItem* item = list->navigationItem()->rightItem();
+        EXPECT_NE(item, nullptr) << title.toStdString();
+        if (!item)
+            return nullptr;
+        auto* button = qobject_cast<ui::Button*>(item->view());
+        EXPECT_NE(button, nullptr);
+        if (button)
+            EXPECT_EQ(button->title(), title);
+        return item->view();
+    };
+    // Picks rows by number, through the window.
+    const auto pick = [this](const QList<int>& rows) {
+        for (int row : rows) {
+            ui::TableViewCell* cell = list->tableview()->cellForRow({0, row});
+            ASSERT_NE(cell, nullptr) << row;
+            ASSERT_TRUE(ui::user::tap(cell, QPoint(16, cell->height() / 2))) << "the pick circle of row " << row;
+        }
+        EXPECT_EQ(list->tableview()->indexPathsForSelectedRows().size(), rows.size());
+    };
+
+    ASSERT_TRUE(ui::user::tap(barButton(QStringLiteral("删除"))));
+    EXPECT_TRUE(list->tableview()->isEditing());
+    pick({0, 2});
+    snapshot(QStringLiteral("received-picking"));
+    EXPECT_EQ(navigation->topViewController(), list) << "a tap while picking opens nothing";
+
+    // Refused: both rows leave at once and come back with the server's word.
+    server->faults().apply(QStringLiteral("waybill.deleteWaybills=garbage"));
+    ASSERT_TRUE(ui::user::tap(barButton(QStringLiteral("完成"))));
+    EXPECT_EQ(numbers(), QStringList{all.at(1)}) << "gone at once";
+    EXPECT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|网络异常|确定")});
+    EXPECT_EQ(numbers(), all) << "the refused delete brings them back";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.deleteWaybills")).last().value("ids").toStringList(),
+              (QStringList{all.at(0), all.at(2)}));
+    server->faults().clearAll();
+
+    // Done with nothing picked: the list leaves picking mode and offers it again.
+    EXPECT_TRUE(list->tableview()->isEditing()) << "still picking after the refusal";
+    for (const ui::IndexPath& path : list->tableview()->indexPathsForSelectedRows())
+    {
+        ui::TableViewCell* cell = list->tableview()->cellForRow(path);
+        ASSERT_TRUE(ui::user::tap(cell, QPoint(16, cell->height() / 2))) << "unpicks row " << path.row;
+    }
+    EXPECT_TRUE(list->tableview()->indexPathsForSelectedRows().isEmpty());
+    ASSERT_TRUE(ui::user::tap(barButton(QStringLiteral("完成"))));
+    EXPECT_FALSE(list->tableview()->isEditing());
+    EXPECT_EQ(numbers(), all) << "nothing picked, nothing deleted";
+
+    // Accepted: the picked rows (the last and the first, picked in that order) go for good.
+    ASSERT_TRUE(ui::user::tap(barButton(QStringLiteral("删除"))));
+    pick({2, 0});
+    ASSERT_TRUE(ui::user::tap(barButton(QStringLiteral("完成"))));
+    EXPECT_EQ(numbers(), QStringList{all.at(1)}) << "gone at once";
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(until([this, &all] { return numbers() == QStringList{all.at(1)} && !list->tableview()->isEditing(); }))
+        << "the server forgot them too, and the reload ends the picking";
+    QStringList sent = requestsOf(QStringLiteral("waybill.deleteWaybills")).last().value("ids").toStringList();
+    sent.sort();
+    QStringList picked{all.at(0), all.at(2)};
+    picked.sort();
+    EXPECT_EQ(sent, picked) << "by waybill number, each once";
 }
 
 TEST_F(ReceivedListTest, NobodyLoggedInShowsThePlaceholderAndAsksNothing)

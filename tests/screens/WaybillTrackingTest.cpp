@@ -373,11 +373,24 @@ TEST_F(WaybillTrackingTest, SmsCodeUnlocksTheSignaturePicture)
     EXPECT_EQ(screen->detailViewHeight(), screen->detailView()->width() * picture.height() / picture.width());
 
     // Back to the route and to the picture again: shown at once, nothing asked.
+    // The unlock's own request may still be winding down when its picture shows:
+    // let it end, then count what the server hears from here on.
+    TRVHttpQueue& queue = facade.service.httpQueue();
+    ASSERT_TRUE(testing_support::waitUntil([&queue] {
+        ui::user::settle();
+        return queue.activeOperationCount() == 0;
+    }));
+    const qsizetype heard = server->requestLog().requests().size();
     ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::RouteTabTag)));
     EXPECT_TRUE(screen->routeTableView()->isVisible());
     ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::SignImageTabTag)));
     EXPECT_TRUE(screen->signImageView()->isVisible());
-    EXPECT_EQ(facade.service.httpQueue().activeOperationCount(), 0);
+    EXPECT_EQ(queue.activeOperationCount(), 0) << "the picture is shown again without asking";
+    ASSERT_TRUE(testing_support::waitUntil([&queue] {
+        ui::user::settle();
+        return queue.activeOperationCount() == 0;
+    }));
+    EXPECT_EQ(server->requestLog().requests().size(), heard) << "the server heard nothing more";
 }
 
 } // namespace

@@ -231,6 +231,9 @@ void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
     }
     showLoadingView(false);
     refreshUI();
+    // The button that picks signed rows to delete, once there are any to pick.
+    if (kind == Signed && answer.success && selectedKind() == Signed && !m_list.isEmpty())
+        showEditButton();
 }
 
 void TRVReciveViewController::refreshUI()
@@ -533,6 +536,49 @@ void TRVReciveViewController::commitEditingStyle(ui::TableView* table, ui::Editi
     table->setEditing(false, false);
     if (!id.isEmpty())
         deleteWaybills({id});
+}
+
+void TRVReciveViewController::showEditButton()
+{
+    removeRightBarButton();
+    QPointer<TRVReciveViewController> self(this);
+    addRightBarButton(TRVLocalizedString("删除"), this, [self] {
+        if (self)
+            self->editButtonTouched();
+    });
+}
+
+void TRVReciveViewController::editButtonTouched()
+{
+    if (m_list.isEmpty())
+        return;
+    m_tableview->setEditing(false, false);
+    m_tableview->setEditing(true, true);
+    removeRightBarButton();
+    QPointer<TRVReciveViewController> self(this);
+    addRightBarButton(TRVLocalizedString("完成"), this, [self] {
+        if (self)
+            self->completeButtonTouched();
+    });
+}
+
+void TRVReciveViewController::completeButtonTouched()
+{
+    if (selectedKind() != Signed)
+        return;
+    // By waybill number, read now: the rows leave at once and the row numbers with them.
+    QStringList ids;
+    for (const ui::IndexPath& path : m_tableview->indexPathsForSelectedRows()) {
+        const QString id = m_list.idAt(path.row);
+        if (!id.isEmpty() && !ids.contains(id))
+            ids << id;
+    }
+    if (!ids.isEmpty()) {
+        deleteWaybills(ids);
+        return;
+    }
+    m_tableview->setEditing(false, true);
+    showEditButton();
 }
 
 void TRVReciveViewController::clearButtonTouched()

@@ -32,7 +32,7 @@ class SegmentedControl;
 // The shipments addressed to the member ("寄来快件"), not signed for and
 // signed for, five a page. A not-signed shipment can be sent to a service
 // point for collection while its time lasts, counted down each second; signed
-// rows are deleted by swiping or all at once. Every row opens the member's
+// rows are deleted by swiping, several picked at once, or all at once. Every row opens the member's
 // waybill detail, the memo editor and, when there are goods pictures, the goods.
 class TRVReciveViewController : public TRVBaseViewController,
                                 public ui::TableViewDataSource,
@@ -61,6 +61,10 @@ public:
     void refreshUI();
     void signTypeControlValueChanged(int index);
     void clearButtonTouched();
+    // Several signed rows at once: "删除" puts the list into picking mode, "完成"
+    // deletes the picked rows (or, with none picked, leaves the mode).
+    void editButtonTouched();
+    void completeButtonTouched();
     void updateCellRemainTime();
     void showGoodsDetailWithWaybillID(const QString& waybillID, const QString& mediaType);
     void shopTransferViewController(TRVShopTransferViewController* controller,
@@ -106,6 +110,7 @@ private:
     void showButtons(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     uint styleOf(const TRVReceiveWaybillSummaryItemOutputUIData& item);
     void showAlert(const TRVOutputUIData* data);
+    void showEditButton();
 
     TRVPagedList<TRVReceiveWaybillSummaryItemOutputUIData> m_list{
         PageSize, [](const TRVReceiveWaybillSummaryItemOutputUIData& item) { return item.waybillID().value_or(QString()); },
