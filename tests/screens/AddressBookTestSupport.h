@@ -71,11 +71,7 @@ protected:
     // Every request out has been answered and its answer heard.
     void waitIdle()
     {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] {
-            ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }));
+        EXPECT_TRUE(waitForAnswers(facade.service.httpQueue()));
         advance(0);
     }
     TRVAddressBookViewController* openList(int book, int mode)

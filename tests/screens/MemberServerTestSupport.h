@@ -63,11 +63,7 @@ protected:
             return done();
         });
     }
-    bool idle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        return until([&queue] { return queue.activeOperationCount() == 0; });
-    }
+    bool idle() { return waitForAnswers(facade.service.httpQueue()); }
     static QStringList alertsOnScreen()
     {
         QStringList shown;

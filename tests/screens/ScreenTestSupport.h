@@ -67,6 +67,22 @@ protected:
     std::unique_ptr<ui::Window> window;
 };
 
+// Every request out has ended and its answer has been heard. A worker posts its
+// answer to this thread before it counts as free, so once the count reads 0 the
+// answers are queued here: run them, and the fan-out they post in turn, before
+// the test looks at a screen.
+inline bool waitForAnswers(TRVHttpQueue& queue)
+{
+    if (!testing_support::waitUntil([&queue] {
+            ui::user::settle();
+            return queue.activeOperationCount() == 0;
+        }))
+        return false;
+    for (int round = 0; round < 3; ++round)
+        ui::user::settle();
+    return true;
+}
+
 // Every control shown in the window takes a tap at its centre (the window's own hit-testing).
 #define EXPECT_EVERY_CONTROL_IN_REACH(window)                                                                     \
     do {                                                                                                          \

@@ -67,11 +67,7 @@ protected:
             return done();
         });
     }
-    bool idle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        return until([&queue] { return queue.activeOperationCount() == 0; });
-    }
+    bool idle() { return waitForAnswers(facade.service.httpQueue()); }
     void snapshot(const char* name) const
     {
         EXPECT_TRUE(ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QStringLiteral("/e2e-") +
