@@ -1,6 +1,7 @@
 // The service-point screens against the stand-in server, with the location
 // and the map search faked: the map's locating run, pins, card and route;
 // the rows; the search's geocoding; the detail's like and follow.
+#include "AddressPickerTestSupport.h"
 #include "ShopTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -8,7 +9,9 @@
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "NotificationCenter.h"
 #include "Common/TRVNotificationNames.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
@@ -28,6 +31,7 @@
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "controls/SegmentedControl.h"
 #include "map/MapView.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
@@ -342,9 +346,22 @@ TEST_F(ShopScreensTest, TheSearchFindsPointsNearTheGeocodedPlaceAndKeepsFiveSear
     EXPECT_EQ(alertsOnScreen(), (QStringList{QStringLiteral("消息|地区必填")}));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
 
+    // The region row opens the shared picker for service points; its choice is the search's region.
     ASSERT_TRUE(ui::user::tap(search->regionButton()));
-    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("上海市 上海市 浦东新区")));
+    advance(TRVPageUtility::DelayMs);
+    auto* picker = qobject_cast<TRVAddressPickerViewController*>(navigation->topViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->regionSC()->titles(), (QStringList{QStringLiteral("中国大陆"), QStringLiteral("港澳台")}));
+    save("shop-search-region-picker");
+    address_picker::tapPlace(picker, "上海市"); // its one city: straight to the districts
+    save("shop-search-region-picker-districts");
+    address_picker::tapPlace(picker, "浦东新区");
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(navigation->topViewController(), search) << "the picker popped itself";
     EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("浦东新区"));
+    EXPECT_EQ(search->regionLabel()->textColor(), QColor(Qt::black));
+    EXPECT_EQ(search->regionStr(), QStringLiteral("上海市 上海市 浦东新区"));
+    EXPECT_EQ(search->selectedAddress().county_id(), QStringLiteral("310115"));
     ASSERT_TRUE(ui::user::tap(search->descTextField()));
     ui::user::pressKey(search->descTextField(), Qt::Key_Return);
     ui::user::settle();
@@ -371,6 +388,64 @@ TEST_F(ShopScreensTest, TheSearchFindsPointsNearTheGeocodedPlaceAndKeepsFiveSear
     const QStringList history = TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
     ASSERT_EQ(history.size(), 5);
     EXPECT_TRUE(history.first().endsWith(QStringLiteral("六")));
+}
+
+// The address-book button asks a stranger to log in; a member picks a sender
+// entry, whose region and street become the next search.
+TEST_F(ShopScreensTest, TheAddressBookButtonAsksToLogInOrFillsRegionAndAddress)
+{
+    auto* search = new TRVShopSearchViewController;
+    show(search);
+    int loginAsked = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, QStringLiteral("TRVLoginViewControllerTransferNotification"),
+        [&](const platform::Notification&) { ++loginAsked; });
+    const struct
+    {
+        const char* button;
+        int asked;
+    } answers[] = {{"稍后处理", 0}, {"立即登录", 1}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.button);
+        ASSERT_TRUE(ui::user::tap(search->addressBookButton()));
+        EXPECT_EQ(alertsOnScreen(), (QStringList{QStringLiteral("提示|亲，登录后才可使用地址薄哦")}));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QString::fromUtf8(answer.button)));
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_EQ(loginAsked, answer.asked);
+        EXPECT_EQ(navigation->topViewController(), search) << "no book without a member";
+    }
+
+    TRVLoginInputUIData login;
+    login.setUsername(QStringLiteral("13800138000"));
+    login.setPassword(QStringLiteral("trelvo1"));
+    facade.facade.loginWithData(&login);
+    ASSERT_TRUE(waitFor([this] { return facade.facade.isLogin(); }));
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ASSERT_TRUE(ui::user::tap(search->addressBookButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* book = qobject_cast<TRVAddressBookViewController*>(navigation->topViewController());
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->addressBookType(), 0) << "the sender addresses";
+    ASSERT_TRUE(waitFor([book] { return book->addressBookList().size() == 1; }));
+    ui::user::settle();
+    save("shop-search-address-book");
+    ASSERT_TRUE(ui::user::tap(book->tableview()->cellForRow({0, 0})));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(navigation->topViewController(), search);
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("浦东新区"));
+    EXPECT_EQ(search->regionStr(), QStringLiteral("上海市 上海市 浦东新区"));
+    EXPECT_EQ(search->selectedAddress().city_id(), QStringLiteral("021"));
+    EXPECT_EQ(search->descTextField()->text(), QStringLiteral("张江路88号"));
+    EXPECT_FALSE(ui::user::hasKeyboard(search->descTextField()));
+    save("shop-search-from-address-book");
+
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ui::user::settle();
+    platform::fakes::FakeMapSearch* maps = searchThatAsked(kits.mapSearch, Asked::Geocode);
+    ASSERT_NE(maps, nullptr);
+    EXPECT_EQ(maps->geocodeRequests().last().address, QStringLiteral("上海市 上海市 浦东新区张江路88号"));
 }
 
 TEST_F(ShopScreensTest, TheDetailShowsThePointAndLikesOnlyForAMember)

@@ -2,6 +2,7 @@
 // against the stand-in server: the home's nearby strip to the map, the list,
 // a point's detail (followed, then found under the followed points) and the
 // search; a courier push to the card, and a review sent to the server.
+#include "AddressPickerTestSupport.h"
 #include "ShopTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -10,6 +11,7 @@
 #include "Shell/AppDelegate.h"
 #include "Shell/MainViewController.h"
 #include "Shell/TRVNotificationProcessor.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/BubbleButton/TRVBubbleButton.h"
@@ -207,12 +209,24 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     auto* finder = top<TRVShopSearchViewController>(stack);
     ASSERT_NE(finder, nullptr);
     EXPECT_EQ(finder->regionLabel()->text(), QStringLiteral("浦东新区"));
+    // Another district from the region picker.
+    ASSERT_TRUE(ui::user::tap(finder->regionButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* regions = top<TRVAddressPickerViewController>(stack);
+    ASSERT_NE(regions, nullptr);
+    save("search-region-picker");
+    address_picker::tapPlace(regions, "上海市"); // its one city: straight to the districts
+    address_picker::tapPlace(regions, "徐汇区");
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(top<TRVShopSearchViewController>(stack), finder);
+    EXPECT_EQ(finder->regionLabel()->text(), QStringLiteral("徐汇区"));
     ASSERT_TRUE(ui::user::tap(finder->descTextField()));
-    ui::user::type(finder->descTextField(), QStringLiteral("张江"));
+    ui::user::type(finder->descTextField(), QStringLiteral("徐家汇"));
     ui::user::pressKey(finder->descTextField(), Qt::Key_Return);
     ui::user::settle();
     platform::fakes::FakeMapSearch* geocoder = searchThatAsked(kits.mapSearch, Asked::Geocode);
     ASSERT_NE(geocoder, nullptr);
+    EXPECT_EQ(geocoder->geocodeRequests().last().address, QStringLiteral("上海市 上海市 徐汇区徐家汇"));
     platform::Geocode place;
     place.location = {31.2035f, 121.5903f};
     ASSERT_TRUE(geocoder->answerGeocode({{place}}));

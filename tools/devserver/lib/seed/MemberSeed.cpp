@@ -27,7 +27,7 @@ QVariantMap address(const char* book, const char* name, const char* mobile, cons
             {QStringLiteral("fullname"), QString::fromUtf8(name)},
             {QStringLiteral("mobile"), QString::fromUtf8(mobile)},
             {QStringLiteral("countryName"), QStringLiteral("中国")},
-            {QStringLiteral("countryCode"), QStringLiteral("1")},
+            {QStringLiteral("countryCode"), QStringLiteral("CN")},
             {QStringLiteral("provinceName"), QString::fromUtf8(province)},
             {QStringLiteral("provinceId"), QString::fromUtf8(provinceId)},
             {QStringLiteral("cityName"), QString::fromUtf8(city)},

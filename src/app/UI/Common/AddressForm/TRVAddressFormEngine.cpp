@@ -35,14 +35,7 @@ TRVAddressFormEngine::TRVAddressFormEngine(TRVAddressRegionPolicy policy, int bo
 #undef TRV_BLANK_TEXT
         m_entry.setPhoneType(QStringLiteral("M"));
     }
-    m_selected.setCountry_id(text(m_entry.countryID()));
-    m_selected.setCountry_name(text(m_entry.countryName()));
-    m_selected.setProvince_id(text(m_entry.provinceID()));
-    m_selected.setProvince_name(text(m_entry.provinceName()));
-    m_selected.setCity_id(text(m_entry.cityID()));
-    m_selected.setCity_name(text(m_entry.cityName()));
-    m_selected.setCounty_id(text(m_entry.countyID()));
-    m_selected.setCounty_name(text(m_entry.countyName()));
+    m_selected.setPlace(m_entry.region());
     m_isMobile = m_entry.phoneType() != QLatin1String("P");
     m_entry.setPhoneType(m_isMobile ? QStringLiteral("M") : QStringLiteral("P"));
 }

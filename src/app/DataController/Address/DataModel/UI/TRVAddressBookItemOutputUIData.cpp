@@ -1,9 +1,9 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 
-#include <QSet>
 
 namespace {
 
@@ -51,10 +51,19 @@ QString TRVAddressBookItemOutputUIData::telephoneFormatString() const
 
 QString TRVAddressBookItemOutputUIData::addressDescription() const
 {
-    static const QSet<QString> chinese{QStringLiteral("CN"), QStringLiteral("HK"), QStringLiteral("MC"),
-                                       QStringLiteral("TW")};
-    if (!chinese.contains(countryID().value_or(QString())))
-        return provinceName().value_or(QString(QLatin1String("")));
-    return QStringLiteral("%1 %2 %3").arg(provinceName().value_or(QString()), cityName().value_or(QString()),
-                                          countyName().value_or(QString()));
+    return region().description();
+}
+
+TRVRegionPersistentData TRVAddressBookItemOutputUIData::region() const
+{
+    TRVRegionPersistentData place;
+    place.setCountry_id(countryID().value_or(QString()));
+    place.setCountry_name(countryName().value_or(QString()));
+    place.setProvince_id(provinceID().value_or(QString()));
+    place.setProvince_name(provinceName().value_or(QString()));
+    place.setCity_id(cityID().value_or(QString()));
+    place.setCity_name(cityName().value_or(QString()));
+    place.setCounty_id(countyID().value_or(QString()));
+    place.setCounty_name(countyName().value_or(QString()));
+    return place;
 }

@@ -5,6 +5,7 @@
 #include "DataController/Common/TRVOutputUIData.h"
 
 class TRVAddressBookCachePersistentData;
+class TRVRegionPersistentData;
 
 // One entry of the member's sender (book type 0) or receiver (1) address
 // book, from the server or from the local cache. Mark: 3 the member's default,
@@ -34,4 +35,6 @@ public:
     // Mainland, Hong Kong, Macau and Taiwan entries: "province city county";
     // any other country: the province name alone.
     QString addressDescription() const;
+    // The entry's country, province, city and county as a region record.
+    TRVRegionPersistentData region() const;
 };

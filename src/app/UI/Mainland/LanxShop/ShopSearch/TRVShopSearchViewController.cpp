@@ -1,21 +1,26 @@
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "MapServices/TRVMapManager.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
 
+#include "NotificationCenter.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/View.h"
-#include "location/LocalPlaceTable.h"
 #include "table/TableViewCell.h"
 
 namespace {
@@ -25,6 +30,7 @@ const QColor kLineGrey(220, 220, 220);
 const QString kHistoryIdentifier = QStringLiteral("ShopSearchTableViewCell");
 constexpr int kTop = 0;
 constexpr int kFieldsHeight = 50;
+constexpr int kBookButtonWidth = 44;
 
 } // namespace
 
@@ -81,8 +87,13 @@ void TRVShopSearchViewController::viewDidLoad()
     m_descTextField->setObjectName(QStringLiteral("descTextField"));
     m_descTextField->setBackgroundColor(Qt::white);
     m_descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
-    m_descTextField->setGeometry(106, 8, width - 116, kFieldsHeight - 16);
+    m_descTextField->setGeometry(106, 8, width - 106 - kBookButtonWidth - 4, kFieldsHeight - 16);
     m_descTextField->setDelegate(this);
+    m_addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
+    m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
+    m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
+    m_addressBookButton->setGeometry(width - kBookButtonWidth, 0, kBookButtonWidth, kFieldsHeight);
+    connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressBook);
 
     const QRect below(0, kTop + kFieldsHeight + 1, width, root->height() - kTop - kFieldsHeight - 1);
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
@@ -136,22 +147,47 @@ void TRVShopSearchViewController::viewDidDisappear(bool animated)
 void TRVShopSearchViewController::gotoAddressPicker()
 {
     endEditing();
-    QStringList names;
-    for (const platform::Place& place : platform::LocalPlaceTable::places())
-        names << TRVShopRules::regionOfLocation(place.province, place.city, place.district);
-    auto* sheet = new ui::ActionSheet(TRVLocalizedString("选择地区"), this, TRVLocalizedString("取消"), QString(), names);
-    sheet->show();
+    auto* picker = new TRVAddressPickerViewController;
+    picker->setDelegate(this);
+    picker->setModuleType(TRVAddressPickerViewController::ServicePointModule);
+    TRVPageUtility::pushViewController(picker, this, true);
 }
 
-void TRVShopSearchViewController::clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex)
+void TRVShopSearchViewController::takeRegion(const TRVRegionPersistentData& region)
 {
-    const int place = buttonIndex - sheet->firstOtherButtonIndex();
-    const QList<platform::Place>& places = platform::LocalPlaceTable::places();
-    if (sheet->firstOtherButtonIndex() < 0 || place < 0 || place >= places.size())
+    m_selectedAddress = region;
+    m_regionStr = region.description();
+    showRegion(region.county_name());
+}
+
+void TRVShopSearchViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
+{
+    Q_UNUSED(owner);
+    takeRegion(address);
+}
+
+void TRVShopSearchViewController::gotoAddressBook()
+{
+    endEditing();
+    if (!DCManager().isLogin()) {
+        auto* question = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("亲，登录后才可使用地址薄哦"),
+                                           TRVLocalizedString("稍后处理"), {TRVLocalizedString("立即登录")}, this);
+        question->setTag(LoginAlertTag);
+        question->show();
         return;
-    const platform::Place& chosen = places[place];
-    m_regionStr = TRVShopRules::regionOfLocation(chosen.province, chosen.city, chosen.district);
-    showRegion(chosen.district);
+    }
+    auto* book = new TRVAddressBookViewController(0, TRVAddressBookViewController::PickMode);
+    book->setDelegate(this);
+    TRVPageUtility::pushViewController(book, this, true);
+}
+
+void TRVShopSearchViewController::AddressBookViewController(TRVAddressBookViewController* list,
+                                                            const TRVAddressBookItemOutputUIData& item)
+{
+    Q_UNUSED(list);
+    takeRegion(item.region());
+    m_descTextField->setText(item.address().value_or(QString()));
+    endEditing();
 }
 
 // --- search ---
@@ -277,7 +313,13 @@ void TRVShopSearchViewController::buttonTouchDown()
 
 void TRVShopSearchViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
 {
-    if (alert->tag() != ClearAlertTag || buttonIndex != 1)
+    if (buttonIndex != 1)
+        return;
+    if (alert->tag() == LoginAlertTag) {
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+        return;
+    }
+    if (alert->tag() != ClearAlertTag)
         return;
     if (m_aryShops.isEmpty() && !arySearchHistory().isEmpty()) {
         TRVPersistentManager::getInstance().removeAllShopSearchHistory();

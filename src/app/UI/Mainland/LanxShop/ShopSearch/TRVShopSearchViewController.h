@@ -1,12 +1,14 @@
 #pragma once
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "MapServices/TRVMapDelegate.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopViewController.h"
 
 #include "Scheduler.h"
-#include "overlays/ActionSheet.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "table/TableViewDelegate.h"
@@ -26,20 +28,23 @@ class TRVMapManager;
 // Service points near a place the user names by a region and an address:
 // Return geocodes them into a position, reverse-geocodes that into a city and
 // asks for the first page of points near it. Until a search has results the
-// list shows the last five searches. In select mode a chosen point opens
+// list shows the last five searches. The region comes from the last located
+// position, the shared region picker or an entry of the sender address book. In select mode a chosen point opens
 // ready to take a waybill.
 class TRVShopSearchViewController : public TRVShopViewController,
                                     public ui::TableViewDataSource,
                                     public ui::TableViewDelegate,
                                     public ui::TextFieldDelegate,
                                     public ui::AlertViewDelegate,
-                                    public ui::ActionSheetDelegate,
+                                    public TRVAddressPickerViewDelegate,
+                                    public TRVAddressBookViewControllerDelegate,
                                     public TRVMapDelegate,
                                     public TRVShopNearTableViewCellDelegate
 {
     Q_OBJECT
 public:
     static constexpr int ClearAlertTag = 500013;
+    static constexpr int LoginAlertTag = 500014;
     // Geocoding that has not answered by then is given up.
     static constexpr qint64 GeocodeTimeoutMs = 15000;
 
@@ -51,22 +56,27 @@ public:
 
     ui::Label* regionLabel() const { return m_regionLabel; }
     ui::Button* regionButton() const { return m_regionButton; }
+    ui::Button* addressBookButton() const { return m_addressBookButton; }
     ui::TextField* descTextField() const { return m_descTextField; }
     ui::TableView* tableview() const { return m_tableview; }
     QWidget* backgroudView() const { return m_backgroudView; }
     ui::Button* clearButton() const { return m_clearButton; }
     QString regionStr() const { return m_regionStr; }
     QString searchCity() const { return m_searchCity; }
+    const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }
     const QList<TRVShopSummaryItemOutputUIData>& aryShops() const { return m_aryShops; }
     QStringList arySearchHistory() const;
 
     void gotoAddressPicker();
+    void gotoAddressBook();
     void buttonTouchDown();
     bool searchShopPages(int page);
 
     bool shouldReturn(ui::TextField* field) override;
     void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
-    void clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex) override;
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
+    void AddressBookViewController(TRVAddressBookViewController* list,
+                                   const TRVAddressBookItemOutputUIData& item) override;
     void onGeocodeSearchDone(const platform::GeocodeSearchRequest& request,
                              const platform::GeocodeSearchResponse& response) override;
     void onReGeocodeSearchDone(const platform::ReGeocodeSearchRequest& request,
@@ -96,12 +106,14 @@ private:
     void geocodingFailed();
     void endGeocoding();
     void showRegion(const QString& name);
+    void takeRegion(const TRVRegionPersistentData& region);
     void alert(const QString& title, const QString& message);
     TRVMapManager& mapManager();
 
     bool m_bSelecteShop = false;
     QString m_waybillID;
     QString m_regionStr;
+    TRVRegionPersistentData m_selectedAddress;
     QString m_searchLatitude;
     QString m_searchLongitude;
     QString m_searchCity;
@@ -110,6 +122,7 @@ private:
     platform::Timer m_geocodeTimer;
     QPointer<ui::Label> m_regionLabel;
     QPointer<ui::Button> m_regionButton;
+    QPointer<ui::Button> m_addressBookButton;
     QPointer<ui::TextField> m_descTextField;
     QPointer<ui::TableView> m_tableview;
     QPointer<QWidget> m_backgroudView;
