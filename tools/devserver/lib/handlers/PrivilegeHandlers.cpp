@@ -185,28 +185,72 @@ QJsonObject myCoupons(const Call&, Store&, const QVariantMap&)
                     {QStringLiteral("results"), QJsonArray{partnerPrivilege(QStringLiteral("PT0001"))}}});
 }
 
-QJsonObject changeCard(const Call& call, Store&, const QVariantMap&)
+// Every member has the sample card (id 1, never stored); the cards a member
+// adds are stored after it, with ids from 2 up.
+const QString kSampleCardId = QStringLiteral("1");
+
+QJsonObject cardOf(const QString& memberNo, const QString& id, const QString& number, const QString& note,
+                   const QString& isDefault)
+{
+    return QJsonObject{{QStringLiteral("memNo"), memberNo},
+                       {QStringLiteral("cardNumber"), number},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("note"), note},
+                       {QStringLiteral("isDefault"), isDefault}};
+}
+
+// A card without an id (or with the sample's) is added; one with a stored id changes that card.
+QJsonObject changeCard(const Call& call, Store& store, const QVariantMap& member)
 {
     if (call.param(QStringLiteral("cardNumber")).isEmpty())
         return Envelope::failure(QStringLiteral("请输入月结卡号"), Envelope::kBadParameter);
+    const QVariantMap binds{{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()},
+                            {QStringLiteral("id"), call.param(QStringLiteral("id")).toLongLong() - 1},
+                            {QStringLiteral("cardNumber"), call.param(QStringLiteral("cardNumber"))},
+                            {QStringLiteral("note"), call.param(QStringLiteral("note"))},
+                            {QStringLiteral("isDefault"), call.param(QStringLiteral("isDefault")) == QLatin1String("1")
+                                                              ? QStringLiteral("1")
+                                                              : QStringLiteral("0")}};
+    const bool changed = store.transaction([&] {
+        const auto existing = store.select(QStringLiteral("SELECT id FROM monthly_card WHERE id = :id AND memNo = :memNo"),
+                                           binds);
+        if (existing && !existing->isEmpty())
+            return store.exec(QStringLiteral("UPDATE monthly_card SET cardNumber = :cardNumber, note = :note,"
+                                             " isDefault = :isDefault WHERE id = :id AND memNo = :memNo"),
+                              binds);
+        return store.exec(QStringLiteral("INSERT INTO monthly_card (memNo, cardNumber, note, isDefault)"
+                                         " VALUES (:memNo, :cardNumber, :note, :isDefault)"),
+                          binds);
+    });
+    if (!changed)
+        return Envelope::failure(QStringLiteral("保存失败"), Envelope::kServerError);
     return Envelope::success(QJsonObject{});
 }
 
-QJsonObject deleteCard(const Call& call, Store&, const QVariantMap&)
+QJsonObject deleteCard(const Call& call, Store& store, const QVariantMap& member)
 {
-    if (call.param(QStringLiteral("id")).isEmpty())
+    const QString id = call.param(QStringLiteral("id"));
+    if (id.isEmpty())
         return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
+    if (id != kSampleCardId)
+        store.exec(QStringLiteral("DELETE FROM monthly_card WHERE id = :id AND memNo = :memNo"),
+                   {{QStringLiteral("id"), id.toLongLong() - 1},
+                    {QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}});
     return Envelope::success(QJsonObject{});
 }
 
-QJsonObject cardList(const Call&, Store&, const QVariantMap& member)
+QJsonObject cardList(const Call&, Store& store, const QVariantMap& member)
 {
-    const QJsonObject card{{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()},
-                           {QStringLiteral("cardNumber"), QStringLiteral("7550000001")},
-                           {QStringLiteral("id"), QStringLiteral("1")},
-                           {QStringLiteral("note"), QStringLiteral("公司月结")},
-                           {QStringLiteral("isDefault"), QStringLiteral("1")}};
-    return Envelope::success(QJsonObject{{QStringLiteral("results"), QJsonArray{card}}});
+    const QString memberNo = member.value(QStringLiteral("memNo")).toString();
+    QJsonArray cards{cardOf(memberNo, kSampleCardId, QStringLiteral("7550000001"), QStringLiteral("公司月结"),
+                            QStringLiteral("1"))};
+    const auto stored = store.select(QStringLiteral("SELECT * FROM monthly_card WHERE memNo = :memNo ORDER BY id"),
+                                     {{QStringLiteral("memNo"), memberNo}});
+    for (const QVariantMap& row : stored.value_or(QList<QVariantMap>()))
+        cards.append(cardOf(memberNo, QString::number(row.value(QStringLiteral("id")).toLongLong() + 1),
+                            row.value(QStringLiteral("cardNumber")).toString(),
+                            row.value(QStringLiteral("note")).toString(), row.value(QStringLiteral("isDefault")).toString()));
+    return Envelope::success(QJsonObject{{QStringLiteral("results"), cards}});
 }
 
 } // namespace

@@ -135,6 +135,12 @@ const QList<QStringList>& schemaSteps()
             QStringLiteral("CREATE TABLE store_follow (memNo TEXT NOT NULL, storeId TEXT NOT NULL,"
                            " following INTEGER NOT NULL, PRIMARY KEY (memNo, storeId))"),
         },
+        // 5: the monthly-settlement cards members add, next to the sample card every member has.
+        {
+            QStringLiteral("CREATE TABLE monthly_card (id INTEGER PRIMARY KEY AUTOINCREMENT, memNo TEXT NOT NULL,"
+                           " cardNumber TEXT NOT NULL, note TEXT NOT NULL DEFAULT '',"
+                           " isDefault TEXT NOT NULL DEFAULT '0')"),
+        },
     };
     return steps;
 }

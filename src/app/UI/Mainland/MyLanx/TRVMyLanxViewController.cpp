@@ -13,6 +13,7 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreViewController.h"
@@ -265,7 +266,7 @@ void TRVMyLanxViewController::showAddressBook()
 
 void TRVMyLanxViewController::showCards()
 {
-    // The monthly-settlement cards come with their own screens.
+    TRVPageUtility::pushViewController(new TRVMyCardViewController(TRVMyCardViewController::ManageMode), this, true);
 }
 
 void TRVMyLanxViewController::showTelephone()

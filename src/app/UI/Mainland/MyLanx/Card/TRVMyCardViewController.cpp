@@ -4,12 +4,14 @@
 #include "DataController/Card/DataModel/UI/TRVCardInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
 
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/View.h"
+#include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
@@ -112,7 +114,8 @@ void TRVMyCardViewController::completeButtonTouched()
 
 void TRVMyCardViewController::addButtonTouched()
 {
-    // Adding a card is the member tab's card form; the list offers it once that form is in place.
+    TRVPageUtility::pushViewController(new TRVMyCardDetailViewController(TRVMyCardDetailViewController::AddType),
+                                       this, true);
 }
 
 void TRVMyCardViewController::deleteCardWithIndex(int row)
@@ -138,9 +141,25 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
     refreshUI();
 }
 
-void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData*) { loadFirstPage(); }
+void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    if (data && data->status() == QLatin1String("1"))
+        loadFirstPage();
+}
 
-void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVOutputUIData*) { loadFirstPage(); }
+void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVOutputUIData* data)
+{
+    showLoadingView(false);
+    if (data && data->status() == QLatin1String("1")) {
+        loadFirstPage();
+        return;
+    }
+    // The server's message as it came.
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data && data->message() ? *data->message() : QString(),
+                                    TRVLocalizedString("确定"));
+    alert->show();
+}
 
 int TRVMyCardViewController::numberOfSections(ui::TableView*) { return m_cardList.isEmpty() ? 0 : 1; }
 
@@ -171,10 +190,17 @@ void TRVMyCardViewController::commitEditingStyle(ui::TableView* table, ui::Editi
 
 int TRVMyCardViewController::heightForRow(ui::TableView*, const ui::IndexPath&) { return 50; }
 
-void TRVMyCardViewController::didSelectRow(ui::TableView*, const ui::IndexPath& path)
+void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    if (m_isEditMode || path.row >= m_cardList.size())
+    if (path.row < 0 || path.row >= m_cardList.size())
         return;
+    if (m_isEditMode) {
+        if (!table->isEditing())
+            TRVPageUtility::pushViewController(
+                new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, m_cardList[path.row]),
+                this, true);
+        return;
+    }
     if (m_delegate)
         m_delegate->myCardViewController(this, m_cardList[path.row]);
     if (ui::NavigationController* navigation = navigationController())

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+
+#include "text/TextField.h"
+
+#include <optional>
+
+namespace ui {
+class Button;
+class Label;
+class Switch;
+} // namespace ui
+
+// The form that adds (type 0) or changes (type 1) one monthly-settlement card:
+// its number (the only required field), a memo and the default flag. "完成"
+// sends the card; a stored card closes the form.
+class TRVMyCardDetailViewController : public TRVBaseViewController, public ui::TextFieldDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int AddType = 0;
+    static constexpr int ChangeType = 1;
+
+    explicit TRVMyCardDetailViewController(int cardEditType = AddType,
+                                           std::optional<TRVCardItemOutputUIData> cardData = std::nullopt,
+                                           QObject* parent = nullptr);
+    ~TRVMyCardDetailViewController() override;
+
+    int cardEditType() const { return m_cardEditType; }
+    const TRVCardItemOutputUIData& cardData() const { return m_cardData; }
+    ui::TextField* cardTextfield() const { return m_cardTextfield; }
+    ui::TextField* memoTextfield() const { return m_memoTextfield; }
+    ui::Switch* defaultSwitch() const { return m_defaultSwitch; }
+    ui::Button* completeButton() const { return m_completeButton; }
+
+    void submitCard();
+    void updateCard();
+    void defaultSwitchValueChanged();
+
+    void didEndEditing(ui::TextField* field) override;
+    bool shouldReturn(ui::TextField* field) override;
+
+    void TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    int m_cardEditType;
+    TRVCardItemOutputUIData m_cardData;
+    // Only the answer to this form's own save moves the form.
+    bool m_waitingSave = false;
+    ui::Label* m_cardNameLabel = nullptr;
+    ui::TextField* m_cardTextfield = nullptr;
+    ui::Label* m_memoNameLabel = nullptr;
+    ui::TextField* m_memoTextfield = nullptr;
+    ui::Label* m_defaultNameLabel = nullptr;
+    ui::Switch* m_defaultSwitch = nullptr;
+    ui::Button* m_completeButton = nullptr;
+};
