@@ -1,11 +1,11 @@
 #include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
+#include "UI/Mainland/Home/FillOrder/TRVRulePopupKit.h"
 
 #include "Common/TRVLocalizedString.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/View.h"
 
 #include <QStringList>
 
@@ -18,16 +18,12 @@ void PreferentialViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     QWidget* root = view();
-    root->resize(PopupWidth, PopupHeight);
-    if (auto* plain = qobject_cast<ui::View*>(root))
-        plain->setCornerRadius(5);
+    TRVRulePopupKit::prepareCard(root, PopupWidth, PopupHeight);
 
     // The content is fixed: the popup's own layout, nothing the owner sets.
-    m_titleLabel = new ui::Label(TRVLocalizedString("优惠价格说明"), root);
+    m_titleLabel = TRVRulePopupKit::titleLabel(root, PopupWidth);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setGeometry(10, 10, PopupWidth - 20, 30);
-    m_titleLabel->setFont(ui::Font::boldSystem(16));
-    m_titleLabel->setTextAlignment(Qt::AlignCenter);
+    m_titleLabel->setText(TRVLocalizedString("优惠价格说明"));
 
     m_bodyLabel = new ui::Label(QStringList{
                                     TRVLocalizedString("1. 通过澜迅快运客户端下单寄件，可享受运费优惠。"),
@@ -43,13 +39,7 @@ void PreferentialViewController::viewDidLoad()
     m_bodyLabel->setNumberOfLines(0);
     m_bodyLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_cancelBtn = new ui::Button(ui::Button::Type::Custom, root);
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    m_cancelBtn->setGeometry(20, PopupHeight - 52, PopupWidth - 40, 38);
-    m_cancelBtn->setCornerRadius(3);
-    m_cancelBtn->setBackgroundColor(QColor(235, 29, 33));
-    m_cancelBtn->setTitleColor(Qt::white);
-    m_cancelBtn->setTitle(TRVLocalizedString("我知道了"));
+    m_cancelBtn = TRVRulePopupKit::acknowledgeButton(root, PopupWidth, PopupHeight);
     connect(m_cancelBtn, &ui::Button::clicked, this, [this] { cancelButtonPressed(); });
 }
 
