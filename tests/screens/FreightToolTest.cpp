@@ -3,10 +3,12 @@
 
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
 
 #include "NotificationCenter.h"
+#include "controllers/PopupPresentation.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/PickerView.h"
@@ -187,6 +189,56 @@ TEST_F(FreightToolTest, TheHotLineCallsTheRegionsNumberAndTheOrderFormNeedsAMemb
     ASSERT_TRUE(ui::user::tap(freight->filloderBtn()));
     EXPECT_NE(top<TRVFillOrderViewController>(), nullptr);
     EXPECT_EQ(loginAsked, 1);
+}
+
+TEST_F(FreightToolTest, TheInformationControlShowsThePreferentialPopupUntilItsButtonOrTheBackdropClosesIt)
+{
+    const struct
+    {
+        const char* way;
+        bool byButton;
+    } closings[] = {{"its button", true}, {"the backdrop", false}};
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.way);
+        ASSERT_TRUE(ui::user::tap(freight->infoBtn()));
+        advance(ui::PopupPresentation::DurationMs);
+        PreferentialViewController* popup = freight->preferentialVC();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(freight->popupViewController(), popup);
+        EXPECT_EQ(popup->titleLabel()->text(), QStringLiteral("优惠价格说明"));
+        EXPECT_TRUE(popup->bodyLabel()->text().startsWith(QStringLiteral("1. 通过澜迅快运客户端下单寄件")));
+        EXPECT_TRUE(popup->bodyLabel()->text().contains(QStringLiteral("实际运费以收派员收取为准")));
+        EXPECT_EQ(popup->cancelBtn()->title(), QStringLiteral("我知道了"));
+        if (closing.byButton) {
+            EXPECT_TRUE(render(QStringLiteral("freight-preferential")));
+            ASSERT_TRUE(ui::user::tap(popup->cancelBtn()));
+        } else {
+            // A tap on the hot-line button lands on the backdrop over it, which closes the popup.
+            EXPECT_FALSE(ui::user::tap(freight->hotlineBtn())) << "the backdrop covers the tool";
+        }
+        advance(ui::PopupPresentation::DurationMs);
+        EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+        EXPECT_EQ(freight->popupViewController(), nullptr);
+        // The tool takes taps again.
+        ASSERT_TRUE(ui::user::tap(freight->hotlineBtn()));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
+    }
+}
+
+TEST(PreferentialPopup, WithoutADelegateItsButtonDoesNothingAndWithOneItOnlyTellsTheOwner)
+{
+    struct Owner : TRVSecondPopupDelegate
+    {
+        void cancelButtonClicked(ui::ViewController* popup) override { told << popup; }
+        QList<ui::ViewController*> told;
+    } owner;
+    PreferentialViewController popup;
+    ASSERT_NE(popup.view(), nullptr);
+    popup.cancelButtonPressed(); // no delegate: nothing happens
+    popup.setDelegate(&owner);
+    popup.cancelButtonPressed();
+    EXPECT_EQ(owner.told, QList<ui::ViewController*>{&popup});
+    EXPECT_FALSE(popup.isPresented()) << "the popup never closes itself";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
+#include "UI/Mainland/Home/FillOrder/TRVRulePopupKit.h"
 
 #include "Common/TRVLocalizedString.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/View.h"
 #include "text/TextView.h"
 
 #include <QStringList>
@@ -63,15 +63,10 @@ void InsuranceRulesViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     QWidget* root = view();
-    root->resize(PopupWidth, PopupHeight);
-    if (auto* plain = qobject_cast<ui::View*>(root))
-        plain->setCornerRadius(5);
+    TRVRulePopupKit::prepareCard(root, PopupWidth, PopupHeight);
 
-    m_titleLbl = new ui::Label(root);
+    m_titleLbl = TRVRulePopupKit::titleLabel(root, PopupWidth);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
-    m_titleLbl->setGeometry(10, 10, PopupWidth - 20, 30);
-    m_titleLbl->setFont(ui::Font::boldSystem(16));
-    m_titleLbl->setTextAlignment(Qt::AlignCenter);
 
     m_insuranceTV = new ui::TextView(root);
     m_insuranceTV->setObjectName(QStringLiteral("insuranceTV"));
@@ -80,13 +75,7 @@ void InsuranceRulesViewController::viewDidLoad()
     m_insuranceTV->setFont(ui::Font::system(13));
     m_insuranceTV->setTextColor(QColor(80, 80, 80));
 
-    m_cancelBtn = new ui::Button(ui::Button::Type::Custom, root);
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    m_cancelBtn->setGeometry(20, PopupHeight - 52, PopupWidth - 40, 38);
-    m_cancelBtn->setCornerRadius(3);
-    m_cancelBtn->setBackgroundColor(QColor(235, 29, 33));
-    m_cancelBtn->setTitleColor(Qt::white);
-    m_cancelBtn->setTitle(TRVLocalizedString("我知道了"));
+    m_cancelBtn = TRVRulePopupKit::acknowledgeButton(root, PopupWidth, PopupHeight);
     connect(m_cancelBtn, &ui::Button::clicked, this, [this] { cancelButtonPressed(); });
 }
 

@@ -4,11 +4,13 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Animation.h"
 #include "core/Font.h"
+#include "controllers/ViewController.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
@@ -24,6 +26,7 @@ constexpr int kHeaderHeight = 35;
 constexpr int kHistoryRowHeight = 73;
 constexpr int kLineHeight = 21;
 constexpr int kFootHeight = 56;
+constexpr int kInfoHeight = 30;
 const QColor kLightGreyText(150, 150, 150);
 
 ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
@@ -69,7 +72,16 @@ void TRVFreightViewController::viewDidLoad()
         return table;
     };
     m_queryConditionsTV = makeTable("queryConditionsTV", QRect(0, 0, width, kConditionRows * kConditionHeight));
-    const int listTop = kConditionRows * kConditionHeight + 10;
+    // The information control between the conditions and the lists.
+    m_infoBtn = new ui::Button(ui::Button::Type::Custom, root);
+    m_infoBtn->setObjectName(QStringLiteral("infoBtn"));
+    m_infoBtn->setGeometry(width - 150, kConditionRows * kConditionHeight + 3, 140, kInfoHeight - 6);
+    m_infoBtn->setTitle(TRVLocalizedString("优惠价格说明"));
+    m_infoBtn->setTitleColor(TRVQueryToolScaffold::orange());
+    m_infoBtn->setFont(ui::Font::system(13));
+    m_infoBtn->setContentAlignment(ui::Button::Alignment::Right);
+    connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController::popupInfoView);
+    const int listTop = kConditionRows * kConditionHeight + kInfoHeight;
     const QRect listFrame(0, listTop, width, height - listTop - kFootHeight);
     m_queryResultsTV = makeTable("queryResultsTV", listFrame);
     m_queryResultsTV->hide();
@@ -99,6 +111,19 @@ void TRVFreightViewController::viewDidLoad()
 
     reloadHistory();
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+}
+
+void TRVFreightViewController::popupInfoView()
+{
+    auto* popup = new PreferentialViewController;
+    popup->setDelegate(this);
+    m_preferentialVC = popup;
+    presentPopup(popup, ui::PopupAnimation::SlideFromBottom);
+}
+
+void TRVFreightViewController::cancelButtonClicked(ui::ViewController*)
+{
+    dismissPopup(ui::PopupAnimation::SlideFromBottom);
 }
 
 bool TRVFreightViewController::isWeightPickerShown() const { return m_pickerShown; }

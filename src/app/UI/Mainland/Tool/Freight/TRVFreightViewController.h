@@ -3,6 +3,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
+#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
@@ -27,8 +28,9 @@ class TextField;
 // from the weight picker (1 to 100 kg in half kilograms), the server's price
 // text, and the combinations asked before (one per origin province), which a
 // tap puts back into the form. The hot line and the mainland order form at
-// the foot.
+// the foot; an information control opens the preferential-price popup.
 class TRVFreightViewController : public TRVBaseViewController,
+                                 public TRVSecondPopupDelegate,
                                  public TRVAddressPickerViewDelegate,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate,
@@ -47,6 +49,8 @@ public:
     ui::TableView* queryHistoryTV() const { return m_queryHistoryTV; }
     ui::Button* hotlineBtn() const { return m_hotlineBtn; }
     ui::Button* filloderBtn() const { return m_filloderBtn; }
+    ui::Button* infoBtn() const { return m_infoBtn; }
+    PreferentialViewController* preferentialVC() const { return m_preferentialVC; }
     ui::PickerView* weightPV() const { return m_weightPV; }
     ui::TextField* originalTF() const { return m_originalTF; }
     ui::TextField* destinationTF() const { return m_destinationTF; }
@@ -63,6 +67,8 @@ public:
     void clearContent();
     void hotlineBtnPressed() { m_scaffold->showHotlineSheet(); }
     void fillorderBtnPressed() { m_scaffold->openOrderForm(TRVQueryToolRules::OrderForm::Mainland); }
+    void popupInfoView();
+    void cancelButtonClicked(ui::ViewController* popup) override;
     void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
 
     // Lists.
@@ -100,6 +106,8 @@ private:
     ui::TableView* m_queryHistoryTV = nullptr;
     ui::Button* m_hotlineBtn = nullptr;
     ui::Button* m_filloderBtn = nullptr;
+    ui::Button* m_infoBtn = nullptr;
+    QPointer<PreferentialViewController> m_preferentialVC;
     ui::PickerView* m_weightPV = nullptr;
     QPointer<ui::TextField> m_originalTF;
     QPointer<ui::TextField> m_destinationTF;
