@@ -215,7 +215,9 @@ TEST_F(ShopScreensTest, ANoFixTimeoutAlertsOnlyWhileTheMapIsShown)
         SCOPED_TRACE(c.name);
         auto* host = new TRVShopViewController;
         show(host);
-        auto* map = new TRVShopMapViewController;
+        // Owned here, so that leaving only detaches it and the test can still ask it.
+        QObject owner;
+        auto* map = new TRVShopMapViewController(&owner);
         navigation->pushViewController(map, false);
         ui::user::settle();
         ASSERT_TRUE(map->isLocateTimerRunning());
@@ -232,6 +234,8 @@ TEST_F(ShopScreensTest, ANoFixTimeoutAlertsOnlyWhileTheMapIsShown)
         EXPECT_TRUE(searchThatAsked(kits.mapSearch, Asked::ReGeocode) == nullptr) << "nothing to geocode";
         for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
             choice->dismissWithClickedButtonIndex(0, false);
+        if (navigation->topViewController() == map)
+            navigation->popViewController(false);
         ui::user::settle();
     }
 }

@@ -18,7 +18,9 @@ void DragTracker::install()
     QCoreApplication::instance()->installEventFilter(tracker);
 }
 
-bool DragTracker::eventFilter(QObject* watched, QEvent* event)
+// Every object of the application passes here, Qt's own hidden classes too (the web
+// engine's items), whose type information the sanitizer's vptr check cannot see.
+__attribute__((no_sanitize("vptr"))) bool DragTracker::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_synthesizing || !watched->isWidgetType())
         return false;
