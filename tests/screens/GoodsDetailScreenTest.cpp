@@ -4,6 +4,9 @@
 // message shown from the server's answer.
 #include "ScreenTestSupport.h"
 
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "Service/details/TRVHttpEngine.h"
+
 #include "DataController/Goods/DataModel/Persistence/TRVGoodsContentHistoryPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
@@ -28,6 +31,9 @@
 #include "testing/Snapshot.h"
 #include "text/EmoticonKeyboardView.h"
 #include "text/Keyboard.h"
+
+#include <QScopeGuard>
+#include <QTcpServer>
 
 namespace {
 
@@ -387,6 +393,19 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         {"text and no photos", QStringLiteral("给你寄了[玫瑰]"), 0, true},
         {"neither text nor photos", QString(), 0, false},
     };
+    // The screen's own request goes to a server that takes it and never answers, so
+    // that only the answers below reach the screen (a refused connection would
+    // answer first, at a moment of its own). Its time-outs end it soon after the test.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    TRVSystemURLPersistentData::setBuiltInServerRoot(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+    const qint64 requestTimeout = TRVHttpEngine::requestTimeoutMs();
+    const qint64 inactivityTimeout = TRVHttpEngine::inactivityTimeoutMs();
+    TRVHttpEngine::setTimeouts(1000, 1100);
+    const auto restore = qScopeGuard([=] {
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+        TRVHttpEngine::setTimeouts(requestTimeout, inactivityTimeout);
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* screen = open(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
