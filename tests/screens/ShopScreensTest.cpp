@@ -432,7 +432,8 @@ TEST_F(ShopScreensTest, TheAddressBookButtonAsksToLogInOrFillsRegionAndAddress)
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->addressBookType(), 0) << "the sender addresses";
     ASSERT_TRUE(waitFor([book] { return book->addressBookList().size() == 1; }));
-    ui::user::settle();
+    // The cached first page shows before the server's: let the server's land first.
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
     save("shop-search-address-book");
     ASSERT_TRUE(ui::user::tap(book->tableview()->cellForRow({0, 0})));
     advance(TRVPageUtility::DelayMs);
