@@ -80,6 +80,9 @@ TEST_F(TRVHttpEngineTest, EachWayAnExchangeEndsCallsTheHandlerOnceWithItsError)
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // Only the cases that watch the inactivity timer get the short one: the others end on
+        // their own, and a busy machine must not let the timer beat their last bytes.
+        HttpTimeoutsGuard caseTimeouts{5000, c.watchForSecondCall ? kInactivityMs : 10'000};
         server.answer(QStringLiteral("/case"), c.answer);
         TRVHttpEngine sender;
         Outcome outcome;
