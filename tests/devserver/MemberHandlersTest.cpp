@@ -281,3 +281,82 @@ TEST_F(MemberHandlersTest, ASenderMobileWithFiveOrdersTodayNeedsItsSmsCode)
              {{"memNo", kMember}, {"sendUserMobile", "13700137000"}, {"sendType", "07"}});
     EXPECT_EQ(order("13700137000", "123456"), "1") << "with the code it goes through";
 }
+
+// The member's cards are kept: added, changed, deleted and listed in the order
+// they were added; one default at most; no member reaches another's cards.
+TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
+{
+    const auto cards = [&](const QString& member) {
+        QStringList shown;
+        const QJsonArray results = okResult(QStringLiteral("qubix.monthlyCardList"), {{"memNo", member}})
+                                       .value(QStringLiteral("results"))
+                                       .toArray();
+        for (const QJsonValue& value : results) {
+            const QJsonObject card = value.toObject();
+            shown << card.value(QStringLiteral("cardNumber")).toString() + QLatin1Char('|')
+                         + card.value(QStringLiteral("note")).toString() + QLatin1Char('|')
+                         + card.value(QStringLiteral("isDefault")).toString();
+        }
+        return shown;
+    };
+    const auto idOf = [&](int row) {
+        return okResult(QStringLiteral("qubix.monthlyCardList"), {{"memNo", kMember}})
+            .value(QStringLiteral("results"))
+            .toArray()
+            .at(row)
+            .toObject()
+            .value(QStringLiteral("id"))
+            .toString();
+    };
+    EXPECT_EQ(cards(kMember), QStringList{QStringLiteral("7550000001|公司月结|1")}) << "the seeded card";
+    const QString sample = idOf(0);
+
+    okResult(QStringLiteral("qubix.addMonthlyCard"),
+             {{"memNo", kMember}, {"cardNumber", "7551112222"}, {"id", ""}, {"note", "仓库"}, {"isDefault", "0"}});
+    okResult(QStringLiteral("qubix.addMonthlyCard"),
+             {{"memNo", kMember}, {"cardNumber", "7553334444"}, {"id", ""}, {"note", ""}, {"isDefault", "1"}});
+    EXPECT_EQ(cards(kMember), (QStringList{QStringLiteral("7550000001|公司月结|0"), QStringLiteral("7551112222|仓库|0"),
+                                           QStringLiteral("7553334444||1")}))
+        << "a new default takes the flag from the old one";
+
+    const QString second = idOf(1);
+    okResult(QStringLiteral("qubix.addMonthlyCard"),
+             {{"memNo", kMember}, {"cardNumber", "7551112223"}, {"id", second}, {"note", "二号仓"}, {"isDefault", "1"}});
+    EXPECT_EQ(cards(kMember), (QStringList{QStringLiteral("7550000001|公司月结|0"), QStringLiteral("7551112223|二号仓|1"),
+                                           QStringLiteral("7553334444||0")}))
+        << "a change keeps the card's place";
+
+    const QString other =
+        okResult(QStringLiteral("user.mailRegister"), {{"mail", "c@example.com"}, {"password", "pw"}})
+            .value(QStringLiteral("memNo"))
+            .toString();
+    EXPECT_TRUE(cards(other).isEmpty());
+    struct Refusal
+    {
+        const char* what;
+        const char* method;
+        QVariantMap params;
+        const char* errCode;
+    };
+    const Refusal refusals[] = {
+        {"a card without a number", "qubix.addMonthlyCard", {{"memNo", kMember}, {"cardNumber", ""}, {"id", ""}}, "003"},
+        {"another member's card changed", "qubix.addMonthlyCard",
+         {{"memNo", other}, {"cardNumber", "1"}, {"id", sample}}, "002"},
+        {"an id nobody has", "qubix.addMonthlyCard", {{"memNo", kMember}, {"cardNumber", "1"}, {"id", "9999"}}, "002"},
+        {"another member's card deleted", "qubix.deleteMonthlyCard", {{"memNo", other}, {"id", sample}}, "002"},
+        {"no id to delete", "qubix.deleteMonthlyCard", {{"memNo", kMember}, {"id", ""}}, "003"},
+        {"an id with a quote", "qubix.deleteMonthlyCard", {{"memNo", kMember}, {"id", "1' OR '1'='1"}}, "002"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(errCode(QLatin1String(r.method), r.params), r.errCode);
+    }
+    EXPECT_EQ(cards(kMember).size(), 3) << "refusals change nothing";
+    EXPECT_TRUE(cards(other).isEmpty());
+
+    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", second}});
+    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", sample}});
+    EXPECT_EQ(cards(kMember), QStringList{QStringLiteral("7553334444||0")});
+    EXPECT_EQ(errCode(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", sample}}), "002")
+        << "deleted once";
+}

@@ -1,7 +1,9 @@
 // The order form from the application's start against the stand-in server: a
 // member fills the form from the address book, books a pick-up time and
 // submits; a guest orders with an SMS code and becomes the server's member; a
-// sender mobile with many orders today must pass the SMS check. Every screen
+// sender mobile with many orders today must pass the SMS check; a goods
+// message typed before submitting goes to the new order; the card row
+// picks from the member's cards, which can be managed on the way. Every screen
 // and popup is rendered to PNG.
 #include "ScreenTestSupport.h"
 
@@ -14,6 +16,8 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
 #include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
@@ -23,6 +27,8 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
@@ -32,6 +38,7 @@
 #include "controls/CheckBox.h"
 #include "controls/Label.h"
 #include "overlays/Overlay.h"
+#include "text/TextField.h"
 #include "server/DevServer.h"
 #include "store/Store.h"
 #include "table/TableView.h"
@@ -516,4 +523,141 @@ TEST_F(FillOrderEndToEndTest, ARepeatedSenderMobileMustPassTheSmsCheck)
     const QList<QVariantMap> orders = serverOrders();
     ASSERT_EQ(int(orders.size()), before + 1);
     EXPECT_EQ(orders.first().value(QStringLiteral("orderNo")).toString(), result->orderID());
+}
+
+TEST_F(FillOrderEndToEndTest, TheCardRowPicksAMembersCardAndTheCardsCanBeManagedOnTheWay)
+{
+    start(true);
+    openForm();
+    pick(Row::Sender, QStringLiteral("张三"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    ASSERT_TRUE(form()->isShipperTypeLayout());
+    EXPECT_FALSE(row(Row::MonthlyCard)) << "no card row before the monthly settlement";
+
+    // Printing at a terminal may be paid on account, which adds the card row
+    // with the member's default card.
+    TRVFillOrderCell* shipperType = row(Row::ShipperType);
+    ASSERT_TRUE(shipperType);
+    ASSERT_TRUE(ui::user::tap(shipperType->subjoinBtn2));
+    EXPECT_EQ(form()->submitType(), 2u);
+    TRVFillOrderCell* payment = row(Row::Payment);
+    ASSERT_TRUE(payment);
+    ASSERT_TRUE(ui::user::tap(payment->subjoinBtn3));
+    waitIdle();
+    TRVFillOrderCell* card = row(Row::MonthlyCard);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->contentTF->text(), QStringLiteral("7550000001"));
+    snapshot(QStringLiteral("c1-card-row"));
+
+    // The row's title opens the member's cards to pick from.
+    ASSERT_TRUE(ui::user::tap(card, QPoint(30, card->height() / 2)));
+    advance(0);
+    waitIdle();
+    auto* list = qobject_cast<TRVMyCardViewController*>(top());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->mode(), TRVMyCardViewController::PickMode);
+    EXPECT_EQ(list->title(), QStringLiteral("选择月结卡号"));
+    ASSERT_TRUE(list->editView()->isVisible());
+    EXPECT_EQ(list->editButton()->title(), QStringLiteral("管理月结卡号"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
+    snapshot(QStringLiteral("c2-pick-a-card"));
+
+    // Managing for the moment: "完成" goes back to picking.
+    ASSERT_TRUE(ui::user::tap(list->editButton()));
+    EXPECT_TRUE(list->isEditMode());
+    EXPECT_EQ(list->title(), QStringLiteral("管理月结卡号"));
+    ASSERT_TRUE(list->navigationItem()->leftItem());
+    EXPECT_EQ(list->navigationItem()->leftItem()->title(), QStringLiteral("完成"));
+    snapshot(QStringLiteral("c3-managing-cards"));
+    ASSERT_TRUE(ui::user::tap(list->navigationItem()->leftItem()->view()));
+    EXPECT_FALSE(list->isEditMode());
+    EXPECT_EQ(list->title(), QStringLiteral("选择月结卡号"));
+
+    // Managing again, a card is added; the list's answer puts it back to picking.
+    ASSERT_TRUE(ui::user::tap(list->editButton()));
+    ASSERT_TRUE(ui::user::tap(list->navigationItem()->rightItem()->view())) << "添加";
+    advance(0);
+    auto* cardForm = qobject_cast<TRVMyCardDetailViewController*>(top());
+    ASSERT_TRUE(cardForm);
+    typeInto(cardForm->cardTextfield(), QStringLiteral("7558880000"));
+    ui::user::pressKey(cardForm->cardTextfield(), Qt::Key_Return);
+    ASSERT_TRUE(ui::user::hasKeyboard(cardForm->memoTextfield())) << "Return moves on to the memo";
+    ui::user::type(cardForm->memoTextfield(), QStringLiteral("分部"));
+    snapshot(QStringLiteral("c4-new-card"));
+    ASSERT_TRUE(ui::user::tap(cardForm->navigationItem()->rightItem()->view())) << "完成";
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_FALSE(list->isEditMode()) << "back to picking";
+    EXPECT_EQ(list->title(), QStringLiteral("选择月结卡号"));
+    ASSERT_EQ(list->cardList().size(), 2);
+    EXPECT_EQ(list->cardList()[1].cardNumber(), QStringLiteral("7558880000"));
+    EXPECT_EQ(list->cardList()[1].memo(), QStringLiteral("分部"));
+    snapshot(QStringLiteral("c5-picking-again"));
+
+    // The card tapped is the form's.
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 1})));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_TRUE(form());
+    card = row(Row::MonthlyCard);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->contentTF->text(), QStringLiteral("7558880000"));
+    snapshot(QStringLiteral("c6-card-picked"));
+}
+
+// Each placed order is handed to the goods-message editor: what was typed goes
+// up under the new order's number; an order without a message attaches
+// nothing, so the editor is still free for the next order.
+TEST_F(FillOrderEndToEndTest, AGoodsMessageTypedBeforeSubmittingGoesUpWithTheNewOrder)
+{
+    start(true);
+    openForm();
+    pick(Row::Sender, QStringLiteral("张三"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+    tapTerms();
+    TRVGoodsDetailViewController* editor = form()->goodsVC();
+    ASSERT_TRUE(editor);
+
+    // A first order without a message.
+    tapSubmit();
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    const QString first = result->orderID();
+    EXPECT_TRUE(result->attachmentView()->isVisible()) << "the result offers to add photos";
+    EXPECT_FALSE(editor->orderID()) << "nothing was attached to " << first.toStdString();
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("shipment.uploadMedia")));
+    homeStack()->popViewController(false);
+    waitIdle();
+    ASSERT_TRUE(form());
+
+    // A second order with a message typed in the editor first.
+    auto* goods = qobject_cast<TRVFillOrderOtherGoodsCell*>(row(Row::Goods));
+    ASSERT_TRUE(goods);
+    ASSERT_TRUE(ui::user::tap(goods->attachmentBtn));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(top(), editor);
+    ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
+    ui::user::type(editor->inputTextView(), QStringLiteral("易碎请轻放"));
+    ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view())) << "Done";
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(form());
+    tapSubmit();
+    result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    const QString second = result->orderID();
+    ASSERT_NE(second, first);
+    EXPECT_FALSE(result->attachmentView()->isVisible()) << "the order carries a message already";
+    EXPECT_EQ(editor->orderID(), second);
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        ui::user::settle();
+        return server->requestLog().last(QStringLiteral("shipment.uploadMedia")).has_value();
+    }));
+    waitIdle();
+    const auto upload = server->requestLog().last(QStringLiteral("shipment.uploadMedia"));
+    EXPECT_EQ(upload->params.value(QStringLiteral("orderNo")).toString(), second);
+    EXPECT_EQ(upload->params.value(QStringLiteral("content")).toString(), QStringLiteral("易碎请轻放"));
+    snapshot(QStringLiteral("g-goods-message-submitted"));
 }

@@ -185,43 +185,47 @@ QJsonObject myCoupons(const Call&, Store&, const QVariantMap&)
                     {QStringLiteral("results"), QJsonArray{partnerPrivilege(QStringLiteral("PT0001"))}}});
 }
 
-// Every member has the sample card (id 1, never stored); the cards a member
-// adds are stored after it, with ids from 2 up.
-const QString kSampleCardId = QStringLiteral("1");
-
-QJsonObject cardOf(const QString& memberNo, const QString& id, const QString& number, const QString& note,
-                   const QString& isDefault)
+QJsonObject cardOf(const QString& memberNo, const QVariantMap& row)
 {
     return QJsonObject{{QStringLiteral("memNo"), memberNo},
-                       {QStringLiteral("cardNumber"), number},
-                       {QStringLiteral("id"), id},
-                       {QStringLiteral("note"), note},
-                       {QStringLiteral("isDefault"), isDefault}};
+                       {QStringLiteral("cardNumber"), row.value(QStringLiteral("cardNumber")).toString()},
+                       {QStringLiteral("id"), QString::number(row.value(QStringLiteral("id")).toLongLong())},
+                       {QStringLiteral("note"), row.value(QStringLiteral("note")).toString()},
+                       {QStringLiteral("isDefault"), row.value(QStringLiteral("isDefault")).toString()}};
 }
 
-// A card without an id (or with the sample's) is added; one with a stored id changes that card.
+// A card without an id is added; one with an id changes that card of the
+// member's, or is refused when the member has no such card. A card made the
+// default is the member's only default.
 QJsonObject changeCard(const Call& call, Store& store, const QVariantMap& member)
 {
     if (call.param(QStringLiteral("cardNumber")).isEmpty())
         return Envelope::failure(QStringLiteral("请输入月结卡号"), Envelope::kBadParameter);
+    const QString id = call.param(QStringLiteral("id"));
+    const bool isDefault = call.param(QStringLiteral("isDefault")) == QLatin1String("1");
     const QVariantMap binds{{QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()},
-                            {QStringLiteral("id"), call.param(QStringLiteral("id")).toLongLong() - 1},
-                            {QStringLiteral("cardNumber"), call.param(QStringLiteral("cardNumber"))},
-                            {QStringLiteral("note"), call.param(QStringLiteral("note"))},
-                            {QStringLiteral("isDefault"), call.param(QStringLiteral("isDefault")) == QLatin1String("1")
-                                                              ? QStringLiteral("1")
-                                                              : QStringLiteral("0")}};
+                            {QStringLiteral("id"), id},
+                            {QStringLiteral("cardNumber"), given(call, QStringLiteral("cardNumber"))},
+                            {QStringLiteral("note"), given(call, QStringLiteral("note"))},
+                            {QStringLiteral("isDefault"), isDefault ? QStringLiteral("1") : QStringLiteral("0")}};
+    bool known = true;
     const bool changed = store.transaction([&] {
-        const auto existing = store.select(QStringLiteral("SELECT id FROM monthly_card WHERE id = :id AND memNo = :memNo"),
-                                           binds);
-        if (existing && !existing->isEmpty())
-            return store.exec(QStringLiteral("UPDATE monthly_card SET cardNumber = :cardNumber, note = :note,"
-                                             " isDefault = :isDefault WHERE id = :id AND memNo = :memNo"),
+        if (isDefault && !store.exec(QStringLiteral("UPDATE monthly_card SET isDefault = '0' WHERE memNo = :memNo"),
+                                     {{QStringLiteral("memNo"), binds.value(QStringLiteral("memNo"))}}))
+            return false;
+        if (id.isEmpty())
+            return store.exec(QStringLiteral("INSERT INTO monthly_card (memNo, cardNumber, note, isDefault)"
+                                             " VALUES (:memNo, :cardNumber, :note, :isDefault)"),
                               binds);
-        return store.exec(QStringLiteral("INSERT INTO monthly_card (memNo, cardNumber, note, isDefault)"
-                                         " VALUES (:memNo, :cardNumber, :note, :isDefault)"),
-                          binds);
+        const auto existing =
+            store.select(QStringLiteral("SELECT id FROM monthly_card WHERE id = :id AND memNo = :memNo"), binds);
+        known = existing && !existing->isEmpty();
+        return known && store.exec(QStringLiteral("UPDATE monthly_card SET cardNumber = :cardNumber, note = :note,"
+                                                  " isDefault = :isDefault WHERE id = :id AND memNo = :memNo"),
+                                   binds);
     });
+    if (!known)
+        return Envelope::failure(QStringLiteral("月结卡号不存在"), Envelope::kNotFound);
     if (!changed)
         return Envelope::failure(QStringLiteral("保存失败"), Envelope::kServerError);
     return Envelope::success(QJsonObject{});
@@ -232,24 +236,25 @@ QJsonObject deleteCard(const Call& call, Store& store, const QVariantMap& member
     const QString id = call.param(QStringLiteral("id"));
     if (id.isEmpty())
         return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
-    if (id != kSampleCardId)
-        store.exec(QStringLiteral("DELETE FROM monthly_card WHERE id = :id AND memNo = :memNo"),
-                   {{QStringLiteral("id"), id.toLongLong() - 1},
-                    {QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}});
+    const QVariantMap binds{{QStringLiteral("id"), id},
+                            {QStringLiteral("memNo"), member.value(QStringLiteral("memNo")).toString()}};
+    const auto existing =
+        store.select(QStringLiteral("SELECT id FROM monthly_card WHERE id = :id AND memNo = :memNo"), binds);
+    if (!existing || existing->isEmpty())
+        return Envelope::failure(QStringLiteral("月结卡号不存在"), Envelope::kNotFound);
+    if (!store.exec(QStringLiteral("DELETE FROM monthly_card WHERE id = :id AND memNo = :memNo"), binds))
+        return Envelope::failure(QStringLiteral("删除失败"), Envelope::kServerError);
     return Envelope::success(QJsonObject{});
 }
 
 QJsonObject cardList(const Call&, Store& store, const QVariantMap& member)
 {
     const QString memberNo = member.value(QStringLiteral("memNo")).toString();
-    QJsonArray cards{cardOf(memberNo, kSampleCardId, QStringLiteral("7550000001"), QStringLiteral("公司月结"),
-                            QStringLiteral("1"))};
+    QJsonArray cards;
     const auto stored = store.select(QStringLiteral("SELECT * FROM monthly_card WHERE memNo = :memNo ORDER BY id"),
                                      {{QStringLiteral("memNo"), memberNo}});
     for (const QVariantMap& row : stored.value_or(QList<QVariantMap>()))
-        cards.append(cardOf(memberNo, QString::number(row.value(QStringLiteral("id")).toLongLong() + 1),
-                            row.value(QStringLiteral("cardNumber")).toString(),
-                            row.value(QStringLiteral("note")).toString(), row.value(QStringLiteral("isDefault")).toString()));
+        cards.append(cardOf(memberNo, row));
     return Envelope::success(QJsonObject{{QStringLiteral("results"), cards}});
 }
 

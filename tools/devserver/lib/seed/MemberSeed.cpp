@@ -1,7 +1,8 @@
 // A sample member, logged in with "13800138000" and the password "trelvo1",
-// with an entry in each address book, orders of every kind and state, and a
-// received shipment forwarded to a store; and a member known only by e-mail
-// ("nophone@example.com", "trelvo2"), with no mobile bound yet.
+// with an entry in each address book, orders of every kind and state, a
+// monthly-settlement card and a received shipment forwarded to a store; and a
+// member known only by e-mail ("nophone@example.com", "trelvo2"), with no
+// mobile bound yet.
 #include "seed/Seed.h"
 
 #include "handlers/MemberSupport.h"
@@ -138,6 +139,12 @@ bool seedMembers(Store& store)
                      address("R", "李四", "13900139000", "北京市", "110000", "北京市", "010", "朝阳区",
                              "110105", "建国路1号", "0")) &&
            seedMemberOrders(store) &&
+           // The company's settlement card, the member's default.
+           insertRow(store, QStringLiteral("monthly_card"),
+                     {{QStringLiteral("memNo"), kMemberNo},
+                      {QStringLiteral("cardNumber"), QStringLiteral("7550000001")},
+                      {QStringLiteral("note"), QStringLiteral("公司月结")},
+                      {QStringLiteral("isDefault"), QStringLiteral("1")}}) &&
            // One received shipment already goes to a store, and can still be changed.
            insertRow(store, QStringLiteral("waybill_change"),
                      {{QStringLiteral("memNo"), kMemberNo},

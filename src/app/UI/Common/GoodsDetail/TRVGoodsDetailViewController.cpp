@@ -535,6 +535,10 @@ void TRVGoodsDetailViewController::upload()
 
 void TRVGoodsDetailViewController::uploadGoodsDetailWithOrderID(const QString& orderID, const QString& userID)
 {
+    // An order placed without a goods message has nothing to attach; the
+    // editor stays free for the next order.
+    if (m_selectedAssetsArray.isEmpty() && (!isViewLoaded() || m_inputTextView->text().isEmpty()))
+        return;
     if (m_goodsDetailDraft.orderID().isEmpty() && m_orderID && !m_orderID->isEmpty())
         TRVGoodsDetailDraftPersistentData::deleteCacheWithoutOrderID();
     m_orderID = orderID;

@@ -84,6 +84,7 @@ public:
 
     // After the order was submitted: the draft takes the order number and is
     // uploaded for the member (only stored when either is missing); then the screen leaves.
+    // Without text or photos it does nothing.
     void uploadGoodsDetailWithOrderID(const QString& orderID, const QString& userID);
 
     void setDelegate(TRVGoodsDetailViewControllerDelegate* delegate) { m_delegate = delegate; }

@@ -134,7 +134,8 @@ void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& orde
     m_successVC->setIsShowAttachmentView(m_numberOfImages == 0 && m_lenghtOfContent == 0);
     m_successVC->setBookTime(m_isCanBook ? m_bookTime : QString());
     TRVPageUtility::pushViewController(m_successVC, this, true);
-    if (m_goodsVC && (m_numberOfImages > 0 || m_lenghtOfContent > 0))
+    // Every order is handed to the editor; one with nothing typed or chosen attaches nothing.
+    if (m_goodsVC)
         m_goodsVC->uploadGoodsDetailWithOrderID(orderID, userID);
 }
 

@@ -32,9 +32,13 @@ TRVCardItemOutputUIData blankCard()
     return card;
 }
 
-ui::Label* nameLabel(QWidget* row, const QString& title)
+// A field's name as the form shows it: "月结卡号:".
+QString named(const QString& title) { return QStringLiteral("%@:").replace(QStringLiteral("%@"), title); }
+
+ui::Label* nameLabel(QWidget* row, const QString& name, const QString& title)
 {
     ui::Label* label = TRVAccountFormViews::fieldLabel(row, title, QRect(15, 1, 100, kRowHeight - 2));
+    label->setObjectName(name);
     label->setTextColor(kNameText);
     label->setFont(ui::Font::system(15));
     return label;
@@ -66,15 +70,14 @@ void TRVMyCardDetailViewController::viewDidLoad()
         TRVAccountFormViews::separator(rows, QRect(line == 0 || line == 3 ? 0 : 15, qMin(line * kRowHeight, 3 * kRowHeight - 1),
                                                    width, 1));
 
-    const QString colon = QStringLiteral("%@:");
-    m_cardNameLabel = nameLabel(rows, QString(colon).replace(QStringLiteral("%@"), TRVLocalizedString("月结卡号")));
+    m_cardNameLabel = nameLabel(rows, QStringLiteral("cardNameLabel"), named(TRVLocalizedString("月结卡号")));
     m_cardTextfield = TRVAccountFormViews::field(rows, QStringLiteral("cardTextfield"), TRVLocalizedString("输入月结卡号"),
                                                  QRect(115, 1, width - 130, kRowHeight - 2));
-    m_memoNameLabel = nameLabel(rows, QString(colon).replace(QStringLiteral("%@"), TRVLocalizedString("卡号备注")));
+    m_memoNameLabel = nameLabel(rows, QStringLiteral("memoNameLabel"), named(TRVLocalizedString("卡号备注")));
     m_memoNameLabel->move(15, kRowHeight + 1);
     m_memoTextfield = TRVAccountFormViews::field(rows, QStringLiteral("memoTextfield"), TRVLocalizedString("输入备注信息"),
                                                  QRect(115, kRowHeight + 1, width - 130, kRowHeight - 2));
-    m_defaultNameLabel = nameLabel(rows, TRVLocalizedString("设为默认"));
+    m_defaultNameLabel = nameLabel(rows, QStringLiteral("defaultNameLabel"), TRVLocalizedString("设为默认"));
     m_defaultNameLabel->move(15, 2 * kRowHeight + 1);
     m_defaultSwitch = new ui::Switch(rows);
     m_defaultSwitch->setObjectName(QStringLiteral("defaultSwitch"));

@@ -4,23 +4,34 @@
 #include "DataController/Card/DataModel/UI/TRVCardInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
 
+#include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Image.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "table/TableView.h"
-#include "table/TableViewCell.h"
+
+#include <QEvent>
 
 namespace {
 
 const QColor kRed(235, 29, 33);
-constexpr int kEditBarHeight = 40;
+const QColor kSeparator(200, 199, 204);
+constexpr int kTipImageSide = 80;
 
 QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+QString idOf(const TRVCardItemOutputUIData& card) { return text(card.cardID()); }
+
+bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
 } // namespace
 
@@ -28,46 +39,63 @@ TRVMyCardViewController::TRVMyCardViewController(int mode, QObject* parent)
     : TRVBaseViewController(parent)
     , m_mode(mode)
     , m_isEditMode(mode == ManageMode)
+    // The server sends every card in one answer: one page, never a next one.
+    , m_list(1, idOf)
 {
 }
 
-TRVMyCardViewController::~TRVMyCardViewController() { resignDataControllerListener(); }
+TRVMyCardViewController::~TRVMyCardViewController()
+{
+    m_delegate = nullptr;
+    resignDataControllerListener();
+}
 
 void TRVMyCardViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("管理月结卡号"));
     QWidget* root = view();
+
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setSeparatorColor(QColor(200, 199, 204));
+    m_tableview->setSeparatorColor(kSeparator);
+    m_tableview->registerCell(TRVMyCardCell::reuseIdentifier(), [] { return new TRVMyCardCell; });
+    auto* footer = new QWidget;
+    footer->resize(root->width(), 1);
+    m_tableview->setTableFooterView(footer);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 
-    m_editView = new ui::View(QRect(0, root->height() - kEditBarHeight, root->width(), kEditBarHeight), root);
-    static_cast<ui::View*>(m_editView)->setBackgroundColor(Qt::white);
+    auto* editView = new ui::View(root);
+    editView->setObjectName(QStringLiteral("editView"));
+    editView->setBackgroundColor(Qt::white);
+    m_editView = editView;
     m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
     m_editButton->setObjectName(QStringLiteral("editButton"));
-    m_editButton->setGeometry(60, 5, root->width() - 120, 30);
     m_editButton->setFont(ui::Font::system(15));
     m_editButton->setBackgroundColor(kRed);
     m_editButton->setTitleColor(Qt::white);
     m_editButton->setTitle(TRVLocalizedString("管理月结卡号"));
-    m_editButton->setCornerRadius(15);
+    m_editButton->setCornerRadius((EditBarHeight - 10) / 2.0);
     connect(m_editButton, &ui::Button::clicked, this, [this] { editButtonTouched(); });
-    addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); });
+    addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); }, QString(), QString());
 
-    auto* placeholder = new ui::View(root->rect(), root);
+    auto* placeholder = new ui::View(root);
     placeholder->setObjectName(QStringLiteral("placeholderView"));
-    placeholder->setBackgroundColor(QColor(242, 242, 242));
-    auto* tip = new ui::Label(placeholder);
-    tip->setObjectName(QStringLiteral("tipLabel"));
-    tip->setGeometry(0, 200, root->width(), 30);
-    tip->setTextAlignment(Qt::AlignCenter);
-    tip->setTextColor(QColor(109, 109, 114));
-    tip->setText(TRVLocalizedString("暂无月结卡号记录"));
-    placeholder->hide();
+    placeholder->setBackgroundColor(screenBackgroundColor());
     m_placeholderView = placeholder;
+    m_tipImageView = new ui::ImageView(ui::Image::named(QStringLiteral("mylanx_receiver_addressbook_none")),
+                                       m_placeholderView);
+    m_tipImageView->setObjectName(QStringLiteral("tipImageView"));
+    m_tipLabel = new ui::Label(TRVLocalizedString("暂无月结卡号记录"), m_placeholderView);
+    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    m_tipLabel->setTextAlignment(Qt::AlignCenter);
+    m_tipLabel->setTextColor(QColor(109, 109, 114));
+    m_tipLabel->setFont(ui::Font::system(14));
+    m_placeholderView->hide();
+
+    m_indicators = std::make_unique<TRVPagedListIndicators>(
+        m_tableview, m_list.model(), [this] { loadFirstPage(); }, [this] { loadMorePage(); });
     registDataControllerListener();
     refreshUI();
 }
@@ -75,41 +103,115 @@ void TRVMyCardViewController::viewDidLoad()
 void TRVMyCardViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    loadFirstPage();
+    loadMorePage();
 }
 
-void TRVMyCardViewController::loadFirstPage()
+void TRVMyCardViewController::viewWillDisappear(bool animated)
 {
-    if (DCManager().isLogin()) {
-        m_placeholderView->hide();
-        showLoadingView(true);
-        DCManager().getCardList();
-        return;
-    }
-    m_placeholderView->show();
-    showLoadingView(false);
+    TRVBaseViewController::viewWillDisappear(animated);
+    m_list.model().endIndicators();
+}
+
+bool TRVMyCardViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
+        layoutViews();
+    return TRVBaseViewController::eventFilter(watched, event);
+}
+
+void TRVMyCardViewController::layoutViews()
+{
+    QWidget* root = view();
+    const int width = root->width();
+    const int height = root->height();
+    // Managing, the list covers the bar under it.
+    const int bottom = m_isEditMode ? 0 : EditBarHeight;
+    m_tableview->setGeometry(0, 0, width, height - bottom);
+    m_editView->setGeometry(0, height - EditBarHeight, width, EditBarHeight);
+    m_editButton->setGeometry(20, 5, width - 40, EditBarHeight - 10);
+    m_placeholderView->setGeometry(0, 0, width, height - bottom);
+    m_tipImageView->setGeometry(width / 2 - kTipImageSide / 2, 80, kTipImageSide, kTipImageSide);
+    m_tipLabel->setGeometry(0, 80 + kTipImageSide + 10, width, 20);
+    m_editView->raise();
 }
 
 void TRVMyCardViewController::refreshUI()
 {
-    m_placeholderView->setVisible(m_cardList.isEmpty());
+    m_placeholderView->setVisible(m_list.isEmpty());
     m_tableview->reloadData();
     setTitle(m_isEditMode ? TRVLocalizedString("管理月结卡号") : TRVLocalizedString("选择月结卡号"));
-    const int bottom = m_isEditMode ? 0 : kEditBarHeight;
-    m_tableview->setGeometry(0, 0, view()->width(), view()->height() - bottom);
     m_editView->setVisible(!m_isEditMode);
+    layoutViews();
+}
+
+void TRVMyCardViewController::stopRefreshing()
+{
+    if (m_indicators)
+        m_indicators->end();
+}
+
+void TRVMyCardViewController::loadFirstPage() { fetch(); }
+
+void TRVMyCardViewController::loadMorePage() { fetch(); }
+
+void TRVMyCardViewController::fetch()
+{
+    m_tableview->setEditing(false, true);
+    if (!DCManager().isLogin()) {
+        showLoggedOut();
+        return;
+    }
+    m_placeholderView->hide();
+    showLoadingView(true);
+    m_list.model().reload();
+    DCManager().getCardList();
+}
+
+void TRVMyCardViewController::showLoggedOut()
+{
+    m_placeholderView->show();
+    showLoadingView(false);
+    m_list.model().stop();
+}
+
+void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRVOutputUIData* data)
+{
+    if (!isViewLoaded())
+        return;
+    const auto* list = recordAs<TRVCardListOutputUIData>(data);
+    TRVPagedListModel::Answer answer;
+    answer.success = list && succeeded(list);
+    // The indicators end with every answer the list takes.
+    if (m_list.take(answer, answer.success ? list->results() : QList<TRVCardItemOutputUIData>())
+        == TRVPagedListModel::Outcome::Ignored)
+        return;
+    showLoadingView(false);
+    backToPickupMode();
+    refreshUI();
+}
+
+void TRVMyCardViewController::backToPickupMode()
+{
+    if (m_mode == PickMode && m_delegate)
+        completeButtonTouched();
 }
 
 void TRVMyCardViewController::editButtonTouched()
 {
     m_isEditMode = true;
     refreshUI();
+    removeLeftBarButton();
+    navigationItem()->setLeftItem(
+        ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { completeButtonTouched(); }));
 }
 
 void TRVMyCardViewController::completeButtonTouched()
 {
     m_isEditMode = false;
+    m_tableview->setEditing(false);
     refreshUI();
+    removeLeftBarButton();
+    addBackBarButton();
 }
 
 void TRVMyCardViewController::addButtonTouched()
@@ -120,89 +222,149 @@ void TRVMyCardViewController::addButtonTouched()
 
 void TRVMyCardViewController::deleteCardWithIndex(int row)
 {
-    if (row < 0 || row >= m_cardList.size())
+    m_deleteID = m_list.idAt(row);
+    const QString message = QStringLiteral("%@?").replace(QStringLiteral("%@"), TRVLocalizedString("确定删除"));
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("取消"),
+                                    {TRVLocalizedString("确定")}, this);
+    alert->setTag(DeleteAlertTag);
+    alert->show();
+}
+
+void TRVMyCardViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() != DeleteAlertTag)
         return;
-    // The card is remembered by its id, not by its row.
-    TRVCardDeleteInputUIData request;
-    request.setCardID(text(m_cardList[row].cardID()));
+    const QString id = m_deleteID;
+    m_deleteID.clear();
+    // The card chosen, by its id: a fetch since the swipe cannot turn "确定" on another card.
+    if (buttonIndex != 1 || id.isEmpty() || !m_list.itemWithID(id))
+        return;
+    m_pendingDeleteID = id;
     showLoadingView(true);
+    TRVCardDeleteInputUIData request;
+    request.setCardID(id);
     DCManager().deleteCardWithData(&request);
-}
-
-void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRVOutputUIData* data)
-{
-    const auto* list = recordAs<TRVCardListOutputUIData>(data);
-    m_cardList.clear();
-    if (list && list->status() == QLatin1String("1"))
-        m_cardList = list->results();
-    showLoadingView(false);
-    if (m_mode == PickMode && m_delegate)
-        completeButtonTouched();
-    refreshUI();
-}
-
-void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
-{
-    showLoadingView(false);
-    if (data && data->status() == QLatin1String("1"))
-        loadFirstPage();
 }
 
 void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVOutputUIData* data)
 {
+    // Only the answer to this list's own deletion.
+    if (!isViewLoaded() || m_pendingDeleteID.isEmpty())
+        return;
+    m_pendingDeleteID.clear();
     showLoadingView(false);
-    if (data && data->status() == QLatin1String("1")) {
-        loadFirstPage();
+    if (succeeded(data)) {
+        loadMorePage();
         return;
     }
     // The server's message as it came.
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data && data->message() ? *data->message() : QString(),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? text(data->message()) : QString(),
                                     TRVLocalizedString("确定"));
     alert->show();
 }
 
-int TRVMyCardViewController::numberOfSections(ui::TableView*) { return m_cardList.isEmpty() ? 0 : 1; }
+void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
+{
+    if (!isViewLoaded())
+        return;
+    showLoadingView(false);
+    if (succeeded(data))
+        loadMorePage();
+}
 
-int TRVMyCardViewController::numberOfRows(ui::TableView*, int) { return int(m_cardList.size()); }
+void TRVMyCardViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
+{
+    Q_UNUSED(data);
+    if (isViewLoaded() && !DCManager().isLogin())
+        showLoggedOut();
+}
+
+void TRVMyCardViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
+{
+    Q_UNUSED(data);
+    if (isViewLoaded())
+        showLoggedOut();
+}
+
+int TRVMyCardViewController::numberOfSections(ui::TableView* table)
+{
+    Q_UNUSED(table);
+    return m_list.isEmpty() ? 0 : 1;
+}
+
+int TRVMyCardViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return m_list.count();
+}
 
 ui::TableViewCell* TRVMyCardViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    ui::TableViewCell* cell = table->dequeueReusableCell(QStringLiteral("CardCell"));
-    if (!cell)
-        cell = new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, QStringLiteral("CardCell"));
-    const TRVCardItemOutputUIData& card = m_cardList.value(path.row);
-    const bool isDefault = text(card.isDefault()) == QLatin1String("1");
-    cell->textLabel()->setText(TRVLocalizedString("月结卡号") + QStringLiteral("：") + text(card.cardNumber()));
-    cell->textLabel()->setTextColor(isDefault ? kRed : QColor(60, 60, 60));
-    cell->detailTextLabel()->setText(TRVLocalizedString("备注") + QStringLiteral("：") + text(card.memo()));
+    auto* cell = static_cast<TRVMyCardCell*>(table->dequeueReusableCell(TRVMyCardCell::reuseIdentifier()));
+    if (const auto card = m_list.itemAt(path.row)) {
+        cell->cardLabel()->setText(text(card->cardNumber()));
+        cell->memoLabel()->setText(text(card->memo()));
+        cell->setIsDefault(text(card->isDefault()) == QLatin1String("1"));
+    }
     return cell;
 }
 
-bool TRVMyCardViewController::canEditRow(ui::TableView*, const ui::IndexPath&) { return m_isEditMode; }
+bool TRVMyCardViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return m_isEditMode;
+}
 
 void TRVMyCardViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
                                                  const ui::IndexPath& path)
 {
-    if (style == ui::EditingStyle::Delete && m_isEditMode)
+    if (style != ui::EditingStyle::Delete)
+        return;
+    if (m_isEditMode && path.row >= 0 && path.row < m_list.count())
         deleteCardWithIndex(path.row);
     table->setEditing(false);
 }
 
-int TRVMyCardViewController::heightForRow(ui::TableView*, const ui::IndexPath&) { return 50; }
+int TRVMyCardViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return RowHeight;
+}
+
+int TRVMyCardViewController::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+int TRVMyCardViewController::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
 
 void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    if (path.row < 0 || path.row >= m_cardList.size())
+    table->deselectRow(path);
+    const auto card = m_list.itemAt(path.row);
+    if (!card)
         return;
     if (m_isEditMode) {
         if (!table->isEditing())
             TRVPageUtility::pushViewController(
-                new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, m_cardList[path.row]),
-                this, true);
+                new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, *card), this, true);
         return;
     }
-    if (m_delegate)
-        m_delegate->myCardViewController(this, m_cardList[path.row]);
-    if (ui::NavigationController* navigation = navigationController())
-        TRVPageUtility::popViewController(navigation, true);
+    // A second tap before the list has closed would hand over another card
+    // and close the screen under the list as well.
+    if (!m_delegate || m_picked)
+        return;
+    m_picked = true;
+    m_delegate->myCardViewController(this, *card);
+    TRVPageUtility::popViewController(navigationController(), true);
 }

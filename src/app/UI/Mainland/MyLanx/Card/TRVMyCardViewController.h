@@ -2,17 +2,22 @@
 
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/PagedList/TRVPagedListModel.h"
 
 #include "core/Delegate.h"
+#include "overlays/AlertView.h"
 #include "table/TableViewDelegate.h"
+
+#include <memory>
 
 namespace ui {
 class Button;
+class ImageView;
 class Label;
 class TableView;
 } // namespace ui
-
 class TRVMyCardViewController;
+class TRVPagedListIndicators;
 
 class TRVMyCardViewControllerDelegate
 {
@@ -21,17 +26,23 @@ public:
     virtual void myCardViewController(TRVMyCardViewController* list, const TRVCardItemOutputUIData& card) = 0;
 };
 
-// The member's monthly-settlement cards: managed (mode 0: swipe to delete,
-// "添加" for a new card) or picked for an order (mode 1: a tap hands the card
-// back and closes the list; "管理月结卡号" under the list switches to managing).
+// The member's monthly-settlement cards: managed (mode 0: a row opens the card's
+// form, a swipe deletes, "添加" adds) or picked for an order (mode 1: a tap hands
+// the card to the delegate and closes the list; "管理月结卡号" under the list
+// manages for the moment, "完成" and every list answer go back to picking).
+// The server sends the whole list at once, so both pulls fetch it again.
 class TRVMyCardViewController : public TRVBaseViewController,
                                 public ui::TableViewDataSource,
-                                public ui::TableViewDelegate
+                                public ui::TableViewDelegate,
+                                public ui::AlertViewDelegate
 {
     Q_OBJECT
 public:
     static constexpr int ManageMode = 0;
     static constexpr int PickMode = 1;
+    static constexpr int DeleteAlertTag = 43209;
+    static constexpr int RowHeight = 50;
+    static constexpr int EditBarHeight = 40;
 
     explicit TRVMyCardViewController(int mode = ManageMode, QObject* parent = nullptr);
     ~TRVMyCardViewController() override;
@@ -39,18 +50,34 @@ public:
     int mode() const { return m_mode; }
     bool isEditMode() const { return m_isEditMode; }
     void setDelegate(TRVMyCardViewControllerDelegate* delegate) { m_delegate = delegate; }
-    const QList<TRVCardItemOutputUIData>& cardList() const { return m_cardList; }
+    TRVMyCardViewControllerDelegate* delegate() const { return m_delegate.get(); }
+    QList<TRVCardItemOutputUIData> cardList() const { return m_list.visible(); }
+    // The card awaiting the delete confirmation; empty for none.
+    QString deleteID() const { return m_deleteID; }
+
     ui::TableView* tableview() const { return m_tableview; }
+    QWidget* editView() const { return m_editView; }
+    ui::Button* editButton() const { return m_editButton; }
+    QWidget* placeholderView() const { return m_placeholderView; }
+    ui::ImageView* tipImageView() const { return m_tipImageView; }
+    ui::Label* tipLabel() const { return m_tipLabel; }
+    TRVPagedListIndicators* indicators() const { return m_indicators.get(); }
 
     void loadFirstPage();
+    void loadMorePage();
+    void refreshUI();
     void editButtonTouched();
     void completeButtonTouched();
     void addButtonTouched();
+    // Asks to delete the card on the row; "确定" deletes that card even when a
+    // fetch has moved it meanwhile.
     void deleteCardWithIndex(int row);
 
     void TRVDataController_GetCardListDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_DeleteCardDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_LogoutDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
     int numberOfSections(ui::TableView* table) override;
     int numberOfRows(ui::TableView* table, int section) override;
@@ -58,21 +85,40 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    int heightForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void refreshUI();
+    // Places the views in the view's present size (the stack sizes it after loading).
+    void layoutViews();
+    void fetch();
+    // Nobody logged in: the empty view, no request, no spinner.
+    void showLoggedOut();
+    void stopRefreshing();
+    void backToPickupMode();
 
-    int m_mode = ManageMode;
-    bool m_isEditMode = true;
+    int m_mode;
+    bool m_isEditMode;
     ui::Delegate<TRVMyCardViewControllerDelegate> m_delegate;
-    QList<TRVCardItemOutputUIData> m_cardList;
+    TRVPagedList<TRVCardItemOutputUIData> m_list;
+    QString m_deleteID;        // the card awaiting the confirmation
+    QString m_pendingDeleteID; // the card whose deletion was sent
+    // A card was handed to the delegate: the list is closing.
+    bool m_picked = false;
+
     ui::TableView* m_tableview = nullptr;
     QWidget* m_editView = nullptr;
     ui::Button* m_editButton = nullptr;
     QWidget* m_placeholderView = nullptr;
+    ui::ImageView* m_tipImageView = nullptr;
+    ui::Label* m_tipLabel = nullptr;
+    std::unique_ptr<TRVPagedListIndicators> m_indicators;
 };

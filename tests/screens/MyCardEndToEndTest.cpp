@@ -1,7 +1,8 @@
 // The monthly-settlement cards from the application's start against the
 // stand-in server: a member with settlement cards opens them from the member
 // tab, is told the number is required, adds a card through the form and sees
-// it in the list, then changes it from its row. Every screen is rendered to PNG.
+// it in the list, changes it from its row, and deletes the cards one by one
+// until the list is empty. Every screen is rendered to PNG.
 #include "ScreenTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -12,6 +13,7 @@
 #include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
@@ -21,8 +23,10 @@
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/Switch.h"
+#include "overlays/AlertView.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
 #include "store/Store.h"
@@ -33,7 +37,7 @@
 
 namespace {
 
-class MyCardScreensTest : public testing::Test
+class MyCardEndToEndTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -84,6 +88,25 @@ protected:
     {
         return server->store().select(sql).value_or(QList<QVariantMap>());
     }
+    // The sample member's cards as the server keeps them.
+    QStringList serverNumbers()
+    {
+        QStringList numbers;
+        for (const QVariantMap& row : rows(QStringLiteral("SELECT cardNumber FROM monthly_card ORDER BY id")))
+            numbers << row.value(QStringLiteral("cardNumber")).toString();
+        return numbers;
+    }
+    // Swipes the row open and taps its delete button: the confirmation asks.
+    static void askToDelete(TRVMyCardViewController* list, int row)
+    {
+        ui::TableViewCell* cell = list->tableview()->cellForRow({0, row});
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(ui::user::swipe(cell, -120));
+        ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("提示"));
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("确定删除?"));
+    }
     // Taps the field (which takes the keyboard), then types.
     static void fill(ui::TextField* field, const QString& text)
     {
@@ -106,7 +129,7 @@ protected:
     std::unique_ptr<AppDelegate> delegate;
 };
 
-TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
+TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
 {
     ASSERT_TRUE(server->store().exec(
         QStringLiteral("UPDATE member SET isMonthlyCard = '1' WHERE userName = '13800138000' OR mobile = '13800138000'")));
@@ -159,7 +182,7 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("月结卡号必填"));
     snapshot(QStringLiteral("cards-03-number-required.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
-    EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM monthly_card")).isEmpty());
+    EXPECT_EQ(serverNumbers(), QStringList{QStringLiteral("7550000001")}) << "nothing sent";
     EXPECT_EQ(top(), form);
 
     fill(form->cardTextfield(), QStringLiteral("7559990002"));
@@ -171,14 +194,20 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     waitIdle();
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
     ASSERT_EQ(top(), list) << "a stored card closes the form";
-    const QList<QVariantMap> stored = rows(QStringLiteral("SELECT * FROM monthly_card"));
+    const QList<QVariantMap> stored = rows(QStringLiteral("SELECT * FROM monthly_card WHERE cardNumber = '7559990002'"));
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().value(QStringLiteral("cardNumber")).toString(), QStringLiteral("7559990002"));
     EXPECT_EQ(stored.first().value(QStringLiteral("note")).toString(), QStringLiteral("仓库"));
     EXPECT_EQ(stored.first().value(QStringLiteral("isDefault")).toString(), QStringLiteral("1"));
     EXPECT_EQ(shownNumbers(list), (QStringList{QStringLiteral("7550000001"), QStringLiteral("7559990002")}));
-    ui::TableViewCell* added = list->tableview()->cellForRow({0, 1});
+    auto* added = qobject_cast<TRVMyCardCell*>(list->tableview()->cellForRow({0, 1}));
     ASSERT_TRUE(added);
+    EXPECT_EQ(added->cardLabel()->text(), QStringLiteral("7559990002"));
+    EXPECT_EQ(added->memoLabel()->text(), QStringLiteral("仓库"));
+    EXPECT_TRUE(added->isDefault()) << "the new default is set off";
+    auto* sample = qobject_cast<TRVMyCardCell*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(sample);
+    EXPECT_FALSE(sample->isDefault()) << "the server keeps one default";
     snapshot(QStringLiteral("cards-05-list-with-new-card.png"));
 
     // A row opens the card's form, filled; a changed memo is stored on the same card.
@@ -196,11 +225,43 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     waitIdle();
     waitIdle();
     ASSERT_EQ(top(), list);
-    const QList<QVariantMap> changed = rows(QStringLiteral("SELECT * FROM monthly_card"));
+    const QList<QVariantMap> changed = rows(QStringLiteral("SELECT * FROM monthly_card WHERE cardNumber = '7559990002'"));
     ASSERT_EQ(changed.size(), 1) << "a change is not a second card";
+    EXPECT_EQ(serverNumbers().size(), 2);
     EXPECT_EQ(changed.first().value(QStringLiteral("note")).toString(), QStringLiteral("仓库二号"));
     ASSERT_EQ(list->cardList().size(), 2);
     EXPECT_EQ(list->cardList()[1].memo().value_or(QString()), QStringLiteral("仓库二号"));
+
+    // Swiped away: "取消" keeps the card, "确定" deletes it on the server.
+    askToDelete(list, 1);
+    snapshot(QStringLiteral("cards-07-delete-confirmation.png"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
+    waitIdle();
+    EXPECT_EQ(serverNumbers(), (QStringList{QStringLiteral("7550000001"), QStringLiteral("7559990002")}));
+    EXPECT_EQ(shownNumbers(list), serverNumbers());
+    askToDelete(list, 1);
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    waitIdle();
+    EXPECT_EQ(serverNumbers(), QStringList{QStringLiteral("7550000001")});
+    EXPECT_EQ(shownNumbers(list), serverNumbers());
+
+    // The last card gone, the list says it has none.
+    auto* placeholder = list->view()->findChild<QWidget*>(QStringLiteral("placeholderView"));
+    ASSERT_TRUE(placeholder);
+    EXPECT_FALSE(placeholder->isVisible());
+    askToDelete(list, 0);
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    waitIdle();
+    EXPECT_TRUE(serverNumbers().isEmpty());
+    EXPECT_TRUE(list->cardList().isEmpty());
+    EXPECT_TRUE(placeholder->isVisible());
+    auto* tip = placeholder->findChild<ui::Label*>(QStringLiteral("tipLabel"));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text(), QStringLiteral("暂无月结卡号记录"));
+    auto* picture = placeholder->findChild<ui::ImageView*>(QStringLiteral("tipImageView"));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->isVisible());
+    snapshot(QStringLiteral("cards-08-no-cards.png"));
 }
 
 } // namespace
