@@ -2,14 +2,8 @@
 // stand-in server: a member with settlement cards opens them from the member
 // tab, is told the number is required, adds a card through the form and sees
 // it in the list, then changes it from its row. Every screen is rendered to PNG.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
-#include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/MainViewController.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
@@ -24,65 +18,23 @@
 #include "controls/Label.h"
 #include "controls/Switch.h"
 #include "overlays/ChoiceView.h"
-#include "server/DevServer.h"
 #include "store/Store.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
-#include "testing/Snapshot.h"
 #include "text/TextField.h"
 
 namespace {
 
-class MyCardScreensTest : public testing::Test
+class MyCardScreensTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
-    void waitIdle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] {
-            ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }));
-        advance(TRVPageUtility::DelayMs);
-    }
-    void snapshot(const QString& name)
-    {
-        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/") + name);
-    }
-    TRVTabbarViewController* tabs() const { return delegate->viewController()->tabbarViewController(); }
-    ui::NavigationController* stack() const
-    {
-        return qobject_cast<ui::NavigationController*>(tabs()->selectedViewController());
-    }
-    ui::ViewController* top() const { return stack()->topViewController(); }
+    // Answers here start pushes and pops: let them run their course.
+    void waitIdle() { EndToEndTest::waitIdle(TRVPageUtility::DelayMs); }
+    ui::ViewController* top() const { return selectedStack()->topViewController(); }
     static QWidget* rightButton(ui::ViewController* screen)
     {
         ui::BarButtonItem* item = screen->navigationItem()->rightItem();
         return item ? item->view() : nullptr;
-    }
-    QList<QVariantMap> rows(const QString& sql)
-    {
-        return server->store().select(sql).value_or(QList<QVariantMap>());
     }
     // Taps the field (which takes the keyboard), then types.
     static void fill(ui::TextField* field, const QString& text)
@@ -98,42 +50,28 @@ protected:
             numbers << card.cardNumber().value_or(QString());
         return numbers;
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
 {
     ASSERT_TRUE(server->store().exec(
         QStringLiteral("UPDATE member SET isMonthlyCard = '1' WHERE userName = '13800138000' OR mobile = '13800138000'")));
-    TRVPersistentManager::getInstance().setM_countryCode(0);
-    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-    delegate = std::make_unique<AppDelegate>();
-    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-    advance(MainViewController::WelcomeImageMs);
+    ASSERT_NO_FATAL_FAILURE(launch());
     waitIdle();
     // The login screen is another screen's work: the member logs in through the facade.
-    TRVLoginInputUIData login;
-    login.setUsername(QStringLiteral("13800138000"));
-    login.setPassword(QStringLiteral("trelvo1"));
-    facade.facade.loginWithData(&login);
-    waitIdle();
-    ASSERT_TRUE(facade.facade.isLogin());
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
+    advance(TRVPageUtility::DelayMs);
     while (!ui::user::choicesOnScreen().isEmpty())
         ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
 
     ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons().value(3)));
     waitIdle();
-    auto* member = qobject_cast<TRVMyLanxViewController*>(stack()->viewControllers().first());
+    auto* member = qobject_cast<TRVMyLanxViewController*>(selectedStack()->viewControllers().first());
     ASSERT_TRUE(member);
     auto* cardsRow = qobject_cast<TRVMyLanxBaseCell*>(member->tableview()->cellForRow({1, 2}));
     ASSERT_TRUE(cardsRow);
     ASSERT_EQ(cardsRow->cellTitle()->text(), QStringLiteral("我的月结卡号"));
-    snapshot(QStringLiteral("cards-00-member-tab.png"));
+    saveWindow(QStringLiteral("cards-00-member-tab.png"));
     ASSERT_TRUE(ui::user::tap(cardsRow));
     waitIdle();
 
@@ -142,13 +80,13 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     EXPECT_EQ(list->mode(), TRVMyCardViewController::ManageMode);
     EXPECT_EQ(list->title(), QStringLiteral("管理月结卡号"));
     EXPECT_EQ(shownNumbers(list), QStringList{QStringLiteral("7550000001")});
-    snapshot(QStringLiteral("cards-01-list.png"));
+    saveWindow(QStringLiteral("cards-01-list.png"));
 
     ASSERT_TRUE(ui::user::tap(rightButton(list))) << "添加";
     auto* form = qobject_cast<TRVMyCardDetailViewController*>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->title(), QStringLiteral("新增月结卡号"));
-    snapshot(QStringLiteral("cards-02-new-form.png"));
+    saveWindow(QStringLiteral("cards-02-new-form.png"));
 
     // Without a number the form names the missing field and sends nothing.
     fill(form->memoTextfield(), QStringLiteral("仓库"));
@@ -157,21 +95,21 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
     EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("提示"));
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("月结卡号必填"));
-    snapshot(QStringLiteral("cards-03-number-required.png"));
+    saveWindow(QStringLiteral("cards-03-number-required.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
-    EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM monthly_card")).isEmpty());
+    EXPECT_TRUE(serverRows(QStringLiteral("SELECT * FROM monthly_card")).isEmpty());
     EXPECT_EQ(top(), form);
 
     fill(form->cardTextfield(), QStringLiteral("7559990002"));
     ASSERT_TRUE(ui::user::tap(form->defaultSwitch()));
     EXPECT_TRUE(form->defaultSwitch()->isOn());
-    snapshot(QStringLiteral("cards-04-filled-form.png"));
+    saveWindow(QStringLiteral("cards-04-filled-form.png"));
     ASSERT_TRUE(ui::user::tap(rightButton(form))) << "完成";
     waitIdle();
     waitIdle();
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
     ASSERT_EQ(top(), list) << "a stored card closes the form";
-    const QList<QVariantMap> stored = rows(QStringLiteral("SELECT * FROM monthly_card"));
+    const QList<QVariantMap> stored = serverRows(QStringLiteral("SELECT * FROM monthly_card"));
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().value(QStringLiteral("cardNumber")).toString(), QStringLiteral("7559990002"));
     EXPECT_EQ(stored.first().value(QStringLiteral("note")).toString(), QStringLiteral("仓库"));
@@ -179,7 +117,7 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     EXPECT_EQ(shownNumbers(list), (QStringList{QStringLiteral("7550000001"), QStringLiteral("7559990002")}));
     ui::TableViewCell* added = list->tableview()->cellForRow({0, 1});
     ASSERT_TRUE(added);
-    snapshot(QStringLiteral("cards-05-list-with-new-card.png"));
+    saveWindow(QStringLiteral("cards-05-list-with-new-card.png"));
 
     // A row opens the card's form, filled; a changed memo is stored on the same card.
     ASSERT_TRUE(ui::user::tap(added));
@@ -190,13 +128,13 @@ TEST_F(MyCardScreensTest, AMemberAddsACardFromTheMemberTabAndChangesIt)
     EXPECT_EQ(form->cardTextfield()->text(), QStringLiteral("7559990002"));
     EXPECT_EQ(form->memoTextfield()->text(), QStringLiteral("仓库"));
     EXPECT_TRUE(form->defaultSwitch()->isOn());
-    snapshot(QStringLiteral("cards-06-change-form.png"));
+    saveWindow(QStringLiteral("cards-06-change-form.png"));
     fill(form->memoTextfield(), QStringLiteral("二号"));
     ASSERT_TRUE(ui::user::tap(rightButton(form))) << "完成";
     waitIdle();
     waitIdle();
     ASSERT_EQ(top(), list);
-    const QList<QVariantMap> changed = rows(QStringLiteral("SELECT * FROM monthly_card"));
+    const QList<QVariantMap> changed = serverRows(QStringLiteral("SELECT * FROM monthly_card"));
     ASSERT_EQ(changed.size(), 1) << "a change is not a second card";
     EXPECT_EQ(changed.first().value(QStringLiteral("note")).toString(), QStringLiteral("仓库二号"));
     ASSERT_EQ(list->cardList().size(), 2);
