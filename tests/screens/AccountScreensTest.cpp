@@ -143,9 +143,11 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
         {"login by code",
          [this] {
              auto* login = show(new TRVLoginViewController);
-             EXPECT_TRUE(ui::user::tap(login->segmentedControl(), login->segmentedControl()->segmentRect(1).center()));
+             EXPECT_TRUE(ui::user::tap(login->segmentedControl(),
+                                       login->segmentedControl()->segmentRect(1).center()));
              ui::user::settle();
-             return Parts{login->captchaAccountTextField(), login->captchaPasswordTextField(), login->captchaButton()};
+             return Parts{login->captchaAccountTextField(), login->captchaPasswordTextField(),
+                          login->captchaButton()};
          },
          false},
         {"registration",
@@ -178,7 +180,8 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
         ASSERT_TRUE(ui::user::tap(form.send));
         ui::user::settle();
         EXPECT_FALSE(form.send->isEnabled());
-        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kGrey) << "grey until the first tick";
+        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kGrey)
+            << "grey until the first tick";
         EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码"));
         // No server answers here: the request fails as a lost connection does.
         ASSERT_TRUE(testing_support::waitUntil([] {

@@ -81,5 +81,6 @@ QList<QVariantMap> EndToEndTest::serverRows(const QString& sql, const QVariantMa
 
 void EndToEndTest::saveWindow(const QString& fileName) const
 {
-    EXPECT_TRUE(ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QLatin1Char('/') + fileName));
+    EXPECT_TRUE(
+        ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QLatin1Char('/') + fileName));
 }

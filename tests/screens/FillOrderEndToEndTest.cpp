@@ -41,7 +41,10 @@ using Row = TRVFillOrderRules::Row;
 class FillOrderEndToEndTest : public EndToEndTest
 {
 protected:
-    void snapshot(const QString& name) { saveWindow(QStringLiteral("fillorder-e2e-") + name + QStringLiteral(".png")); }
+    void snapshot(const QString& name)
+    {
+        saveWindow(QStringLiteral("fillorder-e2e-") + name + QStringLiteral(".png"));
+    }
     // The login screen is another screen's work: a member logs in through the facade.
     void start(bool member)
     {
@@ -125,7 +128,8 @@ protected:
     }
     QList<QVariantMap> serverOrders(const QString& where = QStringLiteral("1 = 1"))
     {
-        return serverRows(QStringLiteral("SELECT * FROM member_order WHERE %1 ORDER BY orderNo DESC").arg(where));
+        return serverRows(
+            QStringLiteral("SELECT * FROM member_order WHERE %1 ORDER BY orderNo DESC").arg(where));
     }
     // Drags the table up until its footer (terms and submit) is in view.
     void showFooter()

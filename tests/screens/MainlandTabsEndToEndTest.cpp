@@ -53,7 +53,10 @@ protected:
         waitIdle();
     }
     ui::ViewController* top() const { return selectedStack()->topViewController(); }
-    template <class S> S* root() const { return qobject_cast<S*>(selectedStack()->viewControllers().first()); }
+    template <class S> S* root() const
+    {
+        return qobject_cast<S*>(selectedStack()->viewControllers().first());
+    }
     void goBack()
     {
         ui::BarButtonItem* back = top()->navigationItem()->leftItem();

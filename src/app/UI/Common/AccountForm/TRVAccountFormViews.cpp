@@ -4,11 +4,11 @@
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 
 #include "controls/Button.h"
-#include "overlays/AlertView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/View.h"
+#include "overlays/AlertView.h"
 #include "text/TextField.h"
 
 #include <QPalette>
@@ -103,7 +103,7 @@ void refreshAsIfEdited(ui::TextField* field, const QString& textAfter, const std
 }
 
 bool acceptEdit(ui::TextField* field, int location, int length, const QString& replacement,
-                const std::function<void()>& refresh, const ui::TextField* codeField)
+                const ui::TextField* codeField, const std::function<void()>& refresh)
 {
     const QString after = TRVAccountFormRules::textAfterEdit(field->text(), location, length, replacement);
     if (field == codeField && !TRVAccountFormRules::fitsCaptchaField(after))
@@ -122,8 +122,8 @@ bool clearField(ui::TextField* field, const std::function<void()>& refresh)
 void showPassword(ui::TextField* field, ui::Button* eye, bool visible)
 {
     field->setSecureTextEntry(!visible);
-    eye->setImage(
-        ui::Image::named(visible ? QStringLiteral("account_eye_highLight") : QStringLiteral("account_eye_normal")));
+    eye->setImage(ui::Image::named(visible ? QStringLiteral("account_eye_highLight")
+                                           : QStringLiteral("account_eye_normal")));
 }
 
 void showNotice(const QString& message)

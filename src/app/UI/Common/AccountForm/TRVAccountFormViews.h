@@ -51,10 +51,10 @@ void showPassword(ui::TextField* field, ui::Button* eye, bool visible);
 // back: the buttons follow the text as it will be once the keystroke lands.
 void refreshAsIfEdited(ui::TextField* field, const QString& textAfter, const std::function<void()>& refresh);
 // A form's answer to an edit of `field` (its text-field delegate's): refused when
-// it would take `codeField` past the code length limit; accepted otherwise, with
-// `refresh` run against the text as it will be.
+// it would take `codeField` (none on a form without one) past the code length
+// limit; accepted otherwise, with `refresh` run against the text as it will be.
 bool acceptEdit(ui::TextField* field, int location, int length, const QString& replacement,
-                const std::function<void()>& refresh, const ui::TextField* codeField = nullptr);
+                const ui::TextField* codeField, const std::function<void()>& refresh);
 // A form's answer to the clear button: the field empties and `refresh` runs;
 // false, since nothing is left for the field to do.
 bool clearField(ui::TextField* field, const std::function<void()>& refresh);

@@ -104,7 +104,8 @@ TRVQueryToolScaffold::FootButtons TRVQueryToolScaffold::footButtons(QWidget* roo
     return made;
 }
 
-ui::TableView* TRVQueryToolScaffold::list(QWidget* root, const QString& name, ui::TableViewDataSource* dataSource,
+ui::TableView* TRVQueryToolScaffold::list(QWidget* root, const QString& name,
+                                          ui::TableViewDataSource* dataSource,
                                           ui::TableViewDelegate* delegate)
 {
     auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
@@ -117,7 +118,8 @@ ui::TableView* TRVQueryToolScaffold::list(QWidget* root, const QString& name, ui
 
 ui::TableViewCell* TRVQueryToolScaffold::plainCell(int width, int height)
 {
-    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("QueryConditionCellIdentifier"));
+    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default,
+                                       QStringLiteral("QueryConditionCellIdentifier"));
     cell->resize(width, height);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     return cell;

@@ -18,7 +18,10 @@
 using namespace TRVAccountFormViews;
 namespace Rules = TRVAccountFormRules;
 
-TRVFindPWByPhoneViewController::TRVFindPWByPhoneViewController(QObject* parent) : TRVUserInfoViewController(parent) {}
+TRVFindPWByPhoneViewController::TRVFindPWByPhoneViewController(QObject* parent)
+    : TRVUserInfoViewController(parent)
+{
+}
 
 void TRVFindPWByPhoneViewController::viewDidLoad()
 {
@@ -55,8 +58,8 @@ void TRVFindPWByPhoneViewController::viewDidLoad()
     m_btnFPWMail->setTitleColor(kCodeAgainBlue);
     m_btnFPWMail->setFont(ui::Font::system(14));
     m_btnFPWMail->setGeometry(15, 262, width - 30, 30);
-    m_regionPicker = new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root,
-                                               QRect(90, 59, width - 105, 0));
+    m_regionPicker =
+        new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root, QRect(90, 59, width - 105, 0));
 
     setPWVisible(false);
     for (ui::TextField* textField : {m_txfUserPhone.data(), m_txfCaptcha.data(), m_txfPWNew.data()})
@@ -84,7 +87,7 @@ void TRVFindPWByPhoneViewController::refreshButton()
 bool TRVFindPWByPhoneViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                             const QString& replacement)
 {
-    return acceptEdit(field, location, length, replacement, [this] { refreshButton(); }, m_txfCaptcha);
+    return acceptEdit(field, location, length, replacement, m_txfCaptcha, [this] { refreshButton(); });
 }
 
 void TRVFindPWByPhoneViewController::pressCaptchaBtn()

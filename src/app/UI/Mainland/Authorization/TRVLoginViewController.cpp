@@ -175,7 +175,7 @@ void TRVLoginViewController::refreshButton()
 bool TRVLoginViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                     const QString& replacement)
 {
-    return acceptEdit(field, location, length, replacement, [this] { refreshButton(); });
+    return acceptEdit(field, location, length, replacement, nullptr, [this] { refreshButton(); });
 }
 
 bool TRVLoginViewController::shouldClear(ui::TextField* field)

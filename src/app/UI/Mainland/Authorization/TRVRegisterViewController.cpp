@@ -72,7 +72,7 @@ void TRVRegisterViewController::refreshButton()
 bool TRVRegisterViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                        const QString& replacement)
 {
-    return acceptEdit(field, location, length, replacement, [this] { refreshButton(); }, m_captchaTextField);
+    return acceptEdit(field, location, length, replacement, m_captchaTextField, [this] { refreshButton(); });
 }
 
 bool TRVRegisterViewController::shouldClear(ui::TextField* field)

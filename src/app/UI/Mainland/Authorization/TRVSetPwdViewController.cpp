@@ -41,7 +41,7 @@ void TRVSetPwdViewController::refreshButton()
 bool TRVSetPwdViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                      const QString& replacement)
 {
-    return acceptEdit(field, location, length, replacement, [this] { refreshButton(); });
+    return acceptEdit(field, location, length, replacement, nullptr, [this] { refreshButton(); });
 }
 
 bool TRVSetPwdViewController::shouldClear(ui::TextField* field)

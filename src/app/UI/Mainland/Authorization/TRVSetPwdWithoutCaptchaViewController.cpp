@@ -78,7 +78,7 @@ void TRVSetPwdWithoutCaptchaViewController::refreshButton()
 bool TRVSetPwdWithoutCaptchaViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                                    const QString& replacement)
 {
-    return acceptEdit(field, location, length, replacement, [this] { refreshButton(); }, m_captchaTextField);
+    return acceptEdit(field, location, length, replacement, m_captchaTextField, [this] { refreshButton(); });
 }
 
 bool TRVSetPwdWithoutCaptchaViewController::shouldClear(ui::TextField* field)

@@ -75,8 +75,8 @@ void TRVReciveViewController::viewDidLoad()
                 self->loadMorePage();
         });
 
-    const EmptyPanel empty =
-        emptyPanel(root, m_tableview, QStringLiteral("placeholderView"), TRVLocalizedString("暂无相关订单信息"));
+    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("placeholderView"),
+                                        TRVLocalizedString("暂无相关订单信息"));
     m_placeholderView = empty.panel;
     m_tipImageView = empty.picture;
     m_tipLabel = empty.tip;

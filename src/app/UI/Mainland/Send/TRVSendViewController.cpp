@@ -101,8 +101,8 @@ void TRVSendViewController::viewDidLoad()
     setTitle(TRVLocalizedString("寄出快件"));
     QWidget* root = view();
     fill(root, QColor(245, 245, 245));
-    m_signTypeControl =
-        segmentBand(root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")});
+    m_signTypeControl = segmentBand(
+        root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")});
     m_signTypeControl->setFont(ui::Font::system(15));
     connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
             &TRVSendViewController::signTypeControlValueChanged);
@@ -122,8 +122,8 @@ void TRVSendViewController::viewDidLoad()
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 
-    const EmptyPanel empty =
-        emptyPanel(root, m_tableview, QStringLiteral("backgroudView"), TRVLocalizedString("暂无相关运单信息"));
+    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("backgroudView"),
+                                        TRVLocalizedString("暂无相关运单信息"));
     m_backgroudView = empty.panel;
     m_tipImageView = empty.picture;
     m_tipLabel = empty.tip;

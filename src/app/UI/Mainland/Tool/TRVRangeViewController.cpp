@@ -48,7 +48,8 @@ void TRVRangeViewController::viewDidLoad()
     m_queryResultsTV->hide();
     m_queryHistoryTV = makeTable("queryHistoryTV");
 
-    const TRVQueryToolScaffold::FootButtons foot = TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
+    const TRVQueryToolScaffold::FootButtons foot =
+        TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
     m_hotlineBtn = foot.hotline;
     m_filloderBtn = foot.orderForm;
     connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVRangeViewController::hotlineBtnPressed);

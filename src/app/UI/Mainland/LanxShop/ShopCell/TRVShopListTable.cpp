@@ -13,7 +13,8 @@ ui::TableView* make(QWidget* parent, const QRect& frame, ui::TableViewDataSource
     table->setObjectName(QStringLiteral("tableview"));
     table->setGeometry(frame);
     table->setBackgroundColor(QColor(242, 242, 242));
-    table->registerCell(TRVShopListTableViewCell::reuseIdentifier(), [] { return new TRVShopListTableViewCell; });
+    table->registerCell(TRVShopListTableViewCell::reuseIdentifier(),
+                        [] { return new TRVShopListTableViewCell; });
     table->setSeparatorStyle(ui::TableView::Separator::None);
     table->setDataSource(dataSource);
     table->setDelegate(delegate);
@@ -23,8 +24,8 @@ ui::TableView* make(QWidget* parent, const QRect& frame, ui::TableViewDataSource
 ui::TableViewCell* row(ui::TableView* table, const std::optional<TRVShopSummaryItemOutputUIData>& shop,
                        TRVShopListTableViewCellDelegate* delegate)
 {
-    auto* cell =
-        static_cast<TRVShopListTableViewCell*>(table->dequeueReusableCell(TRVShopListTableViewCell::reuseIdentifier()));
+    auto* cell = static_cast<TRVShopListTableViewCell*>(
+        table->dequeueReusableCell(TRVShopListTableViewCell::reuseIdentifier()));
     if (shop)
         cell->setDataShopinfo(*shop);
     cell->setDelegate(delegate);

@@ -42,8 +42,8 @@ int TRVShopNearViewController::numberOfRows(ui::TableView* table, int section)
 
 ui::TableViewCell* TRVShopNearViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    return TRVShopListTable::row(table, path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt,
-                                 this);
+    return TRVShopListTable::row(
+        table, path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt, this);
 }
 
 int TRVShopNearViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)

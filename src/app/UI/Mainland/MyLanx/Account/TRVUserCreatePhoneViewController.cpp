@@ -36,8 +36,8 @@ void TRVUserCreatePhoneViewController::viewDidLoad()
     m_btnSubmit = button(root, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"), kSubmitRed,
                          QRect(15, 168, width - 30, 40));
     m_btnSubmit->setTitle(TRVLocalizedString("提交"), ui::Button::State::Highlighted);
-    m_regionPicker = new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root,
-                                               QRect(90, 59, width - 105, 0));
+    m_regionPicker =
+        new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root, QRect(90, 59, width - 105, 0));
     connect(m_btnCaptcha, &ui::Button::clicked, this, &TRVUserCreatePhoneViewController::pressGetCaptcha);
     connect(m_btnSubmit, &ui::Button::clicked, this, &TRVUserCreatePhoneViewController::pressSubmitBtn);
 }

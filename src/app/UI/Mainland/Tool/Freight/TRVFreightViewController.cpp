@@ -34,7 +34,10 @@ ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* par
     return TRVQueryToolScaffold::label(text, frame, size, parent, colour);
 }
 
-ui::TableViewCell* plainCell(int width) { return TRVQueryToolScaffold::plainCell(width, 44); }
+ui::TableViewCell* plainCell(int width)
+{
+    return TRVQueryToolScaffold::plainCell(width, 44);
+}
 } // namespace
 
 TRVFreightViewController::TRVFreightViewController(QObject* parent) : TRVBaseViewController(parent)
@@ -73,7 +76,8 @@ void TRVFreightViewController::viewDidLoad()
     m_queryResultsTV->hide();
     m_queryHistoryTV = makeTable("queryHistoryTV", listFrame);
 
-    const TRVQueryToolScaffold::FootButtons foot = TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
+    const TRVQueryToolScaffold::FootButtons foot =
+        TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
     m_hotlineBtn = foot.hotline;
     m_filloderBtn = foot.orderForm;
     connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVFreightViewController::hotlineBtnPressed);
