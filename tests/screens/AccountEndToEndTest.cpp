@@ -1,14 +1,10 @@
 // The member paths of the mainland against the stand-in server, from the
 // application's start: registration, logins, logout, nickname, password,
 // phone, and the forgotten password, every screen rendered.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/MainViewController.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Mainland/Authorization/TRVAgreementViewController.h"
@@ -31,51 +27,28 @@
 #include "controls/Button.h"
 #include "controls/SegmentedControl.h"
 #include "overlays/ChoiceView.h"
-#include "server/DevServer.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
-#include "testing/Snapshot.h"
 #include "text/TextField.h"
 
 namespace {
 
 constexpr int kMemberTab = 3;
 
-class AccountEndToEndTest : public testing::Test
+class AccountEndToEndTest : public EndToEndTest
 {
 protected:
     void SetUp() override
     {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-        TRVPersistentManager::getInstance().setM_countryCode(0);
-        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-        delegate = std::make_unique<AppDelegate>();
-        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-        advance(MainViewController::WelcomeImageMs);
-    }
-    void TearDown() override
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
+        EndToEndTest::SetUp();
+        if (!HasFatalFailure())
+            launch();
     }
     // Lets a push, pop, presentation or dismissal run its course.
     static void transition() { advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs); }
     void snap(const char* name)
     {
-        EXPECT_TRUE(ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QStringLiteral("/account-") +
-                                                            QString::fromLatin1(name) + QStringLiteral(".png")));
+        saveWindow(QStringLiteral("account-") + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
     static TRVDataControllerManager& facadeNow() { return TRVDataControllerManager::getInstance(); }
 
@@ -141,7 +114,6 @@ protected:
         ui::NavigationController* stack = presentedStack();
         return stack ? qobject_cast<S*>(stack->topViewController()) : nullptr;
     }
-    TRVTabbarViewController* tabs() const { return delegate->viewController()->tabbarViewController(); }
     ui::NavigationController* tabStack(int index) const
     {
         return qobject_cast<ui::NavigationController*>(tabs()->viewControllers().value(index));
@@ -198,13 +170,6 @@ protected:
         transition();
         EXPECT_NE(tabStack(kMemberTab)->topViewController(), account) << "the account screen leaves";
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    TRVNotificationProcessor::ScopedShared routerInPlace{router};
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(AccountEndToEndTest, ANewUserRegistersSetsAPasswordLogsOutAndLogsInAgain)

@@ -12,6 +12,7 @@
 #include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
 #include "UI/Mainland/Authorization/TRVUserInfoViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountViewContrller.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
@@ -21,6 +22,8 @@
 #include "NotificationCenter.h"
 #include "overlays/ChoiceView.h"
 #include "testing/Snapshot.h"
+
+#include <functional>
 
 namespace {
 
@@ -116,6 +119,94 @@ TEST_F(AccountScreensTest, TheSmsCodeCountdownRunsSixtySecondsWhateverTheAnswer)
     EXPECT_TRUE(login->captchaButton()->isEnabled());
     EXPECT_EQ(login->captchaButton()->layer().backgroundColor, TRVAccountFormViews::kCodeAgainBlue);
     EXPECT_FALSE(login->isCountingDown());
+}
+
+// Every form with a send-code button: the button follows the number typed,
+// greys when pressed and counts down on its title; at the end it can be used
+// again only while a number is typed. The code fields of the forms that limit
+// them take at most ten characters.
+TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
+{
+    struct Parts
+    {
+        ui::TextField* number;
+        ui::TextField* code;
+        ui::Button* send;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<Parts()> open;
+        bool codeLimited;
+    };
+    const Case cases[] = {
+        {"login by code",
+         [this] {
+             auto* login = show(new TRVLoginViewController);
+             EXPECT_TRUE(ui::user::tap(login->segmentedControl(),
+                                       login->segmentedControl()->segmentRect(1).center()));
+             ui::user::settle();
+             return Parts{login->captchaAccountTextField(), login->captchaPasswordTextField(),
+                          login->captchaButton()};
+         },
+         false},
+        {"registration",
+         [this] {
+             auto* form = show(new TRVRegisterViewController);
+             return Parts{form->mobileTextField(), form->captchaTextField(), form->captchaButton()};
+         },
+         true},
+        {"password without a code",
+         [this] {
+             auto* form = show(new TRVSetPwdWithoutCaptchaViewController);
+             return Parts{form->mobileTextField(), form->captchaTextField(), form->captchaButton()};
+         },
+         true},
+        {"password reset by phone",
+         [this] {
+             auto* form = show(new TRVFindPWByPhoneViewController);
+             return Parts{form->userPhoneTextField(), form->captchaTextField(), form->captchaButton()};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Parts form = c.open();
+        EXPECT_FALSE(form.send->isEnabled()) << "no number, no code";
+        typeInto(form.number, QStringLiteral("13800138000"));
+        ASSERT_TRUE(form.send->isEnabled());
+        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kCodeBlue);
+
+        ASSERT_TRUE(ui::user::tap(form.send));
+        ui::user::settle();
+        EXPECT_FALSE(form.send->isEnabled());
+        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kGrey)
+            << "grey until the first tick";
+        EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码"));
+        // No server answers here: the request fails as a lost connection does.
+        ASSERT_TRUE(testing_support::waitUntil([] {
+            testing_support::clock().settle();
+            return !ui::user::choicesOnScreen().isEmpty();
+        }));
+        closeAlerts();
+        advance(1000);
+        EXPECT_EQ(form.send->title(), QStringLiteral("59秒后重发"));
+
+        // Emptied during the countdown, the number leaves the button unusable at its end.
+        ASSERT_TRUE(ui::user::tap(form.number));
+        form.number->selectAll();
+        ui::user::pressKey(form.number, Qt::Key_Backspace);
+        ASSERT_EQ(form.number->text(), QString());
+        advance(59'000);
+        EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码"));
+        EXPECT_FALSE(form.send->isEnabled());
+        typeInto(form.number, QStringLiteral("1"));
+        EXPECT_TRUE(form.send->isEnabled()) << "a number after the countdown";
+        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kCodeBlue);
+
+        typeInto(form.code, QStringLiteral("12345678901"));
+        EXPECT_EQ(form.code->text().size(), c.codeLimited ? 10 : 11);
+    }
 }
 
 TEST_F(AccountScreensTest, EmptyLoginFieldsAreToldBeforeAnyRequest)

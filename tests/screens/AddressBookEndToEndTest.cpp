@@ -2,15 +2,10 @@
 // the seeded member logs in, adds a sender and a receiver, changes one, deletes
 // one and picks one for an order, each screen rendered to PNG.
 #include "AddressPickerTestSupport.h"
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/TRVUserLocationInfo.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
-#include "Persistence/TRVPersistentManager.h"
 #include "UserDefaults.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
@@ -26,10 +21,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "controls/Switch.h"
-#include "server/DevServer.h"
-#include "store/Store.h"
 #include "table/TableView.h"
-#include "testing/Snapshot.h"
 
 namespace {
 
@@ -45,48 +37,10 @@ public:
     QList<TRVAddressBookItemOutputUIData> picked;
 };
 
-class AddressBookEndToEndTest : public testing::Test
+class AddressBookEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
-    void waitIdle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] {
-            ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }));
-        advance(0);
-    }
-    void snapshot(const QString& name)
-    {
-        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/") + name);
-    }
-    ui::NavigationController* memberStack() const
-    {
-        return qobject_cast<ui::NavigationController*>(
-            delegate->viewController()->tabbarViewController()->selectedViewController());
-    }
-    ui::ViewController* top() const { return memberStack()->topViewController(); }
+    ui::ViewController* top() const { return selectedStack()->topViewController(); }
     TRVAddressBookDetailViewController* form() const { return qobject_cast<TRVAddressBookDetailViewController*>(top()); }
     static void tapBarButton(ui::BarButtonItem* item)
     {
@@ -112,9 +66,9 @@ protected:
     }
     QVariantMap serverEntry(const QString& name)
     {
-        const auto found = server->store().select(
-            QStringLiteral("SELECT * FROM address_book WHERE fullname = :name"), {{QStringLiteral("name"), name}});
-        return found && !found->isEmpty() ? found->first() : QVariantMap();
+        return serverRows(QStringLiteral("SELECT * FROM address_book WHERE fullname = :name"),
+                          {{QStringLiteral("name"), name}})
+            .value(0);
     }
     void locateIn(const QString& street, const QString& number)
     {
@@ -127,12 +81,6 @@ protected:
         facade.facade.setUserLocationInfo(here);
         ASSERT_TRUE(ui::user::tap(form()->regionCell()->autoSetRegionButton()));
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 } // namespace
@@ -141,30 +89,20 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
 {
     // A phone set to simplified Chinese, on the mainland.
     platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
-    TRVPersistentManager::getInstance().setM_countryCode(0);
-    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-    delegate = std::make_unique<AppDelegate>();
-    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-    advance(MainViewController::WelcomeImageMs);
+    ASSERT_NO_FATAL_FAILURE(launch());
     waitIdle();
-
     // The login screen is another screen's work: the member logs in through the facade.
-    TRVLoginInputUIData login;
-    login.setUsername(QStringLiteral("13800138000"));
-    login.setPassword(QStringLiteral("trelvo1"));
-    facade.facade.loginWithData(&login);
-    waitIdle();
-    ASSERT_TRUE(facade.facade.isLogin());
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
 
     // The member tab opens the sender book for managing.
-    delegate->viewController()->tabbarViewController()->setSelectedIndex(3);
+    tabs()->setSelectedIndex(3);
     ui::user::settle();
-    ASSERT_TRUE(memberStack());
+    ASSERT_TRUE(selectedStack());
     auto* list = new TRVAddressBookViewController(0, TRVAddressBookViewController::ManageMode);
-    TRVPageUtility::pushViewController(list, memberStack()->topViewController(), false);
+    TRVPageUtility::pushViewController(list, selectedStack()->topViewController(), false);
     waitIdle();
     ASSERT_EQ(rows(list), QStringList{QStringLiteral("张三|13800138000")});
-    snapshot(QStringLiteral("addressbook-e2e-1-senders.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-1-senders.png"));
 
     // A sender with a quote and an emoji in the name, a 200-character address, made the default.
     const QString senderName = QStringLiteral("O'Neil \"阿杰\" 😀");
@@ -183,7 +121,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     ui::user::type(form()->addressCell()->textField(), longAddress.mid(6));
     ASSERT_EQ(form()->addressCell()->textField()->text(), longAddress);
     ASSERT_TRUE(ui::user::tap(form()->defaultCell()->defaultSwitch()));
-    snapshot(QStringLiteral("addressbook-e2e-2-new-sender.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-2-new-sender.png"));
     tapBarButton(form()->navigationItem()->rightItem());
     waitIdle();
     advance(TRVPageUtility::DelayMs);
@@ -195,7 +133,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     EXPECT_EQ(stored.value(QStringLiteral("address")).toString(), longAddress) << "kept whole";
     EXPECT_EQ(stored.value(QStringLiteral("isDefault")).toString(), QStringLiteral("1"));
     EXPECT_EQ(list->addressBookList().first().address(), longAddress);
-    snapshot(QStringLiteral("addressbook-e2e-3-senders-added.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-3-senders-added.png"));
 
     // A receiver with a landline.
     ASSERT_TRUE(ui::user::tap(list->addressBookTypeControl(), list->addressBookTypeControl()->segmentRect(1).center()));
@@ -212,7 +150,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     ui::user::settle();
     typeInto(form()->nameMobeilCell()->telephoneTextField(), QStringLiteral("07558888"));
     locateIn(QStringLiteral("后海大道"), QStringLiteral("2号"));
-    snapshot(QStringLiteral("addressbook-e2e-4-new-receiver.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-4-new-receiver.png"));
     tapBarButton(form()->navigationItem()->rightItem());
     waitIdle();
     advance(TRVPageUtility::DelayMs);
@@ -233,7 +171,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     advance(TRVPageUtility::DelayMs);
     auto* regionPicker = qobject_cast<TRVAddressPickerViewController*>(top());
     ASSERT_TRUE(regionPicker);
-    snapshot(QStringLiteral("addressbook-e2e-5-region-picker.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-5-region-picker.png"));
     address_picker::tapPlace(regionPicker, "四川省");
     address_picker::tapPlace(regionPicker, "成都市");
     address_picker::tapPlace(regionPicker, "武侯区");
@@ -242,7 +180,7 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     EXPECT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("四川省 成都市 武侯区"));
     EXPECT_EQ(form()->addressCell()->textField()->text(), QString()) << "a new region empties the street";
     typeInto(form()->addressCell()->textField(), QStringLiteral("人民南路四段1号"));
-    snapshot(QStringLiteral("addressbook-e2e-6-change-receiver.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-6-change-receiver.png"));
     tapBarButton(form()->navigationItem()->rightItem());
     waitIdle();
     advance(TRVPageUtility::DelayMs);
@@ -259,25 +197,25 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     const int zhangsan = int(rows(list).indexOf(QStringLiteral("张三|13800138000")));
     ASSERT_GE(zhangsan, 0);
     ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({zhangsan, 0}), -120));
-    snapshot(QStringLiteral("addressbook-e2e-7-swipe-delete.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-7-swipe-delete.png"));
     ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
-    snapshot(QStringLiteral("addressbook-e2e-8-confirm-delete.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-8-confirm-delete.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     waitIdle();
     EXPECT_EQ(rows(list), QStringList{senderName + QStringLiteral("|13712345678")});
     EXPECT_TRUE(serverEntry(QStringLiteral("张三")).isEmpty());
 
     // The order form picks its receiver.
-    memberStack()->popToRootViewController(false);
+    selectedStack()->popToRootViewController(false);
     ui::user::settle();
     auto* order = new OrderFormStandIn;
-    TRVPageUtility::pushViewController(order, memberStack()->topViewController(), false);
+    TRVPageUtility::pushViewController(order, selectedStack()->topViewController(), false);
     auto* picker = new TRVAddressBookViewController(1, TRVAddressBookViewController::PickMode);
     picker->setDelegate(order);
     TRVPageUtility::pushViewController(picker, order, false);
     waitIdle();
     EXPECT_EQ(picker->title(), QStringLiteral("选择地址"));
-    snapshot(QStringLiteral("addressbook-e2e-9-pick-receiver.png"));
+    saveWindow(QStringLiteral("addressbook-e2e-9-pick-receiver.png"));
     const int wang = int(rows(picker).indexOf(QStringLiteral("王小明|0755-8888")));
     ASSERT_GE(wang, 0);
     ASSERT_TRUE(ui::user::tap(picker->tableview()->cellForRow({wang, 0})));

@@ -1,12 +1,9 @@
 // The whole application on the offscreen platform against the stand-in
 // server: the first start from the region choice to the tabs, as a user goes.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailShareView.h"
@@ -52,38 +49,15 @@
 #include "controls/Toolbar.h"
 #include "controllers/BarButtonItem.h"
 #include "table/TableView.h"
-#include "server/DevServer.h"
 #include "store/Store.h"
 #include "testing/Snapshot.h"
 #include "text/TextField.h"
 
 namespace {
 
-class ApplicationEndToEndTest : public testing::Test
+class ApplicationEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        // Requests still out need this thread to be answered: let them end first.
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
     static void tapButton(ui::ViewController* screen, const char* name)
     {
         auto* button = screen->view()->findChild<ui::Button*>(QString::fromLatin1(name));
@@ -94,23 +68,12 @@ protected:
     // The mainland home of a user who has been through the first start before.
     TRVHomeViewController* startAtTheMainlandHome()
     {
-        TRVPersistentManager::getInstance().setM_countryCode(0);
-        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-        delegate = std::make_unique<AppDelegate>();
-        if (!delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()))
+        launch();
+        if (HasFatalFailure())
             return nullptr;
-        advance(MainViewController::WelcomeImageMs);
-        auto* stack = qobject_cast<ui::NavigationController*>(
-            delegate->viewController()->tabbarViewController()->selectedViewController());
+        ui::NavigationController* stack = selectedStack();
         return stack ? qobject_cast<TRVHomeViewController*>(stack->topViewController()) : nullptr;
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    TRVNotificationProcessor::ScopedShared routerInPlace{router};
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)

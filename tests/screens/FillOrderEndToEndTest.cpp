@@ -5,16 +5,11 @@
 // message typed before submitting goes to the new order; the card row
 // picks from the member's cards, which can be managed on the way. Every screen
 // and popup is rendered to PNG.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/TRVUserLocationInfo.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
@@ -39,10 +34,8 @@
 #include "controls/Label.h"
 #include "overlays/Overlay.h"
 #include "text/TextField.h"
-#include "server/DevServer.h"
 #include "store/Store.h"
 #include "table/TableView.h"
-#include "testing/Snapshot.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -52,67 +45,22 @@ namespace {
 
 using Row = TRVFillOrderRules::Row;
 
-class FillOrderEndToEndTest : public testing::Test
+class FillOrderEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
-    void waitIdle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] {
-            ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }));
-        advance(0);
-    }
     void snapshot(const QString& name)
     {
-        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/fillorder-e2e-") +
-                                                     name + QStringLiteral(".png"));
+        saveWindow(QStringLiteral("fillorder-e2e-") + name + QStringLiteral(".png"));
     }
+    // The login screen is another screen's work: a member logs in through the facade.
     void start(bool member)
     {
-        TRVPersistentManager::getInstance().setM_countryCode(0);
-        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-        delegate = std::make_unique<AppDelegate>();
-        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-        advance(MainViewController::WelcomeImageMs);
+        ASSERT_NO_FATAL_FAILURE(launch());
         waitIdle();
-        if (member) {
-            // The login screen is another screen's work: the member logs in through the facade.
-            TRVLoginInputUIData login;
-            login.setUsername(QStringLiteral("13800138000"));
-            login.setPassword(QStringLiteral("trelvo1"));
-            facade.facade.loginWithData(&login);
-            waitIdle();
-            ASSERT_TRUE(facade.facade.isLogin());
-        }
+        if (member)
+            ASSERT_NO_FATAL_FAILURE(logInAsMember());
     }
-    ui::NavigationController* homeStack() const
-    {
-        return qobject_cast<ui::NavigationController*>(
-            delegate->viewController()->tabbarViewController()->selectedViewController());
-    }
-    ui::ViewController* top() const { return homeStack()->topViewController(); }
+    ui::ViewController* top() const { return selectedStack()->topViewController(); }
     TRVFillOrderViewController* form() const { return qobject_cast<TRVFillOrderViewController*>(top()); }
 
     // From the home tile to the form, past the first-visit note.
@@ -187,9 +135,8 @@ protected:
     }
     QList<QVariantMap> serverOrders(const QString& where = QStringLiteral("1 = 1"))
     {
-        return server->store()
-            .select(QStringLiteral("SELECT * FROM member_order WHERE %1 ORDER BY orderNo DESC").arg(where))
-            .value_or(QList<QVariantMap>());
+        return serverRows(
+            QStringLiteral("SELECT * FROM member_order WHERE %1 ORDER BY orderNo DESC").arg(where));
     }
     // Drags the table up until its footer (terms and submit) is in view.
     void showFooter()
@@ -211,19 +158,13 @@ protected:
         waitIdle();
         advance(TRVPageUtility::DelayMs);
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 } // namespace
 
 TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
 {
-    start(true);
+    ASSERT_NO_FATAL_FAILURE(start(true));
     openForm();
     snapshot(QStringLiteral("1-form"));
 
@@ -248,7 +189,7 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     ASSERT_NE(top(), orderForm);
     EXPECT_EQ(QString::fromLatin1(top()->metaObject()->className()), QStringLiteral("TRVFreightViewController"));
     snapshot(QStringLiteral("1-freight-tool"));
-    homeStack()->popToViewController(orderForm, false);
+    selectedStack()->popToViewController(orderForm, false);
     waitIdle();
     ASSERT_EQ(form(), orderForm);
 
@@ -346,7 +287,7 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
 
 TEST_F(FillOrderEndToEndTest, AGuestOrdersWithAnSmsCodeAndIsLoggedInAsTheServersMember)
 {
-    start(false);
+    ASSERT_NO_FATAL_FAILURE(start(false));
     openForm();
     EXPECT_FALSE(form()->isShipperTypeLayout()) << "no sender yet";
     EXPECT_EQ(form()->fillOrderTV()->numberOfSections(), 3);
@@ -471,7 +412,7 @@ TEST_F(FillOrderEndToEndTest, ARepeatedSenderMobileMustPassTheSmsCheck)
             {{QStringLiteral("no"), QString::number(800000000000 + n)},
              {QStringLiteral("now"), today},
              {QStringLiteral("sender"), QStringLiteral(R"({"contactTel":"13700137000"})")}}));
-    start(true);
+    ASSERT_NO_FATAL_FAILURE(start(true));
     openForm();
     pick(Row::Sender, QStringLiteral("王五"));
     pick(Row::Receiver, QStringLiteral("李四"));
@@ -629,7 +570,7 @@ TEST_F(FillOrderEndToEndTest, AGoodsMessageTypedBeforeSubmittingGoesUpWithTheNew
     EXPECT_TRUE(result->attachmentView()->isVisible()) << "the result offers to add photos";
     EXPECT_FALSE(editor->orderID()) << "nothing was attached to " << first.toStdString();
     EXPECT_FALSE(server->requestLog().last(QStringLiteral("shipment.uploadMedia")));
-    homeStack()->popViewController(false);
+    selectedStack()->popViewController(false);
     waitIdle();
     ASSERT_TRUE(form());
 

@@ -3,13 +3,8 @@
 // message, checks in, reads points and coupons, changes a notification
 // setting, sends feedback and looks at about, the version check and the guide
 // pages. Every tab and screen is rendered to PNG.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
-#include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarBadgeView.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
@@ -40,63 +35,28 @@
 #include "controls/SegmentedControl.h"
 #include "controls/Switch.h"
 #include "overlays/ChoiceView.h"
-#include "server/DevServer.h"
 #include "store/Store.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
-#include "testing/Snapshot.h"
 #include "text/TextView.h"
 
 namespace {
 
-class MainlandTabsEndToEndTest : public testing::Test
+class MainlandTabsEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
-    void waitIdle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] {
-            ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }));
-        advance(TRVPageUtility::DelayMs);
-    }
-    void snapshot(const QString& name)
-    {
-        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/") + name);
-    }
-    TRVTabbarViewController* tabs() const { return delegate->viewController()->tabbarViewController(); }
+    // Answers here start pushes and pops: let them run their course.
+    void waitIdle() { EndToEndTest::waitIdle(TRVPageUtility::DelayMs); }
     void selectTab(int index)
     {
         ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons().value(index))) << "tab " << index;
         waitIdle();
     }
-    ui::NavigationController* stack() const
+    ui::ViewController* top() const { return selectedStack()->topViewController(); }
+    template <class S> S* root() const
     {
-        return qobject_cast<ui::NavigationController*>(tabs()->selectedViewController());
+        return qobject_cast<S*>(selectedStack()->viewControllers().first());
     }
-    ui::ViewController* top() const { return stack()->topViewController(); }
-    template <class S> S* root() const { return qobject_cast<S*>(stack()->viewControllers().first()); }
     void goBack()
     {
         ui::BarButtonItem* back = top()->navigationItem()->leftItem();
@@ -112,39 +72,25 @@ protected:
                 texts << cell->textLabel()->text();
         return texts;
     }
-    QList<QVariantMap> rows(const QString& sql)
-    {
-        return server->store().select(sql).value_or(QList<QVariantMap>());
-    }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 } // namespace
 
 TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
 {
-    TRVPersistentManager::getInstance().setM_countryCode(0);
-    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-    delegate = std::make_unique<AppDelegate>();
-    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-    advance(MainViewController::WelcomeImageMs);
+    ASSERT_NO_FATAL_FAILURE(launch());
     waitIdle();
     ASSERT_EQ(tabs()->numberOfViewControllers(), 5);
 
     // A guest: no tab is blank.
     selectTab(1);
     ASSERT_TRUE(root<TRVNotifyLoginViewController>()) << "the login invitation in the message tab";
-    snapshot(QStringLiteral("tabs-e2e-01-guest-messages.png"));
+    saveWindow(QStringLiteral("tabs-e2e-01-guest-messages.png"));
     selectTab(2);
     auto* explorer = root<TRVExplorerViewController>();
     ASSERT_TRUE(explorer);
     EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("点此登录查看您的积分信息"));
-    snapshot(QStringLiteral("tabs-e2e-02-guest-discover.png"));
+    saveWindow(QStringLiteral("tabs-e2e-02-guest-discover.png"));
     selectTab(3);
     auto* member = root<TRVMyLanxViewController>();
     ASSERT_TRUE(member);
@@ -152,7 +98,7 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     auto* guestScore = qobject_cast<TRVMyLanxScoreCell*>(member->tableview()->cellForRow({0, 1}));
     ASSERT_TRUE(guestScore);
     EXPECT_FALSE(guestScore->scoreNumberLabel()->isVisible()) << "a guest sees no figures";
-    snapshot(QStringLiteral("tabs-e2e-03-guest-member.png"));
+    saveWindow(QStringLiteral("tabs-e2e-03-guest-member.png"));
     selectTab(4);
     auto* setup = root<TRVSetupViewController>();
     ASSERT_TRUE(setup);
@@ -160,15 +106,11 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
               (QStringList{QStringLiteral("意见反馈"), QStringLiteral("亲，给个好评"), QStringLiteral("新功能介绍"),
                            QStringLiteral("关于途讯宝")}));
     EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), QStringLiteral("中国大陆"));
-    snapshot(QStringLiteral("tabs-e2e-04-guest-settings.png"));
+    saveWindow(QStringLiteral("tabs-e2e-04-guest-settings.png"));
 
     // The login screen is another screen's work: the member logs in through the facade.
-    TRVLoginInputUIData login;
-    login.setUsername(QStringLiteral("13800138000"));
-    login.setPassword(QStringLiteral("trelvo1"));
-    facade.facade.loginWithData(&login);
-    waitIdle();
-    ASSERT_TRUE(facade.facade.isLogin());
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
+    advance(TRVPageUtility::DelayMs);
     for (const QString& button : {QStringLiteral("取消"), QStringLiteral("取消")})
         if (!ui::user::choicesOnScreen().isEmpty())
             ui::user::pressChoiceButton(button);
@@ -181,7 +123,7 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_EQ(messages->messages(0).size(), TRVNotificationViewController::PageSize);
     EXPECT_GT(messages->unreadCount(), 0);
     EXPECT_EQ(tabs()->tabBarBadgeViews().value(1)->badgeValue(), messages->unreadCount());
-    snapshot(QStringLiteral("tabs-e2e-05-messages.png"));
+    saveWindow(QStringLiteral("tabs-e2e-05-messages.png"));
     ui::TableView* list = messages->tableView();
     // Pulled up from the middle of the list (the clear button at its end acts on touch-down).
     for (int pull = 0; pull < 3; ++pull) {
@@ -204,15 +146,15 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(top());
     ASSERT_TRUE(detail) << "a delivered message opens its waybill";
     EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678904"));
-    snapshot(QStringLiteral("tabs-e2e-06-message-waybill.png"));
+    saveWindow(QStringLiteral("tabs-e2e-06-message-waybill.png"));
     goBack();
     EXPECT_EQ(messages->messages(0).value(1).isRead(), QStringLiteral("1"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE isRead = 1")).size(), 1)
+    EXPECT_EQ(serverRows(QStringLiteral("SELECT * FROM member_message_state WHERE isRead = 1")).size(), 1)
         << "the read mark reached the server";
     ASSERT_TRUE(ui::user::tap(messages->segmentedControl(), messages->segmentedControl()->segmentRect(1).center()));
     waitIdle();
     ASSERT_EQ(messages->messages(1).size(), 2);
-    snapshot(QStringLiteral("tabs-e2e-07-other-messages.png"));
+    saveWindow(QStringLiteral("tabs-e2e-07-other-messages.png"));
     // One message swiped away, then the list cleared; the server keeps both.
     const QString swiped = messages->messages(1).first().messageID().value_or(QString());
     ASSERT_TRUE(ui::user::swipe(list->cellForRow({0, 0}), -120));
@@ -220,19 +162,19 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     waitIdle();
     ASSERT_EQ(messages->messages(1).size(), 1);
     EXPECT_NE(messages->messages(1).first().messageID(), swiped);
-    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 1);
+    EXPECT_EQ(serverRows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 1);
     ASSERT_TRUE(ui::user::tap(messages->clearButton()));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     waitIdle();
     EXPECT_TRUE(messages->messages(1).isEmpty());
     EXPECT_FALSE(messages->backgroudView()->isVisible()) << "clearing shows an empty table, not the empty view";
-    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 2);
+    EXPECT_EQ(serverRows(QStringLiteral("SELECT * FROM member_message_state WHERE deleted = 1")).size(), 2);
     EXPECT_EQ(messages->messages(0).size(), 12) << "the shipment messages stay";
 
     // Discover: the check-in tile tells today's points; the check-in earns them.
     selectTab(2);
     EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("今日签到送5分"));
-    snapshot(QStringLiteral("tabs-e2e-08-discover.png"));
+    saveWindow(QStringLiteral("tabs-e2e-08-discover.png"));
     ASSERT_TRUE(ui::user::tap(explorer->explorerCV()->cellForItem({0, 1})));
     waitIdle();
     auto* signIn = qobject_cast<TRVSignInViewController*>(top());
@@ -243,8 +185,8 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     waitIdle();
     EXPECT_EQ(signIn->integralLbl()->text(), QStringLiteral("125"));
     EXPECT_FALSE(signIn->signInBtn()->isEnabled()) << "one check-in a day";
-    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM member_checkin")).size(), 1);
-    snapshot(QStringLiteral("tabs-e2e-09-checked-in.png"));
+    EXPECT_EQ(serverRows(QStringLiteral("SELECT * FROM member_checkin")).size(), 1);
+    saveWindow(QStringLiteral("tabs-e2e-09-checked-in.png"));
     goBack();
     EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("明日签到送10分"));
 
@@ -257,14 +199,14 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(score);
     EXPECT_EQ(score->scoreNumberLabel()->text(), QStringLiteral("125"));
     EXPECT_EQ(score->discountNumberLabel()->text(), QStringLiteral("2张"));
-    snapshot(QStringLiteral("tabs-e2e-10-member.png"));
+    saveWindow(QStringLiteral("tabs-e2e-10-member.png"));
     ASSERT_TRUE(ui::user::tap(score->scoreButton()));
     waitIdle();
     auto* points = qobject_cast<TRVMyLanxScoreViewController*>(top());
     ASSERT_TRUE(points);
     EXPECT_EQ(points->availableScoreNumLabel()->text(), QStringLiteral("125"));
     EXPECT_EQ(points->history().size(), 1);
-    snapshot(QStringLiteral("tabs-e2e-11-points.png"));
+    saveWindow(QStringLiteral("tabs-e2e-11-points.png"));
     goBack();
     score = qobject_cast<TRVMyLanxScoreCell*>(member->tableview()->cellForRow({0, 1}));
     ASSERT_TRUE(ui::user::tap(score->discountButton()));
@@ -278,18 +220,18 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     EXPECT_EQ(couponRow->moneyLbl()->text(), QStringLiteral("¥ 10.00"));
     EXPECT_TRUE(couponRow->availableDateLabel()->text().endsWith(QStringLiteral("~2027-03-01")))
         << couponRow->availableDateLabel()->text().toStdString();
-    snapshot(QStringLiteral("tabs-e2e-12-coupons.png"));
+    saveWindow(QStringLiteral("tabs-e2e-12-coupons.png"));
     ASSERT_TRUE(ui::user::tap(coupons->discountTypeControl(), coupons->discountTypeControl()->segmentRect(2).center()));
     waitIdle();
     EXPECT_EQ(coupons->requestedStatus(), 3) << "expired is asked as 3; the facade makes it the server's code";
     ASSERT_EQ(coupons->couponsListArray().size(), 1);
     EXPECT_NE(coupons->couponsListArray().first().couponID(), QStringLiteral("CP20261201"));
-    snapshot(QStringLiteral("tabs-e2e-13-expired-coupons.png"));
+    saveWindow(QStringLiteral("tabs-e2e-13-expired-coupons.png"));
     goBack();
 
     // Settings: sound off, do-not-disturb "never", feedback, about, the version check, the guide pages.
     selectTab(4);
-    snapshot(QStringLiteral("tabs-e2e-14-settings.png"));
+    saveWindow(QStringLiteral("tabs-e2e-14-settings.png"));
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 0})));
     waitIdle();
     auto* notifications = qobject_cast<TRVNotificationSettingViewController*>(top());
@@ -305,9 +247,9 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(ui::user::tap(quiet->detailTV()->cellForRow({0, 2})));
     EXPECT_EQ(facade.facade.notificationType(), 2);
     EXPECT_EQ(quiet->detailTV()->cellForRow({0, 2})->accessoryType(), ui::TableViewCell::Accessory::Checkmark);
-    snapshot(QStringLiteral("tabs-e2e-15-do-not-disturb.png"));
+    saveWindow(QStringLiteral("tabs-e2e-15-do-not-disturb.png"));
     goBack();
-    snapshot(QStringLiteral("tabs-e2e-16-notification-settings.png"));
+    saveWindow(QStringLiteral("tabs-e2e-16-notification-settings.png"));
     goBack();
 
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 0})));
@@ -319,10 +261,10 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(ui::user::tap(feedback->typeRow()));
     ASSERT_TRUE(ui::user::tap(feedback->suggestTypeTV()->cellForRow({0, 3})));
     EXPECT_EQ(feedback->typeLbl()->text(), QStringLiteral("自助工具"));
-    snapshot(QStringLiteral("tabs-e2e-17-feedback.png"));
+    saveWindow(QStringLiteral("tabs-e2e-17-feedback.png"));
     ASSERT_TRUE(ui::user::tap(feedback->submitButton()));
     waitIdle();
-    const QList<QVariantMap> advice = rows(QStringLiteral("SELECT * FROM advice"));
+    const QList<QVariantMap> advice = serverRows(QStringLiteral("SELECT * FROM advice"));
     ASSERT_EQ(advice.size(), 1);
     EXPECT_EQ(advice.first().value(QStringLiteral("context")).toString(), QStringLiteral("签到很方便"));
     EXPECT_EQ(advice.first().value(QStringLiteral("type")).toString(), QStringLiteral("4"));
@@ -335,12 +277,12 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     auto* about = qobject_cast<TRVAboutViewController*>(top());
     ASSERT_TRUE(about);
     EXPECT_TRUE(about->verLbl()->text().startsWith(QStringLiteral("版本号：v")));
-    snapshot(QStringLiteral("tabs-e2e-18-about.png"));
+    saveWindow(QStringLiteral("tabs-e2e-18-about.png"));
     goBack();
 
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
     waitIdle();
-    snapshot(QStringLiteral("tabs-e2e-19-version-check.png"));
+    saveWindow(QStringLiteral("tabs-e2e-19-version-check.png"));
     while (!ui::user::choicesOnScreen().isEmpty())
         ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
     EXPECT_TRUE(setup->isCanCheck());
@@ -349,5 +291,5 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ui::user::settle();
     ASSERT_TRUE(setup->guidPagesVC());
     EXPECT_TRUE(setup->guidPagesVC()->view()->isVisible());
-    snapshot(QStringLiteral("tabs-e2e-20-guide-replay.png"));
+    saveWindow(QStringLiteral("tabs-e2e-20-guide-replay.png"));
 }

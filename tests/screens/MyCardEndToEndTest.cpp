@@ -3,14 +3,8 @@
 // tab, is told the number is required, adds a card through the form and sees
 // it in the list, changes it from its row, and deletes the cards one by one
 // until the list is empty. Every screen is rendered to PNG.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
-#include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/MainViewController.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
@@ -28,71 +22,29 @@
 #include "controls/Switch.h"
 #include "overlays/AlertView.h"
 #include "overlays/ChoiceView.h"
-#include "server/DevServer.h"
 #include "store/Store.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
-#include "testing/Snapshot.h"
 #include "text/TextField.h"
 
 namespace {
 
-class MyCardEndToEndTest : public testing::Test
+class MyCardEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
-    void waitIdle()
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] {
-            ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }));
-        advance(TRVPageUtility::DelayMs);
-    }
-    void snapshot(const QString& name)
-    {
-        ui::saveViewPng(ui::Window::keyWindow(), testing_support::outputFolder() + QStringLiteral("/") + name);
-    }
-    TRVTabbarViewController* tabs() const { return delegate->viewController()->tabbarViewController(); }
-    ui::NavigationController* stack() const
-    {
-        return qobject_cast<ui::NavigationController*>(tabs()->selectedViewController());
-    }
-    ui::ViewController* top() const { return stack()->topViewController(); }
+    // Answers here start pushes and pops: let them run their course.
+    void waitIdle() { EndToEndTest::waitIdle(TRVPageUtility::DelayMs); }
+    ui::ViewController* top() const { return selectedStack()->topViewController(); }
     static QWidget* rightButton(ui::ViewController* screen)
     {
         ui::BarButtonItem* item = screen->navigationItem()->rightItem();
         return item ? item->view() : nullptr;
     }
-    QList<QVariantMap> rows(const QString& sql)
-    {
-        return server->store().select(sql).value_or(QList<QVariantMap>());
-    }
     // The sample member's cards as the server keeps them.
     QStringList serverNumbers()
     {
         QStringList numbers;
-        for (const QVariantMap& row : rows(QStringLiteral("SELECT cardNumber FROM monthly_card ORDER BY id")))
+        for (const QVariantMap& row : serverRows(QStringLiteral("SELECT cardNumber FROM monthly_card ORDER BY id")))
             numbers << row.value(QStringLiteral("cardNumber")).toString();
         return numbers;
     }
@@ -121,42 +73,28 @@ protected:
             numbers << card.cardNumber().value_or(QString());
         return numbers;
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
 {
     ASSERT_TRUE(server->store().exec(
         QStringLiteral("UPDATE member SET isMonthlyCard = '1' WHERE userName = '13800138000' OR mobile = '13800138000'")));
-    TRVPersistentManager::getInstance().setM_countryCode(0);
-    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-    delegate = std::make_unique<AppDelegate>();
-    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-    advance(MainViewController::WelcomeImageMs);
+    ASSERT_NO_FATAL_FAILURE(launch());
     waitIdle();
     // The login screen is another screen's work: the member logs in through the facade.
-    TRVLoginInputUIData login;
-    login.setUsername(QStringLiteral("13800138000"));
-    login.setPassword(QStringLiteral("trelvo1"));
-    facade.facade.loginWithData(&login);
-    waitIdle();
-    ASSERT_TRUE(facade.facade.isLogin());
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
+    advance(TRVPageUtility::DelayMs);
     while (!ui::user::choicesOnScreen().isEmpty())
         ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
 
     ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons().value(3)));
     waitIdle();
-    auto* member = qobject_cast<TRVMyLanxViewController*>(stack()->viewControllers().first());
+    auto* member = qobject_cast<TRVMyLanxViewController*>(selectedStack()->viewControllers().first());
     ASSERT_TRUE(member);
     auto* cardsRow = qobject_cast<TRVMyLanxBaseCell*>(member->tableview()->cellForRow({1, 2}));
     ASSERT_TRUE(cardsRow);
     ASSERT_EQ(cardsRow->cellTitle()->text(), QStringLiteral("我的月结卡号"));
-    snapshot(QStringLiteral("cards-00-member-tab.png"));
+    saveWindow(QStringLiteral("cards-00-member-tab.png"));
     ASSERT_TRUE(ui::user::tap(cardsRow));
     waitIdle();
 
@@ -165,13 +103,13 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
     EXPECT_EQ(list->mode(), TRVMyCardViewController::ManageMode);
     EXPECT_EQ(list->title(), QStringLiteral("管理月结卡号"));
     EXPECT_EQ(shownNumbers(list), QStringList{QStringLiteral("7550000001")});
-    snapshot(QStringLiteral("cards-01-list.png"));
+    saveWindow(QStringLiteral("cards-01-list.png"));
 
     ASSERT_TRUE(ui::user::tap(rightButton(list))) << "添加";
     auto* form = qobject_cast<TRVMyCardDetailViewController*>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->title(), QStringLiteral("新增月结卡号"));
-    snapshot(QStringLiteral("cards-02-new-form.png"));
+    saveWindow(QStringLiteral("cards-02-new-form.png"));
 
     // Without a number the form names the missing field and sends nothing.
     fill(form->memoTextfield(), QStringLiteral("仓库"));
@@ -180,7 +118,7 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
     ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
     EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("提示"));
     EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("月结卡号必填"));
-    snapshot(QStringLiteral("cards-03-number-required.png"));
+    saveWindow(QStringLiteral("cards-03-number-required.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     EXPECT_EQ(serverNumbers(), QStringList{QStringLiteral("7550000001")}) << "nothing sent";
     EXPECT_EQ(top(), form);
@@ -188,13 +126,13 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
     fill(form->cardTextfield(), QStringLiteral("7559990002"));
     ASSERT_TRUE(ui::user::tap(form->defaultSwitch()));
     EXPECT_TRUE(form->defaultSwitch()->isOn());
-    snapshot(QStringLiteral("cards-04-filled-form.png"));
+    saveWindow(QStringLiteral("cards-04-filled-form.png"));
     ASSERT_TRUE(ui::user::tap(rightButton(form))) << "完成";
     waitIdle();
     waitIdle();
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
     ASSERT_EQ(top(), list) << "a stored card closes the form";
-    const QList<QVariantMap> stored = rows(QStringLiteral("SELECT * FROM monthly_card WHERE cardNumber = '7559990002'"));
+    const QList<QVariantMap> stored = serverRows(QStringLiteral("SELECT * FROM monthly_card WHERE cardNumber = '7559990002'"));
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().value(QStringLiteral("cardNumber")).toString(), QStringLiteral("7559990002"));
     EXPECT_EQ(stored.first().value(QStringLiteral("note")).toString(), QStringLiteral("仓库"));
@@ -208,7 +146,7 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
     auto* sample = qobject_cast<TRVMyCardCell*>(list->tableview()->cellForRow({0, 0}));
     ASSERT_TRUE(sample);
     EXPECT_FALSE(sample->isDefault()) << "the server keeps one default";
-    snapshot(QStringLiteral("cards-05-list-with-new-card.png"));
+    saveWindow(QStringLiteral("cards-05-list-with-new-card.png"));
 
     // A row opens the card's form, filled; a changed memo is stored on the same card.
     ASSERT_TRUE(ui::user::tap(added));
@@ -219,13 +157,13 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
     EXPECT_EQ(form->cardTextfield()->text(), QStringLiteral("7559990002"));
     EXPECT_EQ(form->memoTextfield()->text(), QStringLiteral("仓库"));
     EXPECT_TRUE(form->defaultSwitch()->isOn());
-    snapshot(QStringLiteral("cards-06-change-form.png"));
+    saveWindow(QStringLiteral("cards-06-change-form.png"));
     fill(form->memoTextfield(), QStringLiteral("二号"));
     ASSERT_TRUE(ui::user::tap(rightButton(form))) << "完成";
     waitIdle();
     waitIdle();
     ASSERT_EQ(top(), list);
-    const QList<QVariantMap> changed = rows(QStringLiteral("SELECT * FROM monthly_card WHERE cardNumber = '7559990002'"));
+    const QList<QVariantMap> changed = serverRows(QStringLiteral("SELECT * FROM monthly_card WHERE cardNumber = '7559990002'"));
     ASSERT_EQ(changed.size(), 1) << "a change is not a second card";
     EXPECT_EQ(serverNumbers().size(), 2);
     EXPECT_EQ(changed.first().value(QStringLiteral("note")).toString(), QStringLiteral("仓库二号"));
@@ -234,7 +172,7 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
 
     // Swiped away: "取消" keeps the card, "确定" deletes it on the server.
     askToDelete(list, 1);
-    snapshot(QStringLiteral("cards-07-delete-confirmation.png"));
+    saveWindow(QStringLiteral("cards-07-delete-confirmation.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
     waitIdle();
     EXPECT_EQ(serverNumbers(), (QStringList{QStringLiteral("7550000001"), QStringLiteral("7559990002")}));
@@ -261,7 +199,7 @@ TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
     auto* picture = placeholder->findChild<ui::ImageView*>(QStringLiteral("tipImageView"));
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->isVisible());
-    snapshot(QStringLiteral("cards-08-no-cards.png"));
+    saveWindow(QStringLiteral("cards-08-no-cards.png"));
 }
 
 } // namespace

@@ -227,6 +227,19 @@ TEST(PagedListModelTest, ReadsPageTexts)
     EXPECT_EQ(Model::number(QString()), std::nullopt);
     EXPECT_EQ(Model::number(std::nullopt), std::nullopt);
     EXPECT_EQ(Model::number(QStringLiteral("two")), std::nullopt);
+
+    // A page record's paging, as the list records carry it.
+    struct Record
+    {
+        std::optional<QString> pageNumber() const { return QStringLiteral("2"); }
+        std::optional<QString> totalPage() const { return QStringLiteral("5"); }
+        std::optional<QString> totalRecord() const { return std::nullopt; }
+    };
+    Answer answer;
+    answer.readPaging(Record{});
+    EXPECT_EQ(answer.page, 2);
+    EXPECT_EQ(answer.totalPage, 5);
+    EXPECT_EQ(answer.totalRecord, std::nullopt);
 }
 
 TEST(PagedListTest, AppliesPagesAndKeepsEachEntryOnce)
@@ -301,6 +314,28 @@ TEST(PagedListTest, HidesEntriesWhoseDeletionIsPending)
     }
 }
 
+// Deletions are answered in the order they were sent, a batch at a time; an
+// answer while none is awaited is to another screen's deletion.
+TEST(PagedListTest, DeletionBatchesSettleInTheOrderSent)
+{
+    auto list = entryList();
+    list.model().reload();
+    list.take(serverPage(0, 1, 0, 1), entries({"a", "b", "c", "d"}));
+    EXPECT_FALSE(list.settleDeletion(true)) << "nothing sent from here";
+    EXPECT_EQ(list.count(), 4);
+
+    list.hideForDeletion({"a", "b"});
+    list.hideForDeletion({"d"});
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"c"}));
+    EXPECT_TRUE(list.settleDeletion(false)) << "the first batch refused";
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "b", "c"}));
+    EXPECT_TRUE(list.settleDeletion(true)) << "the second deleted";
+    EXPECT_EQ(idsOf(list.visible()), (QStringList{"a", "b", "c"}));
+    EXPECT_FALSE(list.isPending("d"));
+    EXPECT_FALSE(list.settleDeletion(true));
+    EXPECT_EQ(list.count(), 3);
+}
+
 TEST(PagedListTest, SwitchingKindEmptiesTheList)
 {
     auto list = entryList();
@@ -350,6 +385,28 @@ TEST(PagedListIndicatorsTest, HeaderAndFooterEndWithTheModel)
     indicators.footer()->beginRefreshing();
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(indicators.footer()->isRefreshing());
+}
+
+// Another segment's list on the same table ends the same header and footer,
+// and outlives the table as harmlessly.
+TEST(PagedListIndicatorsTest, AnotherListOnTheTableEndsThemToo)
+{
+    Model shown(5);
+    Model other(5);
+    {
+        ui::TableView table;
+        TRVPagedListIndicators indicators(&table, shown, [] {}, [] {});
+        indicators.follow(other);
+        indicators.header()->beginRefreshing();
+        indicators.footer()->beginRefreshing();
+        other.take(failure(0));
+        EXPECT_TRUE(indicators.header()->isRefreshing()) << "an answer it does not wait for";
+        other.stop();
+        EXPECT_FALSE(indicators.header()->isRefreshing());
+        EXPECT_FALSE(indicators.footer()->isRefreshing());
+    }
+    other.stop();
+    SUCCEED();
 }
 
 TEST(PagedListIndicatorsTest, TheModelOutlivesTheTableHarmlessly)

@@ -1,16 +1,10 @@
 // The seeded member, from the application's start, through both shipment
 // lists against the stand-in server: a waybill's detail, a memo, a cancelled
 // order and a deleted waybill; every screen rendered to PNG.
-#include "ScreenTestSupport.h"
+#include "EndToEndTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
-#include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/MainViewController.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
@@ -29,37 +23,15 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "overlays/ChoiceView.h"
-#include "server/DevServer.h"
 #include "server/RequestLog.h"
-#include "testing/Snapshot.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
 
 namespace {
 
-class ShipmentListsEndToEndTest : public testing::Test
+class ShipmentListsEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(idle());
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
     template <class Done> static bool until(Done done)
     {
         return testing_support::waitUntil([&done] {
@@ -67,11 +39,9 @@ protected:
             return done();
         });
     }
-    bool idle() { return waitForAnswers(facade.service.httpQueue()); }
     void snapshot(const char* name) const
     {
-        EXPECT_TRUE(ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QStringLiteral("/e2e-") +
-                                                           QString::fromLatin1(name) + QStringLiteral(".png")));
+        saveWindow(QStringLiteral("e2e-") + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
     template <class Screen> Screen* top() const { return qobject_cast<Screen*>(stack->topViewController()); }
     void back()
@@ -87,24 +57,13 @@ protected:
         return count;
     }
 
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    TRVNotificationProcessor::ScopedShared routerInPlace{router};
-    std::unique_ptr<AppDelegate> delegate;
     ui::NavigationController* stack = nullptr;
 };
 
 TEST_F(ShipmentListsEndToEndTest, TheMemberGoesThroughBothListsFromTheHomeTiles)
 {
-    TRVPersistentManager::getInstance().setM_countryCode(0);
-    TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-    delegate = std::make_unique<AppDelegate>();
-    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
-    advance(MainViewController::WelcomeImageMs);
-    stack = qobject_cast<ui::NavigationController*>(
-        delegate->viewController()->tabbarViewController()->selectedViewController());
+    ASSERT_NO_FATAL_FAILURE(launch());
+    stack = selectedStack();
     ASSERT_NE(stack, nullptr);
     auto* home = top<TRVHomeViewController>();
     ASSERT_NE(home, nullptr);

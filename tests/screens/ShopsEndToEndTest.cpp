@@ -3,14 +3,9 @@
 // a point's detail (followed, then found under the followed points) and the
 // search; a courier push to the card, and a review sent to the server.
 #include "AddressPickerTestSupport.h"
+#include "EndToEndTestSupport.h"
 #include "ShopTestSupport.h"
 
-#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
-#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
-#include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
-#include "Shell/MainViewController.h"
-#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
@@ -33,9 +28,7 @@
 #include "controls/Label.h"
 #include "map/MapAnnotationView.h"
 #include "map/MapView.h"
-#include "server/DevServer.h"
 #include "table/TableView.h"
-#include "testing/Snapshot.h"
 
 using namespace shop_testing;
 
@@ -43,48 +36,19 @@ namespace {
 
 const platform::GeoCoordinate kZhangjiang{31.2035, 121.5903};
 
-class ShopsEndToEndTest : public testing::Test
+class ShopsEndToEndTest : public EndToEndTest
 {
 protected:
-    void SetUp() override
-    {
-        devserver::ServerConfig config;
-        config.seed = true;
-        server = std::make_unique<devserver::DevServer>(config);
-        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
-    }
-    void TearDown() override
-    {
-        TRVHttpQueue& queue = facade.service.httpQueue();
-        EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
-        delegate.reset();
-        ui::user::settle();
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-    }
-    static void advance(qint64 ms)
-    {
-        testing_support::clock().advance(ms);
-        ui::user::settle();
-    }
     // The mainland home of a returning user, logged in as the sample member
     // through the facade (the login screen is another's work).
     TRVHomeViewController* startLoggedIn()
     {
-        TRVPersistentManager::getInstance().setM_countryCode(0);
-        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
-        delegate = std::make_unique<AppDelegate>();
-        if (!delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()))
+        launch();
+        if (!HasFatalFailure())
+            logInAsMember();
+        if (HasFatalFailure())
             return nullptr;
-        advance(MainViewController::WelcomeImageMs);
-        TRVLoginInputUIData login;
-        login.setUsername(QStringLiteral("13800138000"));
-        login.setPassword(QStringLiteral("trelvo1"));
-        facade.facade.loginWithData(&login);
-        if (!waitFor([this] { return facade.facade.isLogin(); }))
-            return nullptr;
-        auto* stack = qobject_cast<ui::NavigationController*>(
-            delegate->viewController()->tabbarViewController()->selectedViewController());
+        ui::NavigationController* stack = selectedStack();
         return stack ? qobject_cast<TRVHomeViewController*>(stack->topViewController()) : nullptr;
     }
     template <class Screen> Screen* top(ui::NavigationController* stack)
@@ -95,20 +59,12 @@ protected:
     }
     void save(const char* name) const
     {
-        EXPECT_TRUE(ui::saveViewPng(delegate->window(), testing_support::outputFolder() + QStringLiteral("/e2e-") +
-                                                            QString::fromLatin1(name) + QStringLiteral(".png")));
+        saveWindow(QStringLiteral("e2e-") + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
     ui::Button* barButton(const char* name) const
     {
         return delegate->window()->findChild<ui::Button*>(QString::fromLatin1(name));
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    platform::fakes::FakeKits kits;
-    ScopedFacade facade;
-    TRVNotificationProcessor router;
-    TRVNotificationProcessor::ScopedShared routerInPlace{router};
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPointsAndTheSearch)

@@ -1,30 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpTrackIncommingShipmentRequest.h"
 
-#include "Persistence/TRVPersistentManager.h"
-
 TRVHttpTrackIncommingShipmentRequest::TRVHttpTrackIncommingShipmentRequest(TRVHttpRequestDelegate* target,
                                                                            const QString& memberNo,
                                                                            const QString& pageNo,
                                                                            const QString& pageSize,
                                                                            const QString& isDelivered)
-    : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackIncommingShipment,
-                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.recwaybill")),
-      m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_isDelivered(isDelivered)
+    : TRVHttpMemberListPageRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackIncommingShipment,
+                                   QStringLiteral("waybill.recwaybill"), memberNo, pageNo, pageSize,
+                                   isDelivered)
 {
-}
-
-void TRVHttpTrackIncommingShipmentRequest::onCreateJsonData(QVariantMap& json)
-{
-    TRVHttpRequest::onCreateJsonData(json);
-    json.insert(QStringLiteral("requstParams"), QVariantMap{{QStringLiteral("memNo"), m_memberNo},
-                                                            {QStringLiteral("pageNo"), m_pageNo},
-                                                            {QStringLiteral("pageSize"), m_pageSize},
-                                                            {QStringLiteral("isSign"), m_isDelivered}});
-}
-
-// What was sent, whatever the server put under the same keys: the facade routes by it.
-void TRVHttpTrackIncommingShipmentRequest::onCreateResultDict(QVariantMap& result)
-{
-    TRVHttpRequest::onCreateResultDict(result);
-    result.insert(QStringLiteral("type"), m_isDelivered);
 }

@@ -1,30 +1,12 @@
 #include "Service/details/protocolOperation/TRVHttpTrackOutgoingShipmentRequest.h"
 
-#include "Persistence/TRVPersistentManager.h"
-
 TRVHttpTrackOutgoingShipmentRequest::TRVHttpTrackOutgoingShipmentRequest(TRVHttpRequestDelegate* target,
                                                                          const QString& memberNo,
                                                                          const QString& pageNo,
                                                                          const QString& pageSize,
                                                                          const QString& isDelivered)
-    : TRVHttpRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackOutgoingShipment,
-                     TRVPersistentManager::getInstance().QUBIXUrl(), QStringLiteral("waybill.sendwaybill")),
-      m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_isDelivered(isDelivered)
+    : TRVHttpMemberListPageRequest(target, &TRVHttpRequestDelegate::TRVHttpService_OnTrackOutgoingShipment,
+                                   QStringLiteral("waybill.sendwaybill"), memberNo, pageNo, pageSize,
+                                   isDelivered)
 {
-}
-
-void TRVHttpTrackOutgoingShipmentRequest::onCreateJsonData(QVariantMap& json)
-{
-    TRVHttpRequest::onCreateJsonData(json);
-    json.insert(QStringLiteral("requstParams"), QVariantMap{{QStringLiteral("memNo"), m_memberNo},
-                                                            {QStringLiteral("pageNo"), m_pageNo},
-                                                            {QStringLiteral("pageSize"), m_pageSize},
-                                                            {QStringLiteral("isSign"), m_isDelivered}});
-}
-
-// What was sent, whatever the server put under the same keys: the facade routes by it.
-void TRVHttpTrackOutgoingShipmentRequest::onCreateResultDict(QVariantMap& result)
-{
-    TRVHttpRequest::onCreateResultDict(result);
-    result.insert(QStringLiteral("type"), m_isDelivered);
 }

@@ -1,11 +1,14 @@
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/AccountForm/TRVAccountFormRules.h"
 
 #include "controls/Button.h"
-#include "overlays/AlertView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+#include "overlays/AlertView.h"
 #include "text/TextField.h"
 
 #include <QPalette>
@@ -22,6 +25,20 @@ QWidget* separator(QWidget* parent, const QRect& frame)
     line->setPalette(palette);
     line->setGeometry(frame);
     return line;
+}
+
+ui::View* rowsPanel(QWidget* parent, int rows)
+{
+    constexpr int rowHeight = 44;
+    const int width = parent->width();
+    auto* panel = new ui::View(parent);
+    panel->setBackgroundColor(Qt::white);
+    panel->setGeometry(0, 15, width, rows * rowHeight + 1);
+    separator(panel, QRect(0, 0, width, 1));
+    for (int row = 1; row < rows; ++row)
+        separator(panel, QRect(15, row * rowHeight, width - 15, 1));
+    separator(panel, QRect(0, rows * rowHeight, width, 1));
+    return panel;
 }
 
 ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame)
@@ -58,6 +75,13 @@ ui::Button* button(QWidget* parent, const QString& name, const QString& title, c
     return made;
 }
 
+ui::Button* codeButton(QWidget* parent, const QString& name, const QRect& frame)
+{
+    ui::Button* made = button(parent, name, TRVLocalizedString("发送验证码"), kCodeSetUpBlue, frame);
+    made->setFont(ui::Font::system(13));
+    return made;
+}
+
 void paint(ui::Button* button, bool enabled, const QColor& enabledColour)
 {
     button->setEnabled(enabled);
@@ -76,6 +100,30 @@ void refreshAsIfEdited(ui::TextField* field, const QString& textAfter, const std
     const QSignalBlocker quiet(field);
     field->setText(before);
     field->setCursorPosition(caret);
+}
+
+bool acceptEdit(ui::TextField* field, int location, int length, const QString& replacement,
+                const ui::TextField* codeField, const std::function<void()>& refresh)
+{
+    const QString after = TRVAccountFormRules::textAfterEdit(field->text(), location, length, replacement);
+    if (field == codeField && !TRVAccountFormRules::fitsCaptchaField(after))
+        return false;
+    refreshAsIfEdited(field, after, refresh);
+    return true;
+}
+
+bool clearField(ui::TextField* field, const std::function<void()>& refresh)
+{
+    field->setText(QString());
+    refresh();
+    return false;
+}
+
+void showPassword(ui::TextField* field, ui::Button* eye, bool visible)
+{
+    field->setSecureTextEntry(!visible);
+    eye->setImage(ui::Image::named(visible ? QStringLiteral("account_eye_highLight")
+                                           : QStringLiteral("account_eye_normal")));
 }
 
 void showNotice(const QString& message)

@@ -14,6 +14,7 @@ namespace ui {
 class Button;
 class Label;
 class TextField;
+class View;
 } // namespace ui
 
 // The pieces the account forms are drawn from, with the colours they share,
@@ -32,16 +33,31 @@ inline const QColor kLightGrey(170, 170, 170);
 inline const QColor kGrey(128, 128, 128);
 
 QWidget* separator(QWidget* parent, const QRect& frame);
+// A white panel of `rows` field rows, 44 points each, 15 points below the top of
+// `parent`: lined above and below it, and between the rows from the labels' edge on.
+ui::View* rowsPanel(QWidget* parent, int rows);
 ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame);
 ui::TextField* field(QWidget* parent, const QString& name, const QString& placeholder, const QRect& frame);
 ui::Button* button(QWidget* parent, const QString& name, const QString& title, const QColor& background,
                    const QRect& frame);
+// The send-code button at the end of a code row: "发送验证码" in 13 points.
+ui::Button* codeButton(QWidget* parent, const QString& name, const QRect& frame);
 // Enabled on `enabledColour`, or disabled on light grey.
 void paint(ui::Button* button, bool enabled, const QColor& enabledColour);
+// The password in clear or hidden, with the eye button's picture to match.
+void showPassword(ui::TextField* field, ui::Button* eye, bool visible);
 
 // Runs `refresh` while `field` holds `textAfter`, then puts its text and caret
 // back: the buttons follow the text as it will be once the keystroke lands.
 void refreshAsIfEdited(ui::TextField* field, const QString& textAfter, const std::function<void()>& refresh);
+// A form's answer to an edit of `field` (its text-field delegate's): refused when
+// it would take `codeField` (none on a form without one) past the code length
+// limit; accepted otherwise, with `refresh` run against the text as it will be.
+bool acceptEdit(ui::TextField* field, int location, int length, const QString& replacement,
+                const ui::TextField* codeField, const std::function<void()>& refresh);
+// A form's answer to the clear button: the field empties and `refresh` runs;
+// false, since nothing is left for the field to do.
+bool clearField(ui::TextField* field, const std::function<void()>& refresh);
 
 // An answer with status "1"; a missing record is a failure.
 inline bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }

@@ -8,6 +8,7 @@
 #include "core/View.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
+#include "text/Keyboard.h"
 
 namespace {
 const QString kCell = QStringLiteral("cell");
@@ -47,7 +48,7 @@ void TRVMobileRegionPicker::showList()
     m_regionTableView->reloadData();
     m_listBox->show();
     m_listBox->raise();
-    Q_EMIT listRequested();
+    ui::Keyboard::shared().resignWithin(m_listBox->parentWidget());
 }
 
 int TRVMobileRegionPicker::numberOfRows(ui::TableView*, int) { return int(m_regions.size()); }

@@ -29,16 +29,13 @@ public:
     QString mobileRegion() const { return m_mobileRegion; }
     const QList<TRVAccountFormRules::MobileRegion>& regions() const { return m_regions; }
 
-    // Opens the list (the form ends editing itself).
+    // Opens the list over the form, whose editing ends.
     void showList();
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
-
-Q_SIGNALS:
-    void listRequested();
 
 private:
     QList<TRVAccountFormRules::MobileRegion> m_regions = TRVAccountFormRules::mobileRegions();

@@ -2,6 +2,7 @@
 
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "map/MapView.h"
 
 TRVPinAnnotationView::TRVPinAnnotationView(const ui::MapAnnotationPtr& annotation, const QString& reuseIdentifier,
                                            QWidget* parent)
@@ -9,6 +10,22 @@ TRVPinAnnotationView::TRVPinAnnotationView(const ui::MapAnnotationPtr& annotatio
 {
     setObjectName(QStringLiteral("TRVPinAnnotationView"));
     numLabel()->raise();
+}
+
+TRVPinAnnotationView* TRVPinAnnotationView::withCallout(ui::MapView* map,
+                                                        const ui::MapAnnotationPtr& annotation,
+                                                        const QString& reuseIdentifier,
+                                                        const ui::Image& image)
+{
+    auto* pin = qobject_cast<TRVPinAnnotationView*>(map->dequeueReusableAnnotationView(reuseIdentifier));
+    if (pin)
+        pin->setAnnotation(annotation);
+    else
+        pin = new TRVPinAnnotationView(annotation, reuseIdentifier);
+    pin->setImage(image);
+    pin->setRightCalloutAccessory(true);
+    pin->setCanShowCallout(true);
+    return pin;
 }
 
 ui::Label* TRVPinAnnotationView::numLabel()

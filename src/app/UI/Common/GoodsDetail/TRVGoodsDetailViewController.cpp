@@ -19,6 +19,7 @@
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
 #include "core/Font.h"
+#include "core/LayoutOnResize.h"
 #include "overlays/AlertController.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
@@ -26,8 +27,6 @@
 #include "text/EmoticonKeyboardView.h"
 #include "text/Keyboard.h"
 #include "text/TextEditing.h"
-
-#include <QEvent>
 
 namespace Rules = TRVGoodsDetailRules;
 
@@ -116,29 +115,6 @@ void TRVGoodsDetailViewController::viewDidLoad()
 
 // --- The layout
 
-namespace {
-
-// Places the screen's views at the points of its design for a view of `size`.
-class GoodsDetailLayout : public QObject
-{
-public:
-    GoodsDetailLayout(QWidget* view, std::function<void()> layout) : QObject(view), m_layout(std::move(layout))
-    {
-        view->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_layout();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_layout;
-};
-
-} // namespace
-
 void TRVGoodsDetailViewController::setupMainView()
 {
     QWidget* root = view();
@@ -196,7 +172,8 @@ void TRVGoodsDetailViewController::setupMainView()
     connect(m_deleteButton, &QAbstractButton::clicked, this, [this] { clearGoodsDetail(); });
     m_deleteButton->hide();
 
-    new GoodsDetailLayout(root, [this, root] {
+    // The screen's views at the points of its design, for the view's size.
+    ui::layoutOnResize(root, [this, root] {
         const int w = root->width();
         const int h = root->height();
         m_tipLabel->setGeometry(0, 0, w, 20);

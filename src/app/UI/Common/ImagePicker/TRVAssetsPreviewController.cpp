@@ -10,32 +10,9 @@
 #include "controls/Button.h"
 #include "controls/Toolbar.h"
 #include "core/Font.h"
-#include "core/View.h"
+#include "core/LayoutOnResize.h"
 #include "core/Screen.h"
-
-#include <QEvent>
-
-namespace {
-
-class PreviewResize : public QObject
-{
-public:
-    PreviewResize(QWidget* view, std::function<void()> layout) : QObject(view), m_layout(std::move(layout))
-    {
-        view->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_layout();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_layout;
-};
-
-} // namespace
+#include "core/View.h"
 
 TRVAssetsPreviewController::TRVAssetsPreviewController(const QList<platform::PhotoAsset>& assets, QObject* parent)
     : TRVBaseViewController(parent), m_assets(assets)
@@ -74,7 +51,7 @@ void TRVAssetsPreviewController::viewDidLoad()
     connect(m_doneButton, &QAbstractButton::clicked, this, [this] { complete(); });
     m_toolbar->setItems({ui::BarButtonItem::flexibleSpace(), ui::BarButtonItem::withView(m_doneButton)});
     layoutViews();
-    new PreviewResize(view(), [this] { layoutViews(); });
+    ui::layoutOnResize(view(), [this] { layoutViews(); });
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, tappedNotification(), [this](const platform::Notification& notification) {

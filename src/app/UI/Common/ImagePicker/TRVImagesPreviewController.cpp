@@ -7,36 +7,8 @@
 #include "NotificationCenter.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/LayoutOnResize.h"
 #include "core/View.h"
-
-#include <QEvent>
-
-namespace {
-
-// Keeps the pager under the title label whatever the view's size.
-class PreviewLayout : public QObject
-{
-public:
-    PreviewLayout(QWidget* view, QWidget* title, QWidget* pager) : QObject(view), m_title(title), m_pager(pager)
-    {
-        view->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            auto* view = static_cast<QWidget*>(watched);
-            m_title->setGeometry(0, 0, view->width(), 44);
-            m_pager->setGeometry(0, 44, view->width(), view->height() - 44);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* m_title;
-    QWidget* m_pager;
-};
-
-} // namespace
 
 TRVImagesPreviewController::TRVImagesPreviewController(const QList<TRVImageItem>& images, QObject* parent)
     : TRVBaseViewController(parent), m_images(images)
@@ -57,7 +29,11 @@ void TRVImagesPreviewController::viewDidLoad()
     m_pager = new TRVImagePager(view());
     m_pager->setGeometry(0, 44, view()->width(), qMax(0, view()->height() - 44));
     m_titleLabel->setGeometry(0, 0, view()->width(), 44);
-    new PreviewLayout(view(), m_titleLabel, m_pager);
+    // The pager under the title label whatever the view's size.
+    ui::layoutOnResize(view(), [root = view(), title = m_titleLabel, pager = m_pager] {
+        title->setGeometry(0, 0, root->width(), 44);
+        pager->setGeometry(0, 44, root->width(), root->height() - 44);
+    });
     m_pager->setPages(int(m_images.size()), this, TRVImageScrollView::tappedNotification());
     connect(m_pager, &TRVImagePager::pageChanged, this, [this](int index) { showPageNumber(index); });
     platform::NotificationCenter::defaultCenter().addObserver(

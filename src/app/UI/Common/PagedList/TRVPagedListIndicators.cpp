@@ -13,6 +13,11 @@ TRVPagedListIndicators::TRVPagedListIndicators(ui::TableView* table, TRVPagedLis
     table->setLoadMoreFooter(new ui::LoadMoreFooter(std::move(pulledUp)));
     m_header = table->refreshHeader();
     m_footer = table->loadMoreFooter();
+    follow(model);
+}
+
+void TRVPagedListIndicators::follow(TRVPagedListModel& model)
+{
     model.setIndicatorsEnded([header = m_header, footer = m_footer] { endBoth(header, footer); });
 }
 

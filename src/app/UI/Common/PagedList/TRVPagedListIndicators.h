@@ -21,6 +21,9 @@ public:
     TRVPagedListIndicators(ui::TableView* table, TRVPagedListModel& model, std::function<void()> pulledDown,
                            std::function<void()> pulledUp);
 
+    // Another list shown on the same table (another segment's) ends them too.
+    void follow(TRVPagedListModel& model);
+
     ui::RefreshHeader* header() const;
     ui::LoadMoreFooter* footer() const;
     void end();

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -42,6 +43,15 @@ public:
         std::optional<int> totalPage;
         std::optional<int> totalRecord;
         int count = 0; // entries it holds
+
+        // The paging a list's page record carries, as decimal texts: its page
+        // number, total page count and total record count.
+        template <class Page> void readPaging(const Page& record)
+        {
+            page = number(record.pageNumber());
+            totalPage = number(record.totalPage());
+            totalRecord = number(record.totalRecord());
+        }
     };
 
     enum class Outcome {
@@ -187,6 +197,26 @@ public:
     }
     bool isPending(const QString& id) const { return m_pending.contains(id); }
 
+    // A deletion of these entries was sent: they are hidden, and the batch
+    // waits for its answer behind those sent before it.
+    void hideForDeletion(const QStringList& ids)
+    {
+        for (const QString& id : ids)
+            hide(id);
+        m_deletions.append(ids);
+    }
+    // The answer to the oldest deletion still awaited: its entries leave, or
+    // show again when it was refused. False when none is awaited: the answer
+    // is to a deletion of another screen's.
+    bool settleDeletion(bool deleted)
+    {
+        if (m_deletions.isEmpty())
+            return false;
+        for (const QString& id : m_deletions.takeFirst())
+            settle(id, deleted);
+        return true;
+    }
+
     void clear() { m_items.clear(); }
 
     // Changes the entry with the id in place (a read mark, say); nothing when it is gone.
@@ -210,4 +240,5 @@ private:
     IdOf m_idOf;
     QList<Item> m_items;
     QSet<QString> m_pending;
+    QList<QStringList> m_deletions;
 };

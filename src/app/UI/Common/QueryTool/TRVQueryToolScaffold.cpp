@@ -15,6 +15,8 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/View.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
 #include "web/UrlOpener.h"
 
 TRVQueryToolScaffold::TRVQueryToolScaffold(TRVBaseViewController* screen) : QObject(screen), m_screen(screen) {}
@@ -88,4 +90,47 @@ ui::Button* TRVQueryToolScaffold::outlinedButton(const QString& title, const QCo
     button->setCornerRadius(4);
     button->setBorder(1, colour);
     return button;
+}
+
+TRVQueryToolScaffold::FootButtons TRVQueryToolScaffold::footButtons(QWidget* root, int width, int footTop)
+{
+    FootButtons made;
+    made.hotline = outlinedButton(TRVLocalizedString("拨打客服电话"), orange(), root);
+    made.hotline->setObjectName(QStringLiteral("hotlineBtn"));
+    made.hotline->setGeometry(10, footTop + 10, width / 2 - 15, 36);
+    made.orderForm = outlinedButton(TRVLocalizedString("我要寄件"), red(), root);
+    made.orderForm->setObjectName(QStringLiteral("filloderBtn"));
+    made.orderForm->setGeometry(width / 2 + 5, footTop + 10, width / 2 - 15, 36);
+    return made;
+}
+
+ui::TableView* TRVQueryToolScaffold::list(QWidget* root, const QString& name,
+                                          ui::TableViewDataSource* dataSource,
+                                          ui::TableViewDelegate* delegate)
+{
+    auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
+    table->setObjectName(name);
+    table->setDataSource(dataSource);
+    table->setDelegate(delegate);
+    table->show();
+    return table;
+}
+
+ui::TableViewCell* TRVQueryToolScaffold::plainCell(int width, int height)
+{
+    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default,
+                                       QStringLiteral("QueryConditionCellIdentifier"));
+    cell->resize(width, height);
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    return cell;
+}
+
+ui::Label* TRVQueryToolScaffold::label(const QString& text, const QRect& frame, int size, QWidget* parent,
+                                       const QColor& colour)
+{
+    auto* made = new ui::Label(text, parent);
+    made->setFont(ui::Font::system(size));
+    made->setTextColor(colour);
+    made->setGeometry(frame);
+    return made;
 }

@@ -14,7 +14,12 @@ class TRVAddressPickerViewDelegate;
 class TRVBaseViewController;
 namespace ui {
 class Button;
-}
+class Label;
+class TableView;
+class TableViewCell;
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace ui
 
 // What the query tools of every region share on screen: the hot-line sheet
 // and its call, the order-form button, the region picker for either end of a
@@ -40,6 +45,23 @@ public:
     static QWidget* sectionHeader(int width, int height, const QRect& labelRect, const QString& text);
     // The hot-line (orange) and order-form (red) buttons: corner radius 4, a 1-point border.
     static ui::Button* outlinedButton(const QString& title, const QColor& colour, QWidget* parent);
+    struct FootButtons
+    {
+        ui::Button* hotline = nullptr;   // "拨打客服电话", named "hotlineBtn"
+        ui::Button* orderForm = nullptr; // "我要寄件", named "filloderBtn"
+    };
+    // The two outlined buttons side by side in the foot band of `root`, whose
+    // top is `footTop` on a screen `width` points wide.
+    static FootButtons footButtons(QWidget* root, int width, int footTop);
+    // One of a tool's lists (conditions, results, history), plain, shown, with
+    // the screen as its data source and delegate.
+    static ui::TableView* list(QWidget* root, const QString& name, ui::TableViewDataSource* dataSource,
+                               ui::TableViewDelegate* delegate);
+    // A row made for a list of the tool's own: unselectable, `width` by `height`.
+    static ui::TableViewCell* plainCell(int width, int height);
+    // A label of the tool's rows in the `size`-point system face.
+    static ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent,
+                            const QColor& colour = Qt::black);
     static QColor orange() { return QColor(255, 128, 0); }
     static QColor red() { return QColor(235, 29, 33); }
     static QColor lightGrey() { return QColor(200, 199, 204); }

@@ -12,26 +12,15 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/Image.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
 
 using namespace TRVAccountFormViews;
 namespace Rules = TRVAccountFormRules;
 
-TRVFindPWByPhoneViewController::TRVFindPWByPhoneViewController(QObject* parent) : TRVUserInfoViewController(parent)
+TRVFindPWByPhoneViewController::TRVFindPWByPhoneViewController(QObject* parent)
+    : TRVUserInfoViewController(parent)
 {
-    m_countdown.setOnTick([this](int left) {
-        m_btnCaptcha->setTitle(Rules::countdownTitle(left));
-        m_btnCaptcha->setEnabled(false);
-    });
-    m_countdown.setOnFinished([this] {
-        if (!m_txfUserPhone->text().isEmpty()) {
-            m_btnCaptcha->setEnabled(true);
-            m_btnCaptcha->setBackgroundColor(kCodeAgainBlue);
-        }
-        m_btnCaptcha->setTitle(TRVLocalizedString("发送验证码"));
-    });
 }
 
 void TRVFindPWByPhoneViewController::viewDidLoad()
@@ -40,13 +29,7 @@ void TRVFindPWByPhoneViewController::viewDidLoad()
     setTitle(TRVLocalizedString("重置密码"));
     QWidget* root = view();
     const int width = root->width();
-    auto* rows = new ui::View(root);
-    rows->setBackgroundColor(Qt::white);
-    rows->setGeometry(0, 15, width, 177);
-    for (int y : {0, 176})
-        separator(rows, QRect(0, y, width, 1));
-    for (int y : {44, 88, 132})
-        separator(rows, QRect(15, y, width - 15, 1));
+    ui::View* rows = rowsPanel(root, 4);
     fieldLabel(rows, TRVLocalizedString("所在地区"), QRect(15, 1, 70, 43));
     fieldLabel(rows, TRVLocalizedString("手机号"), QRect(15, 45, 70, 43));
     fieldLabel(rows, TRVLocalizedString("短信验证"), QRect(15, 89, 70, 43));
@@ -57,10 +40,9 @@ void TRVFindPWByPhoneViewController::viewDidLoad()
     m_txfCaptcha = field(rows, QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码"),
                          QRect(90, 89, width - 205, 43));
     m_txfCaptcha->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_btnCaptcha = button(rows, QStringLiteral("m_btnCaptcha"), TRVLocalizedString("发送验证码"), kCodeSetUpBlue,
-                          QRect(width - 110, 96, 95, 30));
-    m_btnCaptcha->setFont(ui::Font::system(13));
+    m_btnCaptcha = codeButton(rows, QStringLiteral("m_btnCaptcha"), QRect(width - 110, 96, 95, 30));
     m_btnCaptcha->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
+    m_countdown.setViews(m_btnCaptcha, m_txfUserPhone);
     m_txfPWNew = field(rows, QStringLiteral("m_txfPWNew"), TRVLocalizedString("请输入新密码"),
                        QRect(90, 133, width - 145, 43));
     m_btnPWVisible = new ui::Button(ui::Button::Type::Custom, rows);
@@ -76,10 +58,8 @@ void TRVFindPWByPhoneViewController::viewDidLoad()
     m_btnFPWMail->setTitleColor(kCodeAgainBlue);
     m_btnFPWMail->setFont(ui::Font::system(14));
     m_btnFPWMail->setGeometry(15, 262, width - 30, 30);
-    m_regionPicker = new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root,
-                                               QRect(90, 59, width - 105, 0));
-    connect(m_regionPicker, &TRVMobileRegionPicker::listRequested, this,
-            [this] { ui::Keyboard::shared().resignWithin(view()); });
+    m_regionPicker =
+        new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root, QRect(90, 59, width - 105, 0));
 
     setPWVisible(false);
     for (ui::TextField* textField : {m_txfUserPhone.data(), m_txfCaptcha.data(), m_txfPWNew.data()})
@@ -94,14 +74,12 @@ void TRVFindPWByPhoneViewController::viewDidLoad()
 void TRVFindPWByPhoneViewController::setPWVisible(bool visible)
 {
     m_PWVisible = visible;
-    m_txfPWNew->setSecureTextEntry(!visible);
-    m_btnPWVisible->setImage(
-        ui::Image::named(visible ? QStringLiteral("account_eye_highLight") : QStringLiteral("account_eye_normal")));
+    showPassword(m_txfPWNew, m_btnPWVisible, visible);
 }
 
 void TRVFindPWByPhoneViewController::refreshButton()
 {
-    paint(m_btnCaptcha, !m_txfUserPhone->text().isEmpty() && !m_countdown.isRunning(), kCodeBlue);
+    m_countdown.refresh();
     paint(m_btnSubmit, Rules::allFilled({m_txfCaptcha->text(), m_txfUserPhone->text(), m_txfPWNew->text()}),
           kSubmitRed);
 }
@@ -109,11 +87,7 @@ void TRVFindPWByPhoneViewController::refreshButton()
 bool TRVFindPWByPhoneViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                             const QString& replacement)
 {
-    const QString after = Rules::textAfterEdit(field->text(), location, length, replacement);
-    if (field == m_txfCaptcha && !Rules::fitsCaptchaField(after))
-        return false;
-    refreshAsIfEdited(field, after, [this] { refreshButton(); });
-    return true;
+    return acceptEdit(field, location, length, replacement, m_txfCaptcha, [this] { refreshButton(); });
 }
 
 void TRVFindPWByPhoneViewController::pressCaptchaBtn()
@@ -122,8 +96,7 @@ void TRVFindPWByPhoneViewController::pressCaptchaBtn()
         showNotice(TRVLocalizedString("手机号") + QLatin1Char(',') + TRVLocalizedString("必填"));
         return;
     }
-    m_btnCaptcha->setEnabled(false);
-    m_btnCaptcha->setBackgroundColor(kGrey);
+    m_countdown.start();
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
     registDataControllerListener();
@@ -133,7 +106,6 @@ void TRVFindPWByPhoneViewController::pressCaptchaBtn()
     data.setMobileRegion(m_regionPicker->mobileRegion());
     data.setOperationType(2);
     DCManager().getSecretCaptchaWithData(&data);
-    m_countdown.start();
 }
 
 void TRVFindPWByPhoneViewController::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+#include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
 #include "UI/Mainland/Authorization/TRVUserInfoViewController.h"
 
 #include "overlays/AlertView.h"
@@ -51,7 +51,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    TRVCaptchaCountdown m_countdown;
+    TRVCaptchaButtonCountdown m_countdown;
     bool m_PWVisible = false;
     QPointer<TRVMobileRegionPicker> m_regionPicker;
     QPointer<ui::TextField> m_txfUserPhone;

@@ -50,11 +50,7 @@ ui::TextField* iconRow(QWidget* panel, int y, const char* image, const QString& 
 
 } // namespace
 
-TRVLoginViewController::TRVLoginViewController(QObject* parent) : TRVBaseViewController(parent)
-{
-    m_countdown.setOnTick([this](int left) { countdownTicked(left); });
-    m_countdown.setOnFinished([this] { countdownFinished(); });
-}
+TRVLoginViewController::TRVLoginViewController(QObject* parent) : TRVBaseViewController(parent) {}
 
 void TRVLoginViewController::viewDidLoad()
 {
@@ -109,9 +105,9 @@ void TRVLoginViewController::buildPanels()
         iconRow(m_loginByCaptchaView, kRowHeight + 1, "icon_login_psw", QStringLiteral("captchaPasswordTextField"),
                 TRVLocalizedString("请输入短信验证码"), m_captchaPasswordImageView);
     m_captchaPasswordTextField->resize(width - 160, kRowHeight);
-    m_captchaButton = button(m_loginByCaptchaView, QStringLiteral("captchaButton"), TRVLocalizedString("发送验证码"),
-                             kCodeSetUpBlue, QRect(width - 110, kRowHeight + 8, 95, 30));
-    m_captchaButton->setFont(ui::Font::system(13));
+    m_captchaButton = codeButton(m_loginByCaptchaView, QStringLiteral("captchaButton"),
+                                 QRect(width - 110, kRowHeight + 8, 95, 30));
+    m_countdown.setViews(m_captchaButton, m_captchaAccountTextField);
     m_captchaLoginButton = button(m_loginByCaptchaView, QStringLiteral("captchaLoginButton"),
                                   TRVLocalizedString("确定"), kConfirmPink, QRect(15, 2 * kRowHeight + 20, width - 30, 40));
 
@@ -167,7 +163,7 @@ void TRVLoginViewController::refreshButton()
               kConfirmPink);
         break;
     case 1:
-        paint(m_captchaButton, !m_captchaAccountTextField->text().isEmpty() && !m_countdown.isRunning(), kCodeBlue);
+        m_countdown.refresh();
         paint(m_captchaLoginButton,
               allFilled({m_captchaAccountTextField->text(), m_captchaPasswordTextField->text()}), kConfirmPink);
         break;
@@ -179,16 +175,12 @@ void TRVLoginViewController::refreshButton()
 bool TRVLoginViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                     const QString& replacement)
 {
-    refreshAsIfEdited(field, TRVAccountFormRules::textAfterEdit(field->text(), location, length, replacement),
-                      [this] { refreshButton(); });
-    return true;
+    return acceptEdit(field, location, length, replacement, nullptr, [this] { refreshButton(); });
 }
 
 bool TRVLoginViewController::shouldClear(ui::TextField* field)
 {
-    field->setText(QString());
-    refreshButton();
-    return false;
+    return clearField(field, [this] { refreshButton(); });
 }
 
 bool TRVLoginViewController::shouldReturn(ui::TextField* field)
@@ -251,29 +243,12 @@ void TRVLoginViewController::captchaButtonTouchDown()
         showNotice(TRVLocalizedString("手机号必填"));
         return;
     }
-    m_captchaButton->setEnabled(false);
-    m_captchaButton->setBackgroundColor(kGrey);
+    m_countdown.start();
     showLoadingView(true);
     endEditing();
     TRVGetCaptchaWithoutPwdInputUIData data;
     data.setUserphone(m_captchaAccountTextField->text());
     DCManager().getLoginCaptchaWithoutPwdWithData(&data);
-    m_countdown.start();
-}
-
-void TRVLoginViewController::countdownTicked(int secondsLeft)
-{
-    m_captchaButton->setTitle(TRVAccountFormRules::countdownTitle(secondsLeft));
-    m_captchaButton->setEnabled(false);
-}
-
-void TRVLoginViewController::countdownFinished()
-{
-    if (!m_captchaAccountTextField->text().isEmpty()) {
-        m_captchaButton->setEnabled(true);
-        m_captchaButton->setBackgroundColor(kCodeAgainBlue);
-    }
-    m_captchaButton->setTitle(TRVLocalizedString("发送验证码"));
 }
 
 void TRVLoginViewController::TRVDataController_GetLoginCaptchaWithoutPwdDidFinished(const TRVOutputUIData* data)

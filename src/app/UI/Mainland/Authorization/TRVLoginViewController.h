@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+#include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 
 #include "text/TextField.h"
@@ -68,11 +68,9 @@ private:
     void buildPanels();
     void endEditing();
     void dismissLogin();
-    void countdownTicked(int secondsLeft);
-    void countdownFinished();
 
     QString m_modelStr;
-    TRVCaptchaCountdown m_countdown;
+    TRVCaptchaButtonCountdown m_countdown;
     QPointer<ui::SegmentedControl> m_segmentedControl;
     QPointer<QWidget> m_loginByPwdView;
     QPointer<QWidget> m_loginByCaptchaView;

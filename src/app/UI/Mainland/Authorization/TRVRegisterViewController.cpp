@@ -18,20 +18,7 @@
 using namespace TRVAccountFormViews;
 namespace Rules = TRVAccountFormRules;
 
-TRVRegisterViewController::TRVRegisterViewController(QObject* parent) : TRVBaseViewController(parent)
-{
-    m_countdown.setOnTick([this](int left) {
-        m_captchaButton->setTitle(Rules::countdownTitle(left));
-        m_captchaButton->setEnabled(false);
-    });
-    m_countdown.setOnFinished([this] {
-        if (!m_mobileTextField->text().isEmpty()) {
-            m_captchaButton->setEnabled(true);
-            m_captchaButton->setBackgroundColor(kCodeAgainBlue);
-        }
-        m_captchaButton->setTitle(TRVLocalizedString("发送验证码"));
-    });
-}
+TRVRegisterViewController::TRVRegisterViewController(QObject* parent) : TRVBaseViewController(parent) {}
 
 void TRVRegisterViewController::viewDidLoad()
 {
@@ -39,13 +26,8 @@ void TRVRegisterViewController::viewDidLoad()
     setTitle(TRVLocalizedString("注册"));
     QWidget* root = view();
     const int width = root->width();
-    auto* inputs = new ui::View(root);
-    inputs->setBackgroundColor(Qt::white);
-    inputs->setGeometry(0, 15, width, 89);
+    ui::View* inputs = rowsPanel(root, 2);
     m_inputFieldView = inputs;
-    separator(inputs, QRect(0, 0, width, 1));
-    separator(inputs, QRect(15, 44, width - 15, 1));
-    separator(inputs, QRect(0, 88, width, 1));
     m_mobileLabel = fieldLabel(inputs, TRVLocalizedString("手机号"), QRect(15, 1, 70, 43));
     m_mobileTextField = field(inputs, QStringLiteral("mobileTextField"), TRVLocalizedString("请输入手机号码"),
                               QRect(90, 1, width - 105, 43));
@@ -54,9 +36,8 @@ void TRVRegisterViewController::viewDidLoad()
     m_captchaTextField = field(inputs, QStringLiteral("captchaTextField"), TRVLocalizedString("请输入短信验证码"),
                                QRect(90, 45, width - 205, 43));
     m_captchaTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_captchaButton = button(inputs, QStringLiteral("captchaButton"), TRVLocalizedString("发送验证码"), kCodeSetUpBlue,
-                             QRect(width - 110, 52, 95, 30));
-    m_captchaButton->setFont(ui::Font::system(13));
+    m_captchaButton = codeButton(inputs, QStringLiteral("captchaButton"), QRect(width - 110, 52, 95, 30));
+    m_countdown.setViews(m_captchaButton, m_mobileTextField);
     m_registerButton = button(root, QStringLiteral("registerButton"), TRVLocalizedString("注册"), kConfirmPink,
                               QRect(15, 124, width - 30, 40));
     m_agreementLabel = new ui::Label(TRVLocalizedString("注册即视为同意"), root);
@@ -84,25 +65,19 @@ void TRVRegisterViewController::viewDidLoad()
 
 void TRVRegisterViewController::refreshButton()
 {
-    paint(m_captchaButton, !m_mobileTextField->text().isEmpty() && !m_countdown.isRunning(), kCodeBlue);
+    m_countdown.refresh();
     paint(m_registerButton, Rules::allFilled({m_captchaTextField->text(), m_mobileTextField->text()}), kConfirmPink);
 }
 
 bool TRVRegisterViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                        const QString& replacement)
 {
-    const QString after = Rules::textAfterEdit(field->text(), location, length, replacement);
-    if (field == m_captchaTextField && !Rules::fitsCaptchaField(after))
-        return false;
-    refreshAsIfEdited(field, after, [this] { refreshButton(); });
-    return true;
+    return acceptEdit(field, location, length, replacement, m_captchaTextField, [this] { refreshButton(); });
 }
 
 bool TRVRegisterViewController::shouldClear(ui::TextField* field)
 {
-    field->setText(QString());
-    refreshButton();
-    return false;
+    return clearField(field, [this] { refreshButton(); });
 }
 
 bool TRVRegisterViewController::shouldReturn(ui::TextField* field)
@@ -117,14 +92,12 @@ void TRVRegisterViewController::captchaButtonTouchDown()
         showNotice(TRVLocalizedString("手机号必填"));
         return;
     }
-    m_captchaButton->setEnabled(false);
-    m_captchaButton->setBackgroundColor(kGrey);
+    m_countdown.start();
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
     TRVGetCaptchaWithoutPwdInputUIData data;
     data.setUserphone(m_mobileTextField->text());
     DCManager().getRegistCaptchaWithoutPwdWithData(&data);
-    m_countdown.start();
 }
 
 void TRVRegisterViewController::TRVDataController_GetRegistCaptchaWithoutPwdDidFinished(const TRVOutputUIData* data)

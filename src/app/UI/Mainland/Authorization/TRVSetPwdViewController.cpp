@@ -4,7 +4,6 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "Shell/AppDelegate.h"
-#include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 
@@ -20,11 +19,7 @@ void TRVSetPwdViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     QWidget* root = view();
     const int width = root->width();
-    auto* row = new ui::View(root);
-    row->setBackgroundColor(Qt::white);
-    row->setGeometry(0, 15, width, 45);
-    separator(row, QRect(0, 0, width, 1));
-    separator(row, QRect(0, 44, width, 1));
+    ui::View* row = rowsPanel(root, 1);
     m_passwordLabel = fieldLabel(row, TRVLocalizedString("密码"), QRect(15, 1, 60, 43));
     m_passwordTextField = field(row, QStringLiteral("passwordTextField"), TRVLocalizedString("6-20个字符"),
                                 QRect(80, 1, width - 95, 43));
@@ -46,16 +41,12 @@ void TRVSetPwdViewController::refreshButton()
 bool TRVSetPwdViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                      const QString& replacement)
 {
-    refreshAsIfEdited(field, TRVAccountFormRules::textAfterEdit(field->text(), location, length, replacement),
-                      [this] { refreshButton(); });
-    return true;
+    return acceptEdit(field, location, length, replacement, nullptr, [this] { refreshButton(); });
 }
 
 bool TRVSetPwdViewController::shouldClear(ui::TextField* field)
 {
-    field->setText(QString());
-    refreshButton();
-    return false;
+    return clearField(field, [this] { refreshButton(); });
 }
 
 void TRVSetPwdViewController::confirmButtonTouchDown()

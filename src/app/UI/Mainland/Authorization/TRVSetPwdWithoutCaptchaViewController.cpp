@@ -21,17 +21,6 @@ namespace Rules = TRVAccountFormRules;
 TRVSetPwdWithoutCaptchaViewController::TRVSetPwdWithoutCaptchaViewController(QObject* parent)
     : TRVBaseViewController(parent)
 {
-    m_countdown.setOnTick([this](int left) {
-        m_captchaButton->setTitle(Rules::countdownTitle(left));
-        m_captchaButton->setEnabled(false);
-    });
-    m_countdown.setOnFinished([this] {
-        if (!m_mobileTextField->text().isEmpty()) {
-            m_captchaButton->setEnabled(true);
-            m_captchaButton->setBackgroundColor(kCodeAgainBlue);
-        }
-        m_captchaButton->setTitle(TRVLocalizedString("发送验证码"));
-    });
 }
 
 void TRVSetPwdWithoutCaptchaViewController::viewDidLoad()
@@ -40,13 +29,7 @@ void TRVSetPwdWithoutCaptchaViewController::viewDidLoad()
     setTitle(TRVLocalizedString("设置密码"));
     QWidget* root = view();
     const int width = root->width();
-    auto* rows = new ui::View(root);
-    rows->setBackgroundColor(Qt::white);
-    rows->setGeometry(0, 15, width, 133);
-    for (int y : {0, 132})
-        separator(rows, QRect(0, y, width, 1));
-    for (int y : {44, 88})
-        separator(rows, QRect(15, y, width - 15, 1));
+    ui::View* rows = rowsPanel(root, 3);
     m_mobileLabel = fieldLabel(rows, TRVLocalizedString("手机号"), QRect(15, 1, 70, 43));
     m_mobileTextField = field(rows, QStringLiteral("mobileTextField"), TRVLocalizedString("请输入已绑定的手机号码"),
                               QRect(90, 1, width - 105, 43));
@@ -61,9 +44,8 @@ void TRVSetPwdWithoutCaptchaViewController::viewDidLoad()
     m_captchaTextField = field(rows, QStringLiteral("captchaTextField"), TRVLocalizedString("请输入短信验证码"),
                                QRect(90, 45, width - 205, 43));
     m_captchaTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_captchaButton = button(rows, QStringLiteral("captchaButton"), TRVLocalizedString("发送验证码"), kCodeSetUpBlue,
-                             QRect(width - 110, 52, 95, 30));
-    m_captchaButton->setFont(ui::Font::system(13));
+    m_captchaButton = codeButton(rows, QStringLiteral("captchaButton"), QRect(width - 110, 52, 95, 30));
+    m_countdown.setViews(m_captchaButton, m_mobileTextField);
     m_passwordLabel = fieldLabel(rows, TRVLocalizedString("密码"), QRect(15, 89, 70, 43));
     m_passwordTextField = field(rows, QStringLiteral("passwordTextField"), TRVLocalizedString("请输入密码"),
                                 QRect(90, 89, width - 105, 43));
@@ -87,7 +69,7 @@ QString TRVSetPwdWithoutCaptchaViewController::requestMobile() const
 
 void TRVSetPwdWithoutCaptchaViewController::refreshButton()
 {
-    paint(m_captchaButton, !m_mobileTextField->text().isEmpty() && !m_countdown.isRunning(), kCodeBlue);
+    m_countdown.refresh();
     paint(m_confirmButton,
           Rules::allFilled({m_captchaTextField->text(), m_mobileTextField->text(), m_passwordTextField->text()}),
           kConfirmPink);
@@ -96,18 +78,12 @@ void TRVSetPwdWithoutCaptchaViewController::refreshButton()
 bool TRVSetPwdWithoutCaptchaViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                                    const QString& replacement)
 {
-    const QString after = Rules::textAfterEdit(field->text(), location, length, replacement);
-    if (field == m_captchaTextField && !Rules::fitsCaptchaField(after))
-        return false;
-    refreshAsIfEdited(field, after, [this] { refreshButton(); });
-    return true;
+    return acceptEdit(field, location, length, replacement, m_captchaTextField, [this] { refreshButton(); });
 }
 
 bool TRVSetPwdWithoutCaptchaViewController::shouldClear(ui::TextField* field)
 {
-    field->setText(QString());
-    refreshButton();
-    return false;
+    return clearField(field, [this] { refreshButton(); });
 }
 
 bool TRVSetPwdWithoutCaptchaViewController::shouldReturn(ui::TextField* field)
@@ -122,8 +98,7 @@ void TRVSetPwdWithoutCaptchaViewController::captchaButtonTouchDown()
         showNotice(TRVLocalizedString("手机号必填"));
         return;
     }
-    m_captchaButton->setEnabled(false);
-    m_captchaButton->setBackgroundColor(kGrey);
+    m_countdown.start();
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
     TRVSecretCaptchaInputUIData data;
@@ -131,7 +106,6 @@ void TRVSetPwdWithoutCaptchaViewController::captchaButtonTouchDown()
     data.setUserphone(requestMobile());
     data.setOperationType(2);
     DCManager().getSecretCaptchaWithData(&data);
-    m_countdown.start();
 }
 
 void TRVSetPwdWithoutCaptchaViewController::TRVDataController_GetSecretCaptchaForResetPasswordDidFinished(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+#include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 
 #include "text/TextField.h"
@@ -46,7 +46,7 @@ protected:
 
 private:
     QString m_mobile;
-    TRVCaptchaCountdown m_countdown;
+    TRVCaptchaButtonCountdown m_countdown;
     QPointer<ui::Label> m_mobileLabel;
     QPointer<ui::TextField> m_mobileTextField;
     QPointer<ui::Label> m_captchaLabel;

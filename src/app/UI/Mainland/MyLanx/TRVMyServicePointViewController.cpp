@@ -5,6 +5,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
@@ -23,14 +24,7 @@ void TRVMyServicePointViewController::viewDidLoad()
     setTitle(TRVLocalizedString("我关注的服务点"));
     QWidget* root = view();
     const QRect below(0, 0, root->width(), root->height());
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setGeometry(below);
-    m_tableview->setBackgroundColor(QColor(242, 242, 242));
-    m_tableview->registerCell(TRVShopListTableViewCell::reuseIdentifier(), [] { return new TRVShopListTableViewCell; });
-    m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
-    m_tableview->setDataSource(this);
-    m_tableview->setDelegate(this);
+    m_tableview = TRVShopListTable::make(root, below, this, this);
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无关注服务点信息"));
     m_backgroudView->hide();
     m_indicators = std::make_unique<TRVPagedListIndicators>(
@@ -121,12 +115,7 @@ int TRVMyServicePointViewController::numberOfRows(ui::TableView* table, int sect
 
 ui::TableViewCell* TRVMyServicePointViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    auto* cell = static_cast<TRVShopListTableViewCell*>(
-        table->dequeueReusableCell(TRVShopListTableViewCell::reuseIdentifier()));
-    if (const auto shop = m_list.itemAt(path.row))
-        cell->setDataShopinfo(*shop);
-    cell->setDelegate(this);
-    return cell;
+    return TRVShopListTable::row(table, m_list.itemAt(path.row), this);
 }
 
 int TRVMyServicePointViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)

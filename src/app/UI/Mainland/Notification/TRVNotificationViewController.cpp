@@ -115,7 +115,7 @@ void TRVNotificationViewController::viewDidLoad()
     m_indicators = std::make_unique<TRVPagedListIndicators>(
         m_tableView, m_shipmentData.model(), [this] { headerRefreshing(); }, [this] { footerRefreshing(); });
     // Both lists end the one pair of indicators of the table.
-    m_otherData.model().setIndicatorsEnded([indicators = m_indicators.get()] { indicators->end(); });
+    m_indicators->follow(m_otherData.model());
     layoutViews();
     headerRefreshing();
 }

@@ -14,6 +14,7 @@
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
@@ -28,19 +29,11 @@
 #include "core/Font.h"
 #include "core/Image.h"
 
+using namespace TRVSegmentedListViews;
+
 namespace {
 
 QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
-
-void fill(QWidget* view, const QColor& colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-}
-
-constexpr int kSegmentBand = 44;
 
 } // namespace
 
@@ -60,25 +53,12 @@ void TRVReciveViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("寄来快件"));
     QWidget* root = view();
-    const int width = root->width();
-
-    auto* band = new QWidget(root);
-    fill(band, Qt::white);
-    band->setGeometry(0, 0, width, kSegmentBand);
-    m_signTypeControl = new ui::SegmentedControl({TRVLocalizedString("未签收"), TRVLocalizedString("已签收")}, band);
-    m_signTypeControl->setObjectName(QStringLiteral("signTypeControl"));
-    m_signTypeControl->setTintColor(QColor(235, 29, 33));
-    m_signTypeControl->setBackgroundColor(Qt::white);
-    m_signTypeControl->setGeometry(15, 7, width - 30, 30);
-    m_signTypeControl->setSelectedIndex(0);
+    m_signTypeControl = segmentBand(root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收")});
     connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
             &TRVReciveViewController::signTypeControlValueChanged);
 
     m_tableview = new TRVTableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setGeometry(0, kSegmentBand, width, root->height() - kSegmentBand);
-    m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
-    m_tableview->setBackgroundColor(QColor(242, 242, 242));
+    placeTable(m_tableview, root, QColor(242, 242, 242));
     m_tableview->registerCell(TRVReciveUnSignedCell::reuseIdentifier(), [] { return new TRVReciveUnSignedCell; });
     m_tableview->registerCell(TRVReciveSignedCell::reuseIdentifier(), [] { return new TRVReciveSignedCell; });
     m_tableview->setDataSource(this);
@@ -95,20 +75,11 @@ void TRVReciveViewController::viewDidLoad()
                 self->loadMorePage();
         });
 
-    m_placeholderView = new QWidget(root);
-    m_placeholderView->setObjectName(QStringLiteral("placeholderView"));
-    fill(m_placeholderView, QColor(242, 242, 242));
-    m_placeholderView->setGeometry(m_tableview->geometry());
-    m_tipImageView = new ui::ImageView(ui::Image::named(QStringLiteral("waybill_none")), m_placeholderView);
-    m_tipImageView->setGeometry(width / 2 - 40, 90, 80, 80);
-    m_tipLabel = new ui::Label(m_placeholderView);
-    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    m_tipLabel->setFont(ui::Font::system(14));
-    m_tipLabel->setTextColor(QColor(109, 109, 114));
-    m_tipLabel->setTextAlignment(Qt::AlignCenter);
-    m_tipLabel->setText(TRVLocalizedString("暂无相关订单信息"));
-    m_tipLabel->setGeometry(0, 180, width, 24);
-    m_placeholderView->hide();
+    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("placeholderView"),
+                                        TRVLocalizedString("暂无相关订单信息"));
+    m_placeholderView = empty.panel;
+    m_tipImageView = empty.picture;
+    m_tipLabel = empty.tip;
 
     setSendTypeControlOrderCount(0, NotSigned);
     setSendTypeControlOrderCount(0, Signed);
@@ -200,11 +171,8 @@ void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
     answer.kind = kind;
     answer.success = data->status() == QStringLiteral("1") && page;
     answer.isCache = page && page->isCache();
-    if (page) {
-        answer.page = TRVPagedListModel::number(page->pageNumber());
-        answer.totalPage = TRVPagedListModel::number(page->totalPage());
-        answer.totalRecord = TRVPagedListModel::number(page->totalRecord());
-    }
+    if (page)
+        answer.readPaging(*page);
     const QList<TRVReceiveWaybillSummaryItemOutputUIData> results =
         answer.success ? page->results() : QList<TRVReceiveWaybillSummaryItemOutputUIData>();
     const TRVPagedListModel::Outcome outcome = m_list.take(answer, results);
@@ -509,16 +477,7 @@ void TRVReciveViewController::changeAnswer(const TRVOutputUIData* data)
     if (data && data->status() == QStringLiteral("1"))
         loadFirstPage();
     else
-        showAlert(data);
-}
-
-void TRVReciveViewController::showAlert(const TRVOutputUIData* data)
-{
-    // A failure that brings no message of its own is a failed exchange.
-    const QString message = data ? text(data->message()) : QString();
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message.isEmpty() ? TRVLocalizedString("网络异常") : message,
-                                    TRVLocalizedString("确定"));
-    alert->show();
+        showFailure(data);
 }
 
 // --- Deleting signed rows: they leave the list at once; a refused delete brings them back.
@@ -604,9 +563,7 @@ void TRVReciveViewController::clickedButtonAtIndex(ui::AlertView* alert, int but
 
 void TRVReciveViewController::deleteWaybills(const QStringList& waybillIDs)
 {
-    for (const QString& id : waybillIDs)
-        m_list.hide(id);
-    m_pendingDeletes.append(waybillIDs);
+    m_list.hideForDeletion(waybillIDs);
     refreshUI();
     showLoadingView(true);
     TRVWaybillDeleteInputUIData input;
@@ -617,18 +574,15 @@ void TRVReciveViewController::deleteWaybills(const QStringList& waybillIDs)
 
 void TRVReciveViewController::TRVDataController_DeleteWaybillDidFinished(const TRVOutputUIData* data)
 {
-    // Deletions of other screens are not this list's to settle.
-    if (m_pendingDeletes.isEmpty())
-        return;
-    const QStringList ids = m_pendingDeletes.takeFirst();
     const bool deleted = data && data->status() == QStringLiteral("1");
-    for (const QString& id : ids)
-        m_list.settle(id, deleted);
+    // Deletions of other screens are not this list's to settle.
+    if (!m_list.settleDeletion(deleted))
+        return;
     showLoadingView(false);
     if (deleted) {
         loadFirstPage();
         return;
     }
     refreshUI();
-    showAlert(data);
+    showFailure(data);
 }

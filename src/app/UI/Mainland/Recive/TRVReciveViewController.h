@@ -109,7 +109,6 @@ private:
     void fillMemo(TRVReciveCellBase* cell, const QString& waybillID);
     void showButtons(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     uint styleOf(const TRVReceiveWaybillSummaryItemOutputUIData& item);
-    void showAlert(const TRVOutputUIData* data);
     void showEditButton();
 
     TRVPagedList<TRVReceiveWaybillSummaryItemOutputUIData> m_list{
@@ -118,7 +117,6 @@ private:
     // Kept by waybill number, so that a reload in between never gives a row another row's state.
     QHash<QString, qint64> m_remaining;
     QHash<QString, uint> m_styles;
-    QList<QStringList> m_pendingDeletes;
     platform::Timer m_timer;
     std::unique_ptr<TRVPagedListIndicators> m_indicators;
     QPointer<ui::SegmentedControl> m_signTypeControl;

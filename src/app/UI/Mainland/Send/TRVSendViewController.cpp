@@ -10,6 +10,7 @@
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
 #include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
 #include "UI/Mainland/Send/SendCell/TRVSendWaybillCells.h"
@@ -28,17 +29,11 @@
 
 #include <QLocale>
 
+using namespace TRVSegmentedListViews;
+
 namespace {
 
 QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
-
-void fill(QWidget* view, const QColor& colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-}
 
 const QStringList kWaybillStates = {QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
 
@@ -47,7 +42,6 @@ bool isWaybillRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item)
     return kWaybillStates.contains(text(item.waybillStatus()));
 }
 
-constexpr int kSegmentBand = 44;
 const QString kUploadNotification = QStringLiteral("TRVGoodsDetailViewControllerBeginUploadingNotification");
 
 // The row class of a not-signed row.
@@ -107,27 +101,14 @@ void TRVSendViewController::viewDidLoad()
     setTitle(TRVLocalizedString("寄出快件"));
     QWidget* root = view();
     fill(root, QColor(245, 245, 245));
-    const int width = root->width();
-
-    auto* band = new QWidget(root);
-    fill(band, Qt::white);
-    band->setGeometry(0, 0, width, kSegmentBand);
-    m_signTypeControl = new ui::SegmentedControl(
-        {TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")}, band);
-    m_signTypeControl->setObjectName(QStringLiteral("signTypeControl"));
-    m_signTypeControl->setTintColor(QColor(235, 29, 33));
-    m_signTypeControl->setBackgroundColor(Qt::white);
+    m_signTypeControl = segmentBand(
+        root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")});
     m_signTypeControl->setFont(ui::Font::system(15));
-    m_signTypeControl->setGeometry(15, 7, width - 30, 30);
-    m_signTypeControl->setSelectedIndex(0);
     connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
             &TRVSendViewController::signTypeControlValueChanged);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setGeometry(0, kSegmentBand, width, root->height() - kSegmentBand);
-    m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
-    m_tableview->setBackgroundColor(QColor(245, 245, 245));
+    placeTable(m_tableview, root, QColor(245, 245, 245));
     m_tableview->registerCell(TRVSendUnSignedCell::reuseIdentifier(), [] { return new TRVSendUnSignedCell; });
     m_tableview->registerCell(TRVSendSignedCell::reuseIdentifier(), [] { return new TRVSendSignedCell; });
     m_tableview->registerCell(TRVSendUnSignedPrintCell::reuseIdentifier(), [] { return new TRVSendUnSignedPrintCell; });
@@ -141,20 +122,11 @@ void TRVSendViewController::viewDidLoad()
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 
-    m_backgroudView = new QWidget(root);
-    m_backgroudView->setObjectName(QStringLiteral("backgroudView"));
-    fill(m_backgroudView, QColor(242, 242, 242));
-    m_backgroudView->setGeometry(m_tableview->geometry());
-    m_tipImageView = new ui::ImageView(ui::Image::named(QStringLiteral("waybill_none")), m_backgroudView);
-    m_tipImageView->setGeometry(width / 2 - 40, 90, 80, 80);
-    m_tipLabel = new ui::Label(m_backgroudView);
-    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    m_tipLabel->setFont(ui::Font::system(14));
-    m_tipLabel->setTextColor(QColor(109, 109, 114));
-    m_tipLabel->setTextAlignment(Qt::AlignCenter);
-    m_tipLabel->setText(TRVLocalizedString("暂无相关运单信息"));
-    m_tipLabel->setGeometry(0, 180, width, 24);
-    m_backgroudView->hide();
+    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("backgroudView"),
+                                        TRVLocalizedString("暂无相关运单信息"));
+    m_backgroudView = empty.panel;
+    m_tipImageView = empty.picture;
+    m_tipLabel = empty.tip;
 
     registDataControllerListener();
     QPointer<TRVSendViewController> self(this);
@@ -168,12 +140,8 @@ void TRVSendViewController::viewDidLoad()
             if (self)
                 self->footerRefreshing();
         });
-    for (int kind : {Cancelled, Signed}) {
-        list(kind).model().setIndicatorsEnded([self] {
-            if (self && self->m_indicators)
-                self->m_indicators->end();
-        });
-    }
+    for (int kind : {Cancelled, Signed})
+        m_indicators->follow(list(kind).model());
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUploadNotification, [self](const platform::Notification& notification) {
             if (self)
@@ -302,11 +270,8 @@ void TRVSendViewController::listAnswer(int kind, const TRVOutputUIData* data)
     TRVPagedListModel::Answer answer;
     answer.kind = kind;
     answer.success = page && data->status() == QStringLiteral("1");
-    if (page) {
-        answer.page = TRVPagedListModel::number(page->pageNumber());
-        answer.totalPage = TRVPagedListModel::number(page->totalPage());
-        answer.totalRecord = TRVPagedListModel::number(page->totalRecord());
-    }
+    if (page)
+        answer.readPaging(*page);
     const TRVPagedListModel::Outcome outcome = list(kind).take(answer, answer.success ? page->results() : QList<Item>());
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
@@ -505,17 +470,9 @@ void TRVSendViewController::TRVDataController_ChangeOrderDidFinished(const TRVOu
     showLoadingView(false);
     if (data && data->status() == QStringLiteral("1"))
         return;
-    showAlert(data ? text(data->message()) : QString());
+    showFailure(data);
     // The answer names no order: the server's rows tell what holds.
     send(list(NotSigned).model().reload());
-}
-
-void TRVSendViewController::showAlert(const QString& message)
-{
-    // A failure that brings no message of its own is a failed exchange.
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message.isEmpty() ? TRVLocalizedString("网络异常") : message,
-                                    TRVLocalizedString("确定"));
-    alert->show();
 }
 
 // --- Deleting
@@ -593,9 +550,7 @@ void TRVSendViewController::clickedButtonAtIndex(ui::AlertView* alert, int butto
 // The rows leave at once; the answer settles them.
 void TRVSendViewController::deleteOrders(int kind, const QStringList& orderIDs, bool wholeList)
 {
-    for (const QString& id : orderIDs)
-        list(kind).hide(id);
-    m_pendingDeletes[kind].append(orderIDs);
+    list(kind).hideForDeletion(orderIDs);
     TRVSendWaybillOrderDeleteInputUIData input;
     input.setIsSign(kind);
     input.setOrderIDs(wholeList ? QStringList{QStringLiteral("-1")} : orderIDs);
@@ -620,18 +575,15 @@ void TRVSendViewController::TRVDataController_DeleteSendWaybillOrdersUnDelivered
 
 void TRVSendViewController::deleteAnswer(int kind, const TRVOutputUIData* data)
 {
-    QList<QStringList>& pending = m_pendingDeletes[kind];
-    if (pending.isEmpty())
-        return;
     const bool deleted = data && data->status() == QStringLiteral("1");
-    for (const QString& id : pending.takeFirst())
-        list(kind).settle(id, deleted);
+    if (!list(kind).settleDeletion(deleted))
+        return;
     if (deleted) {
         if (kind == selectedKind())
             m_tableview->reloadData();
         return;
     }
-    showAlert(data ? text(data->message()) : QString());
+    showFailure(data);
     send(list(kind).model().reload());
 }
 

@@ -121,14 +121,12 @@ private:
     void changeAnswer(const TRVOutputUIData* data);
     void deleteAnswer(int kind, const TRVOutputUIData* data);
     void deleteOrders(int kind, const QStringList& orderIDs, bool wholeList);
-    void showAlert(const QString& message);
     void updateEmptyPanel(int kind, bool answered);
 
     std::array<std::unique_ptr<List>, 3> m_lists;
     std::optional<QString> m_serverTime;
     QHash<QString, Change> m_changes;
     int m_pendingChanges = 0;
-    QHash<int, QList<QStringList>> m_pendingDeletes;
     QString m_cancelOrderID;
     QString m_deleteOrderID;
     std::unique_ptr<TRVPagedListIndicators> m_indicators;

@@ -26,19 +26,7 @@ const QColor kDarkGrey(80, 80, 80);
 
 ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
 {
-    auto* l = new ui::Label(text, parent);
-    l->setFont(ui::Font::system(size));
-    l->setTextColor(colour);
-    l->setGeometry(frame);
-    return l;
-}
-
-ui::TableViewCell* plainCell(int width, int height)
-{
-    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("QueryConditionCellIdentifier"));
-    cell->resize(width, height);
-    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    return cell;
+    return TRVQueryToolScaffold::label(text, frame, size, parent, colour);
 }
 } // namespace
 
@@ -53,25 +41,18 @@ void TRVRangeViewController::viewDidLoad()
     const int width = ui::Screen::contentBounds().width();
     const int height = ui::Screen::contentBounds().height();
     const auto makeTable = [&](const char* name) {
-        auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
-        table->setObjectName(QString::fromLatin1(name));
-        table->setDataSource(this);
-        table->setDelegate(this);
-        table->show();
-        return table;
+        return TRVQueryToolScaffold::list(root, QString::fromLatin1(name), this, this);
     };
     m_queryConditionsTV = makeTable("queryConditionsTV");
     m_queryResultsTV = makeTable("queryResultsTV");
     m_queryResultsTV->hide();
     m_queryHistoryTV = makeTable("queryHistoryTV");
 
-    m_hotlineBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("拨打客服电话"), TRVQueryToolScaffold::orange(), root);
-    m_hotlineBtn->setObjectName(QStringLiteral("hotlineBtn"));
-    m_hotlineBtn->setGeometry(10, height - kFootHeight + 10, width / 2 - 15, 36);
+    const TRVQueryToolScaffold::FootButtons foot =
+        TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
+    m_hotlineBtn = foot.hotline;
+    m_filloderBtn = foot.orderForm;
     connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVRangeViewController::hotlineBtnPressed);
-    m_filloderBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("我要寄件"), TRVQueryToolScaffold::red(), root);
-    m_filloderBtn->setObjectName(QStringLiteral("filloderBtn"));
-    m_filloderBtn->setGeometry(width / 2 + 5, height - kFootHeight + 10, width / 2 - 15, 36);
     connect(m_filloderBtn, &ui::Button::clicked, this, &TRVRangeViewController::fillorderBtnPressed);
 
     reloadHistory();
@@ -161,7 +142,7 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
 {
     const int width = view()->width();
     if (path.section == 1) {
-        ui::TableViewCell* cell = plainCell(width, kButtonRowHeight);
+        ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kButtonRowHeight);
         cell->setBackgroundColor(Qt::transparent);
         auto* panel = new ui::View(QRect(0, 10, width, 44), cell->contentView());
         m_queryBtn = new ui::Button(ui::Button::Type::Custom, panel);
@@ -176,7 +157,7 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
         return cell;
     }
     // White under the disclosure mark too; the list's lines part the rows.
-    ui::TableViewCell* cell = plainCell(width, kConditionRowHeight);
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kConditionRowHeight);
     cell->setBackgroundColor(Qt::white);
     auto* panel = new ui::View(QRect(0, 1, width, 44), cell->contentView());
     ui::Label* caption = label(QString(), QRect(15, 11, 100, 21), 14, panel, kDarkGrey);
@@ -206,7 +187,7 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
 ui::TableViewCell* TRVRangeViewController::resultCell()
 {
     const int width = view()->width();
-    ui::TableViewCell* cell = plainCell(width, kResultHeight);
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kResultHeight);
     m_resultView = new ui::TextView(cell->contentView());
     m_resultView->setObjectName(QStringLiteral("resultView"));
     m_resultView->setGeometry(10, 0, width - 20, kResultHeight);
@@ -219,7 +200,7 @@ ui::TableViewCell* TRVRangeViewController::resultCell()
 
 ui::TableViewCell* TRVRangeViewController::historyCell(int row)
 {
-    ui::TableViewCell* cell = plainCell(view()->width(), kHistoryRowHeight);
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kHistoryRowHeight);
     cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
     if (row < 0 || row >= m_cacheDataArray.size())
         return cell;

@@ -67,15 +67,8 @@ ui::MapAnnotationView* TRVShopDetailsMapViewController::viewForAnnotation(ui::Ma
 {
     if (annotation->isUserLocation)
         return nullptr;
-    auto* pin = qobject_cast<TRVPinAnnotationView*>(map->dequeueReusableAnnotationView(pinIdentifier()));
-    if (pin)
-        pin->setAnnotation(annotation);
-    else
-        pin = new TRVPinAnnotationView(annotation, pinIdentifier());
-    pin->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
-    pin->setRightCalloutAccessory(true);
-    pin->setCanShowCallout(true);
-    return pin;
+    return TRVPinAnnotationView::withCallout(
+        map, annotation, pinIdentifier(), ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
 }
 
 void TRVShopDetailsMapViewController::didUpdateUserLocation(ui::MapView* map, const platform::GeoCoordinate& location)

@@ -392,14 +392,8 @@ ui::MapAnnotationView* TRVShopMapViewController::viewForAnnotation(ui::MapView* 
 {
     if (annotation->isUserLocation)
         return nullptr;
-    auto* pin = qobject_cast<TRVPinAnnotationView*>(map->dequeueReusableAnnotationView(pinIdentifier()));
-    if (pin)
-        pin->setAnnotation(annotation);
-    else
-        pin = new TRVPinAnnotationView(annotation, pinIdentifier());
-    pin->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
-    pin->setRightCalloutAccessory(true);
-    pin->setCanShowCallout(true);
+    TRVPinAnnotationView* pin = TRVPinAnnotationView::withCallout(
+        map, annotation, pinIdentifier(), ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
     pin->setIndex(static_cast<int>(m_nearAnnotations.indexOf(annotation)) + 1);
     return pin;
 }

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 
@@ -13,14 +14,7 @@ void TRVShopNearViewController::viewDidLoad()
     setTitle(TRVLocalizedString("附近服务点"));
     QWidget* root = view();
     const QRect below(0, 0, root->width(), root->height());
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setGeometry(below);
-    m_tableview->setBackgroundColor(QColor(242, 242, 242));
-    m_tableview->registerCell(TRVShopListTableViewCell::reuseIdentifier(), [] { return new TRVShopListTableViewCell; });
-    m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
-    m_tableview->setDataSource(this);
-    m_tableview->setDelegate(this);
+    m_tableview = TRVShopListTable::make(root, below, this, this);
     addRightBarButton(QString(), this, [this] { goToShopMap(); },
                       QStringLiteral("navigationbar_button_map_normal"),
                       QStringLiteral("navigationbar_button_map_selected"));
@@ -48,12 +42,8 @@ int TRVShopNearViewController::numberOfRows(ui::TableView* table, int section)
 
 ui::TableViewCell* TRVShopNearViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    auto* cell = static_cast<TRVShopListTableViewCell*>(
-        table->dequeueReusableCell(TRVShopListTableViewCell::reuseIdentifier()));
-    if (path.row < m_aryShops.size())
-        cell->setDataShopinfo(m_aryShops[path.row]);
-    cell->setDelegate(this);
-    return cell;
+    return TRVShopListTable::row(
+        table, path.row < m_aryShops.size() ? std::optional(m_aryShops[path.row]) : std::nullopt, this);
 }
 
 int TRVShopNearViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)

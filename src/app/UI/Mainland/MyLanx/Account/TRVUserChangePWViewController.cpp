@@ -8,7 +8,6 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Button.h"
-#include "core/Image.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
 
@@ -20,12 +19,7 @@ void TRVUserChangePWViewController::viewDidLoad()
     setTitle(TRVLocalizedString("修改密码"));
     QWidget* root = view();
     const int width = root->width();
-    auto* rows = new ui::View(root);
-    rows->setBackgroundColor(Qt::white);
-    rows->setGeometry(0, 15, width, 89);
-    separator(rows, QRect(0, 0, width, 1));
-    separator(rows, QRect(15, 44, width - 15, 1));
-    separator(rows, QRect(0, 88, width, 1));
+    ui::View* rows = rowsPanel(root, 2);
     fieldLabel(rows, TRVLocalizedString("旧密码"), QRect(15, 1, 70, 43));
     fieldLabel(rows, TRVLocalizedString("新密码"), QRect(15, 45, 70, 43));
     m_txfOldPW = field(rows, QStringLiteral("m_txfOldPW"), TRVLocalizedString("请输入旧密码"),
@@ -49,9 +43,7 @@ void TRVUserChangePWViewController::viewDidLoad()
 void TRVUserChangePWViewController::setPWVisible(bool visible)
 {
     m_PWVisible = visible;
-    m_txfNewPW->setSecureTextEntry(!visible);
-    m_btnPWVisible->setImage(
-        ui::Image::named(visible ? QStringLiteral("account_eye_highLight") : QStringLiteral("account_eye_normal")));
+    showPassword(m_txfNewPW, m_btnPWVisible, visible);
 }
 
 bool TRVUserChangePWViewController::checkPassword()

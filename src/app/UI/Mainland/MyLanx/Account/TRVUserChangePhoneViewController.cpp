@@ -23,13 +23,7 @@ void TRVUserChangePhoneViewController::viewDidLoad()
     setTitle(TRVLocalizedString("更改绑定手机号"));
     QWidget* root = view();
     const int width = root->width();
-    auto* rows = new ui::View(root);
-    rows->setBackgroundColor(Qt::white);
-    rows->setGeometry(0, 15, width, 177);
-    for (int y : {0, 176})
-        separator(rows, QRect(0, y, width, 1));
-    for (int y : {44, 88, 132})
-        separator(rows, QRect(15, y, width - 15, 1));
+    ui::View* rows = rowsPanel(root, 4);
     fieldLabel(rows, TRVLocalizedString("旧手机号"), QRect(15, 1, 70, 43));
     fieldLabel(rows, TRVLocalizedString("所在地区"), QRect(15, 45, 70, 43));
     fieldLabel(rows, TRVLocalizedString("新手机号"), QRect(15, 89, 70, 43));
@@ -43,17 +37,13 @@ void TRVUserChangePhoneViewController::viewDidLoad()
     m_txfCaptcha = field(rows, QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码"),
                          QRect(90, 133, width - 205, 43));
     m_txfCaptcha->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_btnCaptcha = button(rows, QStringLiteral("m_btnCaptcha"), TRVLocalizedString("发送验证码"), kCodeSetUpBlue,
-                          QRect(width - 110, 140, 95, 30));
+    m_btnCaptcha = codeButton(rows, QStringLiteral("m_btnCaptcha"), QRect(width - 110, 140, 95, 30));
     m_btnCaptcha->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
-    m_btnCaptcha->setFont(ui::Font::system(13));
     m_btnSubmit = button(root, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"), kSubmitRed,
                          QRect(15, 212, width - 30, 40));
     m_btnSubmit->setTitle(TRVLocalizedString("提交"), ui::Button::State::Highlighted);
-    m_regionPicker = new TRVMobileRegionPicker(rows, QRect(90, 45, width - 105, 43), root,
-                                               QRect(90, 103, width - 105, 0));
-    connect(m_regionPicker, &TRVMobileRegionPicker::listRequested, this,
-            [this] { ui::Keyboard::shared().resignWithin(view()); });
+    m_regionPicker =
+        new TRVMobileRegionPicker(rows, QRect(90, 45, width - 105, 43), root, QRect(90, 103, width - 105, 0));
     connect(m_btnCaptcha, &ui::Button::clicked, this, &TRVUserChangePhoneViewController::pressCaptchaBtn);
     connect(m_btnSubmit, &ui::Button::clicked, this, &TRVUserChangePhoneViewController::pressSubmit);
 }

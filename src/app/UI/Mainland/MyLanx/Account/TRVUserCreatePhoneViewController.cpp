@@ -21,13 +21,7 @@ void TRVUserCreatePhoneViewController::viewDidLoad()
     setTitle(TRVLocalizedString("绑定手机号"));
     QWidget* root = view();
     const int width = root->width();
-    auto* rows = new ui::View(root);
-    rows->setBackgroundColor(Qt::white);
-    rows->setGeometry(0, 15, width, 133);
-    for (int y : {0, 132})
-        separator(rows, QRect(0, y, width, 1));
-    for (int y : {44, 88})
-        separator(rows, QRect(15, y, width - 15, 1));
+    ui::View* rows = rowsPanel(root, 3);
     fieldLabel(rows, TRVLocalizedString("所在地区"), QRect(15, 1, 70, 43));
     fieldLabel(rows, TRVLocalizedString("手机号"), QRect(15, 45, 70, 43));
     fieldLabel(rows, TRVLocalizedString("验证码"), QRect(15, 89, 70, 43));
@@ -37,17 +31,13 @@ void TRVUserCreatePhoneViewController::viewDidLoad()
     m_txfCaptcha = field(rows, QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码"),
                          QRect(90, 89, width - 205, 43));
     m_txfCaptcha->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_btnCaptcha = button(rows, QStringLiteral("m_btnCaptcha"), TRVLocalizedString("发送验证码"), kCodeSetUpBlue,
-                          QRect(width - 110, 96, 95, 30));
+    m_btnCaptcha = codeButton(rows, QStringLiteral("m_btnCaptcha"), QRect(width - 110, 96, 95, 30));
     m_btnCaptcha->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
-    m_btnCaptcha->setFont(ui::Font::system(13));
     m_btnSubmit = button(root, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"), kSubmitRed,
                          QRect(15, 168, width - 30, 40));
     m_btnSubmit->setTitle(TRVLocalizedString("提交"), ui::Button::State::Highlighted);
-    m_regionPicker = new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root,
-                                               QRect(90, 59, width - 105, 0));
-    connect(m_regionPicker, &TRVMobileRegionPicker::listRequested, this,
-            [this] { ui::Keyboard::shared().resignWithin(view()); });
+    m_regionPicker =
+        new TRVMobileRegionPicker(rows, QRect(90, 1, width - 105, 43), root, QRect(90, 59, width - 105, 0));
     connect(m_btnCaptcha, &ui::Button::clicked, this, &TRVUserCreatePhoneViewController::pressGetCaptcha);
     connect(m_btnSubmit, &ui::Button::clicked, this, &TRVUserCreatePhoneViewController::pressSubmitBtn);
 }

@@ -114,9 +114,7 @@ void TRVMyLanxScoreViewController::TRVDataController_GetPointDetailListDidFinish
         return;
     TRVPagedListModel::Answer answer;
     answer.success = page->totalPage().has_value();
-    answer.page = TRVPagedListModel::number(page->pageNumber());
-    answer.totalPage = TRVPagedListModel::number(page->totalPage());
-    answer.totalRecord = TRVPagedListModel::number(page->totalRecord());
+    answer.readPaging(*page);
     const auto outcome = m_list.take(answer, page->results());
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;

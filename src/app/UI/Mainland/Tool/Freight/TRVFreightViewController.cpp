@@ -31,19 +31,12 @@ const QColor kLightGreyText(150, 150, 150);
 
 ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
 {
-    auto* l = new ui::Label(text, parent);
-    l->setFont(ui::Font::system(size));
-    l->setTextColor(colour);
-    l->setGeometry(frame);
-    return l;
+    return TRVQueryToolScaffold::label(text, frame, size, parent, colour);
 }
 
 ui::TableViewCell* plainCell(int width)
 {
-    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("QueryConditionCellIdentifier"));
-    cell->resize(width, 44);
-    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    return cell;
+    return TRVQueryToolScaffold::plainCell(width, 44);
 }
 } // namespace
 
@@ -63,12 +56,8 @@ void TRVFreightViewController::viewDidLoad()
     const int height = ui::Screen::contentBounds().height();
 
     const auto makeTable = [&](const char* name, const QRect& frame) {
-        auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
-        table->setObjectName(QString::fromLatin1(name));
+        ui::TableView* table = TRVQueryToolScaffold::list(root, QString::fromLatin1(name), this, this);
         table->setGeometry(frame);
-        table->setDataSource(this);
-        table->setDelegate(this);
-        table->show();
         return table;
     };
     m_queryConditionsTV = makeTable("queryConditionsTV", QRect(0, 0, width, kConditionRows * kConditionHeight));
@@ -87,13 +76,11 @@ void TRVFreightViewController::viewDidLoad()
     m_queryResultsTV->hide();
     m_queryHistoryTV = makeTable("queryHistoryTV", listFrame);
 
-    m_hotlineBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("拨打客服电话"), TRVQueryToolScaffold::orange(), root);
-    m_hotlineBtn->setObjectName(QStringLiteral("hotlineBtn"));
-    m_hotlineBtn->setGeometry(10, height - kFootHeight + 10, width / 2 - 15, 36);
+    const TRVQueryToolScaffold::FootButtons foot =
+        TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
+    m_hotlineBtn = foot.hotline;
+    m_filloderBtn = foot.orderForm;
     connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVFreightViewController::hotlineBtnPressed);
-    m_filloderBtn = TRVQueryToolScaffold::outlinedButton(TRVLocalizedString("我要寄件"), TRVQueryToolScaffold::red(), root);
-    m_filloderBtn->setObjectName(QStringLiteral("filloderBtn"));
-    m_filloderBtn->setGeometry(width / 2 + 5, height - kFootHeight + 10, width / 2 - 15, 36);
     connect(m_filloderBtn, &ui::Button::clicked, this, &TRVFreightViewController::fillorderBtnPressed);
 
     // Just below the visible screen until the weight row asks for it.

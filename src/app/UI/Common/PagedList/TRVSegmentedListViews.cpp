@@ -1,0 +1,80 @@
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/TRVOutputUIData.h"
+
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "overlays/AlertView.h"
+#include "table/TableView.h"
+
+#include <QPalette>
+
+namespace TRVSegmentedListViews {
+
+void fill(QWidget* view, const QColor& colour)
+{
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+}
+
+ui::SegmentedControl* segmentBand(QWidget* root, const QStringList& titles)
+{
+    const int width = root->width();
+    auto* band = new QWidget(root);
+    fill(band, Qt::white);
+    band->setGeometry(0, 0, width, BandHeight);
+    auto* segments = new ui::SegmentedControl(titles, band);
+    segments->setObjectName(QStringLiteral("signTypeControl"));
+    segments->setTintColor(QColor(235, 29, 33));
+    segments->setBackgroundColor(Qt::white);
+    segments->setGeometry(15, 7, width - 30, 30);
+    segments->setSelectedIndex(0);
+    return segments;
+}
+
+void placeTable(ui::TableView* table, QWidget* root, const QColor& background)
+{
+    table->setObjectName(QStringLiteral("tableview"));
+    table->setGeometry(0, BandHeight, root->width(), root->height() - BandHeight);
+    table->setSeparatorStyle(ui::TableView::Separator::None);
+    table->setBackgroundColor(background);
+}
+
+EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip)
+{
+    const int width = root->width();
+    EmptyPanel made;
+    made.panel = new QWidget(root);
+    made.panel->setObjectName(name);
+    fill(made.panel, QColor(242, 242, 242));
+    made.panel->setGeometry(table->geometry());
+    made.picture = new ui::ImageView(ui::Image::named(QStringLiteral("waybill_none")), made.panel);
+    made.picture->setGeometry(width / 2 - 40, 90, 80, 80);
+    made.tip = new ui::Label(made.panel);
+    made.tip->setObjectName(QStringLiteral("tipLabel"));
+    made.tip->setFont(ui::Font::system(14));
+    made.tip->setTextColor(QColor(109, 109, 114));
+    made.tip->setTextAlignment(Qt::AlignCenter);
+    made.tip->setText(tip);
+    made.tip->setGeometry(0, 180, width, 24);
+    made.panel->hide();
+    return made;
+}
+
+// A failure that brings no message of its own is a failed exchange.
+void showFailure(const TRVOutputUIData* data)
+{
+    const QString message = data ? data->message().value_or(QString()) : QString();
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
+                                    message.isEmpty() ? TRVLocalizedString("网络异常") : message,
+                                    TRVLocalizedString("确定"));
+    alert->show();
+}
+
+} // namespace TRVSegmentedListViews

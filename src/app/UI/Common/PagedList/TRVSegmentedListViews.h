@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TRVOutputUIData;
+namespace ui {
+class ImageView;
+class Label;
+class SegmentedControl;
+class TableView;
+} // namespace ui
+
+// What a list screen with its segments in a band above the table shows
+// besides its rows (the received and sent shipment lists of every region):
+// the band, the table's place and look, the panel over an empty segment, and
+// the alert for a refused or failed request.
+namespace TRVSegmentedListViews {
+
+inline constexpr int BandHeight = 44;
+
+// The white band across the top of `root` with the segments, red, the first
+// chosen; the control is named "signTypeControl".
+ui::SegmentedControl* segmentBand(QWidget* root, const QStringList& titles);
+// `table` under the band to the foot of `root`: plain, without separators, on
+// `background`, named "tableview".
+void placeTable(ui::TableView* table, QWidget* root, const QColor& background);
+
+struct EmptyPanel
+{
+    QWidget* panel = nullptr;
+    ui::ImageView* picture = nullptr;
+    ui::Label* tip = nullptr; // named "tipLabel"
+};
+// The panel, named `name`, over `table` while its segment has no rows: the
+// "waybill_none" picture above `tip`. Hidden at first.
+EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip);
+
+// "提示" with the answer's message, or "网络异常" when it brings none, and "确定".
+void showFailure(const TRVOutputUIData* data);
+
+// Paints `view`'s background in `colour`.
+void fill(QWidget* view, const QColor& colour);
+
+} // namespace TRVSegmentedListViews
