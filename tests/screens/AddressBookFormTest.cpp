@@ -16,6 +16,8 @@
 #include "text/Keyboard.h"
 #include "text/TextView.h"
 
+#include <functional>
+
 namespace {
 
 TRVUserLocationInfo located(const QString& province, const QString& city, const QString& district,
@@ -225,14 +227,24 @@ TEST_F(AddressBookFormTest, ALandlineGetsItsDashAndIsSavedSplit)
     EXPECT_EQ(rowTexts(list).first(), QStringLiteral("王小明|0755-12345678|广东省深圳市南山区科苑路15号"));
 }
 
-TEST_F(AddressBookFormTest, AContactFillsTheNameAndTheNumber)
+namespace {
+
+// A contact with a work number and a mobile one.
+platform::Contact wangXiaoming()
 {
     platform::Contact person;
     person.firstName = QStringLiteral("小明");
     person.lastName = QStringLiteral("王");
     person.phones = {{QStringLiteral("1"), QStringLiteral("work"), QStringLiteral("+86 755 1234 5678")},
                      {QStringLiteral("2"), QStringLiteral("cell"), QStringLiteral("138 0013 8000")}};
-    kits.contacts.setContacts({person});
+    return person;
+}
+
+} // namespace
+
+TEST_F(AddressBookFormTest, AContactFillsTheNameAndTheNumber)
+{
+    kits.contacts.setContacts({wangXiaoming()});
     knownAreaCodes({QStringLiteral("010"), QStringLiteral("0755")});
     ASSERT_TRUE(openNewForm(1));
     const struct
@@ -255,6 +267,35 @@ TEST_F(AddressBookFormTest, AContactFillsTheNameAndTheNumber)
         ui::TextField* number = pick.mobile ? form()->nameMobeilCell()->mobileTextField()
                                             : form()->nameMobeilCell()->telephoneTextField();
         EXPECT_EQ(number->text(), pick.shown);
+    }
+}
+
+TEST_F(AddressBookFormTest, TheContactsHandOverTheFirstTapOnlyBeforeTheyClose)
+{
+    kits.contacts.setContacts({wangXiaoming()});
+    knownAreaCodes({QStringLiteral("0755")});
+    ASSERT_TRUE(openNewForm(1));
+    const struct
+    {
+        const char* second;
+        std::function<QWidget*(TRVContactPickerViewController*)> target;
+    } cases[] = {
+        {"the other number", [](TRVContactPickerViewController* picker) { return picker->tableview()->cellForRow({0, 0}); }},
+        {"cancel", [](TRVContactPickerViewController* picker) { return picker->navigationItem()->leftItem()->view(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ASSERT_TRUE(ui::user::tap(form()->nameMobeilCell()->addressBookButton()));
+        advance(TRVPageUtility::DelayMs);
+        QPointer<TRVContactPickerViewController> picker = window->findChild<TRVContactPickerViewController*>();
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(ui::user::tap(picker->tableview()->cellForRow({0, 1})));
+        ASSERT_TRUE(ui::user::tap(c.target(picker))) << "the contacts stay 0.1 s";
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_TRUE(form());
+        EXPECT_FALSE(picker && picker->isViewLoaded() && picker->view()->isVisible()) << "the contacts closed";
+        EXPECT_TRUE(form()->isMobile());
+        EXPECT_EQ(form()->nameMobeilCell()->mobileTextField()->text(), QStringLiteral("13800138000"));
     }
 }
 

@@ -5,10 +5,13 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 
+#include "controllers/BarButtonItem.h"
 #include "controls/Button.h"
 #include "controls/SegmentedControl.h"
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
+
+#include <functional>
 
 namespace {
 
@@ -214,6 +217,42 @@ TEST_F(AddressBookListTest, PickModeHandsTheChosenEntryBackAndCloses)
     EXPECT_EQ(opener->picked.first().addressBookType(), 1);
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(top(), opener);
+}
+
+TEST_F(AddressBookListTest, PickModeHandsOverOneEntryAndClosesOnlyItself)
+{
+    serverEntry(QStringLiteral("R"), QStringLiteral("赵六"), QStringLiteral("13700000003"),
+                QStringLiteral("2026-12-12 09:00:00"));
+    const struct
+    {
+        const char* second;
+        std::function<QWidget*(TRVAddressBookViewController*)> target;
+    } cases[] = {
+        {"the same row", [](TRVAddressBookViewController* list) { return list->tableview()->cellForRow({1, 0}); }},
+        {"another row", [](TRVAddressBookViewController* list) { return list->tableview()->cellForRow({0, 0}); }},
+        {"the back button", [](TRVAddressBookViewController* list) { return list->navigationItem()->leftItem()->view(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        // The order form that opens the book lies above the stack's root.
+        auto* form = new AddressOpener;
+        TRVPageUtility::pushViewController(form, opener, false);
+        auto* list = new TRVAddressBookViewController(1, TRVAddressBookViewController::PickMode);
+        list->setDelegate(form);
+        TRVPageUtility::pushViewController(list, form, false);
+        waitIdle();
+        ASSERT_EQ(list->addressBookList().size(), 2);
+
+        ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({1, 0})));
+        ASSERT_TRUE(ui::user::tap(c.target(list))) << "the book stays 0.1 s";
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(form->picked.size(), 1);
+        EXPECT_EQ(form->picked.first().name(), QStringLiteral("李四"));
+        EXPECT_EQ(top(), form) << "only the book closed";
+        EXPECT_EQ(navigation->viewControllers().size(), 2);
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
 }
 
 TEST_F(AddressBookListTest, ManagingFromPickModeReturnsToPickingAfterAReload)

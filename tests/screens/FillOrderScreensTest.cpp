@@ -112,6 +112,34 @@ TEST_F(BookTimeSheetTest, DaysAreNamedFromTheClockAndASlotTapReportsAndHides)
     EXPECT_EQ(listener.heard.last(), QString());
 }
 
+TEST_F(BookTimeSheetTest, ASecondTapWhileTheSheetSlidesDownReportsNothingAndKeepsItGoing)
+{
+    const QString booked = day(1) + QStringLiteral(" 09:00-11:00");
+    const struct
+    {
+        const char* first;
+        const char* second;
+        QStringList heard;
+    } cases[] = {
+        {"confirmButton", "confirmButton", {booked}},
+        {"confirmButton", "cancelButton", {booked}},
+        {"cancelButton", "confirmButton", {QString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        listener.heard.clear();
+        offer({day(1)}, {{"09:00-11:00", "11:00-13:00"}});
+        ASSERT_TRUE(sheet->isShown());
+        ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QString::fromLatin1(c.first))));
+        ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QString::fromLatin1(c.second))))
+            << "the sheet has not moved yet";
+        advance(BookTimeActionSheet::SlideMs);
+        EXPECT_EQ(listener.heard, c.heard);
+        EXPECT_FALSE(sheet->isShown());
+        EXPECT_GE(sheet->y(), host->view()->height()) << "the sheet is down";
+    }
+}
+
 TEST_F(BookTimeSheetTest, ConfirmWithoutSlotsOnlyHides)
 {
     offer({day(2)}, {{}});

@@ -245,6 +245,37 @@ TEST_F(ImagesPickerTest, CancelEmptiesTheSelectionWithoutAnnouncingIt)
     EXPECT_TRUE(changes.isEmpty()) << "deselecting a photo that is not chosen changes nothing";
 }
 
+TEST_F(ImagesPickerTest, OnlyTheFirstOfDoneAndCancelGoesOverBeforeThePickerCloses)
+{
+    const struct
+    {
+        const char* first;
+        const char* second;
+        QStringList heard;
+    } cases[] = {
+        {"pickerDoneButton", "pickerDoneButton", {QStringLiteral("finish 2")}},
+        {"pickerDoneButton", "pickerCancelButton", {QStringLiteral("finish 2")}},
+        {"pickerCancelButton", "pickerDoneButton", {QStringLiteral("cancel 0")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        delegate.log.clear();
+        TRVImagesPickerController* picker = openPicker({assets.at(1), assets.at(4)});
+        // The grid's Cancel is a bar button; done lies on its toolbar.
+        auto control = [&](const char* name) -> QWidget* {
+            for (QWidget* widget : picker->childNavigationController()->view()->findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (widget->isVisible())
+                    return widget;
+            return nullptr;
+        };
+        ASSERT_TRUE(ui::user::tap(control(c.first)));
+        ASSERT_TRUE(ui::user::tap(control(c.second))) << "the picker stays 0.1 s";
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_EQ(delegate.log, c.heard);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+    }
+}
+
 TEST_F(ImagesPickerTest, ThePagerClosesOnASingleTapAndZoomsOnADoubleTap)
 {
     auto* pager = new TRVImagesPreviewController({assets.at(0), assets.at(1), assets.at(2)});

@@ -301,6 +301,25 @@ TEST_F(MyCardListTest, PickModeManagesForTheMomentAndHandsOneCardBack)
     EXPECT_EQ(navigation->viewControllers().size(), 1) << "only the list closed";
 }
 
+TEST_F(MyCardListTest, BackAfterAPickClosesTheListAloneAndTheCardStaysPicked)
+{
+    // The order form that opens the cards lies above the stack's root.
+    auto* form = new CardOpener;
+    TRVPageUtility::pushViewController(form, opener, false);
+    auto* list = new TRVMyCardViewController(TRVMyCardViewController::PickMode);
+    list->setDelegate(form);
+    TRVPageUtility::pushViewController(list, form, false);
+    waitIdle();
+    ASSERT_TRUE(ui::user::tap(cell(list, 0)));
+    ASSERT_TRUE(ui::user::tap(leftButton(list))) << "the list stays 0.1 s";
+    EXPECT_EQ(top(), form);
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(form->picked.size(), 1);
+    EXPECT_EQ(form->picked.first().cardNumber(), kSampleCard);
+    EXPECT_EQ(top(), form) << "the delayed close takes nothing else";
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
+}
+
 TEST_F(MyCardListTest, PickModeWithoutADelegateNeitherClosesNorLeavesManaging)
 {
     TRVMyCardViewController* list = openList(TRVMyCardViewController::PickMode, false);

@@ -6,7 +6,6 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressPicker/AddressCollectionCell.h"
 #include "UI/Common/AddressPicker/AddressCollectionReusableView.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -213,12 +212,12 @@ void TRVAddressPickerViewController::didSelectItem(ui::CollectionView*, const ui
 
 void TRVAddressPickerViewController::finishIfDone()
 {
-    if (!m_rules.finished() || m_reported)
+    if (!m_rules.finished())
         return;
-    m_reported = true;
-    if (m_delegate)
-        m_delegate->didFinishedSelectedAddress(m_rules.address(), m_rules.addressOwner());
-    TRVPageUtility::popViewController(navigationController(), true);
+    m_pick.handOverAndPop(this, [this] {
+        if (m_delegate)
+            m_delegate->didFinishedSelectedAddress(m_rules.address(), m_rules.addressOwner());
+    });
 }
 
 void TRVAddressPickerViewController::backBarButtonTouched()

@@ -3,6 +3,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerRules.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 
 #include "collection/CollectionView.h"
 #include "controls/Button.h"
@@ -97,7 +98,8 @@ private:
     int m_moduleType = 0;
     std::optional<TRVRegionPersistentData> m_firstOwnerAddress;
     TRVAddressPickerRules m_rules;
-    bool m_reported = false;
+    // One region goes to the delegate; the picker is closing after it.
+    TRVPickOnce m_pick;
 
     QPointer<ui::SearchBar> m_searchBar;
     QPointer<ui::SegmentedControl> m_regionSC;

@@ -33,6 +33,19 @@ void TRVPageUtility::popViewController(ui::NavigationController* navigation, boo
     });
 }
 
+void TRVPageUtility::popViewControllerOnTop(ui::ViewController* screen, bool animated)
+{
+    ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    QPointer<ui::NavigationController> kept(navigation);
+    QPointer<ui::ViewController> popped(screen);
+    platform::after(DelayMs, [kept, popped, animated] {
+        if (kept && popped && kept->topViewController() == popped)
+            kept->popViewController(animated);
+    });
+}
+
 void TRVPageUtility::popRootViewController(ui::NavigationController* navigation, bool animated)
 {
     if (!navigation)

@@ -23,6 +23,9 @@ public:
     // screen's title as its back title when it has none, and hides the tab bar.
     static void pushViewController(TRVBaseViewController* screen, ui::ViewController* from, bool animated);
     static void popViewController(ui::NavigationController* navigation, bool animated);
+    // Pops `screen` when it is still the top of its stack after the delay: when
+    // the user has left it meanwhile, the screen under it stays.
+    static void popViewControllerOnTop(ui::ViewController* screen, bool animated);
     static void popRootViewController(ui::NavigationController* navigation, bool animated);
     static void popViewController(ui::NavigationController* navigation, ui::ViewController* toViewController,
                                   bool animated);

@@ -176,14 +176,24 @@ void BookTimeActionSheet::report()
 
 void BookTimeActionSheet::confirmBtnPressed()
 {
-    report();
-    animationOfSelf();
+    reportAndHide([this] { report(); });
 }
 
 void BookTimeActionSheet::cancelBtnPressed()
 {
-    if (m_delegate)
-        m_delegate->selectedBookDateAndTimeFinished(QString(QLatin1String("")));
+    reportAndHide([this] {
+        if (m_delegate)
+            m_delegate->selectedBookDateAndTimeFinished(QString(QLatin1String("")));
+    });
+}
+
+void BookTimeActionSheet::reportAndHide(const std::function<void()>& reportChoice)
+{
+    // The sheet takes touches while it slides down: a second tap (the slot
+    // twice, the slot and Cancel) would report again and bring it back up.
+    if (!m_shown)
+        return;
+    reportChoice();
     animationOfSelf();
 }
 
@@ -253,9 +263,10 @@ QSize BookTimeActionSheet::sizeForItem(ui::CollectionView*, const ui::IndexPath&
 
 void BookTimeActionSheet::didSelectItem(ui::CollectionView*, const ui::IndexPath& path)
 {
+    if (!m_shown)
+        return;
     m_selectedTime = m_timeArrayOfDate.value(path.row);
     m_timeCV->reloadData();
     showDates(true);
-    report();
-    animationOfSelf();
+    reportAndHide([this] { report(); });
 }

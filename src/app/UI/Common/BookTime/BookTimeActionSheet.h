@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 class Button;
 class CollectionView;
@@ -78,6 +80,8 @@ public:
 private:
     void showDates(bool dates);
     void report();
+    // Reports and slides down, only from a sheet that is up.
+    void reportAndHide(const std::function<void()>& reportChoice);
 
     ui::Delegate<BookTimeActionSheetDelegate> m_delegate;
     QStringList m_dateArray;

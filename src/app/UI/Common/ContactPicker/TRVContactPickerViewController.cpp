@@ -52,8 +52,10 @@ void TRVContactPickerViewController::viewDidLoad()
 
 void TRVContactPickerViewController::cancelButtonTouched()
 {
-    if (m_delegate)
-        m_delegate->contactPickerDidCancel(this);
+    m_pick.handOver([this] {
+        if (m_delegate)
+            m_delegate->contactPickerDidCancel(this);
+    });
 }
 
 int TRVContactPickerViewController::numberOfSections(ui::TableView* table)
@@ -105,5 +107,5 @@ void TRVContactPickerViewController::didSelectRow(ui::TableView* table, const ui
     const platform::Contact& person = m_people.at(path.section);
     if (path.row < 0 || path.row >= person.phones.size() || !m_delegate)
         return;
-    m_delegate->contactPicker(this, person, person.phones.at(path.row));
+    m_pick.handOver([this, &person, &path] { m_delegate->contactPicker(this, person, person.phones.at(path.row)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 
 #include "contacts/ContactStore.h"
 #include "core/Delegate.h"
@@ -60,6 +61,8 @@ protected:
 
 private:
     ui::Delegate<TRVContactPickerDelegate> m_delegate;
+    // The choice or the cancel goes to the delegate once; it closes the picker.
+    TRVPickOnce m_pick;
     QList<platform::Contact> m_people;
     ui::TableView* m_tableview = nullptr;
     ui::Label* m_emptyLabel = nullptr;

@@ -1,6 +1,5 @@
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
-#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
 #include "UI/Common/ImagePicker/TRVAssetsPreviewController.h"
 
@@ -220,15 +219,17 @@ void TRVImagesPickerController::preview()
 
 void TRVImagesPickerController::complete()
 {
-    if (TRVImagesPickerControllerDelegate* d = m_delegate.get())
-        d->imagesPickerController(this, m_selectedAssets);
-    TRVPageUtility::dismissModalViewController(this, true);
+    m_pick.handOverAndDismiss(this, [this] {
+        if (TRVImagesPickerControllerDelegate* d = m_delegate.get())
+            d->imagesPickerController(this, m_selectedAssets);
+    });
 }
 
 void TRVImagesPickerController::dismiss()
 {
-    m_selectedAssets.clear();
-    if (TRVImagesPickerControllerDelegate* d = m_delegate.get())
-        d->imagesPickerControllerDidCancel(this);
-    TRVPageUtility::dismissModalViewController(this, true);
+    m_pick.handOverAndDismiss(this, [this] {
+        m_selectedAssets.clear();
+        if (TRVImagesPickerControllerDelegate* d = m_delegate.get())
+            d->imagesPickerControllerDidCancel(this);
+    });
 }

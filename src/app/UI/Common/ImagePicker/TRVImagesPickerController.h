@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 
 #include "core/Delegate.h"
 #include "controllers/NavigationController.h"
@@ -118,6 +119,8 @@ private:
     void selectionChanged();
 
     ui::Delegate<TRVImagesPickerControllerDelegate> m_delegate;
+    // Done or cancel goes to the delegate once; the picker is closing after it.
+    TRVPickOnce m_pick;
     QList<platform::PhotoAsset> m_selectedAssets;
     bool m_showsNumberOfAssets = true;
     bool m_alwaysEnableDoneButton = false;

@@ -2,7 +2,6 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -68,11 +67,12 @@ bool TRVSearchWaybillDetailMemoEditViewController::shouldChangeText(ui::TextView
 
 void TRVSearchWaybillDetailMemoEditViewController::completeButtonTouched()
 {
-    if (!m_waybillID.isEmpty()) {
+    m_pick.handOverAndPop(this, [this] {
+        if (m_waybillID.isEmpty())
+            return;
         TRVWaybillMemoPersistentData memo;
         memo.setWaybillID(m_waybillID);
         memo.setMemo(m_textview->text());
         memo.update();
-    }
-    TRVPageUtility::popViewController(navigationController(), true);
+    });
 }

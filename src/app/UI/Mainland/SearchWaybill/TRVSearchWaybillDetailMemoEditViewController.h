@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 
 #include "text/TextView.h"
 
@@ -41,4 +42,6 @@ private:
     QPointer<QWidget> m_contentView;
     QPointer<ui::TextView> m_textview;
     QPointer<ui::Label> m_numLabel;
+    // The note is stored once; the screen is closing after it.
+    TRVPickOnce m_pick;
 };

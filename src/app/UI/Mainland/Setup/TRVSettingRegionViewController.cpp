@@ -3,7 +3,6 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 
 #include "collection/CollectionViewCell.h"
 #include "controllers/NavigationItem.h"
@@ -116,11 +115,11 @@ void TRVSettingRegionViewController::done()
 {
     if (m_selectedCountryCode > 11)
         return;
-    DCManager().setCountryCode(m_selectedCountryCode);
     if (TRVPersistentManager::getInstance().m_isFirstStartUp()) {
+        DCManager().setCountryCode(m_selectedCountryCode);
         if (m_delegate)
             m_delegate->finishedSettingCountry();
         return;
     }
-    TRVPageUtility::popViewController(navigationController(), true);
+    m_pick.handOverAndPop(this, [this] { DCManager().setCountryCode(m_selectedCountryCode); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 #include "UI/Mainland/Setup/TRVSettingRegionDelegate.h"
 
 #include "collection/CollectionView.h"
@@ -43,6 +44,8 @@ protected:
 
 private:
     ui::Delegate<TRVSettingRegionDelegate> m_delegate;
+    // Out of the settings, the country is stored once and the screen is closing after it.
+    TRVPickOnce m_pick;
     QPointer<ui::CollectionView> m_countryCVC;
     QStringList m_countryArray;
     QList<int> m_countryCodeArray;

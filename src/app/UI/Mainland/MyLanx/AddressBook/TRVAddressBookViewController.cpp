@@ -473,6 +473,5 @@ void TRVAddressBookViewController::didSelectRow(ui::TableView* table, const ui::
     }
     if (!m_delegate)
         return;
-    m_delegate->AddressBookViewController(this, *entry);
-    TRVPageUtility::popViewController(navigationController(), true);
+    m_pick.handOverAndPop(this, [this, &entry] { m_delegate->AddressBookViewController(this, *entry); });
 }

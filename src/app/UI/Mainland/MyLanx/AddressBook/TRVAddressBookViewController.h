@@ -2,6 +2,7 @@
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
 
@@ -113,6 +114,8 @@ private:
     int m_mode;
     bool m_isEditMode;
     ui::Delegate<TRVAddressBookViewControllerDelegate> m_delegate;
+    // One entry goes to the delegate; the book is closing after it.
+    TRVPickOnce m_pick;
     TRVPagedList<TRVAddressBookItemOutputUIData> m_list;
     QString m_deleteID;        // the entry awaiting the confirmation
     QString m_pendingDeleteID; // the entry whose deletion was sent

@@ -360,11 +360,7 @@ void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::Index
                 new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, *card), this, true);
         return;
     }
-    // A second tap before the list has closed would hand over another card
-    // and close the screen under the list as well.
-    if (!m_delegate || m_picked)
+    if (!m_delegate)
         return;
-    m_picked = true;
-    m_delegate->myCardViewController(this, *card);
-    TRVPageUtility::popViewController(navigationController(), true);
+    m_pick.handOverAndPop(this, [this, &card] { m_delegate->myCardViewController(this, *card); });
 }

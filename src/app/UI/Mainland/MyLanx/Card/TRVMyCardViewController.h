@@ -2,6 +2,7 @@
 
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
 #include "core/Delegate.h"
@@ -111,8 +112,8 @@ private:
     TRVPagedList<TRVCardItemOutputUIData> m_list;
     QString m_deleteID;        // the card awaiting the confirmation
     QString m_pendingDeleteID; // the card whose deletion was sent
-    // A card was handed to the delegate: the list is closing.
-    bool m_picked = false;
+    // One card goes to the delegate; the list is closing after it.
+    TRVPickOnce m_pick;
 
     ui::TableView* m_tableview = nullptr;
     QWidget* m_editView = nullptr;

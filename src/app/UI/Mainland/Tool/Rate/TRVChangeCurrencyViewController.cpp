@@ -3,7 +3,6 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVDataController.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 #include "UI/Mainland/Tool/Rate/TRVRateCell.h"
 
@@ -52,8 +51,9 @@ void TRVChangeCurrencyViewController::didSelectRow(ui::TableView*, const ui::Ind
 {
     if (path.row < 0 || path.row >= m_currencyCodeArr.size())
         return;
-    if (m_delegate)
-        m_delegate->didFinishedSelectCurrencyCode(m_currencyCodeArr.at(path.row), m_currencyDesArr.at(path.row),
-                                                  m_needChangeIndexPath);
-    TRVPageUtility::popViewController(navigationController(), true);
+    m_pick.handOverAndPop(this, [this, &path] {
+        if (m_delegate)
+            m_delegate->didFinishedSelectCurrencyCode(m_currencyCodeArr.at(path.row), m_currencyDesArr.at(path.row),
+                                                      m_needChangeIndexPath);
+    });
 }

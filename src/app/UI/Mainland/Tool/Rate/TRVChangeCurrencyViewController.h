@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 
 #include "core/Delegate.h"
 #include "table/TableViewDelegate.h"
@@ -46,6 +47,8 @@ protected:
 
 private:
     ui::Delegate<ChangeCurrencyDelegate> m_delegate;
+    // One currency goes to the delegate; the chooser is closing after it.
+    TRVPickOnce m_pick;
     ui::IndexPath m_needChangeIndexPath;
     QString m_selectedCurrencyCodeFirst;
     QString m_selectedCurrencyCodeSecond;

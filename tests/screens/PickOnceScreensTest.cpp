@@ -1,0 +1,214 @@
+// Screens that hand a choice to the screen under them and then close, 0.1 s
+// later: whatever else the user taps in between, one choice goes over and only
+// the choosing screen leaves the stack.
+#include "AddressPickerTestSupport.h"
+#include "ScreenTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
+#include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
+
+#include "Persistence/TRVPersistentManager.h"
+#include "UserDefaults.h"
+#include "collection/CollectionViewCell.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Label.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "text/TextView.h"
+
+#include <functional>
+
+namespace {
+
+// The screen that opens a chooser, as the rate tool and the address forms do.
+class PickOpener : public TRVBaseViewController, public ChangeCurrencyDelegate, public TRVAddressPickerViewDelegate
+{
+public:
+    void didFinishedSelectCurrencyCode(const QString& code, const QString& description,
+                                       const ui::IndexPath& changeIndexPath) override
+    {
+        Q_UNUSED(description);
+        Q_UNUSED(changeIndexPath);
+        heard << code;
+    }
+    void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override
+    {
+        Q_UNUSED(owner);
+        heard << address.county_id();
+    }
+    QStringList heard;
+};
+
+QWidget* rightButton(ui::ViewController* screen)
+{
+    ui::BarButtonItem* item = screen->navigationItem()->rightItem();
+    return item ? item->view() : nullptr;
+}
+
+QWidget* backButton(ui::ViewController* screen)
+{
+    ui::BarButtonItem* item = screen->navigationItem()->leftItem();
+    return item ? item->view() : nullptr;
+}
+
+QWidget* currencyRow(ui::ViewController* screen, int row)
+{
+    auto* chooser = qobject_cast<TRVChangeCurrencyViewController*>(screen);
+    return chooser ? chooser->currencyTV()->cellForRow({0, row}) : nullptr;
+}
+
+QWidget* regionTile(ui::ViewController* screen, const QString& name)
+{
+    auto* region = qobject_cast<TRVSettingRegionViewController*>(screen);
+    for (ui::CollectionViewCell* cell : region ? region->countryCVC()->visibleCells() : QList<ui::CollectionViewCell*>()) {
+        auto* label = cell->findChild<ui::Label*>(QStringLiteral("countryLabel"));
+        if (label && label->text() == name)
+            return cell;
+    }
+    return nullptr;
+}
+
+const QString kWaybill = QStringLiteral("612345678901");
+
+struct PickCase
+{
+    const char* name;
+    // The chooser, its delegate set to the opener when it has one.
+    std::function<TRVBaseViewController*(PickOpener*)> make;
+    // The user's choice, by taps.
+    std::function<void(ui::ViewController*)> choose;
+    // A second tap the user can give before the close: the same control or another choice.
+    std::function<QWidget*(ui::ViewController*)> again;
+    // What reached the opener (or was stored for it).
+    std::function<QStringList(PickOpener*)> handed;
+    QStringList expected;
+};
+
+QStringList heardBy(PickOpener* opener) { return opener->heard; }
+
+const PickCase kCases[] = {
+    {"currency chooser",
+     [](PickOpener* opener) {
+         auto* chooser = new TRVChangeCurrencyViewController;
+         chooser->setDelegate(opener);
+         return chooser;
+     },
+     [](ui::ViewController* screen) { ASSERT_TRUE(ui::user::tap(currencyRow(screen, 1))); },
+     [](ui::ViewController* screen) { return currencyRow(screen, 2); }, heardBy, {QStringLiteral("HKD")}},
+    {"region picker",
+     [](PickOpener* opener) {
+         auto* picker = new TRVAddressPickerViewController;
+         picker->setDelegate(opener);
+         picker->setModuleType(TRVAddressPickerViewController::ServicePointModule);
+         return picker;
+     },
+     [](ui::ViewController* screen) {
+         auto* picker = qobject_cast<TRVAddressPickerViewController*>(screen);
+         address_picker::tapPlace(picker, "广东省");
+         address_picker::tapPlace(picker, "深圳市");
+         address_picker::tapPlace(picker, "南山区");
+     },
+     [](ui::ViewController* screen) -> QWidget* {
+         return address_picker::visibleCell(qobject_cast<TRVAddressPickerViewController*>(screen),
+                                            QStringLiteral("福田区"));
+     },
+     heardBy, {QStringLiteral("440305")}},
+    {"region setting",
+     [](PickOpener*) { return new TRVSettingRegionViewController; },
+     [](ui::ViewController* screen) {
+         ASSERT_TRUE(ui::user::tap(regionTile(screen, TRVLocalizedString("日本"))));
+         ASSERT_TRUE(ui::user::tap(rightButton(screen)));
+     },
+     rightButton,
+     [](PickOpener*) {
+         return QStringList{QString::number(
+             platform::UserDefaults::standard().integer(QStringLiteral("CountryCode")).value_or(-1))};
+     },
+     {QStringLiteral("5")}},
+    {"waybill note",
+     [](PickOpener*) {
+         // The note of the run before goes, so that each run types into an empty one.
+         TRVWaybillMemoPersistentData none;
+         none.setWaybillID(kWaybill);
+         none.update();
+         return new TRVSearchWaybillDetailMemoEditViewController(kWaybill);
+     },
+     [](ui::ViewController* screen) {
+         auto* note = qobject_cast<TRVSearchWaybillDetailMemoEditViewController*>(screen);
+         ASSERT_TRUE(ui::user::tap(note->textview()));
+         ui::user::type(note->textview(), QStringLiteral("门卫"));
+         ASSERT_TRUE(ui::user::tap(rightButton(screen)));
+     },
+     rightButton,
+     [](PickOpener*) {
+         return QStringList{TRVWaybillMemoPersistentData::waybillMemoByWaybillID(kWaybill).value_or(QString())};
+     },
+     {QStringLiteral("门卫")}},
+};
+
+class PickOnceScreensTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
+        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+    }
+    // A root, the opener above it and the chooser on top.
+    ui::ViewController* open(const PickCase& c)
+    {
+        platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 0);
+        root = new TRVBaseViewController;
+        stack = TRVNavigationController::withStandardBar(root);
+        window->setRootViewController(stack);
+        opener = new PickOpener;
+        TRVPageUtility::pushViewController(opener, root, false);
+        TRVBaseViewController* chooser = c.make(opener);
+        TRVPageUtility::pushViewController(chooser, opener, false);
+        ui::user::settle();
+        return chooser;
+    }
+
+    TRVBaseViewController* root = nullptr;
+    PickOpener* opener = nullptr;
+    TRVNavigationController* stack = nullptr;
+};
+
+} // namespace
+
+TEST_F(PickOnceScreensTest, OneChoiceGoesOverAndOnlyTheChooserCloses)
+{
+    struct Second
+    {
+        const char* name;
+        std::function<QWidget*(const PickCase&, ui::ViewController*)> target;
+    } const seconds[] = {
+        {"the same control or another choice", [](const PickCase& c, ui::ViewController* s) { return c.again(s); }},
+        {"the back button", [](const PickCase&, ui::ViewController* s) { return backButton(s); }},
+    };
+    for (const PickCase& c : kCases) {
+        for (const Second& second : seconds) {
+            SCOPED_TRACE(std::string(c.name) + ", then " + second.name);
+            ui::ViewController* chooser = open(c);
+            ASSERT_EQ(stack->topViewController(), chooser);
+            c.choose(chooser);
+            if (testing::Test::HasFatalFailure())
+                return;
+            ASSERT_EQ(stack->topViewController(), chooser) << "the close waits 0.1 s";
+            ASSERT_TRUE(ui::user::tap(second.target(c, chooser)));
+            advance(TRVPageUtility::DelayMs);
+            EXPECT_EQ(c.handed(opener), c.expected);
+            EXPECT_EQ(stack->topViewController(), opener) << "only the chooser closed";
+            EXPECT_EQ(stack->viewControllers().size(), 2);
+        }
+    }
+}
