@@ -3,10 +3,15 @@
 //
 // Each run starts a program as a new process and measures from just before the
 // process is made to the moment its window has been painted once:
-//   app   build's trelvo, with --home a fresh folder holding the stored settings
-//         of a returning mainland user (region chosen, guide seen), so that the
-//         first frame is the mainland home with the start-up picture over it,
-//         and --server the stand-in server this program runs;
+//   app   build's trelvo with --home a fresh folder and --server the stand-in
+//         server this program runs. The folder holds what a returning mainland
+//         user has stored: the region chosen and the guide seen (written through
+//         the application's store), and whatever the application itself stored
+//         on its launch in the warm-up pair (settings defaults, the device
+//         identifier, the local databases), copied afresh for every run. The
+//         first frame is then the mainland home with the start-up picture over
+//         it. With --settings-only the folder holds the two settings alone, so
+//         every run also pays for what a first launch in a new folder stores;
 //   bare  cold_start_bare_window: a QWidget of the same size, with the same
 //         application attribute (shared GL contexts, which the web pages need).
 // Both learn when they have painted through the same hook
@@ -23,7 +28,7 @@
 // which leaves all of that out.
 //
 //   cmake --preset bench && cmake --build --preset bench --target cold_start_bench
-//   build/bench/bench/cold_start_bench [--runs N] [--offscreen]
+//   build/bench/bench/cold_start_bench [--runs N] [--settings-only] [--offscreen]
 #include "Persistence/TRVPersistentManager.h"
 
 #include "Folders.h"
@@ -31,6 +36,7 @@
 #include "server/DevServerThread.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -114,7 +120,7 @@ struct Program
 {
     const char* label;
     QString path;
-    bool returningUser; // its home gets the stored settings of a returning mainland user
+    bool returningUser; // its home gets what a returning mainland user has stored
 };
 
 // The settings a mainland user has after the region choice and the guide pages,
@@ -125,6 +131,19 @@ bool writeReturningUserSettings(const QString& home)
     TRVPersistentManager::getInstance().setM_countryCode(0);
     TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
     return platform::UserDefaults::standard().synchronize();
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 void printLog(const QString& path)
@@ -229,14 +248,17 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     int runs = 15;
     bool offscreen = false;
+    bool settingsOnly = false;
     const QStringList options = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < options.size(); ++i) {
         if (options[i] == QLatin1String("--runs") && i + 1 < options.size())
             runs = std::max(1, options[++i].toInt());
         else if (options[i] == QLatin1String("--offscreen"))
             offscreen = true;
+        else if (options[i] == QLatin1String("--settings-only"))
+            settingsOnly = true;
         else {
-            std::fprintf(stderr, "usage: cold_start_bench [--runs N] [--offscreen]\n");
+            std::fprintf(stderr, "usage: cold_start_bench [--runs N] [--settings-only] [--offscreen]\n");
             return 2;
         }
     }
@@ -271,11 +293,18 @@ int main(int argc, char* argv[])
     const Program appProgram{"app", QStringLiteral(TRV_APP_PROGRAM), true};
     const Program bareProgram{"bare", QStringLiteral(TRV_BARE_WINDOW_PROGRAM), false};
     QTemporaryDir logs;
+    // Kept by the warm-up launch; copied into each run's home unless --settings-only.
+    QTemporaryDir returningHome;
+    if (!writeReturningUserSettings(returningHome.path())) {
+        std::fprintf(stderr, "the settings of the application's home could not be written\n");
+        return 1;
+    }
     std::vector<double> appSeconds;
     std::vector<double> bareSeconds;
     const QString loadBefore = loadAverage();
-    std::printf("cold start on %s, %d runs each after one warm-up pair, alternating; load %s\n",
+    std::printf("cold start on %s, %s, %d runs each after one warm-up pair, alternating; load %s\n",
                 offscreen ? "the offscreen platform" : qPrintable(QStringLiteral("Xvfb ") + xvfb->display()),
+                settingsOnly ? "the app's home with the two settings only" : "the app's home as its warm-up left it",
                 runs, qPrintable(loadBefore));
 
     for (int run = -1; run < runs; ++run) {
@@ -284,12 +313,20 @@ int main(int argc, char* argv[])
         for (int turn = 0; turn < 2; ++turn) {
             const bool isApp = (turn == 0) == appFirst;
             const Program& program = isApp ? appProgram : bareProgram;
-            QTemporaryDir home;
-            if (program.returningUser && !writeReturningUserSettings(home.path())) {
-                std::fprintf(stderr, "the settings of the application's home could not be written\n");
-                return 1;
+            QTemporaryDir fresh;
+            const bool warmUp = run < 0;
+            QString home = fresh.path();
+            if (program.returningUser && warmUp) {
+                home = returningHome.path();
+            } else if (program.returningUser) {
+                const bool filled = settingsOnly ? writeReturningUserSettings(home)
+                                                 : copyFolder(returningHome.path(), home);
+                if (!filled) {
+                    std::fprintf(stderr, "the application's home could not be prepared\n");
+                    return 1;
+                }
             }
-            const QStringList arguments{QStringLiteral("--home"), home.path(), QStringLiteral("--server"),
+            const QStringList arguments{QStringLiteral("--home"), home, QStringLiteral("--server"),
                                         server.rootUrl()};
             const auto seconds = launch(program, arguments, environmentBytes,
                                         logs.filePath(QString::fromLatin1(program.label) + QStringLiteral(".log")));
