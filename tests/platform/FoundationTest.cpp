@@ -357,3 +357,30 @@ TEST_F(ResourcesTest, FindsPicturesByNameWithOrWithoutExtension)
     EXPECT_EQ(Resources::image(QStringLiteral("dot.svg")).size(), QSize(4, 2));
     EXPECT_TRUE(Resources::image(QStringLiteral("no_such_picture")).isNull());
 }
+
+// Each picture is read once per root: the screens ask for the same icons many
+// times on launch. A caller's changes stay in its own copy; a new root reads afresh.
+TEST(Resources, APictureIsReadOncePerRootAndACallersChangeStaysItsOwn)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("images")));
+    const QString file = root.filePath(QStringLiteral("images/pic.png"));
+    const auto draw = [&file](QColor colour) {
+        QImage image(3, 3, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image.save(file);
+    };
+    ASSERT_TRUE(draw(Qt::red));
+    Resources::setRoot(root.path());
+
+    QImage first = Resources::image(QStringLiteral("pic"));
+    ASSERT_EQ(first.pixelColor(0, 0), QColor(Qt::red));
+    first.fill(Qt::green);
+    ASSERT_TRUE(draw(Qt::blue));
+    EXPECT_EQ(Resources::image(QStringLiteral("pic")).pixelColor(0, 0), QColor(Qt::red))
+        << "read once; the caller's change stayed in its copy";
+
+    Resources::setRoot(root.path());
+    EXPECT_EQ(Resources::image(QStringLiteral("pic")).pixelColor(0, 0), QColor(Qt::blue));
+    Resources::setRoot(QStringLiteral(":/resources"));
+}
