@@ -5,6 +5,7 @@
 #include "Folders.h"
 #include "Kits.h"
 #include "push/PushService.h"
+#include "testing/FirstFrameProbe.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
+    ui::reportFirstFrameWhenAsked();
 
     const TRVLaunchOptions options = TRVLaunchOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+#include <sys/stat.h>
+
 using namespace platform;
 
 TEST(Error, SuccessIsCodeZeroAndNotAnError)
@@ -95,6 +98,72 @@ TEST(UserDefaults, ANewHomeHasItsOwnStore)
     EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("k")));
     Folders::setHome(first);
     EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("k")), QStringLiteral("v"));
+}
+
+namespace {
+
+// Which file is in place: the store writes a new file and renames it over the old one.
+ino_t fileInPlace(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+// A rewrite is two synced writes, and the launch sets several values to what
+// the file already holds; read back from the file, as on a later launch.
+TEST(UserDefaults, SettingWhatTheFileHoldsLeavesItInPlaceAndAChangeRewritesIt)
+{
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setString(QStringLiteral("s"), QStringLiteral("Xi'an"));
+        defaults.setBoolean(QStringLiteral("b"), false);
+        defaults.setInteger(QStringLiteral("i"), 7);
+        defaults.setStringList(QStringLiteral("l"), {QStringLiteral("a"), QStringLiteral("b")});
+        defaults.setStringList(QStringLiteral("one"), {QStringLiteral("a")});
+        defaults.setStringList(QStringLiteral("none"), {});
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    UserDefaults::resetStandard();
+    UserDefaults& defaults = UserDefaults::standard();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> set;
+        bool rewrites;
+    };
+    const Case cases[] = {
+        {"the same text", [&] { defaults.setString(QStringLiteral("s"), QStringLiteral("Xi'an")); }, false},
+        {"the same flag", [&] { defaults.setBoolean(QStringLiteral("b"), false); }, false},
+        {"the same number", [&] { defaults.setInteger(QStringLiteral("i"), 7); }, false},
+        {"the same list", [&] { defaults.setStringList(QStringLiteral("l"), {QStringLiteral("a"), QStringLiteral("b")}); }, false},
+        {"the same one-element list", [&] { defaults.setStringList(QStringLiteral("one"), {QStringLiteral("a")}); }, false},
+        {"the same empty list", [&] { defaults.setStringList(QStringLiteral("none"), {}); }, false},
+        {"a list where one text was", [&] { defaults.setStringList(QStringLiteral("one"), {QStringLiteral("a"), QString()}); }, true},
+        {"a text where an empty list was", [&] { defaults.setString(QStringLiteral("none"), QString()); }, true},
+        {"another flag", [&] { defaults.setBoolean(QStringLiteral("b"), true); }, true},
+        {"another number", [&] { defaults.setInteger(QStringLiteral("i"), 8); }, true},
+        {"a number where a text was", [&] { defaults.setInteger(QStringLiteral("s"), 7); }, true},
+        {"a new key", [&] { defaults.setString(QStringLiteral("n"), QString()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ino_t before = fileInPlace(defaults.filePath());
+        ASSERT_NE(before, 0u);
+        c.set();
+        ASSERT_TRUE(defaults.synchronize());
+        EXPECT_EQ(fileInPlace(defaults.filePath()) != before, c.rewrites);
+    }
+    UserDefaults::resetStandard();
+    UserDefaults& reopened = UserDefaults::standard();
+    EXPECT_EQ(reopened.boolean(QStringLiteral("b")), true);
+    EXPECT_EQ(reopened.integer(QStringLiteral("i")), 8);
+    EXPECT_EQ(reopened.integer(QStringLiteral("s")), 7);
+    EXPECT_EQ(reopened.stringList(QStringLiteral("l")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(reopened.string(QStringLiteral("n")), QString());
+    EXPECT_EQ(reopened.stringList(QStringLiteral("one")), (QStringList{QStringLiteral("a"), QString()}));
+    EXPECT_EQ(reopened.string(QStringLiteral("none")), QString());
 }
 
 TEST(NotificationCenter, DeliversByNameWithObjectAndUserInfo)
@@ -287,4 +356,31 @@ TEST_F(ResourcesTest, FindsPicturesByNameWithOrWithoutExtension)
     EXPECT_TRUE(Resources::hasImage(QStringLiteral("dot")));
     EXPECT_EQ(Resources::image(QStringLiteral("dot.svg")).size(), QSize(4, 2));
     EXPECT_TRUE(Resources::image(QStringLiteral("no_such_picture")).isNull());
+}
+
+// Each picture is read once per root: the screens ask for the same icons many
+// times on launch. A caller's changes stay in its own copy; a new root reads afresh.
+TEST(Resources, APictureIsReadOncePerRootAndACallersChangeStaysItsOwn)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("images")));
+    const QString file = root.filePath(QStringLiteral("images/pic.png"));
+    const auto draw = [&file](QColor colour) {
+        QImage image(3, 3, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image.save(file);
+    };
+    ASSERT_TRUE(draw(Qt::red));
+    Resources::setRoot(root.path());
+
+    QImage first = Resources::image(QStringLiteral("pic"));
+    ASSERT_EQ(first.pixelColor(0, 0), QColor(Qt::red));
+    first.fill(Qt::green);
+    ASSERT_TRUE(draw(Qt::blue));
+    EXPECT_EQ(Resources::image(QStringLiteral("pic")).pixelColor(0, 0), QColor(Qt::red))
+        << "read once; the caller's change stayed in its copy";
+
+    Resources::setRoot(root.path());
+    EXPECT_EQ(Resources::image(QStringLiteral("pic")).pixelColor(0, 0), QColor(Qt::blue));
+    Resources::setRoot(QStringLiteral(":/resources"));
 }

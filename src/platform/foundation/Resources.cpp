@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 
 namespace platform {
 
@@ -39,6 +40,19 @@ const Table& table(const QString& name)
     }
     return *cache.insert(name, entries);
 }
+
+QHash<QString, QImage>& pictureCache()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+// Pictures are also read on worker threads (share pictures, compressed photos).
+QMutex& pictureLock()
+{
+    static QMutex lock;
+    return lock;
+}
 } // namespace
 
 QString Resources::imagePath(const QString& name)
@@ -58,13 +72,24 @@ QString Resources::imagePath(const QString& name)
 
 bool Resources::hasImage(const QString& name) { return !imagePath(name).isEmpty(); }
 
+// Bundled pictures never change, and the screens ask for the same ones again
+// and again (the tab bar's icons and badge as it lays itself out several times
+// on launch): each is read and, for a drawing, rendered once per root. Images
+// are shared values, so a caller that changes its copy leaves the kept one alone.
 QImage Resources::image(const QString& name)
 {
+    const QMutexLocker locked(&pictureLock());
+    auto& pictures = pictureCache();
+    if (const auto kept = pictures.constFind(name); kept != pictures.cend())
+        return *kept;
     const QString file = imagePath(name);
-    if (file.isEmpty())
-        return {};
-    QImageReader reader(file);
-    return reader.read();
+    QImage picture;
+    if (!file.isEmpty()) {
+        QImageReader reader(file);
+        picture = reader.read();
+    }
+    pictures.insert(name, picture);
+    return picture;
 }
 
 QString Resources::localizedString(const QString& key, const QString& tableName)
@@ -99,6 +124,8 @@ void Resources::setRoot(const QString& root)
 {
     rootPath() = root;
     tableCache().clear();
+    const QMutexLocker locked(&pictureLock());
+    pictureCache().clear();
 }
 
 QString Resources::root() { return rootPath(); }

@@ -12,6 +12,26 @@ std::unique_ptr<UserDefaults>& standardStore()
     static std::unique_ptr<UserDefaults> store;
     return store;
 }
+
+// Whether the store already holds `value` under `key` as the file would write
+// it. Read back from the file a number or a flag is its text ("7", "true"), a
+// one-element list its element, and an empty list no value at all.
+bool holds(const QSettings& settings, const QString& key, const QVariant& value)
+{
+    if (!settings.contains(key))
+        return false;
+    const QVariant stored = settings.value(key);
+    if (stored.typeId() == value.typeId())
+        return stored == value;
+    if (value.typeId() == QMetaType::QStringList) {
+        const QStringList list = value.toStringList();
+        if (!stored.isValid())
+            return list.isEmpty();
+        return stored.typeId() == QMetaType::QString && list == QStringList{stored.toString()};
+    }
+    const bool scalar = value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Bool;
+    return scalar && stored.typeId() == QMetaType::QString && stored.toString() == value.toString();
+}
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath)
@@ -41,7 +61,14 @@ bool UserDefaults::contains(const QString& key) const { return m_settings->conta
 
 QVariant UserDefaults::object(const QString& key) const { return m_settings->value(key); }
 
-void UserDefaults::setObject(const QString& key, const QVariant& value) { m_settings->setValue(key, value); }
+// A value the store already holds is not set again: QSettings would count it
+// as a change and rewrite the whole file (two synced writes) at the next
+// synchronize(), and the launch sets several values to what they already are.
+void UserDefaults::setObject(const QString& key, const QVariant& value)
+{
+    if (!holds(*m_settings, key, value))
+        m_settings->setValue(key, value);
+}
 
 std::optional<QString> UserDefaults::string(const QString& key) const
 {
@@ -53,7 +80,7 @@ std::optional<QString> UserDefaults::string(const QString& key) const
     return value.toString();
 }
 
-void UserDefaults::setString(const QString& key, const QString& value) { m_settings->setValue(key, value); }
+void UserDefaults::setString(const QString& key, const QString& value) { setObject(key, value); }
 
 std::optional<bool> UserDefaults::boolean(const QString& key) const
 {
@@ -70,7 +97,7 @@ std::optional<bool> UserDefaults::boolean(const QString& key) const
     return ok && number != 0.0;
 }
 
-void UserDefaults::setBoolean(const QString& key, bool value) { m_settings->setValue(key, value); }
+void UserDefaults::setBoolean(const QString& key, bool value) { setObject(key, value); }
 
 std::optional<qint64> UserDefaults::integer(const QString& key) const
 {
@@ -87,7 +114,7 @@ std::optional<qint64> UserDefaults::integer(const QString& key) const
     return static_cast<qint64>(text.toDouble());
 }
 
-void UserDefaults::setInteger(const QString& key, qint64 value) { m_settings->setValue(key, value); }
+void UserDefaults::setInteger(const QString& key, qint64 value) { setObject(key, value); }
 
 std::optional<QStringList> UserDefaults::stringList(const QString& key) const
 {
@@ -103,7 +130,7 @@ std::optional<QStringList> UserDefaults::stringList(const QString& key) const
 
 void UserDefaults::setStringList(const QString& key, const QStringList& value)
 {
-    m_settings->setValue(key, value);
+    setObject(key, value);
 }
 
 void UserDefaults::remove(const QString& key) { m_settings->remove(key); }

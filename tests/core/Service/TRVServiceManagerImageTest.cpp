@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QThreadPool>
 
 using Behaviour = LoopbackHttpServer::Behaviour;
 
@@ -111,4 +113,20 @@ TEST_F(TRVServiceManagerImageTest, EveryObserverHearsAndNoneThatIsGone)
     EXPECT_EQ(observer.pictures.size(), 1u);
     EXPECT_EQ(second.pictures.size(), 1u);
     EXPECT_TRUE(server.received().isEmpty());
+}
+
+// The application object waits, as it ends, for every thread pool it owns, and
+// once it is gone the network makes no more progress: a download it waited for
+// would keep a closed application running (and spinning) for good.
+TEST_F(TRVServiceManagerImageTest, ADownloadStillWaitingOnItsServerHoldsNothingTheApplicationWaitsForAtItsEnd)
+{
+    server.answer(QStringLiteral("/slow.png"), {Behaviour::Silent});
+    manager.requestImageWithURL(server.url(QStringLiteral("/slow.png")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return server.openRequestCount() == 1; }));
+
+    for (const QThreadPool* pool : QCoreApplication::instance()->findChildren<QThreadPool*>())
+        EXPECT_EQ(pool->activeThreadCount(), 0) << "a pool the application owns runs the download";
+
+    server.releaseOneOpenRequest();
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !observer.pictures.empty(); }));
 }

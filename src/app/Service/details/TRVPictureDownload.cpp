@@ -6,7 +6,6 @@
 #include "Scheduler.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -16,14 +15,19 @@ namespace {
 // pool of their own: Qt's painting splits large fills and scalings over the
 // global pool and waits for them on the main thread, which must never queue
 // behind a download (with a server on the main thread, as in tests, that
-// would never end). The pool goes with the application, after its downloads.
+// would never end). Like the service manager's queue the pool is never
+// destroyed, so nothing waits for it as the process ends: once the
+// application object is gone the network makes no more progress, and a
+// download still out then would hold the ending process (spinning) for good.
+// Downloads not started yet are dropped when the application is about to quit.
 QThreadPool& downloadPool()
 {
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(2 * QThread::idealThreadCount());
-    }
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(2 * QThread::idealThreadCount());
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made, [made] { made->clear(); });
+        return made;
+    }();
     return *pool;
 }
 

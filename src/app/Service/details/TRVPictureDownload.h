@@ -23,7 +23,7 @@ struct TRVCachedPicture
     bool isEmpty() const { return path.isEmpty() && downloaded.isNull(); }
 };
 
-// Downloads the URL's picture on a worker of the global pool unless the cache
+// Downloads the URL's picture on a worker of the downloads' own pool unless the cache
 // holds it by then; back on the main thread stores it in the cache (unless
 // another request did meanwhile) and hands the result to `onMainThread`.
 void fetchPictureIntoCache(const QString& url, std::function<void(const TRVCachedPicture&)> onMainThread);
