@@ -58,21 +58,42 @@ bool TRVStringUtils::checkPhoneNumInput(const QString& text)
     return pattern.match(text).hasMatch();
 }
 
-qint64 TRVStringUtils::integerValue(const QString& text)
+namespace {
+
+// As a C library reads a number: blanks, a sign, then digits up to the first
+// other character. None when the digits go past the range; `negative` tells
+// which end they went past.
+std::optional<qint64> leadingInteger(const QString& text, bool& negative)
 {
-    // As a C library reads a number: blanks, a sign, then digits up to the first other character.
     qsizetype i = 0;
     while (i < text.size() && text.at(i).isSpace())
         ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
         negative = text.at(i++) == QLatin1Char('-');
     qint64 value = 0;
     for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
         const int digit = text.at(i).unicode() - u'0';
         if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+            return std::nullopt;
         value = value * 10 + digit;
     }
     return negative ? -value : value;
+}
+
+} // namespace
+
+qint64 TRVStringUtils::integerValue(const QString& text)
+{
+    bool negative = false;
+    const std::optional<qint64> value = leadingInteger(text, negative);
+    if (value)
+        return *value;
+    return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+std::optional<qint64> TRVStringUtils::integerValueWithinRange(const QString& text)
+{
+    bool negative = false;
+    return leadingInteger(text, negative);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Text operations the screens share: masking numbers, cleaning waybill route
 // messages and checking mainland mobile numbers.
 class TRVStringUtils
@@ -28,4 +30,7 @@ public:
     // The number a text begins with, as a C library reads one: blanks, a sign,
     // then digits up to the first other character; 0 when it begins with none.
     static qint64 integerValue(const QString& text);
+    // The same number; none when its digits go past the 64-bit range, where
+    // integerValue stops at the range's end.
+    static std::optional<qint64> integerValueWithinRange(const QString& text);
 };

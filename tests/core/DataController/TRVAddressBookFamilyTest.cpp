@@ -352,7 +352,8 @@ TEST_F(AddressBookAnswers, TheFieldsOfAnEntryAreTheServersAndAPageWithoutListIsE
             json(R"({"status":"0","message":"忙","type":"S","result":{"currentPage":"1","result":null}})"));
     ASSERT_EQ(pages.pages.size(), 1u);
     EXPECT_TRUE(pages.pages[0].entries.isEmpty());
-    EXPECT_EQ(cachedRows(), QStringList{"a:S:3"}) << "a failing first page still replaces the unmarked rows";
+    EXPECT_EQ(cachedRows(), (QStringList{"a:S:3", "b:S:", "c:S:", "d:S:"}))
+        << "a failing first page leaves the cached rows, which the book shows before its next answer";
     fixture.facade.removeObserver(&pages);
 }
 

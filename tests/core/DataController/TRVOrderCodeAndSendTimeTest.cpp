@@ -64,7 +64,8 @@ TEST(OrderSendTimeConversion, AnUnusableListIsEmptyNotNone)
         {"null", bookReply(jsonNull()), Error(), QStringLiteral("1")},
         {"a text", bookReply(QStringLiteral("none")), Error(), QStringLiteral("1")},
         {"an empty list", bookReply(QVariantList()), Error(), QStringLiteral("1")},
-        {"a dictionary", bookReply(day(QStringLiteral("2026-12-12"), QVariantList{1})), Error(), QStringLiteral("1")},
+        // A dictionary where the list of days belongs cannot be read: no day is shown as if there were none.
+        {"a dictionary", bookReply(day(QStringLiteral("2026-12-12"), QVariantList{1})), Error(), QStringLiteral("0")},
         {"no result", waybillReply(QStringLiteral("0"), QVariant(), QStringLiteral("暂停预约")), Error(),
          QStringLiteral("0")},
         {"a refused request", refusedReply(), refusedArguments(), std::nullopt},

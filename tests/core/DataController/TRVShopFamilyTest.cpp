@@ -303,35 +303,30 @@ TEST_F(ShopAnswers, ListsLeavePointsWithoutServicesOutAndCutPhonesWhereTheyShoul
         });
 }
 
-struct FailureCase
-{
-    const char* name;
-    Forwarder forward;
-    std::optional<QString> message;
-};
-
-TEST_F(ShopAnswers, AFailedExchangeHasNoStatusAndOnlyTwoAnswersSayNetworkError)
+// Every shop answer of a failed exchange says so: the screens show its
+// message in an alert, which must never be empty.
+TEST_F(ShopAnswers, AFailedExchangeHasNoStatusAndSaysNetworkError)
 {
     const QVariantMap reply{{QStringLiteral("method"), QStringLiteral("store.x")}};
     const Error down(QStringLiteral("net"), -1001, QStringLiteral("down"));
-    const FailureCase cases[] = {
-        {"nearby", &TRVServiceManager::TRVHttpService_OnQueryNearbyStore, std::nullopt},
-        {"count", &TRVServiceManager::TRVHttpService_OnGetCountOfNearbyShop, std::nullopt},
-        {"followed", &TRVServiceManager::TRVHttpService_OnQueryFollowStore, std::nullopt},
-        {"like", &TRVServiceManager::TRVHttpService_OnFavoriteStore, std::nullopt},
-        {"follow", &TRVServiceManager::TRVHttpService_OnFollowStore, std::nullopt},
-        {"detail", &TRVServiceManager::TRVHttpService_OnGetStoreDetail, std::nullopt},
-        {"redirect list", &TRVServiceManager::TRVHttpService_OnGetTransferDeliveryStore, QStringLiteral("网络异常")},
-        {"search", &TRVServiceManager::TRVHttpService_OnSearchStore, QStringLiteral("网络异常")},
+    const std::pair<const char*, Forwarder> cases[] = {
+        {"nearby", &TRVServiceManager::TRVHttpService_OnQueryNearbyStore},
+        {"count", &TRVServiceManager::TRVHttpService_OnGetCountOfNearbyShop},
+        {"followed", &TRVServiceManager::TRVHttpService_OnQueryFollowStore},
+        {"like", &TRVServiceManager::TRVHttpService_OnFavoriteStore},
+        {"follow", &TRVServiceManager::TRVHttpService_OnFollowStore},
+        {"detail", &TRVServiceManager::TRVHttpService_OnGetStoreDetail},
+        {"redirect list", &TRVServiceManager::TRVHttpService_OnGetTransferDeliveryStore},
+        {"search", &TRVServiceManager::TRVHttpService_OnSearchStore},
     };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, forward] : cases) {
+        SCOPED_TRACE(name);
         listener.heard.clear();
-        (fixture.service.manager.*c.forward)({down, reply});
+        (fixture.service.manager.*forward)({down, reply});
         testing_support::clock().settle();
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_EQ(listener.heard[0].status, none());
-        EXPECT_EQ(listener.heard[0].message, c.message);
+        EXPECT_EQ(listener.heard[0].message, QStringLiteral("网络异常"));
     }
 }
 

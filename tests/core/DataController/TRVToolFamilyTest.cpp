@@ -175,6 +175,7 @@ TEST_F(ToolAnswers, ToolListsTakeAListOrOneCompleteLink)
     {
         const char* reply;
         QStringList titles;
+        const char* status = "1";
     } cases[] = {
         {R"({"status":"1","result":{"results":[{"itemName":"a","url":"u1"},{"itemName":"b"}]}})", {"a", "b"}},
         {R"({"status":"1","result":{"results":{"itemName":"one","url":"u","other":1}}})", {"one"}},
@@ -183,7 +184,8 @@ TEST_F(ToolAnswers, ToolListsTakeAListOrOneCompleteLink)
         {R"({"status":"1","result":{"results":[]}})", {}},
         {R"({"status":"1","result":{"results":null}})", {}},
         {R"({"status":"1","result":{"results":"x"}})", {}},
-        {R"({"status":"1","result":{"results":5}})", {}},
+        // A number where the list belongs cannot be read: no list passes for an empty one.
+        {R"({"status":"1","result":{"results":5}})", {}, "0"},
         {R"({"status":"1"})", {}},
     };
     for (const Case& c : cases) {
@@ -200,7 +202,7 @@ TEST_F(ToolAnswers, ToolListsTakeAListOrOneCompleteLink)
         for (const TRVToolListItemOutputUIData& link : heard->results())
             titles << link.title().value_or(QStringLiteral("-"));
         EXPECT_EQ(titles, c.titles);
-        EXPECT_EQ(heard->status(), QStringLiteral("1"));
+        EXPECT_EQ(heard->status(), QLatin1String(c.status));
     }
 }
 

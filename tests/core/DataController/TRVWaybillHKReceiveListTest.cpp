@@ -164,7 +164,7 @@ TEST_F(HongKongReceivedLists, OnlyAFirstPageRewritesItsKindsRowsInTheCurrentCoun
         {"page 2", page("2", entries({"P2"})), {}, 1, {"D1", "D2"}, {"U1"}},
         {"page 01 of the reply", page("01", entries({"P2"})), {}, 1, {"D1", "D2"}, {"U1"}},
         {"refused request", refusedReply(), refusedArguments(), 1, {"D1", "D2"}, {"U1"}},
-        {"failed first page clears the kind", page("1", {}, "0"), {}, 0, {"D1", "D2"}, {}},
+        {"a failed first page leaves the kind", page("1", {}, "0"), {}, 0, {"D1", "D2"}, {"U1"}},
         {"entries without a number are not stored", page("1", withoutNumber), {}, 1, {"E1"}, {"U1"}},
         {"results null clears the kind", nullResults, {}, 1, {}, {"U1"}},
     };

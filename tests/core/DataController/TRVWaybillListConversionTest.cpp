@@ -125,7 +125,8 @@ TEST_F(WaybillListConversion, OnlyAReplyThatSaysPageOneReplacesTheCachedRowsOfIt
         {"a second page", page("2", entries({"U8"}), "0"), {"U1", "U2", "U3", "U4", "U5"}},
         {"page 01", page("01", entries({"U9"}), "0"), {"U1", "U2", "U3", "U4", "U5"}},
         {"a refused request", refusedReply(), {"U1", "U2", "U3", "U4", "U5"}},
-        {"a failure that says page 1", failure, {}},
+        // What the list shows from its cache before the next answer stays.
+        {"a failure that says page 1", failure, {"U1", "U2", "U3", "U4", "U5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

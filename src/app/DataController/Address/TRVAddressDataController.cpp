@@ -62,11 +62,13 @@ TRVAddressListOutputUIData TRVAddressDataController::manageIncrementAddressesDat
     const QVariantMap& dictionary, const platform::Error& error) const
 {
     const TRVAddressListOutputNetData reply(dictionary);
+    // Read before the common fields, so that a list of changes that cannot be
+    // read whole fails the answer there.
+    const QList<TRVAddressItemOutputNetData> items = reply.addressArr();
     TRVAddressListOutputUIData record;
     fillCommonFields(record, reply, error);
     record.setUpdateTime(reply.updateTime());
     QList<TRVAddressItemOutputUIData> changes;
-    const QList<TRVAddressItemOutputNetData> items = reply.addressArr();
     for (const TRVAddressItemOutputNetData& item : items) {
         TRVAddressItemOutputUIData change;
 #define TRV_COPY_CHANGE(field, setter, key) change.setter(item.field());
@@ -74,13 +76,15 @@ TRVAddressListOutputUIData TRVAddressDataController::manageIncrementAddressesDat
 #undef TRV_COPY_CHANGE
         changes.append(change);
     }
-    const bool written = writeAll<TRVRegionPersistentData_zh_Hans>([&items] {
+    // A misshapen answer is not applied: it cannot be applied whole.
+    const bool written = !reply.isMisshapen() && writeAll<TRVRegionPersistentData_zh_Hans>([&items] {
         return std::all_of(items.cbegin(), items.cend(),
                            [](const TRVAddressItemOutputNetData& item) { return applyChange(item); });
     });
     if (written)
         TRVPersistentManager::getInstance().setM_AddressUpdateTime(reply.updateTime().value_or(QString()));
     record.setAddressArr(changes);
+    failMisshapenSuccess(record, reply);
     return record;
 }
 
@@ -88,11 +92,11 @@ TRVAddressBookThreeInOneCityListOutputUIData TRVAddressDataController::threeInOn
     const QVariantMap& dictionary, const platform::Error& error) const
 {
     const TRVAddressBookThreeInOneCityListOutputNetData reply(dictionary);
+    const QList<TRVAddressBookThreeInOneCityItemOutputNetData> items = reply.cities();
     TRVAddressBookThreeInOneCityListOutputUIData record;
     fillCommonFields(record, reply, error);
     record.setUpdateTime(reply.updateTime());
     QList<TRVAddressBookThreeInOneCityItemOutputUIData> cities;
-    const QList<TRVAddressBookThreeInOneCityItemOutputNetData> items = reply.cities();
     QList<TRVThreeInOnePersistentData> rows;
     for (const TRVAddressBookThreeInOneCityItemOutputNetData& item : items) {
         TRVAddressBookThreeInOneCityItemOutputUIData city;
@@ -106,13 +110,14 @@ TRVAddressBookThreeInOneCityListOutputUIData TRVAddressDataController::threeInOn
         rows.append(row);
     }
     // A row without a city id is refused by design and does not fail the answer.
-    const bool written = writeAll<TRVThreeInOnePersistentData>([&rows] {
+    const bool written = !reply.isMisshapen() && writeAll<TRVThreeInOnePersistentData>([&rows] {
         return std::all_of(rows.begin(), rows.end(),
                            [](TRVThreeInOnePersistentData& row) { return row.city_id().isEmpty() || row.update(); });
     });
     if (written)
         TRVPersistentManager::getInstance().setM_ThreeInOneUpdateTime(reply.updateTime().value_or(QString()));
     record.setCities(cities);
+    failMisshapenSuccess(record, reply);
     return record;
 }
 
@@ -192,7 +197,8 @@ TRVAddressBookListOutputUIData TRVAddressDataController::addressBookListDataWith
         entries.append(entry);
     }
     page.setResults(entries);
-    if (reply.pageNumber() == QLatin1String("1"))
+    failMisshapenSuccess(page, reply);
+    if (replacesCachedFirstPage(page, reply.pageNumber()))
         page.cacheResultsWithRange(0, 5, type);
     return page;
 }

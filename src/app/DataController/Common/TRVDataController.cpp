@@ -45,13 +45,24 @@ std::optional<QString> TRVDataController::regionLocalTableForRegionType(int regi
 void TRVDataController::fillCommonFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
                                          const platform::Error& error)
 {
+    fillEnvelopeFields(record, reply, error);
+    failMisshapenSuccess(record, reply);
+}
+
+void TRVDataController::fillEnvelopeFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
+                                           const platform::Error& error)
+{
     record.setStatus(reply.status());
     record.setErrorCode(reply.errorCode());
     record.setMessage(messageDescriptionWithError(error, reply.message()));
     // A reply that could not be read (empty, not Base64, not JSON) arrives
-    // without a status and without a message: the user is told of the
-    // network, never shown an empty text.
-    if (record.status() != QLatin1String("1") && record.message()->isEmpty())
+    // without a status and without a message.
+    ensureFailureMessage(record);
+}
+
+void TRVDataController::ensureFailureMessage(TRVOutputUIData& record)
+{
+    if (record.status() != QLatin1String("1") && record.message().value_or(QString()).isEmpty())
         record.setMessage(networkErrorText());
 }
 
@@ -65,9 +76,20 @@ void TRVDataController::failUnreadableSuccess(TRVOutputUIData& record)
         record.setMessage(networkErrorText());
 }
 
+void TRVDataController::failMisshapenSuccess(TRVOutputUIData& record, const TRVOutputNetData& reply)
+{
+    if (reply.isMisshapen())
+        failUnreadableSuccess(record);
+}
+
+bool TRVDataController::replacesCachedFirstPage(const TRVOutputUIData& page, const std::optional<QString>& pageNumber)
+{
+    return page.status() == QLatin1String("1") && pageNumber == QLatin1String("1");
+}
+
 TRVOutputUIData TRVDataController::commonOutput(const QVariantMap& dictionary, const platform::Error& error)
 {
     TRVOutputUIData record;
-    fillCommonFields(record, TRVOutputNetData(dictionary), error);
+    fillEnvelopeFields(record, TRVOutputNetData(dictionary), error);
     return record;
 }

@@ -29,14 +29,28 @@ public:
     // A text of the current region's string table, by its simplified-Chinese key.
     static QString localizedText(const QString& key);
 
+    // A record that is no success and carries no message gets the network-error
+    // text: a failed or unreadable answer is never shown as an empty text.
+    static void ensureFailureMessage(TRVOutputUIData& record);
+    // failUnreadableSuccess when `reply` is misshapen (TRVOutputNetData::isMisshapen).
+    // fillCommonFields does it; a converter that reads lists or figures after
+    // it calls this once more at its end.
+    static void failMisshapenSuccess(TRVOutputUIData& record, const TRVOutputNetData& reply);
+    // Whether a list answer replaces the cached first page of its kind: page
+    // "1" of a success. A failure leaves the cache, and so what the list shows
+    // before its next answer, as it was.
+    static bool replacesCachedFirstPage(const TRVOutputUIData& page, const std::optional<QString>& pageNumber);
+
     // The string table of a region type: "Mainland" (0), "HMT" (1), "Overseas"
     // (2); none for any other value.
     static std::optional<QString> regionLocalTableForRegionType(int regionType);
 
 protected:
-    // The first steps of every converter: the record's status and error code
-    // from the reply, its message from the exchange's error and the reply's
-    // message; a failure that carries no message gets the network-error text.
+    // The first steps of every converter that reads an answer's fields: the
+    // record's status and error code from the reply, its message from the
+    // exchange's error and the reply's message; a failure that carries no
+    // message gets the network-error text. A reply whose "result" is no
+    // dictionary, or one already found misshapen, fails here (failMisshapenSuccess).
     static void fillCommonFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
                                  const platform::Error& error);
     // An answer that says success but whose content is missing or cannot be
@@ -46,6 +60,13 @@ protected:
     // reader's, not the server's: the error code goes, so that a stray "001"
     // on a success can never pass for an expired login.
     static void failUnreadableSuccess(TRVOutputUIData& record);
-    // A record of the common fields only, for answers that carry nothing else.
+
+    // A record of the common fields only, for answers that carry nothing else:
+    // their "result" is not read, so its shape does not matter.
     static TRVOutputUIData commonOutput(const QVariantMap& dictionary, const platform::Error& error);
+
+private:
+    // Status, error code and message, and the network-error text for a failure without a message.
+    static void fillEnvelopeFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
+                                   const platform::Error& error);
 };

@@ -41,7 +41,13 @@ TRVGoodsDetailOutputUIData TRVGoodsDataController::goodsDetailDataWithDictionary
     }
     TRVGoodsDetailOutputUIData detail;
     fillCommonFields(detail, reply, error);
-    detail.setStatus(reply.uploadStatus());
+    // The description's own status says whether it is ready to show, but only
+    // within an answer that succeeded: a failed one stays a failure.
+    if (detail.status() == QLatin1String("1")) {
+        detail.setStatus(reply.uploadStatus());
+        failMisshapenSuccess(detail, reply);
+        ensureFailureMessage(detail);
+    }
     detail.setGoodsID(reply.goodsID());
     detail.setOrderID(reply.orderID());
     detail.setWaybillID(reply.waybillID());

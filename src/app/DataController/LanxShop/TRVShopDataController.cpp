@@ -20,6 +20,9 @@ void fillEnvelope(TRVOutputUIData& record, const TRVOutputNetData& reply, const 
         record.setMessage(TRVDataController::messageDescriptionWithError(error, reply.message()));
     else
         record.setMessage(reply.message());
+    TRVDataController::failMisshapenSuccess(record, reply);
+    // The screens show a failure's message in an alert: never an empty one.
+    TRVDataController::ensureFailureMessage(record);
 }
 
 // The points of a reply that have a services code, in reply order.

@@ -13,7 +13,8 @@ class TRVShopAttentionOutputUIData;
 // Turns each "store." reply into the record the facade broadcasts. Points
 // without a services code are left out of every list. The redirect list and
 // the county search give the network-error text for a failed exchange; the
-// others carry the reply's message as it is (none after a failed exchange).
+// others carry the reply's message as it is. A failure without a message
+// (every failed exchange among them) says the network-error text.
 class TRVShopDataController : public TRVDataController
 {
 public:

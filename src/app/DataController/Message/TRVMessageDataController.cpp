@@ -45,8 +45,7 @@ TRVMessageDataController::messageListDataWithDictionary(const QVariantMap& dicti
     page.setTotalRecordCount(reply.totalRecordCount());
     page.setResults(items);
     page.setIsCache(false);
-    // A failed exchange carries no page number and leaves the cache as it was.
-    if (reply.pageNumber() == QLatin1String("1"))
+    if (replacesCachedFirstPage(page, reply.pageNumber()))
         page.cacheResultsWithRange(0, kCachedItems, type);
     return page;
 }

@@ -117,6 +117,7 @@ TRVOrderDataController::bookSendTimeListDataWithDictionary(const QVariantMap& di
         days.append(day);
     }
     list.setBookTimeList(days);
+    failMisshapenSuccess(list, reply);
     return list;
 }
 
@@ -138,7 +139,7 @@ TRVOrderListOutputUIData TRVOrderDataController::orderList(const QVariantMap& di
     fillCommonFields(page, reply, error);
     fillPaging(page, reply);
     page.setOrders(orders);
-    if (page.pageNumber() == QLatin1String("1"))
+    if (replacesCachedFirstPage(page, page.pageNumber()))
         page.cacheResultsWithRange(0, kCachedOrders, orderType);
     return page;
 }

@@ -1,6 +1,5 @@
 #include "DataController/Privilege/TRVPrivilegeDataController.h"
 
-#include "Common/TRVNullSafe.h"
 #include "DataController/Privilege/DataModel/Service/TRVPrivilegeOutputNetData.h"
 #include "DataController/Privilege/DataModel/UI/TRVOrderPrivilegeOutputUIData.h"
 #include "DataController/Privilege/DataModel/UI/TRVPointDetailListOutputUIData.h"
@@ -12,10 +11,10 @@
 
 namespace {
 
-// A whole-number figure as text: 120.7 gives "120"; absent or no number "0".
-QString wholeNumber(const QVariant& value)
+// A whole-number figure as text: 120.7 gives "120"; absent, null or "" "0".
+QString wholeNumber(const std::optional<qint64>& figure)
 {
-    return QString::number(TRVNullSafe::integer(value));
+    return QString::number(figure.value_or(0));
 }
 
 // One result record per reply element, in reply order; none gives an empty list.
@@ -78,6 +77,7 @@ TRVPrivilegeScoreOutputUIData TRVPrivilegeDataController::scoreDataWithDictionar
     record.setLevel(reply.level());
     record.setAvailableScore(wholeNumber(reply.availableScore()));
     record.setLevelCode(reply.levelCode());
+    failMisshapenSuccess(record, reply);
     return record;
 }
 
@@ -137,6 +137,7 @@ TRVPrivilegeDataController::usageOfCouponDataWithDictionary(const QVariantMap& d
     record.setTotalAmount(wholeNumber(reply.totalAmount()));
     record.setTotalCount(wholeNumber(reply.totalCount()));
     TRV_COUPON_USAGE_TEXT_FIELDS(TRV_COPY_FIELD)
+    failMisshapenSuccess(record, reply);
     return record;
 }
 

@@ -1,6 +1,5 @@
 #include "DataController/UserInfo/TRVUserInfoDataController.h"
 
-#include "Common/TRVStringUtils.h"
 #include "DataController/UserInfo/DataModel/Service/TRVUserInfoOutputNetData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVRegistOutputUIData.h"
@@ -77,15 +76,16 @@ TRVUserInfoOutputUIData TRVUserInfoDataController::userInfoWithDictionary(const 
     fillCommonFields(record, reply, error);
     record.setNickName(reply.nickName());
     record.setMobile(reply.mobile());
-    record.setTotalRecord(TRVStringUtils::integerValue(reply.totalRecord()));
-    record.setAvailableRecord(TRVStringUtils::integerValue(reply.availableRecord()));
+    record.setTotalRecord(reply.totalRecord().value_or(0));
+    record.setAvailableRecord(reply.availableRecord().value_or(0));
     record.setGradeCode(reply.gradeCode());
     record.setGradeName(reply.gradeName());
-    record.setTotalAmount(TRVStringUtils::integerValue(reply.totalAmount()));
-    record.setEffectAmount(TRVStringUtils::integerValue(reply.effectAmount()));
+    record.setTotalAmount(reply.totalAmount().value_or(0));
+    record.setEffectAmount(reply.effectAmount().value_or(0));
     record.setMobileIsValidation(reply.mobileIsValidation());
     record.setIsMonthlyCard(reply.isMonthlyCard());
     record.setHasPwd(reply.hasPwd());
+    failMisshapenSuccess(record, reply);
     return record;
 }
 

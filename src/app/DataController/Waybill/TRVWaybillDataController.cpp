@@ -86,6 +86,7 @@ TRVWaybillDataController::bookPickupTimeListDataWithDictionary(const QVariantMap
         days.append(day);
     }
     list.setBookTimeList(days);
+    failMisshapenSuccess(list, reply);
     return list;
 }
 

@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kFirstPageRows = 5;
 
+// The countdown's seconds and the picture count are figures: one of another
+// kind (a list, an object) makes the page misshapen rather than a row of 0.
+template <class Entry> void readFigures(const Entry& entry, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        entry.figureWithDataDicKey(QLatin1String(key));
+}
+
 // The page texts and the entries not pending deletion, each filled by `fill`.
 template <class List, class Reader, class Fill>
 List summaryPage(const Reader& reply, const QStringList& pending, Fill fill)
@@ -54,9 +62,10 @@ TRVWaybillDataController::receiveWaybillListDataWithDictionary(const QVariantMap
             TRV_WAYBILL_SUMMARY_FIELDS(TRV_COPY_ENTRY_TEXT)
             TRV_WAYBILL_FORWARD_FIELDS(TRV_COPY_ENTRY_TEXT)
             TRV_WAYBILL_MEDIA_FIELDS(TRV_COPY_ENTRY_TEXT)
+            readFigures(entry, {"remainingTime", "imageCount"});
         });
     fillCommonFields(page, reply, error);
-    if (reply.pageNumber() == QLatin1String("1"))
+    if (replacesCachedFirstPage(page, reply.pageNumber()))
         page.cacheResultsWithRange(0, kFirstPageRows, kind);
     return page;
 }
@@ -71,9 +80,10 @@ TRVSendWaybillListOutputUIData TRVWaybillDataController::sendWaybillListDataWith
         [kind](TRVSendWaybillSummaryItemOutputUIData& item, const TRVSendWaybillSummaryItemOutputNetData& entry) {
             item.setIsSigned(kind == 1);
             TRV_WAYBILL_SUMMARY_FIELDS(TRV_COPY_ENTRY_TEXT)
+            readFigures(entry, {"remainingTime"});
         });
     fillCommonFields(page, reply, error);
-    if (reply.pageNumber() == QLatin1String("1"))
+    if (replacesCachedFirstPage(page, reply.pageNumber()))
         page.cacheResultsWithRange(0, kFirstPageRows, kind);
     return page;
 }
@@ -89,10 +99,11 @@ TRVWaybillDataController::HK_receiveWaybillListDataWithDictionary(const QVariant
             item.setIsSigned(kind == 1);
             TRV_WAYBILL_SUMMARY_FIELDS(TRV_COPY_ENTRY_TEXT)
             TRV_WAYBILL_HK_FIELDS(TRV_COPY_ENTRY_TEXT)
+            readFigures(entry, {"remainingTime"});
         });
     fillCommonFields(page, reply, error);
     page.setServerTime(reply.serverTime());
-    if (reply.pageNumber() == QLatin1String("1"))
+    if (replacesCachedFirstPage(page, reply.pageNumber()))
         page.cacheResultsWithRange(0, kFirstPageRows, kind);
     return page;
 }

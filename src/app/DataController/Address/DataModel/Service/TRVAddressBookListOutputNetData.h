@@ -31,12 +31,8 @@ public:
     std::optional<QString> pageSize() const { return textWithResultDicKey(QStringLiteral("pageSize")); }
     QList<TRVAddressBookItemOutputNetData> results() const
     {
-        QList<TRVAddressBookItemOutputNetData> entries;
-        for (const QVariant& element : resultListWithKey(QStringLiteral("result")).value_or(QVariantList())) {
-            if (element.typeId() == QMetaType::QVariantMap)
-                entries.append(TRVAddressBookItemOutputNetData(element.toMap()));
-        }
-        return entries;
+        return resultItemsWithKey<TRVAddressBookItemOutputNetData>(QStringLiteral("result"))
+            .value_or(QList<TRVAddressBookItemOutputNetData>());
     }
 };
 

@@ -24,7 +24,8 @@ public:
     std::optional<QString> updateTime() const { return textWithResultDicKey(QStringLiteral("updateTime")); }
     QList<TRVAddressBookThreeInOneCityItemOutputNetData> cities() const
     {
-        return resultItemsWithKey<TRVAddressBookThreeInOneCityItemOutputNetData>(QStringLiteral("threeInOneCity"))
+        return resultItemsWithKey<TRVAddressBookThreeInOneCityItemOutputNetData>(QStringLiteral("threeInOneCity"),
+                                                                                  OtherEntries::Misshapen)
             .value_or(QList<TRVAddressBookThreeInOneCityItemOutputNetData>());
     }
 };

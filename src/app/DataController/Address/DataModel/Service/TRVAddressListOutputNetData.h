@@ -24,7 +24,7 @@ public:
     std::optional<QString> updateTime() const { return textWithResultDicKey(QStringLiteral("address_db_ver")); }
     QList<TRVAddressItemOutputNetData> addressArr() const
     {
-        return resultItemsWithKey<TRVAddressItemOutputNetData>(QStringLiteral("results")).value_or(
-            QList<TRVAddressItemOutputNetData>());
+        return resultItemsWithKey<TRVAddressItemOutputNetData>(QStringLiteral("results"), OtherEntries::Misshapen)
+            .value_or(QList<TRVAddressItemOutputNetData>());
     }
 };

@@ -31,8 +31,9 @@ class TRVGoodsDetailImageOutputUIData : public TRVOutputUIData
     TRV_ORDER_FIELD(TRVOrderText, mediaIndex, setMediaIndex)
 };
 
-// The goods description of an order or a waybill. Its status is the
-// description's upload status ("1" ready to show), not the envelope's.
+// The goods description of an order or a waybill. Within an answer that
+// succeeded, its status is the description's upload status ("1" ready to
+// show); a failed answer keeps the envelope's.
 class TRVGoodsDetailOutputUIData : public TRVOutputUIData
 {
     TRV_ORDER_FIELD(TRVOrderText, goodsID, setGoodsID)

@@ -11,7 +11,7 @@ public:
     using TRVOutputNetData::TRVOutputNetData;
 
     std::optional<QString> date() const { return textWithDataDicKey(QStringLiteral("day")); }
-    // The slots unchanged; none unless "timeList" is a non-empty list.
+    // The slots as texts; none unless "timeList" is a list holding one.
     std::optional<QVariantList> timeList() const;
 };
 

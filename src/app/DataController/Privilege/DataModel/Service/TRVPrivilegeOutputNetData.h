@@ -61,14 +61,14 @@ public:
     }
 };
 
-// The point figures stay as the reply holds them: the converter makes whole numbers of them.
+// The point figures are whole numbers (TRVOutputNetData::figureValue).
 class TRVPrivilegeScoreOutputNetData : public TRVOutputNetData
 {
 public:
     using TRVOutputNetData::TRVOutputNetData;
-    QVariant totalScore() const { return stringValueWithResultDicKey(QStringLiteral("totalPointVal")); }
+    std::optional<qint64> totalScore() const { return figureWithResultDicKey(QStringLiteral("totalPointVal")); }
     TRV_PRIVILEGE_READ_RESULT(level, _, "gradeName")
-    QVariant availableScore() const { return stringValueWithResultDicKey(QStringLiteral("pointVal")); }
+    std::optional<qint64> availableScore() const { return figureWithResultDicKey(QStringLiteral("pointVal")); }
     TRV_PRIVILEGE_READ_RESULT(levelCode, _, "gradeCode")
 };
 
@@ -114,8 +114,8 @@ class TRVPrivilegeUsageOfCouponOutputNetData : public TRVOutputNetData
 {
 public:
     using TRVOutputNetData::TRVOutputNetData;
-    QVariant totalAmount() const { return stringValueWithResultDicKey(QStringLiteral("sumAmt")); }
-    QVariant totalCount() const { return stringValueWithResultDicKey(QStringLiteral("allCount")); }
+    std::optional<qint64> totalAmount() const { return figureWithResultDicKey(QStringLiteral("sumAmt")); }
+    std::optional<qint64> totalCount() const { return figureWithResultDicKey(QStringLiteral("allCount")); }
     TRV_COUPON_USAGE_TEXT_FIELDS(TRV_PRIVILEGE_READ_RESULT)
 };
 

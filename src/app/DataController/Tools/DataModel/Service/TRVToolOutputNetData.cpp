@@ -11,9 +11,7 @@ bool isFilledText(const QVariant& value)
 
 TRVToolListOutputNetData::TRVToolListOutputNetData(const QVariantMap& dictionary) : TRVOutputNetData(dictionary)
 {
-    if (!resultDictionary())
-        return;
-    const QVariant results = resultDictionary()->value(QStringLiteral("results"));
+    const QVariant results = resultDictionary() ? resultDictionary()->value(QStringLiteral("results")) : QVariant();
     if (results.typeId() == QMetaType::QVariantMap) {
         const QVariantMap link = results.toMap();
         const QVariant title = link.value(QStringLiteral("itemName"));

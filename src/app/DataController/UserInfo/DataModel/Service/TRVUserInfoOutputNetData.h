@@ -37,29 +37,22 @@ public:
     TRV_ACCOUNT_READ(hasPwd, "isHavePassword")
 };
 
-// "user.getMyInfo". The four numbers read "0" when the reply lacks them or sends "".
+// "user.getMyInfo". The four figures are none when the reply lacks them or sends "".
 class TRVUserInfoOutputNetData : public TRVOutputNetData
 {
 public:
     using TRVOutputNetData::TRVOutputNetData;
     TRV_ACCOUNT_READ(nickName, "name")
     TRV_ACCOUNT_READ(mobile, "mobile")
-    QString totalRecord() const { return number(QStringLiteral("totalPointVal")); }
-    QString availableRecord() const { return number(QStringLiteral("pointVal")); }
+    std::optional<qint64> totalRecord() const { return figureWithResultDicKey(QStringLiteral("totalPointVal")); }
+    std::optional<qint64> availableRecord() const { return figureWithResultDicKey(QStringLiteral("pointVal")); }
     TRV_ACCOUNT_READ(gradeCode, "gradeCode")
     TRV_ACCOUNT_READ(gradeName, "gradeName")
-    QString totalAmount() const { return number(QStringLiteral("sumAmt")); }
-    QString effectAmount() const { return number(QStringLiteral("effeAmt")); }
+    std::optional<qint64> totalAmount() const { return figureWithResultDicKey(QStringLiteral("sumAmt")); }
+    std::optional<qint64> effectAmount() const { return figureWithResultDicKey(QStringLiteral("effeAmt")); }
     TRV_ACCOUNT_READ(mobileIsValidation, "mobileIsValidation")
     TRV_ACCOUNT_READ(isMonthlyCard, "isMonthlyCard")
     TRV_ACCOUNT_READ(hasPwd, "isHavePassword")
-
-private:
-    QString number(const QString& key) const
-    {
-        const std::optional<QString> text = textWithResultDicKey(key);
-        return text && !text->isEmpty() ? *text : QStringLiteral("0");
-    }
 };
 
 // "user.userRegister".

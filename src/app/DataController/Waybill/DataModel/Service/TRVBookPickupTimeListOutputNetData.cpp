@@ -2,10 +2,7 @@
 
 std::optional<QVariantList> TRVBookPickupTimeItemOutputNetData::timeList() const
 {
-    const QVariant value = dataDictionary().value(QStringLiteral("timeList"));
-    if (value.typeId() != QMetaType::QVariantList || value.toList().isEmpty())
-        return std::nullopt;
-    return value.toList();
+    return textListWithDataDicKey(QStringLiteral("timeList"));
 }
 
 TRVBookPickupTimeListOutputNetData::TRVBookPickupTimeListOutputNetData(const QVariantMap& dictionary)

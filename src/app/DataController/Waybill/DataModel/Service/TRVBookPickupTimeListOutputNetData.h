@@ -12,7 +12,7 @@ public:
     using TRVOutputNetData::TRVOutputNetData;
 
     std::optional<QString> date() const { return textWithDataDicKey(QStringLiteral("day")); }
-    // The elements unchanged; none unless "timeList" is a non-empty list.
+    // The slots as texts; none unless "timeList" is a list holding one.
     std::optional<QVariantList> timeList() const;
 };
 

@@ -11,18 +11,9 @@
 template <class Entry> class TRVWaybillPageOutputNetData : public TRVOutputNetData
 {
 public:
-    explicit TRVWaybillPageOutputNetData(const QVariantMap& dictionary) : TRVOutputNetData(dictionary)
+    explicit TRVWaybillPageOutputNetData(const QVariantMap& dictionary)
+        : TRVOutputNetData(dictionary), m_results(this->template resultItemsWithKey<Entry>(QStringLiteral("results")))
     {
-        const std::optional<QVariantList> entries = resultListWithKey(QStringLiteral("results"));
-        if (!entries)
-            return;
-        // An entry that is no dictionary names no waybill: it is no row to show.
-        QList<Entry> readers;
-        for (const QVariant& entry : *entries) {
-            if (entry.typeId() == QMetaType::QVariantMap)
-                readers.append(Entry(entry.toMap()));
-        }
-        m_results = readers;
     }
 
     std::optional<QString> pageNumber() const { return textWithResultDicKey(QStringLiteral("pageNo")); }

@@ -1,0 +1,456 @@
+#include "RealReplies.h"
+
+#include "Service/RecordingServiceObserver.h"
+#include "Service/ServerRootGuard.h"
+#include "TestSupport.h"
+
+#include "Service/TRVAddressBookItem.h"
+#include "Service/TRVGoodsItem.h"
+#include "Service/TRVOrderItem.h"
+#include "Service/TRVServiceAnswers.h"
+#include "Service/TRVServiceManager.h"
+#include "server/DevServer.h"
+
+#include "UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include <functional>
+#include <vector>
+
+namespace real_replies {
+
+namespace {
+
+using M = TRVServiceManager;
+using Call = std::function<void(M&)>;
+
+const QString kMember = QStringLiteral("100000001");   // the sample member
+const QString kMobile = QStringLiteral("13800138000"); // the sample member's mobile
+const QString kPassword = QStringLiteral("trelvo1");
+const QString kCode = QStringLiteral("123456");          // every SMS code the server sends
+const QString kWaybill = QStringLiteral("612345678901"); // a sample waybill with a route
+const QString kHongKongWaybill = QStringLiteral("812345678901");
+const QString kOrder = QStringLiteral("900000000001");
+const QString kTerminalOrder = QStringLiteral("O61000001");  // an order with a waybill, 612345678903
+const QString kOpenWaybill = QStringLiteral("612345678902"); // on its way: it may still be redirected
+
+// How the reply to one answer is obtained: the calls, each answered before the
+// next is made (an SMS code before the call that needs it); the last one's
+// answer is the reply. No calls: no request of the service manager answers
+// this way.
+struct Source
+{
+    const char* answer;
+    std::vector<Call> calls;
+    int country = 0; // the country code stored while they are made
+};
+
+TRVAddressBookItem addressEntry(std::optional<QString> id)
+{
+    TRVAddressBookItem item;
+    item.setType(QStringLiteral("S"));
+    item.setAddressBookId(std::move(id));
+    item.setName(QStringLiteral("王五"));
+    item.setMobile(QStringLiteral("13500135000"));
+    item.setProvinceName(QStringLiteral("上海市"));
+    item.setCityName(QStringLiteral("上海市"));
+    item.setCountyName(QStringLiteral("浦东新区"));
+    item.setAddress(QStringLiteral("世纪大道 100 号"));
+    return item;
+}
+
+TRVOrderContact orderContact(const QString& name, const QString& tel, const QString& district)
+{
+    TRVOrderContact contact;
+    contact.setContactName(name);
+    contact.setContactTel(tel);
+    contact.setDistrictCode(district);
+    contact.setAddress(QStringLiteral("世纪大道 100 号"));
+    return contact;
+}
+
+TRVOrderItem order(std::optional<QString> code = std::nullopt, const QString& senderTel = kMobile)
+{
+    TRVOrderItem order;
+    order.setMemberNo(kMember);
+    order.setOrderType(QStringLiteral("1"));
+    order.setGoodsName(QStringLiteral("文件"));
+    order.setOrderValiCode(std::move(code));
+    order.setSender(orderContact(QStringLiteral("张三"), senderTel, QStringLiteral("310115")));
+    order.setReceiver(
+        orderContact(QStringLiteral("李四"), QStringLiteral("13900139000"), QStringLiteral("110105")));
+    return order;
+}
+
+TRVGoodsItem goods()
+{
+    TRVRegion from;
+    from.setCountryCode(QStringLiteral("1"));
+    from.setProvinceCode(QStringLiteral("310000"));
+    from.setCityCode(QStringLiteral("310100"));
+    from.setDistrictCode(QStringLiteral("310115"));
+    TRVRegion to;
+    to.setCityCode(QStringLiteral("110100"));
+    TRVGoodsItem goods;
+    goods.setUnit(QStringLiteral("0"));
+    goods.setWeight(QStringLiteral("2.5"));
+    goods.setGoodsType(QStringLiteral("1"));
+    goods.setSrcRegion(from);
+    goods.setDestRegion(to);
+    return goods;
+}
+
+// In the order they are made on one server: what changes the server's data
+// (deletions, a new password, the logout) comes after what reads it.
+std::vector<Source> sources()
+{
+    const QString guest = QStringLiteral("13600136001");
+    return {
+        // --- System and tools
+        {"OnGetServerTime", {[](M& m) { m.requestServerTime(); }}},
+        {"OnGetWelcomeImage", {[](M& m) { m.getWelcomeImagesWithCode(QStringLiteral("0")); }}},
+        {"OnCheckVersion", {[](M& m) { m.checkVersion(); }}},
+        {"OnGetSystemUrl", {[](M& m) { m.getSystemUrl(); }}},
+        {"OnGetLanxShareUrl",
+         {[](M& m) { m.getLanxShareUrlWithMemberNo(kMember, kMobile, QStringLiteral("示例会员")); }}},
+        {"OnReceiveAdvice", {[](M& m) {
+             m.giveAdviceWithContext(QStringLiteral("很好用"), QStringLiteral("王五"),
+                                     QStringLiteral("13500135000"), QStringLiteral("2"));
+         }}},
+        {"OnGetCourierImage", {[](M& m) { m.getCourierImage(); }}},
+        {"OnGetAdvertisementImage", {[](M& m) { m.getAdvertisementImage(); }}},
+        {"OnUploadJPushID", {[](M& m) { m.uploadJPushID(QStringLiteral("1a0018970a8b")); }}},
+        {"OnQueryFreight", {[](M& m) { m.queryFreight(goods()); }}},
+        {"OnGetExchangeRate", {[](M& m) {
+             m.getExchangeRateWithAmount(QStringLiteral("100"), QStringLiteral("USD"), QStringLiteral("CNY"),
+                                         QStringLiteral("2026-12-12"));
+         }}},
+        {"OnGetDeliveryRange", {[](M& m) {
+             m.getDeliveryRangeWithCountryCode(QStringLiteral("CN"), QStringLiteral("广东省"),
+                                               QStringLiteral("深圳市"), QStringLiteral("518000"));
+         }}},
+        {"OnGetToolList", {[](M& m) { m.getToolListWithType(2); }}},
+
+        // --- Account
+        {"OnLoggedIn", {[](M& m) { m.loginWithUsername(kMobile, kPassword); }}},
+        {"OnGetMyAccountInfo", {[](M& m) { m.getAccountInfoWithMemberNo(kMember); }}},
+        {"OnGetRegisterCaptcha",
+         {[](M& m) { m.getRegisterCaptchaWithPhone(QStringLiteral("85291234567"), QStringLiteral("852")); }}},
+        {"OnRegistered",
+         {[](M& m) { m.getRegisterCaptchaWithPhone(QStringLiteral("85291234567"), QStringLiteral("852")); },
+          [](M& m) {
+              m.registerWithUsername(QStringLiteral("85291234567"), QStringLiteral("pw1234"), kCode,
+                                     QString(), QStringLiteral("852"));
+          }},
+         1},
+        {"OnMailRegistered",
+         {[](M& m) { m.registerWithMail(QStringLiteral("new@example.com"), QStringLiteral("pw1234")); }},
+         4},
+        {"OnResetPasswordByMail",
+         {[](M& m) { m.resetPasswordWithMail(QStringLiteral("member@example.com")); }},
+         4},
+        {"OnGetRegisterCaptchaWithoutPwd",
+         {[](M& m) { m.getCaptchaForRegisterWithoutPwdWithMobile(QStringLiteral("13600136000")); }}},
+        {"OnRegisteredWithoutPwd",
+         {[](M& m) { m.getCaptchaForRegisterWithoutPwdWithMobile(QStringLiteral("13600136000")); },
+          [](M& m) { m.registerWithoutPwdWithUsername(QStringLiteral("13600136000"), kCode); }}},
+        {"OnGetLoginCaptchaWithoutPwd", {[](M& m) { m.getCaptchaForLoginWithoutPwdWithMobile(kMobile); }}},
+        {"OnLoggedInWithoutPwd",
+         {[](M& m) { m.getCaptchaForLoginWithoutPwdWithMobile(kMobile); },
+          [](M& m) { m.loginWithoutPwdWithUsername(kMobile, kCode); }}},
+        {"OnGetOrderCaptchaWithoutLogin",
+         {[guest](M& m) { m.getCaptchaForOrderWithoutLoginWithMobile(guest); }}},
+        {"OnGetCaptcha", {[](M& m) {
+             m.getCaptchaForRebindWithUserID(kMember, kMobile, QStringLiteral("13700137000"),
+                                             QStringLiteral("86"));
+         }}},
+        {"OnBindMobile",
+         {[](M& m) {
+              m.getCaptchaForRebindWithUserID(kMember, kMobile, QStringLiteral("13700137000"),
+                                              QStringLiteral("86"));
+          },
+          [](M& m) {
+              m.bindPhoneWithUserID(kMember, kMobile, QStringLiteral("13700137000"), kCode,
+                                    QStringLiteral("86"), 2);
+          },
+          // back to the sample mobile, which the calls below use
+          [](M& m) {
+              m.getCaptchaForRebindWithUserID(kMember, QStringLiteral("13700137000"), kMobile,
+                                              QStringLiteral("86"));
+          },
+          [](M& m) {
+              m.bindPhoneWithUserID(kMember, QStringLiteral("13700137000"), kMobile, kCode,
+                                    QStringLiteral("86"), 2);
+          }}},
+        {"OnChangeNickName", {[](M& m) { m.changeNickNameWithMemberNo(kMember, QStringLiteral("小明")); }}},
+
+        // --- Address books and regions
+        {"OnGetAddressBook", {[](M& m) { m.queryAddressBookWithMemberNo(kMember, 1, 5, 0); }}},
+        {"OnAddAddressBook",
+         {[](M& m) { m.addAddressBookWithMemberNo(kMember, addressEntry(std::nullopt)); }}},
+        {"OnChangeAddressBook",
+         {[](M& m) { m.changeAddressBookWithMemberNo(kMember, addressEntry(QStringLiteral("1"))); }}},
+        {"SetDefaultAddressBook",
+         {[](M& m) { m.setDefaultAddressBookWithMemberNo(kMember, QStringLiteral("1"), 0); }}},
+        {"OnGetAlerationAddressBook",
+         {[](M& m) { m.getAlterationAddressBook(QStringLiteral("20000101"), QStringLiteral("CN")); }}},
+        {"OnGetThreeInOneCity", {[](M& m) { m.getThreeInOneCityWithUpdateTime(QString()); }}},
+
+        // --- Service points
+        {"OnQueryNearbyStore", {[](M& m) {
+             m.queryNearbyStoreWithCityCode(QString(), QStringLiteral("121.59"), QStringLiteral("31.20"), 1,
+                                            10);
+         }}},
+        {"OnQueryFollowStore", {[](M& m) {
+             m.queryFollowStoreWithMemberNo(kMember, QStringLiteral("121.59"), QStringLiteral("31.20"), 1, 5);
+         }}},
+        {"OnFavoriteStore", {[](M& m) { m.favoriteStoreWithStoreId(QStringLiteral("S1001"), kMember); }}},
+        {"OnFollowStore", {[](M& m) { m.followStoreWithStoreId(QStringLiteral("S1001"), kMember, true); }}},
+        {"OnGetStoreDetail", {[](M& m) { m.getStoreDetailWithStoreId(QStringLiteral("S1001"), kMember); }}},
+        {"OnGetCountOfNearbyShop", {[](M& m) {
+             m.getCountOfNearbyShopWithCityCode(QStringLiteral("310100"), QStringLiteral("31.20"),
+                                                QStringLiteral("121.59"));
+         }}},
+        {"OnSearchStore", {[](M& m) { m.queryShopWithCountyId(QStringLiteral("310104"), 6, 4, 1, 10); }}},
+
+        // --- Waybills
+        {"OnTrackShipment", {[](M& m) { m.trackShipmentWithWaybillID(kWaybill, kMember); }}},
+        {"OnGetWaybillDetail", {[](M& m) { m.getWaybillDetailWithMemberNo(kMember, kWaybill); }}},
+        {"OnTrackIncommingShipment",
+         {[](M& m) { m.getIncommingShipmentesWithUserID(kMember, 1, 20, true); }}},
+        {"OnTrackOutgoingShipment",
+         {[](M& m) { m.getOutgoingShipmentesWithMemberNo(kMember, 1, 10, true); }}},
+        {"OnTrackOutgoingShipmentAndWaybill",
+         {[](M& m) { m.getOutgoingShipmentesAndWayBillWithMemberNo(kMember, 1, 10, 2); }}},
+        {"OnTransferDelivery", {[](M& m) {
+             m.submitTransferDeliveryWithMemberNo(kMember, QStringLiteral("S001"), QStringLiteral("朝阳门店"),
+                                                  QStringLiteral("010A"), QStringLiteral("V-010-001"),
+                                                  kOpenWaybill);
+         }}},
+        {"OnGetTransferDeliveryStore",
+         {[](M& m) { m.getTransferDeliveryStoreWithMemberNo(kMember, kWaybill, 1, 10); }}},
+        {"OnCancelTransferDelivery",
+         {[](M& m) { m.cancelTransferDeliveryWithMemberNo(kMember, kOpenWaybill); }}},
+        {"OnGetWaybillImage", {[](M& m) { m.getWaybillImageWithMemberNo(kMember, kWaybill, 0); }}},
+        {"OnGetCaptchaOfWaybillImage",
+         {[](M& m) { m.getCaptchaOfWaybillImageWithWaybill(kWaybill, QStringLiteral("13800000000")); }}},
+        {"OnGetWaybillImageByCaptcha",
+         {[](M& m) { m.getCaptchaOfWaybillImageWithWaybill(kWaybill, QStringLiteral("13800000000")); },
+          [](M& m) {
+              m.getWaybillImageByCaptchaWithWaybill(kWaybill, QStringLiteral("13800000000"), kCode);
+          }}},
+        {"OnGetWaybillImageByHome", {[](M& m) { m.getWaybillImageByHomeWithMemberNo(kMember, kWaybill); }}},
+        {"OnGetElectronicStub", {[](M& m) { m.getElectronicStubWithMemberNo(kMember, kWaybill); }}},
+        {"OnGetWaybillBarcode", {[](M& m) { m.getWaybillBarcodeWithMemberNo(kMember, kWaybill); }}},
+        {"OnGetImageFromTerminal",
+         {[](M& m) { m.getImageFromTerminalWithMemberNo(kMember, kTerminalOrder); }}},
+        {"OnGetSchedulePickupTime", {[](M& m) { m.getSchedulePickupTimeWithWaybillNo(kWaybill, kMember); }}},
+        {"OnSchedulePickUp", {[](M& m) {
+             m.schedulePickupWithWaybillNo(kWaybill, kMember, QStringLiteral("2026-12-13"),
+                                           QStringLiteral("10:00-12:00"));
+         }}},
+        {"OnSchedulePickUpDetail", {[](M& m) { m.getSchedulePickupDetailWithWaybillNo(kWaybill, kMember); }}},
+
+        // --- Hong Kong waybills
+        {"OnTrackIncommingShipment_HK",
+         {[](M& m) { m.HK_getIncommingShipmentesWithUserID(kMember, 1, 10, true); }},
+         1},
+        {"OnTrackShipment_HK", {[](M& m) { m.HK_trackShipmentWithWaybillID(kHongKongWaybill, kMember); }}, 1},
+        {"OnGetScheduleDeliveryTime_HK",
+         {[](M& m) { m.HK_getScheduleDeliveryTimeWithMemberNo(kMember, kHongKongWaybill); }},
+         1},
+        {"OnTransferDelivery_HK",
+         {[](M& m) {
+             m.HK_transferDeliveryWithMemberNo(kMember, kHongKongWaybill, QStringLiteral("H01"),
+                                               QStringLiteral("旺角店"), QStringLiteral("852A"),
+                                               QStringLiteral("V-852-01"), QStringLiteral("852"));
+         }},
+         1},
+        {"OnScheduleDelivery_HK",
+         {[](M& m) {
+             m.HK_scheduleDeliveryWithMemberNo(kMember, kHongKongWaybill, QStringLiteral("852"),
+                                               QStringLiteral("2026-12-14"), QStringLiteral("2"),
+                                               QStringLiteral("14:00-18:00"));
+         }},
+         1},
+        {"OnDeliveryCoverage", {}},
+
+        // --- Goods and couriers
+        {"OnUploadMedia", {[](M& m) {
+             m.uploadMediaWithMemberNo(kMember, kTerminalOrder, 0, 0, QStringLiteral("易碎"), {}, 0, 0);
+         }}},
+        {"OnGetOutgoingResource",
+         {[](M& m) { m.getOutgoingResourceWithMemberNo(kMember, kTerminalOrder, QStringLiteral("0")); }}},
+        {"OnGetIncomingResource", {[](M& m) {
+             m.getIncomingResourceWithMemberNo(kMember, QStringLiteral("612345678903"), QStringLiteral("0"));
+         }}},
+        {"OnGetCourierDetail", {[](M& m) { m.getCourierDetailWithMemberNo(kMember, kWaybill, 0); }}},
+        {"OnReviewCourier", {[](M& m) {
+             m.reviewCourierWithMemberNo(kMember, kWaybill, QStringLiteral("E1001"), QStringLiteral("张师傅"),
+                                         QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("5"),
+                                         QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("准时"));
+         }}},
+        {"OnSendFlowersEggs", {[](M& m) {
+             m.sendFlowerEggsWithMemberNo(kMember, kWaybill, QStringLiteral("张师傅"),
+                                          QStringLiteral("E1001"), 0, 0, {}, {}, 0);
+         }}},
+
+        // --- Messages
+        {"OnGetMyMessages", {[](M& m) { m.getMyMessagesWithMemberNo(kMember, 1, 1, 10); }}},
+        {"OnQueryUnreadMessageCount", {[](M& m) { m.queryUnreadMessageCountWithMemberNo(kMember); }}},
+        {"OnMarkMessageAsRead",
+         {[](M& m) { m.markMessageAsReadWithMemberNo(kMember, QStringLiteral("1001")); }}},
+        {"OnMarkNotificationAsRead", {[](M& m) {
+             m.markNotificationAsReadWithMemberNo(kMember, QStringLiteral("612345678904"),
+                                                  QStringLiteral("005"));
+         }}},
+
+        // --- Privileges and cards
+        {"OnGetUserPoint", {[](M& m) { m.getUserPointWithMemberNo(kMember); }}},
+        {"OnGetPointDetail", {[](M& m) { m.getPointDetailWithMemberNo(kMember, 1, 10, 2); }}},
+        {"OnGetPointRule", {[](M& m) { m.getPointRuleWithTimestamp(QStringLiteral("1700000000000")); }}},
+        {"OnGetCheckinStatus", {[](M& m) { m.getCheckinStatusWithMemberNo(kMember); }}},
+        {"OnCheckin", {[](M& m) { m.checkinWithMemberNo(kMember); }}},
+        {"OnGetCoupon", {[](M& m) { m.getCouponWithMemberNo(kMember, 2); }}},
+        {"OnGetUsageOfCoupon", {[](M& m) { m.getUsageOfCouponWithMemberNo(kMember); }}},
+        {"OnGetMyCoupons", {[](M& m) { m.getMyCouponsWithMemberNo(kMember); }}},
+        {"OnGetUserCoupons", {[](M& m) { m.getUserCouponsWithMemberNo(kMember, QStringLiteral("PT0001")); }}},
+        {"OnGetMonthlyCards", {[](M& m) { m.getMonthlyCardsWithMemberNo(kMember); }}},
+        {"OnChangeMonthlyCard", {[](M& m) {
+             m.changeMonthlyCardWithMemberNo(kMember, QStringLiteral("7550000002"), QString(),
+                                             QStringLiteral("仓库"), true);
+         }}},
+
+        // --- Orders
+        {"OnGetOrders", {[](M& m) { m.getOrdersWithUserID(kMember, 1, 10, 2); }}},
+        {"OnGetOrderDetail", {[](M& m) { m.getOrderDetailWithOrderNo(kOrder, kMember); }}},
+        {"OnGetAppointment",
+         {[](M& m) { m.getAppointmentWithCityCode(QStringLiteral("310100"), QString()); }}},
+        {"OnOrdered", {[](M& m) { m.submitOrder(order()); }}},
+        {"OnGetOrderCaptcha", {[](M& m) { m.getOrderCaptchaWithMemberNo(kMember, kMobile); }}},
+        {"OnOrderedByCaptcha",
+         {[](M& m) { m.getOrderCaptchaWithMemberNo(kMember, kMobile); },
+          [](M& m) { m.submitOrderByCaptcha(order(kCode)); }}},
+        {"OnOrderedWithoutLogin",
+         {[guest](M& m) { m.getCaptchaForOrderWithoutLoginWithMobile(guest); },
+          [guest](M& m) { m.submitOrderWithoutLogin(order(kCode, guest)); }}},
+        {"OnChangeOrder", {[](M& m) { m.changeOrder(kOrder, 1, kMember, QStringLiteral("请尽快")); }}},
+
+        // --- What changes the server's data for good
+        {"OnDeleteOrders",
+         {[](M& m) { m.deleteOrdersWithMemberNo(kMember, {QStringLiteral("900000000002")}); }}},
+        {"OnDeleteShipments", {[](M& m) { m.deleteShipmentsWithMemberNo(kMember, {kWaybill}, 0); }}},
+        {"OnDeleteShipmentsAndWaybills",
+         {[](M& m) { m.deleteShipmentsAndWaybillsWithMemberNo(kMember, {QStringLiteral("O3")}, 0); }}},
+        {"OnDeleteMessage",
+         {[](M& m) { m.deleteMessageWithMemberNo(kMember, {QStringLiteral("1001")}, 1); }}},
+        {"OnDeleteMonthlyCard",
+         {[](M& m) { m.deleteMonthlyCardWithMemberNo(kMember, QStringLiteral("1")); }}},
+        {"OnDeleteAddressBook",
+         {[](M& m) { m.deleteAddressBookWithMemberNo(kMember, QStringLiteral("2")); }}},
+        {"OnResetPassword",
+         {[](M& m) { m.getCaptchaForResetPasswordWithUserID(kMember, kMobile, QStringLiteral("86")); },
+          [](M& m) { m.resetPasswordWithPhone(kMobile, kPassword, kCode, false); }}},
+        {"OnChangePassword",
+         {[](M& m) { m.changePasswordWithUserID(kMember, kPassword, QStringLiteral("trelvo2")); }}},
+        {"OnLoggedOut", {[](M& m) { m.logoutWithMemberNo(kMember); }}},
+    };
+}
+
+// What an answer no request gives is handed: the envelope of a success.
+QVariantMap bareSuccess()
+{
+    return {{QStringLiteral("status"), QStringLiteral("1")},
+            {QStringLiteral("errCode"), QString(QLatin1String(""))},
+            {QStringLiteral("message"), QString(QLatin1String(""))},
+            {QStringLiteral("result"), QVariantMap()},
+            {QStringLiteral("region_code"), QStringLiteral("CN")}};
+}
+
+struct Recording
+{
+    QHash<QString, QVariantMap> replies;
+    QStringList unlisted; // answers of the one list without a row above
+    bool done = false;
+};
+
+// Makes the calls one after the other, each answered before the next; the
+// last answer heard is the reply.
+std::optional<QVariantMap> record(M& manager, RecordingServiceObserver& observer, const Source& source)
+{
+    platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), source.country);
+    for (const Call& call : source.calls) {
+        observer.heard.clear();
+        call(manager);
+        if (!testing_support::waitUntil([&observer] { return !observer.heard.empty(); }, 10000)) {
+            ADD_FAILURE() << "no answer while recording " << source.answer;
+            return std::nullopt;
+        }
+    }
+    const HeardAnswer& heard = observer.heard.back();
+    EXPECT_EQ(heard.name.toStdString(), source.answer) << "the last call of its row answers otherwise";
+    EXPECT_EQ(heard.error.code(), 0) << source.answer;
+    return heard.result;
+}
+
+Recording recordAll()
+{
+    Recording recording;
+    devserver::ServerConfig config;
+    config.seed = true;
+    devserver::DevServer server(config);
+    if (!server.start(0)) {
+        ADD_FAILURE() << "the stand-in server did not start: " << server.errorString().toStdString();
+        return recording;
+    }
+    ServerRootGuard root(server.rootUrl());
+    M manager;
+    RecordingServiceObserver observer;
+    manager.addObserver(&observer);
+
+    QStringList listed;
+    for (const Source& source : sources()) {
+        listed << QLatin1String(source.answer);
+        if (source.calls.empty()) {
+            recording.replies.insert(QLatin1String(source.answer), bareSuccess());
+            continue;
+        }
+        if (const auto reply = record(manager, observer, source))
+            recording.replies.insert(QLatin1String(source.answer), *reply);
+    }
+    for (const QString& name : answerNames()) {
+        if (!listed.contains(name))
+            recording.unlisted << name;
+    }
+    testing_support::waitUntil([&manager] { return manager.httpQueue().activeOperationCount() == 0; }, 10000);
+    testing_support::processEvents();
+    recording.done = true;
+    return recording;
+}
+
+} // namespace
+
+QStringList answerNames()
+{
+#define TRV_ANSWER_NAME(name) QStringLiteral(#name),
+    return {TRV_SERVICE_ANSWERS(TRV_ANSWER_NAME)};
+#undef TRV_ANSWER_NAME
+}
+
+std::optional<QVariantMap> replyTo(const QString& answer)
+{
+    static Recording recording = recordAll();
+    if (recording.unlisted.contains(answer)) {
+        ADD_FAILURE()
+            << answer.toStdString()
+            << " has no row in the real replies' table (RealReplies.cpp): add the call that gives it";
+        return std::nullopt;
+    }
+    const auto it = recording.replies.constFind(answer);
+    return it == recording.replies.cend() ? std::nullopt : std::optional<QVariantMap>(*it);
+}
+
+} // namespace real_replies
