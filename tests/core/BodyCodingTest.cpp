@@ -244,6 +244,10 @@ TEST_F(BodyCodingFixture, ReplyDecodesTheSameEscapedOrNot)
     ASSERT_NE(escaped, plain);
     EXPECT_EQ(decodeData(plain, true), json);
     EXPECT_EQ(decodeData(escaped, true), json);
+    // A byte-order mark in front, as a UTF-8 text may carry, is no part of the Base64 text.
+    EXPECT_EQ(decodeData("\xEF\xBB\xBF" + plain, true), json);
+    EXPECT_EQ(decodeData("%EF%BB%BF" + escaped, true), json);
+    EXPECT_FALSE(decodeData(plain.left(4) + "\xEF\xBB\xBF" + plain.mid(4), true));
 }
 
 TEST(BodyCoding, UnencipheredReplyIsReadAsItStands)

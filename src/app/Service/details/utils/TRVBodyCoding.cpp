@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace TRVBodyCoding {
 
 namespace {
@@ -75,13 +77,18 @@ QByteArray percentEscape(QByteArrayView utf8)
     return escaped;
 }
 
-std::optional<QString> percentUnescape(QByteArrayView text)
+std::optional<QByteArray> unescapeBytes(QByteArrayView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = text.indexOf('%');
+    if (i < 0)
+        return text.toByteArray();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    std::memcpy(out, text.data(), static_cast<size_t>(i));
+    out += i;
+    for (; i < text.size(); ++i) {
         if (text[i] != '%') {
-            bytes.append(text[i]);
+            *out++ = text[i];
             continue;
         }
         if (i + 2 >= text.size())
@@ -90,10 +97,19 @@ std::optional<QString> percentUnescape(QByteArrayView text)
         const int low = hexValue(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
-        bytes.append(static_cast<char>(high * 16 + low));
+        *out++ = static_cast<char>(high * 16 + low);
         i += 2;
     }
-    return fromUtf8(bytes);
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+std::optional<QString> percentUnescape(QByteArrayView text)
+{
+    const std::optional<QByteArray> bytes = unescapeBytes(text);
+    if (!bytes)
+        return std::nullopt;
+    return fromUtf8(*bytes);
 }
 
 QByteArray base64Encode(const QByteArray& bytes)
@@ -131,10 +147,16 @@ std::optional<QString> decodeData(const QByteArray& data, bool encrypt)
     if (!encrypt)
         return fromUtf8(data);
     // Unescaping a text without "%" leaves it as it is, so both forms of the reply pass.
-    const std::optional<QString> base64 = percentUnescape(data);
+    // The Base64 check refuses any byte outside ASCII, so the unescaped bytes need
+    // not be read as UTF-8 first; only the byte-order mark that reading would
+    // drop from the front is dropped here too.
+    const std::optional<QByteArray> base64 = unescapeBytes(data);
     if (!base64)
         return std::nullopt;
-    const std::optional<QByteArray> cipher = base64Decode(base64->toUtf8());
+    QByteArrayView base64Text(*base64);
+    if (base64Text.startsWith("\xEF\xBB\xBF"))
+        base64Text = base64Text.sliced(3);
+    const std::optional<QByteArray> cipher = base64Decode(base64Text);
     if (!cipher)
         return std::nullopt;
     const std::optional<QByteArray> message = TEA_decrypt(*cipher);
