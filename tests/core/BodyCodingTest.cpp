@@ -136,7 +136,8 @@ TEST_F(BodyCodingFixture, DecipheringChecksTheCountByteAndTheLength)
 TEST(BodyCoding, CipherRoundTripsEveryPaddingLength)
 {
     QByteArray message;
-    for (int length = 1; length <= 24; ++length) {
+    // Up to eleven blocks: deciphering takes them four at a time, then one by one.
+    for (int length = 1; length <= 87; ++length) {
         SCOPED_TRACE(length);
         message.append(static_cast<char>(0x80 + length)); // top bits set throughout
         const std::optional<QByteArray> cipher = TEA_encrypt(message);

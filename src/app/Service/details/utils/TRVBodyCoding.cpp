@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <cstring>
 
 namespace TRVBodyCoding {
@@ -27,26 +28,20 @@ int hexValue(char c)
     return -1;
 }
 
-bool isBase64Letter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-// Qt's own decoder skips characters it does not know; the server's replies must
-// be refused instead, so the shape is checked here first.
-bool isWellFormedBase64(QByteArrayView text)
-{
-    if (text.isEmpty() || text.size() % 4 != 0)
-        return false;
-    qsizetype padding = 0;
-    if (text.endsWith('='))
-        padding = text.endsWith("==") ? 2 : 1;
-    for (qsizetype i = 0; i < text.size() - padding; ++i) {
-        if (!isBase64Letter(text[i]))
-            return false;
+// The value of each letter of the Base64 alphabet; -1 for every other byte.
+constexpr std::array<qint8, 256> kBase64Values = [] {
+    std::array<qint8, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        values['A' + i] = static_cast<qint8>(i);
+        values['a' + i] = static_cast<qint8>(26 + i);
     }
-    return true;
-}
+    for (int i = 0; i < 10; ++i)
+        values['0' + i] = static_cast<qint8>(52 + i);
+    values['+'] = 62;
+    values['/'] = 63;
+    return values;
+}();
 
 } // namespace
 
@@ -117,14 +112,44 @@ QByteArray base64Encode(const QByteArray& bytes)
     return bytes.toBase64();
 }
 
+// Qt's own decoder skips characters it does not know; the server's replies must
+// be refused instead, so this one reads the letters itself, in one pass.
 std::optional<QByteArray> base64Decode(QByteArrayView text)
 {
-    if (!isWellFormedBase64(text))
+    if (text.isEmpty() || text.size() % 4 != 0)
         return std::nullopt;
-    auto result = QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!result || result.decoded.isEmpty())
+    qsizetype padding = 0;
+    if (text.endsWith('='))
+        padding = text.endsWith("==") ? 2 : 1;
+    const qsizetype letters = text.size() - padding;
+    QByteArray bytes(letters * 3 / 4, Qt::Uninitialized);
+    char* out = bytes.data();
+    quint32 bits = 0;
+    int pending = 0;
+    for (qsizetype i = 0; i < letters; ++i) {
+        const qint8 value = kBase64Values[static_cast<unsigned char>(text[i])];
+        if (value < 0)
+            return std::nullopt;
+        bits = (bits << 6) | static_cast<quint32>(value);
+        if (++pending == 4) {
+            *out++ = static_cast<char>(bits >> 16);
+            *out++ = static_cast<char>(bits >> 8);
+            *out++ = static_cast<char>(bits);
+            bits = 0;
+            pending = 0;
+        }
+    }
+    // One "=" leaves three letters (two bytes), two leave two (one byte); the
+    // bits past the last byte are not looked at.
+    if (pending == 3) {
+        *out++ = static_cast<char>(bits >> 10);
+        *out++ = static_cast<char>(bits >> 2);
+    } else if (pending == 2) {
+        *out++ = static_cast<char>(bits >> 4);
+    }
+    if (bytes.isEmpty())
         return std::nullopt;
-    return std::move(result.decoded);
+    return bytes;
 }
 
 std::optional<QByteArray> encodeData(const QString& text, bool encrypt)
