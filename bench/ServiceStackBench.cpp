@@ -99,8 +99,10 @@ void BarePost(benchmark::State& state)
     QNetworkRequest request(QUrl(TRVPersistentManager::getInstance().QUBIXUrl()));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const TRVHeaderFields fields = TRVServiceManager::createHeadField();
+    // As the stack sends them: a field without a value goes out empty (a null
+    // value would drop the field, and the bare post would send less).
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
 
     QNetworkAccessManager network;
     int failures = 0;

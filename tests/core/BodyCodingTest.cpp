@@ -136,7 +136,8 @@ TEST_F(BodyCodingFixture, DecipheringChecksTheCountByteAndTheLength)
 TEST(BodyCoding, CipherRoundTripsEveryPaddingLength)
 {
     QByteArray message;
-    for (int length = 1; length <= 24; ++length) {
+    // Up to eleven blocks: deciphering takes them four at a time, then one by one.
+    for (int length = 1; length <= 87; ++length) {
         SCOPED_TRACE(length);
         message.append(static_cast<char>(0x80 + length)); // top bits set throughout
         const std::optional<QByteArray> cipher = TEA_encrypt(message);
@@ -244,6 +245,10 @@ TEST_F(BodyCodingFixture, ReplyDecodesTheSameEscapedOrNot)
     ASSERT_NE(escaped, plain);
     EXPECT_EQ(decodeData(plain, true), json);
     EXPECT_EQ(decodeData(escaped, true), json);
+    // A byte-order mark in front, as a UTF-8 text may carry, is no part of the Base64 text.
+    EXPECT_EQ(decodeData("\xEF\xBB\xBF" + plain, true), json);
+    EXPECT_EQ(decodeData("%EF%BB%BF" + escaped, true), json);
+    EXPECT_FALSE(decodeData(plain.left(4) + "\xEF\xBB\xBF" + plain.mid(4), true));
 }
 
 TEST(BodyCoding, UnencipheredReplyIsReadAsItStands)

@@ -5,11 +5,15 @@
 #include "Persistence/TRVPersistentManager.h"
 
 #include "Error.h"
+#include "Folders.h"
 #include "UserDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -232,6 +236,56 @@ TEST_F(URLTable, KeysFromTheServerAreBound)
     ASSERT_TRUE(Row::deleteUrlWithKey(odd));
     EXPECT_EQ(urlsOf(key), QStringList{QStringLiteral("endpoint")});
     EXPECT_TRUE(Row::getUrlsWithKey(QString(), true).isEmpty());
+}
+
+// The endpoint is asked for by every request and kept between asks: whatever
+// changes the table, or which file the table lives in, shows at the next ask.
+TEST_F(URLTable, TheEndpointFollowsEveryChangeOfItsTable)
+{
+    const QString fallback = QStringLiteral("http://127.0.0.1:8077/appTrv");
+    QTemporaryDir otherHome;
+    const QString home = platform::Folders::home();
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        QString endpoint;
+    };
+    const Step steps[] = {
+        {"nothing stored", [] {}, fallback},
+        {"a refresh stores a row", [&] { ASSERT_TRUE(row(key, QStringLiteral("https://a/"), kNoon, kNoon).update()); },
+         QStringLiteral("https://a/appTrv")},
+        {"a later refresh replaces it",
+         [&] { ASSERT_TRUE(row(key, QStringLiteral("https://b/"), kNoon + kMinute, kNoon + kMinute).update()); },
+         QStringLiteral("https://b/appTrv")},
+        {"a row saved as it stands, with an earlier server time",
+         [&] {
+             Row earlier = row(key, QStringLiteral("https://c/"), kNoon, kNoon);
+             ASSERT_TRUE(earlier.save());
+         },
+         QStringLiteral("https://c/appTrv")},
+        {"the key's rows deleted", [&] { ASSERT_TRUE(Row::deleteUrlWithKey(key)); }, fallback},
+        {"a row again", [&] { ASSERT_TRUE(row(key, QStringLiteral("https://d/"), kNoon, kNoon).update()); },
+         QStringLiteral("https://d/appTrv")},
+        {"another home, another file", [&] { platform::Folders::setHome(otherHome.path()); }, fallback},
+        {"back home", [&] { platform::Folders::setHome(home); }, QStringLiteral("https://d/appTrv")},
+        {"the whole table cleared", [] { ASSERT_TRUE(Row::deleteAllObject()); }, fallback},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(Row::getQUBIXUrl(), step.endpoint);
+        EXPECT_EQ(Row::getQUBIXUrl(), step.endpoint) << "asked again";
+    }
+}
+
+TEST_F(URLTable, AnEndpointThatCouldNotBeReadIsReadAgainNextTime)
+{
+    ASSERT_TRUE(row(key, QStringLiteral("https://stored/"), kNoon, kNoon).update());
+    TRVDatabase::setStatementFault([](const QString& sql) { return sql.startsWith(QLatin1String("select")); });
+    EXPECT_EQ(Row::getQUBIXUrl(), QStringLiteral("http://127.0.0.1:8077/appTrv"));
+    TRVDatabase::setStatementFault({});
+    EXPECT_EQ(Row::getQUBIXUrl(), QStringLiteral("https://stored/appTrv"));
 }
 
 TEST_F(URLTable, RefreshThatFailsHalfWayKeepsTheKeysRows)

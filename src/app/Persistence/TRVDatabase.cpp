@@ -257,6 +257,7 @@ std::optional<TRVDatabase::Rows> TRVDatabase::query(const QString& sql, const QV
 bool TRVDatabase::update(const QString& sql, const QVariantMap& parameters, qint64* insertedId)
 {
     Session session(*this);
+    m_changes.fetch_add(1, std::memory_order_acq_rel);
     if (!session.isOpen())
         return false;
     const PositionalStatement statement = positional(sql, parameters);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,11 @@ public:
     // Why the most recent failed statement on this file failed (any thread).
     QString lastError() const;
 
+    // Grows with every statement run through update() on this file (any
+    // thread, failed ones included), so that a value read from the file can be
+    // kept while the count stays the same: read the count first, then the file.
+    quint64 changeCount() const { return m_changes.load(std::memory_order_acquire); }
+
     // Test seam: every statement for which `fails` answers true fails as if
     // SQLite had refused it, so that failure paths can be shown. Empty: none.
     static void setStatementFault(std::function<bool(const QString& sql)> fails);
@@ -75,4 +81,5 @@ private:
     QString m_connectionPrefix;
     mutable QRecursiveMutex m_lock;
     QString m_lastError;
+    std::atomic<quint64> m_changes{0};
 };

@@ -25,10 +25,22 @@ public:
     }
     static QList<Record> findBySQL(const TRVSqlClause& clause, const QString& dbPath, const QString& dbName)
     {
-        QList<Record> records;
+        return readBySQL(clause, dbPath, dbName).value_or(QList<Record>());
+    }
+
+    // As findBySQL, but none when the table cannot be read, which an empty
+    // list (no row matches) does not say.
+    static std::optional<QList<Record>> readBySQL(const TRVSqlClause& clause)
+    {
+        return readBySQL(clause, {}, Record::databaseName());
+    }
+    static std::optional<QList<Record>> readBySQL(const TRVSqlClause& clause, const QString& dbPath,
+                                                  const QString& dbName)
+    {
         const auto found = TRVPersistentHelper::find(table(), clause, dbPath, dbName, false);
         if (!found)
-            return records;
+            return std::nullopt;
+        QList<Record> records;
         for (const TRVDatabase::Row& row : found->rows) {
             Record record;
             if (TRVPersistentHelper::fill(found->mapping, record, row))

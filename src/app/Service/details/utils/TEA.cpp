@@ -59,6 +59,38 @@ void decipherBlock(unsigned char* block, const TEAKey& k)
     writeWord(block + 4, z);
 }
 
+// Four blocks deciphered side by side, one in each lane: blocks do not chain,
+// so a reply of many blocks goes about four times as fast as block by block.
+// GCC's and Clang's vector types, lowered to plain code where there is no SIMD.
+using Lanes = quint32 __attribute__((vector_size(16)));
+using SignedLanes = qint32 __attribute__((vector_size(16)));
+constexpr qsizetype kLaneCount = 4;
+
+Lanes shiftRight5(Lanes words)
+{
+    return reinterpret_cast<Lanes>(reinterpret_cast<SignedLanes>(words) >> 5);
+}
+
+void decipherFourBlocks(unsigned char* blocks, const TEAKey& k)
+{
+    Lanes y;
+    Lanes z;
+    for (qsizetype lane = 0; lane < kLaneCount; ++lane) {
+        y[lane] = readWord(blocks + lane * kBlockSize);
+        z[lane] = readWord(blocks + lane * kBlockSize + 4);
+    }
+    quint32 sum = kDelta * kRounds;
+    for (int round = 0; round < kRounds; ++round) {
+        z -= ((y << 4) + k[2]) ^ (y + sum) ^ (shiftRight5(y) + k[3]);
+        y -= ((z << 4) + k[0]) ^ (z + sum) ^ (shiftRight5(z) + k[1]);
+        sum -= kDelta;
+    }
+    for (qsizetype lane = 0; lane < kLaneCount; ++lane) {
+        writeWord(blocks + lane * kBlockSize, y[lane]);
+        writeWord(blocks + lane * kBlockSize + 4, z[lane]);
+    }
+}
+
 unsigned char* bytesOf(QByteArray& buffer)
 {
     return reinterpret_cast<unsigned char*>(buffer.data());
@@ -87,7 +119,10 @@ std::optional<QByteArray> TEA_decrypt(QByteArrayView cipher, const TEAKey& key)
         return std::nullopt;
     QByteArray buffer = cipher.toByteArray();
     unsigned char* bytes = bytesOf(buffer);
-    for (qsizetype offset = 0; offset < buffer.size(); offset += kBlockSize)
+    qsizetype offset = 0;
+    for (; offset + kLaneCount * kBlockSize <= buffer.size(); offset += kLaneCount * kBlockSize)
+        decipherFourBlocks(bytes + offset, key);
+    for (; offset < buffer.size(); offset += kBlockSize)
         decipherBlock(bytes + offset, key);
     // The count is a signed byte: 128..255 are negative and refused like 9..127.
     const int count = static_cast<qint8>(buffer[0]);

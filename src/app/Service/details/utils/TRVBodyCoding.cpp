@@ -4,6 +4,9 @@
 
 #include <QStringDecoder>
 
+#include <array>
+#include <cstring>
+
 namespace TRVBodyCoding {
 
 namespace {
@@ -25,26 +28,20 @@ int hexValue(char c)
     return -1;
 }
 
-bool isBase64Letter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-// Qt's own decoder skips characters it does not know; the server's replies must
-// be refused instead, so the shape is checked here first.
-bool isWellFormedBase64(QByteArrayView text)
-{
-    if (text.isEmpty() || text.size() % 4 != 0)
-        return false;
-    qsizetype padding = 0;
-    if (text.endsWith('='))
-        padding = text.endsWith("==") ? 2 : 1;
-    for (qsizetype i = 0; i < text.size() - padding; ++i) {
-        if (!isBase64Letter(text[i]))
-            return false;
+// The value of each letter of the Base64 alphabet; -1 for every other byte.
+constexpr std::array<qint8, 256> kBase64Values = [] {
+    std::array<qint8, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        values['A' + i] = static_cast<qint8>(i);
+        values['a' + i] = static_cast<qint8>(26 + i);
     }
-    return true;
-}
+    for (int i = 0; i < 10; ++i)
+        values['0' + i] = static_cast<qint8>(52 + i);
+    values['+'] = 62;
+    values['/'] = 63;
+    return values;
+}();
 
 } // namespace
 
@@ -75,13 +72,18 @@ QByteArray percentEscape(QByteArrayView utf8)
     return escaped;
 }
 
-std::optional<QString> percentUnescape(QByteArrayView text)
+std::optional<QByteArray> unescapeBytes(QByteArrayView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = text.indexOf('%');
+    if (i < 0)
+        return text.toByteArray();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    std::memcpy(out, text.data(), static_cast<size_t>(i));
+    out += i;
+    for (; i < text.size(); ++i) {
         if (text[i] != '%') {
-            bytes.append(text[i]);
+            *out++ = text[i];
             continue;
         }
         if (i + 2 >= text.size())
@@ -90,10 +92,19 @@ std::optional<QString> percentUnescape(QByteArrayView text)
         const int low = hexValue(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
-        bytes.append(static_cast<char>(high * 16 + low));
+        *out++ = static_cast<char>(high * 16 + low);
         i += 2;
     }
-    return fromUtf8(bytes);
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+std::optional<QString> percentUnescape(QByteArrayView text)
+{
+    const std::optional<QByteArray> bytes = unescapeBytes(text);
+    if (!bytes)
+        return std::nullopt;
+    return fromUtf8(*bytes);
 }
 
 QByteArray base64Encode(const QByteArray& bytes)
@@ -101,14 +112,44 @@ QByteArray base64Encode(const QByteArray& bytes)
     return bytes.toBase64();
 }
 
+// Qt's own decoder skips characters it does not know; the server's replies must
+// be refused instead, so this one reads the letters itself, in one pass.
 std::optional<QByteArray> base64Decode(QByteArrayView text)
 {
-    if (!isWellFormedBase64(text))
+    if (text.isEmpty() || text.size() % 4 != 0)
         return std::nullopt;
-    auto result = QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!result || result.decoded.isEmpty())
+    qsizetype padding = 0;
+    if (text.endsWith('='))
+        padding = text.endsWith("==") ? 2 : 1;
+    const qsizetype letters = text.size() - padding;
+    QByteArray bytes(letters * 3 / 4, Qt::Uninitialized);
+    char* out = bytes.data();
+    quint32 bits = 0;
+    int pending = 0;
+    for (qsizetype i = 0; i < letters; ++i) {
+        const qint8 value = kBase64Values[static_cast<unsigned char>(text[i])];
+        if (value < 0)
+            return std::nullopt;
+        bits = (bits << 6) | static_cast<quint32>(value);
+        if (++pending == 4) {
+            *out++ = static_cast<char>(bits >> 16);
+            *out++ = static_cast<char>(bits >> 8);
+            *out++ = static_cast<char>(bits);
+            bits = 0;
+            pending = 0;
+        }
+    }
+    // One "=" leaves three letters (two bytes), two leave two (one byte); the
+    // bits past the last byte are not looked at.
+    if (pending == 3) {
+        *out++ = static_cast<char>(bits >> 10);
+        *out++ = static_cast<char>(bits >> 2);
+    } else if (pending == 2) {
+        *out++ = static_cast<char>(bits >> 4);
+    }
+    if (bytes.isEmpty())
         return std::nullopt;
-    return std::move(result.decoded);
+    return bytes;
 }
 
 std::optional<QByteArray> encodeData(const QString& text, bool encrypt)
@@ -131,10 +172,16 @@ std::optional<QString> decodeData(const QByteArray& data, bool encrypt)
     if (!encrypt)
         return fromUtf8(data);
     // Unescaping a text without "%" leaves it as it is, so both forms of the reply pass.
-    const std::optional<QString> base64 = percentUnescape(data);
+    // The Base64 check refuses any byte outside ASCII, so the unescaped bytes need
+    // not be read as UTF-8 first; only the byte-order mark that reading would
+    // drop from the front is dropped here too.
+    const std::optional<QByteArray> base64 = unescapeBytes(data);
     if (!base64)
         return std::nullopt;
-    const std::optional<QByteArray> cipher = base64Decode(base64->toUtf8());
+    QByteArrayView base64Text(*base64);
+    if (base64Text.startsWith("\xEF\xBB\xBF"))
+        base64Text = base64Text.sliced(3);
+    const std::optional<QByteArray> cipher = base64Decode(base64Text);
     if (!cipher)
         return std::nullopt;
     const std::optional<QByteArray> message = TEA_decrypt(*cipher);

@@ -25,6 +25,8 @@ QByteArray percentEscape(QByteArrayView utf8);
 // Replaces every %XX by its byte and reads the result as UTF-8; none for a
 // malformed escape or invalid UTF-8.
 std::optional<QString> percentUnescape(QByteArrayView text);
+// The same bytes, not read as UTF-8; none for a malformed escape.
+std::optional<QByteArray> unescapeBytes(QByteArrayView text);
 
 // Strict UTF-8: none for bytes that are not well-formed UTF-8.
 std::optional<QString> fromUtf8(QByteArrayView bytes);

@@ -3,6 +3,9 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVStringUtils.h"
 
+#include <QHash>
+#include <QMutex>
+
 #include <algorithm>
 #include <limits>
 
@@ -18,6 +21,21 @@ QString& serverRootOverride()
 {
     static QString root;
     return root;
+}
+
+// The URLs last read per key, with the file and its change count at the time.
+struct UrlMemo
+{
+    QMutex lock;
+    const TRVDatabase* database = nullptr;
+    quint64 changes = 0;
+    QHash<QString, std::optional<QString>> urls;
+};
+
+UrlMemo& urlMemo()
+{
+    static UrlMemo memo;
+    return memo;
 }
 
 std::optional<qint64> milliseconds(const QString& text)
@@ -52,11 +70,19 @@ std::optional<qint64> TRVSystemURLPersistentData::effectDate() const
 
 QList<TRVSystemURLPersistentData> TRVSystemURLPersistentData::getUrlsWithKey(const QString& key, bool isAsc)
 {
+    return readUrlsWithKey(key, isAsc).value_or(QList<TRVSystemURLPersistentData>());
+}
+
+std::optional<QList<TRVSystemURLPersistentData>> TRVSystemURLPersistentData::readUrlsWithKey(const QString& key,
+                                                                                           bool isAsc)
+{
     if (key.isEmpty())
-        return {};
-    QList<TRVSystemURLPersistentData> rows = findBySQL(
+        return QList<TRVSystemURLPersistentData>();
+    auto rows = readBySQL(
         TRVSqlClause(QStringLiteral("where key == :key order by id"), {{QStringLiteral("key"), key}}));
-    std::stable_sort(rows.begin(), rows.end(), [isAsc](const auto& a, const auto& b) {
+    if (!rows)
+        return std::nullopt;
+    std::stable_sort(rows->begin(), rows->end(), [isAsc](const auto& a, const auto& b) {
         const qint64 left = a.serverDate().value_or(std::numeric_limits<qint64>::min());
         const qint64 right = b.serverDate().value_or(std::numeric_limits<qint64>::min());
         return isAsc ? left < right : left > right;
@@ -64,12 +90,33 @@ QList<TRVSystemURLPersistentData> TRVSystemURLPersistentData::getUrlsWithKey(con
     return rows;
 }
 
+// Every request asks for the endpoint, and reading it from the file costs more
+// than the rest of the request's own work. What was read is kept for as long as
+// nothing has been written to the file since; a read that failed is not kept.
 std::optional<QString> TRVSystemURLPersistentData::getAvailableUrlWithKey(const QString& key)
 {
-    const QList<TRVSystemURLPersistentData> rows = getUrlsWithKey(key, true);
-    if (rows.isEmpty())
+    const TRVDatabase* database = &TRVPersistentHelper::databaseFor({}, databaseName());
+    const quint64 changes = database->changeCount();
+    UrlMemo& memo = urlMemo();
+    {
+        QMutexLocker lock(&memo.lock);
+        if (memo.database == database && memo.changes == changes) {
+            if (const auto kept = memo.urls.constFind(key); kept != memo.urls.cend())
+                return *kept;
+        }
+    }
+    const auto rows = readUrlsWithKey(key, true);
+    if (!rows)
         return std::nullopt;
-    return rows.first().url();
+    const std::optional<QString> url = rows->isEmpty() ? std::nullopt : std::optional(rows->first().url());
+    QMutexLocker lock(&memo.lock);
+    if (memo.database != database || memo.changes != changes) {
+        memo.database = database;
+        memo.changes = changes;
+        memo.urls.clear();
+    }
+    memo.urls.insert(key, url);
+    return url;
 }
 
 bool TRVSystemURLPersistentData::deleteUrlWithKey(const QString& key)

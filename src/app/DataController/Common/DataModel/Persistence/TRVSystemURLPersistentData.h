@@ -46,6 +46,8 @@ public:
     // The key's rows by server time, earliest first when `isAsc`; rows of equal
     // time in the order they were stored.
     static QList<TRVSystemURLPersistentData> getUrlsWithKey(const QString& key, bool isAsc);
+    // The same; none when the table cannot be read.
+    static std::optional<QList<TRVSystemURLPersistentData>> readUrlsWithKey(const QString& key, bool isAsc);
     // The URL of the key's row with the earliest server time.
     static std::optional<QString> getAvailableUrlWithKey(const QString& key);
     static bool deleteUrlWithKey(const QString& key);
