@@ -21,6 +21,8 @@
 #include "overlays/ChoiceView.h"
 #include "testing/Snapshot.h"
 
+#include <QPointer>
+
 namespace {
 
 class RecordingPickerDelegate : public QObject, public TRVImagesPickerControllerDelegate
@@ -229,6 +231,8 @@ TEST_F(ImagesPickerTest, UncheckingEveryPhotoInThePreviewStillCompletesWithNone)
 TEST_F(ImagesPickerTest, CancelEmptiesTheSelectionWithoutAnnouncingIt)
 {
     TRVImagesPickerController* picker = openPicker({assets.at(0)});
+    const QPointer<TRVImagesPickerController> closed(picker);
+    const QPointer<ui::NavigationController> inner(picker->childNavigationController());
     QWidget* cancel = nullptr;
     for (QWidget* button : picker->childNavigationController()->view()->findChildren<QWidget*>(QStringLiteral("pickerCancelButton")))
         if (button->isVisible())
@@ -239,6 +243,9 @@ TEST_F(ImagesPickerTest, CancelEmptiesTheSelectionWithoutAnnouncingIt)
     EXPECT_EQ(delegate.log, QStringList{QStringLiteral("cancel 0")});
     EXPECT_TRUE(changes.isEmpty());
     EXPECT_EQ(root->presentedViewController(), nullptr);
+    ui::user::settle();
+    EXPECT_TRUE(closed.isNull()) << "the closed picker goes";
+    EXPECT_TRUE(inner.isNull()) << "and its albums and photos go with it";
 
     TRVImagesPickerController spare;
     spare.deselectAsset(assets.at(3));

@@ -11,13 +11,12 @@
 #include "UI/Mainland/Send/TRVSendUtils.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
 
+#include "camera/BarcodeDecoder.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "table/TableView.h"
-
-#include <ZXing/ReadBarcode.h>
 
 namespace {
 
@@ -189,11 +188,11 @@ TEST_F(SentListTest, PrintButtonShowsTheTerminalsQrCodeOfTheOrder)
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->numberLbl()->text(), QStringLiteral("打印单号：900000000007"));
     ASSERT_TRUE(until([print] { return !print->qrCodeIV()->image().isNull(); }));
-    const QImage picture = print->qrCodeIV()->image().image().convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::Result read = ZXing::ReadBarcode(
-        {picture.constBits(), picture.width(), picture.height(), ZXing::ImageFormat::Lum, int(picture.bytesPerLine())});
-    ASSERT_TRUE(read.isValid());
-    EXPECT_EQ(QString::fromStdWString(read.text()), QStringLiteral("900000000007"));
+    const std::optional<platform::BarcodeResult> read =
+        platform::BarcodeDecoder::decode(print->qrCodeIV()->image().image());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, QStringLiteral("900000000007"));
+    EXPECT_EQ(read->format, QStringLiteral("QRCode"));
     snapshot(QStringLiteral("sent-print-qr"));
 }
 

@@ -1,4 +1,7 @@
-#define ZX_USE_UTF8 // text() as UTF-8
+// zxing's Result::text() is a std::string with this and a std::wstring without: one
+// inline function under one name with two types, of which a Debug build links either.
+// This is the one file of ours that reads codes, so that no program holds both.
+#define ZX_USE_UTF8
 #include "camera/BarcodeDecoder.h"
 
 #include <ZXing/ReadBarcode.h>

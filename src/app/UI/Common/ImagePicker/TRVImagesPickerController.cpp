@@ -76,7 +76,9 @@ void TRVImagesPickerController::viewDidLoad()
         delete m_navigation;
     }
     auto* albums = new TRVAssetsGroupViewController;
-    m_navigation = new ui::NavigationController(albums);
+    // Owned by the picker: a child screen is not an owned object by itself, and
+    // the albums and the grid would outlive every closed picker.
+    m_navigation = new ui::NavigationController(albums, this);
     albums->navigationItem()->setRightItem(cancelBarButtonItem());
     addChildViewController(m_navigation);
     m_navigation->view()->setParent(view());
