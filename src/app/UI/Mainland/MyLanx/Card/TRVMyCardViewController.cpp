@@ -132,10 +132,12 @@ void TRVMyCardViewController::deleteCardWithIndex(int row)
 void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRVOutputUIData* data)
 {
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
-    m_cardList.clear();
-    if (list && list->status() == QLatin1String("1"))
-        m_cardList = list->results();
     showLoadingView(false);
+    // A failure keeps the cards on screen: an answer that could not tell is no
+    // empty list, and "no cards" would be what it did not say.
+    if (!list || list->status() != QLatin1String("1"))
+        return;
+    m_cardList = list->results();
     if (m_mode == PickMode && m_delegate)
         completeButtonTouched();
     refreshUI();
