@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -128,6 +129,93 @@ TEST(ReplyEnvelope, ResultFieldsAndListItems)
     EXPECT_EQ(data.resultListWithKey(QStringLiteral("results"))->size(), 1);
     for (const char* key : {"empty", "text", "none", "missing", "nested"})
         EXPECT_FALSE(data.resultListWithKey(QString::fromLatin1(key)).has_value()) << key;
+}
+
+// What a reader makes of a value of the wrong kind: none, and a misshapen
+// reply (which the converters turn from a success into a failure), while
+// absent values, null and texts where a list or a dictionary belongs read as
+// nothing.
+TEST(ReplyEnvelope, ValuesOfTheWrongKindMakeTheReplyMisshapen)
+{
+    using Read = std::function<QVariant(const TRVOutputNetData&)>;
+    const auto figure = [](const char* key) -> Read {
+        return [key](const TRVOutputNetData& r) {
+            const auto value = r.figureWithResultDicKey(QString::fromLatin1(key));
+            return value ? QVariant(*value) : QVariant();
+        };
+    };
+    const auto entries = [](TRVOutputNetData::OtherEntries others) -> Read {
+        return [others](const TRVOutputNetData& r) {
+            const auto items = r.resultItemsWithKey<TRVOutputNetData>(QStringLiteral("results"), others);
+            return items ? QVariant(int(items->size())) : QVariant();
+        };
+    };
+    const Read list = [](const TRVOutputNetData& r) {
+        const auto items = r.resultListWithKey(QStringLiteral("results"));
+        return items ? QVariant(int(items->size())) : QVariant();
+    };
+    const Read slots = [](const TRVOutputNetData& r) {
+        const auto day = r.resultItemsWithKey<TRVOutputNetData>(QStringLiteral("results"));
+        const auto texts = day ? day->front().textListWithDataDicKey(QStringLiteral("timeList")) : std::nullopt;
+        return texts ? QVariant(*texts) : QVariant();
+    };
+    const Read nothing = [](const TRVOutputNetData&) { return QVariant(); };
+    const auto left = TRVOutputNetData::OtherEntries::LeftOut;
+    const auto strict = TRVOutputNetData::OtherEntries::Misshapen;
+    struct Case
+    {
+        const char* reply;
+        Read read;
+        QVariant value;
+        bool misshapen;
+    };
+    const Case cases[] = {
+        {R"({"result": 5})", nothing, {}, true},
+        {R"({"result": [1]})", nothing, {}, true},
+        {R"({"result": []})", nothing, {}, false},
+        {R"({"result": "none"})", nothing, {}, false},
+        {R"({"result": null})", nothing, {}, false},
+        {R"({"result": {"results": {"id": 7}}})", list, {}, true},
+        {R"({"result": {"results": 5}})", list, {}, true},
+        {R"({"result": {"results": "none"}})", list, {}, false},
+        {R"({"result": {"results": null}})", list, {}, false},
+        {R"({"result": {"results": [1, {"id": 7}]}})", entries(left), 1, false},
+        {R"({"result": {"results": [1, "x"]}})", entries(left), {}, true},
+        {R"({"result": {"results": [1, {"id": 7}]}})", entries(strict), 1, true},
+        {R"({"result": {"n": 120}})", figure("n"), qint64(120), false},
+        {R"({"result": {"n": 5000000000}})", figure("n"), qint64(5000000000), false},
+        {R"({"result": {"n": 3.9}})", figure("n"), qint64(3), false},
+        {R"({"result": {"n": true}})", figure("n"), qint64(1), false},
+        {R"({"result": {"n": "42分"}})", figure("n"), qint64(42), false},
+        {R"({"result": {"n": "abc"}})", figure("n"), qint64(0), false},
+        {R"({"result": {"n": ""}})", figure("n"), {}, false},
+        {R"({"result": {"n": null}})", figure("n"), {}, false},
+        {R"({"result": {}})", figure("n"), {}, false},
+        {R"({"result": {"n": [120]}})", figure("n"), {}, true},
+        {R"({"result": {"n": {"value": 120}}})", figure("n"), {}, true},
+        {R"({"result": {"n": 1e30}})", figure("n"), {}, true},
+        {R"({"result": {"n": "99999999999999999999"}})", figure("n"), {}, true},
+        {R"({"result": {"results": [{"timeList": ["09:00", 14, {}, []]}]}})", slots, QVariantList{"09:00", 14}, false},
+        {R"({"result": {"results": [{"timeList": "09:00"}]}})", slots, {}, false},
+        {R"({"result": {"results": [{"timeList": [{}]}]}})", slots, {}, true},
+        {R"({"result": {"results": [{"timeList": {"a": "09:00"}}]}})", slots, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const TRVOutputNetData reply(json(c.reply));
+        const QVariant read = c.read(reply);
+        EXPECT_TRUE(read == c.value) << describe(read) << " instead of " << describe(c.value);
+        EXPECT_EQ(reply.isMisshapen(), c.misshapen);
+    }
+
+    // An entry's reader tells the reply it was taken from.
+    const TRVOutputNetData reply(json(R"({"result": {"results": [{"n": 1}, {"n": [2]}]}})"));
+    const auto items = reply.resultItemsWithKey<TRVOutputNetData>(QStringLiteral("results"));
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->front().figureWithDataDicKey(QStringLiteral("n")), 1);
+    EXPECT_FALSE(reply.isMisshapen());
+    EXPECT_EQ(items->back().figureWithDataDicKey(QStringLiteral("n")), std::nullopt);
+    EXPECT_TRUE(reply.isMisshapen());
 }
 
 namespace {

@@ -67,6 +67,15 @@ TEST_F(AddressBookListTest, AnEmptyBookShowsItsPlaceholder)
     snapshot(QStringLiteral("addressbook-list-empty.png"));
 }
 
+// An answer that could not tell is no empty book: a failure shows no placeholder.
+TEST_F(AddressBookListTest, AFailedFirstPageIsNoEmptyBook)
+{
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.addressPage=close")));
+    TRVAddressBookViewController* list = openList(1, TRVAddressBookViewController::ManageMode);
+    EXPECT_TRUE(list->addressBookList().isEmpty());
+    EXPECT_FALSE(list->placeholderView()->isVisible());
+}
+
 // Every listener hears every answer: the other book's pages, the pages other
 // screens asked for and a cached page heard late never fill this list.
 TEST_F(AddressBookListTest, TakesOnlyTheAnswersItAskedFor)

@@ -88,6 +88,9 @@ TEST(MessageRulesTest, TheTimeDropsTheSecondsAndAnEmptyTimeShowsNothing)
     EXPECT_EQ(TRVMessageRules::timeText(QString::number(ms)), QStringLiteral("2026-12-11 09:05"));
     EXPECT_EQ(TRVMessageRules::timeText(QString()), QString());
     EXPECT_EQ(TRVMessageRules::timeText(QStringLiteral("soon")), QString());
+    // No time the server can mean: no day of 1970.
+    EXPECT_EQ(TRVMessageRules::timeText(QStringLiteral("-1")), QString());
+    EXPECT_EQ(TRVMessageRules::timeText(QStringLiteral("0")), QString());
 }
 
 TEST(SetupRulesTest, VersionsCompareNumberByNumber)

@@ -102,6 +102,10 @@ TEST(PagedListModelTest, TakesOnlyTheAnswerItWaitsFor)
         {"cached first page of the other kind", waitingFirst, cachedPage(1, 3), Outcome::Ignored},
         {"cached first page while page 2 is awaited", waitingSecond, cachedPage(0, 3), Outcome::Ignored},
         {"empty cached page", waitingFirst, cachedPage(0, 0), Outcome::Ignored},
+        // No request asks for such a page: it is the awaited answer, misread, and the wait ends.
+        {"own kind's answer naming page -1", waitingFirst, serverPage(0, -1, 5, 3), Outcome::Failed},
+        {"own kind's answer naming page 0 while page 2 is awaited", waitingSecond, serverPage(0, 0, 5, 3),
+         Outcome::Failed},
         {"own second page", waitingSecond, serverPage(0, 2, 5, 3), Outcome::Append},
         {"a first page while page 2 is awaited", waitingSecond, serverPage(0, 1, 5, 3), Outcome::Ignored},
         {"the answer after the wait ended", [](Model& model) {

@@ -1,5 +1,6 @@
 #include "TRVStringUtils.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <limits>
@@ -96,4 +97,13 @@ std::optional<qint64> TRVStringUtils::integerValueWithinRange(const QString& tex
 {
     bool negative = false;
     return leadingInteger(text, negative);
+}
+
+QString TRVStringUtils::millisecondsText(const QString& milliseconds, const QString& format)
+{
+    bool ok = false;
+    const qint64 ms = milliseconds.trimmed().toLongLong(&ok);
+    if (!ok || ms <= 0)
+        return QString();
+    return QDateTime::fromSecsSinceEpoch(ms / 1000).toString(format);
 }

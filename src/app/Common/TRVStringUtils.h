@@ -33,4 +33,9 @@ public:
     // The same number; none when its digits go past the 64-bit range, where
     // integerValue stops at the range's end.
     static std::optional<qint64> integerValueWithinRange(const QString& text);
+
+    // The local time of a text of milliseconds since 1970 in `format` (whole
+    // seconds); empty for a text that is no positive whole number, which is
+    // no time the server can mean (never a day of 1970).
+    static QString millisecondsText(const QString& milliseconds, const QString& format);
 };

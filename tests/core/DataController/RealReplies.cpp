@@ -374,7 +374,6 @@ struct Recording
 {
     QHash<QString, QVariantMap> replies;
     QStringList unlisted; // answers of the one list without a row above
-    bool done = false;
 };
 
 // Makes the calls one after the other, each answered before the next; the
@@ -427,7 +426,6 @@ Recording recordAll()
     }
     testing_support::waitUntil([&manager] { return manager.httpQueue().activeOperationCount() == 0; }, 10000);
     testing_support::processEvents();
-    recording.done = true;
     return recording;
 }
 

@@ -41,9 +41,12 @@ protected:
         return observer.heard.empty() ? HeardAnswer() : observer.heard.front();
     }
 
-    static QVariantMap bareResult(const QString& method = kQuery)
+    // What a route query that got no reply carries: the method, the region and the number asked for.
+    static QVariantMap bareResult()
     {
-        return {{QStringLiteral("method"), method}, {QStringLiteral("region_code"), QStringLiteral("CN")}};
+        return {{QStringLiteral("method"), kQuery},
+                {QStringLiteral("region_code"), QStringLiteral("CN")},
+                {QStringLiteral("waybillNo"), kWaybill}};
     }
 
     devserver::DevServerThread server{[] {

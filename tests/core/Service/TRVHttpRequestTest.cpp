@@ -19,8 +19,11 @@ using Behaviour = LoopbackHttpServer::Behaviour;
 
 namespace {
 
+// What a route query's answer carries beyond the server's reply: the method, the region
+// and the number asked for.
 const QVariantMap kBareResult{{QStringLiteral("method"), QStringLiteral("waybill.querywaybill")},
-                              {QStringLiteral("region_code"), QStringLiteral("HK")}};
+                              {QStringLiteral("region_code"), QStringLiteral("HK")},
+                              {QStringLiteral("waybillNo"), QStringLiteral("123456789012")}};
 
 // A request whose envelope or coding can be made to fail.
 class FaultyRequest : public TRVHttpRequest

@@ -223,5 +223,6 @@ TEST_F(TRVServiceManagerTest, AWaybillQueryCarriesTheStoredRegionThereAndBack)
     EXPECT_EQ(heard.result, (QVariantMap{{QStringLiteral("status"), QStringLiteral("1")},
                                          {QStringLiteral("result"), QVariantMap()},
                                          {QStringLiteral("method"), QStringLiteral("waybill.querywaybill")},
-                                         {QStringLiteral("region_code"), QStringLiteral("US")}}));
+                                         {QStringLiteral("region_code"), QStringLiteral("US")},
+                                         {QStringLiteral("waybillNo"), QStringLiteral("123456789012")}}));
 }

@@ -24,9 +24,9 @@ TEST_F(ServerMethodTest, WaybillQueriesAndLists)
     const QStringList two = {kWaybill, QString()}; // empty numbers pass the check and go as they are
     const std::vector<ServerMethodCase> cases = {
         {"route query", [](M& m) { m.trackShipmentWithWaybillID(kWaybill, kMember); }, "OnTrackShipment",
-         "waybill.querywaybill", {{"waybillNo", kWaybill}, {"memNo", kMember}}, {}},
+         "waybill.querywaybill", {{"waybillNo", kWaybill}, {"memNo", kMember}}, {{"waybillNo", kWaybill}}},
         {"route query, nobody logged in", [](M& m) { m.trackShipmentWithWaybillID(kWaybill, QString()); },
-         "OnTrackShipment", "waybill.querywaybill", {{"waybillNo", kWaybill}, {"memNo", ""}}, {}},
+         "OnTrackShipment", "waybill.querywaybill", {{"waybillNo", kWaybill}, {"memNo", ""}}, {{"waybillNo", kWaybill}}},
         {"route query, no number", [](M& m) { m.trackShipmentWithWaybillID("", kMember); }, "OnTrackShipment", {}, {},
          {}},
         {"member detail", [](M& m) { m.getWaybillDetailWithMemberNo(kMember, kWaybill); }, "OnGetWaybillDetail",

@@ -44,6 +44,7 @@ TRVWaybillDataController::waybillDetailDataWithDictionary(const QVariantMap& dic
     TRVWaybillRouteDetailOutputUIData detail;
     fillCommonFields(detail, reply, error);
     detail.setWaybillID(reply.waybillID());
+    detail.setAskedWaybillID(reply.askedWaybillID());
     detail.setWaybillStatus(reply.waybillStatus());
     detail.setWaybillMessage(reply.waybillMessage());
     detail.setSourceCityName(reply.sourceCityName());

@@ -18,3 +18,9 @@ void TRVHttpTrackShipmentRequest::onCreateJsonData(QVariantMap& json)
     json.insert(QStringLiteral("requstParams"),
                 QVariantMap{{QStringLiteral("waybillNo"), m_waybillNo}, {QStringLiteral("memNo"), m_memberNo}});
 }
+
+void TRVHttpTrackShipmentRequest::onCreateResultDict(QVariantMap& result)
+{
+    TRVHttpRequest::onCreateResultDict(result);
+    result.insert(QStringLiteral("waybillNo"), m_waybillNo);
+}

@@ -13,6 +13,9 @@ public:
 
 protected:
     void onCreateJsonData(QVariantMap& json) override;
+    // The number asked for as "waybillNo", so that the screen that asked knows
+    // its answer whatever number the server's reply names.
+    void onCreateResultDict(QVariantMap& result) override;
 
 private:
     QString m_waybillNo;

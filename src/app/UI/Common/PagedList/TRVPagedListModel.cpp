@@ -53,12 +53,15 @@ TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
         return Outcome::Replace;
     }
     // An answer that names its page must name the awaited one; a failed
-    // exchange names none and ends the wait of its kind.
-    if (answer.page && *answer.page != m_waiting->page)
+    // exchange names none and ends the wait of its kind. No request asks for a
+    // page below 1: an answer of the awaited kind that names one is the awaited
+    // answer, misread, and ends the wait as a failure.
+    const bool noPageAsked = answer.page && *answer.page < 1;
+    if (answer.page && !noPageAsked && *answer.page != m_waiting->page)
         return Outcome::Ignored;
     const int page = m_waiting->page;
     m_waiting.reset();
-    if (!answer.success) {
+    if (!answer.success || noPageAsked) {
         endIndicators();
         return Outcome::Failed;
     }

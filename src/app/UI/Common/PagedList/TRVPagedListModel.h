@@ -84,6 +84,9 @@ public:
     // Another kind on screen: page 1 of it; answers of the old kind are ignored.
     Request switchKind(int kind);
 
+    // What to do with a broadcast answer: only the awaited kind and page is
+    // taken. A failed exchange names no page and ends the wait of its kind, as
+    // does an answer of that kind naming a page below 1, which no request asks for.
     Outcome take(const Answer& answer);
 
     // Logged out (or nothing to load): nothing is awaited and the indicators end.

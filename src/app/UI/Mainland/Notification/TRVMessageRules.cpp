@@ -1,9 +1,9 @@
 #include "UI/Mainland/Notification/TRVMessageRules.h"
 
+#include "Common/TRVStringUtils.h"
+
 #include "core/Font.h"
 #include "core/TextMeasure.h"
-
-#include <QDateTime>
 
 #include <cmath>
 
@@ -47,12 +47,7 @@ QString iconName(const QString& messageType, int countryCode, bool read)
 
 QString timeText(const QString& createTime)
 {
-    bool ok = false;
-    const qint64 ms = createTime.trimmed().toLongLong(&ok);
-    if (!ok)
-        return QString();
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(ms / 1000);
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return TRVStringUtils::millisecondsText(createTime, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 Destination destinationOf(const QString& type, int country)

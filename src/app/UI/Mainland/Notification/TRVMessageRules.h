@@ -19,7 +19,7 @@ QString iconPrefix(const QString& messageType, int countryCode);
 QString iconName(const QString& messageType, int countryCode, bool read);
 
 // "yyyy-MM-dd HH:mm" of a creation time in milliseconds since 1970 (the seconds dropped);
-// empty for an empty or unreadable time.
+// empty for an empty or unreadable time, or one not after 1970.
 QString timeText(const QString& createTime);
 
 // The screen a shipment message opens, by its type code and the country.

@@ -178,6 +178,11 @@ void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
     const TRVPagedListModel::Outcome outcome = m_list.take(answer, results);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
+    if (outcome == TRVPagedListModel::Outcome::Failed) {
+        // The list keeps what it shows: "no orders" is for an answer that says so.
+        showLoadingView(false);
+        return;
+    }
     if (outcome == TRVPagedListModel::Outcome::Replace)
         m_styles.clear();
     if (answer.isCache) {

@@ -301,9 +301,11 @@ void TRVSearchWaybillDetailViewController::TRVDataController_SearchWaybillDetail
 {
     const auto* answer = recordAs<TRVWaybillRouteDetailOutputUIData>(data);
     // Every detail screen hears every route answer: another screen's waybill, or an
-    // answer this screen did not ask for, is not this screen's.
-    if (!m_awaitingDetail || (answer && answer->waybillID() && !answer->waybillID()->isEmpty() &&
-                              *answer->waybillID() != m_waybillID))
+    // answer this screen did not ask for, is not this screen's. The number asked for
+    // tells, where the answer carries it, whatever number the reply names.
+    const std::optional<QString> number =
+        answer && answer->askedWaybillID() ? answer->askedWaybillID() : answer ? answer->waybillID() : std::nullopt;
+    if (!m_awaitingDetail || (number && !number->isEmpty() && *number != m_waybillID))
         return;
     m_awaitingDetail = false;
     showLoadingView(false);

@@ -13,6 +13,8 @@ public:
     explicit TRVWaybillRouteDetailOutputNetData(const QVariantMap& dictionary);
 
     std::optional<QString> waybillID() const { return textWithResultDicKey(QStringLiteral("waybillNo")); }
+    // The number the request asked for, which the service layer adds to the reply.
+    std::optional<QString> askedWaybillID() const { return textWithDataDicKey(QStringLiteral("waybillNo")); }
     std::optional<QString> waybillStatus() const { return textWithResultDicKey(QStringLiteral("waybillStatus")); }
     std::optional<QString> waybillMessage() const { return textWithResultDicKey(QStringLiteral("waybillMessage")); }
     std::optional<QString> exceptTime() const { return textWithResultDicKey(QStringLiteral("exceptTime")); }

@@ -13,12 +13,16 @@
 // other value on the way; stubTag "1" offers the electronic stub; wqsImageTag
 // "Y" offers the signature picture, which isSms "N" allows without an SMS code.
 // exceptTime is never filled by this answer. The route keeps the server's
-// order: its last step is the latest.
+// order: its last step is the latest. askedWaybillID is the number the query
+// asked for (none when it was refused before it was sent): the screen that
+// asked knows its answer by it, whatever number the reply names.
 class TRVWaybillRouteDetailOutputUIData : public TRVOutputUIData
 {
 public:
     const std::optional<QString>& waybillID() const { return m_waybillID; }
     void setWaybillID(std::optional<QString> value) { m_waybillID = std::move(value); }
+    const std::optional<QString>& askedWaybillID() const { return m_askedWaybillID; }
+    void setAskedWaybillID(std::optional<QString> value) { m_askedWaybillID = std::move(value); }
     const std::optional<QString>& waybillStatus() const { return m_waybillStatus; }
     void setWaybillStatus(std::optional<QString> value) { m_waybillStatus = std::move(value); }
     const std::optional<QString>& waybillMessage() const { return m_waybillMessage; }
@@ -43,6 +47,7 @@ public:
 
 private:
     std::optional<QString> m_waybillID;
+    std::optional<QString> m_askedWaybillID;
     std::optional<QString> m_waybillStatus;
     std::optional<QString> m_waybillMessage;
     std::optional<QString> m_exceptTime;

@@ -236,6 +236,9 @@ void TRVAddressBookViewController::takeListAnswer(int book, const TRVOutputUIDat
         return;
     if (!page->isCache())
         showLoadingView(false);
+    // The book keeps what it shows: "no entries" is for an answer that says so.
+    if (outcome == TRVPagedListModel::Outcome::Failed)
+        return;
     backToPickupMode();
     refreshUI();
 }

@@ -182,10 +182,14 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
     TRVPagedListModel::Answer answer;
     answer.success = list && succeeded(list);
     // The indicators end with every answer the list takes.
-    if (m_list.take(answer, answer.success ? list->results() : QList<TRVCardItemOutputUIData>())
-        == TRVPagedListModel::Outcome::Ignored)
+    const TRVPagedListModel::Outcome outcome =
+        m_list.take(answer, answer.success ? list->results() : QList<TRVCardItemOutputUIData>());
+    if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
     showLoadingView(false);
+    // The list keeps what it shows: "no cards" is for an answer that says so.
+    if (outcome == TRVPagedListModel::Outcome::Failed)
+        return;
     backToPickupMode();
     refreshUI();
 }

@@ -1,22 +1,19 @@
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountBaseCell.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVStringUtils.h"
 
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
 
-#include <QDateTime>
-
 namespace {
 
 // A time the server did not give as milliseconds shows no day (rather than 1970).
 QString dayOf(const QString& milliseconds)
 {
-    bool ok = false;
-    const qint64 ms = milliseconds.trimmed().toLongLong(&ok);
-    return ok ? QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return TRVStringUtils::millisecondsText(milliseconds, QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace
