@@ -2,15 +2,27 @@
 //
 // Against the stand-in server on loopback, each benchmark runs a batch of 1,000
 // waybill queries:
-//   Stack    through TRVServiceManager: checks, header fields, a request on the
-//            queue, its own event loop and network access manager on a worker,
-//            the coding both ways, the answer posted to the main thread and
-//            fanned out to an observer;
-//   BarePost the same body bytes and header fields posted with one plain
-//            QNetworkAccessManager on the main thread, the reply read and dropped.
-// Each comes sequentially (one at a time) and with 8 in flight. At the end the
-// program prints Stack / BarePost per form: how many times longer a query takes
-// through the stack. Compare the ratios, not absolute numbers.
+//   Stack      through TRVServiceManager: checks, header fields, a request on
+//              the queue, its own event loop and network access manager on a
+//              worker, the coding both ways, the answer posted to the main
+//              thread and fanned out to an observer;
+//   BarePost   the same body bytes and header fields posted with one plain
+//              QNetworkAccessManager on the main thread, the reply read and dropped;
+//   WorkerPost the bare post as the design runs requests: from a worker of a
+//              pool as wide as the stack's, in the worker's own event loop and
+//              network access manager, its end posted to the main thread.
+// Each comes sequentially (one at a time) and with 8 in flight. The service
+// manager lives for the whole program, as the application's does, so that its
+// workers keep their connections from batch to batch.
+//
+// The machine this runs on is often shared, so every batch is repeated and the
+// repetitions of all six run in random order: every side meets the same load.
+// At the end the program prints, from the medians, Stack / BarePost per form
+// (how many times longer a query takes through the stack), and splits it into
+// WorkerPost / BarePost (the price of the threads) and Stack / WorkerPost (the
+// stack's own work), each in real time and in processor time (all threads of
+// the process, the stand-in server's included). Compare the ratios, not
+// absolute numbers.
 //
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bench/service_stack_bench
@@ -31,13 +43,19 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QThreadStorage>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kQueries = 1000;
+constexpr int kRepetitions = 9;
+TRVServiceManager* stackManager = nullptr;
 const QString kWaybill = QStringLiteral("612345678901");
 
 // Counts the answers on the main thread.
@@ -68,7 +86,7 @@ void countQueries(benchmark::State& state)
 void Stack(benchmark::State& state)
 {
     const int inFlight = static_cast<int>(state.range(0));
-    TRVServiceManager manager;
+    TRVServiceManager& manager = *stackManager;
     CountingObserver observer;
     manager.addObserver(&observer);
     for (auto _ : state) {
@@ -85,17 +103,15 @@ void Stack(benchmark::State& state)
             return observer.answers == kQueries;
         });
     }
+    manager.removeObserver(&observer);
     if (observer.failures > 0)
         state.SkipWithError("some queries failed");
     countQueries(state);
 }
 
-void BarePost(benchmark::State& state)
+// The request and body of the bare posts: the stack's own bytes and header fields.
+QNetworkRequest bareRequest()
 {
-    const int inFlight = static_cast<int>(state.range(0));
-    const QString json = QStringLiteral(R"({"method":"waybill.querywaybill","requstParams":{"memNo":"","waybillNo":"%1"}})")
-                             .arg(kWaybill);
-    const QByteArray body = TRVBodyCoding::requestBody(json, true).value();
     QNetworkRequest request(QUrl(TRVPersistentManager::getInstance().QUBIXUrl()));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const TRVHeaderFields fields = TRVServiceManager::createHeadField();
@@ -103,7 +119,21 @@ void BarePost(benchmark::State& state)
     // value would drop the field, and the bare post would send less).
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
+    return request;
+}
 
+QByteArray bareBody()
+{
+    const QString json = QStringLiteral(R"({"method":"waybill.querywaybill","requstParams":{"memNo":"","waybillNo":"%1"}})")
+                             .arg(kWaybill);
+    return TRVBodyCoding::requestBody(json, true).value();
+}
+
+void BarePost(benchmark::State& state)
+{
+    const int inFlight = static_cast<int>(state.range(0));
+    const QNetworkRequest request = bareRequest();
+    const QByteArray body = bareBody();
     QNetworkAccessManager network;
     int failures = 0;
     for (auto _ : state) {
@@ -129,10 +159,69 @@ void BarePost(benchmark::State& state)
     countQueries(state);
 }
 
+// A worker thread's own network access manager, deleted when the thread ends.
+QNetworkAccessManager* workerNetwork()
+{
+    static QThreadStorage<QNetworkAccessManager*> networks;
+    if (!networks.hasLocalData())
+        networks.setLocalData(new QNetworkAccessManager);
+    return networks.localData();
+}
+
+// The floor the design itself sets. No checks, no coding, no JSON, no observers.
+void WorkerPost(benchmark::State& state)
+{
+    const int inFlight = static_cast<int>(state.range(0));
+    const QNetworkRequest request = bareRequest();
+    const QByteArray body = bareBody();
+    QThreadPool pool;
+    pool.setMaxThreadCount(2 * QThread::idealThreadCount());
+    int failures = 0;
+    for (auto _ : state) {
+        int sent = 0;
+        int answered = 0;
+        const auto post = [&] {
+            pool.start([&] {
+                QEventLoop loop;
+                QNetworkReply* reply = workerNetwork()->post(request, body);
+                QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+                if (!reply->isFinished())
+                    loop.exec();
+                const bool failed = reply->readAll().isEmpty();
+                delete reply;
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [&, failed] {
+                        failures += failed ? 1 : 0;
+                        ++answered;
+                    },
+                    Qt::QueuedConnection);
+            });
+            ++sent;
+        };
+        waitFor([&] {
+            while (sent < kQueries && sent - answered < inFlight)
+                post();
+            return answered == kQueries;
+        });
+    }
+    pool.waitForDone();
+    if (failures > 0)
+        state.SkipWithError("some posts failed");
+    countQueries(state);
+}
+
 } // namespace
 
-BENCHMARK(Stack)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BarePost)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+void repeated(benchmark::internal::Benchmark* batch)
+{
+    batch->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    batch->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+}
+
+BENCHMARK(Stack)->Apply(repeated);
+BENCHMARK(BarePost)->Apply(repeated);
+BENCHMARK(WorkerPost)->Apply(repeated);
 
 int main(int argc, char** argv)
 {
@@ -147,16 +236,36 @@ int main(int argc, char** argv)
         return 1;
     }
     TRVSystemURLPersistentData::setBuiltInServerRoot(devServer.rootUrl());
+    TRVServiceManager manager;
+    stackManager = &manager;
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions in random order unless the command line says otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int argumentCount = static_cast<int>(arguments.size());
+    benchmark::Initialize(&argumentCount, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    const struct
+    {
+        const char* name;
+        const char* baseline;
+        const char* label;
+    } comparisons[] = {
+        {"Stack", "BarePost", "whole stack / bare post"},
+        {"WorkerPost", "BarePost", "bare post on a worker / bare post"},
+        {"Stack", "WorkerPost", "whole stack / bare post on a worker"},
+    };
     for (const char* form : {"1", "8"}) {
-        const std::string suffix = std::string("/") + form + "/iterations:3/real_time";
-        if (const auto ratio = reporter.ratio("Stack" + suffix, "BarePost" + suffix))
-            std::printf("%s in flight: whole stack / bare post = %.2f\n", form, *ratio);
+        const std::string suffix = std::string("/") + form;
+        for (const auto& c : comparisons) {
+            if (const auto ratios = reporter.medianRatios(c.name + suffix, c.baseline + suffix))
+                std::printf("%s in flight: %s = %.2f (processor time %.2f)\n", form, c.label, ratios->real,
+                            ratios->cpu);
+        }
     }
     return 0;
 }

@@ -180,6 +180,74 @@ TEST_F(TRVHttpEngineTest, SendsTheMethodHeaderFieldsAndBodyAsGiven)
     }
 }
 
+// Consecutive sends on one thread may share what they have in common, but each
+// goes out with its own address, method and fields.
+TEST_F(TRVHttpEngineTest, EachSendCarriesItsOwnAddressMethodAndFields)
+{
+    server.reply(QStringLiteral("/a"), "a");
+    server.reply(QStringLiteral("/b"), "b");
+    const TRVHeaderFields hongKong{{QStringLiteral("region_code"), QStringLiteral("HK")}};
+    const TRVHeaderFields unitedStates{{QStringLiteral("region_code"), QStringLiteral("US")}};
+    const TRVHeaderFields more{{QStringLiteral("region_code"), QStringLiteral("US")},
+                               {QStringLiteral("sessionId"), QStringLiteral("jolvanp")}};
+    struct Send
+    {
+        const char* path;
+        TRVHttpEngine::RequestType type;
+        TRVHeaderFields fields;
+        QByteArray method;
+    };
+    const Send sends[] = {
+        {"/a", TRVHttpEngine::Post, hongKong, "POST"},     {"/a", TRVHttpEngine::Post, hongKong, "POST"},
+        {"/a", TRVHttpEngine::Post, unitedStates, "POST"}, {"/b", TRVHttpEngine::Post, unitedStates, "POST"},
+        {"/b", TRVHttpEngine::Get, unitedStates, "GET"},   {"/b", TRVHttpEngine::Post, more, "POST"},
+        {"/a", TRVHttpEngine::Post, {}, "POST"},
+    };
+    for (const Send& send : sends) {
+        SCOPED_TRACE(testing::Message() << send.path << " " << send.method.constData() << " "
+                                        << send.fields.value(QStringLiteral("region_code")).toStdString());
+        TRVHttpEngine sender;
+        Outcome outcome;
+        const QByteArray body = send.type == TRVHttpEngine::Post ? QByteArray("params=x") : QByteArray();
+        ASSERT_TRUE(start(sender, server.url(QString::fromLatin1(send.path)), outcome, send.type, send.fields, body));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
+        EXPECT_EQ(outcome.data, QByteArray(send.path + 1));
+        const LoopbackHttpServer::Received& got = server.received().constLast();
+        EXPECT_EQ(got.path, QByteArray(send.path));
+        EXPECT_EQ(got.method, send.method);
+        EXPECT_EQ(got.headers.value("region_code"), send.fields.value(QStringLiteral("region_code")).toUtf8());
+        EXPECT_EQ(got.headers.contains("sessionid"), send.fields.contains(QStringLiteral("sessionId")));
+    }
+}
+
+// A time-out changed between two sends to the same address holds for the second.
+TEST_F(TRVHttpEngineTest, EachSendTakesTheTimeOutsInForceWhenItStarts)
+{
+    server.answer(QStringLiteral("/silent"), {Behaviour::Silent});
+    struct Case
+    {
+        const char* name;
+        qint64 requestTimeoutMs;
+        qint64 inactivityTimeoutMs;
+        QString domain;
+    };
+    const Case cases[] = {
+        {"the request's own time-out first", 200, 5000, TRVHttpEngine::kTransportErrorDomain},
+        {"the engine's time-out first", 5000, 300, TRVHttpEngine::kErrorDomain},
+        {"the request's again", 200, 5000, TRVHttpEngine::kTransportErrorDomain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpTimeoutsGuard shorter(c.requestTimeoutMs, c.inactivityTimeoutMs);
+        TRVHttpEngine sender;
+        Outcome outcome;
+        ASSERT_TRUE(start(sender, server.url(QStringLiteral("/silent")), outcome));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return outcome.calls > 0; }));
+        EXPECT_EQ(outcome.error.domain(), c.domain);
+        EXPECT_NE(outcome.error.code(), 0);
+    }
+}
+
 TEST_F(TRVHttpEngineTest, TheSelfOwnedFormDeliversToo)
 {
     server.reply(QStringLiteral("/rpc"), "done");

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <optional>
 
 using platform::Error;
 
@@ -67,6 +68,49 @@ QThreadStorage<ThreadManager*>& threadManagers()
 {
     static QThreadStorage<ThreadManager*> storage;
     return storage;
+}
+
+QNetworkRequest buildRequest(const QUrl& target, const TRVHeaderFields& headerFields, TRVHttpEngine::RequestType type,
+                             qint64 transferTimeoutMs)
+{
+    QNetworkRequest request(target);
+    request.setTransferTimeout(static_cast<int>(transferTimeoutMs));
+    // The type every form post gets by default, said here so that the network
+    // layer need not guess (and warn); a caller's own field replaces it.
+    if (type == TRVHttpEngine::Post)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    // An empty value is still sent: a null one would remove the field.
+    for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
+    return request;
+}
+
+// The request this thread built last. Consecutive requests mostly go to one
+// endpoint with the same header fields, and reading the URL and every field
+// into a new request again costs about a tenth of a request's own work.
+struct LastRequest
+{
+    QString url;
+    TRVHeaderFields headerFields;
+    TRVHttpEngine::RequestType type = TRVHttpEngine::Post;
+    qint64 transferTimeoutMs = 0;
+    QNetworkRequest request;
+};
+
+// The request an exchange sends; none when the URL makes no request.
+std::optional<QNetworkRequest> requestFor(const QString& url, const TRVHeaderFields& headerFields,
+                                          TRVHttpEngine::RequestType type)
+{
+    thread_local std::optional<LastRequest> last;
+    const qint64 transferTimeoutMs = requestTimeout.load();
+    if (last && last->url == url && last->type == type && last->transferTimeoutMs == transferTimeoutMs &&
+        last->headerFields == headerFields)
+        return last->request;
+    const QUrl target(url, QUrl::StrictMode);
+    if (url.isEmpty() || !target.isValid() || target.isRelative() || target.host().isEmpty())
+        return std::nullopt;
+    last = LastRequest{url, headerFields, type, transferTimeoutMs, buildRequest(target, headerFields, type, transferTimeoutMs)};
+    return last->request;
 }
 
 bool onApplicationThread()
@@ -162,22 +206,12 @@ bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields
     clear();
     m_handler = std::move(completionHandler);
 
-    const QUrl target(url, QUrl::StrictMode);
-    if (url.isEmpty() || !target.isValid() || target.isRelative() || target.host().isEmpty()) {
+    const std::optional<QNetworkRequest> request = requestFor(url, headerFields, type);
+    if (!request) {
         complete(Error(kErrorDomain, kInitFailedCode, QStringLiteral("init http engine failed")), {});
         clear();
         return false;
     }
-
-    QNetworkRequest request(target);
-    request.setTransferTimeout(static_cast<int>(requestTimeout.load()));
-    // The type every form post gets by default, said here so that the network
-    // layer need not guess (and warn); a caller's own field replaces it.
-    if (type == Post)
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    // An empty value is still sent: a null one would remove the field.
-    for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
 
     QNetworkAccessManager* manager = m_sharedManager;
     if (!manager) {
@@ -187,11 +221,11 @@ bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields
     }
     m_receivedData.clear();
     if (type == Post)
-        m_reply = manager->post(request, body);
+        m_reply = manager->post(*request, body);
     else if (body.isEmpty())
-        m_reply = manager->get(request);
+        m_reply = manager->get(*request);
     else
-        m_reply = manager->sendCustomRequest(request, QByteArrayLiteral("GET"), body);
+        m_reply = manager->sendCustomRequest(*request, QByteArrayLiteral("GET"), body);
 
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &TRVHttpEngine::onResponse);
     connect(m_reply, &QNetworkReply::readyRead, this, &TRVHttpEngine::onData);

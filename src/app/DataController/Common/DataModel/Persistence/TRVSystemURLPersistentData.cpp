@@ -2,6 +2,9 @@
 
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVStringUtils.h"
+#include "Persistence/TRVPersistentHelper.h"
+
+#include "Folders.h"
 
 #include <QHash>
 #include <QMutex>
@@ -24,9 +27,13 @@ QString& serverRootOverride()
 }
 
 // The URLs last read per key, with the file and its change count at the time.
+// The table's file lies in the home folder's documents, so while the home
+// folder stays the same so does the file, and finding it again (which makes
+// its folders when they are missing) can wait for a read.
 struct UrlMemo
 {
     QMutex lock;
+    QString home;
     const TRVDatabase* database = nullptr;
     quint64 changes = 0;
     QHash<QString, std::optional<QString>> urls;
@@ -95,22 +102,32 @@ std::optional<QList<TRVSystemURLPersistentData>> TRVSystemURLPersistentData::rea
 // nothing has been written to the file since; a read that failed is not kept.
 std::optional<QString> TRVSystemURLPersistentData::getAvailableUrlWithKey(const QString& key)
 {
-    const TRVDatabase* database = &TRVPersistentHelper::databaseFor({}, databaseName());
-    const quint64 changes = database->changeCount();
+    const QString home = platform::Folders::home();
     UrlMemo& memo = urlMemo();
+    const TRVDatabase* database = nullptr;
+    quint64 changes = 0;
     {
         QMutexLocker lock(&memo.lock);
-        if (memo.database == database && memo.changes == changes) {
-            if (const auto kept = memo.urls.constFind(key); kept != memo.urls.cend())
-                return *kept;
+        if (memo.database && memo.home == home) {
+            database = memo.database;
+            changes = database->changeCount();
+            if (memo.changes == changes) {
+                if (const auto kept = memo.urls.constFind(key); kept != memo.urls.cend())
+                    return *kept;
+            }
         }
+    }
+    if (!database) {
+        database = &TRVPersistentHelper::databaseFor({}, databaseName());
+        changes = database->changeCount();
     }
     const auto rows = readUrlsWithKey(key, true);
     if (!rows)
         return std::nullopt;
     const std::optional<QString> url = rows->isEmpty() ? std::nullopt : std::optional(rows->first().url());
     QMutexLocker lock(&memo.lock);
-    if (memo.database != database || memo.changes != changes) {
+    if (memo.home != home || memo.database != database || memo.changes != changes) {
+        memo.home = home;
         memo.database = database;
         memo.changes = changes;
         memo.urls.clear();
