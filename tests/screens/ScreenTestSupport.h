@@ -70,17 +70,23 @@ protected:
 // Every request out has ended and its answer has been heard. A worker posts its
 // answer to this thread before it counts as free, so once the count reads 0 the
 // answers are queued here: run them, and the fan-out they post in turn, before
-// the test looks at a screen.
+// the test looks at a screen. An answer heard may send the next request (a
+// deletion's answer fetches the list again): the wait ends only when the queue
+// is still empty after the answers have run.
 inline bool waitForAnswers(TRVHttpQueue& queue)
 {
-    if (!testing_support::waitUntil([&queue] {
+    for (int chained = 0; chained < 50; ++chained) {
+        if (!testing_support::waitUntil([&queue] {
+                ui::user::settle();
+                return queue.activeOperationCount() == 0;
+            }))
+            return false;
+        for (int round = 0; round < 3; ++round)
             ui::user::settle();
-            return queue.activeOperationCount() == 0;
-        }))
-        return false;
-    for (int round = 0; round < 3; ++round)
-        ui::user::settle();
-    return true;
+        if (queue.activeOperationCount() == 0)
+            return true;
+    }
+    return false;
 }
 
 // Every control shown in the window takes a tap at its centre (the window's own hit-testing).
