@@ -103,6 +103,7 @@ TEST(Program, RemovesItsTemporaryDataFolderWhenStopped)
     ASSERT_NE(portFrom(program.firstLine()), 0);
     EXPECT_FALSE(QDir(temp).isEmpty());
     ASSERT_TRUE(program.stop());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << "stopped at once after its first line";
     EXPECT_EQ(program.process().exitCode(), 0);
     EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }

@@ -487,6 +487,8 @@ TEST_F(ApplicationEndToEndTest, AGoodsMessageWithAnEmoticonAndTwoPhotosIsUploade
     ASSERT_TRUE(ui::user::tap(editor->toolbar()->findChild<QWidget*>(QStringLiteral("switchKeyboardButton"))));
     auto* keyboard = qobject_cast<ui::EmoticonKeyboardView*>(editor->inputTextView()->inputView());
     ASSERT_NE(keyboard, nullptr);
+    // The shared keyboard shows the group chosen last, on any screen: the pictures first.
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(0)));
     ui::EmoticonKeyCell* rose = nullptr;
     for (ui::EmoticonKeyCell* cell : keyboard->keyCells())
         if (cell->keyItem().textToInput == QStringLiteral("[微笑]"))

@@ -178,6 +178,8 @@ TEST_F(GoodsDetailScreenTest, EmoticonKeysCountTwoAndTheirTapsMeetTheSameLimit)
     ui::EmoticonKeyboardView* keyboard = switchToEmoticons(screen);
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(screen->toolbar()->items().first()->title(), QStringLiteral("文字"));
+    // The keyboard is shared and shows the group chosen last, on any screen: pick the pictures.
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(0)));
     ASSERT_TRUE(tapKey(keyboard, 0));
     const QString firstKey = keyboard->keyCells().first()->keyItem().textToInput;
     EXPECT_EQ(screen->inputTextView()->text(), QStringLiteral("ab") + firstKey) << "the key text goes in";

@@ -134,8 +134,7 @@ TEST_F(ToolPagesTest, TheServiceListTakesOnlyItsOwnListAndOpensItsPages)
         << "a path is completed with the endpoint";
     // A later list is not added again.
     TRVDataControllerManager::getInstance().getToolListWithType(0);
-    testing_support::waitUntil([&] { return facade.service.httpQueue().activeOperationCount() == 0; });
-    ui::user::settle();
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
     EXPECT_EQ(list->titleArray().size(), 3);
     EXPECT_EQ(list->serviceTV()->numberOfRows(0), 3);
     EXPECT_TRUE(render(QStringLiteral("service-list")));

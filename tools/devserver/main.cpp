@@ -61,8 +61,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trelvo-devserver: %s\n", qPrintable(server.errorString()));
         return 1;
     }
+    // Before the address is announced: whoever reads it may stop the server at once.
+    quitOnSignals(app);
     std::printf("listening on %s\n", qPrintable(server.rootUrl()));
     std::fflush(stdout);
-    quitOnSignals(app);
     return QCoreApplication::exec();
 }
