@@ -87,6 +87,10 @@ TEST(CrashSafety, KilledWriterLeavesSettingsAndDatabaseReadable)
         QProcess writer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kChildHome), home);
+        // The writer is this program's one test: a share of the cases given to
+        // this run (ctest runs the program in shares) would leave it out.
+        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         writer.setProcessEnvironment(environment);
         writer.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--gtest_filter=CrashSafety.DISABLED_ChildWritesUntilKilled"),
