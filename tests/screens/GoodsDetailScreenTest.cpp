@@ -85,6 +85,17 @@ protected:
         EXPECT_EQ(navigation->topViewController(), screen);
         return screen;
     }
+    // The order form's editor, which the form keeps across its visits, opened
+    // and given a message.
+    TRVGoodsDetailViewController* openFormEditor(QObject& form, const QString& message)
+    {
+        TRVGoodsDetailViewController* made = TRVGoodsDetailViewController::createDetail();
+        made->setParent(&form);
+        auto* screen = open(made);
+        EXPECT_TRUE(startTyping(screen));
+        ui::user::type(screen->inputTextView(), message);
+        return screen;
+    }
     static QWidget* rightItem(TRVGoodsDetailViewController* screen)
     {
         ui::BarButtonItem* item = screen->navigationItem()->rightItem();
@@ -296,13 +307,8 @@ TEST_F(GoodsDetailScreenTest, AFailedUploadShowsTheDraftWithReUploadAndDeleteTur
 
 TEST_F(GoodsDetailScreenTest, AfterTheOrderIsSubmittedWithoutAMemberTheDraftIsOnlyStored)
 {
-    // The order form keeps its one editor across visits.
     QObject form;
-    TRVGoodsDetailViewController* made = TRVGoodsDetailViewController::createDetail();
-    made->setParent(&form);
-    auto* screen = open(made);
-    ASSERT_TRUE(startTyping(screen));
-    ui::user::type(screen->inputTextView(), QStringLiteral("一箱苹果"));
+    auto* screen = openFormEditor(form, QStringLiteral("一箱苹果"));
     ASSERT_TRUE(ui::user::tap(rightItem(screen)));
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(opener.log, (QStringList{QStringLiteral("count 4 0"), QStringLiteral("end")}));
@@ -315,6 +321,47 @@ TEST_F(GoodsDetailScreenTest, AfterTheOrderIsSubmittedWithoutAMemberTheDraftIsOn
     ASSERT_TRUE(stored) << "stored under the order number";
     EXPECT_EQ(stored->content(), QStringLiteral("一箱苹果"));
     EXPECT_TRUE(TRVGoodsContentHistoryPersistentData::getAllContent()->isEmpty()) << "nothing uploaded, no history";
+}
+
+// The order form hands the placed order to its one editor whether or not the
+// editor is on screen: the draft is stored, and a screen the user is on stays.
+TEST_F(GoodsDetailScreenTest, AnOrderPlacedWhileTheEditorIsNotOnTopClosesNothing)
+{
+    const struct
+    {
+        const char* name;
+        bool editorLeftFirst; // popped before the screen above came
+    } cases[] = {
+        {"a screen above the editor", false},
+        {"the editor out of every stack", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject form;
+        auto* screen = openFormEditor(form, QStringLiteral("一箱苹果"));
+        ui::Keyboard::shared().resignWithin(window.get());
+        if (c.editorLeftFirst) {
+            navigation->popViewController(false);
+            ui::user::settle();
+        }
+        auto* above = new TRVBaseViewController;
+        TRVPageUtility::pushViewController(above, navigation->topViewController(), false);
+        ui::user::settle();
+        const auto before = navigation->viewControllers();
+
+        screen->uploadGoodsDetailWithOrderID(QStringLiteral("O106"), QString());
+        advance(TRVPageUtility::DelayMs);
+        advance(ui::Window::TransitionMs);
+        EXPECT_EQ(navigation->viewControllers(), before);
+        EXPECT_EQ(navigation->topViewController(), above);
+        const auto stored = Draft::getDraftWithOrderID(QStringLiteral("O106"));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->content(), QStringLiteral("一箱苹果"));
+
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+        Draft::deleteCacheWithOrderID(QStringLiteral("O106"));
+    }
 }
 
 TEST_F(GoodsDetailScreenTest, ASuggestionFillsTheInputAndTheCounter)

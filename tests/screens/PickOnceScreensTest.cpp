@@ -10,16 +10,22 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 #include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
 
+#include "NotificationCenter.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UserDefaults.h"
 #include "collection/CollectionViewCell.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Label.h"
+#include "fakes/FakeCamera.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextView.h"
@@ -28,8 +34,12 @@
 
 namespace {
 
-// The screen that opens a chooser, as the rate tool and the address forms do.
-class PickOpener : public TRVBaseViewController, public ChangeCurrencyDelegate, public TRVAddressPickerViewDelegate
+// The screen that opens a chooser, as the rate tool, the address forms and the
+// order form do.
+class PickOpener : public TRVBaseViewController,
+                   public ChangeCurrencyDelegate,
+                   public TRVAddressPickerViewDelegate,
+                   public TRVGoodsDetailViewControllerDelegate
 {
 public:
     void didFinishedSelectCurrencyCode(const QString& code, const QString& description,
@@ -44,6 +54,12 @@ public:
         Q_UNUSED(owner);
         heard << address.county_id();
     }
+    void goodsDetailViewController(TRVGoodsDetailViewController*, int length, int photos) override
+    {
+        heard << QStringLiteral("count %1 %2").arg(length).arg(photos);
+    }
+    void goodsDetailViewControllerDidEndEditting(TRVGoodsDetailViewController*) override { heard << QStringLiteral("end"); }
+    void goodsDetailViewControllerDidCancel(TRVGoodsDetailViewController*) override { heard << QStringLiteral("cancel"); }
     QStringList heard;
 };
 
@@ -85,7 +101,8 @@ struct PickCase
     std::function<TRVBaseViewController*(PickOpener*)> make;
     // The user's choice, by taps.
     std::function<void(ui::ViewController*)> choose;
-    // A second tap the user can give before the close: the same control or another choice.
+    // A second tap the user can give before the close: the same control or another
+    // choice (none for a screen whose choice is no tap).
     std::function<QWidget*(ui::ViewController*)> again;
     // What reached the opener (or was stored for it).
     std::function<QStringList(PickOpener*)> handed;
@@ -152,6 +169,37 @@ const PickCase kCases[] = {
          return QStringList{TRVWaybillMemoPersistentData::waybillMemoByWaybillID(kWaybill).value_or(QString())};
      },
      {QStringLiteral("门卫")}},
+    {"goods message",
+     [](PickOpener* opener) {
+         TRVGoodsDetailViewController* editor = TRVGoodsDetailViewController::createDetail();
+         editor->setDelegate(opener);
+         return editor;
+     },
+     [](ui::ViewController* screen) {
+         auto* editor = qobject_cast<TRVGoodsDetailViewController*>(screen);
+         ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
+         ui::user::type(editor->inputTextView(), QStringLiteral("一箱苹果"));
+         ASSERT_TRUE(ui::user::tap(rightButton(screen)));
+     },
+     rightButton, heardBy, {QStringLiteral("count 4 0"), QStringLiteral("end")}},
+    {"nearby service points",
+     [](PickOpener*) { return new TRVShopNearViewController; },
+     [](ui::ViewController* screen) { ASSERT_TRUE(ui::user::tap(rightButton(screen))); }, rightButton, heardBy, {}},
+    {"code scanner",
+     [](PickOpener* opener) {
+         platform::NotificationCenter::defaultCenter().addObserver(
+             opener, TRVCodeScanViewController::codeScanFinishedNotification(),
+             [opener](const platform::Notification& n) { opener->heard << n.object.toList().value(0).toString(); });
+         return new TRVCodeScanViewController;
+     },
+     [](ui::ViewController* screen) {
+         auto* camera = qobject_cast<TRVCodeScanViewController*>(screen)->capture();
+         auto* fake = dynamic_cast<platform::fakes::FakeBarcodeCapture*>(camera);
+         ASSERT_NE(fake, nullptr);
+         fake->deliverCode(kWaybill);
+         ui::user::settle();
+     },
+     nullptr, heardBy, {kWaybill}},
 };
 
 class PickOnceScreensTest : public ScreenTest
@@ -192,11 +240,14 @@ TEST_F(PickOnceScreensTest, OneChoiceGoesOverAndOnlyTheChooserCloses)
         const char* name;
         std::function<QWidget*(const PickCase&, ui::ViewController*)> target;
     } const seconds[] = {
-        {"the same control or another choice", [](const PickCase& c, ui::ViewController* s) { return c.again(s); }},
+        {"the same control or another choice",
+         [](const PickCase& c, ui::ViewController* s) { return c.again ? c.again(s) : nullptr; }},
         {"the back button", [](const PickCase&, ui::ViewController* s) { return backButton(s); }},
     };
     for (const PickCase& c : kCases) {
         for (const Second& second : seconds) {
+            if (&second == &seconds[0] && !c.again)
+                continue;
             SCOPED_TRACE(std::string(c.name) + ", then " + second.name);
             ui::ViewController* chooser = open(c);
             ASSERT_EQ(stack->topViewController(), chooser);
@@ -209,6 +260,7 @@ TEST_F(PickOnceScreensTest, OneChoiceGoesOverAndOnlyTheChooserCloses)
             EXPECT_EQ(c.handed(opener), c.expected);
             EXPECT_EQ(stack->topViewController(), opener) << "only the chooser closed";
             EXPECT_EQ(stack->viewControllers().size(), 2);
+            EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no question outlives the closed screen";
         }
     }
 }

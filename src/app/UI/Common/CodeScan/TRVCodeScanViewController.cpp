@@ -208,7 +208,9 @@ void TRVCodeScanViewController::captureResult(platform::BarcodeCapture* capture,
         return;
     m_scanRight = true;
     playBeep();
-    TRVPageUtility::popViewController(navigationController(), false);
+    // A back tap before the close has taken the scanner already; the screen
+    // under it stays.
+    TRVPageUtility::popViewControllerOnTop(this, false);
     QVariantMap userInfo;
     if (m_className)
         userInfo.insert(QStringLiteral("className"), *m_className);

@@ -100,6 +100,8 @@ TRVGoodsDetailViewController* TRVGoodsDetailViewController::showDetailWithWaybil
 void TRVGoodsDetailViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
+    // The order form keeps one editor across its visits: each visit leaves once.
+    m_leaving = TRVPickOnce();
     // Its title and bar buttons show, whatever the screen it came from hides.
     if (ui::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(false);
@@ -468,18 +470,20 @@ void TRVGoodsDetailViewController::switchKeyboard()
 
 void TRVGoodsDetailViewController::complete()
 {
-    m_goodsDetailDraft.setOrderID(m_orderID.value_or(QString()));
-    m_goodsDetailDraft.setContent(m_inputTextView->text());
-    m_outputTextView->setText(m_inputTextView->text());
-    if (m_orderID && !m_orderID->isEmpty()) {
-        saveContent();
-        upload();
-    }
-    tellCountChanged();
-    if (TRVGoodsDetailViewControllerDelegate* d = m_delegate.get();
-        d && (m_outputTextView->textLenght() > 0 || !m_selectedAssetsArray.isEmpty()))
-        d->goodsDetailViewControllerDidEndEditting(this);
-    popSelf();
+    // Done tapped again before the close lands would upload and report twice.
+    m_leaving.handOverAndPop(this, [this] {
+        m_goodsDetailDraft.setOrderID(m_orderID.value_or(QString()));
+        m_goodsDetailDraft.setContent(m_inputTextView->text());
+        m_outputTextView->setText(m_inputTextView->text());
+        if (m_orderID && !m_orderID->isEmpty()) {
+            saveContent();
+            upload();
+        }
+        tellCountChanged();
+        if (TRVGoodsDetailViewControllerDelegate* d = m_delegate.get();
+            d && (m_outputTextView->textLenght() > 0 || !m_selectedAssetsArray.isEmpty()))
+            d->goodsDetailViewControllerDidEndEditting(this);
+    });
 }
 
 void TRVGoodsDetailViewController::tellCountChanged()
@@ -533,17 +537,21 @@ void TRVGoodsDetailViewController::uploadGoodsDetailWithOrderID(const QString& o
     popSelf();
 }
 
+// The order form calls on its editor when an order is placed, on screen or
+// not: a screen the user has gone on to stays.
 void TRVGoodsDetailViewController::popSelf()
 {
-    if (ui::NavigationController* navigation = navigationController())
-        TRVPageUtility::popViewController(navigation, true);
+    TRVPageUtility::popViewControllerOnTop(this, true);
 }
 
 void TRVGoodsDetailViewController::backBarButtonTouched()
 {
+    // Already leaving: a draft question now would outlive the screen.
+    if (m_leaving.isDone())
+        return;
     switch (Rules::backAction(m_isEditMode, m_inputTextView->text(), int(m_selectedAssetsArray.size()))) {
     case Rules::BackAction::Pop:
-        popSelf();
+        m_leaving.handOverAndPop(this, {});
         break;
     case Rules::BackAction::DraftSheet:
         showSaveDraftActionSheet();
@@ -573,9 +581,10 @@ void TRVGoodsDetailViewController::showSaveDraftActionSheet()
 
 void TRVGoodsDetailViewController::giveup()
 {
-    if (TRVGoodsDetailViewControllerDelegate* d = m_delegate.get())
-        d->goodsDetailViewControllerDidCancel(this);
-    popSelf();
+    m_leaving.handOverAndPop(this, [this] {
+        if (TRVGoodsDetailViewControllerDelegate* d = m_delegate.get())
+            d->goodsDetailViewControllerDidCancel(this);
+    });
 }
 
 void TRVGoodsDetailViewController::clearGoodsDetail()

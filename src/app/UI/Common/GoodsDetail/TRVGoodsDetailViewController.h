@@ -4,6 +4,7 @@
 #include "DataController/Goods/DataModel/Persistence/TRVGoodsContentHistoryPersistentData.h"
 #include "DataController/Goods/DataModel/UI/TRVGoodsDetailOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVPickOnce.h"
 #include "UI/Common/GoodsDetail/TRVCameraPickerController.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
@@ -181,6 +182,7 @@ private:
     QList<TRVGoodsContentHistoryPersistentData> m_contentHistoryArray;
     QPointer<TRVCameraPickerController> m_cameraPickerController;
     bool m_fetching = false;
+    TRVPickOnce m_leaving;
 
     ui::Label* m_tipLabel = nullptr;
     QWidget* m_line = nullptr;

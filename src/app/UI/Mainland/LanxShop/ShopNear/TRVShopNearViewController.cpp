@@ -22,9 +22,11 @@ void TRVShopNearViewController::viewDidLoad()
     m_backgroudView->setHidden(!m_aryShops.isEmpty());
 }
 
+// The map is the screen under the list: a second tap or a back tap before
+// the close must not take the map with the list.
 void TRVShopNearViewController::goToShopMap()
 {
-    TRVPageUtility::popViewController(navigationController(), true);
+    TRVPageUtility::popViewControllerOnTop(this, true);
 }
 
 void TRVShopNearViewController::shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell)
