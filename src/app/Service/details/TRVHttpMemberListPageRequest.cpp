@@ -5,9 +5,11 @@
 TRVHttpMemberListPageRequest::TRVHttpMemberListPageRequest(TRVHttpRequestDelegate* target,
                                                            TRVRequestAnswer sel, const QString& method,
                                                            const QString& memberNo, const QString& pageNo,
-                                                           const QString& pageSize, const QString& listCode)
+                                                           const QString& pageSize, const QString& listCode,
+                                                           const QString& listCodeKey)
     : TRVHttpRequest(target, sel, TRVPersistentManager::getInstance().QUBIXUrl(), method),
-      m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_listCode(listCode)
+      m_memberNo(memberNo), m_pageNo(pageNo), m_pageSize(pageSize), m_listCode(listCode),
+      m_listCodeKey(listCodeKey)
 {
 }
 
@@ -17,7 +19,7 @@ void TRVHttpMemberListPageRequest::onCreateJsonData(QVariantMap& json)
     json.insert(QStringLiteral("requstParams"), QVariantMap{{QStringLiteral("memNo"), m_memberNo},
                                                             {QStringLiteral("pageNo"), m_pageNo},
                                                             {QStringLiteral("pageSize"), m_pageSize},
-                                                            {QStringLiteral("isSign"), m_listCode}});
+                                                            {m_listCodeKey, m_listCode}});
 }
 
 void TRVHttpMemberListPageRequest::onCreateResultDict(QVariantMap& result)

@@ -1,27 +1,14 @@
 #pragma once
 
-#include "Service/details/TRVHttpRequest.h"
+#include "Service/details/TRVHttpMemberListPageRequest.h"
 
-// "order.getOrders": a page of the member's finished ("1") or unfinished ("0") orders; the answer repeats the
-// status.
-class TRVHttpGetOrdersRequest : public TRVHttpRequest
+// "order.getOrders": a page of the member's finished ("1") or unfinished ("0")
+// orders, the list's code sent as "status"; the answer repeats it.
+class TRVHttpGetOrdersRequest : public TRVHttpMemberListPageRequest
 {
 public:
     TRVHttpGetOrdersRequest(TRVHttpRequestDelegate* target, const QString& memberNo, const QString& pageNo,
                             const QString& pageSize, const QString& type);
 
-    const QString& memberNo() const { return m_memberNo; }
-    const QString& pageNo() const { return m_pageNo; }
-    const QString& pageSize() const { return m_pageSize; }
-    const QString& type() const { return m_type; }
-
-protected:
-    void onCreateJsonData(QVariantMap& json) override;
-    void onCreateResultDict(QVariantMap& result) override;
-
-private:
-    QString m_memberNo;
-    QString m_pageNo;
-    QString m_pageSize;
-    QString m_type;
+    const QString& type() const { return listCode(); }
 };
