@@ -86,6 +86,14 @@ TEST(PagedListModelTest, TakesOnlyTheAnswerItWaitsFor)
         Outcome outcome;
     };
     const auto waitingFirst = [](Model& model) { model.reload(); };
+    const auto sentUnder7 = [](Model& model) {
+        model.reload();
+        model.sent(TRVAnswerTicket(7));
+    };
+    const auto ticketed = [](Answer answer, quint64 ticket) {
+        answer.ticket = TRVAnswerTicket(ticket);
+        return answer;
+    };
     const auto waitingSecond = [](Model& model) {
         model.reload();
         model.take(serverPage(0, 1, 5, 3));
@@ -124,6 +132,14 @@ TEST(PagedListModelTest, TakesOnlyTheAnswerItWaitsFor)
              model.reload();
              model.stop();
          }, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        // Sent under a ticket: only the answer carrying it is this list's,
+        // whatever page another screen's (or the shell's) answer names.
+        {"another operation's first page", sentUnder7, ticketed(serverPage(0, 1, 5, 3), 8), Outcome::Ignored},
+        {"another operation's failure", sentUnder7, ticketed(failure(0), 8), Outcome::Ignored},
+        {"a first page no operation asked for", sentUnder7, serverPage(0, 1, 5, 3), Outcome::Ignored},
+        {"own operation's first page", sentUnder7, ticketed(serverPage(0, 1, 5, 3), 7), Outcome::Replace},
+        {"own operation's failure", sentUnder7, ticketed(failure(0), 7), Outcome::Failed},
+        {"the cached first page beside a ticket", sentUnder7, cachedPage(0, 3), Outcome::Replace},
         {"after leaving the screen", [](Model& model) {
              model.reload();
              model.endIndicators();

@@ -115,6 +115,15 @@ TRV_DATA_CONTROLLER_BROADCASTS(TRV_DEFINE_RELAY)
 
 // --- Answers -------------------------------------------------------------------
 
+void TRVDataControllerManager::send(TRVBroadcast sel, const TRVOutputUIData* data)
+{
+    if (data)
+        data->setTicket(TRVAnswerTicket::answering());
+    // What a listener starts is its own operation, not a step of this answer's.
+    const TRVAnswerTicket::Answering listening{TRVAnswerTicket()};
+    (this->*sel)(data);
+}
+
 void TRVDataControllerManager::broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record)
 {
     if (record.status() == QLatin1String("0") && record.errorCode() == QLatin1String("001"))

@@ -2,6 +2,7 @@
 
 #include "DataController/TRVDataControllerInterface.h"
 #include "DataController/TRVUserLocationInfo.h"
+#include "Service/TRVAnswerTicket.h"
 #include "Service/TRVServiceDelegate.h"
 #include "Service/TRVUploadMediaQueueDelegate.h"
 
@@ -211,13 +212,13 @@ public:
     // record (and, for the share link, a missing member number or user name)
     // ends the operation without a request or a broadcast, while arguments
     // the service manager refuses are answered with its -30000 like any answer.
-    void getSystemURL();
-    void getLanxShareURL();
-    void getServerTime();
-    void checkVersion();
-    void registDeviceWithData(const TRVJPushInputUIData* data);
-    void getWelcomeImages();
-    void giveAdviceWithData(const TRVAdviceInputUIData* data);
+    TRVAnswerTicket getSystemURL();
+    TRVAnswerTicket getLanxShareURL();
+    TRVAnswerTicket getServerTime();
+    TRVAnswerTicket checkVersion();
+    TRVAnswerTicket registDeviceWithData(const TRVJPushInputUIData* data);
+    TRVAnswerTicket getWelcomeImages();
+    TRVAnswerTicket giveAdviceWithData(const TRVAdviceInputUIData* data);
     void getImageWithURL(const QString& url);
     void TRVHttpService_OnRecieveImage(const QString& url, const QString& path) override;
     void TRVHttpService_OnGetSystemUrl(const platform::Error& error, const QVariantMap& result) override;
@@ -230,19 +231,19 @@ public:
 
     // --- Advertisement banners: the cached list of the device's country and
     // language at once (when there is one), then the server's.
-    void getAdvertisementImage();
+    TRVAnswerTicket getAdvertisementImage();
     void TRVHttpService_OnGetAdvertisementImage(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Service points (TRVDataControllerManagerShop.cpp). Each request
     // ignores a missing record; members' requests send the stored member number.
-    void getShopListByData(const TRVShopListInputUIData* data);
-    void getNearShopCountWithData(const TRVShopCountInputUIData* data);
-    void getMyShopListByData(const TRVMyShopListInputUIData* data);
-    void commentShopWithData(const TRVShopCommentInputUIData* data);
-    void attentionShopWithData(const TRVShopAttentionInputUIData* data);
-    void getShopDetailByData(const TRVShopDetailInputUIData* data);
-    void getTransferDeliveryShopListWithData(const TRVShopTransferListInputUIData* data);
-    void HMT_getShopListByData(const TRVShopListInputUIData_HMT* data);
+    TRVAnswerTicket getShopListByData(const TRVShopListInputUIData* data);
+    TRVAnswerTicket getNearShopCountWithData(const TRVShopCountInputUIData* data);
+    TRVAnswerTicket getMyShopListByData(const TRVMyShopListInputUIData* data);
+    TRVAnswerTicket commentShopWithData(const TRVShopCommentInputUIData* data);
+    TRVAnswerTicket attentionShopWithData(const TRVShopAttentionInputUIData* data);
+    TRVAnswerTicket getShopDetailByData(const TRVShopDetailInputUIData* data);
+    TRVAnswerTicket getTransferDeliveryShopListWithData(const TRVShopTransferListInputUIData* data);
+    TRVAnswerTicket HMT_getShopListByData(const TRVShopListInputUIData_HMT* data);
     void TRVHttpService_OnQueryNearbyStore(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetCountOfNearbyShop(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnQueryFollowStore(const platform::Error& error, const QVariantMap& result) override;
@@ -257,7 +258,7 @@ public:
     // manager and its answer still comes (status none, "网络异常").
     // The route query: works without login (the member number goes as "").
     // Answer: SearchWaybillDetailDidFinished with a TRVWaybillRouteDetailOutputUIData.
-    void searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data);
+    TRVAnswerTicket searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data);
     void TRVHttpService_OnTrackShipment(const platform::Error& error, const QVariantMap& result) override;
     // The numbers answered successfully, newest first (the settings store's list).
     QList<TRVWaybillQueryHistoryPersistentData> queryWaybillHistoryArray() const;
@@ -266,29 +267,29 @@ public:
     // success always holds a picture that decodes. The member's own (sent or
     // received side; nothing at all without a waybill number):
     // GetWaybillImageDidFinished.
-    void getWaybillImageWithData(const TRVWaybillImageInputUIData* data);
+    TRVAnswerTicket getWaybillImageWithData(const TRVWaybillImageInputUIData* data);
     void TRVHttpService_OnGetWaybillImage(const platform::Error& error, const QVariantMap& result) override;
     // From the route screen for a logged-in member: GetWaybillImageByHomeDidFinished.
-    void getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data);
+    TRVAnswerTicket getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data);
     void TRVHttpService_OnGetWaybillImageByHome(const platform::Error& error, const QVariantMap& result) override;
     // From the route screen without login: an SMS code to a mobile
     // (GetCaptchaOfWaybillImageDidFinished, status only), then the picture for
     // that code (GetWaybillImageByCaptchaDidFinished).
-    void getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data);
+    TRVAnswerTicket getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data);
     void TRVHttpService_OnGetCaptchaOfWaybillImage(const platform::Error& error, const QVariantMap& result) override;
-    void getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data);
+    TRVAnswerTicket getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data);
     void TRVHttpService_OnGetWaybillImageByCaptcha(const platform::Error& error, const QVariantMap& result) override;
 
     // Documents of a shipment, for a logged-in member. The electronic stub:
     // GetWaybillEStubsDidFinished with a TRVWaybillEStubsOutputUIData.
-    void getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data);
+    TRVAnswerTicket getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data);
     void TRVHttpService_OnGetElectronicStub(const platform::Error& error, const QVariantMap& result) override;
     // The barcode picture: GetWaybillBarcodeDidFinished with a TRVWaybillBarcodeOutputUIData.
-    void getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data);
+    TRVAnswerTicket getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data);
     void TRVHttpService_OnGetWaybillBarcode(const platform::Error& error, const QVariantMap& result) override;
     // An order's terminal print (nothing at all without an order number):
     // GetSelfTerminalsPrintDetailDidFinished with a TRVSelfTerminalsPrintDetailOutputUIData.
-    void getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
+    TRVAnswerTicket getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data);
     void TRVHttpService_OnGetImageFromTerminal(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Account (TRVDataControllerManagerAccount*.cpp). A request without a
@@ -300,13 +301,13 @@ public:
     // device as the answer left it.
     // Logging in by password (LoginDidFinished, TRVLoginOutputUIData) or by SMS
     // code (LoginByCaptchaDidFinished, TRVLoginByCaptchaOutputUIData).
-    void loginWithData(const TRVLoginInputUIData* data);
-    void loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data);
+    TRVAnswerTicket loginWithData(const TRVLoginInputUIData* data);
+    TRVAnswerTicket loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data);
     // The logged-in member's summary (GetUserInfoDataDidFinished,
     // TRVUserInfoOutputUIData) and the logout (LogoutDidFinished); without a
     // logged-in member both send nothing and are never answered.
-    void getUserInfo();
-    void logout();
+    TRVAnswerTicket getUserInfo();
+    TRVAnswerTicket logout();
     void TRVHttpService_OnLoggedIn(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnLoggedInWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetMyAccountInfo(const platform::Error& error, const QVariantMap& result) override;
@@ -318,19 +319,19 @@ public:
     // TRVRegisterByCaptchaOutputUIData), overseas by e-mail and password
     // (OS_RegistDidFinished, TRVRegistOutputUIData_OS, broadcast before the
     // new member is stored). A success stores the new member number.
-    void HMT_registWithData(const TRVRegistInputUIData_HMT* data);
-    void registWithData(const TRVRegistInputUIData* data);
-    void registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data);
-    void OS_registWithData(const TRVRegistInputUIData_OS* data);
+    TRVAnswerTicket HMT_registWithData(const TRVRegistInputUIData_HMT* data);
+    TRVAnswerTicket registWithData(const TRVRegistInputUIData* data);
+    TRVAnswerTicket registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data);
+    TRVAnswerTicket OS_registWithData(const TRVRegistInputUIData_OS* data);
     // SMS codes without a member: for registering with a password
     // (GetRegistCaptchaDidFinished), registering without one
     // (GetRegistCaptchaWithoutPwdDidFinished), logging in
     // (GetLoginCaptchaWithoutPwdDidFinished), ordering without an account
     // (GetOrderCaptchaWithoutLoginDidFinished).
-    void getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data);
-    void getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
-    void getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
-    void getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    TRVAnswerTicket getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data);
+    TRVAnswerTicket getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    TRVAnswerTicket getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
+    TRVAnswerTicket getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data);
     void TRVHttpService_OnRegistered(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnRegisteredWithoutPwd(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnMailRegistered(const platform::Error& error, const QVariantMap& result) override;
@@ -344,18 +345,18 @@ public:
     // The member's SMS codes (operationType 0 first mobile, 1 moving to a new
     // mobile, 2 password reset; any other value sends nothing), each answered
     // as GetSecretCaptchaDidFinished and then under its purpose's own name.
-    void getSecretCaptchaWithData(const TRVSecretCaptchaInputUIData* data);
+    TRVAnswerTicket getSecretCaptchaWithData(const TRVSecretCaptchaInputUIData* data);
     // Password reset by e-mail (ResetPasswordByMailDidFinished) and by SMS code
     // (ResetPasswordByPhoneDidFinished, TRVResetPasswordOutputUIData; a success
     // means the member has a password now), password change
     // (UpdatePasswordDidFinished), binding the mobile (BindPhoneDidFinished)
     // and the nickname (UpdateNickNameDidFinished). The stored bound mobile and
     // nickname stay as they were until the next login brings the server's.
-    void resetPasswordByMail(const TRVResetPasswordInputUIData* data);
-    void resetPasswordByPhone(const TRVResetPasswordInputUIData* data);
-    void updatePasswordWithData(const TRVUpdatePasswordInputUIData* data);
-    void bindPhoneWithData(const TRVPhoneBindInputUIData* data);
-    void updateNickNameWithData(const TRVNickNameInputDataUIData* data);
+    TRVAnswerTicket resetPasswordByMail(const TRVResetPasswordInputUIData* data);
+    TRVAnswerTicket resetPasswordByPhone(const TRVResetPasswordInputUIData* data);
+    TRVAnswerTicket updatePasswordWithData(const TRVUpdatePasswordInputUIData* data);
+    TRVAnswerTicket bindPhoneWithData(const TRVPhoneBindInputUIData* data);
+    TRVAnswerTicket updateNickNameWithData(const TRVNickNameInputDataUIData* data);
     // The one answer of the member's codes, routed by the code type it carries ("1", "2", "3").
     void TRVHttpService_OnGetCaptcha(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetCaptchaInBinding(const platform::Error& error, const QVariantMap& result);
@@ -388,24 +389,24 @@ public:
     // waybill, its pickup times, forwarding, deletion, the memo, and the
     // received and sent lists. Each needs a logged-in member.
     // GetWaybillPrivateDetailDidFinished with a TRVWaybillPrivateDetailOutputUIData.
-    void getWaybillPrivateDetailWithData(const TRVWaybillPrivateDetailInputUIData* data);
+    TRVAnswerTicket getWaybillPrivateDetailWithData(const TRVWaybillPrivateDetailInputUIData* data);
     void TRVHttpService_OnGetWaybillDetail(const platform::Error& error, const QVariantMap& result) override;
     // GetBookPickupTimeListDidFinished with a TRVBookPickupTimeListOutputUIData.
-    void getBookPickupTimeListWithData(const TRVBookPickupTimeListInputUIData* data);
+    TRVAnswerTicket getBookPickupTimeListWithData(const TRVBookPickupTimeListInputUIData* data);
     void TRVHttpService_OnGetSchedulePickupTime(const platform::Error& error, const QVariantMap& result) override;
     // ForwardWaybillDidFinished (status only); the answers of forwarding and
     // of changing a forwarding both come back this way.
-    void forwardWaybillWithData(const TRVWaybillForwardInputUIData* data);
+    TRVAnswerTicket forwardWaybillWithData(const TRVWaybillForwardInputUIData* data);
     void TRVHttpService_OnTransferDelivery(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnSubmitTransferDelivery(const platform::Error& error, const QVariantMap& result);
     // CancelForwardWaybillDidFinished (status only).
-    void cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data);
+    TRVAnswerTicket cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data);
     void TRVHttpService_OnCancelTransferDelivery(const platform::Error& error, const QVariantMap& result) override;
     // DeleteWaybillDidFinished (status only). The numbers join the filter list
     // of their side at once, hidden from that side's lists and cached pages,
     // and the whole filter list goes to the server, so that numbers an earlier
     // refused delete left waiting travel again; the answer releases them.
-    void deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data);
+    TRVAnswerTicket deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data);
     void TRVHttpService_OnDeleteShipments(const platform::Error& error, const QVariantMap& result) override;
     // The member's memo on a waybill, from the device, answered at once (no
     // broadcast: no listener hears memos; screens read them from the table).
@@ -415,11 +416,11 @@ public:
     // TRVReceiveWaybillListOutputUIData or TRVSendWaybillListOutputUIData.
     // Page "1" of a delivered list is first answered from the list cache,
     // within the call, when the cache has rows to show.
-    void getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData* data);
+    TRVAnswerTicket getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData* data);
     void TRVHttpService_OnTrackIncommingShipment(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnTrackIncommingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnTrackIncommingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
-    void getSendWaybillListWithData(const TRVSendWaybillListInputUIData* data);
+    TRVAnswerTicket getSendWaybillListWithData(const TRVSendWaybillListInputUIData* data);
     void TRVHttpService_OnTrackOutgoingShipment(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnTrackOutgoingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnTrackOutgoingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
@@ -427,7 +428,7 @@ public:
     // (0 cancelled, 1 signed for, 2 not yet signed for; any other kind is
     // never answered): GetSendWaybillOrderList{Cancel,Delivered,UnDelivered}DidFinished
     // with a TRVSendWaybillOrderListOutputUIData. Never from a cache.
-    void getSendWaybillOrderListWithData(const TRVSendWaybillOrderListInputUIData* data);
+    TRVAnswerTicket getSendWaybillOrderListWithData(const TRVSendWaybillOrderListInputUIData* data);
     void TRVHttpService_OnTrackOutgoingShipmentAndWaybill(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnTrackOutgoingShipmentAndWaybillCancel(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnTrackOutgoingShipmentAndWaybillUnsign(const platform::Error& error, const QVariantMap& result);
@@ -435,7 +436,7 @@ public:
     // Orders out of one of those lists (status only), as
     // DeleteSendWaybillOrders{Cancel,Delivered,UnDelivered}DidFinished. No
     // filter list is involved.
-    void deleteSendWaybillOrdersWithData(const TRVSendWaybillOrderDeleteInputUIData* data);
+    TRVAnswerTicket deleteSendWaybillOrdersWithData(const TRVSendWaybillOrderDeleteInputUIData* data);
     void TRVHttpService_OnDeleteShipmentsAndWaybills(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnDeleteShipmentsAndWaybillsCancel(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnDeleteShipmentsAndWaybillsUnDelivered(const platform::Error& error, const QVariantMap& result);
@@ -457,24 +458,24 @@ public:
                                          const QString& countyName) const;
     // The server's changes to the region database since the stored version,
     // applied as they arrive: GetIncrementAddressesDidFinished with a TRVAddressListOutputUIData.
-    void getIncrementAddresses();
+    TRVAnswerTicket getIncrementAddresses();
     void TRVHttpService_OnGetAlerationAddressBook(const platform::Error& error, const QVariantMap& result) override;
     // The three-in-one rows since the stored update time, stored as they
     // arrive: GetThreeInOneCitiesDidFinished with a TRVAddressBookThreeInOneCityListOutputUIData.
-    void getThreeInOneCities();
+    TRVAnswerTicket getThreeInOneCities();
     void TRVHttpService_OnGetThreeInOneCity(const platform::Error& error, const QVariantMap& result) override;
     // The member's address books (0 sender, 1 receiver). Add and change answer
     // with a TRVAddressBookAddOutputUIData, set-default and delete with the
     // status only; a delete takes the entry out of the cache whatever the answer.
-    void addAddressBookWithData(const TRVAddressBookItemInputUIData* data);
-    void updateAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    TRVAnswerTicket addAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    TRVAnswerTicket updateAddressBookWithData(const TRVAddressBookItemInputUIData* data);
     void setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data);
-    void deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data);
+    TRVAnswerTicket deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data);
     // A page of a book as a TRVAddressBookListOutputUIData. For page "1" (and
     // a missing record) the cached first page is broadcast at once, inside
     // the call, before the server is asked.
-    void getSenderAddressBookListWithData(const TRVAddressBookListInputUIData* data);
-    void getReciverAddressBookListWithData(const TRVAddressBookListInputUIData* data);
+    TRVAnswerTicket getSenderAddressBookListWithData(const TRVAddressBookListInputUIData* data);
+    TRVAnswerTicket getReciverAddressBookListWithData(const TRVAddressBookListInputUIData* data);
     // The cached sender to preset a new order with; nothing is broadcast.
     std::optional<TRVAddressBookItemOutputUIData> bestMatchAddressBookAddressBook() const;
     void TRVHttpService_OnAddAddressBook(const platform::Error& error, const QVariantMap& result) override;
@@ -493,13 +494,13 @@ public:
     // where they are named, so that this family keeps to its own lines here.
     // A page-1 list first broadcasts the cached first page (when it holds an
     // item), then the server's page; both on the type's list broadcast.
-    void getMessageListWithData(const class TRVMessageListInputUIData* data);
-    void markMessageAsReadWithData(const class TRVMessageMarkInputUIData* data);
-    void markNotificationAsReadWithData(const class TRVNotificationMarkInputUIData* data);
+    TRVAnswerTicket getMessageListWithData(const class TRVMessageListInputUIData* data);
+    TRVAnswerTicket markMessageAsReadWithData(const class TRVMessageMarkInputUIData* data);
+    TRVAnswerTicket markNotificationAsReadWithData(const class TRVNotificationMarkInputUIData* data);
     // The ids stay hidden from lists and the cache until the answer comes;
     // every unanswered id is sent again with the next delete.
-    void deleteMessageWithData(const class TRVMessageDeleteInputUIData* data);
-    void getMessageUnsignedCount();
+    TRVAnswerTicket deleteMessageWithData(const class TRVMessageDeleteInputUIData* data);
+    TRVAnswerTicket getMessageUnsignedCount();
     void TRVHttpService_OnGetMyMessages(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetMyShipmentMessages(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnGetMyOutgoingShipmentMessages(const platform::Error& error, const QVariantMap& result);
@@ -513,9 +514,9 @@ public:
     // --- Monthly-settlement cards (TRVDataControllerManagerCard.cpp), for the
     // stored member. A missing record sends nothing; the card is the default
     // exactly when the record's isDefault is "1". The list comes whole.
-    void updateCardWithData(const class TRVCardItemInputUIData* data);
-    void deleteCardWithData(const class TRVCardDeleteInputUIData* data);
-    void getCardList();
+    TRVAnswerTicket updateCardWithData(const class TRVCardItemInputUIData* data);
+    TRVAnswerTicket deleteCardWithData(const class TRVCardDeleteInputUIData* data);
+    TRVAnswerTicket getCardList();
     void TRVHttpService_OnChangeMonthlyCard(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnDeleteMonthlyCard(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetMonthlyCards(const platform::Error& error, const QVariantMap& result) override;
@@ -524,15 +525,15 @@ public:
     // check-in and partner privileges of the stored member. A missing record or
     // a code out of range (coupon filter 0 to 4, point type 0 to 2) and a
     // missing coupons id send nothing.
-    void getCouponsListWithData(const class TRVPrivilegeCouponsListInputUIData* data);
-    void getScore();
-    void getPointDetailListWithData(const class TRVPointDetailListInputUIData* data);
-    void getScoreRule();
-    void getCheckStatus();
-    void earnScoreByCheckin();
-    void getUsageOfCoupon();
-    void getOrderPrivilegeDetailWithData(const class TRVOrderPrivilegeDetailInputUIData* data);
-    void getOutSidePrivilegeList();
+    TRVAnswerTicket getCouponsListWithData(const class TRVPrivilegeCouponsListInputUIData* data);
+    TRVAnswerTicket getScore();
+    TRVAnswerTicket getPointDetailListWithData(const class TRVPointDetailListInputUIData* data);
+    TRVAnswerTicket getScoreRule();
+    TRVAnswerTicket getCheckStatus();
+    TRVAnswerTicket earnScoreByCheckin();
+    TRVAnswerTicket getUsageOfCoupon();
+    TRVAnswerTicket getOrderPrivilegeDetailWithData(const class TRVOrderPrivilegeDetailInputUIData* data);
+    TRVAnswerTicket getOutSidePrivilegeList();
     void TRVHttpService_OnGetCoupon(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetUserPoint(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetPointDetail(const platform::Error& error, const QVariantMap& result) override;
@@ -555,75 +556,75 @@ public:
     // again), both address books' first pages are asked for, then
     // SubmitOrderByCaptchaWithoutLoginDidFinished; an expired login there is
     // broadcast as AuthorizeFaildDidFinished alone.
-    void submitOrderWithData(const TRVOrderItemInputUIData* data);
-    void submitOrderByCaptchaWithData(const TRVOrderItemInputUIData* data);
-    void submitOrderByCaptchaWithoutLoginWithData(const TRVOrderItemInputUIData* data);
+    TRVAnswerTicket submitOrderWithData(const TRVOrderItemInputUIData* data);
+    TRVAnswerTicket submitOrderByCaptchaWithData(const TRVOrderItemInputUIData* data);
+    TRVAnswerTicket submitOrderByCaptchaWithoutLoginWithData(const TRVOrderItemInputUIData* data);
     void TRVHttpService_OnOrdered(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnOrderedByCaptcha(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnOrderedWithoutLogin(const platform::Error& error, const QVariantMap& result) override;
     // The SMS code of an order by code: GetOrderCaptchaDidFinished, status only.
-    void getOrderCaptchaWithData(const TRVOrderCaptchaInputUIData* data);
+    TRVAnswerTicket getOrderCaptchaWithData(const TRVOrderCaptchaInputUIData* data);
     void TRVHttpService_OnGetOrderCaptcha(const platform::Error& error, const QVariantMap& result) override;
     // Pickup days and slots: GetBookSendTimeListDidFinished.
-    void getBookSendTimeListWithData(const TRVBookSendTimeListInputUIData* data);
+    TRVAnswerTicket getBookSendTimeListWithData(const TRVBookSendTimeListInputUIData* data);
     void TRVHttpService_OnGetAppointment(const platform::Error& error, const QVariantMap& result) override;
     // A page of historical (1) or unfinished (2) orders; page "1" first
     // broadcasts the kind's cached first page (isCache true) when it holds an
     // order. GetHistoricalOrderListDidFinished / GetUnfinishedOrderListDidFinished.
-    void getOrderListWithData(const TRVOrderListInputUIData* data);
+    TRVAnswerTicket getOrderListWithData(const TRVOrderListInputUIData* data);
     void TRVHttpService_OnGetOrders(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetHistoricalOrders(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnGetUnfinishedOrders(const platform::Error& error, const QVariantMap& result);
     // Remind (1) or cancel (2) an order: ChangeOrderDidFinished for both.
-    void changeOrderWithData(const TRVOrderChangeInputUIData* data);
+    TRVAnswerTicket changeOrderWithData(const TRVOrderChangeInputUIData* data);
     void TRVHttpService_OnChangeOrder(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnReminderOrder(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_OnDeleteOrder(const platform::Error& error, const QVariantMap& result);
     // The orders leave the lists at once and until their deletion is
     // answered; every deletion still pending is sent again. DeleteOrderDidFinished.
-    void deleteOrderWithData(const TRVOrderDeleteInputUIData* data);
+    TRVAnswerTicket deleteOrderWithData(const TRVOrderDeleteInputUIData* data);
     void TRVHttpService_OnDeleteOrders(const platform::Error& error, const QVariantMap& result) override;
     // One order with sender and receiver: GetOrderDetailDidFinished.
-    void getOrderDetailWithData(const TRVOrderDetailInputUIData* data);
+    TRVAnswerTicket getOrderDetailWithData(const TRVOrderDetailInputUIData* data);
     void TRVHttpService_OnGetOrderDetail(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Goods (TRVDataControllerManagerGoods.cpp). A draft with an order id
     // and something to say goes to the upload queue, for a logged-in member
     // only (else nothing at all); each of its steps is answered as
     // UploadGoodsDetailDidFinished.
-    void uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft);
+    TRVAnswerTicket uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft);
     // One upload step sent directly: UploadGoodsDetailDidFinished.
-    void uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data);
+    TRVAnswerTicket uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data);
     void TRVHttpService_OnUploadMedia(const platform::Error& error, const QVariantMap& result) override;
     // The description of an order (GetGoodsDetailByOrderIDDidFinished) or,
     // without an order id, of a waybill (GetGoodsDetailByWaybillIDDidFinished).
-    void getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data);
+    TRVAnswerTicket getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data);
     void TRVHttpService_OnGetOutgoingResource(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetIncomingResource(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Courier (TRVDataControllerManagerCourier.cpp)
     // The base of courier picture addresses, also kept by the settings store:
     // GetCourierImagePrefixDidFinished.
-    void getCourierImageURLPrefix();
+    TRVAnswerTicket getCourierImageURLPrefix();
     void TRVHttpService_OnGetCourierImage(const platform::Error& error, const QVariantMap& result) override;
     // The courier of a waybill with flower, egg and tag counts: GetCourierDetailDidFinished.
-    void getCourierDetailWithData(const TRVCourierDetailInputUIData* data);
+    TRVAnswerTicket getCourierDetailWithData(const TRVCourierDetailInputUIData* data);
     void TRVHttpService_OnGetCourierDetail(const platform::Error& error, const QVariantMap& result) override;
     // A rating: EvaluateCourierDidFinished, status only.
-    void evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data);
+    TRVAnswerTicket evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data);
     void TRVHttpService_OnReviewCourier(const platform::Error& error, const QVariantMap& result) override;
     // Flowers, eggs or a tag given or taken back: SendFlowerEggsDidFinished.
     // Nothing at all for a side other than 0 and 1, an evaluation type other
     // than "1", "0" and "3", or flowers or eggs without an operation type.
-    void sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data);
+    TRVAnswerTicket sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data);
     void TRVHttpService_OnSendFlowersEggs(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Tools (TRVDataControllerManagerTool.cpp): no member needed. A
     // missing record or a tool type outside 0 to 5 sends nothing.
-    void searchFreightWithData(const class TRVFreightInputUIData* data);
-    void searchExchangeRateWithData(const class TRVExchangeRateInputUIData* data);
-    void searchScopeWithData(const class TRVScopeInputUIData* data);
-    void getToolListWithType(int type);
+    TRVAnswerTicket searchFreightWithData(const class TRVFreightInputUIData* data);
+    TRVAnswerTicket searchExchangeRateWithData(const class TRVExchangeRateInputUIData* data);
+    TRVAnswerTicket searchScopeWithData(const class TRVScopeInputUIData* data);
+    TRVAnswerTicket getToolListWithType(int type);
     void TRVHttpService_OnQueryFreight(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetExchangeRate(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnGetDeliveryRange(const platform::Error& error, const QVariantMap& result) override;
@@ -637,7 +638,7 @@ public:
     // with a TRVReceiveWaybillListOutputUIData_HK. Page "1" of the delivered
     // list is first answered from the list cache, within the call, when the
     // cache has rows; pending deletions are not left out.
-    void HK_getReceiveWaybillListWithData(const class TRVReceiveWaybillListInputUIData_HK* data);
+    TRVAnswerTicket HK_getReceiveWaybillListWithData(const class TRVReceiveWaybillListInputUIData_HK* data);
     void TRVHttpService_OnTrackIncommingShipment_HK(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_HK_OnTrackIncommingShipmentDelivered(const platform::Error& error, const QVariantMap& result);
     void TRVHttpService_HK_OnTrackIncommingShipmentUndelivered(const platform::Error& error, const QVariantMap& result);
@@ -647,8 +648,10 @@ protected:
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast
     // follows with the same record.
     void broadcastAnswer(TRVBroadcast sel, const TRVOutputUIData& record);
-    // Sends a broadcast to the facade's own relay.
-    void send(TRVBroadcast sel, const TRVOutputUIData* data) { (this->*sel)(data); }
+    // Sends a broadcast to the facade's own relay, the record stamped with the
+    // ticket of the answer being delivered (none for a cached page or a
+    // broadcast made while an operation is issuing).
+    void send(TRVBroadcast sel, const TRVOutputUIData* data);
     // The service manager in place now.
     static TRVServiceManager& service();
     // The stored member number, passed on as it is: null while nobody is

@@ -26,28 +26,36 @@ bool succeeded(const TRVOutputUIData& record)
 
 } // namespace
 
-void TRVDataControllerManager::loginWithData(const TRVLoginInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::loginWithData(const TRVLoginInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().loginWithUsername(data->username(), data->password());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::loginByCaptchaWithData(const TRVLoginByCaptchaInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().loginWithoutPwdWithUsername(data->username(), data->captcha());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getUserInfo()
+TRVAnswerTicket TRVDataControllerManager::getUserInfo()
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (isLogin())
         service().getAccountInfoWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::logout()
+TRVAnswerTicket TRVDataControllerManager::logout()
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (isLogin())
         service().logoutWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::applyMemberLogin(const TRVLoginOutputUIData& record, std::optional<bool> hasPassword)

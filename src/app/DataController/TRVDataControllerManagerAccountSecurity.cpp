@@ -14,10 +14,11 @@ using I = TRVDataControllerInterface;
 
 // The member number goes as stored, also when nobody is logged in: a
 // forgotten password needs none, the other codes are refused without one.
-void TRVDataControllerManager::getSecretCaptchaWithData(const TRVSecretCaptchaInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getSecretCaptchaWithData(const TRVSecretCaptchaInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     switch (data->operationType()) {
     case 0:
         service().getCaptchaForNewBindWithUserID(memberNo(), data->userphone(), data->mobileRegion());
@@ -32,38 +33,49 @@ void TRVDataControllerManager::getSecretCaptchaWithData(const TRVSecretCaptchaIn
     default:
         break;
     }
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::resetPasswordByMail(const TRVResetPasswordInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::resetPasswordByMail(const TRVResetPasswordInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().resetPasswordWithMail(data->usermail());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::resetPasswordByPhone(const TRVResetPasswordInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::resetPasswordByPhone(const TRVResetPasswordInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().resetPasswordWithPhone(data->userphone(), data->userNewPassword(), data->captcha(),
                                          data->isCaptchaByRegister());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::updatePasswordWithData(const TRVUpdatePasswordInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::updatePasswordWithData(const TRVUpdatePasswordInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().changePasswordWithUserID(memberNo(), data->oldPassword(), data->password());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::bindPhoneWithData(const TRVPhoneBindInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::bindPhoneWithData(const TRVPhoneBindInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().bindPhoneWithUserID(memberNo(), data->userPhone(), data->userNewPhone(), data->captcha(),
                                       data->mobileRegion(), data->bindType() == 1 ? 1 : 2);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::updateNickNameWithData(const TRVNickNameInputDataUIData* data)
+TRVAnswerTicket TRVDataControllerManager::updateNickNameWithData(const TRVNickNameInputDataUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().changeNickNameWithMemberNo(memberNo(), data->nickName());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetCaptcha(const platform::Error& error, const QVariantMap& result)

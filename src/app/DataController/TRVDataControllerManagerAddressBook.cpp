@@ -59,10 +59,12 @@ int pageValue(const std::optional<QString>& text)
 
 // --- Region changes and three-in-one cities -------------------------------------
 
-void TRVDataControllerManager::getIncrementAddresses()
+TRVAnswerTicket TRVDataControllerManager::getIncrementAddresses()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getAlterationAddressBook(TRVPersistentManager::getInstance().m_AddressUpdateTime(),
                                        QString(QLatin1String("")));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetAlerationAddressBook(const platform::Error& error,
@@ -72,9 +74,11 @@ void TRVDataControllerManager::TRVHttpService_OnGetAlerationAddressBook(const pl
                     TRVAddressDataController().manageIncrementAddressesDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getThreeInOneCities()
+TRVAnswerTicket TRVDataControllerManager::getThreeInOneCities()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getThreeInOneCityWithUpdateTime(TRVPersistentManager::getInstance().m_ThreeInOneUpdateTime());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetThreeInOneCity(const platform::Error& error,
@@ -86,16 +90,20 @@ void TRVDataControllerManager::TRVHttpService_OnGetThreeInOneCity(const platform
 
 // --- Address books ------------------------------------------------------------------
 
-void TRVDataControllerManager::addAddressBookWithData(const TRVAddressBookItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::addAddressBookWithData(const TRVAddressBookItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().addAddressBookWithMemberNo(memberNo(), entryOf(*data));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::updateAddressBookWithData(const TRVAddressBookItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::updateAddressBookWithData(const TRVAddressBookItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().changeAddressBookWithMemberNo(memberNo(), entryOf(*data));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data)
@@ -105,20 +113,26 @@ void TRVDataControllerManager::setDefaultAddressBookWithData(const TRVAddressBoo
                                                     data->type() == 0 ? 0 : 1);
 }
 
-void TRVDataControllerManager::deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().deleteAddressBookWithMemberNo(memberNo(), data->addressBookID().value_or(QString()));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getSenderAddressBookListWithData(const TRVAddressBookListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getSenderAddressBookListWithData(const TRVAddressBookListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     requestAddressBookPage(data, 0, &I::TRVDataController_GetSenderAddressBookListDidFinished);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getReciverAddressBookListWithData(const TRVAddressBookListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getReciverAddressBookListWithData(const TRVAddressBookListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     requestAddressBookPage(data, 1, &I::TRVDataController_GetReciverAddressBookListDidFinished);
+    return issuing.ticket();
 }
 
 // The first page shows what the device has before the server answers.

@@ -6,13 +6,15 @@
 #include "DataController/Common/TRVCommonDataController.h"
 #include "Service/TRVServiceManager.h"
 
-void TRVDataControllerManager::getAdvertisementImage()
+TRVAnswerTicket TRVDataControllerManager::getAdvertisementImage()
 {
+    const TRVAnswerTicket::Issuing issuing;
     const auto cached = TRVAdvertisementImagesOutputUIData::getCacheDataWithWithCountryCode(
         TRVDeviceInfo::getCountryCode().value_or(QString()), TRVDeviceInfo::getLanguageCode());
     if (cached && !cached->adPicUrls().isEmpty())
         send(&TRVDataControllerInterface::TRVDataController_GetAdvertisementImagesDidFinished, &*cached);
     service().getAdvertisementImage();
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetAdvertisementImage(const platform::Error& error,

@@ -7,22 +7,28 @@
 #include "DataController/Card/TRVCardDataController.h"
 #include "Service/TRVServiceManager.h"
 
-void TRVDataControllerManager::updateCardWithData(const TRVCardItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::updateCardWithData(const TRVCardItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().changeMonthlyCardWithMemberNo(memberNo(), data->cardNumber(), data->cardID(), data->memo(),
                                                 data->isDefault() == QLatin1String("1"));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::deleteCardWithData(const TRVCardDeleteInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::deleteCardWithData(const TRVCardDeleteInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().deleteMonthlyCardWithMemberNo(memberNo(), data->cardID());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getCardList()
+TRVAnswerTicket TRVDataControllerManager::getCardList()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getMonthlyCardsWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnChangeMonthlyCard(const platform::Error& error,

@@ -42,9 +42,11 @@ int operationCode(const TRVOrderText& operationType)
 
 } // namespace
 
-void TRVDataControllerManager::getCourierImageURLPrefix()
+TRVAnswerTicket TRVDataControllerManager::getCourierImageURLPrefix()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getCourierImage();
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetCourierImage(const platform::Error& error,
@@ -54,10 +56,12 @@ void TRVDataControllerManager::TRVHttpService_OnGetCourierImage(const platform::
                     TRVCourierDataController().courierImageURLPrefixDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getCourierDetailWithData(const TRVCourierDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getCourierDetailWithData(const TRVCourierDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getCourierDetailWithMemberNo(memberNo(), textOf(data->waybillID()), data->isSendOut() ? 1 : 0);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetCourierDetail(const platform::Error& error,
@@ -67,15 +71,17 @@ void TRVDataControllerManager::TRVHttpService_OnGetCourierDetail(const platform:
                     TRVCourierDataController().courierDetailDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::evaluateCourierWithData(const TRVEvaluateCourierInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().reviewCourierWithMemberNo(memberNo(), textOf(data->waybillID()), textOf(data->employID()),
                                         textOf(data->employName()), textOf(data->employImage()),
                                         textOf(data->employManner()), textOf(data->employSpeed()),
                                         textOf(data->employProficiency()), textOf(data->employCooperate()),
                                         textOf(data->content()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnReviewCourier(const platform::Error& error,
@@ -87,17 +93,19 @@ void TRVDataControllerManager::TRVHttpService_OnReviewCourier(const platform::Er
 
 // Flowers and eggs are given or taken back; a tag is only given, so it alone
 // may go without an operation.
-void TRVDataControllerManager::sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::sendFlowerEggsWithData(const TRVFlowerEggsInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->waybillType() < 0 || data->waybillType() > 1)
-        return;
+        return issuing.ticket();
     const int evaluation = evaluationCode(data->evaluateType());
     const int operation = operationCode(data->operationType());
     if (evaluation < 0 || (evaluation < 2 && operation == 2))
-        return;
+        return issuing.ticket();
     service().sendFlowerEggsWithMemberNo(memberNo(), textOf(data->waybillID()), textOf(data->employName()),
                                          textOf(data->employID()), evaluation, operation, textOf(data->tagID()),
                                          textOf(data->tagName()), data->waybillType());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnSendFlowersEggs(const platform::Error& error,

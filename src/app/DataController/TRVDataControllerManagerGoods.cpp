@@ -44,24 +44,28 @@ bool hasText(const std::optional<QString>& text)
 
 } // namespace
 
-void TRVDataControllerManager::uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft)
+TRVAnswerTicket TRVDataControllerManager::uploadGoodsDetailDraft(const TRVGoodsDetailDraftPersistentData& draft)
 {
+    const TRVAnswerTicket::Issuing issuing;
     const QString member = memberNo();
     const QStringList pictures = draft.getImagesArray();
     const int mediaType = mediaTypeOf(!draft.content().isEmpty(), !pictures.isEmpty());
     if (member.isEmpty() || draft.orderID().isEmpty() || mediaType == 3)
-        return;
+        return issuing.ticket();
     uploadMediaQueue().uploadMediaWithMemberNo(member, draft.orderID(), mediaType, draft.content(), pictures);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::uploadGoodsDetailWithData(const TRVGoodsDetailUploadInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().uploadMediaWithMemberNo(memberNo(), data->orderID().value_or(QString()),
                                       codeOrThree(data->mediaType()), codeOrThree(data->curMediaType()),
                                       data->content().value_or(QString()), data->mediaBytes(),
                                       integerOf(data->mediaIndex()), integerOf(data->mediaCount()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnUploadMedia(const platform::Error& error, const QVariantMap& result)
@@ -70,15 +74,17 @@ void TRVDataControllerManager::TRVHttpService_OnUploadMedia(const platform::Erro
                     TRVGoodsDataController().uploadGoodsDetailDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getGoodsDetailWithData(const TRVGoodsDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     const QString mediaType = data->mediaType().value_or(QString());
     if (hasText(data->orderID()))
         service().getOutgoingResourceWithMemberNo(memberNo(), *data->orderID(), mediaType);
     else if (hasText(data->waybillID()))
         service().getIncomingResourceWithMemberNo(memberNo(), *data->waybillID(), mediaType);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetOutgoingResource(const platform::Error& error,

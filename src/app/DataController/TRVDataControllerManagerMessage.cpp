@@ -51,11 +51,12 @@ int messagePageValue(const QString& text)
 
 } // namespace
 
-void TRVDataControllerManager::getMessageListWithData(const TRVMessageListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getMessageListWithData(const TRVMessageListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     const MessageKind* kind = data ? kindOf(data->messageType()) : nullptr;
     if (!kind)
-        return;
+        return issuing.ticket();
     if (data->pageNumber() == QLatin1String("1")) {
         const auto cached = TRVMessageListOutputUIData::getCacheDataWithType(kind->type, messageFilterArray());
         if (cached && !cached->results().isEmpty())
@@ -63,33 +64,42 @@ void TRVDataControllerManager::getMessageListWithData(const TRVMessageListInputU
     }
     service().getMyMessagesWithMemberNo(memberNo(), kind->type - 1, messagePageValue(data->pageNumber()),
                                         messagePageValue(data->pageSize()));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::markMessageAsReadWithData(const TRVMessageMarkInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::markMessageAsReadWithData(const TRVMessageMarkInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().markMessageAsReadWithMemberNo(memberNo(), data->messageID());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::markNotificationAsReadWithData(const TRVNotificationMarkInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::markNotificationAsReadWithData(const TRVNotificationMarkInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data && !data->bizID().isEmpty())
         service().markNotificationAsReadWithMemberNo(memberNo(), data->bizID(), data->notificationType());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::deleteMessageWithData(const TRVMessageDeleteInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::deleteMessageWithData(const TRVMessageDeleteInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->messageIDs().isEmpty())
-        return;
+        return issuing.ticket();
     messageFilterArray().append(data->messageIDs());
     // 4 is no type: the service manager refuses it.
     const int type = kindOf(data->type()) ? data->type() - 1 : 4;
     service().deleteMessageWithMemberNo(memberNo(), messageFilterArray(), type);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getMessageUnsignedCount()
+TRVAnswerTicket TRVDataControllerManager::getMessageUnsignedCount()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().queryUnreadMessageCountWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
 // The answer names the type it was asked for; an answer of no known type is dropped.

@@ -45,28 +45,34 @@ QString routingType(const QVariantMap& result)
 
 // --- Submissions ----------------------------------------------------------------
 
-void TRVDataControllerManager::submitOrderWithData(const TRVOrderItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::submitOrderWithData(const TRVOrderItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     if (const auto order = TRVOrderSubmission::orderItemFromInput(*data, Kind::LoggedIn))
         service().submitOrder(order);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::submitOrderByCaptchaWithData(const TRVOrderItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::submitOrderByCaptchaWithData(const TRVOrderItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     if (const auto order = TRVOrderSubmission::orderItemFromInput(*data, Kind::ByCaptcha))
         service().submitOrderByCaptcha(order);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::submitOrderByCaptchaWithoutLoginWithData(const TRVOrderItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::submitOrderByCaptchaWithoutLoginWithData(const TRVOrderItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     if (const auto order = TRVOrderSubmission::orderItemFromInput(*data, Kind::WithoutLogin))
         service().submitOrderWithoutLogin(order);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnOrdered(const platform::Error& error, const QVariantMap& result)
@@ -119,10 +125,12 @@ void TRVDataControllerManager::TRVHttpService_OnOrderedWithoutLogin(const platfo
 
 // --- Order code and pickup times -------------------------------------------------
 
-void TRVDataControllerManager::getOrderCaptchaWithData(const TRVOrderCaptchaInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getOrderCaptchaWithData(const TRVOrderCaptchaInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getOrderCaptchaWithMemberNo(memberNo(), data->senderMobile().value_or(QString()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetOrderCaptcha(const platform::Error& error,
@@ -132,11 +140,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetOrderCaptcha(const platform::
                     TRVOrderDataController().orderCaptchaDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getBookSendTimeListWithData(const TRVBookSendTimeListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getBookSendTimeListWithData(const TRVBookSendTimeListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getAppointmentWithCityCode(data->cityID().value_or(QString()),
                                              data->districtCode().value_or(QString()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetAppointment(const platform::Error& error,
@@ -148,10 +158,11 @@ void TRVDataControllerManager::TRVHttpService_OnGetAppointment(const platform::E
 
 // --- Lists ---------------------------------------------------------------------
 
-void TRVDataControllerManager::getOrderListWithData(const TRVOrderListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getOrderListWithData(const TRVOrderListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || (data->orderType() != 1 && data->orderType() != 2))
-        return;
+        return issuing.ticket();
     if (data->pageNumber() == QLatin1String("1")) {
         const auto cached = TRVOrderListOutputUIData::getCacheDataWithType(data->orderType());
         if (cached && cached->orders() && !cached->orders()->isEmpty())
@@ -159,6 +170,7 @@ void TRVDataControllerManager::getOrderListWithData(const TRVOrderListInputUIDat
     }
     service().getOrdersWithUserID(memberNo(), pageNumberValue(data->pageNumber()),
                                   pageNumberValue(data->pageSize()), data->orderType());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetOrders(const platform::Error& error, const QVariantMap& result)
@@ -185,12 +197,14 @@ void TRVDataControllerManager::TRVHttpService_OnGetUnfinishedOrders(const platfo
 
 // --- Changes, deletion, detail ---------------------------------------------------
 
-void TRVDataControllerManager::changeOrderWithData(const TRVOrderChangeInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::changeOrderWithData(const TRVOrderChangeInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || (data->operationType() != 1 && data->operationType() != 2))
-        return;
+        return issuing.ticket();
     service().changeOrder(data->orderID().value_or(QString()), data->operationType(), memberNo(),
                           data->memo().value_or(QString()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnChangeOrder(const platform::Error& error, const QVariantMap& result)
@@ -216,12 +230,14 @@ void TRVDataControllerManager::TRVHttpService_OnDeleteOrder(const platform::Erro
                     TRVOrderDataController().changeOrderDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::deleteOrderWithData(const TRVOrderDeleteInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::deleteOrderWithData(const TRVOrderDeleteInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->orderIDs().isEmpty())
-        return;
+        return issuing.ticket();
     m_orderFilterArray.append(data->orderIDs());
     service().deleteOrdersWithMemberNo(memberNo(), m_orderFilterArray);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnDeleteOrders(const platform::Error& error, const QVariantMap& result)
@@ -230,10 +246,12 @@ void TRVDataControllerManager::TRVHttpService_OnDeleteOrders(const platform::Err
                     TRVOrderDataController().deleteOrderDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getOrderDetailWithData(const TRVOrderDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getOrderDetailWithData(const TRVOrderDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getOrderDetailWithOrderNo(data->orderID().value_or(QString()), memberNo());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetOrderDetail(const platform::Error& error,

@@ -33,55 +33,73 @@ int pointPageValue(const QString& text)
 
 } // namespace
 
-void TRVDataControllerManager::getCouponsListWithData(const TRVPrivilegeCouponsListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getCouponsListWithData(const TRVPrivilegeCouponsListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->couponStatus() < 0 || data->couponStatus() > 4)
-        return;
+        return issuing.ticket();
     service().getCouponWithMemberNo(memberNo(), kCouponListTypes[data->couponStatus()]);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getScore()
+TRVAnswerTicket TRVDataControllerManager::getScore()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getUserPointWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getPointDetailListWithData(const TRVPointDetailListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getPointDetailListWithData(const TRVPointDetailListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->pointType() < 0 || data->pointType() > 2)
-        return;
+        return issuing.ticket();
     service().getPointDetailWithMemberNo(memberNo(), pointPageValue(data->pageNumber()),
                                          pointPageValue(data->pageSize()), data->pointType());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getScoreRule()
+TRVAnswerTicket TRVDataControllerManager::getScoreRule()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getPointRuleWithTimestamp(QString::fromLatin1(kPointRuleTimestamp));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getCheckStatus()
+TRVAnswerTicket TRVDataControllerManager::getCheckStatus()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getCheckinStatusWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::earnScoreByCheckin()
+TRVAnswerTicket TRVDataControllerManager::earnScoreByCheckin()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().checkinWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getUsageOfCoupon()
+TRVAnswerTicket TRVDataControllerManager::getUsageOfCoupon()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getUsageOfCouponWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getOrderPrivilegeDetailWithData(const TRVOrderPrivilegeDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getOrderPrivilegeDetailWithData(const TRVOrderPrivilegeDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data && !data->couponsID().isEmpty())
         service().getUserCouponsWithMemberNo(memberNo(), data->couponsID());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getOutSidePrivilegeList()
+TRVAnswerTicket TRVDataControllerManager::getOutSidePrivilegeList()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getMyCouponsWithMemberNo(memberNo());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetCoupon(const platform::Error& error, const QVariantMap& result)

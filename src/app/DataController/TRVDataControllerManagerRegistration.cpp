@@ -29,53 +29,69 @@ bool succeeded(const TRVOutputUIData& record)
 
 } // namespace
 
-void TRVDataControllerManager::HMT_registWithData(const TRVRegistInputUIData_HMT* data)
+TRVAnswerTicket TRVDataControllerManager::HMT_registWithData(const TRVRegistInputUIData_HMT* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     registWithData(data);
+    return issuing.ticket();
 }
 
 // The image captcha of older forms is no longer asked for: it goes empty.
-void TRVDataControllerManager::registWithData(const TRVRegistInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::registWithData(const TRVRegistInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().registerWithUsername(data->userphone(), data->password(), data->captcha(), QString(),
                                        data->mobileRegion());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::registByCaptchaWithData(const TRVRegisterByCaptchaInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().registerWithoutPwdWithUsername(data->userphone(), data->captcha());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::OS_registWithData(const TRVRegistInputUIData_OS* data)
+TRVAnswerTicket TRVDataControllerManager::OS_registWithData(const TRVRegistInputUIData_OS* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().registerWithMail(data->username(), data->password());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getRegistCaptchaWithData(const TRVRegistCaptchaInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getRegisterCaptchaWithPhone(data->userphone(), data->mobileRegion());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getRegistCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getCaptchaForRegisterWithoutPwdWithMobile(data->userphone());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getLoginCaptchaWithoutPwdWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getCaptchaForLoginWithoutPwdWithMobile(data->userphone());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getCaptchaForOrderWithoutLoginWithData(const TRVGetCaptchaWithoutPwdInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getCaptchaForOrderWithoutLoginWithMobile(data->userphone());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnRegistered(const platform::Error& error, const QVariantMap& result)

@@ -37,66 +37,82 @@ int pageValue(const QString& text)
 
 } // namespace
 
-void TRVDataControllerManager::getShopListByData(const TRVShopListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getShopListByData(const TRVShopListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().queryNearbyStoreWithCityCode(cityCodeFor(countryCode(), data->cityID()), data->longitude(),
                                            data->latitude(), pageValue(data->pageNumber()),
                                            pageValue(data->pageSize()));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getNearShopCountWithData(const TRVShopCountInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getNearShopCountWithData(const TRVShopCountInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getCountOfNearbyShopWithCityCode(cityCodeFor(countryCode(), data->cityID()), data->latitude(),
                                                data->longitude());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getMyShopListByData(const TRVMyShopListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getMyShopListByData(const TRVMyShopListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().queryFollowStoreWithMemberNo(memberNo(), data->longitude(), data->latitude(),
                                            pageValue(data->pageNumber()), pageValue(data->pageSize()));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::commentShopWithData(const TRVShopCommentInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::commentShopWithData(const TRVShopCommentInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().favoriteStoreWithStoreId(data->storeID(), memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::attentionShopWithData(const TRVShopAttentionInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::attentionShopWithData(const TRVShopAttentionInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().followStoreWithStoreId(data->storeID(), memberNo(), data->isAttention());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getShopDetailByData(const TRVShopDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getShopDetailByData(const TRVShopDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getStoreDetailWithStoreId(data->storeID(), memberNo());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getTransferDeliveryShopListWithData(const TRVShopTransferListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getTransferDeliveryShopListWithData(const TRVShopTransferListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getTransferDeliveryStoreWithMemberNo(memberNo(), data->waybillID(), pageValue(data->pageNumber()),
                                                    pageValue(data->pageSize()));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::HMT_getShopListByData(const TRVShopListInputUIData_HMT* data)
+TRVAnswerTicket TRVDataControllerManager::HMT_getShopListByData(const TRVShopListInputUIData_HMT* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     // 6 and 4 stand for "every kind" and "every service" on the wire.
     const int storeType = data->storeType() >= 1 && data->storeType() <= 5 ? data->storeType() : 6;
     const int serviceType = data->serviceContent() >= 1 && data->serviceContent() <= 3 ? data->serviceContent() : 4;
     service().queryShopWithCountyId(data->countyID(), storeType, serviceType, pageValue(data->pageNumber()),
                                     pageValue(data->pageSize()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnQueryNearbyStore(const platform::Error& error,

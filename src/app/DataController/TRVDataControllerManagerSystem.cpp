@@ -18,38 +18,61 @@
 
 using Listener = TRVDataControllerInterface;
 
-void TRVDataControllerManager::getSystemURL() { service().getSystemUrl(); }
-
-void TRVDataControllerManager::getLanxShareURL()
+TRVAnswerTicket TRVDataControllerManager::getSystemURL()
 {
+    const TRVAnswerTicket::Issuing issuing;
+    service().getSystemUrl();
+    return issuing.ticket();
+}
+
+TRVAnswerTicket TRVDataControllerManager::getLanxShareURL()
+{
+    const TRVAnswerTicket::Issuing issuing;
     const TRVPersistentManager& store = TRVPersistentManager::getInstance();
     const std::optional<QString> memberNo = store.m_userID();
     const std::optional<QString> userName = store.m_userName();
     if (!memberNo || !userName)
-        return;
+        return issuing.ticket();
     // An empty text or a missing nickname goes on, for the service manager to refuse.
     service().getLanxShareUrlWithMemberNo(*memberNo, *userName, store.m_nickName().value_or(QLatin1String("")));
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getServerTime() { service().requestServerTime(); }
-
-void TRVDataControllerManager::checkVersion() { service().checkVersion(); }
-
-void TRVDataControllerManager::registDeviceWithData(const TRVJPushInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getServerTime()
 {
+    const TRVAnswerTicket::Issuing issuing;
+    service().requestServerTime();
+    return issuing.ticket();
+}
+
+TRVAnswerTicket TRVDataControllerManager::checkVersion()
+{
+    const TRVAnswerTicket::Issuing issuing;
+    service().checkVersion();
+    return issuing.ticket();
+}
+
+TRVAnswerTicket TRVDataControllerManager::registDeviceWithData(const TRVJPushInputUIData* data)
+{
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().uploadJPushID(data->registrationID());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getWelcomeImages()
+TRVAnswerTicket TRVDataControllerManager::getWelcomeImages()
 {
+    const TRVAnswerTicket::Issuing issuing;
     service().getWelcomeImagesWithCode(TRVPersistentManager::getInstance().welcomeImagesMaxCode());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::giveAdviceWithData(const TRVAdviceInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::giveAdviceWithData(const TRVAdviceInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().giveAdviceWithContext(data->context(), data->name(), data->mobile(), data->type());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::getImageWithURL(const QString& url) { service().requestImageWithURL(url); }

@@ -30,10 +30,11 @@ TRVRegion regionOf(const std::optional<TRVFreightRegionInputUIData>& input)
 
 } // namespace
 
-void TRVDataControllerManager::searchFreightWithData(const TRVFreightInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::searchFreightWithData(const TRVFreightInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     TRVGoodsItem item;
     item.setUnit(code(data->unit()));
     item.setWeight(code(data->weight()));
@@ -41,26 +42,33 @@ void TRVDataControllerManager::searchFreightWithData(const TRVFreightInputUIData
     item.setSrcRegion(regionOf(data->sendRegion()));
     item.setDestRegion(regionOf(data->destRegion()));
     service().queryFreight(item);
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::searchExchangeRateWithData(const TRVExchangeRateInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::searchExchangeRateWithData(const TRVExchangeRateInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getExchangeRateWithAmount(data->money(), data->sourceCurrency(), data->destCurrency(),
                                             data->datetime());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::searchScopeWithData(const TRVScopeInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::searchScopeWithData(const TRVScopeInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().getDeliveryRangeWithCountryCode(data->countryCode(), data->provinceName(), data->cityName(),
                                                   data->postalCode());
+    return issuing.ticket();
 }
 
-void TRVDataControllerManager::getToolListWithType(int type)
+TRVAnswerTicket TRVDataControllerManager::getToolListWithType(int type)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (type >= 0 && type <= 5)
         service().getToolListWithType(type);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnQueryFreight(const platform::Error& error, const QVariantMap& result)

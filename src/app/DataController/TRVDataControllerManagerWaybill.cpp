@@ -8,13 +8,15 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
 
-void TRVDataControllerManager::searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::searchWaybillDetailWithData(const TRVWaybillRouteDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     // Anyone may follow a waybill: without a member the number goes as "".
     const QString member = memberNo();
     service().trackShipmentWithWaybillID(data->waybillID(), member.isNull() ? QString(QLatin1String("")) : member);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnTrackShipment(const platform::Error& error, const QVariantMap& result)

@@ -11,11 +11,13 @@
 
 using Listener = TRVDataControllerInterface;
 
-void TRVDataControllerManager::getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getWaybillEStubsWithData(const TRVWaybillEStubsInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getElectronicStubWithMemberNo(memberNo(), data->waybillID());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetElectronicStub(const platform::Error& error,
@@ -25,11 +27,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetElectronicStub(const platform
                     TRVWaybillDataController().waybillEStubsDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getWaybillBarcodeWithData(const TRVWaybillBarcodeInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getWaybillBarcodeWithMemberNo(memberNo(), data->waybillID());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetWaybillBarcode(const platform::Error& error,
@@ -39,11 +43,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetWaybillBarcode(const platform
                     TRVWaybillDataController().waybillBarcodeWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getSelfTerminalsPrintDetailWithData(const TRVSelfTerminalsPrintDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->orderID().isEmpty())
-        return;
+        return issuing.ticket();
     service().getImageFromTerminalWithMemberNo(memberNo(), data->orderID());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetImageFromTerminal(const platform::Error& error,

@@ -9,10 +9,11 @@
 
 using Listener = TRVDataControllerInterface;
 
-void TRVDataControllerManager::HK_getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData_HK* data)
+TRVAnswerTicket TRVDataControllerManager::HK_getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData_HK* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     // Only the delivered list's first page is shown from the cache; the
     // undelivered rows are kept but never shown.
     if (data->pageNumber() == u"1" && data->isDelivered()) {
@@ -23,6 +24,7 @@ void TRVDataControllerManager::HK_getReceiveWaybillListWithData(const TRVReceive
     }
     service().HK_getIncommingShipmentesWithUserID(memberNo(), waybillPageInteger(data->pageNumber()),
                                                   waybillPageInteger(data->pageSize()), data->isDelivered());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnTrackIncommingShipment_HK(const platform::Error& error,

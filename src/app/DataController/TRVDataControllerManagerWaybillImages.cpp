@@ -9,11 +9,13 @@
 
 using Listener = TRVDataControllerInterface;
 
-void TRVDataControllerManager::getWaybillImageWithData(const TRVWaybillImageInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getWaybillImageWithData(const TRVWaybillImageInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data || data->waybillID().isEmpty())
-        return;
+        return issuing.ticket();
     service().getWaybillImageWithMemberNo(memberNo(), data->waybillID(), data->isSendOut() ? 1 : 0);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetWaybillImage(const platform::Error& error, const QVariantMap& result)
@@ -22,11 +24,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetWaybillImage(const platform::
                     TRVWaybillDataController().waybillImageDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getWaybillImageByHomeWithData(const TRVWaybillImageInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getWaybillImageByHomeWithMemberNo(memberNo(), data->waybillID());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetWaybillImageByHome(const platform::Error& error,
@@ -36,11 +40,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetWaybillImageByHome(const plat
                     TRVWaybillDataController().waybillImageDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getCaptchaOfWaybillImageWithData(const TRVWaybillImageCaptchaInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getCaptchaOfWaybillImageWithWaybill(data->waybillID(), data->mobile());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetCaptchaOfWaybillImage(const platform::Error& error,
@@ -50,11 +56,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetCaptchaOfWaybillImage(const p
                     TRVWaybillDataController().captchaOfWaybillImageWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getWaybillImageByCaptchaWithData(const TRVCaptchaWaybillImageInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getWaybillImageByCaptchaWithWaybill(data->waybillID(), data->mobile(), data->captcha());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetWaybillImageByCaptcha(const platform::Error& error,

@@ -22,15 +22,17 @@ template <class List> bool cachedFirstPageApplies(const QString& pageNumber, boo
 }
 } // namespace
 
-void TRVDataControllerManager::getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getReceiveWaybillListWithData(const TRVReceiveWaybillListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     std::optional<TRVReceiveWaybillListOutputUIData> cached;
     if (cachedFirstPageApplies(data->pageNumber(), data->isDelivered(), cached))
         send(&Listener::TRVDataController_GetReceiveWaybillListDeliveredDidFinished, &*cached);
     service().getIncommingShipmentesWithUserID(memberNo(), waybillPageInteger(data->pageNumber()),
                                                waybillPageInteger(data->pageSize()), data->isDelivered());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnTrackIncommingShipment(const platform::Error& error,
@@ -57,15 +59,17 @@ void TRVDataControllerManager::TRVHttpService_OnTrackIncommingShipmentUndelivere
                     TRVWaybillDataController().receiveWaybillListDataWithDictionary(result, 0, error));
 }
 
-void TRVDataControllerManager::getSendWaybillListWithData(const TRVSendWaybillListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getSendWaybillListWithData(const TRVSendWaybillListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     std::optional<TRVSendWaybillListOutputUIData> cached;
     if (cachedFirstPageApplies(data->pageNumber(), data->isDelivered(), cached))
         send(&Listener::TRVDataController_GetSendWaybillListDeliveredDidFinished, &*cached);
     service().getOutgoingShipmentesWithMemberNo(memberNo(), waybillPageInteger(data->pageNumber()),
                                                 waybillPageInteger(data->pageSize()), data->isDelivered());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnTrackOutgoingShipment(const platform::Error& error,

@@ -9,11 +9,13 @@
 
 using Listener = TRVDataControllerInterface;
 
-void TRVDataControllerManager::getWaybillPrivateDetailWithData(const TRVWaybillPrivateDetailInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getWaybillPrivateDetailWithData(const TRVWaybillPrivateDetailInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getWaybillDetailWithMemberNo(memberNo(), data->waybillID());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetWaybillDetail(const platform::Error& error,
@@ -23,11 +25,13 @@ void TRVDataControllerManager::TRVHttpService_OnGetWaybillDetail(const platform:
                     TRVWaybillDataController().waybillPrivateDetailDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::getBookPickupTimeListWithData(const TRVBookPickupTimeListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getBookPickupTimeListWithData(const TRVBookPickupTimeListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getSchedulePickupTimeWithWaybillNo(data->waybillID(), memberNo());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnGetSchedulePickupTime(const platform::Error& error,

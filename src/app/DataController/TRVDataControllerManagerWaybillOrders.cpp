@@ -16,12 +16,14 @@ namespace {
 int listKind(int isSign) { return isSign >= 0 && isSign <= 2 ? isSign : 3; }
 } // namespace
 
-void TRVDataControllerManager::getSendWaybillOrderListWithData(const TRVSendWaybillOrderListInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::getSendWaybillOrderListWithData(const TRVSendWaybillOrderListInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().getOutgoingShipmentesAndWayBillWithMemberNo(memberNo(), waybillPageInteger(data->pageNumber()),
                                                           waybillPageInteger(data->pageSize()), listKind(data->isSign()));
+    return issuing.ticket();
 }
 
 // The answers come back under the list's server code: "0" cancelled, "1" not
@@ -59,11 +61,13 @@ void TRVDataControllerManager::TRVHttpService_OnTrackOutgoingShipmentAndWaybillS
                     TRVWaybillDataController().sendWaybillOrderListDataWithDictionary(result, 0, error));
 }
 
-void TRVDataControllerManager::deleteSendWaybillOrdersWithData(const TRVSendWaybillOrderDeleteInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::deleteSendWaybillOrdersWithData(const TRVSendWaybillOrderDeleteInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().deleteShipmentsAndWaybillsWithMemberNo(memberNo(), data->orderIDs(), listKind(data->isSign()));
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnDeleteShipmentsAndWaybills(const platform::Error& error,

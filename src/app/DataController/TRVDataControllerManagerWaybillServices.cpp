@@ -10,12 +10,14 @@
 
 using Listener = TRVDataControllerInterface;
 
-void TRVDataControllerManager::forwardWaybillWithData(const TRVWaybillForwardInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::forwardWaybillWithData(const TRVWaybillForwardInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().submitTransferDeliveryWithMemberNo(memberNo(), data->storeID(), data->storeName(), data->deptCode(),
                                                  data->virtualAddr(), data->waybillID());
+    return issuing.ticket();
 }
 
 // Forwarding ("1") and changing a forwarding ("2") share one answer.
@@ -34,11 +36,13 @@ void TRVDataControllerManager::TRVHttpService_OnSubmitTransferDelivery(const pla
                     TRVWaybillDataController().forwardWaybillDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::cancelForwardWaybillWithData(const TRVWaybillCancelForwardInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     service().cancelTransferDeliveryWithMemberNo(memberNo(), data->waybillID());
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnCancelTransferDelivery(const platform::Error& error,
@@ -48,14 +52,16 @@ void TRVDataControllerManager::TRVHttpService_OnCancelTransferDelivery(const pla
                     TRVWaybillDataController().cancelForwardWaybillDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::deleteWaybillWithData(const TRVWaybillDeleteInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (!data)
-        return;
+        return issuing.ticket();
     const QString member = memberNo();
     QStringList& pending = data->isSendOut() ? m_outgoingWaybillFilterArray : m_incomingWaybillFilterArray;
     pending.append(data->WaybillIDs());
     service().deleteShipmentsWithMemberNo(member, pending, data->isSendOut() ? 1 : 0);
+    return issuing.ticket();
 }
 
 void TRVDataControllerManager::TRVHttpService_OnDeleteShipments(const platform::Error& error,

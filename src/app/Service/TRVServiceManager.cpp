@@ -105,6 +105,7 @@ void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer
     // one that comes later does not.
     const std::vector<Observer> snapshot = m_observerAry;
     postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) {
+        const TRVAnswerTicket::Answering answering(answer.ticket);
         (observer->*sel)(answer.error, answer.dictionary);
     });
 }
@@ -114,5 +115,6 @@ void TRVServiceManager::handleFailedToValid(TRVServiceAnswer sel, const std::opt
     QVariantMap result{{QStringLiteral("region_code"), TRVDeviceInfo::getCountryCode().value_or(QString())}};
     if (type)
         result.insert(QStringLiteral("type"), *type);
-    handleCallback(sel, {Error(kErrorDomain, kInvalidParamsCode, QStringLiteral("some params are incorrect")), result});
+    handleCallback(sel, {Error(kErrorDomain, kInvalidParamsCode, QStringLiteral("some params are incorrect")), result,
+                         TRVAnswerTicket::issuing()});
 }

@@ -24,6 +24,7 @@ struct HeardBroadcast
     std::optional<QString> errorCode;
     std::optional<QString> message;
     quintptr record = 0;
+    TRVAnswerTicket ticket; // the operation the record answers
 };
 
 // A listener that records every broadcast it hears; made from the one list of
@@ -61,6 +62,7 @@ private:
             h.status = data->status();
             h.errorCode = data->errorCode();
             h.message = data->message();
+            h.ticket = data->ticket();
         }
         heard.push_back(h);
         if (onHeard)

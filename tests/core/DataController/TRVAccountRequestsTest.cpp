@@ -28,7 +28,7 @@ struct RequestCase
     Text status;
 };
 
-Ask publicCode(void (TRVDataControllerManager::*operation)(const TRVGetCaptchaWithoutPwdInputUIData*),
+Ask publicCode(TRVAnswerTicket (TRVDataControllerManager::*operation)(const TRVGetCaptchaWithoutPwdInputUIData*),
                const char* phone)
 {
     return [operation, phone](TRVDataControllerManager& f) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service/TRVAnswerTicket.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -31,9 +33,16 @@ public:
     const std::optional<QString>& errorCode() const { return m_errorCode; }
     void setErrorCode(std::optional<QString> errorCode) { m_errorCode = std::move(errorCode); }
 
+    // The operation this record answers (see TRVAnswerTicket); none for an
+    // answer no screen asked for. The facade stamps it as it broadcasts the
+    // record, which it may do with a record it only holds for reading.
+    TRVAnswerTicket ticket() const { return m_ticket; }
+    void setTicket(TRVAnswerTicket ticket) const { m_ticket = ticket; }
+
 private:
     std::optional<QVariantMap> m_dataDictionary;
     std::optional<QString> m_message;
     std::optional<QString> m_status;
     std::optional<QString> m_errorCode;
+    mutable TRVAnswerTicket m_ticket;
 };

@@ -120,7 +120,7 @@ void TRVHttpRequest::onHandleCallback(const Error& error, const QVariant& reply)
     TRVHttpRequestDelegate* target = m_target;
     const TRVRequestAnswer sel = m_sel;
     const std::weak_ptr<const void> alive = m_targetAlive;
-    platform::Scheduler::post([target, sel, alive, answer = TRVHttpAnswer{error, result}] {
+    platform::Scheduler::post([target, sel, alive, answer = TRVHttpAnswer{error, result, m_ticket}] {
         if (!alive.expired())
             (target->*sel)(answer);
     });

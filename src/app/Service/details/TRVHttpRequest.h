@@ -78,6 +78,8 @@ private:
     TRVHttpRequestDelegate* m_target = nullptr;
     std::weak_ptr<const void> m_targetAlive;
     TRVRequestAnswer m_sel = nullptr;
+    // Requests are made on the main thread, inside the operation that wants their answer.
+    TRVAnswerTicket m_ticket = TRVAnswerTicket::issuing();
     QString m_url;
     QString m_method;
     TRVHeaderFields m_headField;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/TRVDataControllerInterface.h"
 #include "UI/Common/TRVLoadView.h"
 
@@ -47,6 +48,13 @@ public:
     TRVDataControllerManager& DCManager();
     void registDataControllerListener();
     void resignDataControllerListener();
+
+    // The tickets of the operations this screen started and waits for: hold
+    // what the facade hands back, take() an answer before applying it (see
+    // TRVAnswerTickets). A screen with several independent waits may keep
+    // more holders of its own.
+    TRVAnswerTickets& answerTickets() { return m_answerTickets; }
+    const TRVAnswerTickets& answerTickets() const { return m_answerTickets; }
 
     void registKeyboardListener();
     void resignKeyboardListener();
@@ -102,6 +110,7 @@ private:
     void setTouchesEnabled(bool enabled);
 
     bool m_listening = false;
+    TRVAnswerTickets m_answerTickets;
     std::optional<QString> m_backBarButtonTitle;
     QPointer<TRVLoadView> m_loadingView;
 };

@@ -40,6 +40,12 @@ TRVPagedListModel::Request TRVPagedListModel::switchKind(int kind)
     return reload();
 }
 
+void TRVPagedListModel::sent(TRVAnswerTicket ticket)
+{
+    if (m_waiting)
+        m_waiting->ticket = ticket;
+}
+
 TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
 {
     if (!m_waiting || answer.kind != m_waiting->kind)
@@ -52,6 +58,10 @@ TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
         m_loaded = answer.count;
         return Outcome::Replace;
     }
+    // A request sent under a ticket is answered under it: another screen's
+    // request for the same page, or the shell's, is not this list's answer.
+    if (m_waiting->ticket && answer.ticket != m_waiting->ticket)
+        return Outcome::Ignored;
     // An answer that names its page must name the awaited one; a failed
     // exchange names none and ends the wait of its kind. No request asks for a
     // page below 1: an answer of the awaited kind that names one is the awaited

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service/TRVAnswerTicket.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -13,8 +15,9 @@
 // it takes, and when its refresh indicators end.
 //
 // Every listener hears every answer, so a list takes only the answer to the
-// request it is waiting for: the same kind, and the same page when the answer
-// names one. The cached first page is taken only while page 1 of its kind is
+// request it is waiting for: its ticket (once the screen has told the model
+// which ticket the request got, see sent()), the same kind, and the same page
+// when the answer names one. The cached first page is taken only while page 1 of its kind is
 // awaited and does not end the wait. The indicators (pull-down header,
 // pull-up footer) end on every path: an answer taken (success or failure),
 // a pull-up with no further page, stop() (logout) and endIndicators() (leaving).
@@ -30,6 +33,7 @@ public:
         int kind = 0;
         int page = 1; // 1 is the first page
         int pageSize = 0;
+        TRVAnswerTicket ticket; // the operation that asks for it, once sent
         bool operator==(const Request&) const = default;
     };
 
@@ -43,6 +47,7 @@ public:
         std::optional<int> totalPage;
         std::optional<int> totalRecord;
         int count = 0; // entries it holds
+        TRVAnswerTicket ticket; // the operation it answers (none for a cached page)
 
         // The paging a list's page record carries, as decimal texts: its page
         // number, total page count and total record count.
@@ -83,6 +88,9 @@ public:
     std::optional<Request> loadMore();
     // Another kind on screen: page 1 of it; answers of the old kind are ignored.
     Request switchKind(int kind);
+    // The request just returned was sent under this ticket: from now on only
+    // an answer carrying it is the awaited one.
+    void sent(TRVAnswerTicket ticket);
 
     // What to do with a broadcast answer: only the awaited kind and page is
     // taken. A failed exchange names no page and ends the wait of its kind, as

@@ -1,0 +1,149 @@
+#include "StandInServerFixture.h"
+
+#include "DataController/Common/TRVAnswerTickets.h"
+#include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<HeardBroadcast> heardOnce(const RecordingListener& listener, const QString& name, TRVAnswerTicket ticket)
+{
+    std::optional<HeardBroadcast> found;
+    for (const HeardBroadcast& h : listener.heard)
+        if (h.name == name && h.ticket == ticket) {
+            EXPECT_FALSE(found) << name.toStdString() << " heard twice under one ticket";
+            found = h;
+        }
+    return found;
+}
+
+TRVReceiveWaybillListInputUIData deliveredPage(const QString& page)
+{
+    TRVReceiveWaybillListInputUIData input;
+    input.setPageNumber(page);
+    input.setPageSize(QStringLiteral("10"));
+    input.setIsDelivered(true);
+    return input;
+}
+
+} // namespace
+
+TEST(AnswerTicketScopes, OperationsNestAndAnswersSeparateThem)
+{
+    EXPECT_FALSE(TRVAnswerTicket::issuing());
+    EXPECT_FALSE(TRVAnswerTicket::answering());
+
+    TRVAnswerTicket first;
+    {
+        const TRVAnswerTicket::Issuing outer;
+        first = outer.ticket();
+        EXPECT_TRUE(first);
+        EXPECT_EQ(TRVAnswerTicket::issuing(), first);
+        {
+            const TRVAnswerTicket::Issuing inner;
+            EXPECT_EQ(inner.ticket(), first) << "an operation started by another goes on under its ticket";
+        }
+        EXPECT_EQ(TRVAnswerTicket::issuing(), first);
+    }
+    EXPECT_FALSE(TRVAnswerTicket::issuing());
+
+    const TRVAnswerTicket::Issuing second;
+    EXPECT_NE(second.ticket(), first) << "each operation a screen starts is new";
+}
+
+TEST(AnswerTicketScopes, TheFacadesNextStepGoesOnUnderTheAnswersTicket)
+{
+    const TRVAnswerTicket answered(4242);
+    const TRVAnswerTicket::Answering answering(answered);
+    EXPECT_EQ(TRVAnswerTicket::answering(), answered);
+    EXPECT_EQ(TRVAnswerTicket::issuing(), answered) << "a request sent while handling the answer";
+    {
+        const TRVAnswerTicket::Issuing next;
+        EXPECT_EQ(next.ticket(), answered);
+        EXPECT_FALSE(TRVAnswerTicket::answering()) << "what an operation broadcasts at once answers no request";
+    }
+    {
+        const TRVAnswerTicket::Answering listening{TRVAnswerTicket()};
+        const TRVAnswerTicket::Issuing own;
+        EXPECT_NE(own.ticket(), answered) << "a listener's own operation";
+        EXPECT_TRUE(own.ticket());
+    }
+    EXPECT_EQ(TRVAnswerTicket::answering(), answered);
+}
+
+TEST(AnswerTickets, AScreenTakesOnlyTheAnswersItWaitsFor)
+{
+    TRVAnswerTickets tickets;
+    TRVOutputUIData mine, other, pushed;
+    mine.setTicket(tickets.hold(TRVAnswerTicket(7)));
+    other.setTicket(TRVAnswerTicket(8));
+    EXPECT_EQ(tickets.hold(TRVAnswerTicket()), TRVAnswerTicket()) << "none is handed back";
+    EXPECT_TRUE(tickets.isWaiting());
+
+    EXPECT_FALSE(tickets.take(&other));
+    EXPECT_FALSE(tickets.take(&pushed)) << "an answer no screen asked for";
+    EXPECT_FALSE(tickets.take(nullptr));
+    EXPECT_TRUE(tickets.holds(&mine));
+    EXPECT_TRUE(tickets.take(&mine));
+    EXPECT_FALSE(tickets.take(&mine)) << "an answer is taken once";
+    EXPECT_FALSE(tickets.isWaiting());
+
+    tickets.hold(TRVAnswerTicket(9));
+    tickets.hold(TRVAnswerTicket(10));
+    tickets.forget(TRVAnswerTicket(9));
+    EXPECT_FALSE(tickets.holds(TRVAnswerTicket(9)));
+    EXPECT_TRUE(tickets.holds(TRVAnswerTicket(10)));
+    tickets.clear();
+    EXPECT_FALSE(tickets.isWaiting());
+}
+
+class AnswerTicketsOverTheWire : public StandInServerTest
+{
+protected:
+    void SetUp() override
+    {
+        StandInServerTest::SetUp();
+        TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+        facade().addObserver(&listener);
+    }
+    RecordingListener listener;
+};
+
+TEST_F(AnswerTicketsOverTheWire, EachAnswerCarriesTheTicketOfTheOperationThatAskedForIt)
+{
+    const auto pageOne = deliveredPage(QStringLiteral("1"));
+    const auto pageTwo = deliveredPage(QStringLiteral("2"));
+    const TRVAnswerTicket first = facade().getReceiveWaybillListWithData(&pageOne);
+    const TRVAnswerTicket second = facade().getReceiveWaybillListWithData(&pageTwo);
+    TRVGetCaptchaWithoutPwdInputUIData noPhone;
+    const TRVAnswerTicket refused = facade().getLoginCaptchaWithoutPwdWithData(&noPhone);
+    ASSERT_TRUE(first && second && refused);
+    EXPECT_NE(first, second);
+
+    const QString delivered = QStringLiteral("GetReceiveWaybillListDeliveredDidFinished");
+    const auto refusal = [&]() -> const HeardBroadcast* {
+        for (const HeardBroadcast& h : listener.heard)
+            if (h.ticket == refused)
+                return &h;
+        return nullptr;
+    };
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return heardOnce(listener, delivered, first) && heardOnce(listener, delivered, second) && refusal(); }));
+    EXPECT_NE(refusal()->status, QStringLiteral("1")) << "a request refused before sending is answered under its ticket";
+}
+
+TEST_F(AnswerTicketsOverTheWire, AnOperationStartedFromAListenerIsNotTheAnswersOwn)
+{
+    const auto page = deliveredPage(QStringLiteral("2"));
+    TRVAnswerTicket started;
+    listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
+        if (name == u"GetReceiveWaybillListDeliveredDidFinished" && data && data->ticket() && !started)
+            started = facade().getReceiveWaybillListWithData(&page);
+    };
+    const TRVAnswerTicket first = facade().getReceiveWaybillListWithData(&page);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return started && heardOnce(listener, QStringLiteral("GetReceiveWaybillListDeliveredDidFinished"), started); }));
+    EXPECT_NE(started, first);
+}
