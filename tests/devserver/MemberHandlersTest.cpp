@@ -282,6 +282,34 @@ TEST_F(MemberHandlersTest, ASenderMobileWithFiveOrdersTodayNeedsItsSmsCode)
     EXPECT_EQ(order("13700137000", "123456"), "1") << "with the code it goes through";
 }
 
+// Every placed order is confirmed with its number and what the sender does
+// next, whichever way the shipment is handed over.
+TEST_F(MemberHandlersTest, APlacedOrdersMessageNamesItsNumber)
+{
+    const struct
+    {
+        const char* orderType;
+        const char* next;
+    } cases[] = {
+        {"0", "快递员将尽快与您联系上门取件"},
+        {"1", "快递员将尽快与您联系上门取件"},
+        {"2", "请到附近澜迅智能终端扫码打印运单"},
+        {"3", "请到附近邻舍店打印运单寄件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        const QJsonObject placed = okResult(
+            QStringLiteral("order.callNewOrder"),
+            {{"memNo", kMember},
+             {"orderType", c.orderType},
+             {"sendInfo", QVariantMap{{"contactName", "张三"}, {"contactTel", "13800138000"}}}});
+        const QString number = placed.value(QStringLiteral("orderNo")).toString();
+        ASSERT_FALSE(number.isEmpty());
+        EXPECT_EQ(placed.value(QStringLiteral("orderMessage")).toString(),
+                  QStringLiteral("下单成功，订单号：%1，%2").arg(number, QString::fromUtf8(c.next)));
+    }
+}
+
 // The member's cards are kept: added, changed, deleted and listed in the order
 // they were added; one default at most; no member reaches another's cards.
 TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)

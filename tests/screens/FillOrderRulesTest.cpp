@@ -298,10 +298,15 @@ TEST(FillOrderRules, BookingDaysAreCountedFromNow)
         std::optional<int> offset;
     } cases[] = {
         {"2026-12-12", 0}, {"2026-12-13", 1}, {"2026-12-14", 2}, {"2026-12-15", 3},
-        {"2027-01-01", 20}, {"2026-12-10", std::nullopt}, {"not a day", std::nullopt},
+        {"2027-01-01", 20}, {"2026-12-11", std::nullopt}, {"2026-12-10", std::nullopt},
+        {"not a day", std::nullopt},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.day);
-        EXPECT_EQ(bookDayOffset(QString::fromUtf8(c.day), now), c.offset);
+    // Late in the evening, just after midnight and at midnight itself the words hold.
+    for (const QTime time : {QTime(10, 30), QTime(23, 59), QTime(0, 1), QTime(0, 0)}) {
+        const QDateTime at(now.date(), time);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.day) + " at " + time.toString().toStdString());
+            EXPECT_EQ(bookDayOffset(QString::fromUtf8(c.day), at), c.offset);
+        }
     }
 }

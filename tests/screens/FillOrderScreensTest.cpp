@@ -112,6 +112,24 @@ TEST_F(BookTimeSheetTest, DaysAreNamedFromTheClockAndASlotTapReportsAndHides)
     EXPECT_EQ(listener.heard.last(), QString());
 }
 
+// An offer that still holds yesterday (a server a little behind the clock)
+// names it with no word, also in a row that named today a moment before.
+TEST_F(BookTimeSheetTest, ADayAlreadyGoneHasNoWordEvenInAReusedRow)
+{
+    offer({day(0), day(1), day(2)}, {{"09:00-11:00"}, {}, {}});
+    ASSERT_EQ(sheet->dateTV()->cellForRow({0, 0})->textLabel()->text(), QStringLiteral("今天"));
+    offer({day(-1), day(0), day(1)}, {{"09:00-11:00"}, {}, {}});
+    ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/booktime-sheet-yesterday.png"));
+    const char* words[] = {"", "今天", "明天"};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        ui::TableViewCell* cell = sheet->dateTV()->cellForRow({0, row});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->textLabel()->text(), QString::fromUtf8(words[row]));
+        EXPECT_EQ(cell->detailTextLabel()->text(), day(row - 1));
+    }
+}
+
 TEST_F(BookTimeSheetTest, ASecondTapWhileTheSheetSlidesDownReportsNothingAndKeepsItGoing)
 {
     const QString booked = day(1) + QStringLiteral(" 09:00-11:00");
@@ -150,6 +168,13 @@ TEST_F(BookTimeSheetTest, ConfirmWithoutSlotsOnlyHides)
 }
 
 namespace {
+
+// The ticket the next operation started gets: tickets are numbered in turn.
+TRVAnswerTicket upcomingTicket()
+{
+    const TRVAnswerTicket::Issuing probe;
+    return TRVAnswerTicket(probe.ticket().value() + 1);
+}
 
 class FillOrderFormTest : public ScreenTest
 {
@@ -277,21 +302,35 @@ TEST_F(FillOrderFormTest, TheDefaultCardFillsTheCardRowAndTerminalPrintOnAccount
     ASSERT_TRUE(ui::user::tap(form->termsCBV()));
     EXPECT_FALSE(form->submitBtn()->isEnabled()) << "terminal print on account without a card";
 
+    // The form's request for the cards finds no server: that failure changes nothing.
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+    ASSERT_TRUE(row(Row::MonthlyCard));
+    EXPECT_TRUE(row(Row::MonthlyCard)->contentTF->text().isEmpty()) << "a failure changes nothing";
+
     TRVCardItemOutputUIData other;
     other.setCardNumber(QStringLiteral("111"));
     other.setIsDefault(QStringLiteral("0"));
     TRVCardItemOutputUIData preferred;
     preferred.setCardNumber(QStringLiteral("7551234567"));
     preferred.setIsDefault(QStringLiteral("1"));
-    TRVCardListOutputUIData refused;
-    refused.setStatus(QStringLiteral("0"));
-    refused.setResults({preferred});
-    form->TRVDataController_GetCardListDidFinished(&refused);
-    ASSERT_TRUE(row(Row::MonthlyCard));
-    EXPECT_TRUE(row(Row::MonthlyCard)->contentTF->text().isEmpty()) << "a refusal changes nothing";
     TRVCardListOutputUIData cards;
     cards.setStatus(QStringLiteral("1"));
     cards.setResults({other, preferred});
+    // The card list another screen asked for is not the form's.
+    form->TRVDataController_GetCardListDidFinished(&cards);
+    EXPECT_TRUE(row(Row::MonthlyCard)->contentTF->text().isEmpty()) << "another screen's cards";
+
+    // Asked again, the form takes its own answer, given before the request can fail.
+    const TRVAnswerTicket asked = upcomingTicket();
+    form->buttonAction_PaymentBtn(3);
+    TRVCardListOutputUIData refused;
+    refused.setStatus(QStringLiteral("0"));
+    refused.setResults({preferred});
+    refused.setTicket(asked);
+    form->TRVDataController_GetCardListDidFinished(&refused);
+    EXPECT_TRUE(row(Row::MonthlyCard)->contentTF->text().isEmpty()) << "a refusal changes nothing";
+    form->buttonAction_PaymentBtn(3);
+    cards.setTicket(TRVAnswerTicket(asked.value() + 1));
     form->TRVDataController_GetCardListDidFinished(&cards);
     EXPECT_EQ(row(Row::MonthlyCard)->contentTF->text(), QStringLiteral("7551234567"));
     form->fillOrderTV()->setContentOffset(

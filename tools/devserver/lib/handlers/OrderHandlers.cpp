@@ -73,10 +73,21 @@ std::optional<QString> placeOrder(const Call& call, Store& store, const QString&
     return orderNo;
 }
 
-QJsonObject placed(const QString& orderNo, QJsonObject extra = {})
+// The confirmation names the order number and what the sender does next, by
+// the way the shipment is handed over (orderType 2 a terminal, 3 a store).
+QString placedMessage(const Call& call, const QString& orderNo)
+{
+    const QString type = call.param(QStringLiteral("orderType"));
+    const QString next = type == QLatin1String("2")   ? QStringLiteral("请到附近澜迅智能终端扫码打印运单")
+                         : type == QLatin1String("3") ? QStringLiteral("请到附近邻舍店打印运单寄件")
+                                                      : QStringLiteral("快递员将尽快与您联系上门取件");
+    return QStringLiteral("下单成功，订单号：%1，%2").arg(orderNo, next);
+}
+
+QJsonObject placed(const Call& call, const QString& orderNo, QJsonObject extra = {})
 {
     extra.insert(QStringLiteral("orderNo"), orderNo);
-    extra.insert(QStringLiteral("orderMessage"), QStringLiteral("下单成功，快递员将尽快与您联系上门取件"));
+    extra.insert(QStringLiteral("orderMessage"), placedMessage(call, orderNo));
     return Envelope::success(extra);
 }
 
@@ -118,7 +129,7 @@ QJsonObject submitForMember(const Call& call, Store& store, const QVariantMap& m
         ordersTodayFor(call, store, member) >= kOrdersWithoutCheck)
         return needsSenderCheck();
     const auto orderNo = placeOrder(call, store, member.value(QStringLiteral("memNo")).toString());
-    return orderNo ? placed(*orderNo) : storeFailure(call.method, store.errorString());
+    return orderNo ? placed(call, *orderNo) : storeFailure(call.method, store.errorString());
 }
 
 QJsonObject submit(const Call& call, Store& store, const QVariantMap& member)
@@ -175,7 +186,7 @@ QJsonObject submitWithoutLogin(const Call& call, Store& store)
         {QStringLiteral("isMonthlyCard"), text("isMonthlyCard")},
         {QStringLiteral("deviceId"), call.header(QStringLiteral("deviceId"))},
     };
-    return placed(*orderNo, {{QStringLiteral("memInfo"), memInfo}});
+    return placed(call, *orderNo, {{QStringLiteral("memInfo"), memInfo}});
 }
 
 QJsonObject orderCode(const Call& call, Store& store, const QVariantMap&)

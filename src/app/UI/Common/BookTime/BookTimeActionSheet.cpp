@@ -209,8 +209,8 @@ ui::TableViewCell* BookTimeActionSheet::cellForRow(ui::TableView* table, const u
     const QString day = m_dateArray.value(path.row);
     const std::optional<int> offset =
         TRVFillOrderRules::bookDayOffset(day, platform::Scheduler::current().currentDateTime());
-    if (offset)
-        cell->textLabel()->setText(dayWord(*offset));
+    // A day already gone has no word; a reused row keeps none of its last day's.
+    cell->textLabel()->setText(offset ? dayWord(*offset) : QString());
     cell->detailTextLabel()->setText(day);
     for (ui::Label* label : {cell->textLabel(), cell->detailTextLabel()}) {
         label->setFont(ui::Font::system(15));

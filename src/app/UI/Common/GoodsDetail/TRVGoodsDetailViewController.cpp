@@ -1,5 +1,6 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "DataController/Goods/DataModel/UI/TRVGoodsDetailInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -500,11 +501,25 @@ void TRVGoodsDetailViewController::saveContent()
     history.update();
 }
 
+// Photos that could not be read or written are left out of the draft: the
+// sender learns how many, on whatever screen is up by then.
+void TRVGoodsDetailViewController::tellPhotosLeftOut(const TRVGoodsDetailDraftPersistentData& draft)
+{
+    const qsizetype missing = draft.failedAssets().size();
+    if (missing == 0)
+        return;
+    (new ui::AlertView(QString(),
+                       TRVLocalizedString("有%d张照片未能保存，已略去").replace(QStringLiteral("%d"), QString::number(missing)),
+                       TRVLocalizedString("确定")))
+        ->show();
+}
+
 void TRVGoodsDetailViewController::upload()
 {
     QPointer<TRVGoodsDetailViewController> self(this);
     m_goodsDetailDraft.updateImagesWithAssets(
         m_selectedAssetsArray, [self](TRVGoodsDetailDraftPersistentData& draft) {
+            tellPhotosLeftOut(draft);
             // The upload goes on whether or not the screen is still there.
             TRVDataControllerManager::getInstance().uploadGoodsDetailDraft(draft);
             const QVariantMap keys{
@@ -532,7 +547,7 @@ void TRVGoodsDetailViewController::uploadGoodsDetailWithOrderID(const QString& o
         saveContent();
         upload();
     } else {
-        m_goodsDetailDraft.updateImagesWithAssets(m_selectedAssetsArray, {});
+        m_goodsDetailDraft.updateImagesWithAssets(m_selectedAssetsArray, &tellPhotosLeftOut);
     }
     popSelf();
 }

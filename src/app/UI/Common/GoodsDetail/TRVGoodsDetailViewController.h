@@ -156,6 +156,7 @@ private:
     void complete();
     void saveContent();
     void upload();
+    static void tellPhotosLeftOut(const TRVGoodsDetailDraftPersistentData& draft);
     void showSaveDraftActionSheet();
     void giveup();
     void clearGoodsDetail();

@@ -15,6 +15,7 @@
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
+#include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
@@ -36,32 +37,28 @@
 
 
 using namespace TRVFillOrderRules;
+using TRVFillOrderForm::textOf;
 
 namespace {
 
-const QColor kRed(235, 29, 33);
-const QColor kGrey(109, 109, 114);
-const QColor kHeaderBackground(245, 245, 245);
-constexpr int kToolsHeight = 60;
+constexpr int kFillOrderToolsHeight = 60;
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
-
-void showAlert(const QString& title, const QString& message)
+void showFillOrderAlert(const QString& title, const QString& message)
 {
     auto* alert = new ui::AlertView(title, message, TRVLocalizedString("确定"));
     alert->show();
 }
 
-TRVFillOrderRules::ThreeInOneMarks marksOf(const TRVThreeInOnePersistentData& row)
+TRVFillOrderRules::ThreeInOneMarks fillOrderMarksOf(const TRVThreeInOnePersistentData& row)
 {
     return {row.e_Order(), row.self_Order(), row.linshe_Order(), row.key_word()};
 }
 
-std::optional<TRVFillOrderRules::ThreeInOneMarks> marksOf(const std::optional<TRVThreeInOnePersistentData>& row)
+std::optional<TRVFillOrderRules::ThreeInOneMarks> fillOrderMarksOf(const std::optional<TRVThreeInOnePersistentData>& row)
 {
     if (!row)
         return std::nullopt;
-    return marksOf(*row);
+    return fillOrderMarksOf(*row);
 }
 
 } // namespace
@@ -93,10 +90,9 @@ void TRVFillOrderViewController::viewDidLoad()
     m_fillOrderTV->setDataSource(this);
     m_fillOrderTV->setDelegate(this);
     for (int position = 0; position < TRVFillOrderCells::Count; ++position) {
-        std::unique_ptr<TRVFillOrderCell> sample(TRVFillOrderCells::cellAt(position));
-        if (!sample->reuseIdentifier().isEmpty())
-            m_fillOrderTV->registerCell(sample->reuseIdentifier(),
-                                        [position] { return TRVFillOrderCells::cellAt(position); });
+        const QString identifier = TRVFillOrderCells::identifierAt(position);
+        if (!identifier.isEmpty())
+            m_fillOrderTV->registerCell(identifier, [position] { return TRVFillOrderCells::cellAt(position); });
     }
 
     initRequireData();
@@ -106,7 +102,7 @@ void TRVFillOrderViewController::viewDidLoad()
     addRightBarButton(std::nullopt, this, [this] { buttonAction_HiddenOrShowToolsView(); },
                       QStringLiteral("fill_order_tool_down"), QStringLiteral("fill_order_tool_down"));
 
-    m_toolsView = new ui::View(QRect(0, -kToolsHeight, root->width(), kToolsHeight), root);
+    m_toolsView = new ui::View(QRect(0, -kFillOrderToolsHeight, root->width(), kFillOrderToolsHeight), root);
     m_toolsView->setObjectName(QStringLiteral("toolsView"));
     static_cast<ui::View*>(m_toolsView)->setBackgroundColor(QColor(41, 47, 60));
     const auto toolButton = [this](const QString& name, const QString& title, int x, void (TRVFillOrderViewController::*action)()) {
@@ -169,8 +165,8 @@ void TRVFillOrderViewController::initRequireData()
     if (TRVDataControllerManager::getInstance().isLogin()) {
         m_senderAddressBook = TRVDataControllerManager::getInstance().bestMatchAddressBookAddressBook();
         if (m_senderAddressBook)
-            eOrderInfo(text(m_senderAddressBook->cityID()), text(m_senderAddressBook->countyID()),
-                       text(m_senderAddressBook->provinceID()), text(m_senderAddressBook->address()));
+            eOrderInfo(textOf(m_senderAddressBook->cityID()), textOf(m_senderAddressBook->countyID()),
+                       textOf(m_senderAddressBook->provinceID()), textOf(m_senderAddressBook->address()));
         requestBookTimes();
     }
     fillOrderFooterView();
@@ -194,12 +190,14 @@ void TRVFillOrderViewController::requestBookTimes()
 {
     if (!m_senderAddressBook)
         return;
-    const QString city = text(m_senderAddressBook->cityID());
+    const QString city = textOf(m_senderAddressBook->cityID());
     if (city.isEmpty())
         return;
     TRVBookSendTimeListInputUIData request;
     request.setCityID(city);
-    TRVDataControllerManager::getInstance().getBookSendTimeListWithData(&request);
+    // The times of the sender chosen last are the ones offered.
+    m_bookTimeTickets.clear();
+    m_bookTimeTickets.hold(TRVDataControllerManager::getInstance().getBookSendTimeListWithData(&request));
 }
 
 // --- Layout -------------------------------------------------------------------------------
@@ -224,87 +222,6 @@ QList<Row> TRVFillOrderViewController::rowsOf(int section) const
 
 unsigned TRVFillOrderViewController::submitType() const { return m_successVC->submitType(); }
 
-int TRVFillOrderViewController::numberOfSections(ui::TableView*) { return int(sectionList().size()); }
-
-int TRVFillOrderViewController::numberOfRows(ui::TableView*, int section) { return int(rowsOf(section).size()); }
-
-int TRVFillOrderViewController::heightForRow(ui::TableView*, const ui::IndexPath& path)
-{
-    const Row row = rowsOf(path.section).value(path.row);
-    if (row == Row::Sender || row == Row::Receiver)
-        return 60;
-    return row == Row::ShipperType ? 65 : 44;
-}
-
-int TRVFillOrderViewController::heightForHeader(ui::TableView*, int section)
-{
-    return sectionList().value(section) == Section::Captcha ? 10 : 30;
-}
-
-int TRVFillOrderViewController::heightForFooter(ui::TableView*, int section)
-{
-    switch (sectionList().value(section)) {
-    case Section::Shipment:
-        return isShipperTypeLayout() ? m_heightOfFooter : 54;
-    case Section::Captcha:
-        return 0;
-    default:
-        return 1;
-    }
-}
-
-QWidget* TRVFillOrderViewController::viewForHeader(ui::TableView* table, int section)
-{
-    const Section kind = sectionList().value(section);
-    auto* header = new QWidget;
-    if (kind == Section::Captcha) {
-        header->resize(table->width(), 10);
-        return header;
-    }
-    header->resize(table->width(), 30);
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, kHeaderBackground);
-    header->setPalette(palette);
-    auto* title = new ui::Label(header);
-    title->setGeometry(15, 0, 150, 30);
-    title->setFont(ui::Font::system(12));
-    title->setTextColor(kGrey);
-    title->setText(kind == Section::Sender     ? TRVLocalizedString("寄件人信息")
-                   : kind == Section::Receiver ? TRVLocalizedString("收件人信息")
-                                               : TRVLocalizedString("快件信息"));
-    return header;
-}
-
-QWidget* TRVFillOrderViewController::viewForFooter(ui::TableView* table, int section)
-{
-    if (sectionList().value(section) != Section::Shipment)
-        return new QWidget;
-    if (isShipperTypeLayout() && m_heightOfFooter != 54)
-        return nullptr;
-    auto* footer = new QWidget;
-    footer->resize(table->width(), 61);
-    auto* strip = new ui::View(QRect(0, 10, table->width(), 44), footer);
-    strip->setObjectName(QStringLiteral("bookingStrip"));
-    strip->setBackgroundColor(Qt::white);
-    strip->setBorder(0.3, QColor(200, 199, 204));
-    auto* caption = new ui::Label(strip);
-    caption->setGeometry(15, 7, 65, 30);
-    caption->setFont(ui::Font::system(15));
-    caption->setText(TRVLocalizedString("预约寄件"));
-    auto* value = new ui::Label(strip);
-    value->setObjectName(QStringLiteral("bookTimeLbl"));
-    value->setGeometry(85, 7, 220, 30);
-    value->setFont(ui::Font::system(15));
-    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setText(m_bookTime);
-    // The whole strip is one button.
-    auto* tap = new ui::Button(ui::Button::Type::Custom, strip);
-    tap->setObjectName(QStringLiteral("bookTimeButton"));
-    tap->setGeometry(strip->rect());
-    connect(tap, &ui::Button::clicked, this, [this] { selectBookTime(); });
-    return footer;
-}
 
 void TRVFillOrderViewController::fillOrderFooterView()
 {
@@ -333,200 +250,13 @@ void TRVFillOrderViewController::fillOrderFooterView()
     m_submitBtn->setTitle(TRVLocalizedString("提交订单"));
     m_submitBtn->setTitleColor(Qt::white);
     m_submitBtn->setTitleColor(Qt::white, ui::Button::State::Disabled);
-    TRVAccountFormViews::paint(m_submitBtn, false, kRed);
+    TRVAccountFormViews::paint(m_submitBtn, false, TRVFillOrderCell::red());
     connect(m_submitBtn, &ui::Button::clicked, this, [this] { buttonAction_Submit(); });
     if (m_fillOrderTV)
         m_fillOrderTV->setTableFooterView(footer);
     else
         delete footer;
     judgeTextIsNull();
-}
-
-// --- Rows ---------------------------------------------------------------------------------
-
-ui::TableViewCell* TRVFillOrderViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    const Row row = rowsOf(path.section).value(path.row);
-    static const QHash<Row, int> positions{
-        {Row::Sender, TRVFillOrderCells::SenderInfo},         {Row::Receiver, TRVFillOrderCells::ReceiverInfo},
-        {Row::ShipperType, TRVFillOrderCells::ShipperType},   {Row::Payment, TRVFillOrderCells::SenderPayment},
-        {Row::MonthlyCard, TRVFillOrderCells::MonthlyCard},   {Row::Weight, TRVFillOrderCells::SenderWeight},
-        {Row::Goods, TRVFillOrderCells::OtherGoods},          {Row::Insurance, TRVFillOrderCells::OtherInsurance},
-        {Row::Remark, TRVFillOrderCells::SenderRemark},       {Row::Mobile, TRVFillOrderCells::Mobile},
-        {Row::SmsCode, TRVFillOrderCells::MsgCaptcha},
-    };
-    const int position = positions.value(row);
-    std::unique_ptr<TRVFillOrderCell> probe(TRVFillOrderCells::cellAt(position));
-    auto* cell = static_cast<TRVFillOrderCell*>(table->dequeueReusableCell(probe->reuseIdentifier()));
-    if (!cell)
-        cell = TRVFillOrderCells::cellAt(position);
-    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    switch (row) {
-    case Row::Sender:
-        m_senderInfoCell = static_cast<TRVFillOrderSummaryCell*>(cell);
-        configSummary(m_senderInfoCell, m_senderAddressBook);
-        judgeTextIsNull();
-        break;
-    case Row::Receiver:
-        m_receiverInfoCell = static_cast<TRVFillOrderSummaryCell*>(cell);
-        configSummary(m_receiverInfoCell, m_receiverAddressBook);
-        break;
-    case Row::Mobile:
-    case Row::SmsCode:
-        if (row == Row::Mobile)
-            m_mobileCell = cell;
-        else {
-            m_msgCaptchaCell = static_cast<TRVFillOrderMsgCaptchaCell*>(cell);
-            if (!cell->property("wired").toBool()) {
-                cell->setProperty("wired", true);
-                connect(m_msgCaptchaCell->captchaBtn, &ui::Button::clicked, this, [this] { buttonAction_CaptchaBtn(); });
-            }
-        }
-        cell->contentTF->setDelegate(this);
-        judgeTextIsNull();
-        break;
-    default:
-        configOtherCell(cell, row);
-        break;
-    }
-    return cell;
-}
-
-void TRVFillOrderViewController::configSummary(TRVFillOrderSummaryCell* cell,
-                                               const std::optional<TRVAddressBookItemOutputUIData>& entry)
-{
-    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-    cell->promptLbl->setVisible(!entry);
-    for (ui::Label* label : {cell->nameLbl, cell->phoneLbl, cell->regionLbl, cell->addressLbl})
-        label->setVisible(entry.has_value());
-    if (!entry)
-        return;
-    cell->nameLbl->setText(text(entry->name()));
-    cell->phoneLbl->setText(
-        phoneText(text(entry->phoneType()), text(entry->areaCode()), text(entry->phone()), text(entry->mobile())));
-    cell->regionLbl->setText(text(entry->provinceName()) + text(entry->cityName()) + text(entry->countyName()));
-    cell->addressLbl->setText(text(entry->address()));
-}
-
-void TRVFillOrderViewController::configOtherCell(TRVFillOrderCell* cell, Row row)
-{
-    // Actions are attached once per row object; the row keeps them across reuse.
-    const bool wire = !cell->property("wired").toBool();
-    cell->setProperty("wired", true);
-    switch (row) {
-    case Row::Payment:
-        m_senderPaymentCell = cell;
-        if (wire) {
-            connect(cell->subjoinBtn1, &ui::Button::clicked, this, [this] { buttonAction_PaymentBtn(1); });
-            connect(cell->subjoinBtn2, &ui::Button::clicked, this, [this] { buttonAction_PaymentBtn(2); });
-            connect(cell->subjoinBtn3, &ui::Button::clicked, this, [this] { buttonAction_PaymentBtn(3); });
-        }
-        TRVFillOrderCell::styleOption(cell->subjoinBtn1, m_payMethodType == SenderCash);
-        TRVFillOrderCell::styleOption(cell->subjoinBtn2, m_payMethodType == ReceiverPays);
-        TRVFillOrderCell::styleOption(cell->subjoinBtn3, m_payMethodType == MonthlySettlement);
-        // On account only for a member printing at a terminal.
-        cell->subjoinBtn3->setVisible(isShipperTypeLayout() && submitType() == TerminalPrint &&
-                                      TRVDataControllerManager::getInstance().isLogin());
-        break;
-    case Row::ShipperType: {
-        m_shipperTypeCell = cell;
-        if (wire) {
-            connect(cell->subjoinBtn1, &ui::Button::clicked, this, [this] { buttonAction_ShipperTypeBtn(1); });
-            connect(cell->subjoinBtn2, &ui::Button::clicked, this, [this] { buttonAction_ShipperTypeBtn(2); });
-            connect(cell->subjoinBtn3, &ui::Button::clicked, this, [this] { buttonAction_ShipperTypeBtn(3); });
-            connect(cell->infoBtn, &ui::Button::clicked, this, [this] { buttonAction_ShipperTypeInstructions(); });
-        }
-        const unsigned type = submitType();
-        cell->subjoinBtn2->setVisible(m_capabilities.selfOrder);
-        cell->subjoinBtn3->setGeometry(m_capabilities.selfOrder ? QRect(232, 7, 45, 30) : QRect(160, 7, 45, 30));
-        cell->subjoinBtn3->setVisible(m_capabilities.linSheOrder);
-        TRVFillOrderCell::styleOption(cell->subjoinBtn1, type <= CourierPickUp);
-        TRVFillOrderCell::styleOption(cell->subjoinBtn2, type == TerminalPrint);
-        TRVFillOrderCell::styleOption(cell->subjoinBtn3, type == StoreDropOff);
-        cell->noteLbl->setText(type == TerminalPrint  ? TRVLocalizedString("寻找附近澜迅智能终端，扫二维码打印运单")
-                               : type == StoreDropOff ? TRVLocalizedString("请您到附近邻舍店打印运单寄件")
-                                                      : TRVLocalizedString("收派员将会在1小时内上门收件"));
-        cell->infoBtn->setVisible(type == TerminalPrint || type == StoreDropOff);
-        break;
-    }
-    case Row::Weight:
-        m_senderWeightCell = cell;
-        break;
-    case Row::Remark:
-        m_senderRemarkCell = cell;
-        break;
-    case Row::Goods:
-        m_otherGoodsCell = static_cast<TRVFillOrderOtherGoodsCell*>(cell);
-        cell->contentTF->setPlaceholderText(isShipperTypeLayout() ? TRVLocalizedString("填写托寄物名称")
-                                                                  : TRVLocalizedString("请填写托寄物名称"));
-        if (wire)
-            connect(m_otherGoodsCell->attachmentBtn, &ui::Button::clicked, this,
-                    [this] { buttonAction_AttachmentBtn(); });
-        resetAttachmentButtonImage();
-        break;
-    case Row::Insurance:
-        m_otherInsuranceCell = cell;
-        if (wire)
-            connect(cell->infoBtn, &ui::Button::clicked, this, [this] { buttonAction_InsuranceRules(); });
-        break;
-    case Row::MonthlyCard:
-        m_monthlyCardCell = cell;
-        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-        break;
-    default:
-        break;
-    }
-    if (cell->contentTF)
-        cell->contentTF->setDelegate(this);
-    judgeTextIsNull();
-}
-
-void TRVFillOrderViewController::resetAttachmentButtonImage()
-{
-    if (!m_otherGoodsCell)
-        return;
-    const bool light = m_numberOfImages > 0 || m_lenghtOfContent > 0;
-    const ui::Image picture =
-        ui::Image::named(light ? QStringLiteral("fill_order_goods_info_light") : QStringLiteral("fill_order_goods_info"));
-    m_otherGoodsCell->attachmentBtn->setImage(picture);
-    m_otherGoodsCell->attachmentBtn->setImage(picture, ui::Button::State::Highlighted);
-    m_otherGoodsCell->numberLbl->setVisible(m_numberOfImages > 0);
-    m_otherGoodsCell->numberLbl->setText(QString::number(m_numberOfImages));
-}
-
-void TRVFillOrderViewController::didSelectRow(ui::TableView*, const ui::IndexPath& path)
-{
-    view()->setFocus();
-    endEditing();
-    const Row row = rowsOf(path.section).value(path.row);
-    if (row == Row::Sender || row == Row::Receiver) {
-        const int type = row == Row::Sender ? 0 : 1;
-        m_selectedSection = type;
-        const std::optional<TRVAddressBookItemOutputUIData>& chosen =
-            type == 0 ? m_senderAddressBook : m_receiverAddressBook;
-        if (TRVDataControllerManager::getInstance().isLogin()) {
-            const auto cached = TRVAddressBookCachePersistentData::findCacheAddressBookWithType(type);
-            if (cached && !cached->isEmpty()) {
-                auto* list = new TRVAddressBookViewController(type, TRVAddressBookViewController::PickMode);
-                list->setDelegate(this);
-                TRVPageUtility::pushViewController(list, this, true);
-                return;
-            }
-            auto* form = new TRVAddressBookDetailViewController(type, 0, std::nullopt);
-            form->setIsFirstAddressBook(true);
-            TRVPageUtility::pushViewController(form, this, true);
-            return;
-        }
-        auto* form = new TRVAddressBookDetailViewController(type, chosen ? 1 : 0, chosen);
-        form->setIsFirstAddressBook(true);
-        TRVPageUtility::pushViewController(form, this, true);
-        return;
-    }
-    if (row == Row::MonthlyCard) {
-        auto* cards = new TRVMyCardViewController(TRVMyCardViewController::PickMode);
-        cards->setDelegate(this);
-        TRVPageUtility::pushViewController(cards, this, true);
-    }
 }
 
 // --- Addresses ----------------------------------------------------------------------------
@@ -542,10 +272,10 @@ void TRVFillOrderViewController::refreshTableView(const TRVAddressBookItemOutput
     endEditing();
     if (m_selectedSection == 0) {
         m_senderAddressBook = entry;
-        eOrderInfo(text(entry.cityID()), text(entry.countyID()), text(entry.provinceID()), text(entry.address()));
+        eOrderInfo(textOf(entry.cityID()), textOf(entry.countyID()), textOf(entry.provinceID()), textOf(entry.address()));
         fillOrderFooterView();
         if (!TRVDataControllerManager::getInstance().isLogin() && m_mobileCell) {
-            m_mobileCell->contentTF->setText(text(entry.phoneType()) == QLatin1String("M") ? text(entry.mobile())
+            m_mobileCell->contentTF->setText(textOf(entry.phoneType()) == QLatin1String("M") ? textOf(entry.mobile())
                                                                                             : QString());
         }
         paintCaptchaButton();
@@ -564,7 +294,7 @@ void TRVFillOrderViewController::paintCaptchaButton()
         return;
     const bool usable = m_mobileCell && !m_mobileCell->contentTF->text().isEmpty() &&
                         m_secondsCountDown == kCountdownSeconds;
-    TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, usable, kRed);
+    TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, usable, TRVFillOrderCell::red());
 }
 
 // --- Options ------------------------------------------------------------------------------
@@ -576,9 +306,9 @@ void TRVFillOrderViewController::eOrderInfo(const QString& cityID, const QString
     const TRVPersistentManager& store = TRVPersistentManager::getInstance();
     QList<ThreeInOneMarks> keywords;
     for (const TRVThreeInOnePersistentData& row : store.getRecordByCountyIdAndCodeTypeD(countyID))
-        keywords << marksOf(row);
-    m_capabilities = capabilities(address, keywords, marksOf(store.getRecordByCountyIdAndCodeType(countyID)),
-                                  marksOf(store.getRecordByCityIdAndCodeType(cityID)), TRVDataControllerManager::getInstance().eOrderStatus());
+        keywords << fillOrderMarksOf(row);
+    m_capabilities = capabilities(address, keywords, fillOrderMarksOf(store.getRecordByCountyIdAndCodeType(countyID)),
+                                  fillOrderMarksOf(store.getRecordByCityIdAndCodeType(cityID)), TRVDataControllerManager::getInstance().eOrderStatus());
     m_successVC->setSubmitType(m_capabilities.eOrder ? CourierPickUp : NoShipperChoice);
     if (m_fillOrderTV)
         m_fillOrderTV->reloadData();
@@ -616,7 +346,7 @@ void TRVFillOrderViewController::buttonAction_PaymentBtn(int option)
     m_payMethodType = option;
     setMonthlyCardRow(option == MonthlySettlement);
     if (option == MonthlySettlement)
-        TRVDataControllerManager::getInstance().getCardList();
+        m_cardTickets.hold(TRVDataControllerManager::getInstance().getCardList());
     m_fillOrderTV->reloadData();
     judgeTextIsNull();
 }
@@ -646,14 +376,16 @@ void TRVFillOrderViewController::buttonAction_Terms()
 
 void TRVFillOrderViewController::TRVDataController_GetCardListDidFinished(const TRVOutputUIData* data)
 {
+    if (!m_cardTickets.take(data))
+        return; // the card list of another screen
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
     if (!list || list->status() != QLatin1String("1"))
         return;
     for (const TRVCardItemOutputUIData& card : list->results()) {
-        if (text(card.isDefault()) == QLatin1String("1")) {
-            m_texts.insert(TRVFillOrderCells::MonthlyCard, text(card.cardNumber()));
+        if (textOf(card.isDefault()) == QLatin1String("1")) {
+            m_texts.insert(TRVFillOrderCells::MonthlyCard, textOf(card.cardNumber()));
             if (m_monthlyCardCell)
-                m_monthlyCardCell->contentTF->setText(text(card.cardNumber()));
+                m_monthlyCardCell->contentTF->setText(textOf(card.cardNumber()));
             break;
         }
     }
@@ -665,139 +397,10 @@ void TRVFillOrderViewController::TRVDataController_GetCardListDidFinished(const 
 
 void TRVFillOrderViewController::myCardViewController(TRVMyCardViewController*, const TRVCardItemOutputUIData& card)
 {
-    m_texts.insert(TRVFillOrderCells::MonthlyCard, text(card.cardNumber()));
+    m_texts.insert(TRVFillOrderCells::MonthlyCard, textOf(card.cardNumber()));
     if (m_monthlyCardCell)
-        m_monthlyCardCell->contentTF->setText(text(card.cardNumber()));
+        m_monthlyCardCell->contentTF->setText(textOf(card.cardNumber()));
     judgeTextIsNull();
-}
-
-// --- Submit rule and fields ---------------------------------------------------------------
-
-ui::TextField* TRVFillOrderViewController::fieldOf(TRVFillOrderCell* cell) const
-{
-    return cell ? cell->contentTF : nullptr;
-}
-
-FormState TRVFillOrderViewController::formState() const
-{
-    const auto textOf = [this](const QPointer<TRVFillOrderCell>& cell) {
-        return cell ? cell->contentTF->text() : QString();
-    };
-    FormState state;
-    state.shipperTypeLayout = isShipperTypeLayout();
-    state.loggedIn = TRVDataControllerManager::getInstance().isLogin();
-    state.senderChosen = m_senderAddressBook.has_value();
-    state.receiverChosen = m_receiverAddressBook.has_value();
-    state.termsTicked = m_termsCBV && m_termsCBV->isChecked();
-    state.payMethod = m_payMethodType;
-    state.submitType = int(submitType());
-    state.weight = textOf(m_senderWeightCell);
-    state.goods = m_otherGoodsCell ? m_otherGoodsCell->contentTF->text() : QString();
-    state.monthlyCard = textOf(m_monthlyCardCell);
-    state.mobile = textOf(m_mobileCell);
-    state.smsCode = m_msgCaptchaCell ? m_msgCaptchaCell->contentTF->text() : QString();
-    return state;
-}
-
-void TRVFillOrderViewController::applySubmitState(const FormState& state)
-{
-    if (m_submitBtn)
-        TRVAccountFormViews::paint(m_submitBtn, submitEnabled(state), kRed);
-}
-
-void TRVFillOrderViewController::judgeTextIsNull() { applySubmitState(formState()); }
-
-Field TRVFillOrderViewController::fieldKind(const ui::TextField* field) const
-{
-    if (m_senderWeightCell && field == m_senderWeightCell->contentTF)
-        return Field::Weight;
-    if (m_otherInsuranceCell && field == m_otherInsuranceCell->contentTF)
-        return Field::Insurance;
-    if (m_senderRemarkCell && field == m_senderRemarkCell->contentTF)
-        return Field::Remark;
-    if (m_mobileCell && field == m_mobileCell->contentTF)
-        return Field::Mobile;
-    if (m_msgCaptchaCell && field == m_msgCaptchaCell->contentTF)
-        return Field::SmsCode;
-    if (m_monthlyCardCell && field == m_monthlyCardCell->contentTF)
-        return Field::MonthlyCard;
-    return Field::Goods;
-}
-
-bool TRVFillOrderViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
-                                                        const QString& replacement)
-{
-    const Field kind = fieldKind(field);
-    const QString after = textAfterChange(field->text(), location, length, replacement);
-    FormState state = formState();
-    switch (kind) {
-    case Field::Weight:
-        state.weight = after;
-        break;
-    case Field::Goods:
-        state.goods = after;
-        break;
-    case Field::MonthlyCard:
-        state.monthlyCard = after;
-        break;
-    case Field::Mobile:
-        state.mobile = after;
-        break;
-    case Field::SmsCode:
-        state.smsCode = after;
-        break;
-    default:
-        break;
-    }
-    applySubmitState(state);
-    if (kind == Field::Mobile && m_msgCaptchaCell)
-        TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn,
-                                   !after.isEmpty() && m_secondsCountDown == kCountdownSeconds, kRed);
-    const TextChange change = textChange(kind, field->text(), location, length, replacement);
-    if (change.minusEnabled && m_senderWeightCell)
-        m_senderWeightCell->minusBtn->setEnabled(*change.minusEnabled);
-    if (change.fieldText)
-        field->setText(*change.fieldText);
-    return change.allowed;
-}
-
-bool TRVFillOrderViewController::shouldReturn(ui::TextField* field)
-{
-    field->resignFirstResponder();
-    const Field kind = fieldKind(field);
-    const bool shipper = isShipperTypeLayout();
-    TRVFillOrderCell* next = nullptr;
-    if (shipper && kind == Field::Weight)
-        next = m_otherGoodsCell;
-    else if (kind == Field::Goods)
-        next = shipper ? m_otherInsuranceCell.data() : m_senderRemarkCell.data();
-    else if (shipper && kind == Field::Insurance)
-        next = m_senderRemarkCell;
-    else if (kind == Field::Remark)
-        next = m_mobileCell;
-    if (next && next->contentTF)
-        next->contentTF->becomeFirstResponder();
-    return true;
-}
-
-bool TRVFillOrderViewController::shouldClear(ui::TextField* field)
-{
-    const Field kind = fieldKind(field);
-    FormState state = formState();
-    if (kind == Field::Weight)
-        state.weight.clear();
-    else if (kind == Field::Goods)
-        state.goods.clear();
-    else if (kind == Field::MonthlyCard)
-        state.monthlyCard.clear();
-    else if (kind == Field::Mobile)
-        state.mobile.clear();
-    else if (kind == Field::SmsCode)
-        state.smsCode.clear();
-    applySubmitState(state);
-    if (kind == Field::Mobile && m_msgCaptchaCell)
-        TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, false, kRed);
-    return true;
 }
 
 // --- Goods, booking, tools ----------------------------------------------------------------
@@ -825,17 +428,19 @@ void TRVFillOrderViewController::goodsDetailViewControllerDidCancel(TRVGoodsDeta
 
 void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinished(const TRVOutputUIData* data)
 {
+    if (!m_bookTimeTickets.take(data))
+        return; // another form's times, or an earlier sender's
     const auto* list = recordAs<TRVBookSendTimeListOutputUIData>(data);
     if (!list)
         return;
     if (list->status() != QLatin1String("1")) {
-        showAlert(QString(), text(list->message()));
+        showFillOrderAlert(QString(), textOf(list->message()));
         return;
     }
     m_dateArr.clear();
     m_timeArr.clear();
     for (const TRVBookSendTimeItemOutputUIData& day : list->bookTimeList()) {
-        m_dateArr << text(day.date());
+        m_dateArr << textOf(day.date());
         QStringList slots;
         for (const QVariant& slot : day.timeList().value_or(QVariantList()))
             slots << slot.toString();
@@ -885,7 +490,7 @@ void TRVFillOrderViewController::selectedBookDateAndTimeFinished(const QString& 
 void TRVFillOrderViewController::moveToolsView(bool shown)
 {
     m_isShowToolsView = shown;
-    m_toolsView->setGeometry(0, shown ? 0 : -kToolsHeight, view()->width(), kToolsHeight);
+    m_toolsView->setGeometry(0, shown ? 0 : -kFillOrderToolsHeight, view()->width(), kFillOrderToolsHeight);
     m_toolsView->raise();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
+#include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
@@ -219,4 +220,10 @@ private:
 
     ui::Button* m_submitBtn = nullptr;
     ui::CheckBox* m_termsCBV = nullptr;
+
+    // The requests this form waits for; every open form hears every answer.
+    TRVAnswerTickets m_submissionTickets;
+    TRVAnswerTickets m_bookTimeTickets;
+    TRVAnswerTickets m_cardTickets;
+    TRVAnswerTickets m_smsCodeTickets;
 };

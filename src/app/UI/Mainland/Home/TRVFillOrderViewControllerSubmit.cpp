@@ -3,6 +3,7 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVStringUtils.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
@@ -10,6 +11,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 
 #include "controls/Button.h"
@@ -17,23 +19,12 @@
 #include "overlays/AlertView.h"
 #include "text/TextField.h"
 
-#include <QRegularExpression>
 
 using namespace TRVFillOrderRules;
+using TRVFillOrderForm::fieldText;
+using TRVFillOrderForm::textOf;
 
 namespace {
-
-const QColor kRed(235, 29, 33);
-
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
-
-QString fieldText(TRVFillOrderCell* cell) { return cell && cell->contentTF ? cell->contentTF->text() : QString(); }
-
-bool isMainlandMobile(const QString& mobile)
-{
-    static const QRegularExpression pattern(QStringLiteral("^1\\d{10}$"));
-    return pattern.match(mobile).hasMatch();
-}
 
 } // namespace
 
@@ -49,13 +40,13 @@ TRVOrderContactInputUIData TRVFillOrderViewController::contactOf(const TRVFillOr
 {
     const bool mainland = TRVDataControllerManager::getInstance().regionType() == 0;
     TRVOrderContactInputUIData contact;
-    contact.setContactName(cell ? cell->nameLbl->text() : text(entry.name()));
+    contact.setContactName(cell ? cell->nameLbl->text() : textOf(entry.name()));
     contact.setContactTel(cell ? cell->phoneLbl->text()
-                               : phoneText(text(entry.phoneType()), text(entry.areaCode()), text(entry.phone()),
-                                           text(entry.mobile())));
-    const QString country = text(entry.countryID());
+                               : phoneText(textOf(entry.phoneType()), textOf(entry.areaCode()), textOf(entry.phone()),
+                                           textOf(entry.mobile())));
+    const QString country = textOf(entry.countryID());
     contact.setCountryCode(country.isEmpty() && mainland ? QStringLiteral("CN") : country);
-    const QString countryName = text(entry.countryName());
+    const QString countryName = textOf(entry.countryName());
     contact.setCountryName(countryName.isEmpty() && mainland ? TRVLocalizedString("中国") : countryName);
     contact.setProviceCode(entry.provinceID());
     contact.setProviceName(entry.provinceName());
@@ -63,7 +54,7 @@ TRVOrderContactInputUIData TRVFillOrderViewController::contactOf(const TRVFillOr
     contact.setCityName(entry.cityName());
     contact.setDistrictCode(entry.countyID());
     contact.setDistrictName(entry.countyName());
-    contact.setAddress(cell ? cell->addressLbl->text() : text(entry.address()));
+    contact.setAddress(cell ? cell->addressLbl->text() : textOf(entry.address()));
     if (sender)
         contact.setIsDefault(entry.isDefault());
     return contact;
@@ -79,7 +70,7 @@ void TRVFillOrderViewController::orderDataForSubmit()
     showLoadingView(true);
 
     TRVOrderItemInputUIData& order = m_orderInputUIData;
-    order.setUserMobile(loggedIn ? text(store.bindMobile()) : fieldText(m_mobileCell));
+    order.setUserMobile(loggedIn ? textOf(store.bindMobile()) : fieldText(m_mobileCell));
     order.setOrderValiCode(loggedIn ? m_spiteVC->code()
                                     : (m_msgCaptchaCell ? m_msgCaptchaCell->contentTF->text() : QString()));
     const TRVOrderContactInputUIData sender = contactOf(m_senderInfoCell, *m_senderAddressBook, true);
@@ -105,16 +96,19 @@ void TRVFillOrderViewController::orderDataForSubmit()
     order.setGoodsName(m_otherGoodsCell ? m_otherGoodsCell->contentTF->text() : QString());
     order.setGoodsNum(QString());
 
-    switch (submissionRoute(loggedIn, text(store.bindMobile()), text(sender.contactTel()), int(type),
-                            text(m_senderAddressBook->phoneType()), text(order.orderValiCode()))) {
+    TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
+    // A new submission replaces any still unanswered: only its answer counts.
+    m_submissionTickets.clear();
+    switch (submissionRoute(loggedIn, textOf(store.bindMobile()), textOf(sender.contactTel()), int(type),
+                            textOf(m_senderAddressBook->phoneType()), textOf(order.orderValiCode()))) {
     case Route::WithoutLogin:
-        TRVDataControllerManager::getInstance().submitOrderByCaptchaWithoutLoginWithData(&order);
+        m_submissionTickets.hold(facade.submitOrderByCaptchaWithoutLoginWithData(&order));
         break;
     case Route::Plain:
-        TRVDataControllerManager::getInstance().submitOrderWithData(&order);
+        m_submissionTickets.hold(facade.submitOrderWithData(&order));
         break;
     case Route::ByCode:
-        TRVDataControllerManager::getInstance().submitOrderByCaptchaWithData(&order);
+        m_submissionTickets.hold(facade.submitOrderByCaptchaWithData(&order));
         break;
     }
 }
@@ -127,9 +121,9 @@ void TRVFillOrderViewController::showMessage(const TRVOutputUIData* data)
 
 void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& order, const QString& userID)
 {
-    const QString orderID = text(order.orderID());
+    const QString orderID = textOf(order.orderID());
     m_successVC->setOrderID(orderID);
-    m_successVC->setOrderMsg(text(order.orderMessage()));
+    m_successVC->setOrderMsg(textOf(order.orderMessage()));
     m_successVC->setDelegate(this);
     m_successVC->setIsShowAttachmentView(m_numberOfImages == 0 && m_lenghtOfContent == 0);
     m_successVC->setBookTime(m_isCanBook ? m_bookTime : QString());
@@ -141,6 +135,8 @@ void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& orde
 
 void TRVFillOrderViewController::TRVDataController_SubmitOrderDidFinished(const TRVOutputUIData* data)
 {
+    if (!m_submissionTickets.take(data))
+        return; // another form's order
     showLoadingView(false);
     const auto* order = recordAs<TRVOrderItemOutputUIData>(data);
     if (!order)
@@ -149,12 +145,12 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderDidFinished(const 
         TRVAddressBookItemOutputUIData sender = *m_senderAddressBook;
         sender.setMark(1);
         sender.save();
-        pushResult(*order, text(TRVPersistentManager::getInstance().m_userID()));
+        pushResult(*order, textOf(TRVPersistentManager::getInstance().m_userID()));
         return;
     }
     if (order->status() == QLatin1String("3")) {
         endEditing();
-        m_spiteVC->setMobileStr(text(m_senderAddressBook->mobile()));
+        m_spiteVC->setMobileStr(textOf(m_senderAddressBook->mobile()));
         presentPopup(m_spiteVC, ui::PopupAnimation::Fade);
         m_spiteVC->captchaTF()->becomeFirstResponder();
         return;
@@ -164,6 +160,8 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderDidFinished(const 
 
 void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaDidFinished(const TRVOutputUIData* data)
 {
+    if (!m_submissionTickets.take(data))
+        return; // another form's order
     showLoadingView(false);
     const auto* order = recordAs<TRVOrderItemOutputUIData>(data);
     if (!order)
@@ -180,12 +178,14 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaDidFinish
         m_spiteVC->captchaTF()->setText(QString());
         dismissPopup(ui::PopupAnimation::SlideFromBottom);
     }
-    pushResult(*order, text(TRVPersistentManager::getInstance().m_userID()));
+    pushResult(*order, textOf(TRVPersistentManager::getInstance().m_userID()));
 }
 
 void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished(
     const TRVOutputUIData* data)
 {
+    if (!m_submissionTickets.take(data))
+        return; // another form's order
     showLoadingView(false);
     const auto* order = recordAs<TRVOrderItemOutputUIData>(data);
     if (!order)
@@ -202,7 +202,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLo
 void TRVFillOrderViewController::buttonAction_CaptchaBtn()
 {
     const QString mobile = fieldText(m_mobileCell);
-    if (!isMainlandMobile(mobile)) {
+    if (!TRVStringUtils::checkPhoneNumInput(mobile)) {
         // These two texts stand as they are.
         auto* alert = new ui::AlertView(QStringLiteral("手机号无效"), QStringLiteral("请输入有效的手机号码"),
                                         TRVLocalizedString("确定"));
@@ -210,11 +210,11 @@ void TRVFillOrderViewController::buttonAction_CaptchaBtn()
         return;
     }
     if (m_msgCaptchaCell)
-        TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, false, kRed);
+        TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, false, TRVFillOrderCell::red());
     m_countDownTimer.start(1000, [this] { timeFireMethod(); }, true);
     TRVGetCaptchaWithoutPwdInputUIData request;
     request.setUserphone(mobile);
-    TRVDataControllerManager::getInstance().getCaptchaForOrderWithoutLoginWithData(&request);
+    m_smsCodeTickets.hold(TRVDataControllerManager::getInstance().getCaptchaForOrderWithoutLoginWithData(&request));
 }
 
 void TRVFillOrderViewController::timeFireMethod()
@@ -238,7 +238,7 @@ void TRVFillOrderViewController::timeFireMethod()
 
 void TRVFillOrderViewController::TRVDataController_GetOrderCaptchaWithoutLoginDidFinished(const TRVOutputUIData* data)
 {
-    if (!data)
+    if (!data || !m_smsCodeTickets.take(data))
         return;
     TRVAccountFormViews::showAnswer(TRVAccountFormViews::succeeded(data) ? TRVLocalizedString("验证码获取成功")
                                                                          : TRVLocalizedString("验证码获取失败"),

@@ -106,13 +106,13 @@ TRVFillOrderSummaryCell::TRVFillOrderSummaryCell(const QString& reuseIdentifier,
 }
 
 TRVFillOrderSenderInfoCell::TRVFillOrderSenderInfoCell()
-    : TRVFillOrderSummaryCell(QStringLiteral("FillOrderSenderInfoIdentifier"), TRVLocalizedString("点击添加寄件人信息"),
+    : TRVFillOrderSummaryCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderInfo), TRVLocalizedString("点击添加寄件人信息"),
                               QStringLiteral("sender"))
 {
 }
 
 TRVFillOrderReceiverInfoCell::TRVFillOrderReceiverInfoCell()
-    : TRVFillOrderSummaryCell(QStringLiteral("FillOrderReceiverInfoIdentifier"),
+    : TRVFillOrderSummaryCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::ReceiverInfo),
                               TRVLocalizedString("点击添加收件人信息"), QStringLiteral("receiver"))
 {
 }
@@ -156,7 +156,7 @@ void TRVFillOrderStepperCell::apply(const TRVFillOrderRules::Step& step)
 }
 
 TRVFillOrderSenderWeightCell::TRVFillOrderSenderWeightCell()
-    : TRVFillOrderStepperCell(QStringLiteral("FillOrderSenderWeightIdentifier"), TRVLocalizedString("重量(kg)"))
+    : TRVFillOrderStepperCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderWeight), TRVLocalizedString("重量(kg)"))
 {
     contentTF->setKeyboardType(ui::TextField::KeyboardType::DecimalPad);
     contentTF->setText(QStringLiteral("1.0"));
@@ -176,7 +176,7 @@ void TRVFillOrderSenderWeightCell::addBtnPressed()
 }
 
 TRVFillOrderOtherNumberCell::TRVFillOrderOtherNumberCell()
-    : TRVFillOrderStepperCell(QStringLiteral("FillOrderOtherNumberIdentifier"), TRVLocalizedString("数量"))
+    : TRVFillOrderStepperCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::OtherNumber), TRVLocalizedString("数量"))
 {
     contentTF->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
     contentTF->setText(QStringLiteral("1"));
@@ -197,7 +197,7 @@ void TRVFillOrderOtherNumberCell::addBtnPressed()
 // --- Options ----------------------------------------------------------------------------
 
 TRVFillOrderSenderPaymentCell::TRVFillOrderSenderPaymentCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderSenderPaymentIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderPayment))
 {
     addTitle(TRVLocalizedString("付款方式"), 70, true);
     subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("寄付现结"), QRect(88, 8, 70, 28));
@@ -207,7 +207,7 @@ TRVFillOrderSenderPaymentCell::TRVFillOrderSenderPaymentCell()
 }
 
 TRVFillOrderShipperTypeCell::TRVFillOrderShipperTypeCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderShipperTypeIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::ShipperType))
 {
     contentView()->resize(320, 65);
     addTitle(TRVLocalizedString("寄件方式"), 70, true);
@@ -223,14 +223,14 @@ TRVFillOrderShipperTypeCell::TRVFillOrderShipperTypeCell()
 // --- Text rows --------------------------------------------------------------------------
 
 TRVFillOrderSenderRemarkCell::TRVFillOrderSenderRemarkCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderSenderRemarkIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderRemark))
 {
     addTitle(TRVLocalizedString("备注"));
     addField(TRVLocalizedString("填写备注信息，限10个字"), QRect(95, 7, 210, 30));
 }
 
 TRVFillOrderOtherGoodsCell::TRVFillOrderOtherGoodsCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderOtherGoodsIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::OtherGoods))
 {
     addTitle(TRVLocalizedString("所寄物品"), 80, true);
     addField(QString(), QRect(95, 7, 170, 30));
@@ -246,7 +246,7 @@ TRVFillOrderOtherGoodsCell::TRVFillOrderOtherGoodsCell()
 }
 
 TRVFillOrderOtherInsuranceCell::TRVFillOrderOtherInsuranceCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderOtherInsuranceIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::OtherInsurance))
 {
     addTitle(TRVLocalizedString("保价金额"));
     addField(TRVLocalizedString("填写此项则保价"), QRect(95, 7, 180, 30));
@@ -255,14 +255,14 @@ TRVFillOrderOtherInsuranceCell::TRVFillOrderOtherInsuranceCell()
 }
 
 TRVFillOrderMonthlyCardCell::TRVFillOrderMonthlyCardCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderMonthlyCardIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::MonthlyCard))
 {
     addTitle(TRVLocalizedString("月结卡号"));
     addField(TRVLocalizedString("点击添加月结卡号"), QRect(95, 7, 190, 30));
 }
 
 TRVFillOrderMobileCell::TRVFillOrderMobileCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderMobileIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::Mobile))
 {
     addTitle(TRVLocalizedString("手机号"));
     addField(TRVLocalizedString("请输入手机号"), QRect(95, 7, 210, 30));
@@ -270,7 +270,7 @@ TRVFillOrderMobileCell::TRVFillOrderMobileCell()
 }
 
 TRVFillOrderMsgCaptchaCell::TRVFillOrderMsgCaptchaCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderMsgCaptchaIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::MsgCaptcha))
 {
     addTitle(TRVLocalizedString("短信验证码"));
     addField(TRVLocalizedString("请输入验证码"), QRect(95, 7, 115, 30));
@@ -289,14 +289,14 @@ TRVFillOrderMsgCaptchaCell::TRVFillOrderMsgCaptchaCell()
 }
 
 TRVFillOrderSenderDeliveryContentCell::TRVFillOrderSenderDeliveryContentCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderSenderDeliveryContentIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderDeliveryContent))
 {
     addTitle(TRVLocalizedString("快件内容"), 80, true);
     addField(TRVLocalizedString("（必填）"), QRect(95, 7, 210, 30));
 }
 
 TRVFillOrderSenderDeliveryValueCell::TRVFillOrderSenderDeliveryValueCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderSenderDeliveryValueIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderDeliveryValue))
 {
     addTitle(TRVLocalizedString("快件价值"), 80, true);
     addField(TRVLocalizedString("（必填）"), QRect(95, 7, 140, 30));
@@ -308,7 +308,7 @@ TRVFillOrderSenderDeliveryValueCell::TRVFillOrderSenderDeliveryValueCell()
 }
 
 TRVFillOrderSenderDestinationCell::TRVFillOrderSenderDestinationCell()
-    : TRVFillOrderCell(QStringLiteral("FillOrderSenderDestinationIdentifier"))
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderDestination))
 {
     addTitle(TRVLocalizedString("目的地"), 80, true);
     addField(TRVLocalizedString("收件地（必填）"), QRect(95, 7, 210, 30));
@@ -334,41 +334,42 @@ namespace {
 struct Entry
 {
     const char* className;
+    const char* identifier; // empty for the rows no form takes
     std::function<TRVFillOrderCell*()> make;
 };
 
-template <class Cell> Entry entry(const char* name)
+template <class Cell> Entry entry(const char* name, const char* identifier = "")
 {
-    return {name, [] { return new Cell; }};
+    return {name, identifier, [] { return new Cell; }};
 }
 
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> all{
-        entry<TRVFillOrderSenderInfoCell>("TRVFillOrderSenderInfoCell"),
+        entry<TRVFillOrderSenderInfoCell>("TRVFillOrderSenderInfoCell", "FillOrderSenderInfoIdentifier"),
         entry<TRVFillOrderSenderNameCell>("TRVFillOrderSenderNameCell"),
         entry<TRVFillOrderSenderPhoneCell>("TRVFillOrderSenderPhoneCell"),
         entry<TRVFillOrderSenderRegionCell>("TRVFillOrderSenderRegionCell"),
         entry<TRVFillOrderSenderDetailCell>("TRVFillOrderSenderDetailCell"),
-        entry<TRVFillOrderSenderWeightCell>("TRVFillOrderSenderWeightCell"),
+        entry<TRVFillOrderSenderWeightCell>("TRVFillOrderSenderWeightCell", "FillOrderSenderWeightIdentifier"),
         entry<TRVFillOrderSenderCustomerCell>("TRVFillOrderSenderCustomerCell"),
-        entry<TRVFillOrderSenderPaymentCell>("TRVFillOrderSenderPaymentCell"),
-        entry<TRVFillOrderSenderRemarkCell>("TRVFillOrderSenderRemarkCell"),
-        entry<TRVFillOrderReceiverInfoCell>("TRVFillOrderReceiverInfoCell"),
+        entry<TRVFillOrderSenderPaymentCell>("TRVFillOrderSenderPaymentCell", "FillOrderSenderPaymentIdentifier"),
+        entry<TRVFillOrderSenderRemarkCell>("TRVFillOrderSenderRemarkCell", "FillOrderSenderRemarkIdentifier"),
+        entry<TRVFillOrderReceiverInfoCell>("TRVFillOrderReceiverInfoCell", "FillOrderReceiverInfoIdentifier"),
         entry<TRVFillOrderReceiverNameCell>("TRVFillOrderReceiverNameCell"),
         entry<TRVFillOrderReceiverPhoneCell>("TRVFillOrderReceiverPhoneCell"),
         entry<TRVFillOrderReceiverRegionCell>("TRVFillOrderReceiverRegionCell"),
         entry<TRVFillOrderReceiverDetailCell>("TRVFillOrderReceiverDetailCell"),
-        entry<TRVFillOrderOtherGoodsCell>("TRVFillOrderOtherGoodsCell"),
-        entry<TRVFillOrderOtherNumberCell>("TRVFillOrderOtherNumberCell"),
-        entry<TRVFillOrderOtherInsuranceCell>("TRVFillOrderOtherInsuranceCell"),
-        entry<TRVFillOrderSenderDeliveryContentCell>("TRVFillOrderSenderDeliveryContentCell"),
-        entry<TRVFillOrderSenderDeliveryValueCell>("TRVFillOrderSenderDeliveryValueCell"),
-        entry<TRVFillOrderSenderDestinationCell>("TRVFillOrderSenderDestinationCell"),
-        entry<TRVFillOrderShipperTypeCell>("TRVFillOrderShipperTypeCell"),
-        entry<TRVFillOrderMonthlyCardCell>("TRVFillOrderMonthlyCardCell"),
-        entry<TRVFillOrderMobileCell>("TRVFillOrderMobileCell"),
-        entry<TRVFillOrderMsgCaptchaCell>("TRVFillOrderMsgCaptchaCell"),
+        entry<TRVFillOrderOtherGoodsCell>("TRVFillOrderOtherGoodsCell", "FillOrderOtherGoodsIdentifier"),
+        entry<TRVFillOrderOtherNumberCell>("TRVFillOrderOtherNumberCell", "FillOrderOtherNumberIdentifier"),
+        entry<TRVFillOrderOtherInsuranceCell>("TRVFillOrderOtherInsuranceCell", "FillOrderOtherInsuranceIdentifier"),
+        entry<TRVFillOrderSenderDeliveryContentCell>("TRVFillOrderSenderDeliveryContentCell", "FillOrderSenderDeliveryContentIdentifier"),
+        entry<TRVFillOrderSenderDeliveryValueCell>("TRVFillOrderSenderDeliveryValueCell", "FillOrderSenderDeliveryValueIdentifier"),
+        entry<TRVFillOrderSenderDestinationCell>("TRVFillOrderSenderDestinationCell", "FillOrderSenderDestinationIdentifier"),
+        entry<TRVFillOrderShipperTypeCell>("TRVFillOrderShipperTypeCell", "FillOrderShipperTypeIdentifier"),
+        entry<TRVFillOrderMonthlyCardCell>("TRVFillOrderMonthlyCardCell", "FillOrderMonthlyCardIdentifier"),
+        entry<TRVFillOrderMobileCell>("TRVFillOrderMobileCell", "FillOrderMobileIdentifier"),
+        entry<TRVFillOrderMsgCaptchaCell>("TRVFillOrderMsgCaptchaCell", "FillOrderMsgCaptchaIdentifier"),
     };
     return all;
 }
@@ -387,6 +388,13 @@ QString classNameAt(int position)
     if (position < 0 || position >= int(entries().size()))
         return {};
     return QString::fromLatin1(entries()[size_t(position)].className);
+}
+
+QString identifierAt(int position)
+{
+    if (position < 0 || position >= int(entries().size()))
+        return {};
+    return QString::fromLatin1(entries()[size_t(position)].identifier);
 }
 
 } // namespace TRVFillOrderCells

@@ -241,5 +241,8 @@ enum Position {
 TRVFillOrderCell* cellAt(int position);
 // The class name of the row at `position`.
 QString classNameAt(int position);
+// The reuse identifier of the row at `position`; empty for the rows no form
+// takes and outside 0 to 23. The forms dequeue by it without making a row.
+QString identifierAt(int position);
 
 } // namespace TRVFillOrderCells

@@ -277,12 +277,11 @@ std::optional<int> bookDayOffset(const QString& day, const QDateTime& now)
     const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return std::nullopt;
-    const QDateTime midnight(date, QTime(0, 0), now.timeZone());
-    const double seconds = double(now.secsTo(midnight)) + 86400.0;
-    const int days = int(std::trunc(seconds / 86400.0));
+    // Counted in calendar days: a day already gone is none, however few hours ago it ended.
+    const qint64 days = now.date().daysTo(date);
     if (days < 0)
         return std::nullopt;
-    return days;
+    return int(days);
 }
 
 } // namespace TRVFillOrderRules

@@ -118,9 +118,9 @@ HandOverFields handOverFields(int submitType, bool booked, const QString& bookTi
 // The phone a summary shows: a landline ("P") as area code and number, else the mobile.
 QString phoneText(const QString& phoneType, const QString& areaCode, const QString& phone, const QString& mobile);
 
-// The booking sheet's day of "yyyy-MM-dd" seen at `now`: whole days, cut
-// towards zero, of (midnight of the day − now + one day), so 0 is today, 1
-// tomorrow, 2 the day after; none for a day already gone or not a date.
+// The booking sheet's day of "yyyy-MM-dd" seen at `now`: the calendar days
+// from now's date, so 0 is today, 1 tomorrow, 2 the day after; none for a day
+// already gone (yesterday included) or not a date.
 std::optional<int> bookDayOffset(const QString& day, const QDateTime& now);
 
 // The SMS-code countdowns of the form and the repeat-order popup count 90 steps.

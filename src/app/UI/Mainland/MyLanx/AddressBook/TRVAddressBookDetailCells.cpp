@@ -53,6 +53,8 @@ TRVAddressBookDetailNameMobeilCell::TRVAddressBookDetailNameMobeilCell(QWidget* 
     m_mobileTitleButton->setObjectName(QStringLiteral("mobileTitleButton"));
     m_mobileTitleButton->setFont(ui::Font::system(14));
     m_mobileTitleButton->setTitleColor(titleColor());
+    // Its title starts where the titles of the other rows do.
+    m_mobileTitleButton->setContentAlignment(ui::Button::Alignment::Left);
     m_mobileTextField = makeField(contentView(), QStringLiteral("mobileTextField"), TRVLocalizedString("手机号"));
     m_mobileTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
     m_telephoneTextField =

@@ -190,11 +190,17 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
         m_destinationTF->setObjectName(QStringLiteral("destinationTF"));
         break;
     case 2: {
-        caption->setGeometry(10, 11, 80, 21);
+        // In line with the captions above, a little wider for its longer text;
+        // the hint stands where the weight will, until one is chosen.
+        caption->setGeometry(20, 11, 70, 21);
         caption->setText(TRVLocalizedString("重量(kg)"));
-        label(TRVLocalizedString("点击选择快件重量"), QRect(150, 11, 150, 21), 14, content, kLightGreyText);
-        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_weightNumber, m_weightUnit), QRect(75, 7, 80, 30), 14, content);
+        ui::Label* hint =
+            label(TRVLocalizedString("点击选择快件重量"), QRect(95, 11, 180, 21), 14, content, kLightGreyText);
+        hint->setObjectName(QStringLiteral("weightHintLbl"));
+        hint->setVisible(m_weightNumber.isEmpty());
+        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_weightNumber, m_weightUnit), QRect(95, 7, 180, 30), 14, content);
         m_numberLbl->setObjectName(QStringLiteral("numberLbl"));
+        m_numberLbl->setVisible(!m_weightNumber.isEmpty());
         break;
     }
     default: {
