@@ -1,0 +1,187 @@
+// The order form and its result screen from the application's start against
+// the stand-in server: two forms open at once (the second from the tools
+// strip's freight tool) each apply only the answers they asked for; the result
+// screen's plain layout (an area without hand-over options, with and without a
+// booked pick-up time) and its print layout, whose button opens the print code.
+// Every screen is rendered to PNG.
+#include "FillOrderEndToEndTestSupport.h"
+
+#include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+#include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+
+
+namespace {
+
+class FillOrderResultEndToEndTest : public FillOrderEndToEndTest
+{
+protected:
+    // One more sender of the member's book.
+    void addSender(const QString& name, const QString& mobile, const QString& province, const QString& provinceId,
+                   const QString& city, const QString& cityId, const QString& county, const QString& countyId,
+                   const QString& address)
+    {
+        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO address_book (memNo, addressType, fullname, mobile, countryName, countryCode,"
+                           " provinceName, provinceId, cityName, cityId, countyName, countyId, address, isDefault,"
+                           " regionCode, createTm, modifiedTm, lastUseTime) VALUES ('100000001', 'S', :name,"
+                           " :mobile, '中国', '1', :province, :provinceId, :city, :cityId, :county, :countyId,"
+                           " :address, '0', 'CN', :now, :now, :now)"),
+            {{QStringLiteral("name"), name},
+             {QStringLiteral("mobile"), mobile},
+             {QStringLiteral("province"), province},
+             {QStringLiteral("provinceId"), provinceId},
+             {QStringLiteral("city"), city},
+             {QStringLiteral("cityId"), cityId},
+             {QStringLiteral("county"), county},
+             {QStringLiteral("countyId"), countyId},
+             {QStringLiteral("address"), address},
+             {QStringLiteral("now"), now}}));
+    }
+    QList<SubmitSuccessViewController*> resultsInStack() const
+    {
+        QList<SubmitSuccessViewController*> found;
+        for (ui::ViewController* screen : selectedStack()->viewControllers())
+            if (auto* result = qobject_cast<SubmitSuccessViewController*>(screen))
+                found << result;
+        return found;
+    }
+    // Terminal printing paid on account, which asks for the member's cards.
+    void printOnAccount()
+    {
+        TRVFillOrderCell* shipperType = row(Row::ShipperType);
+        ASSERT_TRUE(shipperType);
+        ASSERT_TRUE(ui::user::tap(shipperType->subjoinBtn2));
+        TRVFillOrderCell* payment = row(Row::Payment);
+        ASSERT_TRUE(payment);
+        ASSERT_TRUE(ui::user::tap(payment->subjoinBtn3));
+        waitIdle();
+    }
+    // A goods message typed in the form's editor.
+    void typeGoodsMessage(const QString& message)
+    {
+        TRVFillOrderViewController* owner = form();
+        TRVGoodsDetailViewController* editor = owner->goodsVC();
+        auto* goods = qobject_cast<TRVFillOrderOtherGoodsCell*>(row(Row::Goods));
+        ASSERT_TRUE(goods);
+        ASSERT_TRUE(ui::user::tap(goods->attachmentBtn));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top(), editor);
+        ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
+        ui::user::type(editor->inputTextView(), message);
+        ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view())) << "Done";
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(form(), owner);
+    }
+    QStringList uploadedContents()
+    {
+        QStringList contents;
+        for (const devserver::ReceivedRequest& call : server->requestLog().requests())
+            if (call.method == QLatin1String("shipment.uploadMedia"))
+                contents << call.params.value(QStringLiteral("content")).toString();
+        return contents;
+    }
+};
+
+} // namespace
+
+TEST_F(FillOrderResultEndToEndTest, TwoOpenFormsEachApplyOnlyTheirOwnAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(addSender(QStringLiteral("王五"), QStringLiteral("13700137000"), QStringLiteral("上海市"),
+                                      QStringLiteral("310000"), QStringLiteral("上海市"), QStringLiteral("310100"),
+                                      QStringLiteral("浦东新区"), QStringLiteral("310115"),
+                                      QStringLiteral("世纪大道1号")));
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    openForm();
+    TRVFillOrderViewController* first = form();
+
+    // The first form: its sender, receiver, goods with a message, terminal
+    // printing on account with a card number the user typed.
+    pick(Row::Sender, QStringLiteral("张三"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    const QPointer<BookTimeActionSheet> firstSheet = first->bookTimeSheet();
+    ASSERT_TRUE(firstSheet) << "the booking times of the first sender's city came";
+    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+    ASSERT_NO_FATAL_FAILURE(typeGoodsMessage(QStringLiteral("第一张单的留言")));
+    ASSERT_NO_FATAL_FAILURE(printOnAccount());
+    TRVFillOrderCell* card = row(Row::MonthlyCard);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->contentTF->text(), QStringLiteral("7550000001")) << "the default card";
+    ASSERT_TRUE(ui::user::tap(card->contentTF));
+    ui::user::pressKey(card->contentTF, Qt::Key_End);
+    for (int n = 0; n < 10; ++n)
+        ui::user::pressKey(card->contentTF, Qt::Key_Backspace);
+    ui::user::type(card->contentTF, QStringLiteral("7559999999"));
+    tapTerms();
+    snapshot(QStringLiteral("t1-first-form"));
+
+    // The second form, from the tools strip's freight tool.
+    auto* tools = qobject_cast<ui::Button*>(first->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(tools);
+    ASSERT_TRUE(ui::user::tap(tools));
+    ASSERT_TRUE(ui::user::tap(first->toolsView()->findChild<ui::Button*>(QStringLiteral("freightBtn"))));
+    waitIdle();
+    ASSERT_EQ(QString::fromLatin1(top()->metaObject()->className()), QStringLiteral("TRVFreightViewController"));
+    ASSERT_TRUE(ui::user::tap(top()->view()->findChild<ui::Button*>(QStringLiteral("filloderBtn"))));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    TRVFillOrderViewController* second = form();
+    ASSERT_TRUE(second);
+    ASSERT_NE(second, first);
+    pick(Row::Sender, QStringLiteral("王五"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    ASSERT_TRUE(second->bookTimeSheet()) << "the second form's own booking times";
+    typeIntoRow(Row::Goods, QStringLiteral("衣服"));
+    ASSERT_NO_FATAL_FAILURE(printOnAccount());
+    ASSERT_EQ(row(Row::MonthlyCard)->contentTF->text(), QStringLiteral("7550000001"));
+    tapTerms();
+    snapshot(QStringLiteral("t2-second-form"));
+
+    // The second form's booking-time and card answers left the first alone.
+    EXPECT_EQ(first->bookTimeSheet(), firstSheet.data()) << "the first form's sheet was not rebuilt";
+    ASSERT_TRUE(firstSheet);
+    TRVFillOrderCell* firstCard = rowOf(first, Row::MonthlyCard);
+    ASSERT_TRUE(firstCard);
+    EXPECT_EQ(firstCard->contentTF->text(), QStringLiteral("7559999999")) << "the card number typed stays";
+
+    // One submission, from the second form.
+    const int before = int(serverOrders().size());
+    tapSubmit();
+    waitIdle(TRVPageUtility::DelayMs);
+    ASSERT_EQ(int(serverOrders().size()), before + 1);
+    const QString placed = serverOrders().first().value(QStringLiteral("orderNo")).toString();
+    const QList<SubmitSuccessViewController*> results = resultsInStack();
+    ASSERT_EQ(results.size(), 1) << "one result screen";
+    EXPECT_EQ(results.first(), second->successVC());
+    EXPECT_EQ(top(), second->successVC());
+    EXPECT_EQ(second->successVC()->orderID(), placed);
+    EXPECT_TRUE(first->successVC()->orderID().isEmpty()) << "the first form placed nothing";
+    EXPECT_FALSE(first->goodsVC()->orderID()) << "the first form's message is not attached to another order";
+    EXPECT_TRUE(uploadedContents().isEmpty()) << uploadedContents().join(u',').toStdString();
+    const auto marked = TRVAddressBookCachePersistentData::findFirstCacheAddressBookWithType(0, 1);
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->name(), QStringLiteral("王五")) << "the second form's sender is the last used";
+    snapshot(QStringLiteral("t3-second-submitted"));
+
+    // Back on the first form, its own order goes through with its message.
+    selectedStack()->popToViewController(first, false);
+    waitIdle();
+    ASSERT_EQ(form(), first);
+    tapSubmit();
+    waitIdle(TRVPageUtility::DelayMs);
+    ASSERT_EQ(top(), first->successVC());
+    const QString firstPlaced = serverOrders().first().value(QStringLiteral("orderNo")).toString();
+    ASSERT_NE(firstPlaced, placed);
+    EXPECT_EQ(first->successVC()->orderID(), firstPlaced);
+    EXPECT_EQ(serverOrders().first().value(QStringLiteral("monthAccount")).toString(), QStringLiteral("7559999999"));
+    EXPECT_EQ(first->goodsVC()->orderID(), firstPlaced);
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        ui::user::settle();
+        return server->requestLog().last(QStringLiteral("shipment.uploadMedia")).has_value();
+    }));
+    waitIdle();
+    const auto upload = server->requestLog().last(QStringLiteral("shipment.uploadMedia"));
+    EXPECT_EQ(upload->params.value(QStringLiteral("orderNo")).toString(), firstPlaced);
+    EXPECT_EQ(upload->params.value(QStringLiteral("content")).toString(), QStringLiteral("第一张单的留言"));
+    snapshot(QStringLiteral("t4-first-submitted"));
+}
