@@ -185,3 +185,105 @@ TEST_F(FillOrderResultEndToEndTest, TwoOpenFormsEachApplyOnlyTheirOwnAnswers)
     EXPECT_EQ(upload->params.value(QStringLiteral("content")).toString(), QStringLiteral("第一张单的留言"));
     snapshot(QStringLiteral("t4-first-submitted"));
 }
+
+// An area without hand-over options gives the plain form; its result names
+// the order number with the courier's visit, or with the pick-up time booked.
+TEST_F(FillOrderResultEndToEndTest, ThePlainResultNamesTheOrderNumberWithOrWithoutABookedTime)
+{
+    ASSERT_NO_FATAL_FAILURE(addSender(QStringLiteral("赵六"), QStringLiteral("13600136000"), QStringLiteral("北京市"),
+                                      QStringLiteral("110000"), QStringLiteral("北京市"), QStringLiteral("110100"),
+                                      QStringLiteral("朝阳区"), QStringLiteral("110105"),
+                                      QStringLiteral("建国路2号")));
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    openForm();
+    pick(Row::Sender, QStringLiteral("赵六"));
+    TRVFillOrderViewController* orderForm = form();
+    ASSERT_FALSE(orderForm->isShipperTypeLayout()) << "no hand-over options in this area";
+    EXPECT_EQ(orderForm->submitType(), 0u);
+    ASSERT_TRUE(orderForm->bookTimeSheet()) << "the booking times of the sender's city came";
+
+    const struct
+    {
+        const char* name;
+        bool booked;
+    } cases[] = {{"without a booked time", false}, {"with a booked time", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString booked;
+        if (c.booked) {
+            ASSERT_TRUE(ui::user::tap(orderForm->fillOrderTV()->findChild<ui::Button*>(QStringLiteral("bookTimeButton"))));
+            advance(BookTimeActionSheet::SlideMs);
+            BookTimeActionSheet* sheet = orderForm->bookTimeSheet();
+            ASSERT_TRUE(sheet->isShown());
+            ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, 1})));
+            advance(BookTimeActionSheet::SlideMs);
+            QWidget* firstSlot = nullptr;
+            for (ui::Label* slot : sheet->timeCV()->findChildren<ui::Label*>(QStringLiteral("slotLabel")))
+                if (!firstSlot && slot->isVisible())
+                    firstSlot = slot->parentWidget();
+            ASSERT_TRUE(firstSlot);
+            ASSERT_TRUE(ui::user::tap(firstSlot));
+            advance(BookTimeActionSheet::SlideMs);
+            ASSERT_TRUE(orderForm->isCanBook());
+            booked = orderForm->bookTime();
+        }
+        snapshot(QStringLiteral("p1-plain-form-") + (c.booked ? QStringLiteral("booked") : QStringLiteral("now")));
+        tapSubmit();
+        waitIdle(TRVPageUtility::DelayMs);
+        auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+        ASSERT_TRUE(result);
+        const QVariantMap placed = serverOrders().first();
+        const QString number = placed.value(QStringLiteral("orderNo")).toString();
+        EXPECT_EQ(result->orderID(), number);
+        EXPECT_EQ(placed.value(QStringLiteral("orderType")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(placed.value(QStringLiteral("bookDate")).toString(), booked);
+        EXPECT_EQ(result->infoLbl()->text(),
+                  c.booked ? QStringLiteral("您的订单已提交成功，订单号：%1，预约上门取件时间：%2").arg(number, booked)
+                           : QStringLiteral("您的订单已提交成功，订单号：%1，我们已通知收派员上门收件，请静心等候。")
+                                 .arg(number));
+        EXPECT_TRUE(result->infoLbl()->textAlignment() & Qt::AlignLeft);
+        EXPECT_EQ(result->searchOrderBtn()->title(), QStringLiteral("查看订单"));
+        EXPECT_TRUE(result->attachmentView()->isVisible()) << "no goods photos or text yet";
+        EXPECT_FALSE(result->noteLbl()->isVisible());
+        EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
+        snapshot(QStringLiteral("p2-plain-result-") + (c.booked ? QStringLiteral("booked") : QStringLiteral("now")));
+        selectedStack()->popToViewController(orderForm, false);
+        waitIdle();
+        ASSERT_EQ(form(), orderForm);
+    }
+}
+
+// Printing at a terminal: the result shows the server's confirmation and its
+// button opens the print code of the order.
+TEST_F(FillOrderResultEndToEndTest, ThePrintResultOpensThePrintCodeOfTheOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    openForm();
+    pick(Row::Sender, QStringLiteral("张三"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+    TRVFillOrderCell* shipperType = row(Row::ShipperType);
+    ASSERT_TRUE(shipperType);
+    ASSERT_TRUE(ui::user::tap(shipperType->subjoinBtn2));
+    ASSERT_EQ(form()->submitType(), 2u);
+    tapTerms();
+    tapSubmit();
+    waitIdle(TRVPageUtility::DelayMs);
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    const QString number = serverOrders().first().value(QStringLiteral("orderNo")).toString();
+    EXPECT_EQ(result->orderID(), number);
+    EXPECT_EQ(result->infoLbl()->text(),
+              QStringLiteral("下单成功，订单号：%1，请到附近澜迅智能终端扫码打印运单").arg(number));
+    EXPECT_TRUE(result->infoLbl()->textAlignment() & Qt::AlignHCenter);
+    EXPECT_EQ(result->searchOrderBtn()->title(), QStringLiteral("查看二维码"));
+    snapshot(QStringLiteral("q1-print-result"));
+
+    ASSERT_TRUE(ui::user::tap(result->searchOrderBtn()));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    auto* code = qobject_cast<TRVPrintQRCodeViewController*>(top());
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->orderId(), number);
+    snapshot(QStringLiteral("q2-print-code"));
+}
