@@ -259,19 +259,31 @@ TEST_F(FillOrderFormTest, TheHandOverOptionsSetTheSubmitTypeTheBookingStripAndTh
         unsigned submitType;
         int footer;
         bool cardRow;
+        bool explained; // the shipper-type row offers its "?"
     } steps[] = {
-        {"terminal print", Row::ShipperType, 2, 2, 1, false},
-        {"terminal print on account", Row::Payment, 3, 2, 1, true},
-        {"receiver pays removes the card row", Row::Payment, 2, 2, 1, false},
-        {"on account again", Row::Payment, 3, 2, 1, true},
-        {"store drop-off resets the payment", Row::ShipperType, 3, 3, 1, false},
-        {"pick-up offers the booking strip again", Row::ShipperType, 1, 1, 54, false},
+        {"terminal print", Row::ShipperType, 2, 2, 1, false, false},
+        {"terminal print on account", Row::Payment, 3, 2, 1, true, false},
+        {"receiver pays removes the card row", Row::Payment, 2, 2, 1, false, false},
+        {"on account again", Row::Payment, 3, 2, 1, true, false},
+        {"store drop-off resets the payment", Row::ShipperType, 3, 3, 1, false, true},
+        {"pick-up offers the booking strip again", Row::ShipperType, 1, 1, 54, false, false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         tapOption(step.row, step.option);
         EXPECT_EQ(form->submitType(), step.submitType);
         EXPECT_EQ(form->heightOfFooter(), step.footer);
+        TRVFillOrderCell* shipperType = row(Row::ShipperType);
+        ASSERT_TRUE(shipperType);
+        EXPECT_EQ(shipperType->infoBtn->isVisible(), step.explained);
+        if (step.explained) {
+            // The store drop-off's explanation.
+            ASSERT_TRUE(ui::user::tap(shipperType->infoBtn));
+            advance(ui::PopupPresentation::DurationMs);
+            EXPECT_EQ(form->insuranceRulesVC()->titleLbl()->text(), QStringLiteral("邻舍寄"));
+            ASSERT_TRUE(ui::user::tap(form->insuranceRulesVC()->cancelBtn()));
+            advance(ui::PopupPresentation::DurationMs);
+        }
         EXPECT_EQ(form->rowsOf(2).contains(Row::MonthlyCard), step.cardRow);
         if (step.cardRow)
             EXPECT_EQ(form->rowsOf(2).indexOf(Row::MonthlyCard), 2);
