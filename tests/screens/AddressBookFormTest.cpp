@@ -102,6 +102,22 @@ TEST_F(AddressBookFormTest, ANewSenderFormShowsItsRows)
     EXPECT_EQ(sender->nameMobeilCell()->nameTitleLabel()->text(), QStringLiteral("姓名"));
     EXPECT_TRUE(sender->nameMobeilCell()->nameTextField()->isEnabled());
     EXPECT_EQ(sender->nameMobeilCell()->mobileTitleButton()->title(), QStringLiteral("手机"));
+    // "手机" starts where "姓名" does, as drawn.
+    {
+        TRVAddressBookDetailNameMobeilCell* cell = sender->nameMobeilCell();
+        const QImage drawn = cell->grab().toImage();
+        const auto firstInk = [&](int top, int bottom) {
+            for (int x = 0; x < drawn.width() / 3; ++x)
+                for (int y = top; y < bottom; ++y)
+                    if (qGray(drawn.pixel(x, y)) < 160)
+                        return x;
+            return -1;
+        };
+        const int name = firstInk(4, 40);
+        const int mobile = firstInk(48, 84);
+        ASSERT_GE(name, 0);
+        EXPECT_LE(std::abs(mobile - name), 1) << "姓名 at " << name << ", 手机 at " << mobile;
+    }
     EXPECT_TRUE(sender->regionCell()->autoSetRegionButton()->isVisible());
     ASSERT_TRUE(sender->anZhiBaoButton());
     EXPECT_EQ(sender->anZhiBaoButton()->title(), QStringLiteral("什么是安址宝?"));

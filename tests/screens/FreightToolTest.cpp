@@ -11,6 +11,8 @@
 #include "controllers/PopupPresentation.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
 #include "controls/PickerView.h"
 #include "text/TextField.h"
 #include "web/UrlOpener.h"
@@ -53,6 +55,20 @@ protected:
         ui::TableViewCell* row = freight->queryResultsTV()->cellForRow({0, 0});
         return row ? row->findChild<ui::Label*>(QStringLiteral("resultLabel")) : nullptr;
     }
+    // The caption of a conditions row.
+    ui::Label* caption(int row) const
+    {
+        ui::TableViewCell* cell = freight->queryConditionsTV()->cellForRow({0, row});
+        const QStringList captions{QStringLiteral("原寄地"), QStringLiteral("目的地"), QStringLiteral("重量(kg)")};
+        for (ui::Label* label : cell->contentView()->findChildren<ui::Label*>())
+            if (label->text() == captions.value(row))
+                return label;
+        return nullptr;
+    }
+    ui::Label* weightHint() const
+    {
+        return freight->queryConditionsTV()->cellForRow({0, 2})->findChild<ui::Label*>(QStringLiteral("weightHintLbl"));
+    }
     TRVFreightViewController* freight = nullptr;
 };
 
@@ -64,6 +80,12 @@ TEST_F(FreightToolTest, BothEndsAndAWeightGiveThePriceAndAHistoryRow)
     EXPECT_FALSE(freight->queryButton()->isEnabled());
     EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral(" ")) << "no weight: a single blank";
     EXPECT_TRUE(render(QStringLiteral("freight-empty")));
+    // The weight row's caption stands in line with the others; its hint shows until a weight is chosen.
+    EXPECT_EQ(caption(2)->x(), caption(0)->x());
+    EXPECT_EQ(caption(2)->x(), caption(1)->x());
+    ASSERT_TRUE(weightHint());
+    EXPECT_TRUE(weightHint()->isVisible());
+    EXPECT_FALSE(freight->numberLbl()->isVisible());
 
     ASSERT_TRUE(pick(0, kNanshan));
     EXPECT_EQ(freight->originalTF()->text(), QStringLiteral("广东省 深圳市 南山区"));
@@ -83,6 +105,8 @@ TEST_F(FreightToolTest, BothEndsAndAWeightGiveThePriceAndAHistoryRow)
     ASSERT_TRUE(turnWeightWheel(3));
     advance(1000);
     EXPECT_EQ(freight->numberLbl()->text(), QStringLiteral("2.5 kg"));
+    EXPECT_TRUE(freight->numberLbl()->isVisible());
+    EXPECT_FALSE(weightHint()->isVisible()) << "the weight in place of the hint";
     EXPECT_TRUE(render(QStringLiteral("freight-weight")));
 
     ASSERT_TRUE(query());

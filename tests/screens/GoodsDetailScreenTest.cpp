@@ -544,3 +544,44 @@ TEST_F(GoodsDetailScreenTest, TheTextEmoticonsStandInKeysOf80By47WithoutGaps)
 }
 
 } // namespace
+
+// A photo that can no longer be read is left out of the message the order
+// gets; the sender is told how many, whether the message goes up (a member) or
+// is only stored (an order without a member yet).
+TEST_F(GoodsDetailScreenTest, APhotoThatCannotBeSavedIsLeftOutAndTheSenderIsTold)
+{
+    const struct
+    {
+        const char* name;
+        const char* orderID;
+        const char* userID;
+    } cases[] = {{"stored only", "O108", ""}, {"uploaded", "O109", "M100"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject form;
+        auto* screen = openFormEditor(form, QStringLiteral("一箱苹果"));
+        const platform::PhotoAsset gone{QUrl::fromLocalFile(QStringLiteral("/nowhere/IMG_0404.JPG")), {}};
+        screen->imagesPickerController(nullptr, {addPhotos(1).first(), gone});
+        ui::user::settle();
+        ASSERT_EQ(screen->selectedAssetsArray().size(), 2);
+        ui::Keyboard::shared().resignWithin(window.get());
+
+        screen->uploadGoodsDetailWithOrderID(QString::fromLatin1(c.orderID), QString::fromLatin1(c.userID));
+        ASSERT_TRUE(testing_support::waitUntil(
+            [] {
+                ui::user::settle();
+                return !ui::user::choicesOnScreen().isEmpty();
+            },
+            60000));
+        EXPECT_EQ(choiceTitles(), QStringList{QStringLiteral("|有1张照片未能保存，已略去")});
+        png(QStringLiteral("goods-detail-photo-left-out-") + QString::fromLatin1(c.orderID));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        const auto stored = Draft::getDraftWithOrderID(QString::fromLatin1(c.orderID));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->getImagesArray().size(), 1) << "the readable photo is kept";
+        advance(TRVPageUtility::DelayMs);
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+        Draft::deleteCacheWithOrderID(QString::fromLatin1(c.orderID));
+    }
+}
