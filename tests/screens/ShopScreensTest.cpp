@@ -35,6 +35,7 @@
 #include "map/MapView.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
+#include "store/Store.h"
 #include "testing/Snapshot.h"
 #include "web/UrlOpener.h"
 
@@ -539,6 +540,34 @@ TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
     advance(TRVPageUtility::DelayMs);
     advance(ui::Window::TransitionMs);
     EXPECT_EQ(navigation->topViewController(), incoming) << "back to the incoming list";
+}
+
+// A point that only takes shipments to send cannot hold the waybill: choosing
+// it says so and the choice stays, with nothing sent.
+TEST_F(MemberShopScreensTest, ThePointsThatOnlySendAreRefusedForSelfPickup)
+{
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE transfer_store SET service_content_type = '1'")));
+    auto* incoming = new TRVReciveViewController;
+    show(incoming);
+    auto* choice = new TRVShopTransferViewController;
+    choice->setWaybillID(QStringLiteral("612345678902"));
+    TRVPageUtility::pushViewController(choice, incoming, false);
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty(); }));
+    ui::user::settle();
+    ASSERT_EQ(choice->shops().first().serviceContent(), QStringLiteral("1"));
+
+    auto* row = choice->tableView()->cellForRow({1, 0});
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui::user::tap(row));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QString());
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("该服务点不支持自取"));
+    save("shop-transfer-send-only");
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_EQ(navigation->topViewController(), choice) << "no detail opened";
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("waybill.change")));
 }
 
 TEST_F(MemberShopScreensTest, FlowersAreGivenThenTakenBackWithTheNoticeOfEach)
