@@ -414,9 +414,14 @@ TEST_F(ScreenTest, TheRepeatCheckCountdownStopsWhenThePopupGoesAndNeverRunsTwice
         }));
         ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     };
+    // Another form's popup, made and laid out too, hears the same answers and keeps silent.
+    TRVSpiteOrderVerifyViewController otherFormsCheck;
+    ASSERT_TRUE(otherFormsCheck.view());
     show();
     ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
     answerAlert();
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "one answer, one alert";
     advance(3000);
     EXPECT_EQ(check.secondsCountDown(), 87);
     EXPECT_FALSE(check.captchaBtn()->isEnabled());

@@ -160,6 +160,7 @@ private:
                                          const TRVAddressBookItemOutputUIData& entry, bool sender) const;
     void pushResult(const class TRVOrderItemOutputUIData& order, const QString& userID);
     void showMessage(const TRVOutputUIData* data);
+    void markSenderLastUsed();
     void applySubmitState(const TRVFillOrderRules::FormState& state);
     TRVFillOrderRules::FormState formState() const;
     TRVFillOrderRules::Field fieldKind(const ui::TextField* field) const;

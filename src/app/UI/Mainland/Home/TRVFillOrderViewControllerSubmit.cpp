@@ -113,6 +113,16 @@ void TRVFillOrderViewController::orderDataForSubmit()
     }
 }
 
+// The sender of the order just placed presets the next order.
+void TRVFillOrderViewController::markSenderLastUsed()
+{
+    if (!m_senderAddressBook)
+        return;
+    TRVAddressBookItemOutputUIData sender = *m_senderAddressBook;
+    sender.setMark(1);
+    sender.save();
+}
+
 void TRVFillOrderViewController::showMessage(const TRVOutputUIData* data)
 {
     auto* alert = new ui::AlertView(QString(), TRVAccountFormViews::messageOf(data), TRVLocalizedString("确定"));
@@ -142,15 +152,13 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderDidFinished(const 
     if (!order)
         return;
     if (order->status() == QLatin1String("1")) {
-        TRVAddressBookItemOutputUIData sender = *m_senderAddressBook;
-        sender.setMark(1);
-        sender.save();
+        markSenderLastUsed();
         pushResult(*order, textOf(TRVPersistentManager::getInstance().m_userID()));
         return;
     }
     if (order->status() == QLatin1String("3")) {
         endEditing();
-        m_spiteVC->setMobileStr(textOf(m_senderAddressBook->mobile()));
+        m_spiteVC->setMobileStr(m_senderAddressBook ? textOf(m_senderAddressBook->mobile()) : QString());
         presentPopup(m_spiteVC, ui::PopupAnimation::Fade);
         m_spiteVC->captchaTF()->becomeFirstResponder();
         return;
@@ -171,9 +179,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaDidFinish
         m_spiteVC->showWrongCode();
         return;
     }
-    TRVAddressBookItemOutputUIData sender = *m_senderAddressBook;
-    sender.setMark(1);
-    sender.save();
+    markSenderLastUsed();
     if (m_spiteVC->isViewLoaded() && m_spiteVC->view()->isVisible()) {
         m_spiteVC->captchaTF()->setText(QString());
         dismissPopup(ui::PopupAnimation::SlideFromBottom);

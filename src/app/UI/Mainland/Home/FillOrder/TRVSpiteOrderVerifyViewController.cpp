@@ -137,7 +137,7 @@ void TRVSpiteOrderVerifyViewController::captchaBtnPressed()
     TRVOrderCaptchaInputUIData request;
     request.setCaptchaType(QStringLiteral("7"));
     request.setSenderMobile(m_mobileTF->text());
-    DCManager().getOrderCaptchaWithData(&request);
+    answerTickets().hold(DCManager().getOrderCaptchaWithData(&request));
 }
 
 void TRVSpiteOrderVerifyViewController::timeFireMethod()
@@ -156,7 +156,8 @@ void TRVSpiteOrderVerifyViewController::timeFireMethod()
 
 void TRVSpiteOrderVerifyViewController::TRVDataController_GetOrderCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    if (!data)
+    // Every open form has its popup: only the one that asked tells the answer.
+    if (!answerTickets().take(data))
         return;
     const QString title = TRVAccountFormViews::succeeded(data) ? TRVLocalizedString("验证码获取成功")
                                                                : TRVLocalizedString("验证码获取失败");
