@@ -111,6 +111,7 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     const QVariantMap placed = orders.first();
     EXPECT_EQ(result->orderID(), placed.value(QStringLiteral("orderNo")).toString());
     EXPECT_EQ(result->infoLbl()->text(), result->orderMsg());
+    EXPECT_TRUE(result->infoLbl()->text().contains(result->orderID())) << "the confirmation names the order";
     EXPECT_TRUE(result->attachmentView()->isVisible()) << "no goods photos yet";
     EXPECT_EQ(placed.value(QStringLiteral("bookTag")).toString(), QStringLiteral("2"));
     EXPECT_EQ(placed.value(QStringLiteral("bookDate")).toString(), booked);
