@@ -186,6 +186,44 @@ TEST_F(FillOrderResultEndToEndTest, TwoOpenFormsEachApplyOnlyTheirOwnAnswers)
     snapshot(QStringLiteral("t4-first-submitted"));
 }
 
+// A form left without a sender hears the other form's order too: it takes
+// nothing from it (it has no sender to mark as last used).
+TEST_F(FillOrderResultEndToEndTest, AFormWithoutASenderTakesNothingFromAnotherFormsOrder)
+{
+    // No default sender: a new form starts without one.
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE address_book SET isDefault = '0'")));
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    openForm();
+    TRVFillOrderViewController* first = form();
+    ASSERT_TRUE(rowOf(first, Row::Sender)->findChild<ui::Label*>(QStringLiteral("senderPromptLbl"))->isVisible())
+        << "no sender chosen";
+
+    auto* tools = qobject_cast<ui::Button*>(first->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(tools);
+    ASSERT_TRUE(ui::user::tap(tools));
+    ASSERT_TRUE(ui::user::tap(first->toolsView()->findChild<ui::Button*>(QStringLiteral("freightBtn"))));
+    waitIdle();
+    ASSERT_TRUE(ui::user::tap(top()->view()->findChild<ui::Button*>(QStringLiteral("filloderBtn"))));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    TRVFillOrderViewController* second = form();
+    ASSERT_TRUE(second);
+    ASSERT_NE(second, first);
+    pick(Row::Sender, QStringLiteral("张三"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+    tapTerms();
+    tapSubmit();
+    waitIdle(TRVPageUtility::DelayMs);
+
+    const QList<SubmitSuccessViewController*> results = resultsInStack();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first(), second->successVC());
+    EXPECT_EQ(second->successVC()->orderID(), serverOrders().first().value(QStringLiteral("orderNo")).toString());
+    EXPECT_TRUE(first->successVC()->orderID().isEmpty());
+    snapshot(QStringLiteral("t5-no-sender-first-form"));
+}
+
 // An area without hand-over options gives the plain form; its result names
 // the order number with the courier's visit, or with the pick-up time booked.
 TEST_F(FillOrderResultEndToEndTest, ThePlainResultNamesTheOrderNumberWithOrWithoutABookedTime)
