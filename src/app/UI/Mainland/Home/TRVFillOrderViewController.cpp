@@ -35,7 +35,6 @@
 #include "table/TableView.h"
 #include "text/Keyboard.h"
 
-
 using namespace TRVFillOrderRules;
 using TRVFillOrderForm::textOf;
 

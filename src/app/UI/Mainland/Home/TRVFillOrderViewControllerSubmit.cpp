@@ -19,14 +19,9 @@
 #include "overlays/AlertView.h"
 #include "text/TextField.h"
 
-
 using namespace TRVFillOrderRules;
 using TRVFillOrderForm::fieldText;
 using TRVFillOrderForm::textOf;
-
-namespace {
-
-} // namespace
 
 void TRVFillOrderViewController::buttonAction_Submit()
 {
