@@ -2,7 +2,7 @@
 #include "ScreenTestSupport.h"
 
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
-#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+#include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
 
 namespace Rules = TRVAccountFormRules;
 
@@ -99,7 +99,7 @@ TEST(AccountFormRules, TheFourMobileRegionsInOrder)
 
 TEST(AccountFormRules, TheCountdownTicksFrom59To1OnTheSchedulerThenEnds)
 {
-    TRVCaptchaCountdown countdown;
+    TRVCaptchaButtonCountdown countdown;
     QList<int> ticks;
     int ends = 0;
     countdown.setOnTick([&ticks](int left) { ticks << left; });

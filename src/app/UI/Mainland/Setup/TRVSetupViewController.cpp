@@ -27,20 +27,12 @@
 
 #include <QEvent>
 
-namespace {
+using enum TRVSetupRules::Row;
 
-enum Row { Region, Notification, EOrder, Version, Feedback, Rate, Guide, About };
+TRVSetupViewController::TRVSetupViewController(QObject* parent) : TRVSetupViewController(0, parent) {}
 
-Row rowAt(const ui::IndexPath& path)
-{
-    static const QList<QList<Row>> kRows{{Region}, {Notification, EOrder, Version}, {Feedback, Rate, Guide, About}};
-    return kRows.value(path.section).value(path.row, About);
-}
-
-} // namespace
-
-TRVSetupViewController::TRVSetupViewController(QObject* parent)
-    : TRVBaseViewController(parent)
+TRVSetupViewController::TRVSetupViewController(int regionType, QObject* parent)
+    : TRVBaseViewController(parent), m_rows(TRVSetupRules::rows(regionType))
 {
 }
 
@@ -105,13 +97,13 @@ void TRVSetupViewController::viewWillAppear(bool animated)
 int TRVSetupViewController::numberOfSections(ui::TableView* table)
 {
     Q_UNUSED(table);
-    return 3;
+    return int(m_rows.size());
 }
 
 int TRVSetupViewController::numberOfRows(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
-    return section == 0 ? 1 : section == 1 ? 3 : 4;
+    return int(m_rows.value(section).size());
 }
 
 int TRVSetupViewController::heightForHeader(ui::TableView* table, int section)
@@ -129,7 +121,7 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
     cell->textLabel()->setFont(ui::Font::system(17));
     cell->detailTextLabel()->setFont(ui::Font::system(17));
     cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-    switch (rowAt(path)) {
+    switch (m_rows.value(path.section).value(path.row, About)) {
     case Region:
         cell->textLabel()->setText(TRVLocalizedString("设置区域"));
         if (const auto name = TRVSetupRules::countryName(DCManager().countryCode()))
@@ -182,7 +174,7 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
 
 void TRVSetupViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    switch (rowAt(path)) {
+    switch (m_rows.value(path.section).value(path.row, About)) {
     case Region:
         TRVPageUtility::pushViewController(new TRVSettingRegionViewController, this, true);
         break;
