@@ -17,7 +17,7 @@
 #include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/HKMCTW/Setup/TRVSetupViewController_HMT.h"
-#include "UI/Mainland/Home/TRVHomeViewController.h"
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 #include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
@@ -326,6 +326,35 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     logIn(login, number, QStringLiteral("Stronger1"));
     ASSERT_TRUE(awaitNothingPresented());
     EXPECT_TRUE(TRVDataControllerManager::getInstance().isLogin());
+    ASSERT_TRUE(awaitIdle());
+    while (!ui::user::choicesOnScreen().isEmpty()) // the sample member's mobile is not yet bound
+        takeAlert(TRVLocalizedString("取消"));
+
+    // The settings tab: the region, the version check and the guide replay.
+    ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons()[kRegionalSettingsTab]));
+    ui::user::settle();
+    auto* setup = topOf<TRVSetupViewController_HMT>(kRegionalSettingsTab);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), TRVLocalizedString("台湾"));
+    snap("tw-settings");
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 1})));
+    EXPECT_EQ(takeAlert(), TRVLocalizedString("检测版本更新") + QLatin1Char('|') + TRVLocalizedString("目前已是最新版本"));
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 1})));
+    ui::user::settle();
+    TRVGuidePagesViewController* guide = setup->guidPagesVC();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->view()->isVisible());
+    snap("tw-guide-replay");
+    for (int before = -1; guide->m_welcomePC()->currentPage() > before;) {
+        before = guide->m_welcomePC()->currentPage();
+        ui::user::swipe(guide->m_scrView(), -200);
+        advance(1000);
+    }
+    auto* last = guide->m_scrView()->contentView()->findChild<ui::Button*>(QStringLiteral("lastPageButton"));
+    press(last);
+    advance(ui::Window::TransitionMs);
+    EXPECT_EQ(setup->guidPagesVC(), nullptr) << "the guide is gone";
+    EXPECT_EQ(TRVDataControllerManager::getInstance().regionType(), 1);
 }
 
 TEST_F(RegionalAccountEndToEndTest, AnOverseasUserRegistersByMailChangesThePasswordAndGoesBackToTheMainland)

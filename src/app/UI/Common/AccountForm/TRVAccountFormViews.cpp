@@ -11,6 +11,7 @@
 #include "overlays/AlertView.h"
 #include "text/TextField.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QSignalBlocker>
 
@@ -44,8 +45,20 @@ ui::View* rowsPanel(QWidget* parent, int rows)
 ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame)
 {
     auto* label = new ui::Label(text, parent);
-    label->setFont(ui::Font::system(15));
+    // A longer name (the English ones) wraps onto a second line, in a smaller
+    // size where a word would not fit, rather than being cut.
+    qreal size = 15;
+    const auto widestWord = [&text](const QFont& font) {
+        int widest = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, QFontMetrics(font).horizontalAdvance(word));
+        return widest;
+    };
+    while (size > 11 && widestWord(ui::Font::system(size)) > frame.width())
+        size -= 1;
+    label->setFont(ui::Font::system(size));
     label->setTextColor(kLabelText);
+    label->setNumberOfLines(2);
     label->setGeometry(frame);
     return label;
 }
