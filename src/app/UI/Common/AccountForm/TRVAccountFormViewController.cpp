@@ -47,3 +47,13 @@ std::optional<QString> TRVAccountFormViewController::mobileRegionOrSay()
         TRVAccountFormViews::showNotice(TRVAccountFormRules::noMobileRegionMessage());
     return region;
 }
+
+bool TRVAccountFormViewController::takeAnswer(const TRVOutputUIData* data) { return takeAnswer(data, answerTickets()); }
+
+bool TRVAccountFormViewController::takeAnswer(const TRVOutputUIData* data, TRVAnswerTickets& tickets)
+{
+    if (!tickets.take(data))
+        return false;
+    showLoadingView(false);
+    return true;
+}

@@ -33,6 +33,10 @@ public:
     // The mobile region of the device's country (Hong Kong, Macau, Taiwan);
     // elsewhere none, and the form has said so before anything is greyed or sent.
     std::optional<QString> mobileRegionOrSay();
+    // Whether `data` answers an operation held in `tickets` (the form's own
+    // by default); when it does, the loading view goes.
+    bool takeAnswer(const TRVOutputUIData* data);
+    bool takeAnswer(const TRVOutputUIData* data, TRVAnswerTickets& tickets);
 
 protected:
     void viewDidLoad() override;

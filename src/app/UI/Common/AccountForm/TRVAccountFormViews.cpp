@@ -95,6 +95,39 @@ ui::Button* codeButton(QWidget* parent, const QString& name, const QRect& frame)
     return made;
 }
 
+LabelledRows labelledRows(QWidget* root, const QList<FieldRow>& rows, int codeRow, int eyeRow)
+{
+    constexpr int rowHeight = 44;
+    const int width = root->width();
+    LabelledRows made;
+    made.panel = rowsPanel(root, int(rows.size()));
+    for (int index = 0; index < rows.size(); ++index) {
+        const int y = index * rowHeight + 1;
+        const int room = index == codeRow ? 100 : index == eyeRow ? 40 : 0;
+        made.labels << fieldLabel(made.panel, rows[index].label, QRect(15, y, 70, rowHeight - 1));
+        made.fields << field(made.panel, rows[index].name, rows[index].placeholder,
+                             QRect(90, y, width - 105 - room, rowHeight - 1));
+        if (index == codeRow) {
+            made.codeButton = codeButton(made.panel, QStringLiteral("m_btnCaptcha"), QRect(width - 110, y + 7, 95, 30));
+            made.codeButton->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
+        }
+        if (index == eyeRow) {
+            made.eye = new ui::Button(ui::Button::Type::Custom, made.panel);
+            made.eye->setObjectName(QStringLiteral("m_btnPWVisible"));
+            made.eye->setGeometry(width - 50, y + 7, 36, 30);
+        }
+    }
+    return made;
+}
+
+ui::Button* actionButtonBelow(QWidget* root, const QWidget* above, const QString& name, const QString& title, int gap)
+{
+    ui::Button* made = button(root, name, title, kSubmitRed,
+                              QRect(15, above->geometry().bottom() + 1 + gap, root->width() - 30, 40));
+    made->setTitle(title, ui::Button::State::Highlighted);
+    return made;
+}
+
 void paint(ui::Button* button, bool enabled, const QColor& enabledColour)
 {
     button->setEnabled(enabled);

@@ -118,9 +118,8 @@ void TRVPasswordLoginViewController::pressSureButton()
 
 void TRVPasswordLoginViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!takeAnswer(data))
         return;
-    showLoadingView(false);
     if (succeeded(data))
         TRVPageUtility::dismissModalViewController(this, true);
     else

@@ -18,35 +18,25 @@ void TRVRegisterFormViewController::viewDidLoad()
     setTitle(TRVLocalizedString("注册"));
     QWidget* root = view();
     const int width = root->width();
-    const bool codeRow = hasCodeRow();
-    const int passwordY = codeRow ? 89 : 45;
-    ui::View* rows = rowsPanel(root, codeRow ? 3 : 2);
-    m_userPhoneLabel = fieldLabel(rows, accountLabel(), QRect(15, 1, 70, 43));
-    fieldLabel(rows, TRVLocalizedString("密码"), QRect(15, passwordY, 70, 43));
-    m_userPhone = field(rows, QStringLiteral("m_txfUserPhone"), accountPlaceholder(), QRect(90, 1, width - 105, 43));
-    if (codeRow) {
-        fieldLabel(rows, TRVLocalizedString("短信验证"), QRect(15, 45, 70, 43));
-        m_captcha = field(rows, QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码"),
-                          QRect(90, 45, width - 205, 43));
-        m_captchaButton = codeButton(rows, QStringLiteral("m_btnCaptcha"), QRect(width - 110, 52, 95, 30));
-        m_captchaButton->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
-    }
-    m_password = field(rows, QStringLiteral("m_txfUserPW"), TRVLocalizedString("请输入新密码"),
-                       QRect(90, passwordY, width - 145, 43));
-    m_eye = new ui::Button(ui::Button::Type::Custom, rows);
-    m_eye->setObjectName(QStringLiteral("m_btnPWVisible"));
-    m_eye->setGeometry(width - 50, passwordY + 7, 36, 30);
-    const int hintY = rows->geometry().bottom() + 6;
+    QList<FieldRow> rows{{accountLabel(), QStringLiteral("m_txfUserPhone"), accountPlaceholder()}};
+    if (hasCodeRow())
+        rows.append({TRVLocalizedString("短信验证"), QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码")});
+    rows.append({TRVLocalizedString("密码"), QStringLiteral("m_txfUserPW"), TRVLocalizedString("请输入新密码")});
+    const LabelledRows made = labelledRows(root, rows, hasCodeRow() ? 1 : -1, int(rows.size()) - 1);
+    m_userPhone = made.fields.first();
+    m_captcha = hasCodeRow() ? made.fields[1] : nullptr;
+    m_password = made.fields.last();
+    m_captchaButton = made.codeButton;
+    m_eye = made.eye;
+    m_userPhoneLabel = made.labels.first();
     auto* hint = new ui::Label(
         TRVLocalizedString("密码要求：大写字母、小写字母、符号（不能有空格），至少包含三种，总长度6-16位"), root);
     hint->setObjectName(QStringLiteral("m_lbMessage"));
     hint->setFont(ui::Font::system(12));
     hint->setTextColor(kLabelText);
     hint->setNumberOfLines(0);
-    hint->setGeometry(15, hintY, width - 30, 48);
-    m_submit = button(root, QStringLiteral("m_btnSubmit"), TRVLocalizedString("注册"), kSubmitRed,
-                      QRect(15, hintY + 58, width - 30, 40));
-    m_submit->setTitle(TRVLocalizedString("注册"), ui::Button::State::Highlighted);
+    hint->setGeometry(15, made.panel->geometry().bottom() + 7, width - 30, 48);
+    m_submit = actionButtonBelow(root, hint, QStringLiteral("m_btnSubmit"), TRVLocalizedString("注册"), 10);
     addRightBarButton(TRVLocalizedString("登录"), this, [this] { pressLoginNow(); });
     setPWVisible(false);
     for (ui::TextField* textField : {m_userPhone.data(), m_captcha.data(), m_password.data()})

@@ -48,7 +48,6 @@ protected:
 private:
     ui::Delegate<TRVUserChangePhoneDelegate_HMT> m_delegate;
     QString m_userOldPhone;
-    TRVAnswerTickets m_codeTickets;
     QPointer<ui::TextField> m_phone;
     QPointer<ui::TextField> m_bindPhone;
     QPointer<ui::TextField> m_captcha;

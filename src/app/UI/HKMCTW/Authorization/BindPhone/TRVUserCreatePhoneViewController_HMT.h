@@ -44,7 +44,6 @@ protected:
 
 private:
     ui::Delegate<TRVUserCreatePhoneDelegate_HMT> m_delegate;
-    TRVAnswerTickets m_codeTickets;
     QPointer<ui::TextField> m_phone;
     QPointer<ui::TextField> m_captcha;
     QPointer<ui::Button> m_captchaButton;

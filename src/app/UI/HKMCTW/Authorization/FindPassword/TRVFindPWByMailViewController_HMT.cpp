@@ -7,8 +7,8 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Button.h"
-#include "core/Font.h"
 #include "core/View.h"
+#include "core/Font.h"
 #include "text/TextField.h"
 
 using namespace TRVAccountFormViews;
@@ -21,13 +21,10 @@ void TRVFindPWByMailViewController_HMT::viewDidLoad()
     setTitle(TRVLocalizedString("邮箱找回密码"));
     QWidget* root = view();
     const int width = root->width();
-    ui::View* rows = rowsPanel(root, 1);
-    fieldLabel(rows, TRVLocalizedString("邮箱"), QRect(15, 1, 70, 43));
-    m_mail = field(rows, QStringLiteral("m_txfUserMail"), TRVLocalizedString("请输入已绑定邮箱"),
-                   QRect(90, 1, width - 105, 43));
-    m_submit = button(root, QStringLiteral("m_btnSubmit"), TRVLocalizedString("找回密码"), kSubmitRed,
-                      QRect(15, 80, width - 30, 40));
-    m_submit->setTitle(TRVLocalizedString("找回密码"), ui::Button::State::Highlighted);
+    const LabelledRows rows = labelledRows(
+        root, {{TRVLocalizedString("邮箱"), QStringLiteral("m_txfUserMail"), TRVLocalizedString("请输入已绑定邮箱")}});
+    m_mail = rows.fields[0];
+    m_submit = actionButtonBelow(root, rows.panel, QStringLiteral("m_btnSubmit"), TRVLocalizedString("找回密码"));
     m_byPhone = new ui::Button(ui::Button::Type::Custom, root);
     m_byPhone->setObjectName(QStringLiteral("m_btnFindByPhone"));
     m_byPhone->setTitle(TRVLocalizedString("通过手机号码找回密码"));
@@ -54,10 +51,8 @@ void TRVFindPWByMailViewController_HMT::pressFindPW()
 // The user learns what the server did: its message, success or failure.
 void TRVFindPWByMailViewController_HMT::TRVDataController_ResetPasswordByMailDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
-        return;
-    showLoadingView(false);
-    showAnswer(QString(), data);
+    if (takeAnswer(data))
+        showAnswer(QString(), data);
 }
 
 void TRVFindPWByMailViewController_HMT::pressFindPWByPhone()

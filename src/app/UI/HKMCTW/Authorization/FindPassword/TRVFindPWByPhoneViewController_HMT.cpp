@@ -9,8 +9,8 @@
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
 
 #include "controls/Button.h"
-#include "core/Font.h"
 #include "core/View.h"
+#include "core/Font.h"
 #include "text/Keyboard.h"
 #include "text/TextField.h"
 
@@ -23,25 +23,18 @@ void TRVFindPWByPhoneViewController_HMT::viewDidLoad()
     TRVUserInfoViewController_HMT::viewDidLoad();
     setTitle(TRVLocalizedString("重置密码"));
     QWidget* root = view();
-    const int width = root->width();
-    ui::View* rows = rowsPanel(root, 3);
-    fieldLabel(rows, TRVLocalizedString("手机号"), QRect(15, 1, 70, 43));
-    fieldLabel(rows, TRVLocalizedString("短信验证"), QRect(15, 45, 70, 43));
-    fieldLabel(rows, TRVLocalizedString("新密码"), QRect(15, 89, 70, 43));
-    m_phone = field(rows, QStringLiteral("m_txfUserPhone"), TRVLocalizedString("请输入已绑定的手机号码"),
-                    QRect(90, 1, width - 105, 43));
-    m_captcha = field(rows, QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码"),
-                      QRect(90, 45, width - 205, 43));
-    m_captchaButton = codeButton(rows, QStringLiteral("m_btnCaptcha"), QRect(width - 110, 52, 95, 30));
-    m_captchaButton->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
-    m_password = field(rows, QStringLiteral("m_txfPWNew"), TRVLocalizedString("请输入新密码"),
-                       QRect(90, 89, width - 145, 43));
-    m_eye = new ui::Button(ui::Button::Type::Custom, rows);
-    m_eye->setObjectName(QStringLiteral("m_btnPWVisible"));
-    m_eye->setGeometry(width - 50, 96, 36, 30);
-    m_submit = button(root, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"), kSubmitRed,
-                      QRect(15, 168, width - 30, 40));
-    m_submit->setTitle(TRVLocalizedString("提交"), ui::Button::State::Highlighted);
+    const LabelledRows rows = labelledRows(
+        root,
+        {{TRVLocalizedString("手机号"), QStringLiteral("m_txfUserPhone"), TRVLocalizedString("请输入已绑定的手机号码")},
+         {TRVLocalizedString("短信验证"), QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码")},
+         {TRVLocalizedString("新密码"), QStringLiteral("m_txfPWNew"), TRVLocalizedString("请输入新密码")}},
+        1, 2);
+    m_phone = rows.fields[0];
+    m_captcha = rows.fields[1];
+    m_password = rows.fields[2];
+    m_captchaButton = rows.codeButton;
+    m_eye = rows.eye;
+    m_submit = actionButtonBelow(root, rows.panel, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"));
     m_mail = new ui::Button(ui::Button::Type::Custom, root);
     m_mail->setObjectName(QStringLiteral("m_btnFPWMail"));
     m_mail->setTitle(TRVLocalizedString("通过邮箱找回密码"));
@@ -49,7 +42,7 @@ void TRVFindPWByPhoneViewController_HMT::viewDidLoad()
     m_mail->setTitleColor(kCodeAgainBlue);
     m_mail->setFont(ui::Font::system(14));
     m_mail->setContentAlignment(ui::Button::Alignment::Right);
-    m_mail->setGeometry(width - 215, 218, 200, 30);
+    m_mail->setGeometry(root->width() - 215, m_submit->geometry().bottom() + 11, 200, 30);
     setPWVisible(false);
     connect(m_eye, &ui::Button::clicked, this, [this] { setPWVisible(!m_pwVisible); });
     connect(m_captchaButton, &ui::Button::clicked, this, &TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn);
@@ -63,31 +56,12 @@ void TRVFindPWByPhoneViewController_HMT::setPWVisible(bool visible)
     showPassword(m_password, m_eye, visible);
 }
 
-void TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn()
-{
-    if (m_phone->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
-        return;
-    }
-    const auto region = mobileRegionOrSay();
-    if (!region)
-        return;
-    ui::Keyboard::shared().resignWithin(view());
-    showLoadingView(true);
-    TRVSecretCaptchaInputUIData data;
-    data.setUserphone(m_phone->text());
-    data.setUserNewPhone(QString());
-    data.setMobileRegion(*region);
-    data.setOperationType(2);
-    m_codeTickets.hold(DCManager().getSecretCaptchaWithData(&data));
-}
+void TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn() { askMemberCode(m_phone->text(), QString(), 2); }
 
 void TRVFindPWByPhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    if (!m_codeTickets.take(data))
-        return;
-    showLoadingView(false);
-    showAnswer(QString(), data);
+    if (takeCodeAnswer(data))
+        showAnswer(QString(), data);
 }
 
 // The missing names stand alone here, without "必填".
@@ -114,9 +88,8 @@ void TRVFindPWByPhoneViewController_HMT::pressSubmit()
 // A success has the one button "确定", which goes back; a failure "取消" (back) and "确定" (stay).
 void TRVFindPWByPhoneViewController_HMT::TRVDataController_ResetPasswordByPhoneDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!takeAnswer(data))
         return;
-    showLoadingView(false);
     const QString message = messageOf(data);
     auto* alert = succeeded(data)
                       ? new ui::AlertView(QString(), message, TRVLocalizedString("确定"), {}, this)

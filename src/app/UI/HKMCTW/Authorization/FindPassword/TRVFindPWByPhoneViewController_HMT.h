@@ -51,7 +51,6 @@ protected:
 private:
     bool m_fromMail = false;
     bool m_pwVisible = false;
-    TRVAnswerTickets m_codeTickets;
     QPointer<ui::TextField> m_phone;
     QPointer<ui::TextField> m_captcha;
     QPointer<ui::TextField> m_password;

@@ -48,9 +48,8 @@ void TRVRegisterViewController_HMT::pressGetCaptcha()
 
 void TRVRegisterViewController_HMT::TRVDataController_GetRegistCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    if (!m_codeTickets.take(data))
+    if (!takeAnswer(data, m_codeTickets))
         return;
-    showLoadingView(false);
     // The countdown goes on either way: the button comes back when the 60 s are over.
     showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
@@ -76,9 +75,8 @@ void TRVRegisterViewController_HMT::pressRegisterNow()
 
 void TRVRegisterViewController_HMT::TRVDataController_RegistDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!takeAnswer(data))
         return;
-    showLoadingView(false);
     if (succeeded(data)) {
         TRVPageUtility::popViewController(navigationController(), true);
         return;

@@ -33,9 +33,8 @@ void TRVRegisterViewController_OS::pressRegisterNow()
 
 void TRVRegisterViewController_OS::TRVDataController_OS_RegistDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!takeAnswer(data))
         return;
-    showLoadingView(false);
     if (succeeded(data)) {
         TRVPageUtility::dismissModalViewController(this, true);
         return;
