@@ -10,6 +10,7 @@
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/ChangeUserInfo/TRVUserChangePWViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByPhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
@@ -271,6 +272,25 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStren
                   .value("mobileIsValidation")
                   .toString(),
               QStringLiteral("1"));
+
+    // The weak password, changed from the account screen's password row.
+    ASSERT_TRUE(ui::user::tap(memberRow(tab)));
+    transition();
+    auto* account = topOf<TRVMyAccountViewContrller_HMT>(kRegionalMemberTab);
+    ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(account->rowTitle(0), TRVLocalizedString("已绑定手机号") + QStringLiteral("61***567"));
+    ASSERT_TRUE(ui::user::tap(account->tableview()->cellForRow({0, 1})));
+    transition();
+    auto* password = topOf<TRVUserChangePWViewController_HMT>(kRegionalMemberTab);
+    ASSERT_NE(password, nullptr);
+    typeInto(password->oldPasswordTextField(), QStringLiteral("hk123"));
+    typeInto(password->newPasswordTextField(), QStringLiteral("Stronger1"));
+    snap("hk-change-password");
+    press(password->submitButton());
+    EXPECT_EQ(takeAlert().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("修改密码成功"));
+    transition();
+    EXPECT_EQ(topOf<TRVMyAccountViewContrller_HMT>(kRegionalMemberTab), account);
 }
 
 TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail)

@@ -14,6 +14,10 @@
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 #include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
+#include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"
+
+#include "Common/TRVNotificationNames.h"
+#include "NotificationCenter.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -215,6 +219,51 @@ TEST_F(RegionalAccountScreensTest, TheLoadingPlaceholderStaysInTheDisplay)
     }
     row = tab->tableview()->cellForRow({1, 0});
     EXPECT_EQ(int(row->contentView()->children().size()), once);
+}
+
+TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForTheLogin)
+{
+    struct Case
+    {
+        int country;
+        std::function<TRVBaseViewController*()> make;
+        ui::IndexPath row;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 0}, "TRVMySendViewContrller_HMT"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 1}, "TRVAddressBookViewController_HMT"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 2}, "TRVMyServicePointViewController"},
+        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 0}, "TRVMySendViewContrller_OS"},
+        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 1}, "TRVAddressBookViewController_OS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        setCountry(c.country);
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        auto* tab = show(c.make());
+        auto* table = tab->view()->findChild<ui::TableView*>(QStringLiteral("tableview"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(ui::user::tap(table->cellForRow(c.row)));
+        advance(1000);
+        ASSERT_NE(navigation->topViewController(), tab);
+        EXPECT_EQ(navigation->topViewController()->metaObject()->className(), std::string(c.opens));
+        ASSERT_TRUE(idle());
+
+        // Logged out the same row opens nothing: the shell is asked for the login.
+        TRVPersistentManager::getInstance().logout();
+        auto* again = show(c.make());
+        int asked = 0;
+        QObject listener;
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &listener, TRVNotificationNames::LoginViewControllerTransfer,
+            [&asked](const platform::Notification&) { ++asked; });
+        ASSERT_TRUE(ui::user::tap(again->view()->findChild<ui::TableView*>(QStringLiteral("tableview"))->cellForRow(c.row)));
+        advance(1000);
+        platform::NotificationCenter::defaultCenter().removeObserver(&listener);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(navigation->topViewController(), again);
+    }
 }
 
 TEST_F(RegionalAccountScreensTest, ALogoutWithNobodyStoredSendsNothingAndLeavesNoLoadingView)
