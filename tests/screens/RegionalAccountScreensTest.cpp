@@ -15,6 +15,10 @@
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 #include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
 #include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"
+#include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
+#include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
+#include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/AccountForm/TRVRegisterFormViewController.h"
 
 #include "Common/TRVNotificationNames.h"
 #include "NotificationCenter.h"
@@ -279,6 +283,86 @@ TEST_F(RegionalAccountScreensTest, ALogoutWithNobodyStoredSendsNothingAndLeavesN
     EXPECT_FALSE(loadingUp(account));
     ASSERT_TRUE(idle());
     EXPECT_EQ(sent("user.userLogout"), 0);
+}
+
+TEST_F(RegionalAccountScreensTest, TheLoginChecksOneFieldAtATimeAndReturnLogsIn)
+{
+    setCountry(2);
+    TRVPersistentManager::getInstance().logout();
+    auto* login = show(new TRVLoginViewController_HMT);
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        const char* message;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"", "", "用户名为空", false}, {"", "secret", "用户名为空", false}, {"61234567", "", "密码不能为空", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.password);
+        login->m_txfUserName()->clear();
+        login->m_txfPassword()->clear();
+        if (*c.name)
+            typeInto(login->m_txfUserName(), QString::fromLatin1(c.name));
+        if (*c.password)
+            typeInto(login->m_txfPassword(), QString::fromLatin1(c.password));
+        EXPECT_EQ(login->m_btnLogin()->layer().backgroundColor, TRVPasswordLoginViewController::kNotReady);
+        press(login->m_btnLogin());
+        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("输入错误") + QLatin1Char('|') +
+                                                TRVLocalizedString(c.message) + QLatin1Char('|') +
+                                                TRVLocalizedString("确定")});
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    }
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(sent("user.userLogin"), 0);
+
+    // Both filled: red, and Return in the password field sends the texts as typed.
+    login->m_txfUserName()->clear();
+    typeInto(login->m_txfUserName(), QStringLiteral(" 61234567"));
+    typeInto(login->m_txfPassword(), QStringLiteral("wrong"));
+    EXPECT_EQ(login->m_btnLogin()->layer().backgroundColor, TRVAccountFormViews::kSubmitRed);
+    ui::user::pressKey(login->m_txfPassword(), Qt::Key_Return);
+    ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(requestsOf(QStringLiteral("user.userLogin")).value(0).value("username").toString(),
+              QStringLiteral(" 61234567"));
+    EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("登陆失败"));
+    EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_EQ(login->m_txfPassword()->text(), QStringLiteral("wrong")) << "what was typed stays";
+    EXPECT_FALSE(loadingUp(login));
+}
+
+TEST_F(RegionalAccountScreensTest, EachLoginLeadsToItsRegionsResetAndRegistration)
+{
+    struct Case
+    {
+        int country;
+        std::function<TRVPasswordLoginViewController*()> make;
+        const char* forgot;
+        const char* registration;
+    };
+    const Case cases[] = {
+        {1, [] { return new TRVLoginViewController_HMT; }, "TRVFindPWByPhoneViewController_HMT",
+         "TRVRegisterViewController_HMT"},
+        {6, [] { return new TRVLoginViewController_OS; }, "TRVFindPWByMailViewController",
+         "TRVRegisterViewController_OS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forgot);
+        setCountry(c.country);
+        TRVPasswordLoginViewController* login = show(c.make());
+        press(login->m_btnForgetPW());
+        advance(1000);
+        EXPECT_EQ(navigation->topViewController()->metaObject()->className(), std::string(c.forgot));
+        navigation->popViewController(false);
+        ui::user::settle();
+        press(navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")));
+        advance(1000);
+        auto* form = qobject_cast<TRVRegisterFormViewController*>(navigation->topViewController());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->metaObject()->className(), std::string(c.registration));
+        EXPECT_TRUE(form->m_bFromLogin());
+    }
 }
 
 } // namespace
