@@ -27,8 +27,6 @@
 
 #include <QEvent>
 
-using enum TRVSetupRules::Row;
-
 TRVSetupViewController::TRVSetupViewController(QObject* parent) : TRVSetupViewController(0, parent) {}
 
 TRVSetupViewController::TRVSetupViewController(int regionType, QObject* parent)
@@ -121,18 +119,18 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
     cell->textLabel()->setFont(ui::Font::system(17));
     cell->detailTextLabel()->setFont(ui::Font::system(17));
     cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-    switch (m_rows.value(path.section).value(path.row, About)) {
-    case Region:
+    switch (m_rows.value(path.section).value(path.row, TRVSetupRules::Row::About)) {
+    case TRVSetupRules::Row::Region:
         cell->textLabel()->setText(TRVLocalizedString("设置区域"));
         if (const auto name = TRVSetupRules::countryName(DCManager().countryCode()))
             m_countryName = *name;
         cell->detailTextLabel()->setText(m_countryName);
         cell->detailTextLabel()->setTextColor(Qt::red);
         break;
-    case Notification:
+    case TRVSetupRules::Row::Notification:
         cell->textLabel()->setText(TRVLocalizedString("消息通知"));
         break;
-    case EOrder:
+    case TRVSetupRules::Row::EOrder:
         cell->textLabel()->setText(TRVLocalizedString("使用电子运单"));
         cell->setAccessoryView(m_eOrderSwitch);
         m_eOrderSwitch->show();
@@ -141,7 +139,7 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
         m_eOrderInfoBtn->show();
         m_eOrderInfoBtn->raise();
         break;
-    case Version: {
+    case TRVSetupRules::Row::Version: {
         cell->textLabel()->setText(TRVLocalizedString("检测版本更新"));
         const auto state = TRVSetupRules::versionState(
             TRVDeviceInfo::clientVersion(),
@@ -156,16 +154,16 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
         }
         break;
     }
-    case Feedback:
+    case TRVSetupRules::Row::Feedback:
         cell->textLabel()->setText(TRVLocalizedString("意见反馈"));
         break;
-    case Rate:
+    case TRVSetupRules::Row::Rate:
         cell->textLabel()->setText(TRVLocalizedString("亲，给个好评"));
         break;
-    case Guide:
+    case TRVSetupRules::Row::Guide:
         cell->textLabel()->setText(TRVLocalizedString("新功能介绍"));
         break;
-    case About:
+    case TRVSetupRules::Row::About:
         cell->textLabel()->setText(TRVLocalizedString("关于途讯宝"));
         break;
     }
@@ -174,32 +172,32 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
 
 void TRVSetupViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    switch (m_rows.value(path.section).value(path.row, About)) {
-    case Region:
+    switch (m_rows.value(path.section).value(path.row, TRVSetupRules::Row::About)) {
+    case TRVSetupRules::Row::Region:
         TRVPageUtility::pushViewController(new TRVSettingRegionViewController, this, true);
         break;
-    case Notification:
+    case TRVSetupRules::Row::Notification:
         TRVPageUtility::pushViewController(new TRVNotificationSettingViewController, this, true);
         break;
-    case Feedback:
+    case TRVSetupRules::Row::Feedback:
         TRVPageUtility::pushViewController(new TRVSuggestViewController, this, true);
         break;
-    case About:
+    case TRVSetupRules::Row::About:
         TRVPageUtility::pushViewController(new TRVAboutViewController, this, true);
         break;
-    case Rate: {
+    case TRVSetupRules::Row::Rate: {
         const QUrl store(DCManager().itunesAppStoreURL());
         if (ui::UrlOpener::shared().canOpenUrl(store))
             ui::UrlOpener::shared().openUrl(store);
         break;
     }
-    case Guide:
+    case TRVSetupRules::Row::Guide:
         replayGuidePages();
         break;
-    case Version:
+    case TRVSetupRules::Row::Version:
         checkVersion(table->cellForRow(path));
         break;
-    case EOrder:
+    case TRVSetupRules::Row::EOrder:
         break;
     }
 }
