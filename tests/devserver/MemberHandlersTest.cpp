@@ -388,3 +388,65 @@ TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
     EXPECT_EQ(errCode(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", kMember}, {"id", sample}}), "002")
         << "deleted once";
 }
+
+namespace {
+
+// Hong Kong and Macau numbers have 8 digits, Taiwan's 9 or 10; other regions are not checked.
+TEST_F(MemberHandlersTest, ARegionalNumberMustFitItsRegion)
+{
+    struct Case
+    {
+        const char* mobile;
+        const char* region;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"51234567", "HK", "1"}, {"5123456", "HK", "0"},   {"5123456a", "HK", "0"}, {"66123456", "MC", "1"},
+        {"661234567", "MC", "0"}, {"0912345678", "TW", "1"}, {"912345678", "TW", "1"}, {"12345", "TW", "0"},
+        {"13900139000", "CN", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mobile) + " " + c.region);
+        const QJsonObject envelope =
+            ask(QStringLiteral("user.getRegisterCaptcha"), {{"mobile", c.mobile}, {"mobileRegion", c.region}});
+        EXPECT_EQ(envelope.value(QStringLiteral("status")).toString().toStdString(), c.status);
+    }
+    // A registration with a number of another region is refused before its code is looked at.
+    const QJsonObject refused = ask(QStringLiteral("user.userRegister"), {{"username", "51234567"},
+                                                                          {"captcha", "123456"},
+                                                                          {"password", "Secret99"},
+                                                                          {"mobileRegion", "TW"}});
+    EXPECT_EQ(refused.value(QStringLiteral("message")).toString(), QStringLiteral("手机号码与所在地区不符"));
+}
+
+TEST_F(MemberHandlersTest, TheHongKongMemberIsAskedToStrengthenAndHasNoValidatedMobile)
+{
+    const QJsonObject login = okResult(QStringLiteral("user.userLogin"), {{"username", "61234567"}, {"password", "hk123"}});
+    EXPECT_EQ(login.value(QStringLiteral("isStrongPass")).toString(), QStringLiteral("0"));
+    EXPECT_FALSE(login.value(QStringLiteral("message")).toString().isEmpty());
+    EXPECT_EQ(login.value(QStringLiteral("mobileIsValidation")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(login.value(QStringLiteral("mobile")).toString(), QStringLiteral("61234567"));
+}
+
+TEST_F(MemberHandlersTest, ANewMemberIsCalledByTheNumberOrTheAddressName)
+{
+    okResult(QStringLiteral("user.getRegisterCaptcha"), {{"mobile", "51234567"}, {"mobileRegion", "HK"}});
+    const QJsonObject byPhone = okResult(
+        QStringLiteral("user.userRegister"),
+        {{"username", "51234567"}, {"captcha", "123456"}, {"password", "Secret99"}, {"mobileRegion", "HK"}});
+    const QJsonObject byMail =
+        okResult(QStringLiteral("user.mailRegister"), {{"mail", "traveller@example.com"}, {"password", "Secret99"}});
+    struct Case
+    {
+        QString memberNo;
+        const char* name;
+    };
+    for (const Case& c : {Case{byPhone.value(QStringLiteral("memNo")).toString(), "51234567"},
+                          Case{byMail.value(QStringLiteral("memNo")).toString(), "traveller"}}) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject info = okResult(QStringLiteral("user.getMyInfo"), {{"memNo", c.memberNo}});
+        EXPECT_EQ(info.value(QStringLiteral("name")).toString(), QString::fromLatin1(c.name));
+    }
+}
+
+} // namespace

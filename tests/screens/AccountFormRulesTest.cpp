@@ -2,7 +2,10 @@
 #include "ScreenTestSupport.h"
 
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
-#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+#include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
+
+#include <optional>
+#include <utility>
 
 namespace Rules = TRVAccountFormRules;
 
@@ -97,9 +100,47 @@ TEST(AccountFormRules, TheFourMobileRegionsInOrder)
     EXPECT_EQ(shown, (QStringList{"中国大陆+86CN", "香港+852HK", "澳门+853MC", "台湾+886TW"}));
 }
 
+TEST(AccountFormRules, OnlyHongKongMacauAndTaiwanHaveAMobileRegion)
+{
+    const std::pair<int, std::optional<QString>> cases[] = {
+        {0, std::nullopt}, {1, QStringLiteral("TW")}, {2, QStringLiteral("HK")}, {3, QStringLiteral("MC")},
+        {4, std::nullopt}, {8, std::nullopt},      {-1, std::nullopt},
+    };
+    for (const auto& [country, region] : cases) {
+        SCOPED_TRACE(country);
+        EXPECT_EQ(Rules::mobileRegionOfCountry(country), region);
+    }
+}
+
+TEST(AccountFormRules, EachCodeButtonPolicyTitlesItsCountdown)
+{
+    using Policy = Rules::CodeButtonPolicy;
+    struct Case
+    {
+        const char* name;
+        Policy policy;
+        QString title;
+        bool followsNumber;
+    };
+    const Case cases[] = {
+        {"mainland", Policy::mainland(), QStringLiteral("59秒后重发"), true},
+        {"regional registration", Policy::bareNumber(), QStringLiteral("59"), false},
+        {"no countdown", Policy::noCountdown(), QStringLiteral("发送验证码"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.policy.title(59), c.title);
+        EXPECT_EQ(c.policy.followsNumber, c.followsNumber);
+    }
+    // Without a countdown a request leaves the button as it was.
+    TRVCaptchaButtonCountdown none(Policy::noCountdown());
+    none.start();
+    EXPECT_FALSE(none.isRunning());
+}
+
 TEST(AccountFormRules, TheCountdownTicksFrom59To1OnTheSchedulerThenEnds)
 {
-    TRVCaptchaCountdown countdown;
+    TRVCaptchaButtonCountdown countdown;
     QList<int> ticks;
     int ends = 0;
     countdown.setOnTick([&ticks](int left) { ticks << left; });

@@ -22,6 +22,29 @@ QJsonObject wrongCode()
     return refused(QStringLiteral("验证码错误或已过期"));
 }
 
+// A Hong Kong or Macau number has 8 digits, a Taiwan number 9 or 10 (with its
+// leading 0); numbers of other regions are not checked here.
+bool fitsRegion(const QString& mobile, const QString& region)
+{
+    const auto digits = [&mobile](int count) {
+        if (mobile.size() != count)
+            return false;
+        for (const QChar c : mobile)
+            if (!c.isDigit())
+                return false;
+        return true;
+    };
+    if (region == QLatin1String("HK") || region == QLatin1String("MC"))
+        return digits(8);
+    if (region == QLatin1String("TW"))
+        return digits(9) || digits(10);
+    return true;
+}
+QJsonObject notOfRegion()
+{
+    return Envelope::failure(QStringLiteral("手机号码与所在地区不符"), Envelope::kBadParameter);
+}
+
 QString text(const QVariantMap& member, const char* column)
 {
     return member.value(QLatin1String(column)).toString();
@@ -122,12 +145,15 @@ QJsonObject logout(const Call& call, Store& store, const QVariantMap& member)
 QJsonObject registerWithPassword(const Call& call, Store& store)
 {
     const QString mobile = call.param(QStringLiteral("username"));
+    if (!fitsRegion(mobile, call.param(QStringLiteral("mobileRegion"))))
+        return notOfRegion();
     if (!isSmsCode(store, mobile, kRegisterCodeType, call.param(QStringLiteral("captcha"))))
         return wrongCode();
     if (findMemberByName(store, mobile))
         return refused(QStringLiteral("该手机号已注册"));
     const auto member = createMember(
         store, {{QStringLiteral("userName"), mobile},
+                {QStringLiteral("name"), mobile},
                 {QStringLiteral("mobile"), mobile},
                 {QStringLiteral("mobileRegion"), given(call, QStringLiteral("mobileRegion"))},
                 {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
@@ -160,7 +186,9 @@ QJsonObject registerWithMail(const Call& call, Store& store)
         return refused(QStringLiteral("请输入正确的邮箱和密码"));
     if (findMemberByName(store, mail))
         return refused(QStringLiteral("该邮箱已注册"));
+    // The new member is called by the name part of the address until a nickname is set.
     const auto member = createMember(store, {{QStringLiteral("userName"), mail},
+                                             {QStringLiteral("name"), mail.section(u'@', 0, 0)},
                                              {QStringLiteral("mail"), mail},
                                              {QStringLiteral("passwordHash"), passwordHash(password)}});
     if (!member)
@@ -174,6 +202,8 @@ QJsonObject registerCode(const Call& call, Store& store)
     const QString mobile = call.param(QStringLiteral("mobile"));
     if (mobile.isEmpty())
         return refused(QStringLiteral("请输入手机号码"));
+    if (!fitsRegion(mobile, call.param(QStringLiteral("mobileRegion"))))
+        return notOfRegion();
     if (findMemberByName(store, mobile))
         return refused(QStringLiteral("该手机号已注册"));
     if (!sendSmsCode(store, mobile, kRegisterCodeType))
@@ -211,6 +241,8 @@ QJsonObject memberCode(const Call& call, Store& store)
         if (!findMemberByName(store, mobile))
             return Envelope::failure(QStringLiteral("该手机号未注册"), Envelope::kNotFound);
     } else if (type == QLatin1String("1") || type == QLatin1String("2")) {
+        if (!fitsRegion(mobile, call.param(QStringLiteral("mobileRegion"))))
+            return notOfRegion();
         const MemberLookup found = requireMember(call, store);
         if (!found.member)
             return found.failure;
@@ -241,6 +273,8 @@ QJsonObject bindMobile(const Call& call, Store& store, const QVariantMap& member
     } else {
         return refused(QStringLiteral("参数错误"));
     }
+    if (!fitsRegion(target, call.param(QStringLiteral("mobileRegion"))))
+        return notOfRegion();
     if (!isSmsCode(store, type == QLatin1String("1") ? oldMobile : target, type,
                    call.param(QStringLiteral("captcha"))))
         return wrongCode();

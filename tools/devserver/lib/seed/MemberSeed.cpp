@@ -132,6 +132,17 @@ bool seedMembers(Store& store)
                       {QStringLiteral("mail"), QStringLiteral("nophone@example.com")},
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("0")},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
+           // A Hong Kong member: an 8-digit mobile not yet validated, and a password
+           // so short that the login answer asks to strengthen it.
+           insertRow(store, QStringLiteral("member"),
+                     {{QStringLiteral("memNo"), QStringLiteral("100000852")},
+                      {QStringLiteral("userName"), QStringLiteral("61234567")},
+                      {QStringLiteral("passwordHash"), passwordHash(QStringLiteral("hk123"))},
+                      {QStringLiteral("name"), QStringLiteral("香港会员")},
+                      {QStringLiteral("mobile"), QStringLiteral("61234567")},
+                      {QStringLiteral("mobileRegion"), QStringLiteral("HK")},
+                      {QStringLiteral("mobileIsValidation"), QStringLiteral("0")},
+                      {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
            insertRow(store, QStringLiteral("address_book"),
                      address("S", "张三", "13800138000", "上海市", "310000", "上海市", "021", "浦东新区",
                              "310115", "张江路88号", "1")) &&

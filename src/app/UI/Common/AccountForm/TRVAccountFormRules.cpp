@@ -43,6 +43,28 @@ QString phoneRowText(bool bound, const QString& phone)
     return TRVLocalizedString("已绑定手机号") + TRVStringUtils::stringLeaveOut(phone);
 }
 
+std::optional<QString> mobileRegionOfCountry(int countryCode)
+{
+    switch (countryCode) {
+    case 1: return QStringLiteral("TW");
+    case 2: return QStringLiteral("HK");
+    case 3: return QStringLiteral("MC");
+    default: return std::nullopt;
+    }
+}
+
+QString noMobileRegionMessage() { return TRVLocalizedString("当前国家或地区不能使用手机号"); }
+
+QString CodeButtonPolicy::title(int secondsLeft) const
+{
+    switch (countdown) {
+    case Countdown::Seconds: return countdownTitle(secondsLeft);
+    case Countdown::BareNumber: return QString::number(secondsLeft);
+    case Countdown::None: break;
+    }
+    return TRVLocalizedString("发送验证码");
+}
+
 QList<MobileRegion> mobileRegions()
 {
     return {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The rules every account form shares (login, registration, password resets,
 // phone binding, nickname), in every region: plain functions over texts, so
 // that a form's widgets only read fields and paint what these answer.
@@ -53,6 +55,35 @@ int secondsLeft(qint64 elapsedMs);
 // The phone row of the account screen: "已绑定手机号" and the masked number
 // for a bound one, "未绑定手机号" otherwise, also when no number is known.
 QString phoneRowText(bool bound, const QString& phone);
+
+// The mobile region a Hong Kong, Macau or Taiwan form sends for the facade's
+// country code: 1 "TW", 2 "HK", 3 "MC"; none for any other country.
+std::optional<QString> mobileRegionOfCountry(int countryCode);
+// What a form says when its country has no mobile region.
+QString noMobileRegionMessage();
+
+// How a form's send-code button behaves between requests.
+struct CodeButtonPolicy
+{
+    enum class Countdown {
+        None,       // the button keeps its title and stays usable: every press asks again
+        Seconds,    // "59秒后重发" down to "1秒后重发"
+        BareNumber, // "59" down to "1"
+    };
+    Countdown countdown = Countdown::Seconds;
+    // At rest the button is usable only while a number is typed; otherwise always.
+    bool followsNumber = true;
+
+    // The title while `secondsLeft` seconds remain.
+    QString title(int secondsLeft) const;
+
+    // The mainland forms: "%d秒后重发", usable while a number is typed.
+    static CodeButtonPolicy mainland() { return {Countdown::Seconds, true}; }
+    // The Hong Kong, Macau and Taiwan registration: the bare number, usable at rest.
+    static CodeButtonPolicy bareNumber() { return {Countdown::BareNumber, false}; }
+    // The regional password reset and phone forms: no countdown at all.
+    static CodeButtonPolicy noCountdown() { return {Countdown::None, false}; }
+};
 
 // The regions a mainland member's mobile number may belong to.
 struct MobileRegion

@@ -11,6 +11,7 @@
 #include "overlays/AlertView.h"
 #include "text/TextField.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QSignalBlocker>
 
@@ -44,8 +45,20 @@ ui::View* rowsPanel(QWidget* parent, int rows)
 ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame)
 {
     auto* label = new ui::Label(text, parent);
-    label->setFont(ui::Font::system(15));
+    // A longer name (the English ones) wraps onto a second line, in a smaller
+    // size where a word would not fit, rather than being cut.
+    qreal size = 15;
+    const auto widestWord = [&text](const QFont& font) {
+        int widest = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, QFontMetrics(font).horizontalAdvance(word));
+        return widest;
+    };
+    while (size > 11 && widestWord(ui::Font::system(size)) > frame.width())
+        size -= 1;
+    label->setFont(ui::Font::system(size));
     label->setTextColor(kLabelText);
+    label->setNumberOfLines(2);
     label->setGeometry(frame);
     return label;
 }
@@ -79,6 +92,39 @@ ui::Button* codeButton(QWidget* parent, const QString& name, const QRect& frame)
 {
     ui::Button* made = button(parent, name, TRVLocalizedString("发送验证码"), kCodeSetUpBlue, frame);
     made->setFont(ui::Font::system(13));
+    return made;
+}
+
+LabelledRows labelledRows(QWidget* root, const QList<FieldRow>& rows, int codeRow, int eyeRow)
+{
+    constexpr int rowHeight = 44;
+    const int width = root->width();
+    LabelledRows made;
+    made.panel = rowsPanel(root, int(rows.size()));
+    for (int index = 0; index < rows.size(); ++index) {
+        const int y = index * rowHeight + 1;
+        const int room = index == codeRow ? 100 : index == eyeRow ? 40 : 0;
+        made.labels << fieldLabel(made.panel, rows[index].label, QRect(15, y, 70, rowHeight - 1));
+        made.fields << field(made.panel, rows[index].name, rows[index].placeholder,
+                             QRect(90, y, width - 105 - room, rowHeight - 1));
+        if (index == codeRow) {
+            made.codeButton = codeButton(made.panel, QStringLiteral("m_btnCaptcha"), QRect(width - 110, y + 7, 95, 30));
+            made.codeButton->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
+        }
+        if (index == eyeRow) {
+            made.eye = new ui::Button(ui::Button::Type::Custom, made.panel);
+            made.eye->setObjectName(QStringLiteral("m_btnPWVisible"));
+            made.eye->setGeometry(width - 50, y + 7, 36, 30);
+        }
+    }
+    return made;
+}
+
+ui::Button* actionButtonBelow(QWidget* root, const QWidget* above, const QString& name, const QString& title, int gap)
+{
+    ui::Button* made = button(root, name, title, kSubmitRed,
+                              QRect(15, above->geometry().bottom() + 1 + gap, root->width() - 30, 40));
+    made->setTitle(title, ui::Button::State::Highlighted);
     return made;
 }
 

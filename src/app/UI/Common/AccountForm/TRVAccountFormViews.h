@@ -42,6 +42,28 @@ ui::Button* button(QWidget* parent, const QString& name, const QString& title, c
                    const QRect& frame);
 // The send-code button at the end of a code row: "发送验证码" in 13 points.
 ui::Button* codeButton(QWidget* parent, const QString& name, const QRect& frame);
+// One labelled row of a form: the label's text, the field's object name and placeholder.
+struct FieldRow
+{
+    QString label;
+    QString name;
+    QString placeholder;
+};
+// A form's rows panel with a labelled field on each row. The field of row
+// `codeRow` (none: -1) leaves room for the send-code button at its end, the
+// field of row `eyeRow` for a password eye.
+struct LabelledRows
+{
+    ui::View* panel = nullptr;
+    QList<ui::Label*> labels;
+    QList<ui::TextField*> fields;
+    ui::Button* codeButton = nullptr;
+    ui::Button* eye = nullptr;
+};
+LabelledRows labelledRows(QWidget* root, const QList<FieldRow>& rows, int codeRow = -1, int eyeRow = -1);
+// The red action button across the form, `gap` points below `above`.
+ui::Button* actionButtonBelow(QWidget* root, const QWidget* above, const QString& name, const QString& title,
+                              int gap = 20);
 // Enabled on `enabledColour`, or disabled on light grey.
 void paint(ui::Button* button, bool enabled, const QColor& enabledColour);
 // The password in clear or hidden, with the eye button's picture to match.

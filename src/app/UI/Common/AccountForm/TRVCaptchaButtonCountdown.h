@@ -1,42 +1,61 @@
 #pragma once
 
-#include "UI/Common/AccountForm/TRVCaptchaCountdown.h"
+#include "UI/Common/AccountForm/TRVAccountFormRules.h"
+
+#include "Scheduler.h"
 
 #include <QPointer>
+
+#include <functional>
 
 namespace ui {
 class Button;
 class TextField;
 } // namespace ui
 
-// An account form's send-code button with its 60 s resend countdown. A code
-// request greys the button and starts the countdown; each tick puts the
-// seconds left on the button ("59秒后重发") and keeps it disabled; at the end
-// it reads "发送验证码" again and, while a number is typed, can be used (in a
-// lighter blue). In between, the form's refresh paints it from the number
-// field. A failed request does not stop the countdown; the form going does.
+// An account form's send-code button and its 60 s resend countdown on the
+// platform scheduler, as the form's policy wants it. With a countdown, a code
+// request greys the button; a tick every second (59 on the first, 1 on the
+// last) puts the policy's title on it and keeps it disabled; at the end it
+// reads "发送验证码" again in a lighter blue and can be used (on the mainland
+// only while a number is typed). Without a countdown the button keeps its
+// title and stays usable. A failed request does not stop the countdown; the
+// form going does.
 class TRVCaptchaButtonCountdown
 {
 public:
-    TRVCaptchaButtonCountdown();
+    static constexpr int TickMs = 1000;
+
+    explicit TRVCaptchaButtonCountdown(
+        TRVAccountFormRules::CodeButtonPolicy policy = TRVAccountFormRules::CodeButtonPolicy::mainland());
     TRVCaptchaButtonCountdown(const TRVCaptchaButtonCountdown&) = delete;
     TRVCaptchaButtonCountdown& operator=(const TRVCaptchaButtonCountdown&) = delete;
 
-    // The button, and the field with the number the code goes to.
+    const TRVAccountFormRules::CodeButtonPolicy& policy() const { return m_policy; }
+    // The button, and the field with the number the code goes to (none when the policy does not follow it).
     void setViews(ui::Button* button, ui::TextField* numberField);
+    // Who else hears the ticks (the seconds left) and the end.
+    void setOnTick(std::function<void(int secondsLeft)> onTick) { m_onTick = std::move(onTick); }
+    void setOnFinished(std::function<void()> onFinished) { m_onFinished = std::move(onFinished); }
 
-    // A code request went out.
+    // A code request went out; a running countdown starts again from now.
     void start();
-    void stop() { m_countdown.stop(); }
-    bool isRunning() const { return m_countdown.isRunning(); }
-    // Usable (code blue) while a number is typed and nothing counts down; light grey otherwise.
+    void stop() { m_timer.stop(); }
+    bool isRunning() const { return m_timer.isActive(); }
+    // Paints the button at rest: usable (code blue) unless it counts down or,
+    // where the policy follows the number, no number is typed.
     void refresh() const;
 
 private:
-    void ticked(int secondsLeft);
+    void tick();
     void finished();
 
-    TRVCaptchaCountdown m_countdown;
+    TRVAccountFormRules::CodeButtonPolicy m_policy;
+    platform::Timer m_timer;
+    qint64 m_startMs = 0;
+    bool m_ranOnce = false;
+    std::function<void(int)> m_onTick;
+    std::function<void()> m_onFinished;
     QPointer<ui::Button> m_button;
     QPointer<ui::TextField> m_numberField;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
 
-// The settings tab of Hong Kong, Macau and Taiwan.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVSetupViewController_HMT : public TRVBaseViewController
+// The settings tab of Hong Kong, Macau and Taiwan: the region, notifications,
+// the version check, feedback, the guide pages and the about screen.
+class TRVSetupViewController_HMT : public TRVSetupViewController
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    explicit TRVSetupViewController_HMT(QObject* parent = nullptr) : TRVSetupViewController(1, parent) {}
 };

@@ -68,4 +68,39 @@ std::optional<QString> displayName(const Member& member)
     return std::nullopt;
 }
 
+QList<QList<Row>> regionalMenu(int regionType, const QString& hotline)
+{
+    QList<Row> group1{
+        {QStringLiteral("myOrderlist_unable"), QStringLiteral("myOrderlist_enable"), TRVLocalizedString("我的订单"),
+         QStringLiteral("showMySend")},
+        {QStringLiteral("senderAddressBook_unable"), QStringLiteral("senderAddressBook_enable"),
+         TRVLocalizedString("我的地址簿"), QStringLiteral("showAddressBook")},
+    };
+    if (regionType == 1)
+        group1.append({QStringLiteral("myStore_unable"), QStringLiteral("myStore_enable"),
+                       TRVLocalizedString("我关注的服务点"), QStringLiteral("showMyServicePoint")});
+    const QList<Row> group2{{QStringLiteral("contectus_unable"), QStringLiteral("contectus_enable"), hotline,
+                             QStringLiteral("showTelephone")}};
+    return {group1, group2};
+}
+
+void applyRegionalUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated)
+{
+    if (info.status() != QLatin1String("1"))
+        return;
+    member.gradeCode = info.gradeCode().value_or(QString());
+    member.phone = info.mobile().value_or(QString());
+    member.username = info.nickName().value_or(QString());
+    mobileValidated = info.mobileIsValidation() == QStringLiteral("Y");
+}
+
+std::optional<QString> regionalDisplayName(const Member& member, bool maskNickname)
+{
+    if (!maskNickname)
+        return displayName(member);
+    if (member.username.isEmpty())
+        return std::nullopt;
+    return TRVStringUtils::stringLeaveOut(member.username);
+}
+
 } // namespace TRVMyLanxRules

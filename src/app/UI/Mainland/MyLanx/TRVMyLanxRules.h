@@ -48,4 +48,15 @@ Member memberAfterLogin(const TRVLoginOutputUIData& login);
 // The name row shows the nickname, else the masked phone, else keeps what it showed.
 std::optional<QString> displayName(const Member& member);
 
+// The member tabs outside the mainland. Their menu: my orders, the sender
+// address book and, in Hong Kong, Macau and Taiwan (region type 1), the
+// followed service points; then the hotline.
+QList<QList<Row>> regionalMenu(int regionType, const QString& hotline);
+// A summary answer on a regional tab: only a success changes the member.
+void applyRegionalUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated);
+// The regional name row: Hong Kong, Macau and Taiwan show the nickname masked
+// (a masked name of one to three characters is empty); overseas the nickname
+// as it is, else the masked phone. None keeps what the row showed.
+std::optional<QString> regionalDisplayName(const Member& member, bool maskNickname);
+
 } // namespace TRVMyLanxRules

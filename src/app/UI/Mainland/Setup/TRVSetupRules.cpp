@@ -33,4 +33,17 @@ VersionState versionState(const QString& installed, const std::optional<QString>
 
 bool saysLatest(VersionState state) { return state == VersionState::Latest || state == VersionState::Ahead; }
 
+QList<QList<Row>> rows(int regionType)
+{
+    switch (regionType) {
+    case 1: return {{Row::Region}, {Row::Notification, Row::Version}, {Row::Feedback, Row::Guide, Row::About}};
+    case 2:
+        return {{Row::Region}, {Row::Notification, Row::Version}, {Row::Feedback, Row::Rate, Row::Guide, Row::About}};
+    default:
+        return {{Row::Region},
+                {Row::Notification, Row::EOrder, Row::Version},
+                {Row::Feedback, Row::Rate, Row::Guide, Row::About}};
+    }
+}
+
 } // namespace TRVSetupRules

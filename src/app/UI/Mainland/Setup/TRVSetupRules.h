@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,5 +22,11 @@ enum class VersionState {
 VersionState versionState(const QString& installed, const std::optional<QString>& serverVersion);
 // After a successful check the screen says "目前已是最新版本" unless the server's version is newer.
 bool saysLatest(VersionState state);
+
+// The rows of a settings tab, by section.
+enum class Row { Region, Notification, EOrder, Version, Feedback, Rate, Guide, About };
+// The row table of a region type: the mainland's has the electronic-waybill
+// switch; Hong Kong, Macau and Taiwan have neither it nor the store rating.
+QList<QList<Row>> rows(int regionType);
 
 } // namespace TRVSetupRules

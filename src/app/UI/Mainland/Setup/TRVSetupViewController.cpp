@@ -27,20 +27,10 @@
 
 #include <QEvent>
 
-namespace {
+TRVSetupViewController::TRVSetupViewController(QObject* parent) : TRVSetupViewController(0, parent) {}
 
-enum Row { Region, Notification, EOrder, Version, Feedback, Rate, Guide, About };
-
-Row rowAt(const ui::IndexPath& path)
-{
-    static const QList<QList<Row>> kRows{{Region}, {Notification, EOrder, Version}, {Feedback, Rate, Guide, About}};
-    return kRows.value(path.section).value(path.row, About);
-}
-
-} // namespace
-
-TRVSetupViewController::TRVSetupViewController(QObject* parent)
-    : TRVBaseViewController(parent)
+TRVSetupViewController::TRVSetupViewController(int regionType, QObject* parent)
+    : TRVBaseViewController(parent), m_rows(TRVSetupRules::rows(regionType))
 {
 }
 
@@ -105,13 +95,13 @@ void TRVSetupViewController::viewWillAppear(bool animated)
 int TRVSetupViewController::numberOfSections(ui::TableView* table)
 {
     Q_UNUSED(table);
-    return 3;
+    return int(m_rows.size());
 }
 
 int TRVSetupViewController::numberOfRows(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
-    return section == 0 ? 1 : section == 1 ? 3 : 4;
+    return int(m_rows.value(section).size());
 }
 
 int TRVSetupViewController::heightForHeader(ui::TableView* table, int section)
@@ -129,18 +119,18 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
     cell->textLabel()->setFont(ui::Font::system(17));
     cell->detailTextLabel()->setFont(ui::Font::system(17));
     cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-    switch (rowAt(path)) {
-    case Region:
+    switch (m_rows.value(path.section).value(path.row, TRVSetupRules::Row::About)) {
+    case TRVSetupRules::Row::Region:
         cell->textLabel()->setText(TRVLocalizedString("设置区域"));
         if (const auto name = TRVSetupRules::countryName(DCManager().countryCode()))
             m_countryName = *name;
         cell->detailTextLabel()->setText(m_countryName);
         cell->detailTextLabel()->setTextColor(Qt::red);
         break;
-    case Notification:
+    case TRVSetupRules::Row::Notification:
         cell->textLabel()->setText(TRVLocalizedString("消息通知"));
         break;
-    case EOrder:
+    case TRVSetupRules::Row::EOrder:
         cell->textLabel()->setText(TRVLocalizedString("使用电子运单"));
         cell->setAccessoryView(m_eOrderSwitch);
         m_eOrderSwitch->show();
@@ -149,7 +139,7 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
         m_eOrderInfoBtn->show();
         m_eOrderInfoBtn->raise();
         break;
-    case Version: {
+    case TRVSetupRules::Row::Version: {
         cell->textLabel()->setText(TRVLocalizedString("检测版本更新"));
         const auto state = TRVSetupRules::versionState(
             TRVDeviceInfo::clientVersion(),
@@ -164,16 +154,16 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
         }
         break;
     }
-    case Feedback:
+    case TRVSetupRules::Row::Feedback:
         cell->textLabel()->setText(TRVLocalizedString("意见反馈"));
         break;
-    case Rate:
+    case TRVSetupRules::Row::Rate:
         cell->textLabel()->setText(TRVLocalizedString("亲，给个好评"));
         break;
-    case Guide:
+    case TRVSetupRules::Row::Guide:
         cell->textLabel()->setText(TRVLocalizedString("新功能介绍"));
         break;
-    case About:
+    case TRVSetupRules::Row::About:
         cell->textLabel()->setText(TRVLocalizedString("关于途讯宝"));
         break;
     }
@@ -182,32 +172,32 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
 
 void TRVSetupViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    switch (rowAt(path)) {
-    case Region:
+    switch (m_rows.value(path.section).value(path.row, TRVSetupRules::Row::About)) {
+    case TRVSetupRules::Row::Region:
         TRVPageUtility::pushViewController(new TRVSettingRegionViewController, this, true);
         break;
-    case Notification:
+    case TRVSetupRules::Row::Notification:
         TRVPageUtility::pushViewController(new TRVNotificationSettingViewController, this, true);
         break;
-    case Feedback:
+    case TRVSetupRules::Row::Feedback:
         TRVPageUtility::pushViewController(new TRVSuggestViewController, this, true);
         break;
-    case About:
+    case TRVSetupRules::Row::About:
         TRVPageUtility::pushViewController(new TRVAboutViewController, this, true);
         break;
-    case Rate: {
+    case TRVSetupRules::Row::Rate: {
         const QUrl store(DCManager().itunesAppStoreURL());
         if (ui::UrlOpener::shared().canOpenUrl(store))
             ui::UrlOpener::shared().openUrl(store);
         break;
     }
-    case Guide:
+    case TRVSetupRules::Row::Guide:
         replayGuidePages();
         break;
-    case Version:
+    case TRVSetupRules::Row::Version:
         checkVersion(table->cellForRow(path));
         break;
-    case EOrder:
+    case TRVSetupRules::Row::EOrder:
         break;
     }
 }

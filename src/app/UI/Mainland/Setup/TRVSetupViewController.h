@@ -4,6 +4,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Setup/PopupExplainViewController.h"
+#include "UI/Mainland/Setup/TRVSetupRules.h"
 
 #include "table/TableViewDelegate.h"
 
@@ -20,9 +21,11 @@ class TableView;
 class TableViewCell;
 } // namespace ui
 
-// The mainland settings tab: the region, the notification settings, the
-// electronic-waybill switch with its explainer, the version check, feedback,
-// the store page, a replay of the guide pages and the about screen.
+// The settings tab: the region, the notification settings, the
+// electronic-waybill switch with its explainer (mainland), the version check,
+// feedback, the store page (not in Hong Kong, Macau and Taiwan), a replay of
+// the guide pages and the about screen. The regional tabs are this screen
+// with their region's row table.
 class TRVSetupViewController : public TRVBaseViewController,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
@@ -32,6 +35,8 @@ class TRVSetupViewController : public TRVBaseViewController,
     Q_OBJECT
 public:
     explicit TRVSetupViewController(QObject* parent = nullptr);
+    // The settings tab of a region type, with its row table (see TRVSetupRules::rows).
+    explicit TRVSetupViewController(int regionType, QObject* parent = nullptr);
     ~TRVSetupViewController() override;
 
     ui::TableView* settingItemTV() const { return m_settingItemTV; }
@@ -64,6 +69,7 @@ private:
     void checkVersion(ui::TableViewCell* cell);
     void replayGuidePages();
 
+    QList<QList<TRVSetupRules::Row>> m_rows;
     bool m_isCanCheck = true;
     std::optional<TRVCheckVersionOutputUIData> m_responseData;
     QString m_countryName;

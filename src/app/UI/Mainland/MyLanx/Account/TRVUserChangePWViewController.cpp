@@ -68,11 +68,13 @@ void TRVUserChangePWViewController::pressChangePW()
     TRVUpdatePasswordInputUIData data;
     data.setOldPassword(m_txfOldPW->text());
     data.setPassword(m_txfNewPW->text());
-    DCManager().updatePasswordWithData(&data);
+    answerTickets().hold(DCManager().updatePasswordWithData(&data));
 }
 
 void TRVUserChangePWViewController::TRVDataController_UpdatePasswordDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const bool ok = succeeded(data);
     if (ok)

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
+
+// The phone forms of Hong Kong, Macau and Taiwan tell their opener the new
+// number as the mainland forms do.
+using TRVUserCreatePhoneDelegate_HMT = TRVUserCreatePhoneDelegate;
+using TRVUserChangePhoneDelegate_HMT = TRVUserChangePhoneDelegate;

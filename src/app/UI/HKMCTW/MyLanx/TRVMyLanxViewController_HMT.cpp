@@ -1,0 +1,26 @@
+#include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
+
+#include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/ChangeUserInfo/TRVUserChangePWViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
+#include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
+#include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
+
+TRVMyLanxViewController_HMT::TRVMyLanxViewController_HMT(QObject* parent)
+    : TRVRegionalMyLanxViewController({1, true, 123457}, parent)
+{
+}
+
+TRVRegionalMyAccountViewController* TRVMyLanxViewController_HMT::newMyAccount()
+{
+    return new TRVMyAccountViewContrller_HMT;
+}
+TRVBaseViewController* TRVMyLanxViewController_HMT::newMySend() { return new TRVMySendViewContrller_HMT; }
+TRVBaseViewController* TRVMyLanxViewController_HMT::newAddressBook() { return new TRVAddressBookViewController_HMT(0); }
+TRVBaseViewController* TRVMyLanxViewController_HMT::newMyServicePoint() { return new TRVMyServicePointViewController; }
+TRVBaseViewController* TRVMyLanxViewController_HMT::newBindPhone() { return new TRVUserCreatePhoneViewController_HMT; }
+TRVBaseViewController* TRVMyLanxViewController_HMT::newChangePassword()
+{
+    return new TRVUserChangePWViewController_HMT;
+}

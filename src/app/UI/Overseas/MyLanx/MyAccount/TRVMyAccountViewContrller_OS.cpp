@@ -1,0 +1,8 @@
+#include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
+
+#include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
+
+TRVBaseViewController* TRVMyAccountViewContrller_OS::newChangePassword()
+{
+    return new TRVUserChangePWViewController_OS;
+}

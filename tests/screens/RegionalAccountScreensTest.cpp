@@ -1,0 +1,368 @@
+// The account screens of Hong Kong, Macau, Taiwan and overseas against the
+// stand-in server: what each form sends for the device's country, and the
+// faults that would leave a user stuck or told the wrong thing.
+#include "MemberServerTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByPhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/Register/TRVRegisterViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
+#include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
+#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
+#include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"
+#include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
+#include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
+#include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/AccountForm/TRVRegisterFormViewController.h"
+
+#include "Common/TRVNotificationNames.h"
+#include "NotificationCenter.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+#include "text/TextField.h"
+
+#include <functional>
+
+namespace {
+
+class RegionalAccountScreensTest : public MemberServerTest
+{
+protected:
+    // The device's country (the region type follows it: 1 to 3 Hong Kong, Macau, Taiwan; 4 to 8 overseas).
+    static void setCountry(int code) { TRVPersistentManager::getInstance().setM_countryCode(code); }
+    static void typeInto(ui::TextField* field, const QString& text)
+    {
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    }
+    static void press(ui::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(ui::user::tap(button));
+        ui::user::settle();
+    }
+    static bool loadingUp(TRVBaseViewController* screen)
+    {
+        return screen->loadingView() && screen->loadingView()->isVisible();
+    }
+    int sent(const char* method) const { return int(requestsOf(QString::fromLatin1(method)).size()); }
+    static QString notice(const char* key) { return TRVLocalizedString("消息") + QLatin1Char('|') + TRVLocalizedString(key) + QLatin1Char('|') + TRVLocalizedString("确定"); }
+};
+
+// A code press outside Hong Kong, Macau and Taiwan says so at once: nothing is
+// sent, the button stays usable and no loading view is left over the form.
+TEST_F(RegionalAccountScreensTest, ACodePressOutsideTheThreeRegionsSaysSoAndLeavesTheFormUsable)
+{
+    struct Case
+    {
+        const char* form;
+        std::function<TRVBaseViewController*()> make;
+        std::function<void(TRVBaseViewController*)> fill;
+        std::function<ui::Button*(TRVBaseViewController*)> codeButton;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"registration", [] { return new TRVRegisterViewController_HMT; },
+         [](TRVBaseViewController* s) { typeInto(static_cast<TRVRegisterViewController_HMT*>(s)->m_txfUserPhone(), "61234568"); },
+         [](TRVBaseViewController* s) { return static_cast<TRVRegisterViewController_HMT*>(s)->m_btnCaptcha(); },
+         "user.getRegisterCaptcha"},
+        {"password reset by phone", [] { return new TRVFindPWByPhoneViewController_HMT; },
+         [](TRVBaseViewController* s) { typeInto(static_cast<TRVFindPWByPhoneViewController_HMT*>(s)->m_txfUserPhone(), "61234567"); },
+         [](TRVBaseViewController* s) { return static_cast<TRVFindPWByPhoneViewController_HMT*>(s)->m_btnCaptcha(); },
+         "user.sendMobileCaptcha"},
+        {"phone binding", [] { return new TRVUserCreatePhoneViewController_HMT; },
+         [](TRVBaseViewController* s) { typeInto(static_cast<TRVUserCreatePhoneViewController_HMT*>(s)->m_txfPhone(), "61234568"); },
+         [](TRVBaseViewController* s) { return static_cast<TRVUserCreatePhoneViewController_HMT*>(s)->m_btnCaptcha(); },
+         "user.sendMobileCaptcha"},
+        {"phone change",
+         [] {
+             auto* form = new TRVUserChangePhoneViewController_HMT;
+             form->setUserOldPhone(QStringLiteral("13800138000"));
+             return form;
+         },
+         [](TRVBaseViewController* s) { typeInto(static_cast<TRVUserChangePhoneViewController_HMT*>(s)->m_txfBindPhone(), "61234568"); },
+         [](TRVBaseViewController* s) { return static_cast<TRVUserChangePhoneViewController_HMT*>(s)->m_btnCaptcha(); },
+         "user.sendMobileCaptcha"},
+    };
+    setCountry(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        TRVBaseViewController* screen = show(c.make());
+        c.fill(screen);
+        ui::Button* button = c.codeButton(screen);
+        press(button);
+        EXPECT_EQ(alertsOnScreen(), QStringList{notice("当前国家或地区不能使用手机号")});
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_FALSE(loadingUp(screen));
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(sent(c.method), 0);
+    }
+}
+
+TEST_F(RegionalAccountScreensTest, TheRegistrationCodeCarriesTheCountrysRegionAndCountsDownTheBareNumber)
+{
+    struct Case
+    {
+        int country;
+        const char* number;
+        const char* region;
+    };
+    const Case cases[] = {{1, "0912345678", "TW"}, {2, "61234568", "HK"}, {3, "66123456", "MC"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
+        setCountry(c.country);
+        auto* form = show(new TRVRegisterViewController_HMT);
+        typeInto(form->m_txfUserPhone(), QString::fromLatin1(c.number));
+        press(form->m_btnCaptcha());
+        EXPECT_FALSE(form->m_btnCaptcha()->isEnabled());
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取成功"));
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        const QVariantMap asked = requestsOf(QStringLiteral("user.getRegisterCaptcha")).value(0);
+        EXPECT_EQ(asked.value("mobile").toString(), QString::fromLatin1(c.number));
+        EXPECT_EQ(asked.value("mobileRegion").toString(), QString::fromLatin1(c.region));
+        advance(1000);
+        EXPECT_EQ(form->m_btnCaptcha()->title(), QStringLiteral("59"));
+        advance(59'000);
+        EXPECT_TRUE(form->m_btnCaptcha()->isEnabled()) << "usable again after 60 s";
+        EXPECT_EQ(form->m_btnCaptcha()->title(), TRVLocalizedString("发送验证码"));
+        server->requestLog().clear();
+    }
+}
+
+TEST_F(RegionalAccountScreensTest, TheMailResetShowsTheServersAnswerEitherWay)
+{
+    setCountry(1);
+    struct Case
+    {
+        const char* address;
+        const char* message;
+    };
+    const Case cases[] = {{"member@example.com", "重置密码的邮件已发送，请查收"}, {"nobody@example.com", "该邮箱未注册"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        auto* form = show(new TRVFindPWByMailViewController_HMT);
+        typeInto(form->m_txfUserMail(), QString::fromLatin1(c.address));
+        press(form->m_btnSubmit());
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_EQ(alertsOnScreen(),
+                  QStringList{QStringLiteral("|") + QString::fromUtf8(c.message) + QLatin1Char('|') + TRVLocalizedString("确定")});
+        EXPECT_FALSE(loadingUp(form));
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    }
+}
+
+TEST_F(RegionalAccountScreensTest, TheBindFormNamesAMissingNumberInsteadOfANetworkFailure)
+{
+    setCountry(2);
+    auto* form = show(new TRVUserCreatePhoneViewController_HMT);
+    press(form->m_btnCaptcha());
+    EXPECT_EQ(alertsOnScreen(), QStringList{notice("手机号必填")});
+    EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_FALSE(loadingUp(form));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(sent("user.sendMobileCaptcha"), 0);
+}
+
+// The masked display of a short old number is empty; the number sent is the bound one in full.
+TEST_F(RegionalAccountScreensTest, TheChangeFormSendsAnOldNumberTooShortToShowMasked)
+{
+    setCountry(2);
+    auto* form = new TRVUserChangePhoneViewController_HMT;
+    form->setUserOldPhone(QStringLiteral("123"));
+    show(form);
+    EXPECT_EQ(form->m_txfPhone()->text(), QString());
+    typeInto(form->m_txfBindPhone(), QStringLiteral("61234568"));
+    typeInto(form->m_txfCaptcha(), QStringLiteral("1234"));
+    press(form->m_btnSubmit());
+    ASSERT_TRUE(idle());
+    const QList<QVariantMap> asked = requestsOf(QStringLiteral("user.qubixValidModifyMobile"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].value("oldMobile").toString(), QStringLiteral("123"));
+    EXPECT_EQ(asked[0].value("mobileRegion").toString(), QStringLiteral("HK"));
+    EXPECT_EQ(asked[0].value("codeType").toString(), QStringLiteral("2"));
+}
+
+// Before the first summary the tab shows "加载中..." but hands the account
+// screen the member as known; configuring a row again and again keeps one line.
+TEST_F(RegionalAccountScreensTest, TheLoadingPlaceholderStaysInTheDisplay)
+{
+    setCountry(2);
+    // A member the server does not know: no summary ever comes.
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("999999999"));
+    auto* tab = show(new TRVMyLanxViewController_HMT);
+    ASSERT_TRUE(tab->isLoadingSummary());
+    auto* member = qobject_cast<TRVMyLanxUserInfoCell*>(tab->tableview()->cellForRow({0, 0}));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->userlevelLabel()->text(), TRVLocalizedString("加载中..."));
+    ASSERT_TRUE(ui::user::tap(tab->tableview()->cellForRow({0, 0})));
+    advance(1000);
+    auto* account = top<TRVMyAccountViewContrller_HMT>();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->userPhone(), QString()) << "never the placeholder as the old mobile";
+    EXPECT_EQ(account->rowTitle(0), TRVLocalizedString("未绑定手机号"));
+
+    navigation->popViewController(false);
+    ui::user::settle();
+    auto* row = tab->tableview()->cellForRow({1, 0});
+    ASSERT_NE(row, nullptr);
+    const int once = int(row->contentView()->children().size());
+    for (int i = 0; i < 5; ++i) {
+        tab->tableview()->reloadData();
+        ui::user::settle();
+    }
+    row = tab->tableview()->cellForRow({1, 0});
+    EXPECT_EQ(int(row->contentView()->children().size()), once);
+}
+
+TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForTheLogin)
+{
+    struct Case
+    {
+        int country;
+        std::function<TRVBaseViewController*()> make;
+        ui::IndexPath row;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 0}, "TRVMySendViewContrller_HMT"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 1}, "TRVAddressBookViewController_HMT"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 2}, "TRVMyServicePointViewController"},
+        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 0}, "TRVMySendViewContrller_OS"},
+        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 1}, "TRVAddressBookViewController_OS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        setCountry(c.country);
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        auto* tab = show(c.make());
+        auto* table = tab->view()->findChild<ui::TableView*>(QStringLiteral("tableview"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(ui::user::tap(table->cellForRow(c.row)));
+        advance(1000);
+        ASSERT_NE(navigation->topViewController(), tab);
+        EXPECT_EQ(navigation->topViewController()->metaObject()->className(), std::string(c.opens));
+        ASSERT_TRUE(idle());
+
+        // Logged out the same row opens nothing: the shell is asked for the login.
+        TRVPersistentManager::getInstance().logout();
+        auto* again = show(c.make());
+        int asked = 0;
+        QObject listener;
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &listener, TRVNotificationNames::LoginViewControllerTransfer,
+            [&asked](const platform::Notification&) { ++asked; });
+        ASSERT_TRUE(ui::user::tap(again->view()->findChild<ui::TableView*>(QStringLiteral("tableview"))->cellForRow(c.row)));
+        advance(1000);
+        platform::NotificationCenter::defaultCenter().removeObserver(&listener);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(navigation->topViewController(), again);
+    }
+}
+
+TEST_F(RegionalAccountScreensTest, ALogoutWithNobodyStoredSendsNothingAndLeavesNoLoadingView)
+{
+    setCountry(5);
+    TRVPersistentManager::getInstance().logout();
+    auto* tab = show(new TRVMyLanxViewController_HMT);
+    auto* account = new TRVMyAccountViewContrller_OS;
+    TRVPageUtility::pushViewController(account, tab, false);
+    ui::user::settle();
+    press(account->loginOutButton());
+    advance(1000);
+    EXPECT_FALSE(loadingUp(account));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(sent("user.userLogout"), 0);
+}
+
+TEST_F(RegionalAccountScreensTest, TheLoginChecksOneFieldAtATimeAndReturnLogsIn)
+{
+    setCountry(2);
+    TRVPersistentManager::getInstance().logout();
+    auto* login = show(new TRVLoginViewController_HMT);
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        const char* message;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"", "", "用户名为空", false}, {"", "secret", "用户名为空", false}, {"61234567", "", "密码不能为空", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.password);
+        login->m_txfUserName()->clear();
+        login->m_txfPassword()->clear();
+        if (*c.name)
+            typeInto(login->m_txfUserName(), QString::fromLatin1(c.name));
+        if (*c.password)
+            typeInto(login->m_txfPassword(), QString::fromLatin1(c.password));
+        EXPECT_EQ(login->m_btnLogin()->layer().backgroundColor, TRVPasswordLoginViewController::kNotReady);
+        press(login->m_btnLogin());
+        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("输入错误") + QLatin1Char('|') +
+                                                TRVLocalizedString(c.message) + QLatin1Char('|') +
+                                                TRVLocalizedString("确定")});
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    }
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(sent("user.userLogin"), 0);
+
+    // Both filled: red, and Return in the password field sends the texts as typed.
+    login->m_txfUserName()->clear();
+    typeInto(login->m_txfUserName(), QStringLiteral(" 61234567"));
+    typeInto(login->m_txfPassword(), QStringLiteral("wrong"));
+    EXPECT_EQ(login->m_btnLogin()->layer().backgroundColor, TRVAccountFormViews::kSubmitRed);
+    ui::user::pressKey(login->m_txfPassword(), Qt::Key_Return);
+    ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(requestsOf(QStringLiteral("user.userLogin")).value(0).value("username").toString(),
+              QStringLiteral(" 61234567"));
+    EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("登陆失败"));
+    EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_EQ(login->m_txfPassword()->text(), QStringLiteral("wrong")) << "what was typed stays";
+    EXPECT_FALSE(loadingUp(login));
+}
+
+TEST_F(RegionalAccountScreensTest, EachLoginLeadsToItsRegionsResetAndRegistration)
+{
+    struct Case
+    {
+        int country;
+        std::function<TRVPasswordLoginViewController*()> make;
+        const char* forgot;
+        const char* registration;
+    };
+    const Case cases[] = {
+        {1, [] { return new TRVLoginViewController_HMT; }, "TRVFindPWByPhoneViewController_HMT",
+         "TRVRegisterViewController_HMT"},
+        {6, [] { return new TRVLoginViewController_OS; }, "TRVFindPWByMailViewController",
+         "TRVRegisterViewController_OS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forgot);
+        setCountry(c.country);
+        TRVPasswordLoginViewController* login = show(c.make());
+        press(login->m_btnForgetPW());
+        advance(1000);
+        EXPECT_EQ(navigation->topViewController()->metaObject()->className(), std::string(c.forgot));
+        navigation->popViewController(false);
+        ui::user::settle();
+        press(navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")));
+        advance(1000);
+        auto* form = qobject_cast<TRVRegisterFormViewController*>(navigation->topViewController());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->metaObject()->className(), std::string(c.registration));
+        EXPECT_TRUE(form->m_bFromLogin());
+    }
+}
+
+} // namespace

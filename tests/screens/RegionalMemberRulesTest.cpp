@@ -1,0 +1,85 @@
+// The member-tab rules outside the mainland: the region's menu, the name row
+// and what a summary answer changes.
+#include "ScreenTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
+#include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
+
+namespace Rules = TRVMyLanxRules;
+
+namespace {
+
+TEST(RegionalMemberRules, EachRegionHasItsMenu)
+{
+    const auto selectors = [](const QList<QList<Rules::Row>>& menu) {
+        QStringList shown;
+        for (const QList<Rules::Row>& section : menu) {
+            QStringList row;
+            for (const Rules::Row& item : section)
+                row << item.selector;
+            shown << row.join(QLatin1Char(','));
+        }
+        return shown;
+    };
+    EXPECT_EQ(selectors(Rules::regionalMenu(1, QStringLiteral("2730-6808"))),
+              (QStringList{"showMySend,showAddressBook,showMyServicePoint", "showTelephone"}));
+    EXPECT_EQ(selectors(Rules::regionalMenu(2, QStringLiteral("1-888-668-6808"))),
+              (QStringList{"showMySend,showAddressBook", "showTelephone"}));
+    EXPECT_EQ(Rules::regionalMenu(2, QStringLiteral("1-888-668-6808")).last().first().title,
+              QStringLiteral("1-888-668-6808"));
+}
+
+TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly)
+{
+    struct Case
+    {
+        const char* name;
+        QString nickname;
+        QString phone;
+        bool mask;
+        std::optional<QString> shown;
+    };
+    const Case cases[] = {
+        {"a nickname masked", QStringLiteral("香港会员"), QStringLiteral("61234567"), true, QStringLiteral("香**员")},
+        {"a short nickname masked to nothing", QStringLiteral("阿明"), QString(), true, QString()},
+        {"no nickname keeps the row", QString(), QStringLiteral("61234567"), true, std::nullopt},
+        {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false, QStringLiteral("traveller")},
+        {"overseas: else the masked phone", QString(), QStringLiteral("61234567"), false, QStringLiteral("61***567")},
+        {"overseas: nothing keeps the row", QString(), QString(), false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rules::Member member;
+        member.username = c.nickname;
+        member.phone = c.phone;
+        EXPECT_EQ(Rules::regionalDisplayName(member, c.mask), c.shown);
+    }
+}
+
+TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
+{
+    Rules::Member member;
+    member.username = QStringLiteral("before");
+    member.phone = QStringLiteral("61234567");
+    bool validated = true;
+    TRVUserInfoOutputUIData failed;
+    failed.setStatus(QStringLiteral("0"));
+    Rules::applyRegionalUserInfo(member, failed, validated);
+    EXPECT_EQ(member.username, QStringLiteral("before"));
+    EXPECT_TRUE(validated);
+
+    TRVUserInfoOutputUIData answer;
+    answer.setStatus(QStringLiteral("1"));
+    answer.setNickName(QStringLiteral("after"));
+    answer.setMobile(QStringLiteral("51234567"));
+    answer.setGradeCode(QStringLiteral("V1"));
+    answer.setMobileIsValidation(QStringLiteral("N"));
+    Rules::applyRegionalUserInfo(member, answer, validated);
+    EXPECT_EQ(member.username, QStringLiteral("after"));
+    EXPECT_EQ(member.phone, QStringLiteral("51234567"));
+    EXPECT_EQ(member.gradeCode, QStringLiteral("V1"));
+    EXPECT_FALSE(validated);
+}
+
+} // namespace
