@@ -45,9 +45,9 @@ void EndToEndTest::waitIdle(qint64 thenMs)
     advance(thenMs);
 }
 
-void EndToEndTest::launch()
+void EndToEndTest::launch(int countryCode)
 {
-    TRVPersistentManager::getInstance().setM_countryCode(0);
+    TRVPersistentManager::getInstance().setM_countryCode(countryCode);
     TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
     delegate = std::make_unique<AppDelegate>();
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));

@@ -43,9 +43,10 @@ protected:
     // pops the answers started.
     void waitIdle(qint64 thenMs = 0);
 
-    // A returning mainland user's start (region chosen, guide pages seen before),
-    // past the welcome picture. Use with ASSERT_NO_FATAL_FAILURE.
-    void launch();
+    // A returning user's start (region chosen, guide pages seen before), past
+    // the welcome picture; a mainland user unless another country code is
+    // given. Use with ASSERT_NO_FATAL_FAILURE.
+    void launch(int countryCode = 0);
     // The seeded member logs in through the facade; the login screen's own paths
     // go through the screen. Use with ASSERT_NO_FATAL_FAILURE.
     void logInAsMember();
