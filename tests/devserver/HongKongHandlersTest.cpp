@@ -2,6 +2,7 @@
 #include "ShipmentServerTest.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace {
 
@@ -119,4 +120,55 @@ TEST_F(ShipmentServerTest, APickUpIsReservedOnAnOfferedDayAndRead)
         "waybill.recwaybillHK", {{"memNo", "M1"}, {"pageNo", "1"}, {"pageSize", "9"}, {"isSign", "0"}}));
     EXPECT_EQ(entry.value("reverveStatus"), "1");
     EXPECT_EQ(entry.value("reserveEndTime"), QString(day(3) + " 19:00"));
+}
+
+TEST_F(ShipmentServerTest, EachRegionListsItsOwnShipmentsAndItsDeletionsStay)
+{
+    const auto list = [this](const char* method, const char* sign, const QByteArray& region) {
+        return numbersOf(resultOf(QString::fromLatin1(method),
+                                  {{"memNo", "M1"}, {"pageNo", "1"}, {"pageSize", "20"}, {"isSign", sign}}, region));
+    };
+    struct Case
+    {
+        const char* method;
+        const char* sign;
+        QByteArray region;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {"waybill.recwaybillHK", "0", "HK",
+         {"812345678901", "812345678903", "812345678904", "812345678905", "812345678906", "812345678907",
+          "812345678908"}},
+        {"waybill.recwaybillHK", "1", "HK", {"812345678902", "812345678909"}},
+        {"waybill.recwaybill", "0", "MC", {"912345678901", "912345678904"}},
+        {"waybill.recwaybill", "1", "TW", {"912345678902", "812345678902"}},
+        {"waybill.sendwaybill", "1", "HK", {"912345678903", "812345678909"}},
+        {"waybill.recwaybill", "1", "US", {"712345678902", "712345678903"}},
+        {"waybill.sendwaybill", "0", "JP", {"712345678904"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.sign + " " + c.region.toStdString());
+        EXPECT_EQ(list(c.method, c.sign, c.region), c.numbers);
+    }
+
+    // A Hong Kong member's received rows go with a received deletion from a Hong Kong device.
+    EXPECT_EQ(resultOf("waybill.deleteWaybills", {{"memNo", "M1"}, {"ids", QJsonArray{"812345678902"}}, {"type", "0"}}, "HK"),
+              QJsonObject());
+    EXPECT_EQ(list("waybill.recwaybillHK", "1", "HK"), QStringList{"812345678909"});
+    // "-1" is the whole sent list of the region, and only of that member.
+    resultOf("waybill.deleteWaybills", {{"memNo", "M1"}, {"ids", QJsonArray{"-1"}}, {"type", "1"}}, "MC");
+    EXPECT_TRUE(list("waybill.sendwaybill", "1", "HK").isEmpty());
+    EXPECT_TRUE(list("waybill.sendwaybill", "0", "TW").isEmpty());
+    EXPECT_EQ(numbersOf(resultOf("waybill.sendwaybill",
+                                 {{"memNo", "M2"}, {"pageNo", "1"}, {"pageSize", "20"}, {"isSign", "1"}}, "HK")),
+              (QStringList{"912345678903", "812345678909"}));
+    EXPECT_EQ(list("waybill.recwaybill", "1", "MC"), (QStringList{"912345678902", "812345678902"}));
+}
+
+TEST_F(ShipmentServerTest, HongKongRowsGiveTheirTimesInMilliseconds)
+{
+    const QJsonObject entry = firstEntry(resultOf(
+        "waybill.recwaybillHK", {{"memNo", "M1"}, {"pageNo", "1"}, {"pageSize", "9"}, {"isSign", "0"}}));
+    const QDateTime latest = QDateTime::fromString("2026-12-10 23:40:00", "yyyy-MM-dd HH:mm:ss");
+    EXPECT_EQ(entry.value("scanDateTime").toString(), QString::number(latest.toMSecsSinceEpoch()));
 }

@@ -2,15 +2,16 @@
 
 #include <QJsonDocument>
 
-QJsonObject ShipmentServerTest::ask(const QString& method, const QJsonObject& params)
+QJsonObject ShipmentServerTest::ask(const QString& method, const QJsonObject& params, const QByteArray& region)
 {
     const QJsonObject envelope{{QStringLiteral("method"), method}, {QStringLiteral("requstParams"), params}};
-    return envelopeOf(call(QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))));
+    return envelopeOf(
+        call(QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)), deviceHeaders(region)));
 }
 
-QJsonObject ShipmentServerTest::resultOf(const QString& method, const QJsonObject& params)
+QJsonObject ShipmentServerTest::resultOf(const QString& method, const QJsonObject& params, const QByteArray& region)
 {
-    const QJsonObject envelope = ask(method, params);
+    const QJsonObject envelope = ask(method, params, region);
     EXPECT_EQ(envelope.value(QStringLiteral("status")), QStringLiteral("1"))
         << method.toStdString() << ": " << envelope.value(QStringLiteral("message")).toString().toStdString();
     return envelope.value(QStringLiteral("result")).toObject();

@@ -27,10 +27,11 @@ inline void PrintTo(const QJsonObject& value, std::ostream* os)
 class ShipmentServerTest : public ServerTest
 {
 protected:
-    // The reply envelope to one call of `method` with these "requstParams".
-    QJsonObject ask(const QString& method, const QJsonObject& params);
+    // The reply envelope to one call of `method` with these "requstParams",
+    // from a device of `region` ("CN", "HK", "MC", "US", ...).
+    QJsonObject ask(const QString& method, const QJsonObject& params, const QByteArray& region = "CN");
     // The "result" of a call that must succeed (a failed expectation otherwise).
-    QJsonObject resultOf(const QString& method, const QJsonObject& params);
+    QJsonObject resultOf(const QString& method, const QJsonObject& params, const QByteArray& region = "CN");
     // The waybill (or, with another key, order) numbers of a list reply's "results".
     static QStringList numbersOf(const QJsonObject& result, const QString& key = QStringLiteral("waybillNo"));
     // The bytes of a "fileContent" list of signed numbers.

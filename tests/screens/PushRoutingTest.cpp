@@ -68,6 +68,8 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
         {"44", 4, "TRVCourierDetailViewController"},
         {"642", 0, "TRVReciveViewController"},
         {"50", 2, "TRVReciveViewController_HK"},
+        {"642", 3, "TRVReciveViewController_MT"},
+        {"50", 1, "TRVReciveViewController_MT"},
         {"642", 7, "TRVReciveViewController_OS"},
         {"130", 0, "TRVNotificationViewController"},
         {"002", 5, "TRVNotificationViewController"},

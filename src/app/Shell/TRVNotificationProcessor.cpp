@@ -8,6 +8,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
@@ -136,7 +137,11 @@ void TRVNotificationProcessor::presentToReciveList(const QVariantMap&)
         presentToMainCtrl(new TRVReciveViewController);
         break;
     case 1:
-        presentToMainCtrl(new TRVReciveViewController_HK);
+        // Hong Kong's list has its own server list; Macau's and Taiwan's is the plain one.
+        if (facade().countryCode() == 2)
+            presentToMainCtrl(new TRVReciveViewController_HK);
+        else
+            presentToMainCtrl(new TRVReciveViewController_MT);
         break;
     case 2:
         presentToMainCtrl(new TRVReciveViewController_OS);

@@ -5,6 +5,8 @@
 #include <QVariantMap>
 
 class TRVBookPickupTimeListOutputUIData;
+class TRVBookDeliverTimeListOutputUIData_HK;
+class TRVReservePickUpOutputUIData_HK;
 class TRVReceiveWaybillListOutputUIData;
 class TRVReceiveWaybillListOutputUIData_HK;
 class TRVSendWaybillListOutputUIData;
@@ -93,4 +95,15 @@ public:
     // success without a picture that can be decoded becomes a failure.
     TRVSelfTerminalsPrintDetailOutputUIData selfTerminalsPrintDetailWithDictionary(const QVariantMap& dictionary,
                                                                                    const platform::Error& error) const;
+
+    // Hong Kong changes of an undelivered waybill (TRVWaybillDataControllerHKChanges.cpp):
+    // the delivery days in the server's order, each with its slots unchanged;
+    // the pick-up reservation's six texts; a booking's or a forwarding's status.
+    TRVBookDeliverTimeListOutputUIData_HK HK_bookDeliverTimeListDataWithDictionary(const QVariantMap& dictionary,
+                                                                                   const platform::Error& error) const;
+    TRVReservePickUpOutputUIData_HK HK_reservePickUpDataWithDictionary(const QVariantMap& dictionary,
+                                                                       const platform::Error& error) const;
+    TRVOutputUIData HK_bookDeliverDataWithDictionary(const QVariantMap& dictionary, const platform::Error& error) const;
+    TRVOutputUIData HK_forwardWaybillDataWithDictionary(const QVariantMap& dictionary,
+                                                        const platform::Error& error) const;
 };

@@ -9,6 +9,7 @@
 #include "store/StoreRows.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace devserver {
 
@@ -20,6 +21,14 @@ const QList<std::pair<QString, QString>> kDeliverySlots = {
     {QStringLiteral("3"), QStringLiteral("19:00-22:00")}};
 const QStringList kPickupRanges = {QStringLiteral("10:00-12:00"), QStringLiteral("12:00-15:00"),
                                    QStringLiteral("15:00-19:00")};
+
+// The Hong Kong list writes a step's time as milliseconds since 1970 of the
+// server's clock; "" for no step.
+QString milliseconds(const QString& time)
+{
+    const QDateTime at = QDateTime::fromString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return at.isValid() ? QString::number(at.toMSecsSinceEpoch()) : QString();
+}
 
 QStringList offeredDays()
 {
@@ -50,7 +59,7 @@ QJsonObject receivedListHK(const Call& call, Store& store)
                                              QStringLiteral("msgType"), QStringLiteral("msgContent")});
         const QJsonObject latest = latestStep(store, row.value(QStringLiteral("waybillNo")).toString());
         entry.insert(QStringLiteral("routeMsg"), latest.value(QStringLiteral("routeMsg")));
-        entry.insert(QStringLiteral("scanDateTime"), latest.value(QStringLiteral("scanDateTime")));
+        entry.insert(QStringLiteral("scanDateTime"), milliseconds(latest.value(QStringLiteral("scanDateTime")).toString()));
         entry.insert(QStringLiteral("storeId"), row.value(QStringLiteral("store_id")).toString());
         entry.insert(QStringLiteral("storeName"), row.value(QStringLiteral("store_name")).toString());
         const QString booked = row.value(QStringLiteral("bookDeliveryDate")).toString();

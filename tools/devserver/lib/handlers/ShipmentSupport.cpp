@@ -121,6 +121,19 @@ QJsonArray byteNumbers(const QByteArray& bytes)
     return numbers;
 }
 
+QString regionList(const Call& call, const QString& side)
+{
+    const QString region = call.header(QStringLiteral("region_code"));
+    if (region.isEmpty() || region == u"CN")
+        return side;
+    const bool received = side == u"R";
+    if (region == u"HK")
+        return received ? QStringLiteral("HK") : QStringLiteral("SHMT");
+    if (region == u"MC" || region == u"TW")
+        return received ? QStringLiteral("RMT") : QStringLiteral("SHMT");
+    return side + QStringLiteral("OS");
+}
+
 std::optional<QList<QVariantMap>> memberListRows(Store& store, const QString& list, const QString& member,
                                                  bool delivered)
 {

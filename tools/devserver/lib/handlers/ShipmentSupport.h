@@ -57,6 +57,13 @@ QJsonArray byteNumbers(const QByteArray& bytes);
 // its waybill's fields, any store delivery or booking ("changeType", "store_id",
 // "store_name", "bookDeliveryDate", "bookDeliveryTimeValue") and any pick-up
 // reservation ("reserveDate", "reserveTimeRange").
+// The member list of a side ("R" received, "S" sent) for the region the
+// request names in its "region_code" header: the mainland's (no region too)
+// "R" and "S"; Hong Kong receives on "HK" and, with Macau and Taiwan, sends
+// on "SHMT"; Macau and Taiwan receive on "RMT"; every other country on "ROS"
+// and "SOS".
+QString regionList(const Call& call, const QString& side);
+
 std::optional<QList<QVariantMap>> memberListRows(Store& store, const QString& list, const QString& member,
                                                  bool delivered);
 

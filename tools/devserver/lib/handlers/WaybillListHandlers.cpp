@@ -54,12 +54,12 @@ QJsonObject memberList(const Call& call, Store& store, const QString& list)
 
 QJsonObject receivedList(const Call& call, Store& store)
 {
-    return memberList(call, store, QStringLiteral("R"));
+    return memberList(call, store, regionList(call, QStringLiteral("R")));
 }
 
 QJsonObject sentList(const Call& call, Store& store)
 {
-    return memberList(call, store, QStringLiteral("S"));
+    return memberList(call, store, regionList(call, QStringLiteral("S")));
 }
 
 QJsonObject memberDetail(const Call& call, Store& store)
@@ -197,7 +197,20 @@ QJsonObject deleteWaybills(const Call& call, Store& store)
     const QString type = call.param(QStringLiteral("type"));
     if (!ids || (type != u"0" && type != u"1"))
         return badParameter(QStringLiteral("删除参数有误"));
-    if (!hide(store, member, type == u"1" ? QStringLiteral("S") : QStringLiteral("R"), *ids))
+    const QString list = regionList(call, type == u"1" ? QStringLiteral("S") : QStringLiteral("R"));
+    QStringList numbers = *ids;
+    if (numbers.contains(QStringLiteral("-1"))) {
+        // "-1" stands for the whole list of that side, delivered or not.
+        numbers.removeAll(QStringLiteral("-1"));
+        for (const bool delivered : {false, true}) {
+            const auto rows = memberListRows(store, list, member, delivered);
+            if (!rows)
+                return storeFailure(call.method, store.errorString());
+            for (const QVariantMap& row : *rows)
+                numbers.append(row.value(QStringLiteral("waybillNo")).toString());
+        }
+    }
+    if (!hide(store, member, list, numbers))
         return storeFailure(call.method, store.errorString());
     return Envelope::success(QJsonObject(), QStringLiteral("删除成功"));
 }

@@ -3,15 +3,18 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVOutputUIData.h"
 
+#include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
 
 #include <QPalette>
+#include <QPointer>
 
 namespace TRVSegmentedListViews {
 
@@ -42,11 +45,19 @@ void placeTable(ui::TableView* table, QWidget* root, const QColor& background)
 {
     table->setObjectName(QStringLiteral("tableview"));
     table->setGeometry(0, BandHeight, root->width(), root->height() - BandHeight);
+    // The screen's view may still change its height (under a bar, in a
+    // presented stack): the table keeps to its foot, so no row ends out of reach.
+    QPointer<ui::TableView> placed(table);
+    ui::layoutOnResize(root, [placed, root] {
+        if (placed)
+            placed->setGeometry(0, BandHeight, root->width(), root->height() - BandHeight);
+    });
     table->setSeparatorStyle(ui::TableView::Separator::None);
     table->setBackgroundColor(background);
 }
 
-EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip)
+EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip,
+                      const QString& picture)
 {
     const int width = root->width();
     EmptyPanel made;
@@ -54,7 +65,13 @@ EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& 
     made.panel->setObjectName(name);
     fill(made.panel, QColor(242, 242, 242));
     made.panel->setGeometry(table->geometry());
-    made.picture = new ui::ImageView(ui::Image::named(QStringLiteral("waybill_none")), made.panel);
+    QPointer<QWidget> panel(made.panel);
+    QPointer<const ui::TableView> under(table);
+    ui::layoutOnResize(root, [panel, under] {
+        if (panel && under)
+            panel->setGeometry(under->geometry());
+    });
+    made.picture = new ui::ImageView(ui::Image::named(picture), made.panel);
     made.picture->setGeometry(width / 2 - 40, 90, 80, 80);
     made.tip = new ui::Label(made.panel);
     made.tip->setObjectName(QStringLiteral("tipLabel"));
@@ -74,6 +91,51 @@ void showFailure(const TRVOutputUIData* data)
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
                                     message.isEmpty() ? TRVLocalizedString("网络异常") : message,
                                     TRVLocalizedString("确定"));
+    alert->show();
+}
+
+QString segmentTitle(const QString& title, int count)
+{
+    return count < 1 ? title : QStringLiteral("%1(%2)").arg(title).arg(count);
+}
+
+QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched)
+{
+    auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("footView"));
+    fill(footer, QColor(245, 245, 245));
+    footer->resize(width, 50);
+    auto* button = new ui::Button(ui::Button::Type::Custom, footer);
+    button->setObjectName(QStringLiteral("clearButton"));
+    button->setGeometry(footer->rect());
+    button->setImage(ui::Image::named(QStringLiteral("address_deleted_normal")));
+    button->setTitle(TRVLocalizedString("清空全部"));
+    button->setTitleColor(QColor(109, 109, 114));
+    button->setFont(ui::Font::system(12));
+    QObject::connect(button, &ui::Button::clicked, owner, [touched = std::move(touched)] { touched(); });
+    QObject::connect(owner, &QObject::destroyed, footer, &QObject::deleteLater);
+    return footer;
+}
+
+ui::Button* clearAllBar(QObject* owner, int width)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom);
+    button->setObjectName(QStringLiteral("clearButton"));
+    button->resize(width, 25);
+    button->setTitleColor(QColor(109, 109, 114));
+    button->setBackgroundColor(QColor(242, 242, 242));
+    button->setFont(ui::Font::system(12));
+    button->setTitle(TRVLocalizedString("清空全部"));
+    button->setImage(ui::Image::named(QStringLiteral("trash")));
+    QObject::connect(owner, &QObject::destroyed, button, &QObject::deleteLater);
+    return button;
+}
+
+void askClearAll(ui::AlertViewDelegate* delegate, int tag)
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), QStringLiteral("%1?").arg(TRVLocalizedString("清空全部")),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, delegate);
+    alert->setTag(tag);
     alert->show();
 }
 

@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 class TRVOutputUIData;
 namespace ui {
+class AlertViewDelegate;
+class Button;
 class ImageView;
 class Label;
 class SegmentedControl;
@@ -35,8 +39,23 @@ struct EmptyPanel
     ui::Label* tip = nullptr; // named "tipLabel"
 };
 // The panel, named `name`, over `table` while its segment has no rows: the
-// "waybill_none" picture above `tip`. Hidden at first.
-EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip);
+// `picture` above `tip`. Hidden at first.
+EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip,
+                      const QString& picture = QStringLiteral("waybill_none"));
+
+// A segment's title with the number of rows loaded in it: "未签收(7)"; the
+// bare title without rows.
+QString segmentTitle(const QString& title, int count);
+
+// The 50-point footer under the delivered rows, named "footView": the grey
+// band covered by the "清空全部" button (named "clearButton"), which runs
+// `touched`. It goes when `owner` goes, wherever the table put it.
+QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched);
+// The sent lists' 25-point "清空全部" bar with the trash picture, named
+// "clearButton", shown as the footer of their delivered rows; it goes when `owner` goes.
+ui::Button* clearAllBar(QObject* owner, int width);
+// Asks "清空全部?" with "取消" and "确定" under `tag`; `delegate` hears the answer.
+void askClearAll(ui::AlertViewDelegate* delegate, int tag);
 
 // "提示" with the answer's message, or "网络异常" when it brings none, and "确定".
 void showFailure(const TRVOutputUIData* data);

@@ -1,13 +1,83 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/PagedList/TRVListCountdown.h"
+#include "UI/Common/ReceivedList/TRVReceivedListViewController.h"
+#include "UI/HKMCTW/Home/ReserveDatePicker/TRVReserveDatePickerView.h"
 
-// The list of received shipments of Hong Kong, Macau and Taiwan.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVReciveViewController_HK : public TRVBaseViewController
+#include "DataController/WaybillHK/TRVReceiveWaybillListOutputUIData_HK.h"
+
+#include <QHash>
+
+class TRVReciveUnSignedCell_HK;
+
+// The shipments addressed to a Hong Kong member ("寄来快件"). An undelivered
+// row shows the server's message about it and, while the time to choose
+// lasts (counted down each second), what the member can do: have it held at
+// a service point ("服务点自取"), reserve the pick-up there ("预约取件") or
+// book the delivery ("预约派件"), the last two through the day and slot
+// picker over the whole window. A booking names the waybill chosen, whatever
+// the list shows meanwhile; each change that goes through reloads the list.
+class TRVReciveViewController_HK : public TRVReceivedListBase, public TRVReserveDatePickerViewDelegate
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    static constexpr int ClearAlertTag = 43199;
+    static constexpr const char* CountryCode = "852";
+
+    explicit TRVReciveViewController_HK(QObject* parent = nullptr);
+
+    QList<TRVReceiveWaybillSummaryItemOutputUIData_HK> rows() const { return m_rows.list.visible(); }
+    qint64 remainingSeconds(const QString& waybillID) const;
+    bool isCountingDown() const { return m_countdown.isRunning(); }
+    // The waybill whose slots were asked for last; empty before any.
+    QString reserveWaybillID() const { return m_reserveWaybillID; }
+
+    void getReservePickupTimeListWithIndex(int row);
+    void getReserveDeliveryTimeListWithIndex(int row);
+    void reserveDatePicker(TRVReserveDatePickerView* picker, const QVariantMap& choice, int type) override;
+    void updateCellRemainTime();
+    // The height the server's message takes in a row of the table's width.
+    int messageHeight(const QString& text) const;
+
+    void TRVDataController_HK_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_HK_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_GetBookPickupTimeListDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_HK_GetBookDeliverTimeListDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_HK_ReservePickUpDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_HK_BookDeliverDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewWillAppear(bool animated) override;
+
+    TRVPagedListModel& model() override { return m_rows.list.model(); }
+    void clearRows() override { m_rows.list.clear(); }
+    int rowsShown() const override { return m_rows.list.count(); }
+    QString idAt(int row) const override { return m_rows.list.idAt(row); }
+    QStringList loadedIDs() const override { return m_rows.loadedIDs(); }
+    void hideForDeletion(const QStringList& ids) override { m_rows.list.hideForDeletion(ids); }
+    bool settleDeletion(bool deleted) override { return m_rows.list.settleDeletion(deleted); }
+    TRVAnswerTicket requestPage(int kind, int page) override;
+    void registerCells(TRVTableView* table) override;
+    ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
+    int notSignedHeight(int row) override;
+    void fillSigned(TRVReciveCellBase* cell, int row) override;
+    void openWaybill(const QString& waybillID) override;
+
+private:
+    void listAnswer(int kind, const TRVOutputUIData* data);
+    void askSlots(int row, bool delivery);
+    void slotAnswer(const TRVOutputUIData* data, bool delivery);
+    void changeAnswer(const TRVOutputUIData* data);
+    void showBands(TRVReciveUnSignedCell_HK* cell, const TRVReceiveWaybillSummaryItemOutputUIData_HK& item);
+    int messageHeightOf(const TRVReceiveWaybillSummaryItemOutputUIData_HK& item);
+
+    TRVReceivedListRows<TRVReceiveWaybillSummaryItemOutputUIData_HK> m_rows;
+    TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};
+    QHash<QString, int> m_messageHeights;
+    QString m_reserveWaybillID;
+    TRVAnswerTickets m_serviceTickets;
+    // Back from the self-pick-up choice, the list asks page 1 again: the
+    // choice is made on screens of its own.
+    bool m_reloadOnReturn = false;
 };

@@ -10,6 +10,7 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
@@ -415,6 +416,8 @@ void TRVNotificationViewController::openMessage(int segment, const TRVMessageIte
             screen = new TRVReciveViewController_HK;
         else if (country == 0)
             screen = new TRVReciveViewController;
+        else if (country == 1 || country == 3)
+            screen = new TRVReciveViewController_MT;
         else if (country > 3)
             screen = new TRVReciveViewController_OS;
         break;

@@ -41,7 +41,7 @@ TRVReciveViewController::TRVReciveViewController(QObject* parent) : TRVBaseViewC
 
 TRVReciveViewController::~TRVReciveViewController()
 {
-    m_timer.stop();
+    m_countdown.stop();
     if (m_tableview) {
         m_tableview->setDataSource(nullptr);
         m_tableview->setDelegate(nullptr);
@@ -192,15 +192,10 @@ void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
     if (kind == NotSigned && answer.success) {
         // The page's own times replace what was counted; the countdown goes on
         // without an extra tick for the page.
+        QHash<QString, qint64> seconds;
         for (const TRVReceiveWaybillSummaryItemOutputUIData& item : results)
-            m_remaining.insert(text(item.waybillID()), item.remainingTimeNum());
-        if (!results.isEmpty() && !m_timer.isActive()) {
-            QPointer<TRVReciveViewController> self(this);
-            m_timer.start(CountdownMs, [self] {
-                if (self)
-                    self->updateCellRemainTime();
-            }, true);
-        }
+            seconds.insert(text(item.waybillID()), item.remainingTimeNum());
+        m_countdown.seed(seconds);
     }
     showLoadingView(false);
     refreshUI();
@@ -223,14 +218,12 @@ void TRVReciveViewController::setSendTypeControlOrderCount(int count, int index)
         title = TRVLocalizedString("未签收");
     else if (index == Signed)
         title = TRVLocalizedString("已签收");
-    m_signTypeControl->setTitle(count < 1 ? title : QStringLiteral("%1(%2)").arg(title).arg(count), index);
+    m_signTypeControl->setTitle(segmentTitle(title, count), index);
 }
 
 void TRVReciveViewController::updateCellRemainTime()
 {
-    for (auto it = m_remaining.begin(); it != m_remaining.end(); ++it)
-        it.value() = qMax<qint64>(0, it.value() - 1);
-    if (selectedKind() != NotSigned)
+    if (selectedKind() != NotSigned || !m_tableview)
         return;
     for (ui::TableViewCell* visible : m_tableview->visibleCells()) {
         auto* cell = qobject_cast<TRVReciveUnSignedCell*>(visible);
@@ -239,7 +232,7 @@ void TRVReciveViewController::updateCellRemainTime()
             path ? m_list.itemAt(path->row) : std::nullopt;
         if (!item)
             continue;
-        const qint64 left = m_remaining.value(text(item->waybillID()));
+        const qint64 left = m_countdown.remaining(text(item->waybillID()));
         cell->remainTime()->setText(TRVReciveRules::remainingTimeText(left));
         if (left == 0)
             showButtons(cell, *item);
@@ -252,7 +245,7 @@ uint TRVReciveViewController::styleOf(const TRVReceiveWaybillSummaryItemOutputUI
 {
     const QString id = text(item.waybillID());
     if (!m_styles.contains(id))
-        m_styles.insert(id, TRVReciveRules::rowStyle(item, m_remaining.value(id, item.remainingTimeNum())));
+        m_styles.insert(id, TRVReciveRules::rowStyle(item, m_countdown.remaining(id, item.remainingTimeNum())));
     return m_styles.value(id);
 }
 
@@ -297,20 +290,11 @@ QWidget* TRVReciveViewController::viewForFooter(ui::TableView* table, int sectio
 QWidget* TRVReciveViewController::footView()
 {
     if (!m_footView) {
-        m_footView = new QWidget;
-        m_footView->setObjectName(QStringLiteral("footView"));
-        fill(m_footView, QColor(245, 245, 245));
-        m_footView->resize(m_tableview->width(), 50);
-        auto* button = new ui::Button(ui::Button::Type::Custom, m_footView);
-        button->setObjectName(QStringLiteral("clearButton"));
-        button->setGeometry(m_footView->rect());
-        button->setImage(ui::Image::named(QStringLiteral("address_deleted_normal")));
-        button->setTitle(TRVLocalizedString("清空全部"));
-        button->setTitleColor(QColor(109, 109, 114));
-        button->setFont(ui::Font::system(12));
-        connect(button, &ui::Button::clicked, this, &TRVReciveViewController::clearButtonTouched);
-        // The footer is the table's to show; it goes with this screen.
-        connect(this, &QObject::destroyed, m_footView.data(), &QObject::deleteLater);
+        QPointer<TRVReciveViewController> self(this);
+        m_footView = clearAllFooter(this, m_tableview->width(), [self] {
+            if (self)
+                self->clearButtonTouched();
+        });
     }
     return m_footView;
 }
@@ -373,7 +357,7 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
     cell->statusLabel()->setText(text(item.routeMsg()));
     cell->datetimeLabel()->setText(text(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
-    cell->remainTime()->setText(TRVReciveRules::remainingTimeText(m_remaining.value(id, item.remainingTimeNum())));
+    cell->remainTime()->setText(TRVReciveRules::remainingTimeText(m_countdown.remaining(id, item.remainingTimeNum())));
     cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item.waybillStatus()));
     if (item.waybillStatus() && item.waybillStatus()->isEmpty()) {
         cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
@@ -424,7 +408,7 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
 void TRVReciveViewController::showButtons(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item)
 {
     const TRVReciveRules::Buttons buttons =
-        TRVReciveRules::buttons(item, m_remaining.value(text(item.waybillID()), item.remainingTimeNum()));
+        TRVReciveRules::buttons(item, m_countdown.remaining(text(item.waybillID()), item.remainingTimeNum()));
     cell->selectServicePointButton()->setVisible(buttons.selectShown);
     TRVReciveUnSignedCell::setButtonEnabled(cell->selectServicePointButton(), buttons.selectEnabled);
     cell->selectServicePointButton()->setVisible(buttons.selectShown);
@@ -547,10 +531,7 @@ void TRVReciveViewController::completeButtonTouched()
 
 void TRVReciveViewController::clearButtonTouched()
 {
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), QStringLiteral("%1?").arg(TRVLocalizedString("清空全部")),
-                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(ClearAlertTag);
-    alert->show();
+    askClearAll(this, ClearAlertTag);
 }
 
 void TRVReciveViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

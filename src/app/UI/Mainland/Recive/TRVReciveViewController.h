@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/PagedList/TRVListCountdown.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
 
@@ -44,7 +45,7 @@ class TRVReciveViewController : public TRVBaseViewController,
 public:
     static constexpr int PageSize = 5;
     static constexpr int ClearAlertTag = 43204;
-    static constexpr int CountdownMs = 1000;
+    static constexpr int CountdownMs = TRVListCountdown::TickMs;
     enum Kind { NotSigned = 0, Signed = 1 };
 
     explicit TRVReciveViewController(QObject* parent = nullptr);
@@ -53,8 +54,8 @@ public:
     int selectedKind() const;
     QList<TRVReceiveWaybillSummaryItemOutputUIData> rows() const { return m_list.visible(); }
     // The seconds left to forward a not-signed shipment, as counted down here.
-    qint64 remainingSeconds(const QString& waybillID) const { return m_remaining.value(waybillID); }
-    bool isCountingDown() const { return m_timer.isActive(); }
+    qint64 remainingSeconds(const QString& waybillID) const { return m_countdown.remaining(waybillID); }
+    bool isCountingDown() const { return m_countdown.isRunning(); }
 
     void loadFirstPage();
     void loadMorePage();
@@ -115,9 +116,8 @@ private:
         PageSize, [](const TRVReceiveWaybillSummaryItemOutputUIData& item) { return item.waybillID().value_or(QString()); },
         TRVPagedListModel::Paging::ByPage, NotSigned};
     // Kept by waybill number, so that a reload in between never gives a row another row's state.
-    QHash<QString, qint64> m_remaining;
+    TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};
     QHash<QString, uint> m_styles;
-    platform::Timer m_timer;
     std::unique_ptr<TRVPagedListIndicators> m_indicators;
     QPointer<ui::SegmentedControl> m_signTypeControl;
     QPointer<TRVTableView> m_tableview;

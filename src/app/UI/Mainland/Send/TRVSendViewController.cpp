@@ -153,17 +153,9 @@ void TRVSendViewController::viewDidLoad()
 ui::Button* TRVSendViewController::clearButton()
 {
     if (!m_clearButton) {
-        m_clearButton = new ui::Button(ui::Button::Type::Custom);
-        m_clearButton->setObjectName(QStringLiteral("clearButton"));
-        m_clearButton->resize(view()->width(), 25);
-        m_clearButton->setTitleColor(QColor(109, 109, 114));
-        m_clearButton->setBackgroundColor(QColor(242, 242, 242));
-        m_clearButton->setFont(ui::Font::system(12));
-        m_clearButton->setTitle(TRVLocalizedString("清空全部"));
-        m_clearButton->setImage(ui::Image::named(QStringLiteral("trash")));
+        m_clearButton = TRVSegmentedListViews::clearAllBar(this, view()->width());
         m_clearButton->setEnabled(!list(selectedKind()).model().waiting());
         connect(m_clearButton, &ui::Button::clicked, this, &TRVSendViewController::buttonTouchDown);
-        connect(this, &QObject::destroyed, m_clearButton.data(), &QObject::deleteLater);
     }
     return m_clearButton;
 }

@@ -1,0 +1,17 @@
+#include "UI/Common/PagedList/TRVListCountdown.h"
+
+void TRVListCountdown::seed(const QHash<QString, qint64>& seconds)
+{
+    for (auto it = seconds.begin(); it != seconds.end(); ++it)
+        m_left.insert(it.key(), qMax<qint64>(0, it.value()));
+    if (!seconds.isEmpty() && !m_timer.isActive())
+        m_timer.start(TickMs, [this] { tick(); }, true);
+}
+
+void TRVListCountdown::tick()
+{
+    for (auto it = m_left.begin(); it != m_left.end(); ++it)
+        it.value() = qMax<qint64>(0, it.value() - 1);
+    if (m_ticked)
+        m_ticked();
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Common/PagedList/TRVPagedListModel.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
+
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "overlays/AlertView.h"
+#include "table/TableViewDelegate.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class TRVReciveCellBase;
+
+// What every region's list of shipments addressed to the member has in
+// common: the two segments ("未签收", "已签收") titled with the rows loaded,
+// five rows a page with pull-down and pull-up, the empty-list panel, the
+// delivered rows' deletion (a swipe, several picked after "删除", or all
+// loaded through "清空全部"), and the memo on every row. A region's list
+// says how it asks for a page, how a not-delivered row looks and what a row
+// opens. Only answers to its own requests apply: a deletion another screen
+// made neither reloads this list nor shows an alert here.
+class TRVReceivedListBase : public TRVBaseViewController,
+                            public ui::TableViewDataSource,
+                            public ui::TableViewDelegate,
+                            public ui::AlertViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int PageSize = 5;
+    static constexpr int FooterHeight = 50;
+    enum Kind { NotSigned = 0, Signed = 1 };
+
+    ~TRVReceivedListBase() override;
+
+    int selectedKind() const;
+    // Pull-down, a segment change, a change that went through: page 1 again.
+    void loadFirstPage();
+    // Pull-up and every appearance: the next page, or only the display when there is none.
+    void loadMorePage();
+    void refreshUI();
+    void signTypeControlValueChanged(int index);
+    // "删除" puts the delivered rows into picking mode; "完成" deletes those picked
+    // (or, with none picked, leaves the mode and offers "删除" again).
+    void editButtonTouched();
+    void completeButtonTouched();
+    void clearButtonTouched();
+
+    int numberOfRows(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    int heightForFooter(ui::TableView* table, int section) override;
+    QWidget* viewForFooter(ui::TableView* table, int section) override;
+    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
+
+    void TRVDataController_DeleteWaybillDidFinished(const TRVOutputUIData* data) override;
+
+    ui::SegmentedControl* signTypeControl() const { return m_signTypeControl; }
+    TRVTableView* tableview() const { return m_tableview; }
+    QWidget* placeholderView() const { return m_placeholderView; }
+    ui::Label* tipLabel() const { return m_tipLabel; }
+    QWidget* footView();
+    int rowCount() const { return rowsShown(); }
+
+protected:
+    TRVReceivedListBase(int clearAlertTag, const QString& emptyTip, QObject* parent);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // --- What a region's list says.
+    // The model of the rows (the derived list keeps the entries).
+    virtual TRVPagedListModel& model() = 0;
+    virtual void clearRows() = 0;
+    virtual int rowsShown() const = 0;
+    virtual QString idAt(int row) const = 0;
+    virtual QStringList loadedIDs() const = 0;
+    virtual void hideForDeletion(const QStringList& ids) = 0;
+    virtual bool settleDeletion(bool deleted) = 0;
+    // Asks for a page of a kind; the facade's ticket comes back.
+    virtual TRVAnswerTicket requestPage(int kind, int page) = 0;
+    virtual void registerCells(TRVTableView* table) = 0;
+    virtual ui::TableViewCell* notSignedCell(ui::TableView* table, int row) = 0;
+    virtual int notSignedHeight(int row) = 0;
+    // The delivered row: the mainland's delivered cell, filled by the list.
+    virtual void fillSigned(TRVReciveCellBase* cell, int row) = 0;
+    virtual int signedHeight() const { return 50; }
+    virtual void openWaybill(const QString& waybillID) = 0;
+    // The delivered rows' deletion answered: a successful one is also told.
+    virtual bool alertsOnEveryDeleteAnswer() const { return false; }
+
+    // After a page answer of the kind was taken (the derived list applied it).
+    void pageAnswered(int kind, TRVPagedListModel::Outcome outcome, bool isCache, bool success);
+    // The memo of a waybill on a row, "添加备注" in blue when there is none;
+    // its button opens the memo editor.
+    void fillMemo(TRVReciveCellBase* cell, const QString& waybillID);
+    // "提示" with an answer's message (or "网络异常").
+    static void showFailure(const TRVOutputUIData* data);
+    // The member is not logged in: nothing is asked, the indicators end.
+    bool stopWhenLoggedOut();
+
+private:
+    void send(const TRVPagedListModel::Request& request);
+    void deleteWaybills(const QStringList& waybillIDs);
+    void showEditButton();
+    void setSendTypeControlOrderCount(int count, int index);
+
+    const int m_clearAlertTag;
+    const QString m_emptyTip;
+    TRVAnswerTickets m_deleteTickets;
+    std::unique_ptr<TRVPagedListIndicators> m_indicators;
+    QPointer<ui::SegmentedControl> m_signTypeControl;
+    QPointer<TRVTableView> m_tableview;
+    QPointer<QWidget> m_placeholderView;
+    QPointer<ui::ImageView> m_tipImageView;
+    QPointer<ui::Label> m_tipLabel;
+    QPointer<QWidget> m_footView;
+};
+
+// The entries of a received list of one record kind, kept by waybill number.
+template <class Item>
+class TRVReceivedListRows
+{
+public:
+    TRVPagedList<Item> list{TRVReceivedListBase::PageSize,
+                            [](const Item& item) { return item.waybillID().value_or(QString()); },
+                            TRVPagedListModel::Paging::ByPage, TRVReceivedListBase::NotSigned};
+
+    QStringList loadedIDs() const
+    {
+        QStringList ids;
+        for (const Item& item : list.visible()) {
+            const QString id = item.waybillID().value_or(QString());
+            if (!id.isEmpty())
+                ids << id;
+        }
+        return ids;
+    }
+
+    // Takes a list answer of a kind: the outcome, and the entries it brought.
+    template <class Page>
+    TRVPagedListModel::Outcome take(int kind, const TRVOutputUIData* data, QList<Item>* results = nullptr)
+    {
+        const Page* page = TRVDataControllerInterface::recordAs<Page>(data);
+        if (!data)
+            return TRVPagedListModel::Outcome::Ignored;
+        TRVPagedListModel::Answer answer;
+        answer.kind = kind;
+        answer.success = data->status() == QStringLiteral("1") && page;
+        answer.isCache = page && page->isCache();
+        answer.ticket = data->ticket();
+        if (page)
+            answer.readPaging(*page);
+        const QList<Item> entries = answer.success ? page->results() : QList<Item>();
+        if (results)
+            *results = entries;
+        return list.take(answer, entries);
+    }
+};

@@ -1,0 +1,48 @@
+#include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
+
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Image.h"
+
+TRVReciveRouteCell::TRVReciveRouteCell(const QString& reuseIdentifier) : TRVReciveCellBase(reuseIdentifier)
+{
+    setSelectionStyle(SelectionStyle::None);
+    TRVSegmentedListViews::fill(contentView(), QColor(242, 242, 242));
+    m_leftAddLabel = addLabel(12, QColor(109, 109, 114));
+    m_leftAddLabel->setObjectName(QStringLiteral("leftAddLabel"));
+    m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
+    m_rightAddLabel = addLabel(12, QColor(109, 109, 114));
+    m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
+    m_routeImageView = new ui::ImageView(m_mainView);
+    setRouteImageName(QStringLiteral("delivering"));
+    goodsDetailButton()->hide();
+}
+
+void TRVReciveRouteCell::setRouteImageName(const QString& name)
+{
+    m_routeImageName = name;
+    m_routeImageView->setImage(ui::Image::named(name));
+}
+
+void TRVReciveRouteCell::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    const int width = contentView()->width() > 0 ? contentView()->width() : 320;
+    m_mainView->setGeometry(0, 10, width, ContentHeight);
+    waybillNumLabel()->setGeometry(15, 4, 130, 28);
+    memoEditButton()->setGeometry(width - 175, 4, 160, 28);
+    memoLabel()->setGeometry(width - 155, 4, 140, 28);
+    memoImageView()->setGeometry(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14);
+    goodsDetailButton()->hide();
+    const int cityWidth = 120;
+    m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
+    const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
+    m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
+    m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
+    m_routeImageView->setGeometry(15, 68, 36, 36);
+    statusLabel()->setGeometry(60, 62, width - 75, 26);
+    datetimeLabel()->setGeometry(60, 88, width - 75, 20);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "UI/Mainland/Recive/TRVReciveCells.h"
+
+namespace ui {
+class ImageView;
+class Label;
+} // namespace ui
+
+// A shipment not yet signed for, in the lists without receive-side services
+// (Macau and Taiwan, overseas): the number and memo, the route from origin
+// to destination, the latest step with its time and the state picture.
+class TRVReciveRouteCell : public TRVReciveCellBase
+{
+    Q_OBJECT
+public:
+    // The row's height; its content takes 112 of it, under a 10-point gap.
+    static constexpr int ContentHeight = 112;
+
+    explicit TRVReciveRouteCell(const QString& reuseIdentifier);
+
+    ui::Label* leftAddLabel() const { return m_leftAddLabel; }
+    ui::Label* rightAddLabel() const { return m_rightAddLabel; }
+    void setRouteImageName(const QString& name);
+    QString routeImageName() const { return m_routeImageName; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    QString m_routeImageName;
+    ui::Label* m_leftAddLabel = nullptr;
+    ui::ImageView* m_arrowImageView = nullptr;
+    ui::Label* m_rightAddLabel = nullptr;
+    ui::ImageView* m_routeImageView = nullptr;
+};
+
+// The Macau and Taiwan row.
+class TRVReciveUnSignedCell_MT : public TRVReciveRouteCell
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell_MT"); }
+    TRVReciveUnSignedCell_MT() : TRVReciveRouteCell(reuseIdentifier()) {}
+};
+
+// The overseas row.
+class TRVReciveUnSignedCell_OS : public TRVReciveRouteCell
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell_OS"); }
+    TRVReciveUnSignedCell_OS() : TRVReciveRouteCell(reuseIdentifier()) {}
+};

@@ -1,0 +1,93 @@
+#include "UI/Common/ReceivedList/TRVRouteReceivedList.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
+#include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
+#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+
+namespace {
+
+QString routeText(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+} // namespace
+
+TRVRouteReceivedList::TRVRouteReceivedList(int clearAlertTag, QObject* parent)
+    : TRVReceivedListBase(clearAlertTag, TRVLocalizedString("暂无相关订单信息"), parent)
+{
+}
+
+TRVAnswerTicket TRVRouteReceivedList::requestPage(int kind, int page)
+{
+    TRVReceiveWaybillListInputUIData input;
+    input.setPageNumber(QString::number(page));
+    input.setPageSize(QString::number(PageSize));
+    input.setIsDelivered(kind == Signed);
+    return DCManager().getReceiveWaybillListWithData(&input);
+}
+
+void TRVRouteReceivedList::registerCells(TRVTableView* table)
+{
+    table->registerCell(notSignedIdentifier(), [this] { return makeNotSignedCell(); });
+}
+
+void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(NotSigned, data);
+}
+
+void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(Signed, data);
+}
+
+void TRVRouteReceivedList::listAnswer(int kind, const TRVOutputUIData* data)
+{
+    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData>(kind, data);
+    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData>(data);
+    pageAnswered(kind, outcome, page && page->isCache(), data && data->status() == QStringLiteral("1"));
+}
+
+int TRVRouteReceivedList::notSignedHeight(int row)
+{
+    Q_UNUSED(row);
+    return TRVReciveRouteCell::ContentHeight + 10;
+}
+
+ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int row)
+{
+    auto* cell = static_cast<TRVReciveRouteCell*>(table->dequeueReusableCell(notSignedIdentifier()));
+    const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
+    if (!item)
+        return cell;
+    const QString id = routeText(item->waybillID());
+    cell->waybillNumLabel()->setText(id);
+    fillMemo(cell, id);
+    cell->leftAddLabel()->setText(routeText(item->sourceCityName()));
+    cell->rightAddLabel()->setText(routeText(item->destCityName()));
+    cell->statusLabel()->setText(routeText(item->routeMsg()));
+    cell->datetimeLabel()->setText(routeText(item->scanDateTime()));
+    cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item->waybillStatus()));
+    if (item->waybillStatus() && item->waybillStatus()->isEmpty()) {
+        cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
+        cell->datetimeLabel()->setText(QString());
+    }
+    return cell;
+}
+
+void TRVRouteReceivedList::fillSigned(TRVReciveCellBase* cell, int row)
+{
+    const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
+    if (!item)
+        return;
+    const QString id = routeText(item->waybillID());
+    cell->waybillNumLabel()->setText(id);
+    fillMemo(cell, id);
+    cell->statusLabel()->setText(routeText(item->routeMsg()));
+    cell->datetimeLabel()->setText(routeText(item->scanDateTime()));
+    cell->goodsDetailButton()->hide();
+    cell->setShowGoodsDetailBlock({});
+}

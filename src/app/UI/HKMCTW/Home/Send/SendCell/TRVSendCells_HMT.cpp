@@ -1,0 +1,104 @@
+#include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
+
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+ui::Label* sendLabel(QWidget* parent, qreal size, const QColor& colour, const QString& name)
+{
+    auto* label = new ui::Label(parent);
+    label->setObjectName(name);
+    label->setFont(ui::Font::system(size));
+    label->setTextColor(colour);
+    return label;
+}
+
+} // namespace
+
+TRVSendCellBase_HMT::TRVSendCellBase_HMT(const QString& reuseIdentifier)
+    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
+{
+    setSelectionStyle(SelectionStyle::None);
+    TRVSegmentedListViews::fill(contentView(), QColor(245, 245, 245));
+    m_mainView = new QWidget(contentView());
+    TRVSegmentedListViews::fill(m_mainView, Qt::white);
+    m_waybillNumLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("waybillNumLabel"));
+    m_penImageView = new ui::ImageView(ui::Image::named(QStringLiteral("memo_pen")), m_mainView);
+    m_commentsButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
+    m_commentsButton->setObjectName(QStringLiteral("commentsButton"));
+    m_commentsButton->setFont(ui::Font::system(12));
+    m_commentsButton->setTitleColor(QColor(51, 153, 255));
+    m_commentsButton->setContentAlignment(ui::Button::Alignment::Right);
+    connect(m_commentsButton, &ui::Button::clicked, this, [this] {
+        if (m_memoBlock)
+            m_memoBlock();
+    });
+}
+
+void TRVSendCellBase_HMT::setMemo(const QString& memo)
+{
+    m_commentsButton->setTitle(memo.isEmpty() ? TRVLocalizedString("添加备注") : memo);
+    m_penImageView->setVisible(!memo.isEmpty());
+    layoutSubviews();
+}
+
+// The pen stands just before the memo, which keeps to the right.
+void TRVSendCellBase_HMT::placeMemo(int width, int top)
+{
+    m_commentsButton->setGeometry(width - 165, top, 150, 28);
+    const int text = qMin(150, QFontMetrics(m_commentsButton->font()).horizontalAdvance(m_commentsButton->title()));
+    m_penImageView->setGeometry(width - 15 - text - 18, top + 7, 14, 14);
+}
+
+TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseIdentifier())
+{
+    m_leftAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("leftAddLabel"));
+    m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
+    m_rightAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("rightAddLabel"));
+    m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_mainView);
+    m_statusLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("statusLabel"));
+    m_datetimeLabel = sendLabel(m_mainView, 12, QColor(190, 190, 190), QStringLiteral("datetimeLabel"));
+}
+
+void TRVSendUnSignedCell_HMT::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    const int width = contentView()->width() > 0 ? contentView()->width() : 320;
+    m_mainView->setGeometry(0, 8, width, RowHeight - 8);
+    waybillNumLabel()->setGeometry(15, 4, 140, 28);
+    placeMemo(width, 4);
+    const int cityWidth = 120;
+    m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
+    const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
+    m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
+    m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
+    m_routeImageView->setGeometry(15, 66, 36, 36);
+    m_statusLabel->setGeometry(60, 60, width - 75, 26);
+    m_datetimeLabel->setGeometry(60, 86, width - 75, 20);
+}
+
+TRVSendSignedCell_HMT::TRVSendSignedCell_HMT() : TRVSendCellBase_HMT(reuseIdentifier())
+{
+    waybillNumLabel()->setFont(ui::Font::system(17));
+    m_line = new QWidget(m_mainView);
+    TRVSegmentedListViews::fill(m_line, QColor(220, 220, 220));
+}
+
+void TRVSendSignedCell_HMT::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    const int width = contentView()->width() > 0 ? contentView()->width() : 320;
+    m_mainView->setGeometry(0, 0, width, RowHeight);
+    waybillNumLabel()->setGeometry(15, 0, 150, RowHeight - 1);
+    placeMemo(width, 10);
+    m_line->setGeometry(8, RowHeight - 1, width - 8, 1);
+}

@@ -1,0 +1,338 @@
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
+#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "scroll/LoadMoreFooter.h"
+#include "scroll/RefreshHeader.h"
+#include "table/TableView.h"
+
+using namespace TRVSegmentedListViews;
+
+namespace {
+
+QString sentText(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+} // namespace
+
+TRVSendViewController_HMT::TRVSendViewController_HMT(QObject* parent) : TRVBaseViewController(parent) {}
+
+TRVSendViewController_HMT::~TRVSendViewController_HMT()
+{
+    if (m_tableview) {
+        m_tableview->setDataSource(nullptr);
+        m_tableview->setDelegate(nullptr);
+    }
+}
+
+void TRVSendViewController_HMT::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("寄出快件"));
+    QWidget* root = view();
+    fill(root, QColor(245, 245, 245));
+    m_signTypeControl = segmentBand(root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收")});
+    connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
+            &TRVSendViewController_HMT::signTypeControlValueChanged);
+    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
+    placeTable(m_tableview, root, QColor(245, 245, 245));
+    m_tableview->registerCell(TRVSendUnSignedCell_HMT::reuseIdentifier(), [] { return new TRVSendUnSignedCell_HMT; });
+    m_tableview->registerCell(TRVSendSignedCell_HMT::reuseIdentifier(), [] { return new TRVSendSignedCell_HMT; });
+    m_tableview->setDataSource(this);
+    m_tableview->setDelegate(this);
+    QPointer<TRVSendViewController_HMT> self(this);
+    m_indicators = std::make_unique<TRVPagedListIndicators>(
+        m_tableview, m_lists[NotSigned].model(),
+        [self] {
+            if (self)
+                self->headerRefreshing();
+        },
+        [self] {
+            if (self)
+                self->footerRefreshing();
+        });
+    m_indicators->follow(m_lists[Signed].model());
+
+    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("backgroudView"),
+                                        TRVLocalizedString("暂无相关运单信息"));
+    m_backgroudView = empty.panel;
+    m_tipLabel = empty.tip;
+
+    m_clearButton = clearAllBar(this, root->width());
+    // The question comes as the finger lands.
+    connect(m_clearButton, &ui::Button::pressed, this, &TRVSendViewController_HMT::buttonTouchDown);
+
+    registDataControllerListener();
+    headerRefreshing();
+}
+
+void TRVSendViewController_HMT::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    // A memo written meanwhile shows on its row.
+    m_tableview->reloadData();
+}
+
+void TRVSendViewController_HMT::viewWillDisappear(bool animated)
+{
+    TRVBaseViewController::viewWillDisappear(animated);
+    m_indicators->end();
+}
+
+int TRVSendViewController_HMT::selectedKind() const
+{
+    return m_signTypeControl && m_signTypeControl->selectedIndex() == 1 ? Signed : NotSigned;
+}
+
+bool TRVSendViewController_HMT::stopWhenLoggedOut()
+{
+    if (DCManager().isLogin())
+        return false;
+    // Nobody to ask for: the pull that was begun ends here too.
+    m_lists[selectedKind()].model().stop();
+    m_backgroudView->show();
+    showLoadingView(false);
+    return true;
+}
+
+void TRVSendViewController_HMT::headerRefreshing()
+{
+    if (stopWhenLoggedOut())
+        return;
+    send(m_lists[selectedKind()].model().reload());
+}
+
+void TRVSendViewController_HMT::footerRefreshing()
+{
+    if (stopWhenLoggedOut())
+        return;
+    const std::optional<TRVPagedListModel::Request> request = m_lists[selectedKind()].model().loadMore();
+    if (request)
+        send(*request);
+}
+
+void TRVSendViewController_HMT::send(const TRVPagedListModel::Request& request)
+{
+    showLoadingView(true);
+    TRVSendWaybillListInputUIData input;
+    input.setPageNumber(QString::number(request.page));
+    input.setPageSize(QString::number(PageSize));
+    input.setIsDelivered(request.kind == Signed);
+    m_lists[request.kind].model().sent(DCManager().getSendWaybillListWithData(&input));
+}
+
+void TRVSendViewController_HMT::signTypeControlValueChanged(int index)
+{
+    Q_UNUSED(index);
+    removeRightBarButton();
+    m_backgroudView->hide();
+    const int kind = selectedKind();
+    if (!m_known[kind])
+        headerRefreshing();
+    refreshUI();
+}
+
+void TRVSendViewController_HMT::TRVDataController_GetSendWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(NotSigned, data);
+}
+
+void TRVSendViewController_HMT::TRVDataController_GetSendWaybillListDeliveredDidFinished(const TRVOutputUIData* data)
+{
+    listAnswer(Signed, data);
+}
+
+void TRVSendViewController_HMT::listAnswer(int kind, const TRVOutputUIData* data)
+{
+    const auto* page = recordAs<TRVSendWaybillListOutputUIData>(data);
+    if (!data)
+        return;
+    TRVPagedListModel::Answer answer;
+    answer.kind = kind;
+    // A page count does not make a refusal a page: only status "1" is one.
+    answer.success = data->status() == QStringLiteral("1") && page;
+    answer.isCache = page && page->isCache();
+    answer.ticket = data->ticket();
+    if (page)
+        answer.readPaging(*page);
+    const QList<TRVSendWaybillSummaryItemOutputUIData> results =
+        answer.success ? page->results() : QList<TRVSendWaybillSummaryItemOutputUIData>();
+    const TRVPagedListModel::Outcome outcome = m_lists[kind].take(answer, results);
+    if (outcome == TRVPagedListModel::Outcome::Ignored)
+        return;
+    if (!answer.isCache)
+        showLoadingView(false);
+    if (outcome == TRVPagedListModel::Outcome::Failed) {
+        if (kind == selectedKind() && m_lists[kind].isEmpty())
+            m_backgroudView->show();
+        return;
+    }
+    if (!answer.isCache)
+        m_known[kind] = answer.totalRecord.value_or(0) > 0;
+    if (kind == selectedKind())
+        refreshUI();
+}
+
+void TRVSendViewController_HMT::refreshUI()
+{
+    const int kind = selectedKind();
+    m_tableview->reloadData();
+    m_backgroudView->setVisible(m_lists[kind].isEmpty() && !m_lists[kind].model().waiting());
+    const QString title = kind == Signed ? TRVLocalizedString("已签收") : TRVLocalizedString("未签收");
+    m_signTypeControl->setTitle(segmentTitle(title, m_lists[kind].count()), kind);
+}
+
+int TRVSendViewController_HMT::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return m_lists[selectedKind()].count();
+}
+
+int TRVSendViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return selectedKind() == Signed ? TRVSendSignedCell_HMT::RowHeight : TRVSendUnSignedCell_HMT::RowHeight;
+}
+
+int TRVSendViewController_HMT::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+int TRVSendViewController_HMT::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return selectedKind() == Signed && !m_lists[Signed].isEmpty() ? ClearButtonHeight : 0;
+}
+
+QWidget* TRVSendViewController_HMT::viewForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return selectedKind() == Signed && !m_lists[Signed].isEmpty() ? m_clearButton.data() : nullptr;
+}
+
+ui::TableViewCell* TRVSendViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const int kind = selectedKind();
+    const std::optional<TRVSendWaybillSummaryItemOutputUIData> item = m_lists[kind].itemAt(path.row);
+    auto* cell = static_cast<TRVSendCellBase_HMT*>(table->dequeueReusableCell(
+        kind == Signed ? TRVSendSignedCell_HMT::reuseIdentifier() : TRVSendUnSignedCell_HMT::reuseIdentifier()));
+    const QString id = item ? sentText(item->waybillID()) : QString();
+    cell->waybillNumLabel()->setText(id);
+    cell->setMemo(id.isEmpty() ? QString() : TRVWaybillMemoPersistentData::waybillMemoByWaybillID(id).value_or(QString()));
+    QPointer<TRVSendViewController_HMT> self(this);
+    cell->setMemoBlock([self, id] {
+        if (self && !id.isEmpty())
+            TRVPageUtility::pushViewController(new TRVSearchWaybillDetailMemoEditViewController(id), self, true);
+    });
+    if (auto* route = qobject_cast<TRVSendUnSignedCell_HMT*>(cell); route && item) {
+        route->leftAddLabel()->setText(sentText(item->sourceCityName()));
+        route->rightAddLabel()->setText(sentText(item->destCityName()));
+        route->statusLabel()->setText(sentText(item->routeMsg()));
+        route->datetimeLabel()->setText(sentText(item->scanDateTime()));
+    }
+    return cell;
+}
+
+void TRVSendViewController_HMT::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table->isEditing())
+        return;
+    const QString id = m_lists[selectedKind()].idAt(path.row);
+    if (id.isEmpty())
+        return;
+    // The member's own detail of the country in the settings.
+    const int country = DCManager().countryCode();
+    TRVBaseViewController* detail = nullptr;
+    if (country == 2)
+        detail = new TRVWaybillDetailViewController_HK(id, 1);
+    else if (country == 1 || country == 3)
+        detail = new TRVWaybillDetailViewController_MT(id, 1);
+    else
+        detail = new TRVWaybillDetailViewController_OS(id);
+    TRVPageUtility::pushViewController(detail, this, true);
+}
+
+// --- Deleting delivered waybills: they leave at once; a refused deletion brings them back.
+
+bool TRVSendViewController_HMT::canEditRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return selectedKind() == Signed;
+}
+
+void TRVSendViewController_HMT::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
+                                                   const ui::IndexPath& path)
+{
+    const QString id = selectedKind() == Signed && style == ui::EditingStyle::Delete ? m_lists[Signed].idAt(path.row)
+                                                                                     : QString();
+    table->setEditing(false, false);
+    if (!id.isEmpty())
+        deleteWaybills({id}, {id});
+}
+
+void TRVSendViewController_HMT::buttonTouchDown()
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), QStringLiteral("%1?").arg(TRVLocalizedString("确定删除")),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(ClearAlertTag);
+    alert->show();
+}
+
+void TRVSendViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() != ClearAlertTag || buttonIndex != 1 || selectedKind() != Signed || m_lists[Signed].isEmpty())
+        return;
+    QStringList shown;
+    for (const TRVSendWaybillSummaryItemOutputUIData& item : m_lists[Signed].visible())
+        shown << sentText(item.waybillID());
+    // "-1" is every sent waybill of the member at the server.
+    deleteWaybills(shown, {QStringLiteral("-1")});
+}
+
+void TRVSendViewController_HMT::deleteWaybills(const QStringList& shown, const QStringList& sent)
+{
+    m_lists[Signed].hideForDeletion(shown);
+    refreshUI();
+    showLoadingView(true);
+    TRVWaybillDeleteInputUIData input;
+    input.setIsSendOut(true);
+    input.setWaybillIDs(sent);
+    m_deleteTickets.hold(DCManager().deleteWaybillWithData(&input));
+}
+
+void TRVSendViewController_HMT::TRVDataController_DeleteWaybillDidFinished(const TRVOutputUIData* data)
+{
+    if (!m_deleteTickets.take(data))
+        return;
+    const bool deleted = data->status() == QStringLiteral("1");
+    m_lists[Signed].settleDeletion(deleted);
+    showLoadingView(false);
+    refreshUI();
+    if (!deleted)
+        showFailure(data);
+}

@@ -1,0 +1,382 @@
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
+#include "DataController/WaybillHK/TRVReceiveWaybillListInputUIData_HK.h"
+#include "DataController/WaybillHK/TRVWaybillHKChangeInputUIData.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Popup/TRVPopoverView.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
+#include "UI/HKMCTW/Home/Recive/TRVReciveRules_HK.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
+
+#include "controllers/Window.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "text/TextView.h"
+
+using Item = TRVReceiveWaybillSummaryItemOutputUIData_HK;
+using namespace TRVReciveRules_HK;
+
+namespace {
+
+QString hkText(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+void applyChange(ui::Button* button, const ViewChange& change)
+{
+    if (change.hidden)
+        button->setHidden(*change.hidden);
+    if (change.enabled)
+        TRVReciveUnSignedCell_HK::setButtonEnabled(button, *change.enabled);
+}
+
+} // namespace
+
+TRVReciveViewController_HK::TRVReciveViewController_HK(QObject* parent)
+    : TRVReceivedListBase(ClearAlertTag, TRVLocalizedString("暂无相关运单信息"), parent)
+{
+}
+
+void TRVReciveViewController_HK::viewWillAppear(bool animated)
+{
+    if (!m_reloadOnReturn) {
+        TRVReceivedListBase::viewWillAppear(animated);
+        return;
+    }
+    m_reloadOnReturn = false;
+    TRVBaseViewController::viewWillAppear(animated);
+    loadFirstPage();
+}
+
+TRVAnswerTicket TRVReciveViewController_HK::requestPage(int kind, int page)
+{
+    TRVReceiveWaybillListInputUIData_HK input;
+    input.setPageNumber(QString::number(page));
+    input.setPageSize(QString::number(PageSize));
+    input.setIsDelivered(kind == Signed);
+    return DCManager().HK_getReceiveWaybillListWithData(&input);
+}
+
+void TRVReciveViewController_HK::registerCells(TRVTableView* table)
+{
+    table->registerCell(TRVReciveUnSignedCell_HK::reuseIdentifier(), [] { return new TRVReciveUnSignedCell_HK; });
+}
+
+void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListUnDeliveredDidFinished(
+    const TRVOutputUIData* data)
+{
+    listAnswer(NotSigned, data);
+}
+
+void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListDeliveredDidFinished(
+    const TRVOutputUIData* data)
+{
+    listAnswer(Signed, data);
+}
+
+void TRVReciveViewController_HK::listAnswer(int kind, const TRVOutputUIData* data)
+{
+    QList<Item> results;
+    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData_HK>(kind, data, &results);
+    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData_HK>(data);
+    const bool isCache = page && page->isCache();
+    const bool taken = outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
+    if (outcome == TRVPagedListModel::Outcome::Replace)
+        m_messageHeights.clear();
+    if (taken && kind == NotSigned && !isCache) {
+        // Each page's own times replace what was counted; no extra tick for the page.
+        QHash<QString, qint64> seconds;
+        for (const Item& item : results)
+            seconds.insert(hkText(item.waybillID()), item.remainingTimeNum());
+        m_countdown.seed(seconds);
+    }
+    pageAnswered(kind, outcome, isCache, data && data->status() == QStringLiteral("1"));
+}
+
+qint64 TRVReciveViewController_HK::remainingSeconds(const QString& waybillID) const
+{
+    const std::optional<Item> item = m_rows.list.itemWithID(waybillID);
+    return m_countdown.remaining(waybillID, item ? item->remainingTimeNum() : 0);
+}
+
+// --- Rows
+
+int TRVReciveViewController_HK::messageHeight(const QString& text) const
+{
+    ui::TextView measure;
+    measure.setFont(ui::Font::system(TRVReciveUnSignedCell_HK::MessageFontSize));
+    measure.setText(text);
+    return measure.heightForWidth((tableview() ? tableview()->width() : 320) - 30);
+}
+
+int TRVReciveViewController_HK::messageHeightOf(const Item& item)
+{
+    const QString id = hkText(item.waybillID());
+    if (!m_messageHeights.contains(id))
+        m_messageHeights.insert(id, messageHeight(hkText(item.notifacationContent())));
+    return m_messageHeights.value(id);
+}
+
+int TRVReciveViewController_HK::notSignedHeight(int row)
+{
+    const std::optional<Item> item = m_rows.list.itemAt(row);
+    if (!item)
+        return 0;
+    return TRVReciveUnSignedCell_HK::rowHeightWithStyle(rowStyle(*item), messageHeightOf(*item));
+}
+
+ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* table, int row)
+{
+    auto* cell = static_cast<TRVReciveUnSignedCell_HK*>(
+        table->dequeueReusableCell(TRVReciveUnSignedCell_HK::reuseIdentifier()));
+    const std::optional<Item> found = m_rows.list.itemAt(row);
+    if (!found)
+        return cell;
+    const Item& item = *found;
+    const QString id = hkText(item.waybillID());
+    cell->setStyle(rowStyle(item), messageHeightOf(item));
+    showBands(cell, item);
+    cell->waybillNumLabel()->setText(id);
+    fillMemo(cell, id);
+    cell->leftAddLabel()->setText(hkText(item.sourceCityName()));
+    cell->rightAddLabel()->setText(hkText(item.destCityName()));
+    cell->statusLabel()->setText(hkText(item.routeMsg()));
+    cell->datetimeLabel()->setText(millisecondsText(item.scanDateTime()));
+    cell->servicePointLabel()->setText(hkText(item.storeName()));
+    cell->remainTime()->setText(remainingTimeText(remainingSeconds(id)));
+    cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item.waybillStatus()));
+    if (item.waybillStatus() && item.waybillStatus()->isEmpty()) {
+        cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
+        cell->datetimeLabel()->setText(QString());
+    }
+
+    // Every block names the waybill of its row, not a row number.
+    QPointer<TRVReciveViewController_HK> self(this);
+    const QString storeID = hkText(item.storeID());
+    cell->setShowServicePointDetailBlock([self, storeID] {
+        if (self)
+            TRVPageUtility::pushViewController(new TRVShopDetailsViewController(storeID), self, true);
+    });
+    cell->setSelectServicePointBlock([self, id] {
+        if (!self)
+            return;
+        auto* transfer = new TRVShopTransferViewController_HK;
+        transfer->setWaybillID(id);
+        self->m_reloadOnReturn = true;
+        TRVPageUtility::pushViewController(transfer, self, true);
+    });
+    cell->setBookSeekTimeBlock([self, id] {
+        if (self)
+            self->askSlots(self->m_rows.list.rowOf(id), false);
+    });
+    cell->setBookDeliveryTimeBlock([self, id] {
+        if (self)
+            self->askSlots(self->m_rows.list.rowOf(id), true);
+    });
+    return cell;
+}
+
+void TRVReciveViewController_HK::showBands(TRVReciveUnSignedCell_HK* cell, const Item& item)
+{
+    const qint64 left = remainingSeconds(hkText(item.waybillID()));
+    const BandViews views = bandViews(item, left);
+    if (views.message == Message::Content)
+        cell->messageTextView()->setText(hkText(item.notifacationContent()));
+    else if (views.message == Message::Empty)
+        cell->messageTextView()->setText(QString());
+    if (views.detail.hidden)
+        cell->showServicePointButton()->setHidden(*views.detail.hidden);
+    applyChange(cell->selectServicePointButton(), views.selfPickUp);
+    applyChange(cell->bookSeekTimeButton(), views.reservation);
+    applyChange(cell->bookDeliveryTimeButton(), views.delivery);
+    if (views.countdownShown) {
+        cell->sandglassImageView()->setVisible(*views.countdownShown);
+        cell->remainTime()->setVisible(*views.countdownShown);
+    }
+    if (views.tip != Tip::Keep) {
+        cell->tipLabel()->setVisible(views.tip != Tip::Hidden);
+        cell->tipLabel()->setText(tipText(views.tip, item));
+    }
+    if (countdownDisablesButtons(item, left)) {
+        for (ui::Button* button :
+             {cell->selectServicePointButton(), cell->bookSeekTimeButton(), cell->bookDeliveryTimeButton()})
+            TRVReciveUnSignedCell_HK::setButtonEnabled(button, false);
+    }
+}
+
+void TRVReciveViewController_HK::updateCellRemainTime()
+{
+    if (selectedKind() != NotSigned || !tableview())
+        return;
+    for (ui::TableViewCell* visible : tableview()->visibleCells()) {
+        auto* cell = qobject_cast<TRVReciveUnSignedCell_HK*>(visible);
+        const std::optional<ui::IndexPath> path = cell ? tableview()->indexPathForCell(cell) : std::nullopt;
+        const std::optional<Item> item = path ? m_rows.list.itemAt(path->row) : std::nullopt;
+        if (!item)
+            continue;
+        const qint64 left = remainingSeconds(hkText(item->waybillID()));
+        cell->remainTime()->setText(remainingTimeText(left));
+        if (countdownDisablesButtons(*item, left)) {
+            for (ui::Button* button :
+                 {cell->selectServicePointButton(), cell->bookSeekTimeButton(), cell->bookDeliveryTimeButton()})
+                TRVReciveUnSignedCell_HK::setButtonEnabled(button, false);
+        }
+    }
+}
+
+void TRVReciveViewController_HK::fillSigned(TRVReciveCellBase* cell, int row)
+{
+    const std::optional<Item> item = m_rows.list.itemAt(row);
+    if (!item)
+        return;
+    const QString id = hkText(item->waybillID());
+    cell->waybillNumLabel()->setText(id);
+    fillMemo(cell, id);
+    cell->statusLabel()->setText(hkText(item->routeMsg()));
+    cell->datetimeLabel()->setText(millisecondsText(item->scanDateTime()));
+    cell->goodsDetailButton()->hide();
+    cell->setShowGoodsDetailBlock({});
+}
+
+void TRVReciveViewController_HK::openWaybill(const QString& waybillID)
+{
+    TRVPageUtility::pushViewController(new TRVWaybillDetailViewController_HK(waybillID, 0), this, true);
+}
+
+// --- The receive-side services
+
+void TRVReciveViewController_HK::getReservePickupTimeListWithIndex(int row)
+{
+    askSlots(row, false);
+}
+
+void TRVReciveViewController_HK::getReserveDeliveryTimeListWithIndex(int row)
+{
+    askSlots(row, true);
+}
+
+void TRVReciveViewController_HK::askSlots(int row, bool delivery)
+{
+    if (selectedKind() == Signed)
+        return;
+    const QString id = m_rows.list.idAt(row);
+    if (id.isEmpty())
+        return;
+    // The booking goes to this waybill, whatever the list shows by the time it is chosen.
+    m_reserveWaybillID = id;
+    showLoadingView(true);
+    if (delivery) {
+        TRVBookDeliverTimeListInputUIData_HK input;
+        input.setWaybillID(id);
+        m_serviceTickets.hold(DCManager().HK_getBookDeliverTimeListWithData(&input));
+    } else {
+        TRVBookPickupTimeListInputUIData input;
+        input.setWaybillID(id);
+        m_serviceTickets.hold(DCManager().getBookPickupTimeListWithData(&input));
+    }
+}
+
+void TRVReciveViewController_HK::TRVDataController_GetBookPickupTimeListDidFinished(const TRVOutputUIData* data)
+{
+    slotAnswer(data, false);
+}
+
+void TRVReciveViewController_HK::TRVDataController_HK_GetBookDeliverTimeListDidFinished(const TRVOutputUIData* data)
+{
+    slotAnswer(data, true);
+}
+
+void TRVReciveViewController_HK::slotAnswer(const TRVOutputUIData* data, bool delivery)
+{
+    if (!m_serviceTickets.take(data))
+        return;
+    showLoadingView(false);
+    const auto* pickup = recordAs<TRVBookPickupTimeListOutputUIData>(data);
+    const auto* days = recordAs<TRVBookDeliverTimeListOutputUIData_HK>(data);
+    if (data->status() != QStringLiteral("1") || (delivery ? !days : !pickup)) {
+        showFailure(data);
+        return;
+    }
+    TRVReserveDatePickerView* picker = TRVReserveDatePickerView::reserveDatePickerViewWithType(delivery ? 1 : 0);
+    if (delivery)
+        picker->setBookDeliverTimeListData(*days);
+    else
+        picker->setBookPickupTimeListData(*pickup);
+    picker->setDelegate(this);
+    auto* popover = new TRVPopoverView(picker);
+    // Over the whole window, above a list presented from a push as well:
+    // under it the picker could not be touched.
+    if (ui::Window* window = ui::Window::keyWindow())
+        popover->showIn(window);
+    popover->setHorizontalAlignment(1);
+    popover->setVorizontalAlignment(1);
+    popover->setCornerRadius(5);
+}
+
+void TRVReciveViewController_HK::reserveDatePicker(TRVReserveDatePickerView* picker, const QVariantMap& choice,
+                                                   int type)
+{
+    Q_UNUSED(picker);
+    // The waybill the slots were asked for, while it is still among the undelivered rows.
+    const QString id = m_reserveWaybillID;
+    if (id.isEmpty() || selectedKind() != NotSigned || m_rows.list.rowOf(id) < 0)
+        return;
+    const QString date = choice.value(QStringLiteral("date")).toString();
+    if (type == 0) {
+        if (!choice.contains(QStringLiteral("date")) || !choice.contains(QStringLiteral("timeRange")))
+            return;
+        TRVReservePickUpInputUIData_HK input;
+        input.setWaybillID(id);
+        input.setReserveDate(date);
+        input.setReserveTimeRange(choice.value(QStringLiteral("timeRange")).toString());
+        showLoadingView(true);
+        m_serviceTickets.hold(DCManager().HK_reservePickUpWithData(&input));
+        return;
+    }
+    const QString key = QStringLiteral("bookDeliveryTimeKey");
+    const QString value = QStringLiteral("bookDeliveryTimeValue");
+    if (!choice.contains(QStringLiteral("date")) || !choice.contains(key) || !choice.contains(value))
+        return;
+    TRVWaybillBookDeliverInputUIData_HK input;
+    input.setWaybillID(id);
+    input.setBookDeliveryDate(date);
+    input.setBookDeliveryTimeKey(choice.value(key).toString());
+    input.setBookDeliveryTimeValue(choice.value(value).toString());
+    input.setCountryCode(QString::fromLatin1(CountryCode));
+    showLoadingView(true);
+    m_serviceTickets.hold(DCManager().HK_bookDeliverWithData(&input));
+}
+
+void TRVReciveViewController_HK::TRVDataController_HK_ReservePickUpDidFinished(const TRVOutputUIData* data)
+{
+    changeAnswer(data);
+}
+
+void TRVReciveViewController_HK::TRVDataController_HK_BookDeliverDidFinished(const TRVOutputUIData* data)
+{
+    changeAnswer(data);
+}
+
+void TRVReciveViewController_HK::TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data)
+{
+    changeAnswer(data);
+}
+
+void TRVReciveViewController_HK::changeAnswer(const TRVOutputUIData* data)
+{
+    // Changes other screens made are theirs to tell.
+    if (!m_serviceTickets.take(data))
+        return;
+    showLoadingView(false);
+    if (data->status() == QStringLiteral("1"))
+        loadFirstPage();
+    else
+        showFailure(data);
+}

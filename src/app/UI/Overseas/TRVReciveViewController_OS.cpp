@@ -1,0 +1,22 @@
+#include "UI/Overseas/TRVReciveViewController_OS.h"
+
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
+#include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
+
+TRVReciveViewController_OS::TRVReciveViewController_OS(QObject* parent) : TRVRouteReceivedList(ClearAlertTag, parent) {}
+
+QString TRVReciveViewController_OS::notSignedIdentifier() const
+{
+    return TRVReciveUnSignedCell_OS::reuseIdentifier();
+}
+
+ui::TableViewCell* TRVReciveViewController_OS::makeNotSignedCell() const
+{
+    return new TRVReciveUnSignedCell_OS;
+}
+
+void TRVReciveViewController_OS::openWaybill(const QString& waybillID)
+{
+    TRVPageUtility::pushViewController(new TRVWaybillDetailViewController_OS(waybillID), this, true);
+}

@@ -1,0 +1,153 @@
+// The Hong Kong received list against the stand-in server: pages of five,
+// the countdown, the day and slot picker of the bookings, and which answers
+// are the list's own.
+#include "MemberServerTestSupport.h"
+
+#include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVTableView.h"
+#include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
+#include "UI/HKMCTW/Home/ReserveDatePicker/TRVReserveDatePickerView.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "scroll/RefreshHeader.h"
+#include "store/Store.h"
+#include "text/TextView.h"
+
+namespace {
+
+class HongKongReceivedListTest : public MemberServerTest
+{
+protected:
+    void SetUp() override
+    {
+        MemberServerTest::SetUp();
+        TRVPersistentManager::getInstance().setM_countryCode(2);
+    }
+    TRVReciveViewController_HK* open()
+    {
+        list = show(new TRVReciveViewController_HK);
+        EXPECT_TRUE(until([this] { return list->rows().size() == 5; })) << "the first page";
+        return list;
+    }
+    QStringList numbers() const
+    {
+        QStringList shown;
+        for (const auto& row : list->rows())
+            shown << row.waybillID().value_or(QString());
+        return shown;
+    }
+    TRVReciveUnSignedCell_HK* cellOf(const QString& number) const
+    {
+        const int row = int(numbers().indexOf(number));
+        if (row < 0)
+            return nullptr;
+        list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        return qobject_cast<TRVReciveUnSignedCell_HK*>(list->tableview()->cellForRow({0, row}));
+    }
+    TRVReserveDatePickerView* pickerOnScreen() const
+    {
+        return window->findChild<TRVReserveDatePickerView*>();
+    }
+    void hideAtServer(const QString& number)
+    {
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO member_hidden (memNo, list, number) VALUES (:m, 'HK', :n)"),
+            {{QStringLiteral("m"), kMemberNo}, {QStringLiteral("n"), number}}));
+    }
+
+    TRVReciveViewController_HK* list = nullptr;
+};
+
+} // namespace
+
+TEST_F(HongKongReceivedListTest, PagesOfFiveCountDownWithoutAnExtraTickPerPage)
+{
+    open();
+    EXPECT_EQ(numbers(), (QStringList{"812345678901", "812345678903", "812345678904", "812345678905", "812345678906"}));
+    EXPECT_EQ(list->signTypeControl()->titles().at(0), TRVLocalizedString("未签收") + QStringLiteral("(5)"));
+    EXPECT_TRUE(list->isCountingDown());
+
+    TRVReciveUnSignedCell_HK* booking = cellOf(QStringLiteral("812345678904"));
+    ASSERT_NE(booking, nullptr);
+    EXPECT_EQ(booking->style(), 5u);
+    EXPECT_EQ(booking->remainTime()->text(), QStringLiteral("02:00:00"));
+    EXPECT_TRUE(booking->bookDeliveryTimeButton()->isVisible());
+    EXPECT_TRUE(booking->selectServicePointButton()->isEnabled());
+    EXPECT_FALSE(booking->bookSeekTimeButton()->isVisible());
+    EXPECT_EQ(booking->messageTextView()->text(), QStringLiteral("快件已到達香港，可選擇預約派送時間或到服務點自取。"));
+    EXPECT_EQ(booking->datetimeLabel()->text(), QStringLiteral("2026-12-12 07:15:00"));
+    snapshot(QStringLiteral("hk-received"));
+
+    advance(3 * TRVListCountdown::TickMs);
+    EXPECT_EQ(booking->remainTime()->text(), QStringLiteral("01:59:57"));
+    list->loadMorePage();
+    ASSERT_TRUE(until([this] { return list->rows().size() == 7; })) << "page 2 appended";
+    EXPECT_EQ(list->remainingSeconds(QStringLiteral("812345678904")), 7197) << "no extra tick for page 2";
+
+    TRVReciveUnSignedCell_HK* late = cellOf(QStringLiteral("812345678907"));
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->remainTime()->text(), TRVLocalizedString("转寄逾时"));
+    EXPECT_FALSE(late->bookDeliveryTimeButton()->isEnabled()) << "no time left: grey and inert";
+    EXPECT_FALSE(late->selectServicePointButton()->isEnabled());
+}
+
+TEST_F(HongKongReceivedListTest, ABookingNamesTheWaybillChosenEvenAfterAReloadMovedTheRows)
+{
+    open();
+    TRVReciveUnSignedCell_HK* booking = cellOf(QStringLiteral("812345678904"));
+    ASSERT_NE(booking, nullptr);
+    ASSERT_TRUE(ui::user::tap(booking->bookDeliveryTimeButton()));
+    ASSERT_TRUE(until([this] { return pickerOnScreen() != nullptr; }));
+    EXPECT_EQ(list->reserveWaybillID(), QStringLiteral("812345678904"));
+
+    // Meanwhile the first row goes and the list is reloaded: row 2 is another waybill now.
+    hideAtServer(QStringLiteral("812345678901"));
+    list->loadFirstPage();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(numbers().at(2), QStringLiteral("812345678905"));
+
+    ASSERT_TRUE(ui::user::tap(pickerOnScreen()->submitButton()));
+    ASSERT_TRUE(idle());
+    const QList<QVariantMap> changes = requestsOf(QStringLiteral("hk.waybillChange"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first().value(QStringLiteral("waybillNo")).toString(), QStringLiteral("812345678904"));
+    EXPECT_EQ(changes.first().value(QStringLiteral("countryCode")).toString(), QStringLiteral("852"));
+    EXPECT_EQ(changes.first().value(QStringLiteral("changeType")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(changes.first().value(QStringLiteral("bookDeliveryTimeKey")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(changes.first().value(QStringLiteral("bookDeliveryTimeValue")).toString(), QStringLiteral("09:00-13:00"));
+}
+
+TEST_F(HongKongReceivedListTest, LoggedOutAPullEndsAndOtherScreensAnswersAreNotApplied)
+{
+    open();
+    // Another screen's deletion: no reload here, no alert here.
+    const int pages = int(requestsOf(QStringLiteral("waybill.recwaybillHK")).size());
+    TRVWaybillDeleteInputUIData input;
+    input.setWaybillIDs({QStringLiteral("812345678909")});
+    facade.facade.deleteWaybillWithData(&input);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages);
+
+    // The slot list another screen asked for shows no picker here.
+    TRVBookPickupTimeListInputUIData slots;
+    slots.setWaybillID(QStringLiteral("812345678906"));
+    facade.facade.getBookPickupTimeListWithData(&slots);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(pickerOnScreen(), nullptr);
+
+    // Logged out, a pull down ends at once.
+    TRVPersistentManager::getInstance().logout();
+    list->tableview()->scrollToRow({0, 0}, ui::TableView::ScrollPosition::Top);
+    ASSERT_TRUE(ui::user::drag(list->tableview(), QPoint(160, 40), QPoint(160, 300)));
+    EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
+    EXPECT_TRUE(list->placeholderView()->isVisible());
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages);
+}

@@ -1,0 +1,97 @@
+// The received lists of Macau and Taiwan and of the overseas countries
+// against the stand-in server: the delivered rows' deletion, all loaded at
+// once or several picked, and what each region tells of the answer.
+#include "MemberServerTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVTableView.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
+#include "UI/Overseas/TRVReciveViewController_OS.h"
+
+#include "controls/Button.h"
+#include "controls/SegmentedControl.h"
+#include "table/TableViewCell.h"
+
+namespace {
+
+class RouteReceivedListTest : public MemberServerTest
+{
+protected:
+    template <class List> List* openDelivered(int countryCode)
+    {
+        TRVPersistentManager::getInstance().setM_countryCode(countryCode);
+        auto* list = show(new List);
+        EXPECT_TRUE(idle());
+        ui::SegmentedControl* segments = list->signTypeControl();
+        EXPECT_TRUE(ui::user::tap(segments, QPoint(segments->width() * 3 / 4, 15)));
+        EXPECT_TRUE(idle());
+        return list;
+    }
+    static QStringList numbers(const TRVRouteReceivedList* list)
+    {
+        QStringList shown;
+        for (const auto& row : list->rows())
+            shown << row.waybillID().value_or(QString());
+        return shown;
+    }
+    // The right bar button on show (one replaced a moment ago may not be gone yet).
+    ui::Button* rightBarButton() const
+    {
+        for (ui::Button* button : navigation->view()->findChildren<ui::Button*>(QStringLiteral("rightBarButton")))
+            if (button->isVisible())
+                return button;
+        return nullptr;
+    }
+    QStringList deletedIDs() const
+    {
+        const QList<QVariantMap> deletes = requestsOf(QStringLiteral("waybill.deleteWaybills"));
+        return deletes.isEmpty() ? QStringList() : deletes.last().value(QStringLiteral("ids")).toStringList();
+    }
+};
+
+} // namespace
+
+TEST_F(RouteReceivedListTest, ClearAllDeletesTheLoadedDeliveredRowsAndOverseasTellsTheAnswer)
+{
+    auto* list = openDelivered<TRVReciveViewController_OS>(4);
+    ASSERT_EQ(numbers(list), (QStringList{"712345678902", "712345678903"}));
+    snapshot(QStringLiteral("os-received-delivered"));
+    ASSERT_TRUE(ui::user::tap(list->footView()->findChild<ui::Button*>(QStringLiteral("clearButton"))));
+    EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') +
+                                            TRVLocalizedString("清空全部") + QStringLiteral("?|") +
+                                            TRVLocalizedString("取消") + QLatin1Char(',') + TRVLocalizedString("确定")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(deletedIDs(), (QStringList{"712345678902", "712345678903"}));
+    EXPECT_TRUE(numbers(list).isEmpty());
+    EXPECT_TRUE(list->placeholderView()->isVisible());
+    ASSERT_EQ(alertsOnScreen().size(), 1) << "the overseas list tells a deletion that went through";
+    EXPECT_TRUE(alertsOnScreen().first().contains(QStringLiteral("删除成功")));
+}
+
+TEST_F(RouteReceivedListTest, SeveralPickedRowsGoInOneDeletionAndMacauTellsOnlyAFailure)
+{
+    auto* list = openDelivered<TRVReciveViewController_MT>(3);
+    ASSERT_EQ(numbers(list), (QStringList{"912345678902", "812345678902"}));
+    ASSERT_NE(rightBarButton(), nullptr);
+    EXPECT_EQ(rightBarButton()->title(), TRVLocalizedString("删除"));
+    ASSERT_TRUE(ui::user::tap(rightBarButton()));
+    ASSERT_TRUE(list->tableview()->isEditing());
+    EXPECT_EQ(rightBarButton()->title(), TRVLocalizedString("完成"));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 1}), QPoint(60, 40)));
+    snapshot(QStringLiteral("mt-received-picking"));
+    ASSERT_TRUE(ui::user::tap(rightBarButton()));
+    EXPECT_EQ(numbers(list), QStringList{"912345678902"}) << "hidden while asked";
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(deletedIDs(), QStringList{"812345678902"});
+    EXPECT_EQ(numbers(list), QStringList{"912345678902"});
+    EXPECT_FALSE(list->tableview()->isEditing());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+
+    // "完成" with nothing picked leaves the mode and offers "删除" again.
+    ASSERT_TRUE(ui::user::tap(rightBarButton()));
+    ASSERT_TRUE(ui::user::tap(rightBarButton()));
+    EXPECT_FALSE(list->tableview()->isEditing());
+    EXPECT_EQ(rightBarButton()->title(), TRVLocalizedString("删除"));
+    EXPECT_TRUE(requestsOf(QStringLiteral("waybill.deleteWaybills")).size() == 1);
+}
