@@ -12,7 +12,7 @@
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
-#include "UI/Mainland/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
@@ -73,9 +73,8 @@ void TRVHomeViewController::viewDidLoad()
     navigationItem()->setTitle(TRVLocalizedString("首页"));
     buildBody();
 
-    m_bannerArray.clear();
     registDataControllerListener();
-    updateBannerScrollView();
+    m_carousel->updateBannerScrollView();
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TRVMapHelper::userLocationNotification(),
                        [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
@@ -88,7 +87,6 @@ void TRVHomeViewController::buildBody()
     m_contentScrollView = new ui::ScrollView(view());
     m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
     m_contentScrollView->setBounces(false);
-    m_contentScrollView->setDelegate(this);
     QWidget* content = m_contentScrollView->contentView();
     buildBanner(content);
     buildWaybillBox(content);
@@ -125,19 +123,8 @@ void TRVHomeViewController::setTopMargin(double margin)
 
 void TRVHomeViewController::buildBanner(QWidget* content)
 {
-    m_bannerWidth = view()->width();
-    auto* bannerView = new ui::View(content);
-    bannerView->setObjectName(QStringLiteral("bannerView"));
-    bannerView->setGeometry(0, 0, m_bannerWidth, m_bannerHeight);
-    m_bannerScrollView = new ui::ScrollView(bannerView);
-    m_bannerScrollView->setObjectName(QStringLiteral("bannerScrollView"));
-    m_bannerScrollView->setGeometry(0, 0, m_bannerWidth, m_bannerHeight);
-    m_bannerScrollView->setPagingEnabled(true);
-    m_bannerScrollView->setDelegate(this);
-    m_bannerPageControl = new ui::PageControl(bannerView);
-    m_bannerPageControl->setObjectName(QStringLiteral("bannerPageControl"));
-    m_bannerPageControl->setGeometry(0, m_bannerHeight - 20, m_bannerWidth, 20);
-    m_bannerPageControl->setHidesForSinglePage(true);
+    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), m_bannerHeight),
+                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
 }
 
 void TRVHomeViewController::buildWaybillBox(QWidget* content)
@@ -367,7 +354,7 @@ void TRVHomeViewController::viewWillDisappear(bool animated)
 void TRVHomeViewController::viewDidDisappear(bool animated)
 {
     TRVBaseViewController::viewDidDisappear(animated);
-    m_scrollTimer.stop();
+    m_carousel->stop();
 }
 
 void TRVHomeViewController::push(TRVBaseViewController* screen)
@@ -390,88 +377,9 @@ void TRVHomeViewController::goToNearShop()
     push(m_shopMapCtrl);
 }
 
-// --- banner ---
-
-void TRVHomeViewController::updateBannerScrollView()
-{
-    const int n = static_cast<int>(m_bannerArray.size());
-    QWidget* content = m_bannerScrollView->contentView();
-    const int w = m_bannerWidth;
-    const int h = m_bannerHeight;
-    if (n < 1) {
-        if (content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
-            auto* placeholder = new ui::ImageView(ui::Image::named(QStringLiteral("mylanx_top_bg")), content);
-            placeholder->setGeometry(0, 0, w, h);
-            placeholder->show();
-        }
-        return;
-    }
-    m_bannerPageControl->setNumberOfPages(n);
-    m_bannerScrollView->setContentOffset(QPointF(0, 0));
-    for (QWidget* old : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        delete old;
-    const auto addPage = [&](int page, int record) {
-        auto* picture = new ui::ImageView(content);
-        picture->setObjectName(QStringLiteral("banner%1").arg(page));
-        picture->setGeometry(page * w, 0, w, h);
-        TRVWebImage::setImageWithURL(picture, m_bannerArray[record].picUrl(),
-                                     ui::Image::named(QStringLiteral("mylanx_top_bg")));
-        picture->show();
-        auto* button = new ui::Button(ui::Button::Type::Custom, content);
-        const int tag = 1000 * record + 1000;
-        button->setObjectName(QStringLiteral("bannerButton%1").arg(page));
-        button->setProperty("tag", tag);
-        button->setGeometry(page * w, 0, w, h);
-        button->show();
-        connect(button, &ui::Button::clicked, this, [this, tag] { bannerButtonTouched(tag); });
-    };
-    for (int i = 0; i < n; ++i)
-        addPage(i, i);
-    addPage(n, 0); // the copy of the first makes the turn from the last seamless
-    m_bannerScrollView->setContentSize(QSize(w * n + w, h));
-    if (!m_scrollTimer.isActive())
-        m_scrollTimer.start(BannerIntervalMs, [this] { showNextBanner(); }, true);
-}
-
-void TRVHomeViewController::showNextBanner()
-{
-    const int next = TRVHomeRules::nextBannerPage(m_bannerScrollView->contentOffset().x(), m_bannerWidth,
-                                                  static_cast<int>(m_bannerArray.size()));
-    m_bannerScrollView->setContentOffset(QPointF(next * m_bannerWidth, 0), true);
-}
-
-void TRVHomeViewController::scrollViewDidScroll(ui::ScrollView* scrollView)
-{
-    if (scrollView != m_bannerScrollView)
-        return;
-    const int n = static_cast<int>(m_bannerArray.size());
-    const double x = scrollView->contentOffset().x();
-    if (n > 0 && x == double(m_bannerWidth) * n) {
-        scrollView->setContentOffset(QPointF(0, 0));
-        m_bannerPageControl->setCurrentPage(0);
-        return;
-    }
-    m_bannerPageControl->setCurrentPage(TRVHomeRules::bannerDot(x, m_bannerWidth, n));
-}
-
-void TRVHomeViewController::bannerButtonTouched(int tag)
-{
-    const int index = TRVHomeRules::bannerIndexForTag(tag, static_cast<int>(m_bannerArray.size()));
-    if (index < 0)
-        return;
-    const QString page = m_bannerArray[index].pageUrl();
-    const QUrl url(page, QUrl::StrictMode);
-    if (page.isEmpty() || !url.isValid() || url.scheme().isEmpty())
-        return;
-    push(new TRVWebViewController(QString(), page));
-}
-
 void TRVHomeViewController::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
 {
-    const auto* images = recordAs<TRVAdvertisementImagesOutputUIData>(data);
-    if (images && images->status() == QStringLiteral("1"))
-        m_bannerArray = images->adPicUrls();
-    updateBannerScrollView();
+    m_carousel->takeAnswer(data);
 }
 
 // --- waybill box ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
+#include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 
 #include "Scheduler.h"
@@ -25,13 +26,12 @@ class TRVShopMapViewController;
 // waybill box (typed, scanned or spoken), the number of service points near
 // the user and six tiles. Its rules are in TRVHomeRules.
 class TRVHomeViewController : public TRVBaseViewController,
-                              public ui::ScrollViewDelegate,
                               public ui::TextFieldDelegate,
                               public platform::SpeechRecognizerDelegate
 {
     Q_OBJECT
 public:
-    static constexpr qint64 BannerIntervalMs = 3000;
+    static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
     static constexpr qint64 ScanSearchDelayMs = 1200;
     static constexpr int EditingAnimationMs = 300;
     static constexpr qreal CoverAlpha = 0.3;
@@ -40,13 +40,13 @@ public:
     explicit TRVHomeViewController(QObject* parent = nullptr);
     ~TRVHomeViewController() override;
 
-    ui::ScrollView* bannerScrollView() const { return m_bannerScrollView; }
-    ui::PageControl* bannerPageControl() const { return m_bannerPageControl; }
+    ui::ScrollView* bannerScrollView() const { return m_carousel->bannerScrollView(); }
+    ui::PageControl* bannerPageControl() const { return m_carousel->bannerPageControl(); }
     ui::TextField* waybillTextField() const { return m_waybillTextField; }
     ui::Label* shopLabel() const { return m_shopLabel; }
     ui::Label* shopNumLabel() const { return m_shopNumLabel; }
-    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_bannerArray; }
-    bool isBannerTurning() const { return m_scrollTimer.isActive(); }
+    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_carousel->bannerArray(); }
+    bool isBannerTurning() const { return m_carousel->isTurning(); }
     ui::ScrollView* contentScrollView() const { return m_contentScrollView; }
     // The body's distance from the top: the status strip's height, or less while
     // the waybill box is edited and the body moves up over the banner.
@@ -56,14 +56,12 @@ public:
 
     void searchWaybill();
     void showMic();
-    void showNextBanner();
+    void showNextBanner() { m_carousel->showNextBanner(); }
 
     // Listener
     void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
-    // Banner scroll view
-    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
     // Waybill box
     void didBeginEditing(ui::TextField* field) override;
     void didEndEditing(ui::TextField* field) override;
@@ -90,8 +88,6 @@ private:
     void updateFunSubViewLayout();
     void setTopMargin(double margin);
     void animateEditing(bool editing);
-    void updateBannerScrollView();
-    void bannerButtonTouched(int tag);
     void setRightButtonEditing(bool editing);
     void getUserLocationDidFinished(const QVariant& object);
     void scanCodeFinished(const QVariant& object, const QVariantMap& userInfo);
@@ -103,8 +99,7 @@ private:
     QPointer<QWidget> m_functionView;
     QMap<QString, QPointer<ui::Button>> m_tiles;
     QPointer<ui::Toolbar> m_toolbar;
-    QPointer<ui::ScrollView> m_bannerScrollView;
-    QPointer<ui::PageControl> m_bannerPageControl;
+    QPointer<TRVBannerCarousel> m_carousel;
     QPointer<QWidget> m_waybillView;
     QPointer<ui::TextField> m_waybillTextField;
     QPointer<ui::Button> m_scanButton;
@@ -114,9 +109,6 @@ private:
     QPointer<ui::Label> m_shopNumLabel;
     QPointer<TRVShopMapViewController> m_shopMapCtrl;
     std::unique_ptr<platform::SpeechRecognizer> m_speechRecognizer;
-    QList<TRVAdvertisementImageItemOutputUIData> m_bannerArray;
-    platform::Timer m_scrollTimer;
-    int m_bannerWidth = 320;
     int m_bannerHeight = BannerHeight;
     double m_topMargin = 0;
     quint64 m_editingAnimation = 0;

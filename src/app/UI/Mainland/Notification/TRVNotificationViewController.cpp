@@ -10,6 +10,7 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+#include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
@@ -434,6 +435,8 @@ void TRVNotificationViewController::openMessage(int segment, const TRVMessageIte
         screen = new TRVWaybillDetailViewController_HK(waybillID, 0);
         break;
     case Destination::WaybillDetailHMT:
+        screen = new TRVSearchWaybillDetailViewController_HMT(waybillID);
+        break;
     case Destination::None:
         break;
     }
