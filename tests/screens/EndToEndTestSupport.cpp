@@ -47,7 +47,12 @@ void EndToEndTest::waitIdle(qint64 thenMs)
 
 void EndToEndTest::launch()
 {
-    TRVPersistentManager::getInstance().setM_countryCode(0);
+    launchIn(0);
+}
+
+void EndToEndTest::launchIn(int countryCode)
+{
+    TRVPersistentManager::getInstance().setM_countryCode(countryCode);
     TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
     delegate = std::make_unique<AppDelegate>();
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));

@@ -46,6 +46,8 @@ protected:
     // A returning mainland user's start (region chosen, guide pages seen before),
     // past the welcome picture. Use with ASSERT_NO_FATAL_FAILURE.
     void launch();
+    // The same start for a returning user of another country (region chosen before).
+    void launchIn(int countryCode);
     // The seeded member logs in through the facade; the login screen's own paths
     // go through the screen. Use with ASSERT_NO_FATAL_FAILURE.
     void logInAsMember();

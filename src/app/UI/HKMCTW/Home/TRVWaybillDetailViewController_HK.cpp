@@ -12,6 +12,7 @@
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageView.h"
 
+#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -114,7 +115,11 @@ void TRVWaybillDetailViewController_HK::TRVDataController_GetWaybillImageDidFini
     m_popover->setHorizontalAlignment(1);
     m_popover->setVorizontalAlignment(1);
     m_popover->setCornerRadius(5);
-    m_popover->showOverWindowRoot(window());
+    // Over the whole window: a detail a push presented lies above the root screen's view.
+    if (window())
+        m_popover->showIn(window());
+    else
+        m_popover->showOverWindowRoot();
 }
 
 TRVBaseViewController* TRVWaybillDetailViewController_HK::courierRatingScreen(const TRVCourierDetailItem& item)
