@@ -136,6 +136,7 @@ TEST_F(RegionalEndToEndTest, AHongKongMemberTracksAWaybillKeepsAMemoAndOpensHisW
     // The number typed in the box; its route, newest first.
     ASSERT_TRUE(ui::user::tap(home->waybillTextField()));
     ui::user::type(home->waybillTextField(), kHongKongWaybill);
+    advance(TRVHomeViewController_HMT::EditingAnimationMs);
     save("hk-home-editing");
     ui::user::pressKey(home->waybillTextField(), Qt::Key_Return);
     advance(300);

@@ -5,6 +5,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell_HMT.h"
@@ -81,6 +82,27 @@ TEST_F(RegionalWaybillScreensTest, EachRoutePageShowsOnlyTheAnswerForItsOwnWaybi
         EXPECT_EQ(under->routeImageName(), QStringLiteral("delivering"));
         EXPECT_TRUE(alertsOnScreen().isEmpty());
     }
+}
+
+// A failed query is told with the server's words and the page goes back; the
+// query history keeps only numbers that were answered.
+TEST_F(RegionalWaybillScreensTest, AFailedQueryIsToldAndThePageGoesBack)
+{
+    setCountry(2);
+    auto* under = open(new TRVSearchWaybillDetailViewController_HMT(kHongKongOnTheWay));
+    auto* unknown = open(new TRVSearchWaybillDetailViewController_HMT(QStringLiteral("899999999999")));
+    ASSERT_EQ(navigation->topViewController(), unknown);
+    ASSERT_EQ(alertsOnScreen().size(), 1);
+    EXPECT_TRUE(alertsOnScreen().first().contains(QStringLiteral("899999999999"))) << "the server's message";
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    advance(99);
+    EXPECT_EQ(navigation->topViewController(), unknown) << "a tenth of a second later";
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), under);
+    QStringList answered;
+    for (const auto& row : facade.facade.queryWaybillHistoryArray())
+        answered << row.waybillID();
+    EXPECT_EQ(answered, QStringList{kHongKongOnTheWay});
 }
 
 // Each route row carries one separator, also when rows are drawn again.

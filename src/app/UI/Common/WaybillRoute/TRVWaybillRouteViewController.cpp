@@ -6,6 +6,7 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/TRVShareBarButton.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell_HMT.h"
 #include "UI/Mainland/Notification/TRVCourierDetailItem.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
@@ -131,19 +132,11 @@ void TRVWaybillRouteViewController::viewDidLoad()
     layoutPage();
 }
 
-// A clear 60 x 32 view holding the share picture at its right, and a button over the whole of it.
 void TRVWaybillRouteViewController::addShareBarButtonItem()
 {
     removeRightBarButton();
-    auto* holder = new QWidget;
-    holder->resize(60, 32);
-    auto* picture = new ui::ImageView(ui::Image::named(QStringLiteral("share_normal")), holder);
-    picture->setGeometry(holder->width() - 16, (holder->height() - 16) / 2, 16, 16);
-    m_shareButton = new ui::Button(ui::Button::Type::Custom, holder);
-    m_shareButton->setObjectName(QStringLiteral("shareButton"));
-    m_shareButton->setGeometry(holder->rect());
+    navigationItem()->setRightItem(TRVShareBarButton::makeItem(m_shareButton));
     connect(m_shareButton, &ui::Button::clicked, this, &TRVWaybillRouteViewController::shareButtonTouched);
-    navigationItem()->setRightItem(ui::BarButtonItem::withView(holder));
 }
 
 void TRVWaybillRouteViewController::layoutPage()
@@ -295,18 +288,11 @@ QString TRVWaybillRouteViewController::shareText() const
                                                                   : TRVWaybillRouteRules::shareLine(m_routeArray.last()));
 }
 
-// The sheet is made on first use and stays in the screen's view; each touch slides it in or out.
 void TRVWaybillRouteViewController::shareButtonTouched()
 {
     if (m_waybillID.isEmpty() || m_routeArray.isEmpty())
         return;
-    if (!m_shareSheet) {
-        m_shareSheet = (new ShareComponentActionSheet(view()))->buildShareActionSheet();
-        m_shareSheet->setShareDelegate(this);
-        m_shareSheet->show();
-    }
-    m_shareSheet->raise();
-    m_shareSheet->animationOfSelf();
+    TRVShareBarButton::toggleSheet(m_shareSheet, view(), this);
 }
 
 QString TRVWaybillRouteViewController::shareComponentActionSheet(ShareComponentActionSheet* sheet, int type)

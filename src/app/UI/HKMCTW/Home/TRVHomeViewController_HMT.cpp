@@ -13,7 +13,9 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Common/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
+#include "UI/Common/Home/TRVHomeWaybillBox.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
@@ -68,8 +70,10 @@ void TRVHomeViewController_HMT::viewDidLoad()
     QWidget* content = m_contentScrollView->contentView();
     m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
                                        [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
-    buildWaybillBox(content);
-    buildNearbyStrip(content);
+    m_box = new TRVHomeWaybillBox(this, content, BannerHeight, this,
+                                  {[this] { searchWaybill(); }, [this] { goToNearShop(); }, {}});
+    m_strip = std::make_unique<TRVHomeNearbyStrip>(content, BannerHeight + WaybillRowHeight, view()->width(), this,
+                                                   [this] { goToNearShop(); });
     const auto open = [this](auto make) { return [this, make] { push(make()); }; };
     const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
     m_tiles = new TRVHomeTiles(
@@ -91,12 +95,6 @@ void TRVHomeViewController_HMT::viewDidLoad()
          {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
           open([] { return new TRVToolViewController_HMT; })}});
 
-    // Over everything below the box while it is edited; a tap ends the editing.
-    m_coverView = new ui::Button(ui::Button::Type::Custom, view());
-    m_coverView->setObjectName(QStringLiteral("coverView"));
-    m_coverView->setBackgroundColor(Qt::black);
-    m_coverView->hide();
-    connect(m_coverView, &ui::Button::clicked, this, [this] { endEditing(); });
     setTopMargin(TRVDeviceInfo::statusBarHeight());
 
     registDataControllerListener();
@@ -108,112 +106,13 @@ void TRVHomeViewController_HMT::viewDidLoad()
                        [this](const platform::Notification& n) { scanCodeFinished(n); });
 }
 
-void TRVHomeViewController_HMT::buildWaybillBox(QWidget* content)
-{
-    const int width = view()->width();
-    auto* row = new ui::View(content);
-    row->setObjectName(QStringLiteral("waybillView"));
-    row->setBackgroundColor(Qt::white);
-    row->setGeometry(0, BannerHeight, width, WaybillRowHeight);
-    auto* frame = new ui::View(row);
-    frame->setObjectName(QStringLiteral("waybillBackgroundView"));
-    frame->setGeometry(10, 8, width - 80, 34);
-    ui::Layer box;
-    box.backgroundColor = QColor(242, 242, 242);
-    box.borderWidth = 0.5;
-    box.borderColor = QColor(200, 199, 204);
-    box.cornerRadius = 4;
-    frame->setLayer(box);
-
-    m_waybillTextField = new ui::TextField(frame);
-    m_waybillTextField->setObjectName(QStringLiteral("waybillTextField"));
-    m_waybillTextField->setGeometry(6, 0, frame->width() - 6 - 51, 34);
-    m_waybillTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_waybillTextField->setPlaceholderText(TRVLocalizedString("请输入12位运单号"));
-    m_waybillTextField->setDelegate(this);
-    // "搜索" is the bar's own word, not looked up.
-    m_toolbar = new ui::Toolbar;
-    m_toolbar->setObjectName(QStringLiteral("toolbar"));
-    m_toolbar->setGeometry(0, 0, width, ui::Screen::toolbarHeight);
-    m_toolbar->setItems({ui::BarButtonItem::flexibleSpace(),
-                         ui::BarButtonItem::withTitle(QStringLiteral("搜索"), [this] { searchWaybill(); })});
-    m_waybillTextField->setInputAccessoryView(m_toolbar);
-
-    m_scanButton = new ui::Button(ui::Button::Type::Custom, frame);
-    m_scanButton->setObjectName(QStringLiteral("scanButton"));
-    m_scanButton->setGeometry(frame->width() - 51, 0, 51, 34);
-    m_scanButton->setImage(ui::Image::named(QStringLiteral("home_waybill_camera")));
-    m_scanButton->setImageInsets(QMargins(13, 7, 13, 7));
-    connect(m_scanButton, &ui::Button::clicked, this, [this] {
-        TRVCodeScanViewController* scanner = TRVCodeScanViewController::shared();
-        scanner->setRequesterClassName(className());
-        TRVPageUtility::pushViewController(scanner, this, true);
-    });
-
-    m_waybillViewRightButton = new ui::Button(ui::Button::Type::Custom, row);
-    m_waybillViewRightButton->setObjectName(QStringLiteral("waybillViewRightButton"));
-    m_waybillViewRightButton->setGeometry(width - 66, 0, 60, WaybillRowHeight);
-    setRightButtonEditing(false);
-    connect(m_waybillViewRightButton, &ui::Button::clicked, this, [this] {
-        if (m_waybillTextField->isEditing())
-            endEditing();
-        else
-            goToNearShop();
-    });
-}
-
-void TRVHomeViewController_HMT::setRightButtonEditing(bool editing)
-{
-    ui::Button* button = m_waybillViewRightButton;
-    if (editing) {
-        button->setFont(ui::Font::system(15));
-        button->setTitle(TRVLocalizedString("取消"));
-        button->setImage(ui::Image());
-        button->setImageInsets(QMargins());
-        button->setTitleInsets(QMargins());
-    } else {
-        const QString title = TRVLocalizedString("附近服务点");
-        const ui::Image pin = ui::Image::named(QStringLiteral("home_waybill_location"));
-        button->setFont(ui::Font::system(10));
-        button->setTitle(title);
-        button->setImage(pin);
-        // The pin centred above the title (this kit sets the two side by side).
-        const int titleWidth =
-            qMin(button->width(), qCeil(QFontMetricsF(ui::Font::system(10)).horizontalAdvance(title)));
-        button->setImageInsets(QMargins(titleWidth / 2, 0, 0, 5));
-        button->setTitleInsets(QMargins(0, 12, pin.size().width() / 2, 0));
-    }
-    button->setTitleColor(QColor(190, 190, 190));
-}
-
-void TRVHomeViewController_HMT::buildNearbyStrip(QWidget* content)
-{
-    const int width = view()->width();
-    m_storeView = new ui::Button(ui::Button::Type::Custom, content);
-    m_storeView->setObjectName(QStringLiteral("storeView"));
-    m_storeView->setGeometry(0, BannerHeight + WaybillRowHeight, width, StripHeight);
-    m_storeView->setBackgroundColor(QColor(59, 59, 59));
-    connect(m_storeView, &ui::Button::clicked, this, [this] { goToNearShop(); });
-    m_shopLabel = new ui::Label(TRVLocalizedString("附近服务点"), m_storeView);
-    m_shopLabel->setObjectName(QStringLiteral("shopLabel"));
-    m_shopLabel->setGeometry(12, 0, 200, StripHeight);
-    m_shopLabel->setTextColor(QColor(147, 147, 147));
-    m_shopLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shopNumLabel = new ui::Label(m_storeView);
-    m_shopNumLabel->setObjectName(QStringLiteral("shopNumLabel"));
-    m_shopNumLabel->setGeometry(width - 132, 0, 120, StripHeight);
-    m_shopNumLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_shopNumLabel->setTextColor(Qt::white);
-    m_shopNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 void TRVHomeViewController_HMT::setTopMargin(double margin)
 {
     m_topMargin = margin;
     const int top = qRound(margin);
     m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
     const int coverTop = top + BannerHeight + WaybillRowHeight;
-    m_coverView->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
+    m_box->coverView()->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
 }
 
 // The tiles take what the screen leaves below the nearby strip, whatever the bars are.
@@ -288,63 +187,28 @@ void TRVHomeViewController_HMT::TRVDataController_GetAdvertisementImagesDidFinis
 bool TRVHomeViewController_HMT::shouldChangeCharacters(ui::TextField* field, int location, int length,
                                                        const QString& replacement)
 {
-    if (field != m_waybillTextField)
+    if (field != m_box->waybillTextField())
         return true;
     return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
 }
 
 void TRVHomeViewController_HMT::didBeginEditing(ui::TextField* field)
 {
-    if (field != m_waybillTextField)
-        return;
-    m_scanButton->hide();
-    setRightButtonEditing(true);
-    animateEditing(true);
+    if (field == m_box->waybillTextField())
+        m_box->setEditing(true, m_topMargin, TRVDeviceInfo::statusBarHeight(), BannerHeight,
+                          [this](double margin) { setTopMargin(margin); });
 }
 
 void TRVHomeViewController_HMT::didEndEditing(ui::TextField* field)
 {
-    if (field != m_waybillTextField)
-        return;
-    m_scanButton->show();
-    setRightButtonEditing(false);
-    animateEditing(false);
-}
-
-// While the box is edited the body moves up over the banner and the cover
-// dims the rest; the reverse afterwards.
-void TRVHomeViewController_HMT::animateEditing(bool editing)
-{
-    ui::Animation::cancel(m_editingAnimation);
-    const double rest = TRVDeviceInfo::statusBarHeight();
-    const double fromMargin = m_topMargin;
-    const double toMargin = editing ? rest - BannerHeight : rest;
-    const qreal fromAlpha = editing ? 0 : CoverAlpha;
-    const qreal toAlpha = editing ? CoverAlpha : 0;
-    ui::setAlpha(m_coverView, fromAlpha);
-    m_coverView->show();
-    m_coverView->raise();
-    QPointer<TRVHomeViewController_HMT> self(this);
-    m_editingAnimation = ui::Animation::start(
-        this, EditingAnimationMs,
-        [self, fromMargin, toMargin, fromAlpha, toAlpha](qreal t) {
-            if (!self)
-                return;
-            self->setTopMargin(fromMargin + (toMargin - fromMargin) * t);
-            ui::setAlpha(self->m_coverView, fromAlpha + (toAlpha - fromAlpha) * t);
-        },
-        [self, editing] {
-            if (!self)
-                return;
-            self->m_editingAnimation = 0;
-            if (!editing)
-                self->m_coverView->hide();
-        });
+    if (field == m_box->waybillTextField())
+        m_box->setEditing(false, m_topMargin, TRVDeviceInfo::statusBarHeight(), BannerHeight,
+                          [this](double margin) { setTopMargin(margin); });
 }
 
 bool TRVHomeViewController_HMT::shouldReturn(ui::TextField* field)
 {
-    if (field != m_waybillTextField)
+    if (field != m_box->waybillTextField())
         return true;
     field->resignFirstResponder();
     searchWaybill();
@@ -353,7 +217,7 @@ bool TRVHomeViewController_HMT::shouldReturn(ui::TextField* field)
 
 void TRVHomeViewController_HMT::searchWaybill()
 {
-    const QString number = m_waybillTextField->text();
+    const QString number = m_box->waybillTextField()->text();
     if (number.size() == TRVHomeRules::kWaybillLength) {
         push(new TRVSearchWaybillDetailViewController_HMT(number));
         return;
@@ -371,7 +235,7 @@ void TRVHomeViewController_HMT::scanCodeFinished(const platform::Notification& n
     const QVariantList codes = notification.object.toList();
     if (codes.isEmpty())
         return;
-    m_waybillTextField->setText(codes.last().toString());
+    m_box->waybillTextField()->setText(codes.last().toString());
     platform::after(ScanSearchDelayMs, [this] { searchWaybill(); }, this);
 }
 
@@ -384,7 +248,7 @@ void TRVHomeViewController_HMT::getUserLocationDidFinished(const QVariant& objec
     const QString cityID = fix.value(QStringLiteral("cityID")).toString();
     if (cityID.isEmpty())
         return;
-    m_shopNumLabel->setText(TRVLocalizedString("加载中..."));
+    m_strip->shopNumLabel()->setText(TRVLocalizedString("加载中..."));
     TRVShopCountInputUIData count;
     count.setCityID(cityID.mid(1));
     count.setLatitude(QString::asprintf("%f", fix.value(QStringLiteral("latitude")).toDouble()));
@@ -400,14 +264,7 @@ void TRVHomeViewController_HMT::TRVDataController_GetNearShopCountDidFinished(co
     const auto* count = recordAs<TRVShopCountOutputUIData>(data);
     if (!count)
         return;
-    const TRVHomeRules::NearbyStrip strip =
-        TRVHomeRules::nearbyStrip(count->status().value_or(QString()), count->totalCount().value_or(QString()));
-    if (!strip.changes)
-        return;
-    m_shopNumLabel->setText(strip.numberText);
-    m_shopLabel->setText(strip.count > 0 ? TRVLocalizedString("您附近共有%d家澜迅服务点")
-                                               .replace(QLatin1String("%d"), QString::number(strip.count))
-                                         : TRVLocalizedString("附近服务点"));
+    m_strip->showCount(*count);
 }
 
 void TRVHomeViewController_HMT::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)

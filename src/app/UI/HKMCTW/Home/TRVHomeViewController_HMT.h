@@ -2,7 +2,9 @@
 
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
+#include "UI/Common/Home/TRVHomeWaybillBox.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -12,6 +14,8 @@
 #include "text/TextField.h"
 
 #include <QPointer>
+
+#include <memory>
 
 namespace platform {
 struct Notification;
@@ -26,25 +30,24 @@ class TRVHomeViewController_HMT : public TRVBaseViewController, public ui::TextF
     Q_OBJECT
 public:
     static constexpr qint64 ScanSearchDelayMs = 1200;
-    static constexpr int EditingAnimationMs = 300;
-    static constexpr qreal CoverAlpha = 0.3;
+    static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
     static constexpr int BannerHeight = 150;
-    static constexpr int WaybillRowHeight = 50;
-    static constexpr int StripHeight = 36;
+    static constexpr int WaybillRowHeight = TRVHomeWaybillBox::RowHeight;
+    static constexpr int StripHeight = TRVHomeNearbyStrip::Height;
 
     explicit TRVHomeViewController_HMT(QObject* parent = nullptr);
     ~TRVHomeViewController_HMT() override;
 
     TRVBannerCarousel* carousel() const { return m_carousel; }
     TRVHomeTiles* tiles() const { return m_tiles; }
-    ui::TextField* waybillTextField() const { return m_waybillTextField; }
-    ui::Button* scanButton() const { return m_scanButton; }
-    ui::Button* waybillViewRightButton() const { return m_waybillViewRightButton; }
-    ui::Button* coverView() const { return m_coverView; }
-    ui::Button* storeView() const { return m_storeView; }
-    ui::Label* shopLabel() const { return m_shopLabel; }
-    ui::Label* shopNumLabel() const { return m_shopNumLabel; }
-    ui::Toolbar* toolbar() const { return m_toolbar; }
+    ui::TextField* waybillTextField() const { return m_box->waybillTextField(); }
+    ui::Button* scanButton() const { return m_box->scanButton(); }
+    ui::Button* waybillViewRightButton() const { return m_box->waybillViewRightButton(); }
+    ui::Button* coverView() const { return m_box->coverView(); }
+    ui::Button* storeView() const { return m_strip->storeView(); }
+    ui::Label* shopLabel() const { return m_strip->shopLabel(); }
+    ui::Label* shopNumLabel() const { return m_strip->shopNumLabel(); }
+    ui::Toolbar* toolbar() const { return m_box->toolbar(); }
 
     void searchWaybill();
 
@@ -63,12 +66,8 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
-    void buildWaybillBox(QWidget* content);
-    void buildNearbyStrip(QWidget* content);
     void updateFunSubViewLayout();
     void setTopMargin(double margin);
-    void animateEditing(bool editing);
-    void setRightButtonEditing(bool editing);
     void getUserLocationDidFinished(const QVariant& object);
     void scanCodeFinished(const platform::Notification& notification);
     void push(TRVBaseViewController* screen);
@@ -79,16 +78,9 @@ private:
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<TRVBannerCarousel> m_carousel;
     QPointer<TRVHomeTiles> m_tiles;
-    QPointer<ui::TextField> m_waybillTextField;
-    QPointer<ui::Button> m_scanButton;
-    QPointer<ui::Button> m_waybillViewRightButton;
-    QPointer<ui::Button> m_coverView;
-    QPointer<ui::Button> m_storeView;
-    QPointer<ui::Label> m_shopLabel;
-    QPointer<ui::Label> m_shopNumLabel;
-    QPointer<ui::Toolbar> m_toolbar;
+    QPointer<TRVHomeWaybillBox> m_box;
+    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     TRVAnswerTickets m_bannerTickets;
     TRVAnswerTickets m_countTickets;
     double m_topMargin = 0;
-    quint64 m_editingAnimation = 0;
 };

@@ -3,6 +3,8 @@
 #include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeWaybillBox.h"
 
 #include "Scheduler.h"
 #include "controls/Button.h"
@@ -33,8 +35,8 @@ class TRVHomeViewController : public TRVBaseViewController,
 public:
     static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
     static constexpr qint64 ScanSearchDelayMs = 1200;
-    static constexpr int EditingAnimationMs = 300;
-    static constexpr qreal CoverAlpha = 0.3;
+    static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
+    static constexpr qreal CoverAlpha = TRVHomeWaybillBox::CoverAlpha;
     static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController(QObject* parent = nullptr);
@@ -51,8 +53,8 @@ public:
     // The body's distance from the top: the status strip's height, or less while
     // the waybill box is edited and the body moves up over the banner.
     double contentScrollViewTopMarginConstraint() const { return m_topMargin; }
-    ui::Button* coverView() const { return m_coverView; }
-    ui::Toolbar* toolbar() const { return m_toolbar; }
+    ui::Button* coverView() const { return m_box->coverView(); }
+    ui::Toolbar* toolbar() const { return m_box->toolbar(); }
 
     void searchWaybill();
     void showMic();
@@ -82,13 +84,10 @@ private:
     void buildBody();
     void buildBanner(QWidget* content);
     void buildWaybillBox(QWidget* content);
-    void buildToolbar();
     void buildNearbyStrip(QWidget* content);
     void buildTiles(QWidget* content);
     void updateFunSubViewLayout();
     void setTopMargin(double margin);
-    void animateEditing(bool editing);
-    void setRightButtonEditing(bool editing);
     void getUserLocationDidFinished(const QVariant& object);
     void scanCodeFinished(const QVariant& object, const QVariantMap& userInfo);
     void push(TRVBaseViewController* screen);
@@ -98,18 +97,14 @@ private:
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<QWidget> m_functionView;
     QMap<QString, QPointer<ui::Button>> m_tiles;
-    QPointer<ui::Toolbar> m_toolbar;
     QPointer<TRVBannerCarousel> m_carousel;
-    QPointer<QWidget> m_waybillView;
     QPointer<ui::TextField> m_waybillTextField;
-    QPointer<ui::Button> m_scanButton;
-    QPointer<ui::Button> m_waybillViewRightButton;
-    QPointer<ui::Button> m_coverView;
+    QPointer<TRVHomeWaybillBox> m_box;
+    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     QPointer<ui::Label> m_shopLabel;
     QPointer<ui::Label> m_shopNumLabel;
     QPointer<TRVShopMapViewController> m_shopMapCtrl;
     std::unique_ptr<platform::SpeechRecognizer> m_speechRecognizer;
     int m_bannerHeight = BannerHeight;
     double m_topMargin = 0;
-    quint64 m_editingAnimation = 0;
 };
