@@ -122,6 +122,8 @@ TEST_F(RegionalWaybillScreensTest, EveryRouteRowHasOneSeparatorUnderTheLineButTh
             EXPECT_EQ(lines.first()->x(), row == 2 ? 0 : 36);
             EXPECT_EQ(lines.first()->geometry().right(), table->width() - 1);
         }
+        if (pass == 0)
+            ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/os-own-detail.png"));
         // Back from the memo editor: the page asks again and draws its rows again.
         page->searchWaybill();
         ASSERT_TRUE(idle());
@@ -185,6 +187,35 @@ TEST_F(RegionalWaybillScreensTest, ARatingScreenTakesOnlyItsOwnCourierAndItsOwnA
     advance(500);
     EXPECT_EQ(navigation->topViewController(), under);
     EXPECT_TRUE(alertsOnScreen().isEmpty()) << "the screen under showed another screen's answer";
+}
+
+// A scan finished for the Hong Kong home fills its box and searches 1.2 s
+// later, letters and all; one finished for another screen leaves it alone.
+TEST_F(RegionalWaybillScreensTest, TheHomeTakesOnlyItsOwnScanAndSearchesItLater)
+{
+    setCountry(2);
+    auto* home = show(new TRVHomeViewController_HMT);
+    ASSERT_TRUE(idle());
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(TRVNotificationNames::CodeScanFinished, QVariantList{kHongKongOnTheWay},
+                {{QStringLiteral("className"), QStringLiteral("TRVSearchWaybillViewController_HMT")}});
+    advance(TRVHomeViewController_HMT::ScanSearchDelayMs);
+    EXPECT_EQ(home->waybillTextField()->text(), QString()) << "another screen's scan";
+    EXPECT_EQ(navigation->topViewController(), home);
+
+    center.post(TRVNotificationNames::CodeScanFinished, QVariantList{QStringLiteral("AB1234567890")},
+                {{QStringLiteral("className"), QStringLiteral("TRVHomeViewController_HMT")}});
+    EXPECT_EQ(home->waybillTextField()->text(), QStringLiteral("AB1234567890"));
+    advance(TRVHomeViewController_HMT::ScanSearchDelayMs - 1);
+    EXPECT_EQ(navigation->topViewController(), home);
+    advance(1);
+    auto* page = qobject_cast<TRVSearchWaybillDetailViewController_HMT*>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->waybillID(), QStringLiteral("AB1234567890"));
+    ASSERT_TRUE(idle());
+    advance(0);
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定"))) << "no such waybill";
+    advance(100);
 }
 
 TEST_F(RegionalWaybillScreensTest, HomeTilesOpenTheirScreensAndTheMembersTilesAskForALogin)
