@@ -113,18 +113,9 @@ void TRVWaybillRouteViewController::viewDidLoad()
     m_tableview->setDelegate(this);
 
     if (m_options.rating) {
-        m_evaluateView = new ui::View(root);
-        m_evaluateView->setBackgroundColor(Qt::white);
-        routePageLine(m_evaluateView)->setGeometry(0, 0, width, 1);
-        m_evaluateButton = new ui::Button(ui::Button::Type::Custom, m_evaluateView);
-        m_evaluateButton->setObjectName(QStringLiteral("evaluateButton"));
-        m_evaluateButton->setGeometry(60, 5, width - 120, 30);
-        m_evaluateButton->setTitle(TRVLocalizedString("评价收派员"));
-        m_evaluateButton->setTitleColor(Qt::white);
-        m_evaluateButton->setFont(ui::Font::system(15));
-        m_evaluateButton->setCornerRadius(15);
+        m_evaluateBar = std::make_unique<TRVEvaluateBar>(root);
+        m_evaluateButton = m_evaluateBar->button();
         connect(m_evaluateButton, &ui::Button::clicked, this, &TRVWaybillRouteViewController::evaluateButtonTouched);
-        setEvaluateButtonEnbale(false);
     }
     if (m_options.share)
         addShareBarButtonItem();
@@ -156,11 +147,8 @@ void TRVWaybillRouteViewController::layoutPage()
     const int tableHeight = RouteHeaderHeight + int(m_routeArray.size()) * RouteRowHeight;
     m_tableview->setGeometry(0, y, width, tableHeight);
     m_scrollView->setContentSize(QSize(width, y + tableHeight));
-    if (m_evaluateView) {
-        m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, width, EvaluateBarHeight);
-        m_evaluateView->setVisible(m_evaluateEnabled);
-        m_evaluateView->raise();
-    }
+    if (m_evaluateBar)
+        m_evaluateBar->setEnabled(m_evaluateEnabled);
 }
 
 void TRVWaybillRouteViewController::setWaybillViewHeight(int height)
@@ -252,8 +240,6 @@ void TRVWaybillRouteViewController::setEvaluateButtonEnbale(bool enabled)
     if (!m_evaluateButton)
         return;
     m_evaluateEnabled = enabled;
-    m_evaluateButton->setBackgroundColor(enabled ? QColor(235, 29, 33) : QColor(118, 118, 118));
-    m_evaluateButton->setEnabled(enabled);
     layoutPage();
 }
 

@@ -2,6 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/ShareComponentActionSheet.h"
+#include "UI/Common/WaybillRoute/TRVEvaluateBar.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
@@ -14,6 +15,8 @@
 #include "table/TableViewDelegate.h"
 
 #include <QPointer>
+
+#include <memory>
 
 
 class TRVCourierDetailItem;
@@ -36,7 +39,7 @@ class TRVWaybillRouteViewController : public TRVBaseViewController,
 public:
     static constexpr int RouteRowHeight = 60;
     static constexpr int RouteHeaderHeight = 34;
-    static constexpr int EvaluateBarHeight = 40;
+    static constexpr int EvaluateBarHeight = TRVEvaluateBar::Height;
     static constexpr int AnsweredWaybillViewHeight = 112;
 
     struct Options
@@ -147,7 +150,7 @@ private:
     QPointer<QWidget> m_waybillExtraView;
     QPointer<QWidget> m_middleRow;
     QPointer<ui::TableView> m_tableview;
-    QPointer<ui::View> m_evaluateView;
+    std::unique_ptr<TRVEvaluateBar> m_evaluateBar;
     QPointer<ui::Button> m_evaluateButton;
     QPointer<ui::Button> m_shareButton;
     QPointer<ShareComponentActionSheet> m_shareSheet;

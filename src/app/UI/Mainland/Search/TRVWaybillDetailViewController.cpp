@@ -10,6 +10,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVShareBarButton.h"
+#include "UI/Common/WaybillRoute/TRVEvaluateBar.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
@@ -77,21 +78,8 @@ void TRVWaybillDetailViewController::viewDidLoad()
     connect(m_memoButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::memoButtonTouched);
 
     // The courier rating bar at the foot.
-    m_evaluateView = whiteView(view());
-    m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, width, EvaluateBarHeight);
-    QWidget* separator = new QWidget(m_evaluateView);
-    separator->setAutoFillBackground(true);
-    QPalette palette = separator->palette();
-    palette.setColor(QPalette::Window, QColor(220, 220, 220));
-    separator->setPalette(palette);
-    separator->setGeometry(0, 0, width, 1);
-    m_evaluateButton = new ui::Button(ui::Button::Type::Custom, m_evaluateView);
-    m_evaluateButton->setObjectName(QStringLiteral("evaluateButton"));
-    m_evaluateButton->setGeometry(60, 5, width - 120, 30);
-    m_evaluateButton->setTitle(TRVLocalizedString("评价收派员"));
-    m_evaluateButton->setTitleColor(Qt::white);
-    m_evaluateButton->setFont(ui::Font::system(15));
-    m_evaluateButton->setCornerRadius(15);
+    m_evaluateBar = std::make_unique<TRVEvaluateBar>(view());
+    m_evaluateButton = m_evaluateBar->button();
     connect(m_evaluateButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::evaluateButtonTouched);
     setEvaluateButtonEnbale(false);
 
@@ -157,11 +145,7 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDi
 void TRVWaybillDetailViewController::setEvaluateButtonEnbale(bool enabled)
 {
     m_evaluateEnabled = enabled;
-    m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, view()->width(), EvaluateBarHeight);
-    m_evaluateButton->setBackgroundColor(enabled ? QColor(235, 29, 33) : QColor(118, 118, 118));
-    m_evaluateButton->setEnabled(enabled);
-    m_evaluateView->setVisible(enabled);
-    m_evaluateView->raise();
+    m_evaluateBar->setEnabled(enabled);
     setBottomBarHeight(enabled ? EvaluateBarHeight : 0);
 }
 
