@@ -218,6 +218,45 @@ TEST_F(RegionalWaybillScreensTest, TheHomeTakesOnlyItsOwnScanAndSearchesItLater)
     advance(100);
 }
 
+// The tiles take what the home leaves below its banner (and its waybill box
+// and nearby strip), in two columns of h, floor(h) and ceil(h).
+TEST_F(RegionalWaybillScreensTest, TheRegionalHomeTilesFillTheScreenDownToTheTabBar)
+{
+    struct Case
+    {
+        const char* label;
+        int country;
+        std::function<TRVBaseViewController*()> make;
+        double above; // waybill box and nearby strip
+    };
+    const Case cases[] = {
+        {"Hong Kong", 2, [] { return new TRVHomeViewController_HMT; }, 86},
+        {"overseas", 5, [] { return new TRVHomeViewController_OS; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        setCountry(c.country);
+        TRVBaseViewController* home = show(c.make());
+        ASSERT_TRUE(idle());
+        const TRVHomeRules::TileHeights h = TRVHomeRules::tileHeights(568, 49, 150, c.above, 20);
+        const struct
+        {
+            const char* tile;
+            double height;
+        } tiles[] = {{"fillOrderTile", h.fillOrder}, {"searchTile", h.fillOrder}, {"receiveTile", h.receive},
+                     {"sendTile", h.receive},        {"messageTile", h.message},  {"toolTile", h.message}};
+        int lowest = 0;
+        for (const auto& t : tiles) {
+            SCOPED_TRACE(t.tile);
+            auto* tile = home->view()->findChild<ui::Button*>(QString::fromLatin1(t.tile));
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->height(), qRound(t.height));
+            lowest = qMax(lowest, tile->mapTo(window.get(), QPoint(0, tile->height())).y());
+        }
+        EXPECT_EQ(lowest, 568 - 49);
+    }
+}
+
 TEST_F(RegionalWaybillScreensTest, HomeTilesOpenTheirScreensAndTheMembersTilesAskForALogin)
 {
     TRVPersistentManager::getInstance().logout();
