@@ -101,6 +101,11 @@ TEST_F(ShipmentServerTest, SignaturePicturesComeToTheMemberOrWithTheSmsCode)
          "waybill.querywaybillImage",
          {{"memNo", "M1"}, {"waybillNo", "812345678902"}, {"type", "R"}},
          ""},
+        // The Hong Kong detail asks for its picture as a sent waybill's, whichever side it is on.
+        {"Hong Kong waybill as sent",
+         "waybill.querywaybillImage",
+         {{"memNo", "M1"}, {"waybillNo", "812345678902"}, {"type", "S"}},
+         ""},
         {"not on that side's list",
          "waybill.querywaybillImage",
          {{"memNo", "M1"}, {"waybillNo", "612345678906"}, {"type", "S"}},

@@ -1,4 +1,4 @@
-#include "UI/Mainland/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeRules.h"
 
 #include <gtest/gtest.h>
 

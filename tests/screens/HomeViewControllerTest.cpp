@@ -12,7 +12,7 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 
 #include "Service/details/TRVImageCache.h"
-#include "UI/Mainland/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeRules.h"
 
 #include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"

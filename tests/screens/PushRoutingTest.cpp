@@ -112,7 +112,7 @@ TEST_F(PushRoutingTest, ARunningApplicationAlertsAndViewOpensTheScreenOfTheType)
             TRVHttpQueue& queue = facade.service.httpQueue();
             EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
             ui::user::settle();
-            while (ui::user::pressChoiceButton(QStringLiteral("确定")))
+            while (ui::user::pressChoiceButton(TRVLocalizedString("确定")))
                 ui::user::settle();
             EXPECT_TRUE(ui::user::tap(backButton()));
             advance(100);

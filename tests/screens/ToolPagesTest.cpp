@@ -1,6 +1,7 @@
 // The tools page and the pages it shows from the server's lists: service
 // introduction, forbidden items, the web page screen. Offscreen against the
 // stand-in server, pages through the web engine.
+#include "Common/TRVLocalizedString.h"
 #include "ToolScreensTestSupport.h"
 
 #include "Persistence/TRVPersistentManager.h"
@@ -54,7 +55,7 @@ TEST_F(ToolPagesTest, TheTilesOfTheToolsPageDependOnTheCountry)
         SCOPED_TRACE(c.country);
         TRVPersistentManager::getInstance().setM_countryCode(c.country);
         auto* tools = show(new TRVToolViewController);
-        EXPECT_EQ(tools->title(), QStringLiteral("工具"));
+        EXPECT_EQ(tools->title(), TRVLocalizedString("工具"));
         EXPECT_EQ(tools->containerView1()->isVisible(), c.groups);
         EXPECT_EQ(tools->containerView2()->isVisible(), c.groups);
         EXPECT_EQ(tools->tile(QStringLiteral("forbidden"))->isVisible(), c.groups);

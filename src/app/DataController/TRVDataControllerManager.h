@@ -658,6 +658,19 @@ public:
     void TRVHttpService_OnSchedulePickUp(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnTransferDelivery_HK(const platform::Error& error, const QVariantMap& result) override;
 
+    // --- Hong Kong member detail and pickup reservation
+    // (TRVDataControllerManagerWaybillHKDetail.cpp). The member number goes out
+    // as stored, so nobody logged in is refused with "网络异常".
+    // HK_GetWaybillPrivateDetailDidFinished with a TRVWaybillPrivateDetailOutputUIData_HK.
+    TRVAnswerTicket HK_getWaybillPrivateDetailWithData(const class TRVWaybillPrivateDetailInputUIData_HK* data);
+    void TRVHttpService_OnTrackShipment_HK(const platform::Error& error, const QVariantMap& result) override;
+    // HK_ReservePickUpDidFinished with a TRVReservePickUpOutputUIData_HK.
+    TRVAnswerTicket HK_reservePickUpWithData(const class TRVReservePickUpInputUIData_HK* data);
+    void TRVHttpService_OnSchedulePickUp(const platform::Error& error, const QVariantMap& result) override;
+    // HK_GetReservePickUpInfoDidFinished with a TRVReservePickUpInfoOutputUIData_HK.
+    TRVAnswerTicket HK_getReservePickUpInfoWithData(const class TRVReservePickUpInfoInputUIData_HK* data);
+    void TRVHttpService_OnSchedulePickUpDetail(const platform::Error& error, const QVariantMap& result) override;
+
 protected:
     // The end of every answer: an expired login ("0" with "001") is first
     // broadcast as AuthorizeFaildDidFinished, then the answer's own broadcast

@@ -30,6 +30,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "DataController/WaybillHK/TRVReceiveWaybillListOutputUIData_HK.h"
+#include "DataController/WaybillHK/TRVWaybillPrivateDetailOutputUIData_HK.h"
 #include "DataController/Welcome/DataModel/UI/TRVWelcomeOutputUIData.h"
 
 #include <QMetaProperty>
@@ -193,6 +194,8 @@ Facts factsOf(const TRVOutputUIData* record)
     if (const auto* r = as<TRVWaybillPrivateDetailOutputUIData>(record))
         count(facts, QStringLiteral("result.router"), r->router());
     if (const auto* r = as<TRVWaybillRouteDetailOutputUIData>(record))
+        count(facts, QStringLiteral("result.router"), r->router());
+    if (const auto* r = as<TRVWaybillPrivateDetailOutputUIData_HK>(record))
         count(facts, QStringLiteral("result.router"), r->router());
     if (const auto* r = as<TRVBookPickupTimeListOutputUIData>(record))
         countDays(facts, QStringLiteral("result.reserveTimeList"), r->bookTimeList());

@@ -1,5 +1,8 @@
 #include "DataController/Waybill/TRVWaybillDataController.h"
 
+#include "DataController/WaybillHK/TRVWaybillPrivateDetailOutputNetData_HK.h"
+#include "DataController/WaybillHK/TRVWaybillPrivateDetailOutputUIData_HK.h"
+
 #include "Common/TRVStringUtils.h"
 #include "DataController/Waybill/DataModel/Service/TRVBookPickupTimeListOutputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillDocumentOutputNetData.h"
@@ -69,6 +72,40 @@ TRVWaybillDataController::waybillPrivateDetailDataWithDictionary(const QVariantM
 #undef TRV_COPY_PRIVATE_DETAIL_FIELD
     detail.setRouter(routeSteps(reply.router()));
     return detail;
+}
+
+TRVWaybillPrivateDetailOutputUIData_HK
+TRVWaybillDataController::HK_waybillPrivateDetailDataWithDictionary(const QVariantMap& dictionary,
+                                                                   const platform::Error& error) const
+{
+    const TRVWaybillPrivateDetailOutputNetData_HK reply(dictionary);
+    TRVWaybillPrivateDetailOutputUIData_HK record;
+    fillCommonFields(record, reply, error);
+    TRV_WAYBILL_PRIVATE_DETAIL_HK_FIELDS(TRV_HK_TEXT_COPY)
+    record.setRouter(routeSteps(reply.router()));
+    return record;
+}
+
+TRVReservePickUpOutputUIData_HK
+TRVWaybillDataController::HK_reservePickUpDataWithDictionary(const QVariantMap& dictionary,
+                                                            const platform::Error& error) const
+{
+    const TRVReservePickUpOutputNetData_HK reply(dictionary);
+    TRVReservePickUpOutputUIData_HK record;
+    fillCommonFields(record, reply, error);
+    TRV_RESERVE_PICKUP_HK_FIELDS(TRV_HK_TEXT_COPY)
+    return record;
+}
+
+TRVReservePickUpInfoOutputUIData_HK
+TRVWaybillDataController::HK_reservePickUpInfoDataWithDictionary(const QVariantMap& dictionary,
+                                                                const platform::Error& error) const
+{
+    const TRVReservePickUpOutputNetData_HK reply(dictionary);
+    TRVReservePickUpInfoOutputUIData_HK record;
+    fillCommonFields(record, reply, error);
+    TRV_RESERVE_PICKUP_HK_FIELDS(TRV_HK_TEXT_COPY)
+    return record;
 }
 
 TRVBookPickupTimeListOutputUIData

@@ -16,6 +16,9 @@ class TRVWaybillBarcodeOutputUIData;
 class TRVWaybillEStubsOutputUIData;
 class TRVWaybillImageOutputUIData;
 class TRVWaybillPrivateDetailOutputUIData;
+class TRVWaybillPrivateDetailOutputUIData_HK;
+class TRVReservePickUpOutputUIData_HK;
+class TRVReservePickUpInfoOutputUIData_HK;
 class TRVWaybillRouteDetailOutputUIData;
 
 // Converters of the waybill family's answers; one is made per answer. Every
@@ -62,6 +65,15 @@ public:
     // entry is left out for a pending deletion.
     TRVReceiveWaybillListOutputUIData_HK HK_receiveWaybillListDataWithDictionary(const QVariantMap& dictionary, int kind,
                                                                                  const platform::Error& error) const;
+    // The Hong Kong member detail: its texts, and its route with each step's
+    // message cleaned as the route query's are.
+    TRVWaybillPrivateDetailOutputUIData_HK HK_waybillPrivateDetailDataWithDictionary(const QVariantMap& dictionary,
+                                                                                  const platform::Error& error) const;
+    // A pickup reservation made, or asked about afterwards.
+    TRVReservePickUpOutputUIData_HK HK_reservePickUpDataWithDictionary(const QVariantMap& dictionary,
+                                                                      const platform::Error& error) const;
+    TRVReservePickUpInfoOutputUIData_HK HK_reservePickUpInfoDataWithDictionary(const QVariantMap& dictionary,
+                                                                              const platform::Error& error) const;
 
     // A page of one of the sent orders' lists: the entries in the server's
     // order, those whose waybill deletion is pending on the sent side left

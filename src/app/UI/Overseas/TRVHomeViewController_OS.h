@@ -1,13 +1,47 @@
 #pragma once
 
+#include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
 
-// The overseas home tab.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/Toolbar.h"
+#include "scroll/ScrollView.h"
+
+#include <QPointer>
+
+
+// The overseas first tab: the country's banners and six tiles, three of which
+// need a member. Ordering is not open yet for the United States. An expired
+// login, whichever screen's answer reports it, logs the member out.
 class TRVHomeViewController_OS : public TRVBaseViewController
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    static constexpr int BannerHeight = 150;
+
+    explicit TRVHomeViewController_OS(QObject* parent = nullptr);
+
+    TRVBannerCarousel* carousel() const { return m_carousel; }
+    TRVHomeTiles* tiles() const { return m_tiles; }
+
+    void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    void goToFillOrder();
+    void push(TRVBaseViewController* screen);
+    void withMember(const std::function<void()>& open);
+    void updateFunSubViewLayout();
+
+    QPointer<ui::ScrollView> m_contentScrollView;
+    QPointer<TRVBannerCarousel> m_carousel;
+    QPointer<TRVHomeTiles> m_tiles;
+    TRVAnswerTickets m_bannerTickets;
 };

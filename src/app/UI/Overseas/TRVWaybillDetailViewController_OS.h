@@ -1,23 +1,20 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteViewController.h"
 
-#include <QString>
-
-// The overseas waybill detail of one waybill number.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVWaybillDetailViewController_OS : public TRVBaseViewController
+// An overseas member's own waybill: the shared route page over the member's
+// query, with the latest step to share. No courier is rated here, and no
+// signature picture is offered.
+class TRVWaybillDetailViewController_OS : public TRVWaybillRouteViewController
 {
     Q_OBJECT
 public:
-    explicit TRVWaybillDetailViewController_OS(const QString& waybillID, QObject* parent = nullptr)
-        : TRVBaseViewController(parent), m_waybillID(waybillID)
-    {
-    }
+    static constexpr int FailureAlertTag = 43111;
 
-    QString waybillID() const { return m_waybillID; }
+    explicit TRVWaybillDetailViewController_OS(const QString& waybillID = QString(), QObject* parent = nullptr);
 
-private:
-    QString m_waybillID;
+    void TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    TRVAnswerTicket sendQuery() override;
 };

@@ -106,7 +106,7 @@ QJsonObject memberDetailHK(const Call& call, Store& store)
     const std::optional<QVariantMap> reservation = reservationOf(store, member, number);
     result.insert(QStringLiteral("reserveStatus"), reservation ? QStringLiteral("1") : QStringLiteral("0"));
     result.insert(QStringLiteral("reserveSeekInfo"),
-                  reservation ? QStringLiteral("已預約取件<br>%1 %2<br>%3 貨架號 %4")
+                  reservation ? QStringLiteral("已預約取件<br>%1 %2<br>%3 貨架號 %4<br>")
                                     .arg(reservation->value(QStringLiteral("reserveDate")).toString(),
                                          reservation->value(QStringLiteral("reserveTimeRange")).toString(),
                                          reservation->value(QStringLiteral("storeName")).toString(),

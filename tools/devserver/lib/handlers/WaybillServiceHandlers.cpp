@@ -133,6 +133,8 @@ QJsonObject signature(const Call& call, Store& store, const QString& waybill)
 }
 
 // The member's own waybill, on the list of the side asked for ("R" or "S").
+// A Hong Kong received waybill answers either side: its detail screen asks
+// for the picture as a sent waybill's.
 QJsonObject memberSignature(const Call& call, Store& store)
 {
     const QString member = call.param(QStringLiteral("memNo"));
@@ -148,7 +150,7 @@ QJsonObject memberSignature(const Call& call, Store& store)
                      {{QStringLiteral("waybill"), waybill},
                       {QStringLiteral("member"), member},
                       {QStringLiteral("list"), side},
-                      {QStringLiteral("other"), side == u"R" ? QStringLiteral("HK") : side}});
+                      {QStringLiteral("other"), QStringLiteral("HK")}});
     if (!rows)
         return storeFailure(call.method, store.errorString());
     if (rows->isEmpty())

@@ -1,13 +1,86 @@
 #pragma once
 
+#include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
+#include "UI/Common/Home/TRVHomeWaybillBox.h"
 
-// The home tab of Hong Kong, Macau and Taiwan.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVHomeViewController_HMT : public TRVBaseViewController
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/Toolbar.h"
+#include "scroll/ScrollView.h"
+
+#include "text/TextField.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace platform {
+struct Notification;
+}
+
+// The first tab of Hong Kong, Macau and Taiwan: the region's banners, the
+// 12-digit waybill box with its scanner, the number of service points near
+// the user and six tiles, three of which need a member. An expired login,
+// whichever screen's answer reports it, logs the member out for the session.
+class TRVHomeViewController_HMT : public TRVBaseViewController, public ui::TextFieldDelegate
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    static constexpr qint64 ScanSearchDelayMs = 1200;
+    static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
+    static constexpr int BannerHeight = 150;
+    static constexpr int WaybillRowHeight = TRVHomeWaybillBox::RowHeight;
+    static constexpr int StripHeight = TRVHomeNearbyStrip::Height;
+
+    explicit TRVHomeViewController_HMT(QObject* parent = nullptr);
+    ~TRVHomeViewController_HMT() override;
+
+    TRVBannerCarousel* carousel() const { return m_carousel; }
+    TRVHomeTiles* tiles() const { return m_tiles; }
+    ui::TextField* waybillTextField() const { return m_box->waybillTextField(); }
+    ui::Button* scanButton() const { return m_box->scanButton(); }
+    ui::Button* waybillViewRightButton() const { return m_box->waybillViewRightButton(); }
+    ui::Button* coverView() const { return m_box->coverView(); }
+    ui::Button* storeView() const { return m_strip->storeView(); }
+    ui::Label* shopLabel() const { return m_strip->shopLabel(); }
+    ui::Label* shopNumLabel() const { return m_strip->shopNumLabel(); }
+    ui::Toolbar* toolbar() const { return m_box->toolbar(); }
+
+    void searchWaybill();
+
+    void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
+
+    void didBeginEditing(ui::TextField* field) override;
+    void didEndEditing(ui::TextField* field) override;
+    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
+    bool shouldReturn(ui::TextField* field) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    void updateFunSubViewLayout();
+    void setTopMargin(double margin);
+    void getUserLocationDidFinished(const QVariant& object);
+    void scanCodeFinished(const platform::Notification& notification);
+    void push(TRVBaseViewController* screen);
+    // Runs `open` for a member; asks for a login otherwise.
+    void withMember(const std::function<void()>& open);
+    void goToNearShop();
+
+    QPointer<ui::ScrollView> m_contentScrollView;
+    QPointer<TRVBannerCarousel> m_carousel;
+    QPointer<TRVHomeTiles> m_tiles;
+    QPointer<TRVHomeWaybillBox> m_box;
+    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
+    TRVAnswerTickets m_bannerTickets;
+    TRVAnswerTickets m_countTickets;
+    double m_topMargin = 0;
 };

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteViewController.h"
 
-#include <QString>
-
-// The Macau and Taiwan waybill detail of one waybill number.
-// A placeholder until the screen itself is built: the shell already creates it
-// under this name.
-class TRVWaybillDetailViewController_MT : public TRVBaseViewController
+// The member's own waybill in Macau and Taiwan: the shared route page over
+// the member's query, with the latest step to share and the courier to rate.
+// waybillType 0: a waybill the member receives; 1: one he sent.
+class TRVWaybillDetailViewController_MT : public TRVWaybillRouteViewController
 {
     Q_OBJECT
 public:
-    explicit TRVWaybillDetailViewController_MT(const QString& waybillID, int waybillType,
-                                               QObject* parent = nullptr)
-        : TRVBaseViewController(parent), m_waybillID(waybillID), m_waybillType(waybillType)
-    {
-    }
+    static constexpr int FailureAlertTag = 43111;
 
-    QString waybillID() const { return m_waybillID; }
-    int waybillType() const { return m_waybillType; }
+    explicit TRVWaybillDetailViewController_MT(const QString& waybillID = QString(), int waybillType = 2,
+                                               QObject* parent = nullptr);
 
-private:
-    QString m_waybillID;
-    int m_waybillType = 0;
+    void TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    TRVAnswerTicket sendQuery() override;
+    TRVBaseViewController* courierRatingScreen(const TRVCourierDetailItem& item) override;
 };

@@ -12,7 +12,9 @@
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
-#include "UI/Mainland/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeWaybillBox.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
@@ -48,8 +50,8 @@
 
 namespace {
 
-constexpr int kWaybillRowHeight = 50;
-constexpr int kStripHeight = 36;
+constexpr int kWaybillRowHeight = TRVHomeWaybillBox::RowHeight;
+constexpr int kStripHeight = TRVHomeNearbyStrip::Height;
 // The block under the banner: the waybill row and the nearby strip.
 constexpr int kNearStoreHeight = kWaybillRowHeight + kStripHeight;
 constexpr int kFunctionGap = 10;
@@ -73,9 +75,8 @@ void TRVHomeViewController::viewDidLoad()
     navigationItem()->setTitle(TRVLocalizedString("首页"));
     buildBody();
 
-    m_bannerArray.clear();
     registDataControllerListener();
-    updateBannerScrollView();
+    m_carousel->updateBannerScrollView();
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TRVMapHelper::userLocationNotification(),
                        [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
@@ -88,19 +89,11 @@ void TRVHomeViewController::buildBody()
     m_contentScrollView = new ui::ScrollView(view());
     m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
     m_contentScrollView->setBounces(false);
-    m_contentScrollView->setDelegate(this);
     QWidget* content = m_contentScrollView->contentView();
     buildBanner(content);
     buildWaybillBox(content);
     buildNearbyStrip(content);
     buildTiles(content);
-
-    // Over everything below the box while it is edited; a tap ends the editing.
-    m_coverView = new ui::Button(ui::Button::Type::Custom, view());
-    m_coverView->setObjectName(QStringLiteral("coverView"));
-    m_coverView->setBackgroundColor(Qt::black);
-    m_coverView->hide();
-    connect(m_coverView, &ui::Button::clicked, this, [this] { endEditing(); });
 
     setTopMargin(TRVDeviceInfo::statusBarHeight());
     // The navigation bar comes and goes with the pushes: the body follows the view's height.
@@ -120,135 +113,33 @@ void TRVHomeViewController::setTopMargin(double margin)
     const int top = qRound(margin);
     m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
     const int coverTop = top + m_bannerHeight + kWaybillRowHeight;
-    m_coverView->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
+    m_box->coverView()->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
 }
 
 void TRVHomeViewController::buildBanner(QWidget* content)
 {
-    m_bannerWidth = view()->width();
-    auto* bannerView = new ui::View(content);
-    bannerView->setObjectName(QStringLiteral("bannerView"));
-    bannerView->setGeometry(0, 0, m_bannerWidth, m_bannerHeight);
-    m_bannerScrollView = new ui::ScrollView(bannerView);
-    m_bannerScrollView->setObjectName(QStringLiteral("bannerScrollView"));
-    m_bannerScrollView->setGeometry(0, 0, m_bannerWidth, m_bannerHeight);
-    m_bannerScrollView->setPagingEnabled(true);
-    m_bannerScrollView->setDelegate(this);
-    m_bannerPageControl = new ui::PageControl(bannerView);
-    m_bannerPageControl->setObjectName(QStringLiteral("bannerPageControl"));
-    m_bannerPageControl->setGeometry(0, m_bannerHeight - 20, m_bannerWidth, 20);
-    m_bannerPageControl->setHidesForSinglePage(true);
-}
-
-void TRVHomeViewController::buildWaybillBox(QWidget* content)
-{
-    m_waybillView = new ui::View(content);
-    m_waybillView->setObjectName(QStringLiteral("waybillView"));
-    m_waybillView->setGeometry(0, m_bannerHeight, view()->width(), kWaybillRowHeight);
-    ui::Layer white;
-    white.backgroundColor = Qt::white;
-    static_cast<ui::View*>(m_waybillView.data())->setLayer(white);
-
-    auto* frame = new ui::View(m_waybillView);
-    frame->setObjectName(QStringLiteral("waybillBackgroundView"));
-    frame->setGeometry(10, 8, view()->width() - 80, 34);
-    ui::Layer box;
-    box.backgroundColor = QColor(242, 242, 242);
-    box.borderWidth = 0.5;
-    box.borderColor = QColor(200, 199, 204);
-    box.cornerRadius = 4;
-    frame->setLayer(box);
-
-    m_waybillTextField = new ui::TextField(frame);
-    m_waybillTextField->setObjectName(QStringLiteral("waybillTextField"));
-    m_waybillTextField->setGeometry(6, 0, frame->width() - 6 - 51, 34);
-    m_waybillTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-    m_waybillTextField->setPlaceholderText(TRVLocalizedString("请输入12位运单号"));
-    m_waybillTextField->setDelegate(this);
-    buildToolbar();
-
-    m_scanButton = new ui::Button(ui::Button::Type::Custom, frame);
-    m_scanButton->setObjectName(QStringLiteral("scanButton"));
-    m_scanButton->setGeometry(frame->width() - 51, 0, 51, 34);
-    m_scanButton->setImage(ui::Image::named(QStringLiteral("home_waybill_camera")));
-    m_scanButton->setImageInsets(QMargins(13, 7, 13, 7));
-    // The shared scanner answers by notification, naming this screen as the requester.
-    connect(m_scanButton, &ui::Button::clicked, this, [this] {
-        TRVCodeScanViewController* scanner = TRVCodeScanViewController::shared();
-        scanner->setRequesterClassName(className());
-        TRVPageUtility::pushViewController(scanner, this, true);
-    });
-
-    m_waybillViewRightButton = new ui::Button(ui::Button::Type::Custom, m_waybillView);
-    m_waybillViewRightButton->setObjectName(QStringLiteral("waybillViewRightButton"));
-    m_waybillViewRightButton->setGeometry(view()->width() - 66, 0, 60, kWaybillRowHeight);
-    setRightButtonEditing(false);
-    connect(m_waybillViewRightButton, &ui::Button::clicked, this, [this] {
-        if (m_waybillTextField->isEditing())
-            endEditing();
-        else
-            goToNearShop();
-    });
+    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), m_bannerHeight),
+                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
 }
 
 // The bar above the keyboard: speech input, and a search that keeps the keyboard up.
-void TRVHomeViewController::buildToolbar()
+void TRVHomeViewController::buildWaybillBox(QWidget* content)
 {
-    m_toolbar = new ui::Toolbar;
-    m_toolbar->setObjectName(QStringLiteral("toolbar"));
-    m_toolbar->setGeometry(0, 0, view()->width(), ui::Screen::toolbarHeight);
-    m_toolbar->setItems({
-        ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
-        ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); }),
-        ui::BarButtonItem::flexibleSpace(),
-        ui::BarButtonItem::withTitle(QStringLiteral("搜索"), [this] { searchWaybill(); }),
-    });
-    m_waybillTextField->setInputAccessoryView(m_toolbar);
-}
-
-void TRVHomeViewController::setRightButtonEditing(bool editing)
-{
-    const int w = m_waybillViewRightButton->width();
-    if (editing) {
-        m_waybillViewRightButton->setFont(ui::Font::system(15));
-        m_waybillViewRightButton->setTitle(TRVLocalizedString("取消"));
-        m_waybillViewRightButton->setImage(ui::Image());
-        m_waybillViewRightButton->setImageInsets(QMargins());
-        m_waybillViewRightButton->setTitleInsets(QMargins());
-    } else {
-        const QString title = TRVLocalizedString("附近服务点");
-        const ui::Image pin = ui::Image::named(QStringLiteral("home_waybill_location"));
-        m_waybillViewRightButton->setFont(ui::Font::system(10));
-        m_waybillViewRightButton->setTitle(title);
-        m_waybillViewRightButton->setImage(pin);
-        // The pin centred above the title. This kit moves a picture or title by the
-        // whole difference of its insets (the phone by half of it) and sets the
-        // two side by side, so each moves half the other's width towards the middle.
-        const int titleWidth = qMin(w, qCeil(QFontMetricsF(ui::Font::system(10)).horizontalAdvance(title)));
-        m_waybillViewRightButton->setImageInsets(QMargins(titleWidth / 2, 0, 0, 5));
-        m_waybillViewRightButton->setTitleInsets(QMargins(0, 12, pin.size().width() / 2, 0));
-    }
-    m_waybillViewRightButton->setTitleColor(QColor(190, 190, 190));
+    m_box = new TRVHomeWaybillBox(
+        this, content, m_bannerHeight, this,
+        {[this] { searchWaybill(); },
+         [this] { goToNearShop(); },
+         {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
+          ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); })}});
+    m_waybillTextField = m_box->waybillTextField();
 }
 
 void TRVHomeViewController::buildNearbyStrip(QWidget* content)
 {
-    auto* strip = new ui::Button(ui::Button::Type::Custom, content);
-    strip->setObjectName(QStringLiteral("storeView"));
-    strip->setGeometry(0, m_bannerHeight + kWaybillRowHeight, view()->width(), kStripHeight);
-    strip->setBackgroundColor(QColor(59, 59, 59));
-    connect(strip, &ui::Button::clicked, this, [this] { goToNearShop(); });
-    m_shopLabel = new ui::Label(TRVLocalizedString("附近服务点"), strip);
-    m_shopLabel->setObjectName(QStringLiteral("shopLabel"));
-    m_shopLabel->setGeometry(12, 0, 200, kStripHeight);
-    m_shopLabel->setTextColor(QColor(147, 147, 147));
-    m_shopLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shopNumLabel = new ui::Label(strip);
-    m_shopNumLabel->setObjectName(QStringLiteral("shopNumLabel"));
-    m_shopNumLabel->setGeometry(view()->width() - 132, 0, 120, kStripHeight);
-    m_shopNumLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_shopNumLabel->setTextColor(Qt::white);
-    m_shopNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_strip = std::make_unique<TRVHomeNearbyStrip>(content, m_bannerHeight + kWaybillRowHeight, view()->width(), this,
+                                                   [this] { goToNearShop(); });
+    m_shopLabel = m_strip->shopLabel();
+    m_shopNumLabel = m_strip->shopNumLabel();
 }
 
 void TRVHomeViewController::buildTiles(QWidget* content)
@@ -367,7 +258,7 @@ void TRVHomeViewController::viewWillDisappear(bool animated)
 void TRVHomeViewController::viewDidDisappear(bool animated)
 {
     TRVBaseViewController::viewDidDisappear(animated);
-    m_scrollTimer.stop();
+    m_carousel->stop();
 }
 
 void TRVHomeViewController::push(TRVBaseViewController* screen)
@@ -390,88 +281,9 @@ void TRVHomeViewController::goToNearShop()
     push(m_shopMapCtrl);
 }
 
-// --- banner ---
-
-void TRVHomeViewController::updateBannerScrollView()
-{
-    const int n = static_cast<int>(m_bannerArray.size());
-    QWidget* content = m_bannerScrollView->contentView();
-    const int w = m_bannerWidth;
-    const int h = m_bannerHeight;
-    if (n < 1) {
-        if (content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
-            auto* placeholder = new ui::ImageView(ui::Image::named(QStringLiteral("mylanx_top_bg")), content);
-            placeholder->setGeometry(0, 0, w, h);
-            placeholder->show();
-        }
-        return;
-    }
-    m_bannerPageControl->setNumberOfPages(n);
-    m_bannerScrollView->setContentOffset(QPointF(0, 0));
-    for (QWidget* old : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        delete old;
-    const auto addPage = [&](int page, int record) {
-        auto* picture = new ui::ImageView(content);
-        picture->setObjectName(QStringLiteral("banner%1").arg(page));
-        picture->setGeometry(page * w, 0, w, h);
-        TRVWebImage::setImageWithURL(picture, m_bannerArray[record].picUrl(),
-                                     ui::Image::named(QStringLiteral("mylanx_top_bg")));
-        picture->show();
-        auto* button = new ui::Button(ui::Button::Type::Custom, content);
-        const int tag = 1000 * record + 1000;
-        button->setObjectName(QStringLiteral("bannerButton%1").arg(page));
-        button->setProperty("tag", tag);
-        button->setGeometry(page * w, 0, w, h);
-        button->show();
-        connect(button, &ui::Button::clicked, this, [this, tag] { bannerButtonTouched(tag); });
-    };
-    for (int i = 0; i < n; ++i)
-        addPage(i, i);
-    addPage(n, 0); // the copy of the first makes the turn from the last seamless
-    m_bannerScrollView->setContentSize(QSize(w * n + w, h));
-    if (!m_scrollTimer.isActive())
-        m_scrollTimer.start(BannerIntervalMs, [this] { showNextBanner(); }, true);
-}
-
-void TRVHomeViewController::showNextBanner()
-{
-    const int next = TRVHomeRules::nextBannerPage(m_bannerScrollView->contentOffset().x(), m_bannerWidth,
-                                                  static_cast<int>(m_bannerArray.size()));
-    m_bannerScrollView->setContentOffset(QPointF(next * m_bannerWidth, 0), true);
-}
-
-void TRVHomeViewController::scrollViewDidScroll(ui::ScrollView* scrollView)
-{
-    if (scrollView != m_bannerScrollView)
-        return;
-    const int n = static_cast<int>(m_bannerArray.size());
-    const double x = scrollView->contentOffset().x();
-    if (n > 0 && x == double(m_bannerWidth) * n) {
-        scrollView->setContentOffset(QPointF(0, 0));
-        m_bannerPageControl->setCurrentPage(0);
-        return;
-    }
-    m_bannerPageControl->setCurrentPage(TRVHomeRules::bannerDot(x, m_bannerWidth, n));
-}
-
-void TRVHomeViewController::bannerButtonTouched(int tag)
-{
-    const int index = TRVHomeRules::bannerIndexForTag(tag, static_cast<int>(m_bannerArray.size()));
-    if (index < 0)
-        return;
-    const QString page = m_bannerArray[index].pageUrl();
-    const QUrl url(page, QUrl::StrictMode);
-    if (page.isEmpty() || !url.isValid() || url.scheme().isEmpty())
-        return;
-    push(new TRVWebViewController(QString(), page));
-}
-
 void TRVHomeViewController::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
 {
-    const auto* images = recordAs<TRVAdvertisementImagesOutputUIData>(data);
-    if (images && images->status() == QStringLiteral("1"))
-        m_bannerArray = images->adPicUrls();
-    updateBannerScrollView();
+    m_carousel->takeAnswer(data);
 }
 
 // --- waybill box ---
@@ -484,48 +296,20 @@ bool TRVHomeViewController::shouldChangeCharacters(ui::TextField* field, int loc
     return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
 }
 
+// While the box is edited the body moves up over the banner, so the box sits
+// under the status strip, and the cover dims the rest; the reverse afterwards.
 void TRVHomeViewController::didBeginEditing(ui::TextField* field)
 {
-    if (field != m_waybillTextField)
-        return;
-    m_scanButton->hide();
-    setRightButtonEditing(true);
-    animateEditing(true);
+    if (field == m_waybillTextField)
+        m_box->setEditing(true, m_topMargin, TRVDeviceInfo::statusBarHeight(), m_bannerHeight,
+                          [this](double margin) { setTopMargin(margin); });
 }
 
 void TRVHomeViewController::didEndEditing(ui::TextField* field)
 {
-    if (field != m_waybillTextField)
-        return;
-    m_scanButton->show();
-    setRightButtonEditing(false);
-    animateEditing(false);
-}
-
-// While the box is edited the body moves up over the banner, so the box sits
-// under the status strip, and the cover dims the rest; the reverse afterwards.
-void TRVHomeViewController::animateEditing(bool editing)
-{
-    ui::Animation::cancel(m_editingAnimation);
-    const double rest = TRVDeviceInfo::statusBarHeight();
-    const double fromMargin = m_topMargin;
-    const double toMargin = editing ? rest - m_bannerHeight : rest;
-    const qreal fromAlpha = editing ? 0 : CoverAlpha;
-    const qreal toAlpha = editing ? CoverAlpha : 0;
-    ui::setAlpha(m_coverView, fromAlpha);
-    m_coverView->show();
-    m_coverView->raise();
-    m_editingAnimation = ui::Animation::start(
-        this, EditingAnimationMs,
-        [this, fromMargin, toMargin, fromAlpha, toAlpha](qreal t) {
-            setTopMargin(fromMargin + (toMargin - fromMargin) * t);
-            ui::setAlpha(m_coverView, fromAlpha + (toAlpha - fromAlpha) * t);
-        },
-        [this, editing] {
-            m_editingAnimation = 0;
-            if (!editing)
-                m_coverView->hide();
-        });
+    if (field == m_waybillTextField)
+        m_box->setEditing(false, m_topMargin, TRVDeviceInfo::statusBarHeight(), m_bannerHeight,
+                          [this](double margin) { setTopMargin(margin); });
 }
 
 bool TRVHomeViewController::shouldReturn(ui::TextField* field)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
+#include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeWaybillBox.h"
 
 #include "Scheduler.h"
 #include "controls/Button.h"
@@ -25,45 +28,42 @@ class TRVShopMapViewController;
 // waybill box (typed, scanned or spoken), the number of service points near
 // the user and six tiles. Its rules are in TRVHomeRules.
 class TRVHomeViewController : public TRVBaseViewController,
-                              public ui::ScrollViewDelegate,
                               public ui::TextFieldDelegate,
                               public platform::SpeechRecognizerDelegate
 {
     Q_OBJECT
 public:
-    static constexpr qint64 BannerIntervalMs = 3000;
+    static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
     static constexpr qint64 ScanSearchDelayMs = 1200;
-    static constexpr int EditingAnimationMs = 300;
-    static constexpr qreal CoverAlpha = 0.3;
+    static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
+    static constexpr qreal CoverAlpha = TRVHomeWaybillBox::CoverAlpha;
     static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController(QObject* parent = nullptr);
     ~TRVHomeViewController() override;
 
-    ui::ScrollView* bannerScrollView() const { return m_bannerScrollView; }
-    ui::PageControl* bannerPageControl() const { return m_bannerPageControl; }
+    ui::ScrollView* bannerScrollView() const { return m_carousel->bannerScrollView(); }
+    ui::PageControl* bannerPageControl() const { return m_carousel->bannerPageControl(); }
     ui::TextField* waybillTextField() const { return m_waybillTextField; }
     ui::Label* shopLabel() const { return m_shopLabel; }
     ui::Label* shopNumLabel() const { return m_shopNumLabel; }
-    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_bannerArray; }
-    bool isBannerTurning() const { return m_scrollTimer.isActive(); }
+    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_carousel->bannerArray(); }
+    bool isBannerTurning() const { return m_carousel->isTurning(); }
     ui::ScrollView* contentScrollView() const { return m_contentScrollView; }
     // The body's distance from the top: the status strip's height, or less while
     // the waybill box is edited and the body moves up over the banner.
     double contentScrollViewTopMarginConstraint() const { return m_topMargin; }
-    ui::Button* coverView() const { return m_coverView; }
-    ui::Toolbar* toolbar() const { return m_toolbar; }
+    ui::Button* coverView() const { return m_box->coverView(); }
+    ui::Toolbar* toolbar() const { return m_box->toolbar(); }
 
     void searchWaybill();
     void showMic();
-    void showNextBanner();
+    void showNextBanner() { m_carousel->showNextBanner(); }
 
     // Listener
     void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
-    // Banner scroll view
-    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
     // Waybill box
     void didBeginEditing(ui::TextField* field) override;
     void didEndEditing(ui::TextField* field) override;
@@ -84,15 +84,10 @@ private:
     void buildBody();
     void buildBanner(QWidget* content);
     void buildWaybillBox(QWidget* content);
-    void buildToolbar();
     void buildNearbyStrip(QWidget* content);
     void buildTiles(QWidget* content);
     void updateFunSubViewLayout();
     void setTopMargin(double margin);
-    void animateEditing(bool editing);
-    void updateBannerScrollView();
-    void bannerButtonTouched(int tag);
-    void setRightButtonEditing(bool editing);
     void getUserLocationDidFinished(const QVariant& object);
     void scanCodeFinished(const QVariant& object, const QVariantMap& userInfo);
     void push(TRVBaseViewController* screen);
@@ -102,22 +97,14 @@ private:
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<QWidget> m_functionView;
     QMap<QString, QPointer<ui::Button>> m_tiles;
-    QPointer<ui::Toolbar> m_toolbar;
-    QPointer<ui::ScrollView> m_bannerScrollView;
-    QPointer<ui::PageControl> m_bannerPageControl;
-    QPointer<QWidget> m_waybillView;
+    QPointer<TRVBannerCarousel> m_carousel;
     QPointer<ui::TextField> m_waybillTextField;
-    QPointer<ui::Button> m_scanButton;
-    QPointer<ui::Button> m_waybillViewRightButton;
-    QPointer<ui::Button> m_coverView;
+    QPointer<TRVHomeWaybillBox> m_box;
+    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     QPointer<ui::Label> m_shopLabel;
     QPointer<ui::Label> m_shopNumLabel;
     QPointer<TRVShopMapViewController> m_shopMapCtrl;
     std::unique_ptr<platform::SpeechRecognizer> m_speechRecognizer;
-    QList<TRVAdvertisementImageItemOutputUIData> m_bannerArray;
-    platform::Timer m_scrollTimer;
-    int m_bannerWidth = 320;
     int m_bannerHeight = BannerHeight;
     double m_topMargin = 0;
-    quint64 m_editingAnimation = 0;
 };

@@ -10,7 +10,11 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+<<<<<<< HEAD
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
+=======
+#include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
+>>>>>>> w6
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
@@ -437,6 +441,8 @@ void TRVNotificationViewController::openMessage(int segment, const TRVMessageIte
         screen = new TRVWaybillDetailViewController_HK(waybillID, 0);
         break;
     case Destination::WaybillDetailHMT:
+        screen = new TRVSearchWaybillDetailViewController_HMT(waybillID);
+        break;
     case Destination::None:
         break;
     }

@@ -9,6 +9,9 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/TRVShareBarButton.h"
+#include "UI/Common/WaybillRoute/TRVEvaluateBar.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
@@ -75,40 +78,19 @@ void TRVWaybillDetailViewController::viewDidLoad()
     connect(m_memoButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::memoButtonTouched);
 
     // The courier rating bar at the foot.
-    m_evaluateView = whiteView(view());
-    m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, width, EvaluateBarHeight);
-    QWidget* separator = new QWidget(m_evaluateView);
-    separator->setAutoFillBackground(true);
-    QPalette palette = separator->palette();
-    palette.setColor(QPalette::Window, QColor(220, 220, 220));
-    separator->setPalette(palette);
-    separator->setGeometry(0, 0, width, 1);
-    m_evaluateButton = new ui::Button(ui::Button::Type::Custom, m_evaluateView);
-    m_evaluateButton->setObjectName(QStringLiteral("evaluateButton"));
-    m_evaluateButton->setGeometry(60, 5, width - 120, 30);
-    m_evaluateButton->setTitle(TRVLocalizedString("评价收派员"));
-    m_evaluateButton->setTitleColor(Qt::white);
-    m_evaluateButton->setFont(ui::Font::system(15));
-    m_evaluateButton->setCornerRadius(15);
+    m_evaluateBar = std::make_unique<TRVEvaluateBar>(view());
+    m_evaluateButton = m_evaluateBar->button();
     connect(m_evaluateButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::evaluateButtonTouched);
     setEvaluateButtonEnbale(false);
 
     addShareBarButtonItem();
 }
 
-// A clear 60 x 32 view holding the share picture at its right, and a button over the whole of it.
 void TRVWaybillDetailViewController::addShareBarButtonItem()
 {
     removeRightBarButton();
-    auto* holder = new QWidget;
-    holder->resize(60, 32);
-    auto* picture = new ui::ImageView(ui::Image::named(QStringLiteral("share_normal")), holder);
-    picture->setGeometry(holder->width() - 16, (holder->height() - 16) / 2, 16, 16);
-    m_shareButton = new ui::Button(ui::Button::Type::Custom, holder);
-    m_shareButton->setObjectName(QStringLiteral("shareButton"));
-    m_shareButton->setGeometry(holder->rect());
+    navigationItem()->setRightItem(TRVShareBarButton::makeItem(m_shareButton));
     connect(m_shareButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::shareButtonTouched);
-    navigationItem()->setRightItem(ui::BarButtonItem::withView(holder));
 }
 
 void TRVWaybillDetailViewController::viewWillAppear(bool animated)
@@ -146,7 +128,7 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDi
     }
     m_arriveDateTimeLabel->setText(text(answer->exceptTime()));
     const bool delivered = text(answer->waybillStatus()) == QStringLiteral("4");
-    setEvaluateButtonEnbale(waybillType() != 0 || (DCManager().isLogin() && delivered));
+    setEvaluateButtonEnbale(TRVWaybillRouteRules::ratingEnabled(waybillType(), DCManager().isLogin(), answer->waybillStatus()));
 
     QList<int> tags{TRVWaybillDetailRules::RouteTabTag};
     if (waybillType() == 1 && text(answer->stubTag()) == QStringLiteral("1"))
@@ -163,11 +145,7 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDi
 void TRVWaybillDetailViewController::setEvaluateButtonEnbale(bool enabled)
 {
     m_evaluateEnabled = enabled;
-    m_evaluateView->setGeometry(0, view()->height() - EvaluateBarHeight, view()->width(), EvaluateBarHeight);
-    m_evaluateButton->setBackgroundColor(enabled ? QColor(235, 29, 33) : QColor(118, 118, 118));
-    m_evaluateButton->setEnabled(enabled);
-    m_evaluateView->setVisible(enabled);
-    m_evaluateView->raise();
+    m_evaluateBar->setEnabled(enabled);
     setBottomBarHeight(enabled ? EvaluateBarHeight : 0);
 }
 
@@ -241,23 +219,15 @@ QString TRVWaybillDetailViewController::shareText() const
 {
     QString lines;
     for (const TRVWaybillRouteItemOutputUIData& step : routeArray())
-        lines += QStringLiteral("%1 %2 %3").arg(text(step.address()), text(step.routeMsg()), text(step.scanDateTime())) +
-                 QLatin1Char('\n');
-    return QStringLiteral("%1:%2\n%3").arg(TRVLocalizedString("运单号"), waybillID(), lines);
+        lines += TRVWaybillRouteRules::shareLine(step) + QLatin1Char('\n');
+    return TRVWaybillRouteRules::shareText(TRVLocalizedString("运单号"), waybillID(), lines);
 }
 
-// The sheet is made on first use and stays in the screen's view; each touch slides it in or out.
 void TRVWaybillDetailViewController::shareButtonTouched()
 {
     if (waybillID().isEmpty() || routeArray().isEmpty())
         return;
-    if (!m_shareSheet) {
-        m_shareSheet = (new ShareComponentActionSheet(view()))->buildShareActionSheet();
-        m_shareSheet->setShareDelegate(this);
-        m_shareSheet->show();
-    }
-    m_shareSheet->raise();
-    m_shareSheet->animationOfSelf();
+    TRVShareBarButton::toggleSheet(m_shareSheet, view(), this);
 }
 
 QString TRVWaybillDetailViewController::shareComponentActionSheet(ShareComponentActionSheet* sheet, int type)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "UI/Common/ShareComponentActionSheet.h"
+#include "UI/Common/WaybillRoute/TRVEvaluateBar.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include <QPointer>
+
+#include <memory>
 
 namespace ui {
 class BarButtonItem;
@@ -22,7 +25,7 @@ class TRVWaybillDetailViewController : public TRVSearchWaybillDetailViewControll
 {
     Q_OBJECT
 public:
-    static constexpr int EvaluateBarHeight = 40;
+    static constexpr int EvaluateBarHeight = TRVEvaluateBar::Height;
 
     explicit TRVWaybillDetailViewController(const QString& waybillID = QString(), int waybillType = 2,
                                             QObject* parent = nullptr);
@@ -68,7 +71,7 @@ private:
     QPointer<ShareComponentActionSheet> m_shareSheet;
     QPointer<ui::Label> m_arriveDateTimeNameLabel;
     QPointer<ui::Label> m_arriveDateTimeLabel;
-    QPointer<QWidget> m_evaluateView;
+    std::unique_ptr<TRVEvaluateBar> m_evaluateBar;
     QPointer<ui::Button> m_evaluateButton;
     QPointer<ui::Button> m_memoButton;
     QPointer<ui::Button> m_shareButton;

@@ -1,0 +1,38 @@
+#include "UI/Common/Home/TRVHomeNearbyStrip.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "UI/Common/Home/TRVHomeRules.h"
+
+TRVHomeNearbyStrip::TRVHomeNearbyStrip(QWidget* content, int top, int width, QObject* context,
+                                       const std::function<void()>& tapped)
+{
+    m_storeView = new ui::Button(ui::Button::Type::Custom, content);
+    m_storeView->setObjectName(QStringLiteral("storeView"));
+    m_storeView->setGeometry(0, top, width, Height);
+    m_storeView->setBackgroundColor(QColor(59, 59, 59));
+    QObject::connect(m_storeView, &ui::Button::clicked, context, tapped);
+    m_shopLabel = new ui::Label(TRVLocalizedString("附近服务点"), m_storeView);
+    m_shopLabel->setObjectName(QStringLiteral("shopLabel"));
+    m_shopLabel->setGeometry(12, 0, 200, Height);
+    m_shopLabel->setTextColor(QColor(147, 147, 147));
+    m_shopLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shopNumLabel = new ui::Label(m_storeView);
+    m_shopNumLabel->setObjectName(QStringLiteral("shopNumLabel"));
+    m_shopNumLabel->setGeometry(width - 132, 0, 120, Height);
+    m_shopNumLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_shopNumLabel->setTextColor(Qt::white);
+    m_shopNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TRVHomeNearbyStrip::showCount(const TRVShopCountOutputUIData& count)
+{
+    const TRVHomeRules::NearbyStrip strip =
+        TRVHomeRules::nearbyStrip(count.status().value_or(QString()), count.totalCount().value_or(QString()));
+    if (!strip.changes)
+        return;
+    m_shopNumLabel->setText(strip.numberText);
+    m_shopLabel->setText(strip.count > 0 ? TRVLocalizedString("您附近共有%d家澜迅服务点")
+                                               .replace(QLatin1String("%d"), QString::number(strip.count))
+                                         : TRVLocalizedString("附近服务点"));
+}

@@ -1,0 +1,61 @@
+#include "UI/Common/Home/TRVHomeTiles.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Image.h"
+#include "core/View.h"
+
+#include <QtMath>
+
+TRVHomeTiles::TRVHomeTiles(QWidget* parent, const QList<Tile>& tiles) : QObject(parent)
+{
+    m_functionView = new ui::View(parent);
+    m_functionView->setObjectName(QStringLiteral("functionView"));
+    m_functionView->setBackgroundColor(QColor(220, 220, 220));
+    for (const Tile& tile : tiles) {
+        auto* button = new ui::Button(ui::Button::Type::Custom, m_functionView);
+        button->setObjectName(tile.name);
+        button->setBackgroundColor(Qt::white);
+        button->setImage(ui::Image::named(tile.image));
+        button->setImageInsets(QMargins(0, 0, 0, 24));
+        auto* title = new ui::Label(tile.title, button);
+        title->setObjectName(tile.name + QStringLiteral("Title"));
+        title->setTextAlignment(Qt::AlignCenter);
+        title->setTextColor(QColor(109, 109, 114));
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        connect(button, &ui::Button::clicked, this, tile.action);
+        m_tiles << button;
+    }
+}
+
+ui::Button* TRVHomeTiles::tile(const QString& name) const
+{
+    for (const QPointer<ui::Button>& button : m_tiles) {
+        if (button && button->objectName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+int TRVHomeTiles::layout(int top, int width, const TRVHomeRules::TileHeights& heights)
+{
+    const double rows[] = {heights.fillOrder, heights.receive, heights.message};
+    const int columnWidth = (width - TileGap) / 2;
+    int height = 0;
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        const int column = i / 3;
+        const int row = i % 3;
+        double y = 0;
+        for (int r = 0; r < row; ++r)
+            y += rows[r] + TileGap;
+        const int x = column == 0 ? 0 : width - columnWidth;
+        const int rowTop = qRound(y);
+        ui::Button* button = m_tiles.at(i);
+        button->setGeometry(x, rowTop, columnWidth, qRound(y + rows[row]) - rowTop);
+        if (auto* title = button->findChild<ui::Label*>(button->objectName() + QStringLiteral("Title")))
+            title->setGeometry(0, button->height() - 30, columnWidth, 24);
+        height = qMax(height, button->geometry().bottom() + 1);
+    }
+    m_functionView->setGeometry(0, top, width, height);
+    return height;
+}

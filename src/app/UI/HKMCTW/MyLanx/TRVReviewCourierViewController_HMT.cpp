@@ -1,0 +1,200 @@
+#include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
+#include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
+
+#include "controllers/NavigationController.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+
+#include <cmath>
+
+namespace {
+
+ui::Label* reviewHMTCaption(const QString& text, QWidget* parent, const QRect& frame)
+{
+    auto* label = new ui::Label(QStringLiteral("%1:").arg(text), parent);
+    label->setFont(ui::Font::system(15));
+    label->setTextColor(QColor(60, 60, 60));
+    label->setGeometry(frame);
+    return label;
+}
+
+TRVRatingView* reviewHMTStars(QWidget* parent, int y)
+{
+    auto* stars = new TRVRatingView(QRect(120, y, 150, 28), 5, 1.0, QStringLiteral("deselectStar"),
+                                    QStringLiteral("selectStar"), nullptr, parent);
+    stars->refreshRating(0);
+    return stars;
+}
+
+} // namespace
+
+TRVReviewCourierViewController_HMT::TRVReviewCourierViewController_HMT(const TRVCourierDetailItem& data,
+                                                                       QObject* parent)
+    : TRVBaseViewController(parent), m_data(data)
+{
+    registDataControllerListener();
+}
+
+TRVReviewCourierViewController_HMT::~TRVReviewCourierViewController_HMT()
+{
+    resignDataControllerListener();
+}
+
+void TRVReviewCourierViewController_HMT::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("评价收派员"));
+    QWidget* root = view();
+    const int width = root->width();
+    auto* page = new ui::View(root);
+    page->setBackgroundColor(QColor(245, 245, 245));
+    page->setGeometry(root->rect());
+
+    auto* employeeView = new ui::View(page);
+    employeeView->setObjectName(QStringLiteral("employeeView"));
+    employeeView->setBackgroundColor(Qt::white);
+    employeeView->setGeometry(0, 0, width, 100);
+    m_imageView = new ui::ImageView(employeeView);
+    m_imageView->setObjectName(QStringLiteral("imageView"));
+    m_imageView->setGeometry(15, 10, 80, 80);
+    m_nameLabel = new ui::Label(employeeView);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setFont(ui::Font::boldSystem(17));
+    m_nameLabel->setGeometry(110, 18, width - 125, 24);
+    m_employeeLabel = new ui::Label(employeeView);
+    m_employeeLabel->setObjectName(QStringLiteral("employeeLabel"));
+    m_employeeLabel->setFont(ui::Font::system(14));
+    m_employeeLabel->setTextColor(QColor(109, 109, 114));
+    m_employeeLabel->setGeometry(110, 52, width - 125, 22);
+
+    auto* ratingView = new ui::View(page);
+    ratingView->setObjectName(QStringLiteral("ratingView"));
+    ratingView->setBackgroundColor(Qt::white);
+    ratingView->setGeometry(0, 110, width, 230);
+    reviewHMTCaption(TRVLocalizedString("评分"), ratingView, QRect(15, 10, 100, 28));
+    m_reivewRatingView = reviewHMTStars(ratingView, 10);
+    m_reivewRatingView->setObjectName(QStringLiteral("reivewRatingView"));
+    m_reivewRatingView->refreshRating(4);
+    m_reivewRatingView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const struct
+    {
+        QString caption;
+        QPointer<TRVRatingView>* view;
+        const char* name;
+    } rows[] = {
+        {TRVLocalizedString("职业形象"), &m_imageRatingView, "imageRatingView"},
+        {TRVLocalizedString("服务态度"), &m_attitudeRatingView, "attitudeRatingView"},
+        {TRVLocalizedString("上门速度"), &m_speedRatingView, "speedRatingView"},
+        {TRVLocalizedString("收派服务"), &m_serviceRatingView, "serviceRatingView"},
+    };
+    int y = 60;
+    for (const auto& row : rows) {
+        reviewHMTCaption(row.caption, ratingView, QRect(15, y, 100, 28));
+        *row.view = reviewHMTStars(ratingView, y);
+        (*row.view)->setObjectName(QString::fromLatin1(row.name));
+        y += 42;
+    }
+
+    m_button = new ui::Button(ui::Button::Type::Custom, page);
+    m_button->setObjectName(QStringLiteral("button"));
+    m_button->setTitle(TRVLocalizedString("提交"));
+    m_button->setTitleColor(Qt::white);
+    m_button->setBackgroundColor(QColor(235, 29, 33));
+    m_button->setCornerRadius(5);
+    m_button->setGeometry(15, 360, width - 30, 40);
+    connect(m_button, &ui::Button::clicked, this, &TRVReviewCourierViewController_HMT::buttonTouchDown);
+
+    m_imageView->setBackgroundColor(Qt::transparent);
+    m_imageView->setImage(ui::Image::named(QStringLiteral("courierImage")));
+    showEmployee();
+
+    m_button->setEnabled(false);
+    showLoadingView(true);
+    TRVCourierDetailInputUIData input;
+    input.setWaybillID(m_data.waybillID());
+    input.setIsSendOut(m_data.isSendOut());
+    answerTickets().hold(DCManager().getCourierDetailWithData(&input));
+}
+
+QList<TRVRatingView*> TRVReviewCourierViewController_HMT::ratingViews() const
+{
+    return {m_imageRatingView, m_attitudeRatingView, m_speedRatingView, m_serviceRatingView};
+}
+
+// The name, the staff number, and the photo where the country shows one.
+void TRVReviewCourierViewController_HMT::showEmployee()
+{
+    m_nameLabel->setText(m_data.employeeName());
+    m_employeeLabel->setText(m_data.employeeID().isEmpty()
+                                 ? QStringLiteral("%1:").arg(TRVLocalizedString("工号"))
+                                 : QStringLiteral("%1:  %2").arg(TRVLocalizedString("工号"), m_data.employeeID()));
+    const QString photo = TRVCourierDetailViewController::photoAddress(m_data.employeeID());
+    if (!photo.isEmpty())
+        TRVWebImage::setImageWithURL(m_imageView, photo, ui::Image::named(QStringLiteral("courierImage")));
+}
+
+void TRVReviewCourierViewController_HMT::TRVDataController_GetCourierDetailDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return;
+    showLoadingView(false);
+    if (data->status() == QStringLiteral("1")) {
+        m_button->setEnabled(true);
+    } else {
+        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
+                                        TRVLocalizedString("确定"), {}, this);
+        alert->setTag(CourierFailureAlertTag);
+        alert->show();
+    }
+    const auto* courier = recordAs<TRVCourierDetailOutputUIData>(data);
+    if (!courier)
+        return;
+    if (courier->employName())
+        m_data.setEmployeeName(*courier->employName());
+    if (courier->employID())
+        m_data.setEmployeeID(*courier->employID());
+    showEmployee();
+}
+
+void TRVReviewCourierViewController_HMT::buttonTouchDown()
+{
+    TRVEvaluateCourierInputUIData input;
+    input.setWaybillID(m_data.waybillID());
+    input.setEmployID(m_data.employeeID());
+    input.setEmployName(m_data.employeeName());
+    const auto mark = [](TRVRatingView* stars) { return QString::number(int(std::trunc(stars->rating()))); };
+    input.setEmployImage(mark(m_imageRatingView));
+    input.setEmployManner(mark(m_attitudeRatingView));
+    input.setEmploySpeed(mark(m_speedRatingView));
+    input.setEmployProficiency(mark(m_serviceRatingView));
+    answerTickets().hold(DCManager().evaluateCourierWithData(&input));
+    showLoadingView(true);
+}
+
+void TRVReviewCourierViewController_HMT::TRVDataController_EvaluateCourierDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return;
+    showLoadingView(false);
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
+                                    TRVLocalizedString("确定"), {}, this);
+    alert->setTag(EvaluateAlertTag);
+    alert->show();
+}
+
+void TRVReviewCourierViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    Q_UNUSED(buttonIndex);
+    if (alert->tag() == EvaluateAlertTag && navigationController())
+        navigationController()->popViewController(true);
+}

@@ -1,0 +1,142 @@
+#include "UI/Overseas/TRVHomeViewController_OS.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Banner/TRVBannerCarousel.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
+#include "UI/Common/TRVWebViewController.h"
+#include "UI/HKMCTW/Home/TRVSendViewController_HMT.h"
+#include "UI/HKMCTW/Home/TRVServiceViewController_HMT.h"
+#include "UI/Mainland/Tool/TRVToolViewController.h"
+#include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
+#include "UI/Overseas/TRVReciveViewController_OS.h"
+#include "UI/Overseas/TRVSearchWaybillViewController_OS.h"
+
+#include "NotificationCenter.h"
+#include "controllers/NavigationController.h"
+#include "controllers/StatusBar.h"
+#include "controllers/TabBarController.h"
+#include "controllers/Window.h"
+#include "core/Screen.h"
+#include "overlays/AlertView.h"
+#include "scroll/ScrollView.h"
+
+namespace {
+constexpr int kOSFunctionGap = 10;
+constexpr int kOSCountryWithoutOrdering = 4;
+} // namespace
+
+TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVBaseViewController(parent) {}
+
+void TRVHomeViewController_OS::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("首页"));
+    m_contentScrollView = new ui::ScrollView(view());
+    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
+    m_contentScrollView->setBounces(false);
+    const int top = qRound(TRVDeviceInfo::statusBarHeight());
+    m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
+    QWidget* content = m_contentScrollView->contentView();
+    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
+                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
+    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
+    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
+    m_tiles = new TRVHomeTiles(
+        content,
+        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
+          [this] { goToFillOrder(); }},
+         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
+          member([] { return new TRVReciveViewController_OS; })},
+         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
+          open([] { return new TRVServiceViewController_HMT; })},
+         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
+          open([] { return new TRVSearchWaybillViewController_OS; })},
+         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
+          member([] { return new TRVSendViewController_HMT; })},
+         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
+          open([] { return new TRVToolViewController; })}});
+    registDataControllerListener();
+    m_carousel->updateBannerScrollView();
+}
+
+void TRVHomeViewController_OS::updateFunSubViewLayout()
+{
+    const double screenHeight = window() ? window()->height() : ui::Screen::height;
+    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
+    const TRVHomeRules::TileHeights heights =
+        TRVHomeRules::tileHeights(screenHeight, tabBarHeight, BannerHeight, 0, TRVDeviceInfo::statusBarHeight());
+    const int top = BannerHeight + kOSFunctionGap;
+    const int height = m_tiles->layout(top, view()->width(), heights);
+    const int margin = qRound(TRVDeviceInfo::statusBarHeight());
+    m_contentScrollView->setGeometry(0, margin, view()->width(), view()->height() - margin);
+    m_contentScrollView->setContentSize(QSize(view()->width(), top + height));
+}
+
+void TRVHomeViewController_OS::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (navigationController())
+        navigationController()->setNavigationBarHidden(true, false);
+    if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
+        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+    setStatusBackGroundColor(Qt::transparent);
+    updateFunSubViewLayout();
+    m_bannerTickets.clear();
+    m_bannerTickets.hold(DCManager().getAdvertisementImage());
+}
+
+void TRVHomeViewController_OS::viewDidDisappear(bool animated)
+{
+    TRVBaseViewController::viewDidDisappear(animated);
+    m_carousel->stop();
+}
+
+void TRVHomeViewController_OS::push(TRVBaseViewController* screen)
+{
+    TRVPageUtility::pushViewController(screen, this, true);
+    if (navigationController())
+        navigationController()->setNavigationBarHidden(false, false);
+}
+
+void TRVHomeViewController_OS::withMember(const std::function<void()>& open)
+{
+    if (!DCManager().isLogin()) {
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+        return;
+    }
+    open();
+}
+
+// Ordering is not open in the United States yet, logged in or not; the
+// button's "确定" is the alert's own word.
+void TRVHomeViewController_OS::goToFillOrder()
+{
+    if (DCManager().countryCode() == kOSCountryWithoutOrdering) {
+        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("寄件功能即将开启"),
+                                        QStringLiteral("确定"));
+        alert->show();
+        return;
+    }
+    withMember([this] { push(new TRVFillOrderViewController_OS); });
+}
+
+// The banners cached on the device come within the request and name no
+// request; the server's answer is this screen's only when it asked.
+void TRVHomeViewController_OS::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
+{
+    if (data->ticket() && !m_bannerTickets.take(data))
+        return;
+    m_carousel->takeAnswer(data);
+}
+
+void TRVHomeViewController_OS::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)
+{
+    TRVPersistentManager::getInstance().logout();
+    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::AuthorizeFail);
+}
