@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
+
+// The Hong Kong, Macau and Taiwan address book: the shared regional book with this
+// region's rows and form. Mode 0 manages, mode 1 picks a sender.
+class TRVAddressBookViewController_HMT : public TRVRegionalAddressBookViewController
+{
+    Q_OBJECT
+public:
+    explicit TRVAddressBookViewController_HMT(int mode = ManageMode, QObject* parent = nullptr)
+        : TRVRegionalAddressBookViewController(mode, parent)
+    {
+    }
+
+protected:
+    QString cellReuseIdentifier() const override;
+    ui::TableViewCell* makeCell() const override;
+    TRVBaseViewController* makeForm(int book, int showType,
+                                    const std::optional<TRVAddressBookItemOutputUIData>& entry) const override;
+};

@@ -1,0 +1,322 @@
+// The Hong Kong, Macau and Taiwan and the overseas address books, forms,
+// order lists, order details and order forms against the stand-in server:
+// each takes only its own answers, row actions keep their item, and what is
+// started stops when the member is gone.
+#include "ScreenTestSupport.h"
+
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
+#include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
+#include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/MySend/MySendDetail/TRVMySendDetailViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
+#include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
+#include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
+#include "UI/Overseas/MyLanx/MySend/TRVMySendDetailViewController_OS.h"
+
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "overlays/ChoiceView.h"
+#include "scroll/RefreshHeader.h"
+#include "server/DevServer.h"
+#include "store/Store.h"
+#include "table/TableView.h"
+
+namespace {
+
+const QString kHongKongMember = QStringLiteral("100000021");
+
+class RegionalScreensTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+        TRVPersistentManager::getInstance().setM_countryCode(3); // Macau: the reminder is offered
+        TRVPersistentManager::getInstance().setM_userID(kHongKongMember);
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+        root = new TRVBaseViewController;
+        navigation = TRVNavigationController::withStandardBar(root);
+        window->setRootViewController(navigation);
+        ui::user::settle();
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        window.reset();
+        ui::user::settle();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    void waitIdle()
+    {
+        EXPECT_TRUE(waitForAnswers(facade.service.httpQueue()));
+        advance(0);
+    }
+    template <class Screen> Screen* open(Screen* screen)
+    {
+        TRVPageUtility::pushViewController(screen, navigation->topViewController(), false);
+        waitIdle();
+        return screen;
+    }
+    ui::ViewController* top() const { return navigation->topViewController(); }
+    static QStringList names(TRVRegionalAddressBookViewController* list)
+    {
+        QStringList names;
+        for (const auto& entry : list->addressBookList())
+            names << entry.name().value_or(QString());
+        return names;
+    }
+    static QStringList orderNumbers(const TRVOrderListViewController* list, int segment)
+    {
+        QStringList numbers;
+        for (const auto& order : list->orders(segment))
+            numbers << order.orderID().value_or(QString());
+        return numbers;
+    }
+    QString alertText() const
+    {
+        const auto choices = ui::user::choicesOnScreen();
+        return choices.isEmpty() ? QString() : choices.first()->title() + QLatin1Char('/') + choices.first()->message();
+    }
+    void addEntry(const QString& name, const QString& modified)
+    {
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO address_book (memNo, addressType, fullname, mobile, countryCode, provinceName,"
+                           " address, isDefault, createTm, modifiedTm) VALUES (:no, 'S', :name, '61110000', 'HK',"
+                           " '香港', '彌敦道1號', '1', :modified, :modified)"),
+            {{QStringLiteral("no"), kHongKongMember}, {QStringLiteral("name"), name},
+             {QStringLiteral("modified"), modified}}));
+    }
+    void addOrder(const QString& number, const QString& time)
+    {
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO member_order (orderNo, memNo, orderTm, orderType, orderStatus, finished)"
+                           " VALUES (:order, :no, :time, '0', '2', '0')"),
+            {{QStringLiteral("order"), number}, {QStringLiteral("no"), kHongKongMember},
+             {QStringLiteral("time"), time}}));
+    }
+    QString serverOrderStatus(const QString& number)
+    {
+        return server->store()
+            .select(QStringLiteral("SELECT orderStatus FROM member_order WHERE orderNo = :o"),
+                    {{QStringLiteral("o"), number}})
+            .value_or(QList<QVariantMap>())
+            .value(0)
+            .value(QStringLiteral("orderStatus"))
+            .toString();
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    std::unique_ptr<ui::Window> window;
+    TRVBaseViewController* root = nullptr;
+    TRVNavigationController* navigation = nullptr;
+};
+
+} // namespace
+
+TEST_F(RegionalScreensTest, TheBookTakesOnlyItsSenderPagesAndDeletesTheEntryChosen)
+{
+    auto* list = open(new TRVAddressBookViewController_HMT);
+    ASSERT_EQ(names(list), QStringList{QStringLiteral("陳大文")});
+
+    // The receiver book of the same member, asked by another screen (the shell's fetch after a login).
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("INSERT INTO address_book (memNo, addressType, fullname, mobile) VALUES (:no, 'R', '收件人甲',"
+                       " '61234000')"),
+        {{QStringLiteral("no"), kHongKongMember}}));
+    TRVAddressBookListInputUIData page;
+    page.setPageNumber(QStringLiteral("1"));
+    page.setPageSize(QStringLiteral("5"));
+    facade.facade.getReciverAddressBookListWithData(&page);
+    waitIdle();
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("陳大文")}) << "a receiver page is not the sender book";
+
+    // The swipe chooses 陳大文; a reload puts another entry in its row before "确定".
+    addEntry(QStringLiteral("新來的"), QStringLiteral("2026-12-12 12:00:00"));
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    ASSERT_FALSE(alertText().isEmpty());
+    list->loadFirstPage();
+    waitIdle();
+    ASSERT_EQ(names(list).value(0), QStringLiteral("新來的")) << "the newer entry comes first now";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    waitIdle();
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("新來的")});
+}
+
+TEST_F(RegionalScreensTest, LoggedOutThePullDownEndsAtOnce)
+{
+    for (const bool orders : {false, true}) {
+        SCOPED_TRACE(orders);
+        TRVPersistentManager::getInstance().setM_userID(kHongKongMember);
+        TRVPagedListIndicators* indicators = nullptr;
+        if (orders)
+            indicators = open(new TRVMySendViewContrller_HMT)->indicators();
+        else
+            indicators = open(new TRVAddressBookViewController_HMT)->indicators();
+        ASSERT_TRUE(indicators);
+        TRVPersistentManager::getInstance().logout();
+        server->requestLog().clear();
+        indicators->header()->beginRefreshing();
+        EXPECT_FALSE(indicators->header()->isRefreshing());
+        waitIdle();
+        EXPECT_TRUE(server->requestLog().requests().isEmpty()) << "nothing is asked for";
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
+TEST_F(RegionalScreensTest, TheFormTakesOnlyItsOwnAnswersAndChecksTheChosenRegion)
+{
+    open(new TRVAddressBookViewController_HMT);
+    auto* form = open(new TRVAddressBookDetailViewController_HMT(0, 0));
+    ASSERT_TRUE(ui::user::tap(form->nameCell()->textField()));
+    ui::user::type(form->nameCell()->textField(), QStringLiteral("李小龍"));
+    ASSERT_TRUE(ui::user::tap(form->mobeilCell()->textField()));
+    ui::user::type(form->mobeilCell()->textField(), QStringLiteral("61234567"));
+    ASSERT_TRUE(ui::user::tap(form->addressCell()->textField()));
+    ui::user::type(form->addressCell()->textField(), QStringLiteral("德輔道中1號"));
+
+    // The region row reads "選擇地區" in this table; no region was chosen.
+    EXPECT_EQ(form->regionCell()->regionLabel()->text(), QStringLiteral("選擇地區"));
+    {
+        auto* done = qobject_cast<ui::Button*>(form->navigationItem()->rightItem()->customView());
+        ASSERT_TRUE(done);
+        ASSERT_TRUE(ui::user::tap(done));
+    }
+    EXPECT_EQ(alertText(), QStringLiteral("提示/選擇地區必填"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+
+    // Another screen deletes an entry: its answer is not this form's.
+    const QString id = server->store()
+                           .select(QStringLiteral("SELECT userAddressId FROM address_book WHERE memNo = :no"),
+                                   {{QStringLiteral("no"), kHongKongMember}})
+                           .value_or(QList<QVariantMap>())
+                           .value(0)
+                           .value(QStringLiteral("userAddressId"))
+                           .toString();
+    TRVAddressBookDeleteInputUIData deletion;
+    deletion.setAddressBookID(id);
+    facade.facade.deleteAddressBookWithData(&deletion);
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(top(), form) << "the form stays with what was typed";
+    EXPECT_EQ(form->nameCell()->textField()->text(), QStringLiteral("李小龍"));
+    EXPECT_TRUE(alertText().isEmpty());
+}
+
+TEST_F(RegionalScreensTest, CancelKeepsTheOrderChosenAndOtherScreensChangesReloadNothing)
+{
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    auto* list = open(new TRVMySendViewContrller_HMT);
+    ASSERT_EQ(orderNumbers(list, 0), QStringList{QStringLiteral("910000000001")});
+    auto* cell = qobject_cast<TRVMySendBaseCell_HMT*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->rightButton()->isVisible()) << "three hours since the order: it may be hastened in Macau";
+
+    // "取消订单" on 910000000001; a newer order takes its row before "是".
+    ASSERT_TRUE(ui::user::tap(cell->leftButton()));
+    addOrder(QStringLiteral("910000000009"), now);
+    list->loadFirstPage();
+    waitIdle();
+    ASSERT_EQ(orderNumbers(list, 0).value(0), QStringLiteral("910000000009"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("是")));
+    waitIdle();
+    EXPECT_EQ(serverOrderStatus(QStringLiteral("910000000001")), QStringLiteral("7"));
+    EXPECT_EQ(serverOrderStatus(QStringLiteral("910000000009")), QStringLiteral("2"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    EXPECT_EQ(orderNumbers(list, 0), QStringList{QStringLiteral("910000000009")});
+
+    // Another screen hastens an order: no alert here, no reload.
+    server->requestLog().clear();
+    TRVOrderChangeInputUIData remind;
+    remind.setOrderID(QStringLiteral("910000000009"));
+    remind.setOperationType(1);
+    facade.facade.changeOrderWithData(&remind);
+    TRVOrderDeleteInputUIData deletion;
+    deletion.setOrderIDs({QStringLiteral("910000000002")});
+    facade.facade.deleteOrderWithData(&deletion);
+    waitIdle();
+    EXPECT_TRUE(alertText().isEmpty());
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("order.getOrders"))) << "nothing reloaded";
+}
+
+TEST_F(RegionalScreensTest, TheDetailShowsOnlyItsOwnOrderAndNeverWaitsForNoOrder)
+{
+    auto* none = open(new TRVMySendDetailViewController_OS(QString()));
+    EXPECT_FALSE(none->coverView()->isVisible()) << "nothing is asked, so nothing is awaited";
+    navigation->popToRootViewController(false);
+    ui::user::settle();
+
+    auto* detail = open(new TRVMySendDetailViewController_HMT(QStringLiteral("910000000001")));
+    ASSERT_EQ(detail->orderDetailData().orderID(), QStringLiteral("910000000001"));
+    EXPECT_EQ(detail->orderDetailData().destCity(), QStringLiteral("日本")) << "a country stands for the city";
+    // Another detail screen's order.
+    TRVOrderDetailInputUIData other;
+    other.setOrderID(QStringLiteral("910000000002"));
+    facade.facade.getOrderDetailWithData(&other);
+    waitIdle();
+    EXPECT_EQ(detail->orderDetailData().orderID(), QStringLiteral("910000000001"));
+    EXPECT_EQ(detail->tableview()->numberOfRows(0), 5);
+}
+
+TEST_F(RegionalScreensTest, TheOrderFormTakesOnlyItsOwnSlotsAndSubmissions)
+{
+    auto* form = open(new TRVFillOrderViewController_HMT);
+    TRVBookSendTimeListInputUIData slots;
+    slots.setDistrictCode(QStringLiteral("8520101"));
+    facade.facade.getBookSendTimeListWithData(&slots);
+    TRVOrderContactInputUIData sender;
+    sender.setContactName(QStringLiteral("另一個"));
+    sender.setContactTel(QStringLiteral("61230000"));
+    TRVOrderItemInputUIData order;
+    order.setPayMethod(1);
+    order.setSender(sender);
+    facade.facade.submitOrderWithData(&order);
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_FALSE(form->bookTimeSheet()) << "another screen's slots";
+    EXPECT_EQ(top(), form) << "another screen's order";
+}
+
+TEST_F(RegionalScreensTest, AToolPagePutsTheToolsPanelAway)
+{
+    auto* form = open(new TRVFillOrderViewController_OS);
+    auto* bar = qobject_cast<ui::Button*>(form->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(ui::user::tap(bar));
+    ASSERT_EQ(form->toolsView()->y(), 0);
+    ASSERT_TRUE(ui::user::tap(form->freightBtn()));
+    EXPECT_FALSE(form->isShowToolsView());
+    EXPECT_EQ(form->toolsView()->y(), -TRVRegionalOrderFormViewController::ToolsHeight);
+    advance(TRVPageUtility::DelayMs);
+    navigation->popViewController(false);
+    waitIdle();
+    ASSERT_EQ(top(), form);
+    ASSERT_TRUE(ui::user::tap(bar));
+    EXPECT_EQ(form->toolsView()->y(), 0) << "the next press shows it again";
+}
