@@ -133,6 +133,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     ASSERT_EQ(bookRows(book), QStringList{QStringLiteral("陳大文|91234567")});
     EXPECT_EQ(book->title(), QStringLiteral("管理地址簿"));
     saveWindow(QStringLiteral("regional-e2e-1-hk-book.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
 
     // A new entry: a mobile begun, a landline tried, and back to the mobile as typed.
     tapBarButton(book->navigationItem()->rightItem());
@@ -174,6 +175,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     typeInto(form->addressCell()->textField(), QStringLiteral("德輔道中1號"));
     ASSERT_TRUE(ui::user::tap(form->defaultCell()->defaultSwitch()));
     saveWindow(QStringLiteral("regional-e2e-4-hk-new-address.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     tapBarButton(form->navigationItem()->rightItem());
     waitIdle();
     settlePush();
@@ -191,6 +193,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     EXPECT_EQ(order->title(), QStringLiteral("我要寄件"));
     EXPECT_FALSE(order->submitBtn()->isEnabled());
     saveWindow(QStringLiteral("regional-e2e-6-hk-order-form.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     ASSERT_NO_FATAL_FAILURE(pickSender(order, QStringLiteral("李小龍|61234567"),
                                                 QStringLiteral("regional-e2e-6b-hk-pick-sender.png")));
     waitIdle();
@@ -248,6 +251,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     EXPECT_EQ(order->bookTime(), booked);
     EXPECT_EQ(order->bookTimeLbl()->text(), booked);
     saveWindow(QStringLiteral("regional-e2e-8-hk-order-filled.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
 
     // Submitted: the number and the slot.
     ASSERT_TRUE(ui::user::tap(order->submitBtn()));
@@ -266,6 +270,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     EXPECT_TRUE(placed.value(QStringLiteral("destInfo")).toString().contains(QStringLiteral("JP")));
     EXPECT_TRUE(placed.value(QStringLiteral("sendInfo")).toString().contains(QStringLiteral("61234567")));
     saveWindow(QStringLiteral("regional-e2e-9-hk-submitted.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
 
     // "查看订单": the order's detail with its destination.
     ASSERT_TRUE(ui::user::tap(submitted->searchOrderBtn()));
@@ -278,6 +283,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     EXPECT_EQ(detail->orderDetailData().destCity(), japanName);
     EXPECT_EQ(detail->orderDetailData().totalValue(), QStringLiteral("500"));
     saveWindow(QStringLiteral("regional-e2e-10-hk-order-detail.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
 
     // "我的订单": unfinished, cancelled into the history, then swiped away.
     auto* orders = new TRVMySendViewContrller_HMT;
@@ -290,6 +296,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     ASSERT_TRUE(cell);
     EXPECT_FALSE(cell->rightButton()->isVisible()) << "Hong Kong members are not offered the reminder";
     saveWindow(QStringLiteral("regional-e2e-11-hk-my-orders.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     ASSERT_TRUE(ui::user::tap(cell->leftButton()));
     saveWindow(QStringLiteral("regional-e2e-12-hk-cancel.png"));
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("是")));
@@ -303,6 +310,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     const int history = int(orderRows(orders).indexOf(orderNo));
     ASSERT_GE(history, 0) << orderRows(orders).join(u',').toStdString();
     saveWindow(QStringLiteral("regional-e2e-13-hk-history.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     ASSERT_TRUE(ui::user::swipe(orders->tableview()->cellForRow({0, history}), -120));
     ASSERT_TRUE(ui::user::tap(orders->tableview()->deleteConfirmationButton()));
     waitIdle();
@@ -338,6 +346,7 @@ TEST_F(RegionalOrdersEndToEndTest, AnOverseasMemberOrdersOnlyWithASenderAndReads
     EXPECT_EQ(order->senderInfoCell()->phoneLbl->text(), QStringLiteral("212-5550100"));
     EXPECT_TRUE(order->submitBtn()->isEnabled());
     saveWindow(QStringLiteral("regional-e2e-os-2-order-form.png"));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     ASSERT_TRUE(ui::user::tap(order->submitBtn()));
     waitIdle();
     settlePush();

@@ -14,6 +14,7 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
@@ -21,6 +22,8 @@
 #include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookDetailViewController_OS.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookViewController_OS.h"
 #include "UI/Overseas/MyLanx/MySend/TRVMySendDetailViewController_OS.h"
 
 #include "controllers/BarButtonItem.h"
@@ -28,6 +31,7 @@
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "controls/SegmentedControl.h"
 #include "overlays/ChoiceView.h"
 #include "scroll/RefreshHeader.h"
 #include "server/DevServer.h"
@@ -40,6 +44,9 @@ const QString kHongKongMember = QStringLiteral("100000021");
 
 class RegionalScreensTest : public testing::Test
 {
+public:
+    TRVHttpQueue& httpQueue() { return facade.service.httpQueue(); }
+
 protected:
     void SetUp() override
     {
@@ -319,4 +326,222 @@ TEST_F(RegionalScreensTest, AToolPagePutsTheToolsPanelAway)
     ASSERT_EQ(top(), form);
     ASSERT_TRUE(ui::user::tap(bar));
     EXPECT_EQ(form->toolsView()->y(), 0) << "the next press shows it again";
+}
+
+namespace {
+
+// Picks the member's sender on an order form through its address book.
+void pickFirstSender(RegionalScreensTest* test, TRVRegionalOrderFormViewController* form,
+                     TRVNavigationController* navigation)
+{
+    ASSERT_TRUE(ui::user::tap(form->fillOrderTV()->cellForRow({0, 0})));
+    testing_support::clock().advance(TRVPageUtility::DelayMs);
+    ui::user::settle();
+    EXPECT_TRUE(waitForAnswers(test->httpQueue()));
+    auto* book = qobject_cast<TRVRegionalAddressBookViewController*>(navigation->topViewController());
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(ui::user::tap(book->tableview()->cellForRow({0, 0})));
+    testing_support::clock().advance(TRVPageUtility::DelayMs);
+    ui::user::settle();
+    EXPECT_TRUE(waitForAnswers(test->httpQueue()));
+    ui::user::settle();
+    ASSERT_EQ(navigation->topViewController(), form);
+}
+
+} // namespace
+
+TEST_F(RegionalScreensTest, TheFormAsksSlotsByDistrictInHongKongAndTaiwanAndByCityInMacau)
+{
+    const struct
+    {
+        int country;
+        const char* cityCode;
+        const char* districtCode;
+    } cases[] = {{2, "", "8520101"}, {1, "", "8520101"}, {3, "85201", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        server->requestLog().clear();
+        auto* form = open(new TRVFillOrderViewController_HMT);
+        ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+        const auto asked = server->requestLog().last(QStringLiteral("book.bookTime"));
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->params.value(QStringLiteral("cityCode")).toString(), QString::fromLatin1(c.cityCode));
+        EXPECT_EQ(asked->params.value(QStringLiteral("districtCode")).toString(), QString::fromLatin1(c.districtCode));
+        EXPECT_TRUE(form->bookTimeSheet()) << "its own slots came";
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
+TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSendsNone)
+{
+    auto* form = open(new TRVFillOrderViewController_HMT);
+    using Field = TRVRegionalOrderFormViewController::Field;
+    const auto typeInto = [](ui::TextField* field, const QString& text) {
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    };
+    EXPECT_EQ(form->currencyButton()->title(), QStringLiteral("美元"));
+    EXPECT_EQ(form->bookTimeLbl()->text(), QStringLiteral("馬上寄出"));
+    // Booking before a sender: no sheet, nothing happens.
+    ASSERT_TRUE(ui::user::tap(form->bookTimeRow()));
+    EXPECT_FALSE(form->bookTimeSheet());
+
+    ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+    typeInto(form->cell(Field::Content)->contentTF, QStringLiteral("文件"));
+    typeInto(form->cell(Field::Value)->contentTF, QStringLiteral("80"));
+    typeInto(form->cell(Field::Weight)->contentTF, QStringLiteral("999"));
+    ui::user::type(form->cell(Field::Weight)->contentTF, QStringLiteral("9"));
+    EXPECT_EQ(form->cell(Field::Weight)->contentTF->text(), QStringLiteral("999")) << "9999 kg is refused";
+    form->selectedDestinationCountry(QStringLiteral("台灣"), QStringLiteral("TW"));
+    EXPECT_TRUE(form->submitBtn()->isEnabled());
+    // Deleting the content's last character turns the button grey at once.
+    ASSERT_TRUE(ui::user::tap(form->cell(Field::Content)->contentTF));
+    ui::user::pressKey(form->cell(Field::Content)->contentTF, Qt::Key_End);
+    ui::user::pressKey(form->cell(Field::Content)->contentTF, Qt::Key_Backspace);
+    ui::user::pressKey(form->cell(Field::Content)->contentTF, Qt::Key_Backspace);
+    EXPECT_FALSE(form->submitBtn()->isEnabled());
+    ui::user::type(form->cell(Field::Content)->contentTF, QStringLiteral("書"));
+    EXPECT_TRUE(form->submitBtn()->isEnabled());
+    // A remark changes nothing, and takes ten characters.
+    typeInto(form->cell(Field::Remark)->contentTF, QStringLiteral("一二三四五六七八九十十一"));
+    EXPECT_EQ(form->cell(Field::Remark)->contentTF->text(), QStringLiteral("一二三四五六七八九十"));
+    EXPECT_TRUE(form->submitBtn()->isEnabled());
+
+    // A slot chosen, then the sheet cancelled: the order goes without a booking.
+    form->selectedBookDateAndTimeFinished(QStringLiteral("2026-12-13 09:00-11:00"));
+    EXPECT_TRUE(form->isCanBook());
+    form->selectedBookDateAndTimeFinished(QString());
+    EXPECT_FALSE(form->isCanBook());
+    ASSERT_TRUE(ui::user::tap(form->submitBtn()));
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    const auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->params.value(QStringLiteral("bookTag")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(sent->params.value(QStringLiteral("bookDate")).toString(), QString());
+    EXPECT_EQ(sent->params.value(QStringLiteral("currencyCode")).toString(), QStringLiteral("USD"));
+    const QVariantMap receiver = sent->params.value(QStringLiteral("destInfo")).toMap();
+    EXPECT_EQ(receiver.value(QStringLiteral("countryCode")).toString(), QStringLiteral("TW"));
+    EXPECT_EQ(receiver.value(QStringLiteral("countryName")).toString(), QStringLiteral("台灣"));
+    auto* submitted = qobject_cast<SubmitSuccessViewController_HMT*>(top());
+    ASSERT_TRUE(submitted);
+    EXPECT_FALSE(submitted->infoLbl()->text().contains(QStringLiteral("預約")));
+}
+
+TEST_F(RegionalScreensTest, AFailedSubmissionKeepsTheFormAsItWas)
+{
+    auto* form = open(new TRVFillOrderViewController_OS);
+    ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+    using Field = TRVRegionalOrderFormViewController::Field;
+    ASSERT_TRUE(ui::user::tap(form->cell(Field::Weight)->contentTF));
+    ui::user::type(form->cell(Field::Weight)->contentTF, QStringLiteral("2"));
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("order.callNewOrder=garbage")));
+    ASSERT_TRUE(ui::user::tap(form->submitBtn()));
+    waitIdle();
+    EXPECT_FALSE(alertText().isEmpty());
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    EXPECT_EQ(top(), form);
+    EXPECT_TRUE(form->submitBtn()->isEnabled());
+    EXPECT_EQ(form->cell(Field::Weight)->contentTF->text(), QStringLiteral("2"));
+}
+
+TEST_F(RegionalScreensTest, TheOverseasFormShowsTheCountryAndNeedsNoAreaCode)
+{
+    TRVPersistentManager::getInstance().setM_countryCode(4);
+    open(new TRVAddressBookViewController_OS);
+    auto* form = open(new TRVAddressBookDetailViewController_OS(0, 0));
+    EXPECT_EQ(form->regionCell()->regionLabel()->text(), QString()) << "a new entry shows no region";
+    const auto typeInto = [](ui::TextField* field, const QString& text) {
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    };
+    typeInto(form->nameCell()->textField(), QStringLiteral("Jane Doe"));
+    form->addressBookContectPicker(nullptr, 1);
+    typeInto(form->mobeilCell()->telephoneTextField(), QStringLiteral("5550199"));
+    typeInto(form->addressCell()->textField(), QStringLiteral("1 Main Street"));
+    auto* done = qobject_cast<ui::Button*>(form->navigationItem()->rightItem()->customView());
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(ui::user::tap(done));
+    EXPECT_EQ(alertText(), QStringLiteral("Notice/Region required"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("OK")));
+
+    TRVRegionPersistentData japan;
+    japan.setCountry_id(QStringLiteral("JP"));
+    japan.setCountry_name(QStringLiteral("Japan"));
+    japan.setProvince_id(QStringLiteral("JP-13"));
+    japan.setProvince_name(QStringLiteral("Tokyo"));
+    form->didFinishedSelectedAddress(japan, 0);
+    EXPECT_EQ(form->regionCell()->regionLabel()->text(), QStringLiteral("Japan"));
+    ASSERT_TRUE(ui::user::tap(done));
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_NE(top(), form) << "saved without an area code";
+    const auto saved = server->requestLog().last(QStringLiteral("qubix.userAddress"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->params.value(QStringLiteral("phone")).toString(), QStringLiteral("5550199"));
+    EXPECT_EQ(saved->params.value(QStringLiteral("qh")).toString(), QString());
+    EXPECT_EQ(saved->params.value(QStringLiteral("countryCode")).toString(), QStringLiteral("JP"));
+}
+
+TEST_F(RegionalScreensTest, TheWaybillOfAnOrderOpensTheDetailOfTheMembersCountry)
+{
+    const struct
+    {
+        int country;
+        const char* screen;
+    } cases[] = {{2, "TRVWaybillDetailViewController_HK"}, {1, "TRVWaybillDetailViewController_MT"},
+                 {3, "TRVWaybillDetailViewController_MT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        auto* detail = open(new TRVMySendDetailViewController_HMT(QStringLiteral("910000000002")));
+        ASSERT_EQ(detail->orderDetailData().waybillID(), QStringLiteral("612345678901"));
+        ASSERT_TRUE(ui::user::tap(detail->tableview()->cellForRow({0, 4})));
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_STREQ(top()->metaObject()->className(), c.screen);
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+    TRVPersistentManager::getInstance().setM_countryCode(4);
+    auto* overseas = open(new TRVMySendDetailViewController_OS(QStringLiteral("910000000002")));
+    ASSERT_EQ(overseas->tableview()->numberOfRows(0), 4);
+    ASSERT_TRUE(ui::user::tap(overseas->tableview()->cellForRow({0, 3})));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_STREQ(top()->metaObject()->className(), "TRVWaybillDetailViewController_OS");
+}
+
+TEST_F(RegionalScreensTest, TheListPagesByFiveAndClearsOnlyTheHistoryLoaded)
+{
+    for (int n = 0; n < 12; ++n)
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO member_order (orderNo, memNo, orderTm, orderType, orderStatus, finished)"
+                           " VALUES (:order, :no, :time, '0', '8', '1')"),
+            {{QStringLiteral("order"), QStringLiteral("93000000%1").arg(n, 4, 10, QLatin1Char('0'))},
+             {QStringLiteral("no"), kHongKongMember},
+             {QStringLiteral("time"), QStringLiteral("2026-11-%1 10:00:00").arg(n + 1, 2, 10, QLatin1Char('0'))}}));
+    auto* list = open(new TRVMySendViewContrller_HMT);
+    ASSERT_TRUE(ui::user::tap(list->sendTypeControl(), list->sendTypeControl()->segmentRect(1).center()));
+    waitIdle();
+    EXPECT_EQ(list->orders(1).size(), 5);
+    EXPECT_EQ(list->sendTypeControl()->titles().value(1), QStringLiteral("歷史訂單(5)"));
+    EXPECT_EQ(list->paging(1).nextPage(), std::optional<int>(2));
+    list->loadMorePage();
+    waitIdle();
+    EXPECT_EQ(list->orders(1).size(), 10);
+    ASSERT_TRUE(list->footView());
+    auto* clear = list->footView()->findChild<ui::Button*>(QStringLiteral("clearButton"));
+    ASSERT_TRUE(clear);
+    // Scrolled down to the footer, short of pulling up for the next page.
+    list->tableview()->setContentOffset(list->tableview()->maximumOffset());
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(clear));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    waitIdle();
+    const auto deleted = server->requestLog().last(QStringLiteral("order.deleteOrders"));
+    ASSERT_TRUE(deleted.has_value());
+    EXPECT_EQ(deleted->params.value(QStringLiteral("ids")).toList().size(), 10) << "only the orders loaded";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    EXPECT_EQ(list->orders(1).size(), 3) << "the three not loaded stay";
 }
