@@ -15,6 +15,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
+#include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
@@ -544,4 +545,81 @@ TEST_F(RegionalScreensTest, TheListPagesByFiveAndClearsOnlyTheHistoryLoaded)
     EXPECT_EQ(deleted->params.value(QStringLiteral("ids")).toList().size(), 10) << "only the orders loaded";
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
     EXPECT_EQ(list->orders(1).size(), 3) << "the three not loaded stay";
+}
+
+TEST_F(RegionalScreensTest, TheRemindButtonHastensTheOrderChosen)
+{
+    auto* list = open(new TRVMySendViewContrller_HMT);
+    auto* cell = qobject_cast<TRVMySendBaseCell_HMT*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->rightButton()->isVisible());
+    EXPECT_EQ(cell->rightButton()->title(), QStringLiteral("催促快件"));
+    ASSERT_TRUE(ui::user::tap(cell->rightButton()));
+    waitIdle();
+    const auto asked = server->requestLog().last(QStringLiteral("order.changeOrder"));
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->params.value(QStringLiteral("orderNo")).toString(), QStringLiteral("910000000001"));
+    EXPECT_EQ(asked->params.value(QStringLiteral("operationType")).toString(), QStringLiteral("2")) << "the server's code for a reminder";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    waitIdle();
+    cell = qobject_cast<TRVMySendBaseCell_HMT*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->rightButton()->title(), QStringLiteral("已催促"));
+}
+
+TEST_F(RegionalScreensTest, TheSubmittedScreensOpenTheDetailOfTheRegion)
+{
+    const struct
+    {
+        int country;
+        const char* screen;
+    } cases[] = {{2, "TRVMySendDetailViewController_HMT"}, {6, "TRVMySendDetailViewController_OS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        // The mainland's submitted screen and the regional one alike.
+        for (const bool mainland : {true, false}) {
+            TRVBaseViewController* submitted = nullptr;
+            if (mainland) {
+                auto* screen = new SubmitSuccessViewController;
+                screen->setOrderID(QStringLiteral("910000000001"));
+                submitted = open(screen);
+                ASSERT_TRUE(ui::user::tap(screen->searchOrderBtn()));
+            } else {
+                auto* screen = new SubmitSuccessViewController_HMT;
+                screen->setOrderID(QStringLiteral("910000000001"));
+                submitted = open(screen);
+                ASSERT_TRUE(ui::user::tap(screen->searchOrderBtn()));
+            }
+            advance(TRVPageUtility::DelayMs);
+            ASSERT_NE(top(), submitted);
+            EXPECT_STREQ(top()->metaObject()->className(), c.screen);
+            waitIdle();
+            navigation->popToRootViewController(false);
+            ui::user::settle();
+        }
+    }
+}
+
+TEST_F(RegionalScreensTest, ContinuingGoesBackToTheFilledFormAndTheNextOrderShowsItsOwnNumber)
+{
+    auto* form = open(new TRVFillOrderViewController_OS);
+    ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+    ASSERT_TRUE(ui::user::tap(form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF));
+    ui::user::type(form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF, QStringLiteral("4"));
+    QStringList numbers;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(ui::user::tap(form->submitBtn()));
+        waitIdle();
+        advance(TRVPageUtility::DelayMs);
+        auto* submitted = qobject_cast<SubmitSuccessViewController_HMT*>(top());
+        ASSERT_TRUE(submitted);
+        numbers << submitted->orderID();
+        EXPECT_TRUE(submitted->infoLbl()->text().contains(submitted->orderID()));
+        ASSERT_TRUE(ui::user::tap(submitted->fillOrderBtn()));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top(), form);
+        EXPECT_EQ(form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF->text(), QStringLiteral("4"));
+    }
+    EXPECT_NE(numbers.value(0), numbers.value(1));
 }
