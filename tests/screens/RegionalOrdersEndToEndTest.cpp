@@ -204,6 +204,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     ASSERT_TRUE(ui::user::tap(order->currencyButton()));
     ASSERT_TRUE(order->currencyOption(0)->isVisible());
     EXPECT_EQ(order->currencyOption(0)->title(), QStringLiteral("港幣"));
+    saveWindow(QStringLiteral("regional-e2e-6c-hk-currencies.png"));
     ASSERT_TRUE(ui::user::tap(order->currencyOption(0)));
     EXPECT_EQ(order->currencyType(), QStringLiteral("HKD"));
     EXPECT_EQ(order->currencyButton()->title(), QStringLiteral("港幣"));

@@ -144,7 +144,7 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
         for (int option = 0; option < TRVRegionalOrderRules::OptionCount; ++option) {
             auto* button = new ui::Button(ui::Button::Type::Custom, m_fillOrderTV);
             button->setObjectName(QStringLiteral("currencyOption%1").arg(option));
-            button->setGeometry(width - 100, top + option * 44, 68, 45);
+            button->setGeometry(width - 83, top + option * 44, 68, 45);
             button->setBorder(1, QColor(217, 217, 217));
             button->setBackgroundColor(Qt::white);
             button->setFont(ui::Font::system(15));
