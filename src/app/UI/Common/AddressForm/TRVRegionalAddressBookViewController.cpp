@@ -28,7 +28,7 @@ QString bookEntryID(const TRVAddressBookItemOutputUIData& entry) { return entry.
 
 bool bookAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
-void paint(QWidget* view, const QColor& colour)
+void paintRegionalBookView(QWidget* view, const QColor& colour)
 {
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
@@ -81,7 +81,7 @@ void TRVRegionalAddressBookViewController::viewDidLoad()
 
     m_editView = new QWidget(root);
     m_editView->setObjectName(QStringLiteral("editView"));
-    paint(m_editView, Qt::white);
+    paintRegionalBookView(m_editView, Qt::white);
     m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
     m_editButton->setObjectName(QStringLiteral("editButton"));
     m_editButton->setFont(ui::Font::system(15));
@@ -95,7 +95,7 @@ void TRVRegionalAddressBookViewController::viewDidLoad()
 
     m_placeholderView = new QWidget(root);
     m_placeholderView->setObjectName(QStringLiteral("placeholderView"));
-    paint(m_placeholderView, QColor(242, 242, 242));
+    paintRegionalBookView(m_placeholderView, QColor(242, 242, 242));
     m_tipImageView = new ui::ImageView(ui::Image::named(m_addressBookType == 0
                                                             ? QStringLiteral("mylanx_sender_addressbook_none")
                                                             : QStringLiteral("mylanx_receiver_addressbook_none")),

@@ -27,13 +27,13 @@
 namespace {
 
 using Field = TRVRegionalOrderFormViewController::Field;
-const QColor kFormRed(235, 29, 33);
-const QColor kFormGrey(200, 199, 204);
+const QColor kOrderFormRed(235, 29, 33);
+const QColor kOrderFormGrey(200, 199, 204);
 
 QString entryText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 // A currency's name from the region's table, by its key.
-QString currencyName(const QString& key)
+QString regionalCurrencyName(const QString& key)
 {
     if (key == u"港币")
         return TRVLocalizedString("港币");
@@ -53,10 +53,10 @@ void showFormAlert(const QString& message)
 }
 
 // A view that runs an action when tapped (the booking row).
-class TapRow : public QWidget
+class BookingTapRow : public QWidget
 {
 public:
-    TapRow(std::function<void()> tapped, QWidget* parent = nullptr) : QWidget(parent), m_tapped(std::move(tapped)) {}
+    BookingTapRow(std::function<void()> tapped, QWidget* parent = nullptr) : QWidget(parent), m_tapped(std::move(tapped)) {}
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -154,7 +154,7 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
             m_options << button;
         }
         for (int option = 0; option < m_options.size(); ++option)
-            m_options[option]->setTitle(currencyName(m_currency.optionKey(option)));
+            m_options[option]->setTitle(regionalCurrencyName(m_currency.optionKey(option)));
     }
 
     // The tools panel, out of sight above the table.
@@ -172,7 +172,7 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
         button->setGeometry(index * width / 3 + 8, 20, width / 3 - 16, 40);
         button->setFont(ui::Font::system(14));
         button->setTitleColor(QColor(60, 60, 60));
-        button->setBorder(0.5, kFormGrey);
+        button->setBorder(0.5, kOrderFormGrey);
         button->setCornerRadius(4);
         button->setTitle(title);
         connect(button, &ui::Button::clicked, this, action);
@@ -250,7 +250,7 @@ QWidget* TRVRegionalOrderFormViewController::makeBookingRow()
     const int width = m_fillOrderTV->width();
     auto* footer = new QWidget;
     footer->resize(width, 54);
-    auto* row = new TapRow([this] { selectBookTime(); }, footer);
+    auto* row = new BookingTapRow([this] { selectBookTime(); }, footer);
     row->setObjectName(QStringLiteral("bookTimeRow"));
     row->setGeometry(0, 10, width, 44);
     row->setAutoFillBackground(true);
@@ -323,7 +323,7 @@ ui::TableViewCell* TRVRegionalOrderFormViewController::cellForRow(ui::TableView*
     }
     row->contentTF->setDelegate(this);
     if (ui::Button* currency = currencyButton()) {
-        currency->setTitle(currencyName(m_currency.nameKey()));
+        currency->setTitle(regionalCurrencyName(m_currency.nameKey()));
         if (f == Field::Value) {
             currency->disconnect(this);
             connect(currency, &ui::Button::clicked, this, &TRVRegionalOrderFormViewController::selectCurrency);
@@ -414,7 +414,7 @@ bool TRVRegionalOrderFormViewController::isComplete(std::optional<Field> edited,
 void TRVRegionalOrderFormViewController::setSubmitEnabled(bool enabled)
 {
     m_submitBtn->setEnabled(enabled);
-    m_submitBtn->setBackgroundColor(enabled ? kFormRed : kFormGrey);
+    m_submitBtn->setBackgroundColor(enabled ? kOrderFormRed : kOrderFormGrey);
 }
 
 void TRVRegionalOrderFormViewController::judgeTextIsNull() { setSubmitEnabled(isComplete()); }
@@ -517,11 +517,11 @@ void TRVRegionalOrderFormViewController::optionPressed(int option)
 {
     m_currency.press(option);
     for (int i = 0; i < m_options.size(); ++i) {
-        m_options[i]->setTitle(currencyName(m_currency.optionKey(i)));
+        m_options[i]->setTitle(regionalCurrencyName(m_currency.optionKey(i)));
         m_options[i]->hide();
     }
     if (ui::Button* currency = currencyButton())
-        currency->setTitle(currencyName(m_currency.nameKey()));
+        currency->setTitle(regionalCurrencyName(m_currency.nameKey()));
 }
 
 // --- Booking --------------------------------------------------------------------------

@@ -14,7 +14,7 @@ const QList<Currency>& currencies()
 
 namespace {
 
-QString keyOf(const QString& code)
+QString currencyKeyOf(const QString& code)
 {
     for (const Currency& currency : currencies())
         if (currency.code == code)
@@ -24,7 +24,7 @@ QString keyOf(const QString& code)
 
 } // namespace
 
-QString CurrencyChoice::nameKey() const { return keyOf(m_code); }
+QString CurrencyChoice::nameKey() const { return currencyKeyOf(m_code); }
 
 QString CurrencyChoice::optionKey(int option) const
 {

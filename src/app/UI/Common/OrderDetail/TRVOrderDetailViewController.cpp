@@ -14,14 +14,14 @@ namespace {
 
 QString detailText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
-void setValue(ui::TableViewCell* cell, const char* name, const QString& shown)
+void setDetailValue(ui::TableViewCell* cell, const char* name, const QString& shown)
 {
     if (auto* lines = qobject_cast<TRVMySendDetailCell*>(cell))
         if (ui::Label* label = lines->label(QString::fromLatin1(name) + QStringLiteral("Label")))
             label->setText(shown);
 }
 
-void setCaption(ui::TableViewCell* cell, const char* name, const QString& caption)
+void setDetailCaption(ui::TableViewCell* cell, const char* name, const QString& caption)
 {
     if (auto* lines = qobject_cast<TRVMySendDetailCell*>(cell))
         if (ui::Label* label = lines->label(QString::fromLatin1(name) + QStringLiteral("NameLabel")))
@@ -181,30 +181,30 @@ void TRVOrderDetailViewController::fill(ui::TableViewCell* cell, Row row) const
         }
         break;
     case Row::Destination:
-        setCaption(cell, "dest", TRVLocalizedString("目的地"));
-        setValue(cell, "dest", detailText(order.destCity()));
+        setDetailCaption(cell, "dest", TRVLocalizedString("目的地"));
+        setDetailValue(cell, "dest", detailText(order.destCity()));
         break;
     case Row::NormalShipment:
-        setValue(cell, "good", detailText(order.goodsName()));
-        setValue(cell, "totalValue", detailText(order.totalValue()));
-        setValue(cell, "weight", detailText(order.goodsWeight()));
-        setValue(cell, "memo", detailText(order.orderMemo()));
+        setDetailValue(cell, "good", detailText(order.goodsName()));
+        setDetailValue(cell, "totalValue", detailText(order.totalValue()));
+        setDetailValue(cell, "weight", detailText(order.goodsWeight()));
+        setDetailValue(cell, "memo", detailText(order.orderMemo()));
         break;
     case Row::ElecShipment:
-        setValue(cell, "weight", detailText(order.goodsWeight()));
-        setValue(cell, "memo", detailText(order.orderMemo()));
-        setValue(cell, "content", detailText(order.goodsName()));
-        setValue(cell, "contentNum", detailText(order.goodsNum()));
-        setValue(cell, "securePrice", detailText(order.securePrice()));
+        setDetailValue(cell, "weight", detailText(order.goodsWeight()));
+        setDetailValue(cell, "memo", detailText(order.orderMemo()));
+        setDetailValue(cell, "content", detailText(order.goodsName()));
+        setDetailValue(cell, "contentNum", detailText(order.goodsNum()));
+        setDetailValue(cell, "securePrice", detailText(order.securePrice()));
         break;
     case Row::Order:
-        setValue(cell, "orderNum", detailText(order.orderID()));
-        setValue(cell, "orderStatus", detailText(order.orderStatusDescription()));
-        setCaption(cell, "orderDatetime", TRVLocalizedString("下单时间"));
-        setValue(cell, "orderDatetime", detailText(order.orderDate()));
+        setDetailValue(cell, "orderNum", detailText(order.orderID()));
+        setDetailValue(cell, "orderStatus", detailText(order.orderStatusDescription()));
+        setDetailCaption(cell, "orderDatetime", TRVLocalizedString("下单时间"));
+        setDetailValue(cell, "orderDatetime", detailText(order.orderDate()));
         break;
     case Row::Waybill:
-        setValue(cell, "waybillNum", TRVOrderDetailRows::waybillText(detailText(order.waybillID())));
+        setDetailValue(cell, "waybillNum", TRVOrderDetailRows::waybillText(detailText(order.waybillID())));
         break;
     }
 }

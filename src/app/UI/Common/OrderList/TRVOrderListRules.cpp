@@ -35,12 +35,12 @@ QString segmentTitle(int segment, int count)
 
 namespace {
 
-const QColor kOrdered(235, 29, 33);
-const QColor kReceived(102, 153, 0);
-const QColor kWaiting(255, 204, 0);
-const QColor kClosed(190, 190, 190);
+const QColor kStatusOrdered(235, 29, 33);
+const QColor kStatusReceived(102, 153, 0);
+const QColor kStatusWaiting(255, 204, 0);
+const QColor kStatusClosed(190, 190, 190);
 
-StatusLook look(const QString& text, const QColor& colour, const char* picture,
+StatusLook orderStatusLook(const QString& text, const QColor& colour, const char* picture,
                 std::optional<QString> tip = std::nullopt)
 {
     StatusLook status;
@@ -59,16 +59,16 @@ StatusLook baseStatus(int code)
     case 1:
     case 2:
     case 3:
-        return look(TRVLocalizedString("已下单"), kOrdered, "order_status_order", TRVLocalizedString("订单已受理，等待收件"));
+        return orderStatusLook(TRVLocalizedString("已下单"), kStatusOrdered, "order_status_order", TRVLocalizedString("订单已受理，等待收件"));
     case 4:
     case 6:
-        return look(TRVLocalizedString("已收件"), kReceived, "order_status_received");
+        return orderStatusLook(TRVLocalizedString("已收件"), kStatusReceived, "order_status_received");
     case 5:
-        return look(TRVLocalizedString("已预约"), kWaiting, "order_status_waitting", TRVLocalizedString("订单已受理，等待收件"));
+        return orderStatusLook(TRVLocalizedString("已预约"), kStatusWaiting, "order_status_waitting", TRVLocalizedString("订单已受理，等待收件"));
     case 7:
-        return look(TRVLocalizedString("已取消"), kClosed, "order_status_cancel");
+        return orderStatusLook(TRVLocalizedString("已取消"), kStatusClosed, "order_status_cancel");
     case 8:
-        return look(TRVLocalizedString("已签收"), kClosed, "order_status_signed");
+        return orderStatusLook(TRVLocalizedString("已签收"), kStatusClosed, "order_status_signed");
     default:
         return {};
     }
@@ -80,16 +80,16 @@ StatusLook historyStatus(int code)
     case 1:
     case 2:
     case 5:
-        return look(TRVLocalizedString("已下单"), kOrdered, "order_status_order");
+        return orderStatusLook(TRVLocalizedString("已下单"), kStatusOrdered, "order_status_order");
     case 3:
-        return look(TRVLocalizedString("等待收件"), kWaiting, "order_status_waitting");
+        return orderStatusLook(TRVLocalizedString("等待收件"), kStatusWaiting, "order_status_waitting");
     case 4:
     case 6:
-        return look(TRVLocalizedString("已收件"), kReceived, "order_status_received");
+        return orderStatusLook(TRVLocalizedString("已收件"), kStatusReceived, "order_status_received");
     case 7:
-        return look(TRVLocalizedString("已取消"), kClosed, "order_status_cancel");
+        return orderStatusLook(TRVLocalizedString("已取消"), kStatusClosed, "order_status_cancel");
     case 8:
-        return look(TRVLocalizedString("已签收"), kClosed, "order_status_signed");
+        return orderStatusLook(TRVLocalizedString("已签收"), kStatusClosed, "order_status_signed");
     default:
         return {};
     }

@@ -30,7 +30,7 @@ QString orderText(const std::optional<QString>& value) { return value.value_or(Q
 
 bool orderAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
-QString withColon(const QString& caption) { return QStringLiteral("%1:").arg(caption); }
+QString withOrderColon(const QString& caption) { return QStringLiteral("%1:").arg(caption); }
 
 } // namespace
 
@@ -293,10 +293,10 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
     if (cellKind(segment, status) == CellKind::History) {
         auto* cell = static_cast<TRVMySendHistoryCell_HMT*>(
             table->dequeueReusableCell(TRVMySendHistoryCell_HMT::reuseIdentifier()));
-        cell->orderNameLabel()->setText(withColon(TRVLocalizedString("订单号")));
-        cell->orderDateTimeNameLabel()->setText(withColon(TRVLocalizedString("下单时间")));
-        cell->cancelDateTimeNameLabel()->setText(withColon(TRVLocalizedString("消单时间")));
-        cell->waybillNameLabel()->setText(withColon(TRVLocalizedString("运单号")));
+        cell->orderNameLabel()->setText(withOrderColon(TRVLocalizedString("订单号")));
+        cell->orderDateTimeNameLabel()->setText(withOrderColon(TRVLocalizedString("下单时间")));
+        cell->cancelDateTimeNameLabel()->setText(withOrderColon(TRVLocalizedString("消单时间")));
+        cell->waybillNameLabel()->setText(withOrderColon(TRVLocalizedString("运单号")));
         if (!order)
             return cell;
         cell->orderNumLabel()->setText(id);
@@ -320,8 +320,8 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
     }
     auto* cell = static_cast<TRVMySendBaseCell_HMT*>(
         table->dequeueReusableCell(TRVMySendBaseCell_HMT::reuseIdentifier()));
-    cell->orderNameLabel()->setText(withColon(TRVLocalizedString("订单号")));
-    cell->orderDatetimeNameLabel()->setText(status == 5 ? withColon(TRVLocalizedString("预约时间")) : withColon(TRVLocalizedString("下单时间")));
+    cell->orderNameLabel()->setText(withOrderColon(TRVLocalizedString("订单号")));
+    cell->orderDatetimeNameLabel()->setText(status == 5 ? withOrderColon(TRVLocalizedString("预约时间")) : withOrderColon(TRVLocalizedString("下单时间")));
     if (!order)
         return cell;
     cell->orderNumLabel()->setText(id);

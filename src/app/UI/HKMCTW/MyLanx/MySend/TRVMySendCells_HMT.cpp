@@ -11,10 +11,10 @@
 
 namespace {
 
-const QColor kCaptionGrey(109, 109, 114);
-const QColor kValueDark(60, 60, 60);
+const QColor kMySendCaptionGrey(109, 109, 114);
+const QColor kMySendValueDark(60, 60, 60);
 
-int cardWidth(const QWidget* content) { return (content->width() > 0 ? content->width() : 320) - 20; }
+int mySendCardWidth(const QWidget* content) { return (content->width() > 0 ? content->width() : 320) - 20; }
 
 } // namespace
 
@@ -31,9 +31,9 @@ TRVMySendCard_HMT::TRVMySendCard_HMT(const QString& reuseIdentifier)
     m_mainView->setStyleSheet(QStringLiteral("#mainView { border: 1px solid rgb(193, 193, 193); }"));
     m_orderStatusImageView = new ui::ImageView(m_mainView);
     m_orderStatusImageView->setObjectName(QStringLiteral("orderStatusImageView"));
-    m_statusLabel = addLabel(QStringLiteral("statusLabel"), 15, kValueDark);
-    m_orderNameLabel = addLabel(QStringLiteral("orderNameLabel"), 13, kCaptionGrey);
-    m_orderNumLabel = addLabel(QStringLiteral("orderNumLabel"), 13, kValueDark);
+    m_statusLabel = addLabel(QStringLiteral("statusLabel"), 15, kMySendValueDark);
+    m_orderNameLabel = addLabel(QStringLiteral("orderNameLabel"), 13, kMySendCaptionGrey);
+    m_orderNumLabel = addLabel(QStringLiteral("orderNumLabel"), 13, kMySendValueDark);
 }
 
 ui::Label* TRVMySendCard_HMT::addLabel(const QString& name, int size, const QColor& colour)
@@ -70,13 +70,13 @@ void TRVMySendCard_HMT::applyStatus(int code, bool historyTable)
 
 TRVMySendBaseCell_HMT::TRVMySendBaseCell_HMT() : TRVMySendCard_HMT(reuseIdentifier())
 {
-    m_orderDatetimeNameLabel = addLabel(QStringLiteral("orderDatetimeNameLabel"), 13, kCaptionGrey);
-    m_orderDatetimeLabel = addLabel(QStringLiteral("orderDatetimeLabel"), 13, kValueDark);
-    m_tipLabel = addLabel(QStringLiteral("tipLabel"), 12, kCaptionGrey);
+    m_orderDatetimeNameLabel = addLabel(QStringLiteral("orderDatetimeNameLabel"), 13, kMySendCaptionGrey);
+    m_orderDatetimeLabel = addLabel(QStringLiteral("orderDatetimeLabel"), 13, kMySendValueDark);
+    m_tipLabel = addLabel(QStringLiteral("tipLabel"), 12, kMySendCaptionGrey);
     m_leftButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
     m_leftButton->setObjectName(QStringLiteral("leftButton"));
     m_leftButton->setFont(ui::Font::system(12));
-    m_leftButton->setTitleColor(kCaptionGrey);
+    m_leftButton->setTitleColor(kMySendCaptionGrey);
     m_leftButton->setBorder(0.5, QColor(83, 83, 83));
     m_leftButton->setCornerRadius(2);
     m_leftButton->setTitle(TRVLocalizedString("取消订单"));
@@ -129,7 +129,7 @@ void TRVMySendBaseCell_HMT::rightButtonTouched()
 void TRVMySendBaseCell_HMT::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    const int width = cardWidth(contentView());
+    const int width = mySendCardWidth(contentView());
     m_mainView->setGeometry(10, 5, width, 145);
     m_orderStatusImageView->setGeometry(10, 10, 30, 30);
     m_statusLabel->setGeometry(48, 10, width - 58, 30);
@@ -146,24 +146,24 @@ void TRVMySendBaseCell_HMT::layoutSubviews()
 
 TRVMySendHistoryCell_HMT::TRVMySendHistoryCell_HMT() : TRVMySendCard_HMT(reuseIdentifier())
 {
-    m_orderDateTimeNameLabel = addLabel(QStringLiteral("orderDateTimeNameLabel"), 13, kCaptionGrey);
-    m_orderDateTimeLabel = addLabel(QStringLiteral("orderDateTimeLabel"), 13, kValueDark);
+    m_orderDateTimeNameLabel = addLabel(QStringLiteral("orderDateTimeNameLabel"), 13, kMySendCaptionGrey);
+    m_orderDateTimeLabel = addLabel(QStringLiteral("orderDateTimeLabel"), 13, kMySendValueDark);
     m_cancelDateView = new QWidget(m_mainView);
     m_cancelDateView->setObjectName(QStringLiteral("cancelDateView"));
     m_cancelDateTimeNameLabel = new ui::Label(m_cancelDateView);
     m_cancelDateTimeNameLabel->setObjectName(QStringLiteral("cancelDateTimeNameLabel"));
     m_cancelDateTimeNameLabel->setFont(ui::Font::system(13));
-    m_cancelDateTimeNameLabel->setTextColor(kCaptionGrey);
+    m_cancelDateTimeNameLabel->setTextColor(kMySendCaptionGrey);
     m_cancelDateTimeLabel = new ui::Label(m_cancelDateView);
     m_cancelDateTimeLabel->setObjectName(QStringLiteral("cancelDateTimeLabel"));
     m_cancelDateTimeLabel->setFont(ui::Font::system(13));
-    m_cancelDateTimeLabel->setTextColor(kValueDark);
+    m_cancelDateTimeLabel->setTextColor(kMySendValueDark);
     m_waybillView = new QWidget(m_mainView);
     m_waybillView->setObjectName(QStringLiteral("waybillView"));
     m_waybillNameLabel = new ui::Label(m_waybillView);
     m_waybillNameLabel->setObjectName(QStringLiteral("waybillNameLabel"));
     m_waybillNameLabel->setFont(ui::Font::system(13));
-    m_waybillNameLabel->setTextColor(kCaptionGrey);
+    m_waybillNameLabel->setTextColor(kMySendCaptionGrey);
     m_waybillNumLabel = new ui::Label(m_waybillView);
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
     m_waybillNumLabel->setFont(ui::Font::system(13));
@@ -188,7 +188,7 @@ void TRVMySendHistoryCell_HMT::waybillButtonTouched()
 void TRVMySendHistoryCell_HMT::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    const int width = cardWidth(contentView());
+    const int width = mySendCardWidth(contentView());
     m_mainView->setGeometry(10, 4, width, 107);
     m_orderStatusImageView->setGeometry(10, 6, 24, 24);
     m_statusLabel->setGeometry(40, 6, width - 50, 24);
