@@ -8,6 +8,8 @@
 #include "overlays/AlertView.h"
 #include "table/TableViewDelegate.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace ui {
@@ -118,6 +120,6 @@ private:
     QWidget* m_placeholderView = nullptr;
     ui::ImageView* m_tipImageView = nullptr;
     ui::Label* m_tipLabel = nullptr;
-    QWidget* m_footView = nullptr;
+    QPointer<QWidget> m_footView; // the footer of the last reload; the table owns it
     std::unique_ptr<TRVPagedListIndicators> m_indicators;
 };
