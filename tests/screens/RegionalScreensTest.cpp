@@ -38,6 +38,7 @@
 #include "server/DevServer.h"
 #include "store/Store.h"
 #include "table/TableView.h"
+#include "testing/Snapshot.h"
 
 namespace {
 
@@ -475,6 +476,7 @@ TEST_F(RegionalScreensTest, TheOverseasFormShowsTheCountryAndNeedsNoAreaCode)
     japan.setProvince_name(QStringLiteral("Tokyo"));
     form->didFinishedSelectedAddress(japan, 0);
     EXPECT_EQ(form->regionCell()->regionLabel()->text(), QStringLiteral("Japan"));
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/regional-overseas-address-form.png")));
     ASSERT_TRUE(ui::user::tap(done));
     waitIdle();
     advance(TRVPageUtility::DelayMs);

@@ -11,7 +11,7 @@
 #include "text/TextField.h"
 
 namespace {
-constexpr int kFormTitleWidth = 80;
+constexpr int kFormTitleWidth = 102;
 } // namespace
 
 TRVAddressFormCell::TRVAddressFormCell(const QString& reuseIdentifier, QWidget* parent)
@@ -130,9 +130,9 @@ void TRVAddressFormPhoneCell::layoutSubviews()
     const int left = 15 + kFormTitleWidth;
     m_titleButton->setGeometry(15, 7, kFormTitleWidth - 10, 30);
     m_textField->setGeometry(left, 7, contentWidth() - 15 - left, 30);
-    m_exterNumTextField->setGeometry(left, 7, 60, 30);
-    m_line->setGeometry(left + 64, 14, 1, 16);
-    m_telephoneTextField->setGeometry(left + 72, 7, contentWidth() - 15 - left - 72, 30);
+    m_exterNumTextField->setGeometry(left, 7, 75, 30);
+    m_line->setGeometry(left + 79, 14, 1, 16);
+    m_telephoneTextField->setGeometry(left + 87, 7, contentWidth() - 15 - left - 87, 30);
 }
 
 // --- Region --------------------------------------------------------------------------
