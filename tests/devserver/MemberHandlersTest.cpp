@@ -3,6 +3,7 @@
 #include "ServerTestSupport.h"
 #include "handlers/MethodTable.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -450,3 +451,65 @@ TEST_F(MemberHandlersTest, ANewMemberIsCalledByTheNumberOrTheAddressName)
 }
 
 } // namespace
+
+// The regional members' orders: the list's time in milliseconds and "Y" for a
+// hastened order, the currency kept, a destination abroad named by its country.
+TEST_F(MemberHandlersTest, ARegionalOrderKeepsItsCurrencyAndNamesItsDestinationByCountry)
+{
+    const QString hongKong = QStringLiteral("100000021");
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const QJsonObject placed = okResult(
+        QStringLiteral("order.callNewOrder"),
+        {{"memNo", hongKong},
+         {"currencyCode", "HKD"},
+         {"currencyValue", "500"},
+         {"bookTag", "2"},
+         {"bookDate", "2026-12-13 09:00-11:00"},
+         {"sendInfo", QVariantMap{{"contactName", "陳大文"}, {"contactTel", "91234567"}}},
+         {"destInfo", QVariantMap{{"countryCode", "JP"}, {"countryName", "日本"}}}});
+    const QString number = placed.value(QStringLiteral("orderNo")).toString();
+    ASSERT_FALSE(number.isEmpty());
+    okResult(QStringLiteral("order.changeOrder"), {{"memNo", hongKong}, {"orderNo", number}, {"operationType", "2"}});
+    const QJsonArray open = okResult(QStringLiteral("order.getOrders"),
+                                     {{"memNo", hongKong}, {"status", "0"}, {"pageNo", "1"}, {"pageSize", "10"}})
+                                .value(QStringLiteral("results"))
+                                .toArray();
+    QJsonObject listed;
+    for (const QJsonValue& order : open)
+        if (order.toObject().value(QStringLiteral("orderNo")).toString() == number)
+            listed = order.toObject();
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed.value(QStringLiteral("isRemind")).toString(), QStringLiteral("Y"));
+    bool milliseconds = false;
+    const qint64 now = listed.value(QStringLiteral("currentDate")).toString().toLongLong(&milliseconds);
+    EXPECT_TRUE(milliseconds);
+    EXPECT_GE(now, before);
+    const QJsonObject detail =
+        okResult(QStringLiteral("order.getOrderDetails"), {{"memNo", hongKong}, {"orderNo", number}});
+    EXPECT_EQ(detail.value(QStringLiteral("currencyCode")).toString(), QStringLiteral("HKD"));
+    EXPECT_EQ(detail.value(QStringLiteral("currencyValue")).toString(), QStringLiteral("500"));
+    EXPECT_EQ(detail.value(QStringLiteral("bookDate")).toString(), QStringLiteral("2026-12-13 09:00-11:00"));
+    EXPECT_EQ(detail.value(QStringLiteral("destCity")).toString(), QStringLiteral("日本"));
+}
+
+TEST_F(MemberHandlersTest, TheRegionalMembersHaveASenderOfTheirRegion)
+{
+    const struct
+    {
+        const char* member;
+        const char* country;
+        const char* name;
+    } cases[] = {{"100000021", "HK", "陳大文"}, {"100000031", "US", "John Smith"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const QJsonArray entries =
+            okResult(QStringLiteral("qubix.addressPage"),
+                     {{"memNo", c.member}, {"addressType", "S"}, {"currentPage", "1"}, {"pageSize", "5"}})
+                .value(QStringLiteral("result"))
+                .toArray();
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries.first().toObject().value(QStringLiteral("countryCode")).toString(),
+                  QString::fromLatin1(c.country));
+        EXPECT_EQ(entries.first().toObject().value(QStringLiteral("fullname")).toString(), QString::fromUtf8(c.name));
+    }
+}

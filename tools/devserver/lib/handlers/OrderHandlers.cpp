@@ -10,6 +10,7 @@
 #include "store/StoreRows.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -20,7 +21,8 @@ namespace {
 // Order fields kept as they came, by column (the columns are named after the request fields).
 const char* const kOrderColumns[] = {"orderType",    "bookTag",     "bookDate",      "goodsName", "goodsNum",
                                      "weight",       "secureValue", "orderMemo",     "userType",  "payMethod",
-                                     "monthAccount", "productType", "currencyValue", "userMobile"};
+                                     "monthAccount", "productType", "currencyValue", "userMobile",
+                                     "currencyCode"};
 // The contact fields an order detail gives back.
 const char* const kDetailContactFields[] = {"provinceName", "contactName",  "contactTel",
                                             "cityName",     "districtName", "address"};
@@ -198,13 +200,18 @@ QJsonObject orderCode(const Call& call, Store& store, const QVariantMap&)
                                                             : storeFailure(call.method, store.errorString());
 }
 
+// The list says "Y" for an order hastened once; "currentDate" is the server's
+// time of the answer in milliseconds since 1970, against which the client
+// measures how long an order has waited.
 QJsonObject summaryJson(const QVariantMap& row)
 {
     QJsonObject summary;
-    for (const char* column :
-         {"orderNo", "waybillNo", "bookTag", "orderStatus", "orderTm", "cancleOrderTm", "isRemind"})
+    for (const char* column : {"orderNo", "waybillNo", "bookTag", "orderStatus", "orderTm", "cancleOrderTm"})
         summary.insert(QLatin1String(column), row.value(QLatin1String(column)).toString());
-    summary.insert(QStringLiteral("currentDate"), serverNow());
+    summary.insert(QStringLiteral("isRemind"), row.value(QStringLiteral("isRemind")).toString() == QLatin1String("1")
+                                                   ? QStringLiteral("Y")
+                                                   : QStringLiteral("N"));
+    summary.insert(QStringLiteral("currentDate"), QString::number(QDateTime::currentMSecsSinceEpoch()));
     return summary;
 }
 
@@ -326,6 +333,11 @@ QJsonObject orderDetail(const Call& call, Store& store, const QVariantMap& membe
         return Envelope::failure(QStringLiteral("订单不存在"), Envelope::kNotFound);
     const auto text = [&](const char* column) { return order->value(QLatin1String(column)).toString(); };
     const QJsonObject destination = contactJson(text("destInfo"));
+    // A destination abroad names only its country.
+    const QJsonObject destinationGiven = QJsonDocument::fromJson(text("destInfo").toUtf8()).object();
+    QString destCity = destination.value(QStringLiteral("cityName")).toString();
+    if (destCity.isEmpty())
+        destCity = destinationGiven.value(QStringLiteral("countryName")).toString();
     return Envelope::success(QJsonObject{
         {QStringLiteral("orderNo"), text("orderNo")},
         {QStringLiteral("waybillNo"), text("waybillNo")},
@@ -344,8 +356,9 @@ QJsonObject orderDetail(const Call& call, Store& store, const QVariantMap& membe
         {QStringLiteral("monthAccount"), text("monthAccount")},
         {QStringLiteral("orderType"), text("orderType")},
         {QStringLiteral("orderStatus"), text("orderStatus")},
-        {QStringLiteral("destCity"), destination.value(QStringLiteral("cityName")).toString()},
+        {QStringLiteral("destCity"), destCity},
         {QStringLiteral("currencyValue"), text("currencyValue")},
+        {QStringLiteral("currencyCode"), text("currencyCode")},
         {QStringLiteral("sendInfo"), contactJson(text("sendInfo"))},
         {QStringLiteral("destInfo"), destination},
     });

@@ -164,7 +164,8 @@ bool seedMembers(Store& store)
                       {QStringLiteral("store_id"), QStringLiteral("S003")},
                       {QStringLiteral("store_name"), QStringLiteral("东城便利店3号")},
                       {QStringLiteral("deptCode"), QStringLiteral("010A3")},
-                      {QStringLiteral("virtualAddr"), QStringLiteral("V-010-003")}});
+                      {QStringLiteral("virtualAddr"), QStringLiteral("V-010-003")}}) &&
+           seedRegionalMembers(store);
 }
 
 } // namespace devserver

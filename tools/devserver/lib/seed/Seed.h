@@ -14,5 +14,7 @@ bool seedBanners(Store& store);
 bool seedWaybills(Store& store);
 bool seedShipments(Store& store);
 bool seedMembers(Store& store);
+// The Hong Kong and overseas members, seeded with the others.
+bool seedRegionalMembers(Store& store);
 
 } // namespace devserver

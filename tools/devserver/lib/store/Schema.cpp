@@ -141,6 +141,10 @@ const QList<QStringList>& schemaSteps()
                            " cardNumber TEXT NOT NULL, note TEXT NOT NULL DEFAULT '',"
                            " isDefault TEXT NOT NULL DEFAULT '0')"),
         },
+        // 6: the currency of an order's declared value.
+        {
+            QStringLiteral("ALTER TABLE member_order ADD COLUMN currencyCode TEXT NOT NULL DEFAULT ''"),
+        },
     };
     return steps;
 }

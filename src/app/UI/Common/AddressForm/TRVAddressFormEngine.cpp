@@ -1,5 +1,6 @@
 #include "UI/Common/AddressForm/TRVAddressFormEngine.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 
@@ -15,6 +16,26 @@ TRVAddressRegionPolicy TRVAddressRegionPolicy::mainland()
     policy.pickerModuleType = 0;
     policy.locatedCountryID = QStringLiteral("CN");
     policy.locatedCountryName = QStringLiteral("中国");
+    return policy;
+}
+
+TRVAddressRegionPolicy TRVAddressRegionPolicy::hongKongMacauTaiwan()
+{
+    TRVAddressRegionPolicy policy;
+    policy.pickerModuleType = 0;
+    policy.regionChosen = RegionChosen::HMTPlace;
+    policy.areaCodeField = true;
+    policy.areaCodeRequired = true;
+    policy.numberDigitsOnly = false;
+    return policy;
+}
+
+TRVAddressRegionPolicy TRVAddressRegionPolicy::overseas()
+{
+    TRVAddressRegionPolicy policy = hongKongMacauTaiwan();
+    policy.regionShown = RegionShown::CountryName;
+    policy.regionChosen = RegionChosen::Country;
+    policy.areaCodeRequired = false;
     return policy;
 }
 
@@ -46,6 +67,12 @@ void TRVAddressFormEngine::chooseNumberKind(int index)
     m_entry.setPhoneType(m_isMobile ? QStringLiteral("M") : QStringLiteral("P"));
 }
 
+void TRVAddressFormEngine::chooseNumberKind(int index, const Fields& typed)
+{
+    update(typed);
+    chooseNumberKind(index);
+}
+
 void TRVAddressFormEngine::setAreaCodesFromCityIDs(const QStringList& cityIDs)
 {
     m_areaCodes.clear();
@@ -59,6 +86,8 @@ void TRVAddressFormEngine::setAreaCodesFromCityIDs(const QStringList& cityIDs)
 
 std::optional<QString> TRVAddressFormEngine::regionText() const
 {
+    if (m_policy.regionShown == TRVAddressRegionPolicy::RegionShown::CountryName)
+        return text(m_entry.countryName());
     const QString province = text(m_entry.provinceName());
     const QString city = text(m_entry.cityName());
     const QString county = text(m_entry.countyName());
@@ -67,13 +96,36 @@ std::optional<QString> TRVAddressFormEngine::regionText() const
     return QStringLiteral("%1 %2 %3").arg(province, city, county);
 }
 
+bool TRVAddressFormEngine::isRegionChosen() const
+{
+    using Chosen = TRVAddressRegionPolicy::RegionChosen;
+    switch (m_policy.regionChosen) {
+    case Chosen::HMTPlace: {
+        const QString country = m_selected.country_id();
+        const bool hmt = country == QLatin1String("HK") || country == QLatin1String("MC") ||
+                         country == QLatin1String("TW");
+        return hmt && !m_selected.province_name().isEmpty();
+    }
+    case Chosen::Country:
+        return !m_selected.country_name().isEmpty();
+    case Chosen::MainlandProvince:
+    default:
+        return !m_selected.province_name().isEmpty() && !m_selected.province_id().isEmpty();
+    }
+}
+
 void TRVAddressFormEngine::update(const Fields& fields)
 {
     m_entry.setName(fields.name);
     m_entry.setMobile(fields.mobile);
     m_entry.setMobilCode(QString());
-    m_entry.setAreaCode(TRVAddressPhoneRules::parseAreaCode(fields.landline));
-    m_entry.setPhone(TRVAddressPhoneRules::parsePhone(fields.landline));
+    if (m_policy.areaCodeField) {
+        m_entry.setAreaCode(fields.areaCode);
+        m_entry.setPhone(fields.landline);
+    } else {
+        m_entry.setAreaCode(TRVAddressPhoneRules::parseAreaCode(fields.landline));
+        m_entry.setPhone(TRVAddressPhoneRules::parsePhone(fields.landline));
+    }
     m_entry.setAddress(fields.detail);
     m_entry.setCountryID(m_selected.country_id());
     m_entry.setCountryName(m_selected.country_name());
@@ -142,13 +194,20 @@ TRVAddressFormEngine::Field TRVAddressFormEngine::missingField(const Fields& fie
     if (m_isMobile) {
         if (fields.mobile.isEmpty())
             missing = Field::Mobile;
+    } else if (m_policy.areaCodeField) {
+        if (fields.landline.isEmpty())
+            missing = Field::Landline;
+        if (m_policy.areaCodeRequired && fields.areaCode.isEmpty())
+            missing = Field::AreaCode;
     } else {
         if (TRVAddressPhoneRules::parsePhone(fields.landline).isEmpty())
             missing = Field::Landline;
         if (TRVAddressPhoneRules::parseAreaCode(fields.landline).isEmpty())
             missing = Field::AreaCode;
     }
-    if (fields.region.isEmpty() || m_selected.province_name().isEmpty() || m_selected.province_id().isEmpty())
+    const bool shownRegion = m_policy.regionChosen != TRVAddressRegionPolicy::RegionChosen::MainlandProvince ||
+                             !fields.region.isEmpty();
+    if (!shownRegion || !isRegionChosen())
         missing = Field::Region;
     if (fields.detail.isEmpty())
         missing = Field::Detail;
@@ -182,4 +241,24 @@ TRVAddressBookItemInputUIData TRVAddressFormEngine::inputData(bool existing, con
     data.setUserCardID(QString());
     data.setUserTaxID(QString());
     return data;
+}
+
+QString TRVAddressFormEngine::fieldTitle(Field field)
+{
+    switch (field) {
+    case Field::Name:
+        return TRVLocalizedString("姓名");
+    case Field::Mobile:
+        return TRVLocalizedString("手机号码");
+    case Field::Landline:
+        return TRVLocalizedString("固话");
+    case Field::AreaCode:
+        return TRVLocalizedString("区号");
+    case Field::Region:
+        return TRVLocalizedString("选择地区");
+    case Field::Detail:
+    case Field::None:
+        break;
+    }
+    return TRVLocalizedString("详细地址");
 }

@@ -11,17 +11,43 @@
 class TRVUserLocationInfo;
 
 // What a region changes in the address form: the region picker's tabs, the
-// country a located position belongs to, how the province name is looked up.
+// country a located position belongs to, how the province name is looked up,
+// what the region row shows and when a region counts as chosen, and how a
+// landline is typed and checked.
 struct TRVAddressRegionPolicy
 {
+    // What the region row shows of the entry.
+    enum class RegionShown {
+        ProvinceCityCounty, // the province, city and county names
+        CountryName,        // the country's name alone (the empty text when none)
+    };
+    // Which chosen region passes the check before a save. Always the region
+    // chosen (its ids and names), never the text a row shows, which a region
+    // table may translate.
+    enum class RegionChosen {
+        MainlandProvince, // a province the region database knows (its id)
+        HMTPlace,         // a place of Hong Kong, Macau or Taiwan
+        Country,          // a country (its name)
+    };
+
     int pickerModuleType = 0;
     QString locatedCountryID;
     QString locatedCountryName;
     // A located province not found by its full name is looked up without its
     // last character (广东 for 广东省).
     bool lookUpProvinceWithoutSuffix = true;
+    RegionShown regionShown = RegionShown::ProvinceCityCounty;
+    RegionChosen regionChosen = RegionChosen::MainlandProvince;
+    // The area code has a field of its own (else it is typed before the
+    // number, the form placing the dash), and whether a landline needs one.
+    bool areaCodeField = false;
+    bool areaCodeRequired = true;
+    // Only digits may be typed into the number fields.
+    bool numberDigitsOnly = true;
 
     static TRVAddressRegionPolicy mainland();
+    static TRVAddressRegionPolicy hongKongMacauTaiwan();
+    static TRVAddressRegionPolicy overseas();
 };
 
 // The address form's logic, free of widgets and shared by the regions: the
@@ -35,7 +61,8 @@ public:
     {
         QString name;
         QString mobile;
-        QString landline;
+        QString landline; // the number alone where the area code has its own field
+        QString areaCode; // read only where the area code has its own field
         QString region;
         QString detail;
         bool isDefault = false;
@@ -54,6 +81,9 @@ public:
     bool isMobile() const { return m_isMobile; }
     // The number kind chosen (0 mobile, any other landline); both numbers stay.
     void chooseNumberKind(int index);
+    // The same, keeping first what the fields hold now: a number being typed
+    // is not thrown away by the switch.
+    void chooseNumberKind(int index, const Fields& typed);
     bool allowAutoLocation() const { return m_allowAutoLocation; }
     void setAllowAutoLocation(bool allow) { m_allowAutoLocation = allow; }
 
@@ -61,8 +91,11 @@ public:
     void setAreaCodesFromCityIDs(const QStringList& cityIDs);
     const QStringList& areaCodes() const { return m_areaCodes; }
 
-    // The text of the region row: "province city county" when the entry names any.
+    // The text of the region row: "province city county" when the entry names
+    // any; overseas the country's name (the empty text when none).
     std::optional<QString> regionText() const;
+    // The chosen region passes the policy's check.
+    bool isRegionChosen() const;
     // The landline as the field shows it.
     QString landlineText() const { return m_entry.telephoneFormatString(); }
 
@@ -82,6 +115,8 @@ public:
     // region passes only when the entry really has a province the region
     // database knows (its id), not when the row merely shows an earlier text.
     Field missingField(const Fields& fields) const;
+    // The field's name in the "…必填" alert, from the region's table.
+    static QString fieldTitle(Field field);
 
     // The record a save sends: the change of an existing entry (`existing`)
     // or a new entry, with the number of the chosen kind only.

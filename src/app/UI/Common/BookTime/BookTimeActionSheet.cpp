@@ -270,3 +270,26 @@ void BookTimeActionSheet::didSelectItem(ui::CollectionView*, const ui::IndexPath
     showDates(true);
     reportAndHide([this] { report(); });
 }
+
+BookTimeActionSheet* BookTimeActionSheet::offering(QWidget* view, const QStringList& days,
+                                                   const QList<QStringList>& slots,
+                                                   BookTimeActionSheetDelegate* delegate)
+{
+    auto* sheet = new BookTimeActionSheet(view);
+    sheet->buildBookTimeActionSheet(view->height());
+    sheet->show();
+    sheet->setBookDelegate(delegate);
+    if (!days.isEmpty()) {
+        sheet->setDateArray(days);
+        sheet->setSelectedDate(days.first());
+    }
+    if (!slots.isEmpty()) {
+        sheet->setTimeArray(slots);
+        sheet->setTimeArrayOfDate(slots.first());
+        if (!slots.first().isEmpty())
+            sheet->setSelectedTime(slots.first().first());
+    }
+    sheet->dateTV()->reloadData();
+    sheet->timeCV()->reloadData();
+    return sheet;
+}

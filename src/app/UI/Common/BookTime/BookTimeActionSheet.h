@@ -42,6 +42,10 @@ public:
     explicit BookTimeActionSheet(QWidget* parent = nullptr);
     // Lays the sheet out below `screenHeight` and makes its parts; answers itself.
     BookTimeActionSheet* buildBookTimeActionSheet(int screenHeight);
+    // A sheet below `view` offering `days` and each day's `slots`, the first
+    // day and its first slot chosen; it stays down until toggled.
+    static BookTimeActionSheet* offering(QWidget* view, const QStringList& days, const QList<QStringList>& slots,
+                                         BookTimeActionSheetDelegate* delegate);
 
     void setBookDelegate(BookTimeActionSheetDelegate* delegate) { m_delegate = delegate; }
     const QStringList& dateArray() const { return m_dateArray; }

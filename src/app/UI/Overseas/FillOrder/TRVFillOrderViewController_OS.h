@@ -1,13 +1,15 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
 
-// The overseas order form.
-// A placeholder until the screen itself is built: the tools already open it
-// under this name.
-class TRVFillOrderViewController_OS : public TRVBaseViewController
+// The overseas order form: a sender from the overseas address book, the
+// weight and a remark of up to 50 characters; the value goes in US dollars.
+class TRVFillOrderViewController_OS : public TRVRegionalOrderFormViewController
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    explicit TRVFillOrderViewController_OS(QObject* parent = nullptr);
+
+protected:
+    TRVRegionalAddressBookViewController* makeAddressBook() const override;
 };

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/OrderList/TRVOrderListViewController.h"
 
-// The Hong Kong, Macau and Taiwan order list, opened from the member tab.
-// A placeholder until the screen itself is built: the member tab already
-// opens it under this name.
-class TRVMySendViewContrller_HMT : public TRVBaseViewController
+// The Hong Kong, Macau and Taiwan member's orders: the shared regional order list
+// with this region's remind rule and details.
+class TRVMySendViewContrller_HMT : public TRVOrderListViewController
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    using TRVOrderListViewController::TRVOrderListViewController;
+
+protected:
+    bool remindAllowed() override;
+    TRVBaseViewController* makeOrderDetail(const QString& orderID) override;
+    TRVBaseViewController* makeWaybillDetail(const QString& waybillID) override;
 };

@@ -1,12 +1,14 @@
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/HKMCTW/MyLanx/MySend/MySendDetail/TRVMySendDetailViewController_HMT.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
 #include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
 #include "UI/Mainland/Tool/TRVForbiddenViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Overseas/MyLanx/MySend/TRVMySendDetailViewController_OS.h"
 
 namespace TRVFillOrderCompanions {
 
@@ -23,10 +25,18 @@ TRVBaseViewController* makePrintQRCodeScreen(const QString& orderID)
     return screen;
 }
 
-// Only the mainland's order detail is built; the other regions' forms open none.
 TRVBaseViewController* makeSendDetailScreen(int regionType, const QString& orderID)
 {
-    return regionType == 0 ? new TRVMySendDetailViewController(orderID) : nullptr;
+    switch (regionType) {
+    case 0:
+        return new TRVMySendDetailViewController(orderID);
+    case 1:
+        return new TRVMySendDetailViewController_HMT(orderID);
+    case 2:
+        return new TRVMySendDetailViewController_OS(orderID);
+    default:
+        return nullptr;
+    }
 }
 
 TRVBaseViewController* makeSendListScreen() { return new TRVSendViewController; }

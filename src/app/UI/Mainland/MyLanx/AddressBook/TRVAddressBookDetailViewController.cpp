@@ -58,26 +58,7 @@ TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
 }
 
 // The region's text of a field the engine names.
-QString fieldTitle(TRVAddressFormEngine::Field field)
-{
-    using Field = TRVAddressFormEngine::Field;
-    switch (field) {
-    case Field::Name:
-        return TRVLocalizedString("姓名");
-    case Field::Mobile:
-        return TRVLocalizedString("手机号码");
-    case Field::Landline:
-        return TRVLocalizedString("固话");
-    case Field::AreaCode:
-        return TRVLocalizedString("区号");
-    case Field::Region:
-        return TRVLocalizedString("选择地区");
-    case Field::Detail:
-    case Field::None:
-        break;
-    }
-    return TRVLocalizedString("详细地址");
-}
+QString fieldTitle(TRVAddressFormEngine::Field field) { return TRVAddressFormEngine::fieldTitle(field); }
 
 bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 

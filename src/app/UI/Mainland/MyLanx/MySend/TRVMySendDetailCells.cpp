@@ -5,10 +5,6 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 
-namespace {
-constexpr int kCaptionWidth = 80;
-} // namespace
-
 TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const QList<Line>& lines)
     : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
 {
@@ -51,8 +47,8 @@ void TRVMySendDetailCell::layoutSubviews()
         value->setVisible(!hidden);
         if (hidden)
             continue;
-        caption->setGeometry(15, y, kCaptionWidth, m_lineHeight);
-        value->setGeometry(15 + kCaptionWidth, y, width - 30 - kCaptionWidth, m_lineHeight);
+        caption->setGeometry(15, y, m_captionWidth, m_lineHeight);
+        value->setGeometry(15 + m_captionWidth, y, width - 30 - m_captionWidth, m_lineHeight);
         y += m_lineHeight;
     }
 }

@@ -28,9 +28,11 @@ protected:
     TRVMySendDetailCell(const QString& reuseIdentifier, const QList<Line>& lines);
     void layoutSubviews() override;
     void setLineHeight(int height) { m_lineHeight = height; }
+    void setCaptionWidth(int width) { m_captionWidth = width; }
 
 private:
     int m_lineHeight = 30;
+    int m_captionWidth = 80;
     QList<QString> m_lines;
     QHash<QString, ui::Label*> m_labels;
     QSet<QString> m_hidden;

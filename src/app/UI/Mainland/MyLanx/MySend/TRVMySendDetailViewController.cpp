@@ -4,6 +4,7 @@
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/OrderDetail/TRVOrderDetailRows.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
 
@@ -119,13 +120,29 @@ void TRVMySendDetailViewController::clickedButtonAtIndex(ui::AlertView* alert, i
         TRVPageUtility::popViewController(navigationController(), true);
 }
 
+// The mainland's row table (TRVOrderDetailRows), as this screen names its rows.
 TRVMySendDetailViewController::Row TRVMySendDetailViewController::rowAt(int row) const
 {
-    static const Row ordinary[] = {Row::Sender, Row::NormalShipment, Row::Order, Row::Waybill};
-    static const Row electronic[] = {Row::Sender, Row::Receiver, Row::ElecShipment, Row::Order, Row::Waybill};
-    if (m_waybillType == 1)
-        return row >= 0 && row < 5 ? electronic[row] : Row::None;
-    return row >= 0 && row < 4 ? ordinary[row] : Row::None;
+    const auto lines = TRVOrderDetailRows::rows(TRVOrderDetailRows::Region::Mainland, m_waybillType, isMonthlyAccount());
+    if (row < 0 || row >= lines.size())
+        return Row::None;
+    switch (lines.at(row).row) {
+    case TRVOrderDetailRows::Row::Sender:
+        return Row::Sender;
+    case TRVOrderDetailRows::Row::Receiver:
+        return Row::Receiver;
+    case TRVOrderDetailRows::Row::NormalShipment:
+        return Row::NormalShipment;
+    case TRVOrderDetailRows::Row::ElecShipment:
+        return Row::ElecShipment;
+    case TRVOrderDetailRows::Row::Order:
+        return Row::Order;
+    case TRVOrderDetailRows::Row::Waybill:
+        return Row::Waybill;
+    case TRVOrderDetailRows::Row::Destination:
+        break;
+    }
+    return Row::None;
 }
 
 bool TRVMySendDetailViewController::isMonthlyAccount() const
@@ -137,25 +154,15 @@ bool TRVMySendDetailViewController::isMonthlyAccount() const
 
 int TRVMySendDetailViewController::heightForRowAtIndexPath(const ui::IndexPath& path) const
 {
-    switch (rowAt(path.row)) {
-    case Row::Sender:
-    case Row::Receiver:
-        return 60;
-    case Row::NormalShipment:
-    case Row::Order:
-        return 100;
-    case Row::ElecShipment:
-        return isMonthlyAccount() ? 220 : 190;
-    default:
-        return 44;
-    }
+    const auto lines = TRVOrderDetailRows::rows(TRVOrderDetailRows::Region::Mainland, m_waybillType, isMonthlyAccount());
+    return path.row >= 0 && path.row < lines.size() ? lines.at(path.row).height : 44;
 }
 
 int TRVMySendDetailViewController::numberOfRows(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return m_waybillType == 1 ? 5 : 4;
+    return int(TRVOrderDetailRows::rows(TRVOrderDetailRows::Region::Mainland, m_waybillType).size());
 }
 
 ui::TableViewCell* TRVMySendDetailViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)

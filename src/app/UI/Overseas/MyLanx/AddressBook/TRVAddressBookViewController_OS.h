@@ -1,20 +1,21 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 
-// The overseas sender address book, opened from the member tab to manage it
-// (mode 0). A placeholder until the screen itself is built: the member tab
-// already opens it under this name.
-class TRVAddressBookViewController_OS : public TRVBaseViewController
+// The overseas address book: the shared regional book with this
+// region's rows and form. Mode 0 manages, mode 1 picks a sender.
+class TRVAddressBookViewController_OS : public TRVRegionalAddressBookViewController
 {
     Q_OBJECT
 public:
-    explicit TRVAddressBookViewController_OS(int mode, QObject* parent = nullptr)
-        : TRVBaseViewController(parent), m_mode(mode)
+    explicit TRVAddressBookViewController_OS(int mode = ManageMode, QObject* parent = nullptr)
+        : TRVRegionalAddressBookViewController(mode, parent)
     {
     }
-    int mode() const { return m_mode; }
 
-private:
-    int m_mode = 0;
+protected:
+    QString cellReuseIdentifier() const override;
+    ui::TableViewCell* makeCell() const override;
+    TRVBaseViewController* makeForm(int book, int showType,
+                                    const std::optional<TRVAddressBookItemOutputUIData>& entry) const override;
 };

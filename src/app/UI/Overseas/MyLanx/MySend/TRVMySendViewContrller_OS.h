@@ -1,13 +1,17 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/OrderList/TRVOrderListViewController.h"
 
-// The overseas order list, opened from the member tab.
-// A placeholder until the screen itself is built: the member tab already
-// opens it under this name.
-class TRVMySendViewContrller_OS : public TRVBaseViewController
+// The overseas member's orders: the shared regional order list
+// with this region's remind rule and details.
+class TRVMySendViewContrller_OS : public TRVOrderListViewController
 {
     Q_OBJECT
 public:
-    using TRVBaseViewController::TRVBaseViewController;
+    using TRVOrderListViewController::TRVOrderListViewController;
+
+protected:
+    bool remindAllowed() override;
+    TRVBaseViewController* makeOrderDetail(const QString& orderID) override;
+    TRVBaseViewController* makeWaybillDetail(const QString& waybillID) override;
 };

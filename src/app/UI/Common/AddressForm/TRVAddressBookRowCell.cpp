@@ -1,11 +1,11 @@
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
+#include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
 
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 
-TRVAddressBookCell::TRVAddressBookCell(QWidget* parent)
-    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier(), parent)
+TRVAddressBookRowCell::TRVAddressBookRowCell(const QString& reuseIdentifier, QWidget* parent)
+    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier, parent)
 {
     m_nameLabel = new ui::Label(contentView());
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
@@ -25,7 +25,7 @@ TRVAddressBookCell::TRVAddressBookCell(QWidget* parent)
     m_accessoryImageView->setObjectName(QStringLiteral("accessoryImageView"));
 }
 
-void TRVAddressBookCell::layoutSubviews()
+void TRVAddressBookRowCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;

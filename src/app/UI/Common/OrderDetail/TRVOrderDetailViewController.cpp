@@ -1,0 +1,222 @@
+#include "UI/Common/OrderDetail/TRVOrderDetailViewController.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
+
+#include "controls/ActivityIndicator.h"
+#include "controls/Label.h"
+#include "table/TableView.h"
+
+namespace {
+
+QString detailText(const std::optional<QString>& value) { return value.value_or(QString()); }
+
+void setDetailValue(ui::TableViewCell* cell, const char* name, const QString& shown)
+{
+    if (auto* lines = qobject_cast<TRVMySendDetailCell*>(cell))
+        if (ui::Label* label = lines->label(QString::fromLatin1(name) + QStringLiteral("Label")))
+            label->setText(shown);
+}
+
+void setDetailCaption(ui::TableViewCell* cell, const char* name, const QString& caption)
+{
+    if (auto* lines = qobject_cast<TRVMySendDetailCell*>(cell))
+        if (ui::Label* label = lines->label(QString::fromLatin1(name) + QStringLiteral("NameLabel")))
+            label->setText(QStringLiteral("%1:").arg(caption));
+}
+
+} // namespace
+
+TRVOrderDetailViewController::TRVOrderDetailViewController(TRVOrderDetailRows::Region region, int failureAlertTag,
+                                                           const QString& orderID, QObject* parent)
+    : TRVBaseViewController(parent)
+    , m_region(region)
+    , m_failureAlertTag(failureAlertTag)
+    , m_orderID(orderID)
+{
+    m_orderDetailData.setOrderID(orderID);
+}
+
+TRVOrderDetailViewController::~TRVOrderDetailViewController() { resignDataControllerListener(); }
+
+QList<TRVOrderDetailRows::Line> TRVOrderDetailViewController::rows() const
+{
+    return TRVOrderDetailRows::rows(m_region, m_waybillType);
+}
+
+void TRVOrderDetailViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    setTitle(TRVLocalizedString("订单详情"));
+    m_tableview = new ui::TableView(ui::TableView::Style::Plain, view());
+    m_tableview->setObjectName(QStringLiteral("tableview"));
+    m_tableview->setGeometry(view()->rect());
+    for (Row row : registeredRows())
+        m_tableview->registerCell(reuseIdentifier(row), [this, row] { return makeCell(row); });
+    m_tableview->setDataSource(this);
+    m_tableview->setDelegate(this);
+
+    m_coverView = new QWidget(view());
+    m_coverView->setObjectName(QStringLiteral("coverView"));
+    m_coverView->setGeometry(view()->rect());
+    m_coverView->setAutoFillBackground(true);
+    QPalette palette = m_coverView->palette();
+    palette.setColor(QPalette::Window, screenBackgroundColor());
+    m_coverView->setPalette(palette);
+    m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
+    m_activityIndicatorView->setGeometry(view()->width() / 2 - 20, 120, 40, 40);
+    m_coverView->hide();
+
+    registDataControllerListener();
+    searchOrder();
+}
+
+void TRVOrderDetailViewController::showCoverView(bool show)
+{
+    m_coverView->setVisible(show);
+    if (show) {
+        m_coverView->raise();
+        m_activityIndicatorView->startAnimating();
+    } else {
+        m_activityIndicatorView->stopAnimating();
+    }
+}
+
+void TRVOrderDetailViewController::searchOrder()
+{
+    // Without an order number nothing is asked, and nothing is awaited either:
+    // the cover does not stay up.
+    if (m_orderID.isEmpty()) {
+        showCoverView(false);
+        return;
+    }
+    showCoverView(true);
+    TRVOrderDetailInputUIData input;
+    input.setOrderID(m_orderID);
+    answerTickets().hold(DCManager().getOrderDetailWithData(&input));
+}
+
+void TRVOrderDetailViewController::TRVDataController_GetOrderDetailDidFinished(const TRVOutputUIData* data)
+{
+    // Every order detail hears every order detail: only the answer to this
+    // screen's request, for its own order.
+    if (!isViewLoaded() || !answerTickets().take(data))
+        return;
+    const auto* answer = dynamic_cast<const TRVOrderDetailOutputUIData*>(data);
+    showCoverView(false);
+    if (data->status() == QLatin1String("1") && answer && detailText(answer->orderID()) == m_orderID) {
+        m_orderDetailData = *answer;
+        m_waybillType = TRVOrderDetailRows::waybillTypeOf(detailText(answer->orderType()));
+        m_tableview->reloadData();
+        return;
+    }
+    const QString message = detailText(data->message());
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
+                                    message.isEmpty() ? TRVLocalizedString("网络异常") : message,
+                                    TRVLocalizedString("确定"), {}, this);
+    alert->setTag(m_failureAlertTag);
+    alert->show();
+}
+
+void TRVOrderDetailViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    Q_UNUSED(buttonIndex);
+    if (alert->tag() == m_failureAlertTag)
+        TRVPageUtility::popViewController(navigationController(), true);
+}
+
+int TRVOrderDetailViewController::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return int(rows().size());
+}
+
+int TRVOrderDetailViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    const auto lines = rows();
+    return path.row >= 0 && path.row < lines.size() ? lines.at(path.row).height : 44;
+}
+
+int TRVOrderDetailViewController::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+int TRVOrderDetailViewController::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+ui::TableViewCell* TRVOrderDetailViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const auto lines = rows();
+    const Row row = path.row >= 0 && path.row < lines.size() ? lines.at(path.row).row : Row::Waybill;
+    ui::TableViewCell* cell = table->dequeueReusableCell(reuseIdentifier(row));
+    fill(cell, row);
+    return cell;
+}
+
+void TRVOrderDetailViewController::fill(ui::TableViewCell* cell, Row row) const
+{
+    const TRVOrderDetailOutputUIData& order = m_orderDetailData;
+    switch (row) {
+    case Row::Sender:
+    case Row::Receiver:
+        if (auto* user = qobject_cast<TRVOrderDetailUserCell*>(cell)) {
+            const TRVOrderContactOutputUIData who = order.sendInfo().value_or(TRVOrderContactOutputUIData());
+            user->nickTitleLabel()->setText(QStringLiteral("%1:").arg(TRVLocalizedString("寄件人")));
+            user->nickLabel()->setText(detailText(who.contactName()));
+            user->phoneLabel()->setText(detailText(who.contactTel()));
+            user->addressLabel()->setText(detailText(who.provinceName()) + detailText(who.districtName()) +
+                                          detailText(who.address()));
+        }
+        break;
+    case Row::Destination:
+        setDetailCaption(cell, "dest", TRVLocalizedString("目的地"));
+        setDetailValue(cell, "dest", detailText(order.destCity()));
+        break;
+    case Row::NormalShipment:
+        setDetailValue(cell, "good", detailText(order.goodsName()));
+        setDetailValue(cell, "totalValue", detailText(order.totalValue()));
+        setDetailValue(cell, "weight", detailText(order.goodsWeight()));
+        setDetailValue(cell, "memo", detailText(order.orderMemo()));
+        break;
+    case Row::ElecShipment:
+        setDetailValue(cell, "weight", detailText(order.goodsWeight()));
+        setDetailValue(cell, "memo", detailText(order.orderMemo()));
+        setDetailValue(cell, "content", detailText(order.goodsName()));
+        setDetailValue(cell, "contentNum", detailText(order.goodsNum()));
+        setDetailValue(cell, "securePrice", detailText(order.securePrice()));
+        break;
+    case Row::Order:
+        setDetailValue(cell, "orderNum", detailText(order.orderID()));
+        setDetailValue(cell, "orderStatus", detailText(order.orderStatusDescription()));
+        setDetailCaption(cell, "orderDatetime", TRVLocalizedString("下单时间"));
+        setDetailValue(cell, "orderDatetime", detailText(order.orderDate()));
+        break;
+    case Row::Waybill:
+        setDetailValue(cell, "waybillNum", TRVOrderDetailRows::waybillText(detailText(order.waybillID())));
+        break;
+    }
+}
+
+void TRVOrderDetailViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const auto lines = rows();
+    if (table->isEditing() || path.row < 0 || path.row >= lines.size() || lines.at(path.row).row != Row::Waybill)
+        return;
+    const QString waybill = detailText(m_orderDetailData.waybillID());
+    if (!TRVOrderDetailRows::hasWaybill(waybill))
+        return;
+    if (TRVBaseViewController* detail = makeWaybillDetail(waybill))
+        TRVPageUtility::pushViewController(detail, this, true);
+}
