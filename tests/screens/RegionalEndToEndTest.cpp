@@ -39,8 +39,8 @@ const QString kSeededMember = QStringLiteral("100000001");
 const QString kHongKongWaybill = QStringLiteral("812345678901");
 const QString kReservedWaybill = QStringLiteral("812345678903");
 const QString kSignedWaybill = QStringLiteral("812345678902");
-const QString kMacauWaybill = QStringLiteral("812345678904");
-const QString kTaiwanWaybill = QStringLiteral("812345678905");
+const QString kMacauWaybill = QStringLiteral("812345678914");
+const QString kTaiwanWaybill = QStringLiteral("812345678915");
 
 class RegionalEndToEndTest : public EndToEndTest
 {

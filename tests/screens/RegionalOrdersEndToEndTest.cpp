@@ -61,6 +61,8 @@ protected:
         selectedStack()->popToRootViewController(false);
         ui::user::settle();
         TRVPageUtility::pushViewController(screen, top(), false);
+        // The home hides its bar and shows it again as it pushes a screen.
+        selectedStack()->setNavigationBarHidden(false, false);
         waitIdle();
     }
     void settlePush() { waitIdle(TRVPageUtility::DelayMs); }
@@ -329,7 +331,7 @@ TEST_F(RegionalOrdersEndToEndTest, AnOverseasMemberOrdersOnlyWithASenderAndReads
 
     auto* order = new TRVFillOrderViewController_OS;
     open(order);
-    EXPECT_EQ(order->title(), QStringLiteral("Send a Parcel"));
+    EXPECT_EQ(order->title(), QStringLiteral("Send"));
     EXPECT_EQ(order->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF->text(), QString());
     using Field = TRVRegionalOrderFormViewController::Field;
     // A remark alone does not make an order: no sender, no weight.

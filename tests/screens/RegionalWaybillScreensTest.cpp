@@ -30,7 +30,7 @@ namespace {
 const QString kHongKongOnTheWay = QStringLiteral("812345678901");  // two steps
 const QString kHongKongSigned = QStringLiteral("812345678902");    // delivered, with a signature picture
 const QString kHongKongReserved = QStringLiteral("812345678903");  // the member's pickup reservation
-const QString kMacauDelivered = QStringLiteral("812345678904");    // three steps, delivered
+const QString kMacauDelivered = QStringLiteral("812345678914");    // three steps, delivered
 const QString kMainlandDelivered = QStringLiteral("612345678901"); // another courier
 
 class RegionalWaybillScreensTest : public MemberServerTest

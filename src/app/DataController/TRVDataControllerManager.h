@@ -646,16 +646,14 @@ public:
     // each record sent as it is with the member number: the delivery days
     // open to it (HK_GetBookDeliverTimeListDidFinished with a
     // TRVBookDeliverTimeListOutputUIData_HK), a delivery day and slot booked
-    // (HK_BookDeliverDidFinished), a pick-up time reserved
-    // (HK_ReservePickUpDidFinished with a TRVReservePickUpOutputUIData_HK) and
-    // a service point to hold it (HK_ForwardWaybillDidFinished).
+    // (HK_BookDeliverDidFinished) and a service point to hold it
+    // (HK_ForwardWaybillDidFinished). A pick-up reservation is below, with the
+    // member detail.
     TRVAnswerTicket HK_getBookDeliverTimeListWithData(const class TRVBookDeliverTimeListInputUIData_HK* data);
     TRVAnswerTicket HK_bookDeliverWithData(const class TRVWaybillBookDeliverInputUIData_HK* data);
-    TRVAnswerTicket HK_reservePickUpWithData(const class TRVReservePickUpInputUIData_HK* data);
     TRVAnswerTicket HK_forwardWaybillWithData(const class TRVWaybillForwardInputUIData_HK* data);
     void TRVHttpService_OnGetScheduleDeliveryTime_HK(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnScheduleDelivery_HK(const platform::Error& error, const QVariantMap& result) override;
-    void TRVHttpService_OnSchedulePickUp(const platform::Error& error, const QVariantMap& result) override;
     void TRVHttpService_OnTransferDelivery_HK(const platform::Error& error, const QVariantMap& result) override;
 
     // --- Hong Kong member detail and pickup reservation

@@ -27,14 +27,6 @@ TRVAnswerTicket TRVDataControllerManager::HK_bookDeliverWithData(const TRVWaybil
     return issuing.ticket();
 }
 
-TRVAnswerTicket TRVDataControllerManager::HK_reservePickUpWithData(const TRVReservePickUpInputUIData_HK* data)
-{
-    const TRVAnswerTicket::Issuing issuing;
-    if (data)
-        service().schedulePickupWithWaybillNo(data->waybillID(), memberNo(), data->reserveDate(),
-                                              data->reserveTimeRange());
-    return issuing.ticket();
-}
 
 TRVAnswerTicket TRVDataControllerManager::HK_forwardWaybillWithData(const TRVWaybillForwardInputUIData_HK* data)
 {
@@ -59,11 +51,6 @@ void TRVDataControllerManager::TRVHttpService_OnScheduleDelivery_HK(const platfo
                     TRVWaybillDataController().HK_bookDeliverDataWithDictionary(result, error));
 }
 
-void TRVDataControllerManager::TRVHttpService_OnSchedulePickUp(const platform::Error& error, const QVariantMap& result)
-{
-    broadcastAnswer(&Listener::TRVDataController_HK_ReservePickUpDidFinished,
-                    TRVWaybillDataController().HK_reservePickUpDataWithDictionary(result, error));
-}
 
 void TRVDataControllerManager::TRVHttpService_OnTransferDelivery_HK(const platform::Error& error,
                                                                     const QVariantMap& result)

@@ -113,8 +113,6 @@ public:
     // the pick-up reservation's six texts; a booking's or a forwarding's status.
     TRVBookDeliverTimeListOutputUIData_HK HK_bookDeliverTimeListDataWithDictionary(const QVariantMap& dictionary,
                                                                                    const platform::Error& error) const;
-    TRVReservePickUpOutputUIData_HK HK_reservePickUpDataWithDictionary(const QVariantMap& dictionary,
-                                                                       const platform::Error& error) const;
     TRVOutputUIData HK_bookDeliverDataWithDictionary(const QVariantMap& dictionary, const platform::Error& error) const;
     TRVOutputUIData HK_forwardWaybillDataWithDictionary(const QVariantMap& dictionary,
                                                         const platform::Error& error) const;

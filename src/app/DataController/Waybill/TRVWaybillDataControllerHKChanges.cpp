@@ -23,22 +23,6 @@ TRVWaybillDataController::HK_bookDeliverTimeListDataWithDictionary(const QVarian
     return list;
 }
 
-TRVReservePickUpOutputUIData_HK
-TRVWaybillDataController::HK_reservePickUpDataWithDictionary(const QVariantMap& dictionary,
-                                                             const platform::Error& error) const
-{
-    const TRVReservePickUpOutputNetData_HK reply(dictionary);
-    TRVReservePickUpOutputUIData_HK reservation;
-    fillCommonFields(reservation, reply, error);
-    reservation.setWaybillID(reply.waybillID());
-    reservation.setShelfID(reply.shelfID());
-    reservation.setStoreName(reply.storeName());
-    reservation.setAddress(reply.address());
-    reservation.setReserveDate(reply.reserveDate());
-    reservation.setReserveTimeRange(reply.reserveTimeRange());
-    failMisshapenSuccess(reservation, reply);
-    return reservation;
-}
 
 TRVOutputUIData TRVWaybillDataController::HK_bookDeliverDataWithDictionary(const QVariantMap& dictionary,
                                                                            const platform::Error& error) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataController/WaybillHK/TRVWaybillPrivateDetailOutputNetData_HK.h" // the pick-up reservation
+
 #include "DataController/Common/TRVOutputNetData.h"
 
 #include <QList>
@@ -28,16 +30,3 @@ private:
     std::optional<QList<TRVBookDeliverTimeItemOutputNetData_HK>> m_bookTimeList;
 };
 
-// The reply of "reserve.userSeek": the reservation's six texts in "result".
-class TRVReservePickUpOutputNetData_HK : public TRVOutputNetData
-{
-public:
-    using TRVOutputNetData::TRVOutputNetData;
-
-    std::optional<QString> waybillID() const { return textWithResultDicKey(QStringLiteral("waybillNo")); }
-    std::optional<QString> shelfID() const { return textWithResultDicKey(QStringLiteral("selfNo")); }
-    std::optional<QString> storeName() const { return textWithResultDicKey(QStringLiteral("storeName")); }
-    std::optional<QString> address() const { return textWithResultDicKey(QStringLiteral("storeAddress")); }
-    std::optional<QString> reserveDate() const { return textWithResultDicKey(QStringLiteral("reserveDate")); }
-    std::optional<QString> reserveTimeRange() const { return textWithResultDicKey(QStringLiteral("reserveTimeRange")); }
-};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataController/WaybillHK/TRVWaybillPrivateDetailOutputUIData_HK.h" // the pick-up reservation
+
 #include "DataController/Common/TRVOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVBookPickupTimeItemOutputUIData.h"
 
@@ -29,29 +31,3 @@ private:
     QList<TRVBookDeliverTimeItemOutputUIData_HK> m_bookTimeList;
 };
 
-// A pick-up reserved at the service point holding the shipment: where, when
-// and on which shelf.
-class TRVReservePickUpOutputUIData_HK : public TRVOutputUIData
-{
-public:
-    const std::optional<QString>& waybillID() const { return m_waybillID; }
-    void setWaybillID(std::optional<QString> value) { m_waybillID = std::move(value); }
-    const std::optional<QString>& shelfID() const { return m_shelfID; }
-    void setShelfID(std::optional<QString> value) { m_shelfID = std::move(value); }
-    const std::optional<QString>& storeName() const { return m_storeName; }
-    void setStoreName(std::optional<QString> value) { m_storeName = std::move(value); }
-    const std::optional<QString>& address() const { return m_address; }
-    void setAddress(std::optional<QString> value) { m_address = std::move(value); }
-    const std::optional<QString>& reserveDate() const { return m_reserveDate; }
-    void setReserveDate(std::optional<QString> value) { m_reserveDate = std::move(value); }
-    const std::optional<QString>& reserveTimeRange() const { return m_reserveTimeRange; }
-    void setReserveTimeRange(std::optional<QString> value) { m_reserveTimeRange = std::move(value); }
-
-private:
-    std::optional<QString> m_waybillID;
-    std::optional<QString> m_shelfID;
-    std::optional<QString> m_storeName;
-    std::optional<QString> m_address;
-    std::optional<QString> m_reserveDate;
-    std::optional<QString> m_reserveTimeRange;
-};

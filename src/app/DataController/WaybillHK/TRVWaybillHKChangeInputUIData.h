@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataController/WaybillHK/TRVWaybillPrivateDetailInputUIData_HK.h" // the pick-up reservation
+
 #include "DataController/Common/TRVInputUIData.h"
 
 #include <QString>
@@ -38,22 +40,6 @@ private:
     QString m_bookDeliveryTimeKey;
     QString m_bookDeliveryTimeValue;
     QString m_countryCode;
-};
-
-class TRVReservePickUpInputUIData_HK : public TRVInputUIData
-{
-public:
-    const QString& waybillID() const { return m_waybillID; }
-    void setWaybillID(const QString& value) { m_waybillID = value; }
-    const QString& reserveDate() const { return m_reserveDate; }
-    void setReserveDate(const QString& value) { m_reserveDate = value; }
-    const QString& reserveTimeRange() const { return m_reserveTimeRange; }
-    void setReserveTimeRange(const QString& value) { m_reserveTimeRange = value; }
-
-private:
-    QString m_waybillID;
-    QString m_reserveDate;
-    QString m_reserveTimeRange;
 };
 
 class TRVWaybillForwardInputUIData_HK : public TRVInputUIData

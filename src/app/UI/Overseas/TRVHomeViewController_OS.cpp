@@ -10,7 +10,7 @@
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/TRVWebViewController.h"
-#include "UI/HKMCTW/Home/TRVSendViewController_HMT.h"
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"

@@ -69,7 +69,6 @@ const ExtraWaybill kExtraWaybills[] = {
      "0",
      "N",
      {{"快件已收寄", "2026-12-10 08:00:00"}, {"快件正在派送中", "2026-12-12 08:40:00"}}},
-<<<<<<< HEAD
     {"812345678904", "2", "運送中", "深圳市", "香港", "0", "N",
      {{"快件已收寄", "2026-12-11 09:00:00"}, {"快件已到達香港轉運中心", "2026-12-12 07:15:00"}}},
     {"812345678905", "2", "運送中", "廣州市", "香港", "0", "N",
@@ -98,9 +97,8 @@ const ExtraWaybill kExtraWaybills[] = {
      {{"Picked up", "2026-12-02 09:00:00"}, {"Delivered, signed by the receiver", "2026-12-06 10:20:00"}}},
     {"712345678904", "2", "In transit", "New York", "Sydney", "0", "N",
      {{"Picked up", "2026-12-11 17:00:00"}}},
-=======
     // Macau and Taiwan.
-    {"812345678904",
+    {"812345678914",
      "4",
      "已簽收",
      "香港",
@@ -110,7 +108,7 @@ const ExtraWaybill kExtraWaybills[] = {
      {{"快件已收寄", "2026-12-07 10:15:00"},
       {"快件已到達 澳門轉運中心", "2026-12-08 09:20:00"},
       {"快件已簽收，簽收人：本人", "2026-12-08 16:45:00"}}},
-    {"812345678905",
+    {"812345678915",
      "2",
      "運送中",
      "香港",
@@ -118,7 +116,6 @@ const ExtraWaybill kExtraWaybills[] = {
      "0",
      "N",
      {{"快件已收寄", "2026-12-11 11:00:00"}, {"快件已離開 香港轉運中心", "2026-12-12 06:30:00"}}},
->>>>>>> w6
 };
 
 // The seeded member's pickup reservation of a Hong Kong waybill waiting at a service point.
@@ -136,7 +133,7 @@ bool seedRegionalShipments(Store& store)
                     {"storeAddress", text("九龍旺角示例街18號")}},
                    true))
         return false;
-    for (const char* number : {"812345678904", "812345678905"}) {
+    for (const char* number : {"812345678914", "812345678915"}) {
         if (!insertRow(store, QStringLiteral("waybill_courier"), {{"waybillNo", text(number)}, {"empNo", text("E1003")}},
                        true))
             return false;
@@ -441,13 +438,8 @@ bool seedCouriers(Store& store)
 
 bool seedShipments(Store& store)
 {
-<<<<<<< HEAD
-    return seedExtraWaybills(store) && seedLists(store) && seedForwardedShipment(store) && seedStores(store) && seedDocuments(store) &&
-           seedCouriers(store);
-=======
-    return seedExtraWaybills(store) && seedLists(store) && seedStores(store) && seedDocuments(store) &&
-           seedCouriers(store) && seedRegionalShipments(store);
->>>>>>> w6
+    return seedExtraWaybills(store) && seedLists(store) && seedForwardedShipment(store) && seedStores(store) &&
+           seedDocuments(store) && seedCouriers(store) && seedRegionalShipments(store);
 }
 
 } // namespace devserver

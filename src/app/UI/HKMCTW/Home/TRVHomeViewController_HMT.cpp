@@ -22,7 +22,7 @@
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
-#include "UI/HKMCTW/Home/TRVSendViewController_HMT.h"
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVServiceViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"

@@ -10,11 +10,8 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
-<<<<<<< HEAD
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
-=======
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
->>>>>>> w6
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
