@@ -17,7 +17,8 @@
 
 #include <QEvent>
 
-TRVRegionalMyLanxViewController::TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy, QObject* parent)
+TRVRegionalMyLanxViewController::TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy,
+                                                                 QObject* parent)
     : TRVBaseViewController(parent), m_policy(policy)
 {
 }
@@ -28,7 +29,10 @@ TRVRegionalMyLanxViewController::~TRVRegionalMyLanxViewController()
     resignDataControllerListener();
 }
 
-bool TRVRegionalMyLanxViewController::isLogin() { return DCManager().isLogin(); }
+bool TRVRegionalMyLanxViewController::isLogin()
+{
+    return DCManager().isLogin();
+}
 
 QString TRVRegionalMyLanxViewController::hotline()
 {
@@ -45,15 +49,16 @@ void TRVRegionalMyLanxViewController::viewDidLoad()
     m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
     m_tableview->setSeparatorColor(QColor(190, 190, 190));
     m_tableview->registerCell(TRVMyLanxLoginCell::reuseIdentifier(), [] { return new TRVMyLanxLoginCell; });
-    m_tableview->registerCell(TRVMyLanxUserInfoCell::reuseIdentifier(), [] { return new TRVMyLanxUserInfoCell; });
+    m_tableview->registerCell(TRVMyLanxUserInfoCell::reuseIdentifier(),
+                              [] { return new TRVMyLanxUserInfoCell; });
     m_tableview->registerCell(TRVMyLanxBaseCell::reuseIdentifier(), [] { return new TRVMyLanxBaseCell; });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(view()->rect());
     m_cellConfig = TRVMyLanxRules::regionalMenu(m_policy.regionType, hotline());
     registDataControllerListener();
-    platform::NotificationCenter::defaultCenter().addObserver(this, TRVNotificationNames::AuthorizeFail,
-                                                              [this](const platform::Notification&) { reload(); });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TRVNotificationNames::AuthorizeFail, [this](const platform::Notification&) { reload(); });
 }
 
 bool TRVRegionalMyLanxViewController::eventFilter(QObject* watched, QEvent* event)
@@ -87,7 +92,10 @@ void TRVRegionalMyLanxViewController::getUserInfo()
     answerTickets().hold(DCManager().getUserInfo());
 }
 
-int TRVRegionalMyLanxViewController::numberOfSections(ui::TableView*) { return int(m_cellConfig.size()) + 1; }
+int TRVRegionalMyLanxViewController::numberOfSections(ui::TableView*)
+{
+    return int(m_cellConfig.size()) + 1;
+}
 
 int TRVRegionalMyLanxViewController::numberOfRows(ui::TableView*, int section)
 {
@@ -101,8 +109,14 @@ int TRVRegionalMyLanxViewController::heightForRow(ui::TableView*, const ui::Inde
     return path.section == 0 ? 70 : 44;
 }
 
-int TRVRegionalMyLanxViewController::heightForHeader(ui::TableView*, int section) { return section == 0 ? 0 : 1; }
-int TRVRegionalMyLanxViewController::heightForFooter(ui::TableView*, int) { return 20; }
+int TRVRegionalMyLanxViewController::heightForHeader(ui::TableView*, int section)
+{
+    return section == 0 ? 0 : 1;
+}
+int TRVRegionalMyLanxViewController::heightForFooter(ui::TableView*, int)
+{
+    return 20;
+}
 
 QWidget* TRVRegionalMyLanxViewController::viewForHeader(ui::TableView* table, int section)
 {
@@ -117,14 +131,15 @@ QWidget* TRVRegionalMyLanxViewController::viewForHeader(ui::TableView* table, in
     return line;
 }
 
-ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* table,
+                                                               const ui::IndexPath& path)
 {
     const bool loggedIn = isLogin();
     if (path.section == 0) {
         if (!loggedIn)
             return table->dequeueReusableCell(TRVMyLanxLoginCell::reuseIdentifier());
-        auto* cell =
-            static_cast<TRVMyLanxUserInfoCell*>(table->dequeueReusableCell(TRVMyLanxUserInfoCell::reuseIdentifier()));
+        auto* cell = static_cast<TRVMyLanxUserInfoCell*>(
+            table->dequeueReusableCell(TRVMyLanxUserInfoCell::reuseIdentifier()));
         TRVMyLanxRules::Member shown = m_userInfomation;
         shown.username.clear();
         shown.phone.clear();
@@ -135,7 +150,8 @@ ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* ta
             cell->usernameLabel()->setText(*name);
         return cell;
     }
-    auto* cell = static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(TRVMyLanxBaseCell::reuseIdentifier()));
+    auto* cell =
+        static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(TRVMyLanxBaseCell::reuseIdentifier()));
     const QList<TRVMyLanxRules::Row>& group = m_cellConfig[path.section - 1];
     const bool hotlineSection = path.section == int(m_cellConfig.size());
     cell->setEnabledLook(hotlineSection || loggedIn);
@@ -202,8 +218,9 @@ void TRVRegionalMyLanxViewController::showMyAccount()
 
 void TRVRegionalMyLanxViewController::showTelephone()
 {
-    auto* sheet = new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
-                                      TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
+    auto* sheet =
+        new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
+                            TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
     sheet->setTag(m_policy.telephoneSheetTag);
     sheet->show();
 }
@@ -232,7 +249,8 @@ void TRVRegionalMyLanxViewController::myAccountDidChange(TRVRegionalMyAccountVie
     reload();
 }
 
-void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)
+void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinished(
+    const TRVOutputUIData* data)
 {
     if (!answerTickets().take(data))
         return;
