@@ -7,6 +7,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/MyLanx/TRVLoginPrompts.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 
@@ -271,21 +272,8 @@ void TRVRegionalMyLanxViewController::TRVDataController_LoginDidFinished(const T
     m_userInfomation = TRVMyLanxRules::memberAfterLogin(*login);
     m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
     reload();
-    if (!m_policy.promptsAfterLogin)
-        return;
-    if (login->mobileIsValidation() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(
-            QString(), TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"),
-            TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-        alert->setTag(BindPhoneAlertTag);
-        alert->show();
-    }
-    if (login->isStrongPass() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(QString(), login->loginMessage().value_or(QString()),
-                                        TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-        alert->setTag(WeakPasswordAlertTag);
-        alert->show();
-    }
+    if (m_policy.promptsAfterLogin)
+        TRVShowLoginPrompts(*login, this, BindPhoneAlertTag, WeakPasswordAlertTag);
 }
 
 void TRVRegionalMyLanxViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
