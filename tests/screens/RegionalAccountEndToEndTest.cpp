@@ -28,12 +28,12 @@
 #include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"
 #include "UI/Overseas/Setup/TRVSetupViewController_OS.h"
 
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "overlays/ChoiceView.h"
-#include "collection/CollectionView.h"
-#include "collection/CollectionViewCell.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextField.h"
@@ -48,7 +48,10 @@ class RegionalAccountEndToEndTest : public EndToEndTest
 {
 protected:
     static void transition() { advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs); }
-    void snap(const char* name) { saveWindow(QStringLiteral("regional-") + QString::fromLatin1(name) + QStringLiteral(".png")); }
+    void snap(const char* name)
+    {
+        saveWindow(QStringLiteral("regional-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
 
     static void press(ui::Button* button)
     {
@@ -99,7 +102,10 @@ protected:
     {
         return qobject_cast<ui::NavigationController*>(tabs()->viewControllers().value(index));
     }
-    template <class S> S* topOf(int tab) const { return qobject_cast<S*>(tabStack(tab)->topViewController()); }
+    template <class S> S* topOf(int tab) const
+    {
+        return qobject_cast<S*>(tabStack(tab)->topViewController());
+    }
     ui::NavigationController* presentedStack() const
     {
         return qobject_cast<ui::NavigationController*>(
@@ -124,7 +130,10 @@ protected:
         return topOf<Tab>(kRegionalMemberTab);
     }
     // The member row of the tab: the login invitation, or the member's name.
-    template <class Tab> static ui::TableViewCell* memberRow(Tab* tab) { return tab->tableview()->cellForRow({0, 0}); }
+    template <class Tab> static ui::TableViewCell* memberRow(Tab* tab)
+    {
+        return tab->tableview()->cellForRow({0, 0});
+    }
     // The login the shell presents after a tap on the tab's login row.
     template <class Login, class Tab> Login* openLogin(Tab* tab)
     {
@@ -174,7 +183,10 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongUserRegistersLogsInBindsAPhoneAndLo
     EXPECT_EQ(takeAlert().section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取成功"));
     advance(1000);
     EXPECT_EQ(form->m_btnCaptcha()->title(), QStringLiteral("59")) << "the bare number";
-    EXPECT_EQ(server->requestLog().last(QStringLiteral("user.getRegisterCaptcha"))->params.value("mobileRegion").toString(),
+    EXPECT_EQ(server->requestLog()
+                  .last(QStringLiteral("user.getRegisterCaptcha"))
+                  ->params.value("mobileRegion")
+                  .toString(),
               QStringLiteral("HK"));
     typeInto(form->m_txfCaptcha(), smsCode(number));
     typeInto(form->m_txfUserPW(), QStringLiteral("Secret99"));
@@ -203,7 +215,8 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongUserRegistersLogsInBindsAPhoneAndLo
     EXPECT_EQ(account->rowTitle(0), TRVLocalizedString("已绑定手机号") + QStringLiteral("51***567"));
     snap("hk-my-account");
 
-    auto* edit = account->tableview()->cellForRow({0, 0})->findChild<ui::Button*>(QStringLiteral("editButton"));
+    auto* edit =
+        account->tableview()->cellForRow({0, 0})->findChild<ui::Button*>(QStringLiteral("editButton"));
     press(edit);
     transition();
     auto* change = topOf<TRVUserChangePhoneViewController_HMT>(kRegionalMemberTab);
@@ -221,11 +234,12 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongUserRegistersLogsInBindsAPhoneAndLo
     transition();
     EXPECT_EQ(topOf<TRVMyAccountViewContrller_HMT>(kRegionalMemberTab), account);
     EXPECT_EQ(account->rowTitle(0), TRVLocalizedString("已绑定手机号") + QStringLiteral("51***568"));
-    EXPECT_EQ(serverRows(QStringLiteral("SELECT mobileRegion FROM member WHERE mobile = :m"), {{"m", newNumber}})
-                  .value(0)
-                  .value("mobileRegion")
-                  .toString(),
-              QStringLiteral("HK"));
+    EXPECT_EQ(
+        serverRows(QStringLiteral("SELECT mobileRegion FROM member WHERE mobile = :m"), {{"m", newNumber}})
+            .value(0)
+            .value("mobileRegion")
+            .toString(),
+        QStringLiteral("HK"));
     snap("hk-my-account-changed");
 
     press(account->loginOutButton());
@@ -254,7 +268,9 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStren
     }));
     snap("hk-login-prompts");
     EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密码过于简单，建议修改密码"));
-    EXPECT_EQ(takeAlert(), QStringLiteral("|") + TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"));
+    EXPECT_EQ(takeAlert(),
+              QStringLiteral("|") +
+                  TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"));
     transition();
     auto* bind = topOf<TRVUserCreatePhoneViewController_HMT>(kRegionalMemberTab);
     ASSERT_NE(bind, nullptr);
@@ -308,7 +324,10 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     typeInto(byPhone->m_txfUserPhone(), number);
     press(byPhone->m_btnCaptcha());
     EXPECT_EQ(takeAlert(), QStringLiteral("|"));
-    EXPECT_EQ(server->requestLog().last(QStringLiteral("user.sendMobileCaptcha"))->params.value("mobileRegion").toString(),
+    EXPECT_EQ(server->requestLog()
+                  .last(QStringLiteral("user.sendMobileCaptcha"))
+                  ->params.value("mobileRegion")
+                  .toString(),
               QStringLiteral("TW"));
     typeInto(byPhone->m_txfCaptcha(), QStringLiteral("000000"));
     typeInto(byPhone->m_txfPWNew(), QStringLiteral("Stronger1"));
@@ -355,10 +374,12 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     ui::user::settle();
     auto* setup = topOf<TRVSetupViewController_HMT>(kRegionalSettingsTab);
     ASSERT_NE(setup, nullptr);
-    EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), TRVLocalizedString("台湾"));
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(),
+              TRVLocalizedString("台湾"));
     snap("tw-settings");
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 1})));
-    EXPECT_EQ(takeAlert(), TRVLocalizedString("检测版本更新") + QLatin1Char('|') + TRVLocalizedString("目前已是最新版本"));
+    EXPECT_EQ(takeAlert(),
+              TRVLocalizedString("检测版本更新") + QLatin1Char('|') + TRVLocalizedString("目前已是最新版本"));
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 1})));
     ui::user::settle();
     TRVGuidePagesViewController* guide = setup->guidPagesVC();
@@ -427,11 +448,13 @@ TEST_F(RegionalAccountEndToEndTest, AnOverseasUserRegistersByMailChangesThePassw
     ui::user::settle();
     auto* setup = topOf<TRVSetupViewController_OS>(kRegionalSettingsTab);
     ASSERT_NE(setup, nullptr);
-    EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), TRVLocalizedString("美国"));
+    EXPECT_EQ(setup->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(),
+              TRVLocalizedString("美国"));
     EXPECT_EQ(setup->numberOfRows(setup->settingItemTV(), 2), 4);
     snap("os-settings");
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 1})));
-    EXPECT_EQ(takeAlert(), TRVLocalizedString("检测版本更新") + QLatin1Char('|') + TRVLocalizedString("目前已是最新版本"));
+    EXPECT_EQ(takeAlert(),
+              TRVLocalizedString("检测版本更新") + QLatin1Char('|') + TRVLocalizedString("目前已是最新版本"));
 
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({0, 0})));
     transition();

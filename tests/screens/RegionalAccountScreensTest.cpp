@@ -4,21 +4,21 @@
 #include "MemberServerTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/AccountForm/TRVRegisterFormViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByPhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/Register/TRVRegisterViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
 #include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
 #include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"
-#include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
-#include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
-#include "UI/Common/AccountForm/TRVAccountFormViews.h"
-#include "UI/Common/AccountForm/TRVRegisterFormViewController.h"
 
 #include "Common/TRVNotificationNames.h"
 #include "NotificationCenter.h"
@@ -55,7 +55,11 @@ protected:
         return screen->loadingView() && screen->loadingView()->isVisible();
     }
     int sent(const char* method) const { return int(requestsOf(QString::fromLatin1(method)).size()); }
-    static QString notice(const char* key) { return TRVLocalizedString("消息") + QLatin1Char('|') + TRVLocalizedString(key) + QLatin1Char('|') + TRVLocalizedString("确定"); }
+    static QString notice(const char* key)
+    {
+        return TRVLocalizedString("消息") + QLatin1Char('|') + TRVLocalizedString(key) + QLatin1Char('|') +
+               TRVLocalizedString("确定");
+    }
 };
 
 // A code press outside Hong Kong, Macau and Taiwan says so at once: nothing is
@@ -72,16 +76,28 @@ TEST_F(RegionalAccountScreensTest, ACodePressOutsideTheThreeRegionsSaysSoAndLeav
     };
     const Case cases[] = {
         {"registration", [] { return new TRVRegisterViewController_HMT; },
-         [](TRVBaseViewController* s) { typeInto(static_cast<TRVRegisterViewController_HMT*>(s)->m_txfUserPhone(), "61234568"); },
-         [](TRVBaseViewController* s) { return static_cast<TRVRegisterViewController_HMT*>(s)->m_btnCaptcha(); },
+         [](TRVBaseViewController* s) {
+             typeInto(static_cast<TRVRegisterViewController_HMT*>(s)->m_txfUserPhone(), "61234568");
+         },
+         [](TRVBaseViewController* s) {
+             return static_cast<TRVRegisterViewController_HMT*>(s)->m_btnCaptcha();
+         },
          "user.getRegisterCaptcha"},
         {"password reset by phone", [] { return new TRVFindPWByPhoneViewController_HMT; },
-         [](TRVBaseViewController* s) { typeInto(static_cast<TRVFindPWByPhoneViewController_HMT*>(s)->m_txfUserPhone(), "61234567"); },
-         [](TRVBaseViewController* s) { return static_cast<TRVFindPWByPhoneViewController_HMT*>(s)->m_btnCaptcha(); },
+         [](TRVBaseViewController* s) {
+             typeInto(static_cast<TRVFindPWByPhoneViewController_HMT*>(s)->m_txfUserPhone(), "61234567");
+         },
+         [](TRVBaseViewController* s) {
+             return static_cast<TRVFindPWByPhoneViewController_HMT*>(s)->m_btnCaptcha();
+         },
          "user.sendMobileCaptcha"},
         {"phone binding", [] { return new TRVUserCreatePhoneViewController_HMT; },
-         [](TRVBaseViewController* s) { typeInto(static_cast<TRVUserCreatePhoneViewController_HMT*>(s)->m_txfPhone(), "61234568"); },
-         [](TRVBaseViewController* s) { return static_cast<TRVUserCreatePhoneViewController_HMT*>(s)->m_btnCaptcha(); },
+         [](TRVBaseViewController* s) {
+             typeInto(static_cast<TRVUserCreatePhoneViewController_HMT*>(s)->m_txfPhone(), "61234568");
+         },
+         [](TRVBaseViewController* s) {
+             return static_cast<TRVUserCreatePhoneViewController_HMT*>(s)->m_btnCaptcha();
+         },
          "user.sendMobileCaptcha"},
         {"phone change",
          [] {
@@ -89,8 +105,12 @@ TEST_F(RegionalAccountScreensTest, ACodePressOutsideTheThreeRegionsSaysSoAndLeav
              form->setUserOldPhone(QStringLiteral("13800138000"));
              return form;
          },
-         [](TRVBaseViewController* s) { typeInto(static_cast<TRVUserChangePhoneViewController_HMT*>(s)->m_txfBindPhone(), "61234568"); },
-         [](TRVBaseViewController* s) { return static_cast<TRVUserChangePhoneViewController_HMT*>(s)->m_btnCaptcha(); },
+         [](TRVBaseViewController* s) {
+             typeInto(static_cast<TRVUserChangePhoneViewController_HMT*>(s)->m_txfBindPhone(), "61234568");
+         },
+         [](TRVBaseViewController* s) {
+             return static_cast<TRVUserChangePhoneViewController_HMT*>(s)->m_btnCaptcha();
+         },
          "user.sendMobileCaptcha"},
     };
     setCountry(4);
@@ -126,7 +146,8 @@ TEST_F(RegionalAccountScreensTest, TheRegistrationCodeCarriesTheCountrysRegionAn
         press(form->m_btnCaptcha());
         EXPECT_FALSE(form->m_btnCaptcha()->isEnabled());
         ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
-        EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取成功"));
+        EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0),
+                  TRVLocalizedString("验证码获取成功"));
         EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
         const QVariantMap asked = requestsOf(QStringLiteral("user.getRegisterCaptcha")).value(0);
         EXPECT_EQ(asked.value("mobile").toString(), QString::fromLatin1(c.number));
@@ -148,15 +169,16 @@ TEST_F(RegionalAccountScreensTest, TheMailResetShowsTheServersAnswerEitherWay)
         const char* address;
         const char* message;
     };
-    const Case cases[] = {{"member@example.com", "重置密码的邮件已发送，请查收"}, {"nobody@example.com", "该邮箱未注册"}};
+    const Case cases[] = {{"member@example.com", "重置密码的邮件已发送，请查收"},
+                          {"nobody@example.com", "该邮箱未注册"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         auto* form = show(new TRVFindPWByMailViewController_HMT);
         typeInto(form->m_txfUserMail(), QString::fromLatin1(c.address));
         press(form->m_btnSubmit());
         ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
-        EXPECT_EQ(alertsOnScreen(),
-                  QStringList{QStringLiteral("|") + QString::fromUtf8(c.message) + QLatin1Char('|') + TRVLocalizedString("确定")});
+        EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("|") + QString::fromUtf8(c.message) +
+                                                QLatin1Char('|') + TRVLocalizedString("确定")});
         EXPECT_FALSE(loadingUp(form));
         EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
     }
@@ -262,7 +284,8 @@ TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForT
         platform::NotificationCenter::defaultCenter().addObserver(
             &listener, TRVNotificationNames::LoginViewControllerTransfer,
             [&asked](const platform::Notification&) { ++asked; });
-        ASSERT_TRUE(ui::user::tap(again->view()->findChild<ui::TableView*>(QStringLiteral("tableview"))->cellForRow(c.row)));
+        ASSERT_TRUE(ui::user::tap(
+            again->view()->findChild<ui::TableView*>(QStringLiteral("tableview"))->cellForRow(c.row)));
         advance(1000);
         platform::NotificationCenter::defaultCenter().removeObserver(&listener);
         EXPECT_EQ(asked, 1);
@@ -297,8 +320,9 @@ TEST_F(RegionalAccountScreensTest, TheLoginChecksOneFieldAtATimeAndReturnLogsIn)
         const char* message;
         bool ready;
     };
-    const Case cases[] = {
-        {"", "", "用户名为空", false}, {"", "secret", "用户名为空", false}, {"61234567", "", "密码不能为空", false}};
+    const Case cases[] = {{"", "", "用户名为空", false},
+                          {"", "secret", "用户名为空", false},
+                          {"61234567", "", "密码不能为空", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.password);
         login->m_txfUserName()->clear();
@@ -309,9 +333,9 @@ TEST_F(RegionalAccountScreensTest, TheLoginChecksOneFieldAtATimeAndReturnLogsIn)
             typeInto(login->m_txfPassword(), QString::fromLatin1(c.password));
         EXPECT_EQ(login->m_btnLogin()->layer().backgroundColor, TRVPasswordLoginViewController::kNotReady);
         press(login->m_btnLogin());
-        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("输入错误") + QLatin1Char('|') +
-                                                TRVLocalizedString(c.message) + QLatin1Char('|') +
-                                                TRVLocalizedString("确定")});
+        EXPECT_EQ(alertsOnScreen(),
+                  QStringList{TRVLocalizedString("输入错误") + QLatin1Char('|') +
+                              TRVLocalizedString(c.message) + QLatin1Char('|') + TRVLocalizedString("确定")});
         EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
     }
     ASSERT_TRUE(idle());

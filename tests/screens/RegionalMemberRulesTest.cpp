@@ -41,11 +41,14 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
         std::optional<QString> shown;
     };
     const Case cases[] = {
-        {"a nickname masked", QStringLiteral("香港会员"), QStringLiteral("61234567"), true, QStringLiteral("香**员")},
+        {"a nickname masked", QStringLiteral("香港会员"), QStringLiteral("61234567"), true,
+         QStringLiteral("香**员")},
         {"a short nickname masked to nothing", QStringLiteral("阿明"), QString(), true, QString()},
         {"no nickname keeps the row", QString(), QStringLiteral("61234567"), true, std::nullopt},
-        {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false, QStringLiteral("traveller")},
-        {"overseas: else the masked phone", QString(), QStringLiteral("61234567"), false, QStringLiteral("61***567")},
+        {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false,
+         QStringLiteral("traveller")},
+        {"overseas: else the masked phone", QString(), QStringLiteral("61234567"), false,
+         QStringLiteral("61***567")},
         {"overseas: nothing keeps the row", QString(), QString(), false, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -63,15 +63,18 @@ TEST_F(RegionalSettingsTabTest, EachRegionHasItsRows)
     };
     TRVPersistentManager::getInstance().setM_countryCode(3);
     TRVSetupViewController* hmt = show(new TRVSetupViewController_HMT);
-    EXPECT_EQ(titles(hmt), rows({{"设置区域"}, {"消息通知", "检测版本更新"}, {"意见反馈", "新功能介绍", "关于途讯宝"}}));
-    EXPECT_EQ(hmt->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), TRVLocalizedString("澳门"));
+    EXPECT_EQ(titles(hmt),
+              rows({{"设置区域"}, {"消息通知", "检测版本更新"}, {"意见反馈", "新功能介绍", "关于途讯宝"}}));
+    EXPECT_EQ(hmt->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(),
+              TRVLocalizedString("澳门"));
 
     TRVPersistentManager::getInstance().setM_countryCode(8);
     TRVSetupViewController* overseas = show(new TRVSetupViewController_OS);
     EXPECT_EQ(titles(overseas), rows({{"设置区域"},
                                       {"消息通知", "检测版本更新"},
                                       {"意见反馈", "亲，给个好评", "新功能介绍", "关于途讯宝"}}));
-    EXPECT_EQ(overseas->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(), TRVLocalizedString("新加坡"));
+    EXPECT_EQ(overseas->settingItemTV()->cellForRow({0, 0})->detailTextLabel()->text(),
+              TRVLocalizedString("新加坡"));
 }
 
 // "1.10" is newer than "1.9", and "10.0" than "2.0": compared as texts they would not be.
@@ -84,10 +87,13 @@ TEST_F(RegionalSettingsTabTest, TheVersionCheckComparesNumberByNumber)
         bool newer;
     };
     const Case cases[] = {
-        {"1.9", "1.10", true}, {"2.0", "10.0", true}, {"1.10", "1.9", false}, {"1.10", "1.10", false},
+        {"1.9", "1.10", true},
+        {"2.0", "10.0", true},
+        {"1.10", "1.9", false},
+        {"1.10", "1.10", false},
     };
     const std::function<TRVSetupViewController*()> tabs[] = {[] { return new TRVSetupViewController_HMT; },
-                                                            [] { return new TRVSetupViewController_OS; }};
+                                                             [] { return new TRVSetupViewController_OS; }};
     for (const auto& make : tabs) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.installed) + " / " + c.server);

@@ -48,7 +48,10 @@ std::optional<QString> TRVAccountFormViewController::mobileRegionOrSay()
     return region;
 }
 
-bool TRVAccountFormViewController::takeAnswer(const TRVOutputUIData* data) { return takeAnswer(data, answerTickets()); }
+bool TRVAccountFormViewController::takeAnswer(const TRVOutputUIData* data)
+{
+    return takeAnswer(data, answerTickets());
+}
 
 bool TRVAccountFormViewController::takeAnswer(const TRVOutputUIData* data, TRVAnswerTickets& tickets)
 {

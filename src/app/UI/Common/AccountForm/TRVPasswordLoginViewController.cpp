@@ -24,7 +24,10 @@ TRVPasswordLoginViewController::TRVPasswordLoginViewController(TRVLoginPolicy po
 {
 }
 
-TRVPasswordLoginViewController::~TRVPasswordLoginViewController() { resignDataControllerListener(); }
+TRVPasswordLoginViewController::~TRVPasswordLoginViewController()
+{
+    resignDataControllerListener();
+}
 
 void TRVPasswordLoginViewController::viewDidLoad()
 {
@@ -144,4 +147,7 @@ void TRVPasswordLoginViewController::backBarButtonTouched()
     TRVPageUtility::dismissModalViewController(this, true);
 }
 
-void TRVPasswordLoginViewController::endEditing() { ui::Keyboard::shared().resignWithin(view()); }
+void TRVPasswordLoginViewController::endEditing()
+{
+    ui::Keyboard::shared().resignWithin(view());
+}

@@ -52,7 +52,8 @@ public:
     void backBarButtonTouched() override;
     void updateTextFieldImage();
 
-    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
+    bool shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                const QString& replacement) override;
     bool shouldClear(ui::TextField* field) override;
     bool shouldReturn(ui::TextField* field) override;
 

@@ -20,8 +20,10 @@ void TRVRegisterFormViewController::viewDidLoad()
     const int width = root->width();
     QList<FieldRow> rows{{accountLabel(), QStringLiteral("m_txfUserPhone"), accountPlaceholder()}};
     if (hasCodeRow())
-        rows.append({TRVLocalizedString("短信验证"), QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码")});
-    rows.append({TRVLocalizedString("密码"), QStringLiteral("m_txfUserPW"), TRVLocalizedString("请输入新密码")});
+        rows.append({TRVLocalizedString("短信验证"), QStringLiteral("m_txfCaptcha"),
+                     TRVLocalizedString("请输入短信验证码")});
+    rows.append(
+        {TRVLocalizedString("密码"), QStringLiteral("m_txfUserPW"), TRVLocalizedString("请输入新密码")});
     const LabelledRows made = labelledRows(root, rows, hasCodeRow() ? 1 : -1, int(rows.size()) - 1);
     m_userPhone = made.fields.first();
     m_captcha = hasCodeRow() ? made.fields[1] : nullptr;
@@ -30,7 +32,8 @@ void TRVRegisterFormViewController::viewDidLoad()
     m_eye = made.eye;
     m_userPhoneLabel = made.labels.first();
     auto* hint = new ui::Label(
-        TRVLocalizedString("密码要求：大写字母、小写字母、符号（不能有空格），至少包含三种，总长度6-16位"), root);
+        TRVLocalizedString("密码要求：大写字母、小写字母、符号（不能有空格），至少包含三种，总长度6-16位"),
+        root);
     hint->setObjectName(QStringLiteral("m_lbMessage"));
     hint->setFont(ui::Font::system(12));
     hint->setTextColor(kLabelText);

@@ -4,8 +4,8 @@
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
-#include "core/View.h"
 #include "controls/Label.h"
+#include "core/View.h"
 #include "text/TextField.h"
 
 #include <QPointer>

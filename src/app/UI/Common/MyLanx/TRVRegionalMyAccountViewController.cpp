@@ -21,7 +21,10 @@ TRVRegionalMyAccountViewController::TRVRegionalMyAccountViewController(bool phon
 {
 }
 
-TRVRegionalMyAccountViewController::~TRVRegionalMyAccountViewController() { resignDataControllerListener(); }
+TRVRegionalMyAccountViewController::~TRVRegionalMyAccountViewController()
+{
+    resignDataControllerListener();
+}
 
 void TRVRegionalMyAccountViewController::viewDidLoad()
 {
@@ -31,7 +34,8 @@ void TRVRegionalMyAccountViewController::viewDidLoad()
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(root->rect());
-    m_tableview->registerCell(TRVMyAccountBaseCell::reuseIdentifier(), [] { return new TRVMyAccountBaseCell; });
+    m_tableview->registerCell(TRVMyAccountBaseCell::reuseIdentifier(),
+                              [] { return new TRVMyAccountBaseCell; });
     m_tableview->setTableFooterView(tableFooterView());
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
@@ -70,20 +74,25 @@ QWidget* TRVRegionalMyAccountViewController::tableFooterView()
     auto* footer = new ui::View;
     footer->setGeometry(-1, 0, m_tableview->width() + 1, 50);
     footer->setBorder(0.25, QColor(170, 170, 170));
-    m_loginOutButton = button(footer, QStringLiteral("loginOutButton"), TRVLocalizedString("退出登录"), kSubmitRed,
-                              QRect(60, 15, 200, 35));
+    m_loginOutButton = button(footer, QStringLiteral("loginOutButton"), TRVLocalizedString("退出登录"),
+                              kSubmitRed, QRect(60, 15, 200, 35));
     m_loginOutButton->setFont(ui::Font::boldSystem(14));
     m_loginOutButton->setCornerRadius(5);
-    connect(m_loginOutButton, &ui::Button::clicked, this, &TRVRegionalMyAccountViewController::logoutButtonTouched);
+    connect(m_loginOutButton, &ui::Button::clicked, this,
+            &TRVRegionalMyAccountViewController::logoutButtonTouched);
     return footer;
 }
 
-int TRVRegionalMyAccountViewController::numberOfRows(ui::TableView*, int) { return rowCount(); }
-
-ui::TableViewCell* TRVRegionalMyAccountViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+int TRVRegionalMyAccountViewController::numberOfRows(ui::TableView*, int)
 {
-    auto* cell =
-        static_cast<TRVMyAccountBaseCell*>(table->dequeueReusableCell(TRVMyAccountBaseCell::reuseIdentifier()));
+    return rowCount();
+}
+
+ui::TableViewCell* TRVRegionalMyAccountViewController::cellForRow(ui::TableView* table,
+                                                                  const ui::IndexPath& path)
+{
+    auto* cell = static_cast<TRVMyAccountBaseCell*>(
+        table->dequeueReusableCell(TRVMyAccountBaseCell::reuseIdentifier()));
     const bool phone = m_phoneRow && path.row == 0;
     ui::Button* accessory = nullptr;
     if (phone) {
@@ -103,9 +112,18 @@ ui::TableViewCell* TRVRegionalMyAccountViewController::cellForRow(ui::TableView*
     return cell;
 }
 
-int TRVRegionalMyAccountViewController::heightForRow(ui::TableView*, const ui::IndexPath&) { return RowHeight; }
-int TRVRegionalMyAccountViewController::heightForHeader(ui::TableView*, int) { return 10; }
-int TRVRegionalMyAccountViewController::heightForFooter(ui::TableView*, int) { return 0; }
+int TRVRegionalMyAccountViewController::heightForRow(ui::TableView*, const ui::IndexPath&)
+{
+    return RowHeight;
+}
+int TRVRegionalMyAccountViewController::heightForHeader(ui::TableView*, int)
+{
+    return 10;
+}
+int TRVRegionalMyAccountViewController::heightForFooter(ui::TableView*, int)
+{
+    return 0;
+}
 
 QWidget* TRVRegionalMyAccountViewController::viewForHeader(ui::TableView* table, int)
 {
@@ -160,7 +178,8 @@ void TRVRegionalMyAccountViewController::TRVDataController_LogoutDidFinished(con
     (new ui::AlertView(QString(), messageOf(data), QStringLiteral("确定"), {}, this))->show();
 }
 
-void TRVRegionalMyAccountViewController::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)
+void TRVRegionalMyAccountViewController::TRVDataController_GetUserInfoDataDidFinished(
+    const TRVOutputUIData* data)
 {
     if (!m_summaryTickets.take(data))
         return;
@@ -173,7 +192,8 @@ void TRVRegionalMyAccountViewController::TRVDataController_GetUserInfoDataDidFin
     reload();
 }
 
-void TRVRegionalMyAccountViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
+void TRVRegionalMyAccountViewController::TRVDataController_AuthorizeFaildDidFinished(
+    const TRVOutputUIData* data)
 {
     Q_UNUSED(data);
     showLoadingView(false);

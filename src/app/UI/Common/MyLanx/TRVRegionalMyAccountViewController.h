@@ -86,7 +86,8 @@ protected:
     void viewWillAppear(bool animated) override;
 
     // The region's forms; a phone row needs the first two.
-    virtual TRVBaseViewController* newChangePhone(const QString& oldPhone, TRVUserChangePhoneDelegate* delegate)
+    virtual TRVBaseViewController* newChangePhone(const QString& oldPhone,
+                                                  TRVUserChangePhoneDelegate* delegate)
     {
         Q_UNUSED(oldPhone);
         Q_UNUSED(delegate);

@@ -7,6 +7,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/MyLanx/TRVLoginPrompts.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 
@@ -17,7 +18,8 @@
 
 #include <QEvent>
 
-TRVRegionalMyLanxViewController::TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy, QObject* parent)
+TRVRegionalMyLanxViewController::TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy,
+                                                                 QObject* parent)
     : TRVBaseViewController(parent), m_policy(policy)
 {
 }
@@ -28,7 +30,10 @@ TRVRegionalMyLanxViewController::~TRVRegionalMyLanxViewController()
     resignDataControllerListener();
 }
 
-bool TRVRegionalMyLanxViewController::isLogin() { return DCManager().isLogin(); }
+bool TRVRegionalMyLanxViewController::isLogin()
+{
+    return DCManager().isLogin();
+}
 
 QString TRVRegionalMyLanxViewController::hotline()
 {
@@ -45,15 +50,16 @@ void TRVRegionalMyLanxViewController::viewDidLoad()
     m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
     m_tableview->setSeparatorColor(QColor(190, 190, 190));
     m_tableview->registerCell(TRVMyLanxLoginCell::reuseIdentifier(), [] { return new TRVMyLanxLoginCell; });
-    m_tableview->registerCell(TRVMyLanxUserInfoCell::reuseIdentifier(), [] { return new TRVMyLanxUserInfoCell; });
+    m_tableview->registerCell(TRVMyLanxUserInfoCell::reuseIdentifier(),
+                              [] { return new TRVMyLanxUserInfoCell; });
     m_tableview->registerCell(TRVMyLanxBaseCell::reuseIdentifier(), [] { return new TRVMyLanxBaseCell; });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(view()->rect());
     m_cellConfig = TRVMyLanxRules::regionalMenu(m_policy.regionType, hotline());
     registDataControllerListener();
-    platform::NotificationCenter::defaultCenter().addObserver(this, TRVNotificationNames::AuthorizeFail,
-                                                              [this](const platform::Notification&) { reload(); });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TRVNotificationNames::AuthorizeFail, [this](const platform::Notification&) { reload(); });
 }
 
 bool TRVRegionalMyLanxViewController::eventFilter(QObject* watched, QEvent* event)
@@ -87,7 +93,10 @@ void TRVRegionalMyLanxViewController::getUserInfo()
     answerTickets().hold(DCManager().getUserInfo());
 }
 
-int TRVRegionalMyLanxViewController::numberOfSections(ui::TableView*) { return int(m_cellConfig.size()) + 1; }
+int TRVRegionalMyLanxViewController::numberOfSections(ui::TableView*)
+{
+    return int(m_cellConfig.size()) + 1;
+}
 
 int TRVRegionalMyLanxViewController::numberOfRows(ui::TableView*, int section)
 {
@@ -101,8 +110,14 @@ int TRVRegionalMyLanxViewController::heightForRow(ui::TableView*, const ui::Inde
     return path.section == 0 ? 70 : 44;
 }
 
-int TRVRegionalMyLanxViewController::heightForHeader(ui::TableView*, int section) { return section == 0 ? 0 : 1; }
-int TRVRegionalMyLanxViewController::heightForFooter(ui::TableView*, int) { return 20; }
+int TRVRegionalMyLanxViewController::heightForHeader(ui::TableView*, int section)
+{
+    return section == 0 ? 0 : 1;
+}
+int TRVRegionalMyLanxViewController::heightForFooter(ui::TableView*, int)
+{
+    return 20;
+}
 
 QWidget* TRVRegionalMyLanxViewController::viewForHeader(ui::TableView* table, int section)
 {
@@ -117,14 +132,15 @@ QWidget* TRVRegionalMyLanxViewController::viewForHeader(ui::TableView* table, in
     return line;
 }
 
-ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* table,
+                                                               const ui::IndexPath& path)
 {
     const bool loggedIn = isLogin();
     if (path.section == 0) {
         if (!loggedIn)
             return table->dequeueReusableCell(TRVMyLanxLoginCell::reuseIdentifier());
-        auto* cell =
-            static_cast<TRVMyLanxUserInfoCell*>(table->dequeueReusableCell(TRVMyLanxUserInfoCell::reuseIdentifier()));
+        auto* cell = static_cast<TRVMyLanxUserInfoCell*>(
+            table->dequeueReusableCell(TRVMyLanxUserInfoCell::reuseIdentifier()));
         TRVMyLanxRules::Member shown = m_userInfomation;
         shown.username.clear();
         shown.phone.clear();
@@ -135,7 +151,8 @@ ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* ta
             cell->usernameLabel()->setText(*name);
         return cell;
     }
-    auto* cell = static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(TRVMyLanxBaseCell::reuseIdentifier()));
+    auto* cell =
+        static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(TRVMyLanxBaseCell::reuseIdentifier()));
     const QList<TRVMyLanxRules::Row>& group = m_cellConfig[path.section - 1];
     const bool hotlineSection = path.section == int(m_cellConfig.size());
     cell->setEnabledLook(hotlineSection || loggedIn);
@@ -202,8 +219,9 @@ void TRVRegionalMyLanxViewController::showMyAccount()
 
 void TRVRegionalMyLanxViewController::showTelephone()
 {
-    auto* sheet = new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
-                                      TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
+    auto* sheet =
+        new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
+                            TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
     sheet->setTag(m_policy.telephoneSheetTag);
     sheet->show();
 }
@@ -232,7 +250,8 @@ void TRVRegionalMyLanxViewController::myAccountDidChange(TRVRegionalMyAccountVie
     reload();
 }
 
-void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)
+void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinished(
+    const TRVOutputUIData* data)
 {
     if (!answerTickets().take(data))
         return;
@@ -253,21 +272,8 @@ void TRVRegionalMyLanxViewController::TRVDataController_LoginDidFinished(const T
     m_userInfomation = TRVMyLanxRules::memberAfterLogin(*login);
     m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
     reload();
-    if (!m_policy.promptsAfterLogin)
-        return;
-    if (login->mobileIsValidation() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(
-            QString(), TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"),
-            TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-        alert->setTag(BindPhoneAlertTag);
-        alert->show();
-    }
-    if (login->isStrongPass() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(QString(), login->loginMessage().value_or(QString()),
-                                        TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-        alert->setTag(WeakPasswordAlertTag);
-        alert->show();
-    }
+    if (m_policy.promptsAfterLogin)
+        TRVShowLoginPrompts(*login, this, BindPhoneAlertTag, WeakPasswordAlertTag);
 }
 
 void TRVRegionalMyLanxViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)

@@ -9,7 +9,8 @@
 
 #include "text/Keyboard.h"
 
-void TRVUserInfoViewController_HMT::askMemberCode(const QString& phone, const QString& newPhone, int operationType)
+void TRVUserInfoViewController_HMT::askMemberCode(const QString& phone, const QString& newPhone,
+                                                  int operationType)
 {
     if ((operationType == 1 ? newPhone : phone).isEmpty()) {
         TRVAccountFormViews::showNotice(TRVLocalizedString("手机号必填"));
@@ -28,8 +29,9 @@ void TRVUserInfoViewController_HMT::askMemberCode(const QString& phone, const QS
     m_codeTickets.hold(DCManager().getSecretCaptchaWithData(&data));
 }
 
-void TRVUserInfoViewController_HMT::sendBinding(const QString& phone, const QString& newPhone, const QString& captcha,
-                                                int bindType, const QList<QPair<QString, QString>>& required)
+void TRVUserInfoViewController_HMT::sendBinding(const QString& phone, const QString& newPhone,
+                                                const QString& captcha, int bindType,
+                                                const QList<QPair<QString, QString>>& required)
 {
     QList<TRVAccountFormRules::RequiredField> fields;
     for (const auto& [name, text] : required)
@@ -54,7 +56,8 @@ void TRVUserInfoViewController_HMT::sendBinding(const QString& phone, const QStr
 }
 
 bool TRVUserInfoViewController_HMT::answerBinding(const TRVOutputUIData* data, const QString& successTitle,
-                                                  const QString& failureTitle, const std::function<void()>& onSuccess)
+                                                  const QString& failureTitle,
+                                                  const std::function<void()>& onSuccess)
 {
     if (!takeAnswer(data))
         return false;

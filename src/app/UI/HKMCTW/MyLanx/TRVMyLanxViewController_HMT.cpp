@@ -16,10 +16,22 @@ TRVRegionalMyAccountViewController* TRVMyLanxViewController_HMT::newMyAccount()
 {
     return new TRVMyAccountViewContrller_HMT;
 }
-TRVBaseViewController* TRVMyLanxViewController_HMT::newMySend() { return new TRVMySendViewContrller_HMT; }
-TRVBaseViewController* TRVMyLanxViewController_HMT::newAddressBook() { return new TRVAddressBookViewController_HMT(0); }
-TRVBaseViewController* TRVMyLanxViewController_HMT::newMyServicePoint() { return new TRVMyServicePointViewController; }
-TRVBaseViewController* TRVMyLanxViewController_HMT::newBindPhone() { return new TRVUserCreatePhoneViewController_HMT; }
+TRVBaseViewController* TRVMyLanxViewController_HMT::newMySend()
+{
+    return new TRVMySendViewContrller_HMT;
+}
+TRVBaseViewController* TRVMyLanxViewController_HMT::newAddressBook()
+{
+    return new TRVAddressBookViewController_HMT(0);
+}
+TRVBaseViewController* TRVMyLanxViewController_HMT::newMyServicePoint()
+{
+    return new TRVMyServicePointViewController;
+}
+TRVBaseViewController* TRVMyLanxViewController_HMT::newBindPhone()
+{
+    return new TRVUserCreatePhoneViewController_HMT;
+}
 TRVBaseViewController* TRVMyLanxViewController_HMT::newChangePassword()
 {
     return new TRVUserChangePWViewController_HMT;

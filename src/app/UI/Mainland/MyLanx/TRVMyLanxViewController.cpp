@@ -9,6 +9,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/MyLanx/TRVLoginPrompts.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
@@ -328,19 +329,7 @@ void TRVMyLanxViewController::TRVDataController_LoginDidFinished(const TRVOutput
     m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
     showMonthFun(login->isMonthlyCard() == QStringLiteral("1"));
     reload();
-    if (login->mobileIsValidation() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(
-            QString(), TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"),
-            TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-        alert->setTag(BindPhoneAlertTag);
-        alert->show();
-    }
-    if (login->isStrongPass() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(QString(), login->loginMessage().value_or(QString()),
-                                        TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-        alert->setTag(WeakPasswordAlertTag);
-        alert->show();
-    }
+    TRVShowLoginPrompts(*login, this, BindPhoneAlertTag, WeakPasswordAlertTag);
 }
 
 void TRVMyLanxViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)

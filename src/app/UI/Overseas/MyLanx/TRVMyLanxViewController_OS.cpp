@@ -13,5 +13,11 @@ TRVRegionalMyAccountViewController* TRVMyLanxViewController_OS::newMyAccount()
 {
     return new TRVMyAccountViewContrller_OS;
 }
-TRVBaseViewController* TRVMyLanxViewController_OS::newMySend() { return new TRVMySendViewContrller_OS; }
-TRVBaseViewController* TRVMyLanxViewController_OS::newAddressBook() { return new TRVAddressBookViewController_OS(0); }
+TRVBaseViewController* TRVMyLanxViewController_OS::newMySend()
+{
+    return new TRVMySendViewContrller_OS;
+}
+TRVBaseViewController* TRVMyLanxViewController_OS::newAddressBook()
+{
+    return new TRVAddressBookViewController_OS(0);
+}

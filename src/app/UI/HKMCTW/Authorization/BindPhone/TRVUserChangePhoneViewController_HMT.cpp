@@ -14,36 +14,47 @@
 
 using namespace TRVAccountFormViews;
 
-TRVUserChangePhoneViewController_HMT::~TRVUserChangePhoneViewController_HMT() { resignDataControllerListener(); }
+TRVUserChangePhoneViewController_HMT::~TRVUserChangePhoneViewController_HMT()
+{
+    resignDataControllerListener();
+}
 
 void TRVUserChangePhoneViewController_HMT::viewDidLoad()
 {
     TRVUserInfoViewController_HMT::viewDidLoad();
     setTitle(TRVLocalizedString("更改绑定手机号"));
-    const LabelledRows rows = labelledRows(
-        view(),
-        {{TRVLocalizedString("旧手机号"), QStringLiteral("m_txfPhone"), TRVLocalizedString("请输入已绑定的手机号码")},
-         {TRVLocalizedString("新手机号"), QStringLiteral("m_txfBindPhone"),
-          TRVLocalizedString("请输入需要绑定的手机号码")},
-         {TRVLocalizedString("验证码"), QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码")}},
-        2);
+    const LabelledRows rows = labelledRows(view(),
+                                           {{TRVLocalizedString("旧手机号"), QStringLiteral("m_txfPhone"),
+                                             TRVLocalizedString("请输入已绑定的手机号码")},
+                                            {TRVLocalizedString("新手机号"), QStringLiteral("m_txfBindPhone"),
+                                             TRVLocalizedString("请输入需要绑定的手机号码")},
+                                            {TRVLocalizedString("验证码"), QStringLiteral("m_txfCaptcha"),
+                                             TRVLocalizedString("请输入短信验证码")}},
+                                           2);
     m_phone = rows.fields[0];
     m_bindPhone = rows.fields[1];
     m_captcha = rows.fields[2];
     m_captchaButton = rows.codeButton;
     m_phone->setText(TRVStringUtils::stringLeaveOut(m_userOldPhone));
     m_phone->setEnabled(false);
-    m_submit = actionButtonBelow(view(), rows.panel, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"));
-    connect(m_captchaButton, &ui::Button::clicked, this, &TRVUserChangePhoneViewController_HMT::pressCaptchaBtn);
+    m_submit =
+        actionButtonBelow(view(), rows.panel, QStringLiteral("m_btnSubmit"), TRVLocalizedString("提交"));
+    connect(m_captchaButton, &ui::Button::clicked, this,
+            &TRVUserChangePhoneViewController_HMT::pressCaptchaBtn);
     connect(m_submit, &ui::Button::clicked, this, &TRVUserChangePhoneViewController_HMT::pressSubmit);
 }
 
-void TRVUserChangePhoneViewController_HMT::pressCaptchaBtn() { askMemberCode(m_userOldPhone, m_bindPhone->text(), 1); }
+void TRVUserChangePhoneViewController_HMT::pressCaptchaBtn()
+{
+    askMemberCode(m_userOldPhone, m_bindPhone->text(), 1);
+}
 
-void TRVUserChangePhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)
+void TRVUserChangePhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFinished(
+    const TRVOutputUIData* data)
 {
     if (takeCodeAnswer(data))
-        showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
+        showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功")
+                                   : TRVLocalizedString("验证码获取失败"),
                    data);
 }
 
@@ -58,8 +69,9 @@ void TRVUserChangePhoneViewController_HMT::pressSubmit()
 
 void TRVUserChangePhoneViewController_HMT::TRVDataController_BindPhoneDidFinished(const TRVOutputUIData* data)
 {
-    answerBinding(data, TRVLocalizedString("修改绑手机号码成功"), TRVLocalizedString("修改绑手机号码失败"), [this] {
-        if (m_delegate)
-            m_delegate->userChangePhoneDidSuccess(m_bindPhone->text());
-    });
+    answerBinding(data, TRVLocalizedString("修改绑手机号码成功"), TRVLocalizedString("修改绑手机号码失败"),
+                  [this] {
+                      if (m_delegate)
+                          m_delegate->userChangePhoneDidSuccess(m_bindPhone->text());
+                  });
 }

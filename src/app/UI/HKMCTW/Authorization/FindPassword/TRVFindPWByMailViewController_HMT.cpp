@@ -7,13 +7,16 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 
 #include "controls/Button.h"
-#include "core/View.h"
 #include "core/Font.h"
+#include "core/View.h"
 #include "text/TextField.h"
 
 using namespace TRVAccountFormViews;
 
-TRVFindPWByMailViewController_HMT::~TRVFindPWByMailViewController_HMT() { resignDataControllerListener(); }
+TRVFindPWByMailViewController_HMT::~TRVFindPWByMailViewController_HMT()
+{
+    resignDataControllerListener();
+}
 
 void TRVFindPWByMailViewController_HMT::viewDidLoad()
 {
@@ -21,10 +24,12 @@ void TRVFindPWByMailViewController_HMT::viewDidLoad()
     setTitle(TRVLocalizedString("邮箱找回密码"));
     QWidget* root = view();
     const int width = root->width();
-    const LabelledRows rows = labelledRows(
-        root, {{TRVLocalizedString("邮箱"), QStringLiteral("m_txfUserMail"), TRVLocalizedString("请输入已绑定邮箱")}});
+    const LabelledRows rows =
+        labelledRows(root, {{TRVLocalizedString("邮箱"), QStringLiteral("m_txfUserMail"),
+                             TRVLocalizedString("请输入已绑定邮箱")}});
     m_mail = rows.fields[0];
-    m_submit = actionButtonBelow(root, rows.panel, QStringLiteral("m_btnSubmit"), TRVLocalizedString("找回密码"));
+    m_submit =
+        actionButtonBelow(root, rows.panel, QStringLiteral("m_btnSubmit"), TRVLocalizedString("找回密码"));
     m_byPhone = new ui::Button(ui::Button::Type::Custom, root);
     m_byPhone->setObjectName(QStringLiteral("m_btnFindByPhone"));
     m_byPhone->setTitle(TRVLocalizedString("通过手机号码找回密码"));
@@ -49,7 +54,8 @@ void TRVFindPWByMailViewController_HMT::pressFindPW()
 }
 
 // The user learns what the server did: its message, success or failure.
-void TRVFindPWByMailViewController_HMT::TRVDataController_ResetPasswordByMailDidFinished(const TRVOutputUIData* data)
+void TRVFindPWByMailViewController_HMT::TRVDataController_ResetPasswordByMailDidFinished(
+    const TRVOutputUIData* data)
 {
     if (takeAnswer(data))
         showAnswer(QString(), data);

@@ -9,14 +9,17 @@
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
 
 #include "controls/Button.h"
-#include "core/View.h"
 #include "core/Font.h"
+#include "core/View.h"
 #include "text/Keyboard.h"
 #include "text/TextField.h"
 
 using namespace TRVAccountFormViews;
 
-TRVFindPWByPhoneViewController_HMT::~TRVFindPWByPhoneViewController_HMT() { resignDataControllerListener(); }
+TRVFindPWByPhoneViewController_HMT::~TRVFindPWByPhoneViewController_HMT()
+{
+    resignDataControllerListener();
+}
 
 void TRVFindPWByPhoneViewController_HMT::viewDidLoad()
 {
@@ -25,8 +28,10 @@ void TRVFindPWByPhoneViewController_HMT::viewDidLoad()
     QWidget* root = view();
     const LabelledRows rows = labelledRows(
         root,
-        {{TRVLocalizedString("手机号"), QStringLiteral("m_txfUserPhone"), TRVLocalizedString("请输入已绑定的手机号码")},
-         {TRVLocalizedString("短信验证"), QStringLiteral("m_txfCaptcha"), TRVLocalizedString("请输入短信验证码")},
+        {{TRVLocalizedString("手机号"), QStringLiteral("m_txfUserPhone"),
+          TRVLocalizedString("请输入已绑定的手机号码")},
+         {TRVLocalizedString("短信验证"), QStringLiteral("m_txfCaptcha"),
+          TRVLocalizedString("请输入短信验证码")},
          {TRVLocalizedString("新密码"), QStringLiteral("m_txfPWNew"), TRVLocalizedString("请输入新密码")}},
         1, 2);
     m_phone = rows.fields[0];
@@ -45,7 +50,8 @@ void TRVFindPWByPhoneViewController_HMT::viewDidLoad()
     m_mail->setGeometry(root->width() - 215, m_submit->geometry().bottom() + 11, 200, 30);
     setPWVisible(false);
     connect(m_eye, &ui::Button::clicked, this, [this] { setPWVisible(!m_pwVisible); });
-    connect(m_captchaButton, &ui::Button::clicked, this, &TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn);
+    connect(m_captchaButton, &ui::Button::clicked, this,
+            &TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn);
     connect(m_submit, &ui::Button::clicked, this, &TRVFindPWByPhoneViewController_HMT::pressSubmit);
     connect(m_mail, &ui::Button::clicked, this, &TRVFindPWByPhoneViewController_HMT::pressFindByMail);
 }
@@ -56,9 +62,13 @@ void TRVFindPWByPhoneViewController_HMT::setPWVisible(bool visible)
     showPassword(m_password, m_eye, visible);
 }
 
-void TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn() { askMemberCode(m_phone->text(), QString(), 2); }
+void TRVFindPWByPhoneViewController_HMT::pressCaptchaBtn()
+{
+    askMemberCode(m_phone->text(), QString(), 2);
+}
 
-void TRVFindPWByPhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)
+void TRVFindPWByPhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFinished(
+    const TRVOutputUIData* data)
 {
     if (takeCodeAnswer(data))
         showAnswer(QString(), data);
@@ -67,11 +77,11 @@ void TRVFindPWByPhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFi
 // The missing names stand alone here, without "必填".
 void TRVFindPWByPhoneViewController_HMT::pressSubmit()
 {
-    const QString missing = TRVAccountFormRules::missingFieldsMessage(
-        {{TRVLocalizedString("手机号"), m_phone->text()},
-         {TRVLocalizedString("验证码"), m_captcha->text()},
-         {TRVLocalizedString("密码"), m_password->text()}},
-        QString());
+    const QString missing =
+        TRVAccountFormRules::missingFieldsMessage({{TRVLocalizedString("手机号"), m_phone->text()},
+                                                   {TRVLocalizedString("验证码"), m_captcha->text()},
+                                                   {TRVLocalizedString("密码"), m_password->text()}},
+                                                  QString());
     if (!missing.isEmpty()) {
         showNotice(missing);
         return;
@@ -86,7 +96,8 @@ void TRVFindPWByPhoneViewController_HMT::pressSubmit()
 }
 
 // A success has the one button "确定", which goes back; a failure "取消" (back) and "确定" (stay).
-void TRVFindPWByPhoneViewController_HMT::TRVDataController_ResetPasswordByPhoneDidFinished(const TRVOutputUIData* data)
+void TRVFindPWByPhoneViewController_HMT::TRVDataController_ResetPasswordByPhoneDidFinished(
+    const TRVOutputUIData* data)
 {
     if (!takeAnswer(data))
         return;

@@ -12,14 +12,23 @@
 
 using namespace TRVAccountFormViews;
 
-TRVRegisterViewController_HMT::~TRVRegisterViewController_HMT() { resignDataControllerListener(); }
+TRVRegisterViewController_HMT::~TRVRegisterViewController_HMT()
+{
+    resignDataControllerListener();
+}
 
-QString TRVRegisterViewController_HMT::accountLabel() const { return TRVLocalizedString("手机号"); }
+QString TRVRegisterViewController_HMT::accountLabel() const
+{
+    return TRVLocalizedString("手机号");
+}
 QString TRVRegisterViewController_HMT::accountPlaceholder() const
 {
     return TRVLocalizedString("请输入已绑定的手机号码");
 }
-TRVBaseViewController* TRVRegisterViewController_HMT::newLogin() const { return new TRVLoginViewController_HMT; }
+TRVBaseViewController* TRVRegisterViewController_HMT::newLogin() const
+{
+    return new TRVLoginViewController_HMT;
+}
 
 void TRVRegisterViewController_HMT::viewDidLoad()
 {
@@ -51,7 +60,8 @@ void TRVRegisterViewController_HMT::TRVDataController_GetRegistCaptchaDidFinishe
     if (!takeAnswer(data, m_codeTickets))
         return;
     // The countdown goes on either way: the button comes back when the 60 s are over.
-    showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+    showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
+               data);
 }
 
 void TRVRegisterViewController_HMT::pressRegisterNow()

@@ -10,12 +10,14 @@ class TRVMyAccountViewContrller_HMT : public TRVRegionalMyAccountViewController
 {
     Q_OBJECT
 public:
-    explicit TRVMyAccountViewContrller_HMT(QObject* parent = nullptr) : TRVRegionalMyAccountViewController(true, parent)
+    explicit TRVMyAccountViewContrller_HMT(QObject* parent = nullptr)
+        : TRVRegionalMyAccountViewController(true, parent)
     {
     }
 
 protected:
-    TRVBaseViewController* newChangePhone(const QString& oldPhone, TRVUserChangePhoneDelegate* delegate) override;
+    TRVBaseViewController* newChangePhone(const QString& oldPhone,
+                                          TRVUserChangePhoneDelegate* delegate) override;
     TRVBaseViewController* newBindPhone(TRVUserCreatePhoneDelegate* delegate) override;
     TRVBaseViewController* newChangePassword() override;
 };

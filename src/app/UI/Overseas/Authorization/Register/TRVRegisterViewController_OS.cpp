@@ -12,11 +12,23 @@
 
 using namespace TRVAccountFormViews;
 
-TRVRegisterViewController_OS::~TRVRegisterViewController_OS() { resignDataControllerListener(); }
+TRVRegisterViewController_OS::~TRVRegisterViewController_OS()
+{
+    resignDataControllerListener();
+}
 
-QString TRVRegisterViewController_OS::accountLabel() const { return TRVLocalizedString("邮箱"); }
-QString TRVRegisterViewController_OS::accountPlaceholder() const { return TRVLocalizedString("请输入您的邮箱"); }
-TRVBaseViewController* TRVRegisterViewController_OS::newLogin() const { return new TRVLoginViewController_OS; }
+QString TRVRegisterViewController_OS::accountLabel() const
+{
+    return TRVLocalizedString("邮箱");
+}
+QString TRVRegisterViewController_OS::accountPlaceholder() const
+{
+    return TRVLocalizedString("请输入您的邮箱");
+}
+TRVBaseViewController* TRVRegisterViewController_OS::newLogin() const
+{
+    return new TRVLoginViewController_OS;
+}
 
 void TRVRegisterViewController_OS::pressRegisterNow()
 {

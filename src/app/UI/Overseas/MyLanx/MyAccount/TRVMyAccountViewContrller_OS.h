@@ -7,7 +7,8 @@ class TRVMyAccountViewContrller_OS : public TRVRegionalMyAccountViewController
 {
     Q_OBJECT
 public:
-    explicit TRVMyAccountViewContrller_OS(QObject* parent = nullptr) : TRVRegionalMyAccountViewController(false, parent)
+    explicit TRVMyAccountViewContrller_OS(QObject* parent = nullptr)
+        : TRVRegionalMyAccountViewController(false, parent)
     {
     }
 

@@ -1,0 +1,24 @@
+#include "UI/Common/MyLanx/TRVLoginPrompts.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
+
+#include "overlays/AlertView.h"
+
+void TRVShowLoginPrompts(const TRVLoginOutputUIData& login, ui::AlertViewDelegate* delegate, int bindPhoneTag,
+                         int weakPasswordTag)
+{
+    if (login.mobileIsValidation() == QStringLiteral("0")) {
+        auto* alert = new ui::AlertView(
+            QString(), TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"),
+            TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, delegate);
+        alert->setTag(bindPhoneTag);
+        alert->show();
+    }
+    if (login.isStrongPass() == QStringLiteral("0")) {
+        auto* alert = new ui::AlertView(QString(), login.loginMessage().value_or(QString()),
+                                        TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, delegate);
+        alert->setTag(weakPasswordTag);
+        alert->show();
+    }
+}
