@@ -297,7 +297,7 @@ TEST_F(RegionalEndToEndTest, AnOverseasUserTracksAWaybillInEnglish)
     waitIdle();
     auto* tracking = top<TRVSearchWaybillDetailViewController_HMT>();
     ASSERT_NE(tracking, nullptr);
-    EXPECT_EQ(tracking->title(), QStringLiteral("Shipment details"));
+    EXPECT_EQ(tracking->title(), QStringLiteral("Shipment"));
     EXPECT_EQ(tracking->memoLabel()->text(), QStringLiteral("Add memo"));
     EXPECT_EQ(routeRows(tracking), (QStringList{QStringLiteral("快件已離開香港轉運中心"), QStringLiteral("快件已收寄")}));
     save("os-tracking");
