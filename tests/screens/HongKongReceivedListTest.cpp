@@ -16,6 +16,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "scroll/RefreshHeader.h"
+#include "server/FaultPlan.h"
 #include "store/Store.h"
 #include "text/TextView.h"
 
@@ -150,4 +151,33 @@ TEST_F(HongKongReceivedListTest, LoggedOutAPullEndsAndOtherScreensAnswersAreNotA
     EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
     EXPECT_TRUE(list->placeholderView()->isVisible());
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages);
+}
+
+TEST_F(HongKongReceivedListTest, AFailedSlotListOrBookingSaysWhyAndTheRowKeepsItsButtons)
+{
+    open();
+    const QString networkFailure = TRVLocalizedString("提示") + QLatin1Char('|') + TRVLocalizedString("网络异常") +
+                                   QLatin1Char('|') + TRVLocalizedString("确定");
+    server->faults().set(QStringLiteral("hk.book.deliverTime"), devserver::Fault{devserver::Fault::Kind::Garbage});
+    TRVReciveUnSignedCell_HK* booking = cellOf(QStringLiteral("812345678904"));
+    ASSERT_NE(booking, nullptr);
+    ASSERT_TRUE(ui::user::tap(booking->bookDeliveryTimeButton()));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(alertsOnScreen(), QStringList{networkFailure});
+    EXPECT_EQ(pickerOnScreen(), nullptr);
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+
+    server->faults().clearAll();
+    server->faults().set(QStringLiteral("hk.waybillChange"), devserver::Fault{devserver::Fault::Kind::Close});
+    ASSERT_TRUE(ui::user::tap(booking->bookDeliveryTimeButton()));
+    ASSERT_TRUE(until([this] { return pickerOnScreen() != nullptr; }));
+    const int pages = int(requestsOf(QStringLiteral("waybill.recwaybillHK")).size());
+    ASSERT_TRUE(ui::user::tap(pickerOnScreen()->submitButton()));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(alertsOnScreen(), QStringList{networkFailure});
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages) << "not reloaded";
+    booking = cellOf(QStringLiteral("812345678904"));
+    ASSERT_NE(booking, nullptr);
+    EXPECT_TRUE(booking->bookDeliveryTimeButton()->isVisible());
+    EXPECT_TRUE(booking->bookDeliveryTimeButton()->isEnabled()) << "the member can try again";
 }
