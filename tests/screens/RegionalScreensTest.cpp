@@ -32,6 +32,7 @@
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "UI/Common/TRVLoadView.h"
 #include "controls/SegmentedControl.h"
 #include "overlays/ChoiceView.h"
 #include "scroll/RefreshHeader.h"
@@ -624,4 +625,41 @@ TEST_F(RegionalScreensTest, ContinuingGoesBackToTheFilledFormAndTheNextOrderShow
         EXPECT_EQ(form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF->text(), QStringLiteral("4"));
     }
     EXPECT_NE(numbers.value(0), numbers.value(1));
+}
+
+TEST_F(RegionalScreensTest, PickModeManagesForTheMomentAndKeepsSwipesForManaging)
+{
+    auto* list = new TRVAddressBookViewController_HMT(TRVRegionalAddressBookViewController::PickMode);
+    open(list);
+    EXPECT_EQ(list->title(), QStringLiteral("選擇地址"));
+    EXPECT_TRUE(list->editView()->isVisible());
+    EXPECT_FALSE(list->canEditRow(list->tableview(), {0, 0})) << "no swipe while picking";
+    ASSERT_TRUE(ui::user::tap(list->editButton()));
+    EXPECT_TRUE(list->isEditMode());
+    EXPECT_EQ(list->title(), QStringLiteral("管理地址簿"));
+    EXPECT_TRUE(list->canEditRow(list->tableview(), {0, 0}));
+    ui::BarButtonItem* done = list->navigationItem()->leftItem();
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(ui::user::tap(done->view()));
+    EXPECT_FALSE(list->isEditMode());
+    EXPECT_EQ(list->title(), QStringLiteral("選擇地址"));
+}
+
+TEST_F(RegionalScreensTest, TheCachedFirstPageShowsUntilTheServersPageReplacesIt)
+{
+    // A first visit caches the unfinished orders' first page.
+    open(new TRVMySendViewContrller_HMT);
+    navigation->popToRootViewController(false);
+    ui::user::settle();
+    addOrder(QStringLiteral("910000000077"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("order.getOrders=delay:1000")));
+    auto* list = new TRVMySendViewContrller_HMT;
+    TRVPageUtility::pushViewController(list, navigation->topViewController(), false);
+    ui::user::settle();
+    EXPECT_EQ(orderNumbers(list, 0), QStringList{QStringLiteral("910000000001")}) << "the cached page at once";
+    EXPECT_TRUE(list->loadingView() && list->loadingView()->isVisible()) << "while the server is asked";
+    waitIdle();
+    EXPECT_EQ(orderNumbers(list, 0),
+              (QStringList{QStringLiteral("910000000077"), QStringLiteral("910000000001")}));
 }

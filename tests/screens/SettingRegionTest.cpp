@@ -43,6 +43,8 @@ protected:
         }
         window->setRootViewController(stack);
         ui::user::settle();
+        // The bar is titled in the table of the region the screen opened in.
+        doneTitle = TRVLocalizedString("完成");
         return region;
     }
     // Tiles are named in the string table of the region the screen opened in.
@@ -73,11 +75,12 @@ protected:
     {
         auto* done = stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"));
         ASSERT_NE(done, nullptr);
-        EXPECT_EQ(done->title(), QStringLiteral("完成"));
+        EXPECT_EQ(done->title(), doneTitle);
         ASSERT_TRUE(ui::user::tap(done));
     }
 
     Finished finished;
+    QString doneTitle;
     TRVSettingRegionViewController* region = nullptr;
     TRVNavigationController* stack = nullptr;
 };
