@@ -33,6 +33,7 @@ protected:
     {
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), storedCountry);
         TRVPersistentManager::getInstance().setM_isFirstStartUp(firstStart);
+        m_regionAtOpen = TRVPersistentManager::getInstance().m_regionType();
         region = new TRVSettingRegionViewController;
         if (firstStart) {
             region->setDelegate(&finished);
@@ -73,12 +74,14 @@ protected:
     {
         auto* done = stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"));
         ASSERT_NE(done, nullptr);
-        EXPECT_EQ(done->title(), QStringLiteral("完成"));
+        // In the table of the region in force when the screen opened: English overseas.
+        EXPECT_EQ(done->title(), m_regionAtOpen == 2 ? QStringLiteral("Done") : QStringLiteral("完成"));
         ASSERT_TRUE(ui::user::tap(done));
     }
 
     Finished finished;
     TRVSettingRegionViewController* region = nullptr;
+    int m_regionAtOpen = 0;
     TRVNavigationController* stack = nullptr;
 };
 

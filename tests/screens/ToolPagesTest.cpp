@@ -54,7 +54,7 @@ TEST_F(ToolPagesTest, TheTilesOfTheToolsPageDependOnTheCountry)
         SCOPED_TRACE(c.country);
         TRVPersistentManager::getInstance().setM_countryCode(c.country);
         auto* tools = show(new TRVToolViewController);
-        EXPECT_EQ(tools->title(), QStringLiteral("工具"));
+        EXPECT_EQ(tools->title(), c.country >= 4 ? QStringLiteral("Tools") : QStringLiteral("工具")) << "the region's table";
         EXPECT_EQ(tools->containerView1()->isVisible(), c.groups);
         EXPECT_EQ(tools->containerView2()->isVisible(), c.groups);
         EXPECT_EQ(tools->tile(QStringLiteral("forbidden"))->isVisible(), c.groups);
