@@ -38,4 +38,10 @@ bool TRVUserInfoViewController::checkUserNameAndPW(const QString& userName, cons
     return checkUserName(userName) && checkPW(pw);
 }
 
-bool TRVUserInfoViewController::checkCaptchaLen(const QString& text) { return TRVAccountFormRules::hasCaptchaLength(text); }
+bool TRVUserInfoViewController::checkCaptchaLen(const QString& text)
+{
+    if (TRVAccountFormRules::hasCaptchaLength(text))
+        return true;
+    showMessage(TRVLocalizedString("请重新输入验证码"));
+    return false;
+}

@@ -22,8 +22,8 @@ public:
     bool checkPW(const QString& text);
     // The user name first: at most one alert.
     bool checkUserNameAndPW(const QString& userName, const QString& pw);
-    // Exactly six characters of any kind; shows nothing.
-    static bool checkCaptchaLen(const QString& text);
+    // Exactly six characters of any kind, or the alert "请重新输入验证码".
+    bool checkCaptchaLen(const QString& text);
     // Numbers are not checked for their form: whatever was typed is sent.
     static bool checkPhone(const QString& text)
     {

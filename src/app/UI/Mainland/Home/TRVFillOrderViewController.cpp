@@ -1,6 +1,7 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
@@ -44,7 +45,7 @@ const QColor kGrey(109, 109, 114);
 const QColor kHeaderBackground(245, 245, 245);
 constexpr int kToolsHeight = 60;
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 void showAlert(const QString& title, const QString& message)
 {

@@ -3,6 +3,7 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
@@ -25,7 +26,7 @@ namespace {
 
 const QColor kRed(235, 29, 33);
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 QString fieldText(TRVFillOrderCell* cell) { return cell && cell->contentTF ? cell->contentTF->text() : QString(); }
 
