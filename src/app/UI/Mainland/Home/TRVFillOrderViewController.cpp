@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
+#include "Common/TRVPlaceText.h"
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
@@ -405,7 +406,7 @@ void TRVFillOrderViewController::configSummary(TRVFillOrderSummaryCell* cell,
     cell->nameLbl->setText(text(entry->name()));
     cell->phoneLbl->setText(
         phoneText(text(entry->phoneType()), text(entry->areaCode()), text(entry->phone()), text(entry->mobile())));
-    cell->regionLbl->setText(text(entry->provinceName()) + text(entry->cityName()) + text(entry->countyName()));
+    cell->regionLbl->setText(TRVPlaceText({text(entry->provinceName()), text(entry->cityName()), text(entry->countyName())}));
     cell->addressLbl->setText(text(entry->address()));
 }
 
