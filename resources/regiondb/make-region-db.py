@@ -99,10 +99,14 @@ COUNTRIES = [("KR", "韩国", "韓國", "South Korea"), ("JP", "日本", "日本
 ETHNIC = re.compile("(朝鲜|苗族|侗族|布依|土家|藏族|羌族|彝族|哈尼|壮族|傣族|白族|景颇|傈僳|回族|蒙古|哈萨克|"
                     "柯尔克孜|满族|畲族|瑶族|黎族|仡佬|水族|佤族|拉祜|纳西|独龙|怒族|普米|撒拉|保安|东乡|"
                     "裕固|土族|达斡尔|鄂温克|鄂伦春|毛南|仫佬|各族|锡伯|塔吉克)")
-SUFFIX_EN = [("自治州", " Prefecture"), ("自治县", " County"), ("自治旗", " Banner"), ("林区", " Forestry District"),
+SUFFIX_EN = [("自治州", " Prefecture"), ("自治县", " County"), ("自治旗", " Banner"),
              ("地区", " Prefecture"), ("街道", " Subdistrict"), ("新区", " New Area"), ("区", " District"),
              ("县", " County"), ("旗", " Banner"), ("盟", " League"), ("镇", " Town"), ("乡", " Township"),
              ("市", "")]
+# English names the suffix rule cannot give: "林" mostly belongs to the name ("士林区" is Shilin
+# District, "碑林区" Beilin District) and only Shennongjia is a forestry district; "柏" is read "bai"
+# in Wanbailin.
+PLACE_EN = {"神农架林区": "Shennongjia Forestry District", "万柏林区": "Wanbailin District"}
 
 
 def npm_modules(argv):
@@ -150,9 +154,13 @@ def english(name, pinyin, own=None):
     English word for its kind."""
     if own and name in own:
         return own[name]
+    if name in PLACE_EN:
+        return PLACE_EN[name]
     stem, kind = name, ""
     for suffix, word in SUFFIX_EN:
-        if name.endswith(suffix) and len(name) > len(suffix):
+        # A place's own name has two characters at least, so a longer suffix that would leave one
+        # is part of the name ("清新区" is Qingxin District, not a new area of "清").
+        if name.endswith(suffix) and len(name) - len(suffix) >= min(2, len(suffix)):
             stem, kind = name[: -len(suffix)], word
             break
     cut = ETHNIC.search(stem)

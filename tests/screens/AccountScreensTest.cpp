@@ -12,6 +12,7 @@
 #include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdViewController.h"
 #include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
 #include "UI/Mainland/Authorization/TRVUserInfoViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountViewContrller.h"
@@ -376,7 +377,7 @@ TEST_F(AccountScreensTest, ThePasswordRowFollowsHasPwdAndNobodyLoggedInShowsNoRo
     }
 }
 
-TEST_F(AccountScreensTest, TheChangePhoneFormNamesWhatIsMissingAndIgnoresOddCodeLengths)
+TEST_F(AccountScreensTest, TheChangePhoneFormNamesWhatIsMissingAndACodeOfAnotherLength)
 {
     auto* change = new TRVUserChangePhoneViewController;
     change->setUserOldPhone(QStringLiteral("13800138000"));
@@ -386,13 +387,63 @@ TEST_F(AccountScreensTest, TheChangePhoneFormNamesWhatIsMissingAndIgnoresOddCode
     change->pressSubmit();
     EXPECT_EQ(alerts(), QStringList{QStringLiteral("消息|新手机号,验证码,旧手机号必填")});
     closeAlerts();
-    change->phoneTextField()->setText(QStringLiteral("x"));
-    change->bindPhoneTextField()->setText(QStringLiteral("13700137000"));
+    typeInto(change->phoneTextField(), QStringLiteral("13800138000"));
+    typeInto(change->bindPhoneTextField(), QStringLiteral("13700137000"));
     for (const char* code : {"12345", "1234567"}) {
-        change->captchaTextField()->setText(QString::fromLatin1(code));
-        change->pressSubmit();
-        EXPECT_TRUE(alerts().isEmpty()) << code;
-        EXPECT_FALSE(isLoading(change)) << code;
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(ui::user::tap(change->captchaTextField()));
+        change->captchaTextField()->selectAll();
+        ui::user::pressKey(change->captchaTextField(), Qt::Key_Backspace);
+        ui::user::type(change->captchaTextField(), QString::fromLatin1(code));
+        ASSERT_EQ(change->captchaTextField()->text(), QString::fromLatin1(code));
+        ASSERT_TRUE(ui::user::tap(change->submitButton()));
+        EXPECT_EQ(alerts(), QStringList{QStringLiteral("输入错误|请重新输入验证码")}) << "the user is told";
+        EXPECT_FALSE(isLoading(change)) << "and nothing is sent";
+        closeAlerts();
+    }
+}
+
+TEST_F(AccountScreensTest, AFailedPasswordResetLeavesTheConfirmButtonReadyToSendAgain)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::pair<TRVBaseViewController*, ui::Button*>()> fill;
+    };
+    const Case cases[] = {
+        {"the first password after registration",
+         [this] {
+             auto* form = new TRVSetPwdViewController;
+             form->setMobile(QStringLiteral("13800138000"));
+             form->setCaptcha(QStringLiteral("123456"));
+             show(form);
+             typeInto(form->passwordTextField(), QStringLiteral("trelvo2"));
+             return std::pair<TRVBaseViewController*, ui::Button*>{form, form->confirmButton()};
+         }},
+        {"a new password by SMS code",
+         [this] {
+             auto* form = show(new TRVSetPwdWithoutCaptchaViewController);
+             typeInto(form->mobileTextField(), QStringLiteral("13800138000"));
+             typeInto(form->captchaTextField(), QStringLiteral("123456"));
+             typeInto(form->passwordTextField(), QStringLiteral("trelvo2"));
+             return std::pair<TRVBaseViewController*, ui::Button*>{form, form->confirmButton()};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [form, confirm] = c.fill();
+        ASSERT_TRUE(confirm->isEnabled());
+        ASSERT_TRUE(ui::user::tap(confirm));
+        EXPECT_FALSE(confirm->isEnabled()) << "grey while the reset is out";
+        // No server answers here: the reset fails as a lost connection does.
+        ASSERT_TRUE(testing_support::waitUntil([] {
+            testing_support::clock().settle();
+            return !ui::user::choicesOnScreen().isEmpty();
+        }));
+        closeAlerts();
+        EXPECT_FALSE(isLoading(form));
+        EXPECT_TRUE(confirm->isEnabled()) << "no field needs an edit to try again";
+        EXPECT_EQ(confirm->layer().backgroundColor, TRVAccountFormViews::kConfirmPink);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "controls/SegmentedControl.h"
 #include "controls/Switch.h"
 #include "table/TableView.h"
+#include "text/TextField.h"
 
 namespace {
 
@@ -225,4 +226,49 @@ TEST_F(AddressBookEndToEndTest, AddChangeDeleteAndPickAddresses)
     EXPECT_EQ(order->picked.first().name(), QStringLiteral("王小明"));
     EXPECT_EQ(order->picked.first().phoneType(), QStringLiteral("P"));
     EXPECT_EQ(order->picked.first().addressBookType(), 1);
+}
+
+// A phone set to English while the app's region is the mainland: the region picker reads the
+// English place names; they are parted by spaces and fit the form's row and the list's row.
+TEST_F(AddressBookEndToEndTest, AnEnglishPhonesPlaceNamesArePartedAndFitTheirRows)
+{
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("en")});
+    ASSERT_NO_FATAL_FAILURE(launch());
+    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
+    tabs()->setSelectedIndex(3);
+    ui::user::settle();
+    auto* list = new TRVAddressBookViewController(0, TRVAddressBookViewController::ManageMode);
+    TRVPageUtility::pushViewController(list, selectedStack()->topViewController(), false);
+    waitIdle();
+    tapBarButton(list->navigationItem()->rightItem());
+    ASSERT_TRUE(form());
+    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("Wang"));
+    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13712345678"));
+    ASSERT_TRUE(ui::user::tap(form()->regionCell()->regionButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* regionPicker = qobject_cast<TRVAddressPickerViewController*>(top());
+    ASSERT_TRUE(regionPicker);
+    address_picker::tapPlace(regionPicker, "Zhejiang");
+    address_picker::tapPlace(regionPicker, "Hangzhou");
+    address_picker::tapPlace(regionPicker, "Xihu District");
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(form());
+    ui::TextField* region = form()->regionCell()->regionTextField();
+    EXPECT_EQ(region->text(), QStringLiteral("Zhejiang Hangzhou Xihu District"));
+    EXPECT_TRUE(region->showsElided()) << "too long for its row: shown from its start, cut at the end";
+    typeInto(form()->addressCell()->textField(), QStringLiteral("文三路100号"));
+    saveWindow(QStringLiteral("addressbook-e2e-english-1-form.png"));
+    tapBarButton(form()->navigationItem()->rightItem());
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    QString shown;
+    for (int section = 0; section < list->tableview()->numberOfSections(); ++section)
+        if (auto* cell = qobject_cast<TRVAddressBookCell*>(list->tableview()->cellForRow({section, 0})))
+            if (cell->nameLabel()->text() == QStringLiteral("Wang"))
+                shown = cell->addressLabel()->text();
+    EXPECT_EQ(shown, QStringLiteral("Zhejiang Hangzhou Xihu District 文三路100号"));
+    saveWindow(QStringLiteral("addressbook-e2e-english-2-list.png"));
 }

@@ -12,6 +12,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controls/Switch.h"
 #include "controls/Toolbar.h"
+#include "UI/Common/Popup/TRVPopoverView.h"
 #include "overlays/Overlay.h"
 #include "text/Keyboard.h"
 #include "text/TextView.h"
@@ -217,7 +218,15 @@ TEST_F(AddressBookFormTest, ALandlineGetsItsDashAndIsSavedSplit)
     ASSERT_TRUE(openNewForm(1));
     typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
     ASSERT_TRUE(ui::user::tap(form()->nameMobeilCell()->mobileTitleButton()));
-    ASSERT_TRUE(window->findChild<TRVAddressBookContectPickerView*>());
+    auto* chooser = window->findChild<TRVAddressBookContectPickerView*>();
+    ASSERT_TRUE(chooser);
+    // The shared popover: dimmed, with a shadow, the chooser's corners rounded, just under the button.
+    auto* kindPopover = qobject_cast<TRVPopoverView*>(chooser->parentWidget());
+    ASSERT_TRUE(kindPopover);
+    EXPECT_EQ(kindPopover->shadowRect().size(), chooser->size());
+    EXPECT_EQ(chooser->layer().cornerRadius, 2);
+    ui::Button* kindButton = form()->nameMobeilCell()->mobileTitleButton();
+    EXPECT_EQ(chooser->mapToGlobal(QPoint(0, 0)).y(), kindButton->mapToGlobal(QPoint(0, kindButton->height())).y());
     snapshot(QStringLiteral("addressbook-form-number-kind.png"));
     ASSERT_TRUE(ui::user::tap(window->findChild<TRVAddressBookContectPickerView*>()->phoneButton()));
     ui::user::settle();
@@ -371,6 +380,11 @@ TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
     auto* note = window->findChild<TRVAnZhiBaoView*>();
     ASSERT_TRUE(note);
     EXPECT_EQ(note->size(), QSize(TRVAnZhiBaoView::Width, TRVAnZhiBaoView::Height));
+    auto* notePopover = qobject_cast<TRVPopoverView*>(note->parentWidget());
+    ASSERT_TRUE(notePopover) << "the shared popover, with its shadow";
+    EXPECT_EQ(notePopover->shadowRect().size(), note->size());
+    EXPECT_EQ(note->layer().cornerRadius, 5);
+    EXPECT_EQ(note->geometry().center(), notePopover->rect().center()) << "centred";
     EXPECT_EQ(note->titleLabel()->text(), QStringLiteral("安址宝"));
     EXPECT_TRUE(note->tipTextView()->text().contains(QStringLiteral("虚拟地址编码")));
     snapshot(QStringLiteral("addressbook-anzhibao-note.png"));

@@ -8,7 +8,9 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ImagePicker/TRVAssetCollectionViewCell.h"
 #include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsGroupViewCell.h"
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsSupplementaryView.h"
 #include "UI/Common/ImagePicker/TRVAssetsPreviewController.h"
 #include "UI/Common/ImagePicker/TRVImagePager.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
@@ -123,6 +125,20 @@ TEST_F(ImagesPickerTest, ItOpensOnTheSavedPhotosAndCountsTheChoiceOnTheDoneButto
     ASSERT_NE(photos, nullptr);
     EXPECT_EQ(photos->collectionView()->numberOfItems(0), 12);
     EXPECT_TRUE(photos->toolbar()->isHidden()) << "no toolbar while nothing is chosen";
+    auto* footer = qobject_cast<TRVAssetsSupplementaryView*>(
+        photos->collectionView()->supplementaryView(ui::SupplementaryKind::Footer, 0));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->label()->text(), QStringLiteral("12 张"));
+    EXPECT_EQ(footer->label()->geometry(), footer->rect().adjusted(8, 8, -8, -8)) << "inset 8 points";
+    // One step back, the albums: each row its poster, name and number of photos.
+    for (int row = 0; row < albums->groups().size(); ++row) {
+        SCOPED_TRACE(row);
+        auto* cell = qobject_cast<TRVAssetsGroupViewCell*>(albums->cellForRow(albums->tableView(), {0, row}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->assetsGroup().id, albums->groups().at(row).id);
+        EXPECT_EQ(cell->textLabel()->text(), albums->groups().at(row).name);
+        EXPECT_EQ(cell->detailTextLabel()->text(), QString::number(albums->groups().at(row).assetCount));
+    }
     png(QStringLiteral("picker-open"));
 
     const struct

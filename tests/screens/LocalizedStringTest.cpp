@@ -7,6 +7,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -84,6 +87,27 @@ TEST(LocalizedStringTest, EachRegionTableNamesAKeyOnce)
         }
         EXPECT_FALSE(seen.isEmpty());
     }
+}
+
+TEST(LocalizedStringTest, EveryOverseasTextIsEnglish)
+{
+    // Texts an overseas user reads in Chinese on purpose, each with its reason. Empty today: every
+    // name the table holds (the brand, Hong Kong, Macau) has an English form in use.
+    const QMap<QString, const char*> keptInChinese{};
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QFile file(QStringLiteral(":/resources/strings/Overseas.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(table.isEmpty());
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        if (keptInChinese.contains(it.key()))
+            continue;
+        const QString value = it.value().toString();
+        EXPECT_FALSE(value.contains(chinese)) << "\"" << it.key().toStdString() << "\" is \"" << value.toStdString() << "\"";
+    }
+    for (auto it = keptInChinese.cbegin(); it != keptInChinese.cend(); ++it)
+        EXPECT_TRUE(table.contains(it.key())) << "a kept text no longer in the table: " << it.key().toStdString();
 }
 
 TEST(LocalizedStringTest, TheTableFollowsTheRegion)

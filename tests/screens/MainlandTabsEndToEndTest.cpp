@@ -8,6 +8,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarBadgeView.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/TRVWebViewController.h"
 #include "UI/Mainland/Explorer/TRVExplorerViewController.h"
 #include "UI/Mainland/Explorer/TRVSignInViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
@@ -39,6 +40,8 @@
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextView.h"
+#include "testing/Snapshot.h"
+#include "web/WebView.h"
 
 namespace {
 
@@ -181,14 +184,37 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(signIn);
     EXPECT_EQ(signIn->signInLbl()->text(), QStringLiteral("我要签到"));
     EXPECT_EQ(signIn->integralLbl()->text(), QStringLiteral("120"));
+    // The button's text on the middle of its circle (drawn at the button's centre); no empty box
+    // waits under the rules for a result.
+    EXPECT_EQ(signIn->signInLbl()->geometry().center().x(), signIn->signInBtn()->rect().center().x());
+    EXPECT_FALSE(signIn->desLbl()->isVisible());
+    saveWindow(QStringLiteral("tabs-e2e-08b-check-in.png"));
     ASSERT_TRUE(ui::user::tap(signIn->signInBtn()));
     waitIdle();
     EXPECT_EQ(signIn->integralLbl()->text(), QStringLiteral("125"));
+    EXPECT_TRUE(signIn->desLbl()->isVisible()) << "the result in its box";
     EXPECT_FALSE(signIn->signInBtn()->isEnabled()) << "one check-in a day";
     EXPECT_EQ(serverRows(QStringLiteral("SELECT * FROM member_checkin")).size(), 1);
     saveWindow(QStringLiteral("tabs-e2e-09-checked-in.png"));
     goBack();
     EXPECT_EQ(explorer->itemDesArray().value(1), QStringLiteral("明日签到送10分"));
+    // The share tile: the member's own share page, its address asked of the server.
+    ASSERT_TRUE(ui::user::tap(explorer->explorerCV()->cellForItem({0, 0})));
+    waitIdle();
+    auto* share = qobject_cast<TRVWebViewController*>(top());
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share, explorer->lanxShareVC());
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] {
+            ui::user::settle();
+            return !share->webView()->isLoading() && share->webView()->text().contains(QStringLiteral("好友首单立减五元"));
+        },
+        30000));
+    EXPECT_TRUE(share->webView()->url().toString().contains(QStringLiteral("share/?memNo=")))
+        << share->webView()->url().toString().toStdString();
+    testing_support::waitUntil([&] { return ui::distinctColours(share->webView()->grab().toImage()) > 4; }, 30000);
+    saveWindow(QStringLiteral("tabs-e2e-09b-share.png"));
+    goBack();
 
     // The member tab: name, points and coupons; the points history and the coupons.
     selectTab(3);

@@ -5,10 +5,17 @@
 #include "ScreenTestSupport.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
+#include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
+#include "web/UrlOpener.h"
+#include "controllers/NavigationController.h"
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "DataController/Message/DataModel/UI/TRVMessageListOutputUIData.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"
@@ -20,6 +27,9 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/Switch.h"
+#include "text/TextField.h"
+#include "controllers/NavigationController.h"
+#include "overlays/ChoiceView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextView.h"
@@ -81,6 +91,102 @@ TEST_F(MainlandTabsScreensTest, WhatWasWrittenSurvivesARefocusAndTheUntouchedPro
     auto* untouched = show(new TRVSuggestViewController);
     ASSERT_TRUE(ui::user::tap(untouched->submitButton()));
     EXPECT_EQ(untouched->inputUIData().context(), QString()) << "the prompt is no feedback";
+}
+
+TEST_F(MainlandTabsScreensTest, AFailedFeedbackKeepsTheFormWithWhatWasTyped)
+{
+    auto* settings = show(new TRVBaseViewController);
+    auto* form = new TRVSuggestViewController;
+    TRVPageUtility::pushViewController(form, settings, false);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(form->nameTF()));
+    ui::user::type(form->nameTF(), QStringLiteral("王小澜"));
+    ASSERT_TRUE(ui::user::tap(form->contactTF()));
+    ui::user::type(form->contactTF(), QStringLiteral("13800138000"));
+    ASSERT_TRUE(ui::user::tap(form->submitButton())) << "no text written: the facade refuses it";
+    ASSERT_TRUE(testing_support::waitUntil([] {
+        ui::user::settle();
+        return !ui::user::choicesOnScreen().isEmpty();
+    }));
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("网络异常"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(settings->navigationController()->topViewController(), form) << "the form stays";
+    EXPECT_EQ(form->nameTF()->text(), QStringLiteral("王小澜"));
+    EXPECT_EQ(form->contactTF()->text(), QStringLiteral("13800138000"));
+}
+
+TEST_F(MainlandTabsScreensTest, TheMemberTabPromptsAfterALoginLeadToTheirForms)
+{
+    struct Case
+    {
+        const char* name;
+        const char* mobileIsValidation;
+        const char* isStrongPass;
+        QStringList prompts;    // message of each prompt, the last on top
+        const char* pressed;    // button pressed on the top prompt
+        const char* opened;     // class of the screen then on top, the member tab's own when none
+    };
+    const QString bind = QStringLiteral("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！");
+    const QString weak = QStringLiteral("您的密码过于简单，请尽快修改");
+    const Case cases[] = {
+        {"an unbound phone, bound now", "0", "1", {bind}, "确定", "TRVUserCreatePhoneViewController"},
+        {"an unbound phone, later", "0", "1", {bind}, "取消", "TRVMyLanxViewController"},
+        {"a weak password, changed now", "1", "0", {weak}, "确定", "TRVUserChangePWViewController"},
+        {"both: the password prompt on top", "0", "0", {bind, weak}, "确定", "TRVUserChangePWViewController"},
+        {"neither", "1", "1", {}, nullptr, "TRVMyLanxViewController"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* member = show(new TRVMyLanxViewController);
+        TRVLoginOutputUIData login;
+        login.setStatus(QStringLiteral("1"));
+        login.setUserID(QStringLiteral("100000001"));
+        login.setUsername(QStringLiteral("13800138000"));
+        login.setMobileIsValidation(QString::fromLatin1(c.mobileIsValidation));
+        login.setIsStrongPass(QString::fromLatin1(c.isStrongPass));
+        login.setLoginMessage(weak);
+        facade.facade.handleCallback(&TRVDataControllerInterface::TRVDataController_LoginDidFinished, &login);
+        ui::user::settle();
+        QStringList shown;
+        for (ui::ChoiceView* choice : ui::user::choicesOnScreen()) {
+            EXPECT_EQ(choice->buttonTitles(), (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+            shown << choice->message();
+        }
+        EXPECT_EQ(shown, c.prompts);
+        if (c.pressed)
+            ASSERT_TRUE(ui::user::pressChoiceButton(QString::fromUtf8(c.pressed)));
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_STREQ(member->navigationController()->topViewController()->metaObject()->className(), c.opened);
+        while (!ui::user::choicesOnScreen().isEmpty())
+            ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
+    }
+}
+
+TEST_F(MainlandTabsScreensTest, TheHotLineRowOffersACallToTheRegionsNumber)
+{
+    ui::RecordingUrlOpener phone;
+    ui::ScopedUrlOpener inPlace(&phone);
+    qsizetype opened = 0;
+    for (const auto& [country, number] : {std::pair{0, "400-886-6808"}, {4, "1-888-668-6808"}}) {
+        SCOPED_TRACE(country);
+        TRVPersistentManager::getInstance().setM_countryCode(country);
+        auto* member = show(new TRVMyLanxViewController);
+        ui::TableViewCell* row = member->tableview()->cellForRow({2, 0});
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(ui::user::tap(row)) << "a guest may call too";
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        ui::ChoiceView* sheet = ui::user::choicesOnScreen().first();
+        EXPECT_EQ(sheet->title(), TRVLocalizedString("澜迅客服竭诚为您服务"));
+        const QString call = TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), QString::fromLatin1(number));
+        EXPECT_TRUE(sheet->buttonTitles().contains(call));
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("取消")));
+        EXPECT_EQ(phone.openedUrls().size(), opened) << "cancelled: no call";
+        ASSERT_TRUE(ui::user::tap(member->tableview()->cellForRow({2, 0})));
+        ASSERT_TRUE(ui::user::pressChoiceButton(call));
+        EXPECT_EQ(phone.openedUrls().value(opened), ui::UrlOpener::urlFromString(QStringLiteral("tel://") + QString::fromLatin1(number)));
+        ++opened;
+    }
 }
 
 TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)

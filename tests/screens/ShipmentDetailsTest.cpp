@@ -161,6 +161,17 @@ TEST_F(OrderDetailTest, OrdinaryOrderHasFourRowsAndAnUnknownOrderGoesBack)
     EXPECT_EQ(navigation->viewControllers().size(), 1) << "closed after the failure";
 }
 
+TEST_F(OrderDetailTest, NoOrderNumberAsksNothingLeavesNoCoverAndCloses)
+{
+    open(QString());
+    EXPECT_FALSE(detail->coverView()->isVisible()) << "no answer is coming to take it away";
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("提示|暂无相关订单信息|确定")});
+    EXPECT_TRUE(server->requestLog().requestsJson(QStringLiteral("order.getOrderDetails")).isEmpty());
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(navigation->viewControllers().size(), 1) << "closed";
+}
+
 TEST_F(OrderDetailTest, AWaybillRowOfTwelveDigitsOpensTheMembersWaybill)
 {
     open(QStringLiteral("O61000002"));

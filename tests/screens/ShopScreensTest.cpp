@@ -12,6 +12,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
@@ -393,6 +394,24 @@ TEST_F(ShopScreensTest, TheSearchFindsPointsNearTheGeocodedPlaceAndKeepsFiveSear
     const QStringList history = TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
     ASSERT_EQ(history.size(), 5);
     EXPECT_TRUE(history.first().endsWith(QStringLiteral("六")));
+}
+
+TEST(ShopSearchHistoryRow, ShowsTheSearchAboveItsRegionOrAnOddEntryWhole)
+{
+    const struct
+    {
+        const char* entry;
+        const char* text;
+        const char* region;
+    } cases[] = {{"上海市 上海市 浦东新区$#$张江", "张江", "上海市 上海市 浦东新区"}, {"张江", "张江", ""}};
+    TRVShopSearchTableViewCell row;
+    EXPECT_EQ(row.reuseIdentifier(), QStringLiteral("ShopSearchTableViewCell"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        row.setHistoryEntry(QString::fromUtf8(c.entry));
+        EXPECT_EQ(row.textLabel()->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(row.detailTextLabel()->text(), QString::fromUtf8(c.region)) << "nothing left of the entry before";
+    }
 }
 
 // The address-book button asks a stranger to log in; a member picks a sender

@@ -8,6 +8,7 @@
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
+#include "controllers/StatusBar.h"
 #include "controllers/TabBarController.h"
 #include "controllers/TabBarItem.h"
 #include "controls/Button.h"
@@ -296,3 +297,22 @@ TEST_F(RenderTest, PopupLoadingAndWebPage)
 }
 
 } // namespace
+
+TEST_F(RenderTest, TheStatusBarClockKeepsTimeWithoutAnyOtherRedraw)
+{
+    window->setRootViewController(new ViewController);
+    ui::StatusBar* strip = window->statusBar();
+    ASSERT_TRUE(strip && strip->isVisible());
+    // The manual clock stands at a minute and a half past its start.
+    const QDateTime start = testing_support::clock().currentDateTime();
+    advance(90'000 - (start.time().second() * 1000 + start.time().msec()));
+    strip->repaint();
+    const QString drawn = start.addSecs(60 - start.time().second()).toString(QStringLiteral("HH:mm"));
+    ASSERT_EQ(strip->shownTime(), drawn);
+    for (int minute = 1; minute <= 3; ++minute) {
+        SCOPED_TRACE(minute);
+        advance(60'000);
+        EXPECT_EQ(strip->shownTime(), testing_support::clock().currentDateTime().toString(QStringLiteral("HH:mm")))
+            << "the strip redraws as the minute turns, nothing else touched";
+    }
+}

@@ -283,6 +283,27 @@ TEST_F(TextInputTest, SecureEntryHidesTheTextButKeepsIt)
     EXPECT_FALSE(first->displayText().contains(QStringLiteral("s3")));
 }
 
+TEST_F(TextInputTest, ATooLongTextShowsItsStartWhileNotEditedAndAllOfItWhileEdited)
+{
+    const QString place = QStringLiteral("Zhejiang Hangzhou Xihu District Wensan Road 100");
+    // The same start in a field it fits: the long field must draw these pixels where it begins.
+    second->setText(QStringLiteral("Zhejiang"));
+    first->setText(place);
+    ui::user::settle();
+    ASSERT_TRUE(first->showsElided());
+    EXPECT_FALSE(second->showsElided());
+    const QRect start(0, 0, first->fontMetrics().horizontalAdvance(QStringLiteral("Zhejiang")), first->height());
+    EXPECT_EQ(first->grab(start).toImage(), second->grab(start).toImage()) << "the start shows, not the end";
+
+    ASSERT_TRUE(ui::user::tap(first));
+    EXPECT_FALSE(first->showsElided()) << "while edited the whole text scrolls as usual";
+    EXPECT_EQ(first->text(), place) << "the text itself is never cut";
+    ASSERT_TRUE(ui::user::tap(second));
+    EXPECT_TRUE(first->showsElided());
+    first->setText(QStringLiteral("Zhejiang"));
+    EXPECT_FALSE(first->showsElided()) << "a text that fits is drawn as it is";
+}
+
 class ViewRecorder : public TextViewDelegate
 {
 public:

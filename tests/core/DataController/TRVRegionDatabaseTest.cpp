@@ -343,3 +343,44 @@ TEST(RegionDatabase, TextFormNamesTheFullPlaceOnlyForChineseRegions)
     bare.setCountry_id(QStringLiteral("JP"));
     EXPECT_EQ(bare.description(), QLatin1String(""));
 }
+
+// The English kind word comes from the end of the Chinese name, but "林" and "新" before "区" are
+// mostly part of the name itself: 士林区 is Shilin District, not a forestry district of "Shi".
+TEST(RegionDatabase, EnglishNamesTakeTheKindWordOnlyFromARealSuffix)
+{
+    const TRVSqlClause byId(QStringLiteral("order by id"));
+    const QList<Hans> hans = Hans::findBySQL(byId);
+    const QList<En> en = En::findBySQL(byId);
+    ASSERT_EQ(en.size(), hans.size());
+    QMap<QString, QString> english;
+    for (qsizetype i = 0; i < hans.size(); ++i) {
+        english.insert(hans[i].county_name(), en[i].county_name());
+        english.insert(hans[i].city_name(), en[i].city_name());
+    }
+    struct Case
+    {
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"士林区", "Shilin District"},   {"碑林区", "Beilin District"},     {"新林区", "Xinlin District"},
+        {"万柏林区", "Wanbailin District"}, {"清新区", "Qingxin District"},   {"神农架林区", "Shennongjia Forestry District"},
+        {"浦东新区", "Pudong New Area"},  {"南山区", "Nanshan District"},    {"延边朝鲜族自治州", "Yanbian Prefecture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chinese);
+        EXPECT_EQ(english.value(QString::fromUtf8(c.chinese)), QString::fromUtf8(c.english));
+    }
+    // Over every place: a one-character stem never takes a two-character kind, and Shennongjia is the
+    // only forestry district.
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString& chinese = it.key();
+        if (chinese.isEmpty())
+            continue;
+        SCOPED_TRACE(qPrintable(chinese + u' ' + it.value()));
+        if (it.value().endsWith(QLatin1String(" Forestry District")))
+            EXPECT_EQ(chinese, QStringLiteral("神农架林区"));
+        if (chinese.size() == 3 && (chinese.endsWith(QStringLiteral("林区")) || chinese.endsWith(QStringLiteral("新区"))))
+            EXPECT_TRUE(it.value().endsWith(QLatin1String(" District")) && !it.value().endsWith(QLatin1String(" New Area")));
+    }
+}

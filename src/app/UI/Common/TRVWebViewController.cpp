@@ -5,6 +5,7 @@
 #include "DataController/Common/TRVDataController.h"
 #include "DataController/TRVDataControllerManager.h"
 
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "web/WebView.h"
 #include "core/Screen.h"
 
@@ -47,7 +48,5 @@ void TRVWebViewController::TRVDataController_GetLanxShareURLDidFinished(const TR
         load(record->url().value_or(QString()));
         return;
     }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"),
-                                    {}, this);
-    alert->show();
+    TRVMessageAlert::showMessageOf(*record, this);
 }

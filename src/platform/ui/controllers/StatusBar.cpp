@@ -43,6 +43,32 @@ void StatusBar::setStyle(Style style)
     update();
 }
 
+void StatusBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepTime();
+}
+
+// The clock turns over on the minute: the strip redraws then, and again a minute later while it shows.
+void StatusBar::keepTime()
+{
+    platform::Scheduler& scheduler = platform::Scheduler::current();
+    if (m_tick && m_tickScheduler == &scheduler && scheduler.isScheduled(m_tick))
+        return;
+    const QTime now = scheduler.currentDateTime().time();
+    const qint64 intoMinute = now.second() * 1000 + now.msec();
+    m_tickScheduler = &scheduler;
+    m_tick = scheduler.schedule(
+        60'000 - intoMinute,
+        [this] {
+            m_tick = 0;
+            update();
+            if (isVisible())
+                keepTime();
+        },
+        this);
+}
+
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -50,8 +76,8 @@ void StatusBar::paintEvent(QPaintEvent*)
     const QColor ink = m_style == Style::Light ? Qt::white : Qt::black;
     painter.setPen(ink);
     painter.setFont(Font::boldSystem(12));
-    const QString time = platform::Scheduler::current().currentDateTime().toString(QStringLiteral("HH:mm"));
-    painter.drawText(rect(), Qt::AlignCenter, time);
+    m_shownTime = platform::Scheduler::current().currentDateTime().toString(QStringLiteral("HH:mm"));
+    painter.drawText(rect(), Qt::AlignCenter, m_shownTime);
     // Five signal dots on the left, a battery on the right.
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);

@@ -21,12 +21,21 @@ public:
     // Repaints every strip (the network-activity mark changed).
     static void updateAll();
     void setStyle(Style style);
+    // The time the strip last drew ("HH:mm").
+    QString shownTime() const { return m_shownTime; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void keepTime();
+
     Style m_style = Style::Light;
+    QString m_shownTime;
+    // The redraw at the next minute, on the scheduler that was current when it was set.
+    quint64 m_tick = 0;
+    const void* m_tickScheduler = nullptr;
 };
 
 } // namespace ui

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace ui {
 
@@ -380,13 +382,39 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+QRect TextField::textRect() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit's own inner margins: two points across, one down.
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins())
+        .adjusted(2, 1, -2, -1);
+}
+
+bool TextField::showsElided() const
+{
+    return !isEditing() && echoMode() == QLineEdit::Normal && !text().isEmpty() &&
+           fontMetrics().horizontalAdvance(text()) > textRect().width();
+}
+
+// As on the phone, a field that is not being edited shows the start of a text too long for it,
+// cut at the end with an ellipsis, not the end it scrolled to while the text was set.
 void TextField::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
         m_layer.paint(painter, rect());
     }
-    QLineEdit::paintEvent(event);
+    if (!showsElided()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QRect area = textRect();
+    painter.drawText(area, int(alignment()) | Qt::TextSingleLine,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }
 
 void TextField::resizeEvent(QResizeEvent* event)

@@ -94,6 +94,8 @@ public:
     QWidget* inputView() const override { return m_inputView; }
 
     bool isEditing() const { return isFirstResponder(); }
+    // Not being edited and too long for the field: drawn from its start, an ellipsis at the cut.
+    bool showsElided() const;
 
     // Changes the text as a user's edit does: the delegate is asked first.
     bool replace(const TextEdit& edit);
@@ -123,6 +125,7 @@ protected:
     void didResign() override;
 
 private:
+    QRect textRect() const;
     bool acceptsTyped(const QString& text) const;
     void clearPressed();
     void updateSideViews();

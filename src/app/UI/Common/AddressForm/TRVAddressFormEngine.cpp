@@ -1,12 +1,13 @@
 #include "UI/Common/AddressForm/TRVAddressFormEngine.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 
 namespace {
 
-QString text(const TRVAddressText& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerRules.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Address/DataModel/UI/TRVRegionOutputUIData.h"
 
 namespace {
@@ -13,10 +14,7 @@ QList<TRVRegionOutputItemUIData> itemsOf(const TRVRegionOutputUIData& answer)
     return answer.results().value_or(QList<TRVRegionOutputItemUIData>());
 }
 
-QString text(const std::optional<QString>& value)
-{
-    return value.value_or(QString());
-}
+using TRVOptionalText::text;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Common/Base/TRVColors.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMargins>
@@ -55,7 +57,7 @@ public:
                                                       const QString& frontHighlightedImageName,
                                                       const QObject* target, std::function<void()> action);
 
-    static QColor titleColor() { return QColor(235, 29, 33); }
+    static QColor titleColor() { return TRVColors::kRed; }
     // The font of a title given none: the platform's button font.
     static QFont defaultTitleFont();
     // Connects the button's touch-up-inside to the action, for as long as the target lives.

@@ -1,6 +1,7 @@
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
 
 #include "Scheduler.h"
@@ -18,7 +19,7 @@ namespace {
 
 const QColor kTabBlue(51, 153, 255);
 const QColor kCancelGrey(190, 190, 190);
-const QColor kConfirmRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kGroupedBackground(239, 239, 244);
 const QColor kLightGrey(170, 170, 170);
 constexpr int kArrowAtDates = 74;
@@ -126,7 +127,7 @@ BookTimeActionSheet* BookTimeActionSheet::buildBookTimeActionSheet(int screenHei
     confirm->setObjectName(QStringLiteral("confirmButton"));
     confirm->setGeometry(170, 182, 130, 40);
     confirm->setCornerRadius(2);
-    confirm->setBackgroundColor(kConfirmRed);
+    confirm->setBackgroundColor(kRed);
     confirm->setTitle(TRVLocalizedString("确定"));
     confirm->setTitleColor(Qt::white);
     confirm->setFont(ui::Font::boldSystem(18));

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Goods/DataModel/UI/TRVGoodsDetailInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/EmoticonKeyboard/TRVEmoticonKeyboardBuilder.h"
 #include "UI/Common/GoodsDetail/TRVCameraPickerController.h"
@@ -170,7 +171,7 @@ void TRVGoodsDetailViewController::setupMainView()
     m_deleteButton->setTitle(QStringLiteral("删除"));
     m_deleteButton->setTitleColor(Qt::white);
     m_deleteButton->setFont(ui::Font::system(17));
-    m_deleteButton->setBackgroundColor(QColor(235, 29, 33));
+    m_deleteButton->setBackgroundColor(TRVColors::kRed);
     m_deleteButton->setCornerRadius(15);
     connect(m_deleteButton, &QAbstractButton::clicked, this, [this] { clearGoodsDetail(); });
     m_deleteButton->hide();

@@ -1,6 +1,7 @@
 #include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
 
 #include "UI/Common/ImagePicker/TRVAssetCollectionViewCell.h"
+#include "UI/Common/ImagePicker/TRVAssetsSupplementaryView.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
 #include "Kits.h"
@@ -50,13 +51,8 @@ void TRVAssetsCollectionViewController::viewDidLoad()
     m_collectionView->setFooterReferenceSize(QSize(0, FooterHeight));
     m_collectionView->setAllowsMultipleSelection(true);
     m_collectionView->registerCell(TRVAssetCollectionViewCell::Identifier, [] { return new TRVAssetCollectionViewCell; });
-    m_collectionView->registerSupplementaryView(ui::SupplementaryKind::Footer,
-                                                QStringLiteral("TRVAssetsSupplementaryViewIdentifier"), [] {
-                                                    auto* label = new ui::Label;
-                                                    label->setFont(ui::Font::system(18));
-                                                    label->setTextAlignment(Qt::AlignCenter);
-                                                    return label;
-                                                });
+    m_collectionView->registerSupplementaryView(ui::SupplementaryKind::Footer, TRVAssetsSupplementaryView::Identifier,
+                                                [] { return new TRVAssetsSupplementaryView; });
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
     layoutContent();
@@ -122,13 +118,12 @@ QWidget* TRVAssetsCollectionViewController::viewForSupplementary(ui::CollectionV
     Q_UNUSED(section);
     if (kind != ui::SupplementaryKind::Footer)
         return nullptr;
-    auto* label = static_cast<ui::Label*>(
-        view->dequeueReusableSupplementaryView(kind, QStringLiteral("TRVAssetsSupplementaryViewIdentifier")));
-    label->setObjectName(QStringLiteral("assetsFooterLabel"));
+    auto* footer = static_cast<TRVAssetsSupplementaryView*>(
+        view->dequeueReusableSupplementaryView(kind, TRVAssetsSupplementaryView::Identifier));
     const int photos = m_assets ? int(m_assets->size()) : 0;
-    label->setText(footerText(photos, 0));
-    label->setHidden(photos == 0);
-    return label;
+    footer->label()->setText(footerText(photos, 0));
+    footer->label()->setHidden(photos == 0);
+    return footer;
 }
 
 bool TRVAssetsCollectionViewController::shouldSelectItem(ui::CollectionView* view, const ui::IndexPath& path)

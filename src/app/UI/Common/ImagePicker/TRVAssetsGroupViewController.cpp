@@ -1,6 +1,7 @@
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
 
 #include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsGroupViewCell.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
 #include "Kits.h"
@@ -90,21 +91,11 @@ int TRVAssetsGroupViewController::heightForRow(ui::TableView* table, const ui::I
 
 ui::TableViewCell* TRVAssetsGroupViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    const QString identifier = QStringLiteral("TRVAssetsGroupViewCellIdentifier");
-    ui::TableViewCell* cell = table->dequeueReusableCell(identifier);
+    auto* cell = static_cast<TRVAssetsGroupViewCell*>(table->dequeueReusableCell(TRVAssetsGroupViewCell::Identifier));
     if (!cell)
-        cell = new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, identifier);
-    const platform::PhotoAlbum& album = m_groups.at(path.row);
-    const QImage poster = platform::Kits::photoLibrary().posterImage(album.id);
-    cell->imageView()->setImage(
-        ui::Image(poster.isNull() ? poster : poster.scaledToHeight(PosterHeight, Qt::SmoothTransformation)));
-    cell->textLabel()->setText(album.name);
-    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        cell = new TRVAssetsGroupViewCell;
     TRVImagesPickerController* owner = picker();
-    cell->detailTextLabel()->setText(!owner || owner->showsNumberOfAssets() ? QString::number(album.assetCount)
-                                                                            : QString());
-    cell->setAccessibleName(album.name +
-                            TRVImagesPickerController::localizedFormat(QStringLiteral("%ld 张"), {album.assetCount}));
+    cell->setAssetsGroup(m_groups.at(path.row), !owner || owner->showsNumberOfAssets());
     return cell;
 }
 

@@ -20,9 +20,8 @@ class TRVAssetsGroupViewController : public TRVAssetsPickerScreen,
 {
     Q_OBJECT
 public:
-    // Rows and posters on this phone's screen size.
+    // Rows on this phone's screen size.
     static constexpr int RowHeight = 90;
-    static constexpr int PosterHeight = 78;
 
     explicit TRVAssetsGroupViewController(QObject* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "UI/Common/ImagePicker/TRVAssetsPreviewController.h"
 
+#include "UI/Common/ImagePicker/TRVImageItemViewController.h"
 #include "UI/Common/ImagePicker/TRVImagePager.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
@@ -37,7 +38,9 @@ void TRVAssetsPreviewController::viewDidLoad()
         navigationItem()->setRightItem(ui::BarButtonItem::withView(m_checkButton));
     }
     m_pager = new TRVImagePager(view());
-    m_pager->setPages(int(m_assets.size()), this, tappedNotification());
+    m_pager->setPages(int(m_assets.size()), [this](int index, QSize size) {
+        return TRVAssetItemViewController::assetItemViewControllerForPageIndex(index, this, size);
+    });
     connect(m_pager, &TRVImagePager::pageChanged, this, [this](int index) { pageShown(index); });
 
     m_toolbar = new ui::Toolbar(view());
@@ -168,6 +171,8 @@ void TRVAssetsPreviewController::toggleBars()
     if (auto* plain = qobject_cast<ui::View*>(view()))
         plain->setBackgroundColor(m_statusBarHidden ? Qt::black : Qt::white);
 }
+
+QString TRVAssetsPreviewController::tappedNotification() { return TRVAssetItemViewController::tappedNotification(); }
 
 std::optional<TRVImageItem> TRVAssetsPreviewController::imageAtIndex(int index)
 {

@@ -21,7 +21,7 @@ class TRVAssetsPreviewController : public TRVBaseViewController, public TRVImage
 {
     Q_OBJECT
 public:
-    static QString tappedNotification() { return QStringLiteral("TRVAssetScrollViewTappedNotification"); }
+    static QString tappedNotification();
 
     explicit TRVAssetsPreviewController(const QList<platform::PhotoAsset>& assets, QObject* parent = nullptr);
 

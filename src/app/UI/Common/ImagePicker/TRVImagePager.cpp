@@ -1,5 +1,6 @@
 #include "UI/Common/ImagePicker/TRVImagePager.h"
 
+#include "UI/Common/ImagePicker/TRVImageItemViewController.h"
 #include "UI/Common/ImagePicker/TRVImageScrollView.h"
 
 #include "controls/PageControl.h"
@@ -12,19 +13,24 @@ TRVImagePager::TRVImagePager(QWidget* parent) : QWidget(parent)
     connect(m_paging, &ui::PagingView::currentPageChanged, this, &TRVImagePager::pageChanged);
 }
 
-void TRVImagePager::setPages(int count, TRVImageItemViewControllerDataSource* source, const QString& tapNotification)
+void TRVImagePager::setPages(int count, const PageMaker& makePage)
 {
+    qDeleteAll(m_pages);
     m_pages.clear();
     QList<QWidget*> views;
     for (int i = 0; i < count; ++i) {
-        auto* page = new TRVImageScrollView(tapNotification);
-        page->setDataSource(source);
-        page->resize(size());
-        page->setIndex(i);
-        m_pages << page;
-        views << page;
+        TRVImageItemViewController* item = makePage(i, size());
+        item->setParent(this);
+        m_pages << item;
+        views << item->view();
     }
     m_paging->setPages(views);
+}
+
+TRVImageScrollView* TRVImagePager::page(int index) const
+{
+    TRVImageItemViewController* item = m_pages.value(index);
+    return item ? item->view() : nullptr;
 }
 
 int TRVImagePager::pageIndex() const
@@ -44,6 +50,7 @@ void TRVImagePager::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_paging->setGeometry(rect());
-    for (TRVImageScrollView* page : m_pages)
-        page->setFrame(QRect(page->pos(), size()));
+    for (TRVImageItemViewController* item : std::as_const(m_pages))
+        if (TRVImageScrollView* page = item->view())
+            page->setFrame(QRect(page->pos(), size()));
 }

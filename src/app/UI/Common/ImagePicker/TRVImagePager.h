@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
-class TRVImageItemViewControllerDataSource;
+#include <functional>
+
+class TRVImageItemViewController;
 class TRVImageScrollView;
 
 namespace ui {
@@ -19,12 +21,15 @@ class TRVImagePager : public QWidget
 public:
     explicit TRVImagePager(QWidget* parent = nullptr);
 
-    void setPages(int count, TRVImageItemViewControllerDataSource* source, const QString& tapNotification);
+    // Replaces the pages with `count` new ones of the pager's size, page i made by
+    // `makePage(i, size)`; the pager keeps them.
+    using PageMaker = std::function<TRVImageItemViewController*(int pageIndex, QSize pageSize)>;
+    void setPages(int count, const PageMaker& makePage);
     int count() const { return int(m_pages.size()); }
     int pageIndex() const;
     // Ignored outside 0 .. count − 1.
     bool setPageIndex(int index);
-    TRVImageScrollView* page(int index) const { return m_pages.value(index); }
+    TRVImageScrollView* page(int index) const;
     TRVImageScrollView* currentPage() const { return page(pageIndex()); }
     ui::PagingView* pagingView() const { return m_paging; }
 
@@ -37,5 +42,5 @@ protected:
 
 private:
     ui::PagingView* m_paging = nullptr;
-    QList<TRVImageScrollView*> m_pages;
+    QList<TRVImageItemViewController*> m_pages;
 };

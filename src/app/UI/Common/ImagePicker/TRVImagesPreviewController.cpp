@@ -1,6 +1,7 @@
 #include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
 
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ImagePicker/TRVImageItemViewController.h"
 #include "UI/Common/ImagePicker/TRVImagePager.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
@@ -34,7 +35,9 @@ void TRVImagesPreviewController::viewDidLoad()
         title->setGeometry(0, 0, root->width(), 44);
         pager->setGeometry(0, 44, root->width(), root->height() - 44);
     });
-    m_pager->setPages(int(m_images.size()), this, TRVImageScrollView::tappedNotification());
+    m_pager->setPages(int(m_images.size()), [this](int index, QSize size) {
+        return TRVImageItemViewController::imageItemViewControllerForPageIndex(index, this, size);
+    });
     connect(m_pager, &TRVImagePager::pageChanged, this, [this](int index) { showPageNumber(index); });
     platform::NotificationCenter::defaultCenter().addObserver(
         this, TRVImageScrollView::tappedNotification(), [this](const platform::Notification& notification) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
 #include "overlays/ActionSheet.h"
@@ -63,7 +64,7 @@ public:
     static ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent,
                             const QColor& colour = Qt::black);
     static QColor orange() { return QColor(255, 128, 0); }
-    static QColor red() { return QColor(235, 29, 33); }
+    static QColor red() { return TRVColors::kRed; }
     static QColor lightGrey() { return QColor(200, 199, 204); }
 
 private:

@@ -1,5 +1,7 @@
 #include "UI/Common/WBTextView/WBTextView.h"
 
+#include "UI/Common/WBTextView/WBTextAttachment.h"
+
 #include "core/Font.h"
 #include "core/Image.h"
 
@@ -9,7 +11,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextImageFormat>
 
 namespace {
 
@@ -30,7 +31,7 @@ WBTextView::WBTextView(QWidget* parent) : ui::TextView(parent)
 
 qreal WBTextView::attachmentSide() const
 {
-    return 1.5 * ui::Font::size(font());
+    return WBTextAttachment(ui::Font::size(font()), QString()).attachmentBounds().width();
 }
 
 void WBTextView::setFont(const QFont& font)
@@ -60,7 +61,7 @@ void WBTextView::rebuild(const QString& plain)
     QTextCharFormat plainFormat;
     plainFormat.setFont(font());
     plainFormat.setForeground(m_color);
-    const qreal side = attachmentSide();
+    const qreal size = ui::Font::size(font());
     for (const WBTextStorage::Segment& part : m_storage.segments(plain)) {
         if (!part.emoticon) {
             cursor.insertText(part.text, plainFormat);
@@ -76,14 +77,7 @@ void WBTextView::rebuild(const QString& plain)
             }
             document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
         }
-        QTextImageFormat image;
-        image.setName(name);
-        image.setWidth(side);
-        image.setHeight(side);
-        // Standing on the baseline, the picture reaches just under it as the text does.
-        image.setVerticalAlignment(QTextCharFormat::AlignBaseline);
-        image.setProperty(QTextFormat::UserProperty, part.text);
-        cursor.insertImage(image);
+        cursor.insertImage(WBTextAttachment(size, part.text).format(name));
     }
     setCursorPosition(int(plain.isEmpty() ? 0 : document()->characterCount() - 1));
 }
@@ -102,7 +96,7 @@ QString WBTextView::plainOf(int from, int to) const
                 continue;
             const QTextCharFormat format = fragment.charFormat();
             if (format.isImageFormat()) {
-                const QString key = format.property(QTextFormat::UserProperty).toString();
+                const QString key = WBTextAttachment::keyOf(format);
                 for (int i = start; i < end; ++i)
                     plain += key;
             } else {

@@ -76,5 +76,7 @@ void TRVSetPwdViewController::TRVDataController_ResetPasswordByPhoneDidFinished(
         TRVPageUtility::dismissModalViewController(this, true);
         return;
     }
+    // The fields still hold what was sent: the button is ready to send it again.
+    refreshButton();
     showAnswer(QString(), data);
 }

@@ -146,5 +146,7 @@ void TRVSetPwdWithoutCaptchaViewController::TRVDataController_ResetPasswordByPho
         TRVPageUtility::popRootViewController(navigationController(), true);
         return;
     }
+    // The fields still hold what was sent: the button is ready to send it again.
+    refreshButton();
     showAnswer(QString(), data);
 }

@@ -2,4 +2,12 @@
 
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 
-bool TRVUserInfoViewController::checkCaptchaLen(const QString& text) { return TRVAccountFormRules::hasCaptchaLength(text); }
+#include "Common/TRVLocalizedString.h"
+
+bool TRVUserInfoViewController::checkCaptchaLen(const QString& text)
+{
+    if (TRVAccountFormRules::hasCaptchaLength(text))
+        return true;
+    showMessage(TRVLocalizedString("请重新输入验证码"));
+    return false;
+}

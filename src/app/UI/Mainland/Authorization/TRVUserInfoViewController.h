@@ -13,6 +13,6 @@ class TRVUserInfoViewController : public TRVAccountFormViewController
 public:
     using TRVAccountFormViewController::TRVAccountFormViewController;
 
-    // Exactly six characters of any kind; shows nothing.
-    static bool checkCaptchaLen(const QString& text);
+    // Exactly six characters of any kind, or the alert "请重新输入验证码".
+    bool checkCaptchaLen(const QString& text);
 };

@@ -44,7 +44,7 @@ void TRVExplorerViewController::viewDidLoad()
         this, TRVNotificationNames::LoginSuccess, [this](const platform::Notification&) { loginSuccess(); });
     // Kept for the tab's whole life (a stack lets go only of screens nobody owns),
     // so the check-in screen keeps its state between visits.
-    m_lanxShareVC = new TRVWebViewController(TRVLocalizedString("澜迅分享"), QString(), this);
+    m_lanxShareVC = new TRVWebViewController(TRVLocalizedString("澜迅分享"), std::nullopt, this);
     m_signInVC = new TRVSignInViewController(this);
     m_selectedIndex = NoTile;
 

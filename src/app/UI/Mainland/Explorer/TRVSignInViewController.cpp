@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Privilege/DataModel/UI/TRVPrivilegeScoreOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/Explorer/TRVExplorerRules.h"
 
 #include "controls/Button.h"
@@ -10,13 +11,12 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
-#include "overlays/AlertView.h"
 
 namespace {
 
 void showServerMessage(const TRVOutputUIData& data)
 {
-    (new ui::AlertView(QString(), data.message().value_or(QString()), TRVLocalizedString("确定")))->show();
+    TRVMessageAlert::showMessageOf(data);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void TRVSignInViewController::viewDidLoad()
     m_signInLbl = new ui::Label(m_signInBtn);
     m_signInLbl->setObjectName(QStringLiteral("signInLbl"));
     m_signInLbl->setTextColor(QColor(140, 70, 0));
-    m_signInLbl->setGeometry(128, 58, 90, 42);
+    placeSignInLabel(90);
 
     m_goldIV = new ui::ImageView(ui::Image::named(QStringLiteral("sign_in_gold")), root);
     m_goldIV->setObjectName(QStringLiteral("goldIV"));
@@ -71,6 +71,8 @@ void TRVSignInViewController::viewDidLoad()
     m_desLbl->setCornerRadius(4);
     m_desLbl->setBackgroundColor(Qt::white);
     m_desLbl->setGeometry(20, 315, width - 40, 60);
+    // Its white box carries the check-in's result: hidden until there is one.
+    m_desLbl->hide();
     m_infoGroupView = new QWidget(root);
     m_infoGroupView->setObjectName(QStringLiteral("infoGroupView"));
     m_infoGroupView->setGeometry(20, 265, width - 40, 40);
@@ -108,12 +110,12 @@ void TRVSignInViewController::TRVDataController_GetCheckStatusDidFinished(const 
         m_signInLbl->setNumberOfLines(2);
         m_signInLbl->setFont(ui::Font::boldSystem(13));
         m_signInLbl->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_signInLbl->setGeometry(128, 58, 118, 42);
+        placeSignInLabel(118);
     } else {
         m_signInLbl->setNumberOfLines(1);
         m_signInLbl->setFont(ui::Font::boldSystem(17));
         m_signInLbl->setTextAlignment(Qt::AlignCenter);
-        m_signInLbl->setGeometry(128, 58, 90, 42);
+        placeSignInLabel(90);
     }
     m_signInBtn->setBackgroundImage(ui::Image::named(QStringLiteral("sign_in_bg")));
 }
@@ -138,5 +140,12 @@ void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(co
     m_signInBtn->setEnabled(false);
     m_goldIV->show();
     m_noteLbl->show();
+    m_desLbl->show();
     m_infoGroupView->hide();
+}
+
+// The button's text sits on the middle of the circle its pictures draw at the centre of the button.
+void TRVSignInViewController::placeSignInLabel(int width)
+{
+    m_signInLbl->setGeometry((m_signInBtn->width() - width) / 2, 58, width, 42);
 }

@@ -35,6 +35,7 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    void placeSignInLabel(int width);
     ui::Label* m_integralLbl = nullptr;
     ui::Label* m_signInLbl = nullptr;
     ui::Button* m_signInBtn = nullptr;

@@ -3,6 +3,7 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVPlaceText.h"
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
@@ -173,7 +174,8 @@ void TRVFillOrderViewController::configSummary(TRVFillOrderSummaryCell* cell,
     cell->nameLbl->setText(textOf(entry->name()));
     cell->phoneLbl->setText(
         phoneText(textOf(entry->phoneType()), textOf(entry->areaCode()), textOf(entry->phone()), textOf(entry->mobile())));
-    cell->regionLbl->setText(textOf(entry->provinceName()) + textOf(entry->cityName()) + textOf(entry->countyName()));
+    cell->regionLbl->setText(
+        TRVPlaceText({textOf(entry->provinceName()), textOf(entry->cityName()), textOf(entry->countyName())}));
     cell->addressLbl->setText(textOf(entry->address()));
 }
 

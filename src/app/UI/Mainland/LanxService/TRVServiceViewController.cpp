@@ -4,10 +4,10 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxService/TRVServiceWebController.h"
 
-#include "overlays/AlertView.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
@@ -93,6 +93,5 @@ void TRVServiceViewController::TRVDataController_ToolListDidFinished(const TRVOu
         m_serviceTV->reloadData();
         return;
     }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*record);
 }

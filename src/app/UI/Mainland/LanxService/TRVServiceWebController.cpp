@@ -4,9 +4,9 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
 
-#include "overlays/AlertView.h"
 #include "web/WebView.h"
 #include "core/Screen.h"
 
@@ -47,6 +47,5 @@ void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOut
             m_webView->loadUrl(QUrl(TRVServiceViewController::pageAddress(entry.url().value_or(QString()), endpoint)));
         return;
     }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*record);
 }

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVDataController.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -21,14 +22,14 @@ QWidget* lineView(QWidget* parent)
     return line;
 }
 
-const QColor kHeaderRed(235, 29, 33);
+using TRVColors::kRed;
 
 } // namespace
 
 TRVMyLanxLoginCell::TRVMyLanxLoginCell()
     : ui::TableViewCell(Style::Default, reuseIdentifier())
 {
-    setBackgroundColor(kHeaderRed);
+    setBackgroundColor(kRed);
     m_noteLabel = new ui::Label(TRVLocalizedString("您还未登录，赶紧登录吧！"), contentView());
     m_noteLabel->setObjectName(QStringLiteral("noteLabel"));
     m_noteLabel->setTextColor(Qt::white);
@@ -56,7 +57,7 @@ void TRVMyLanxLoginCell::layoutSubviews()
 TRVMyLanxUserInfoCell::TRVMyLanxUserInfoCell()
     : ui::TableViewCell(Style::Default, reuseIdentifier())
 {
-    setBackgroundColor(kHeaderRed);
+    setBackgroundColor(kRed);
     setAccessoryType(Accessory::DisclosureIndicator);
     m_usernameLabel = new ui::Label(contentView());
     m_usernameLabel->setObjectName(QStringLiteral("usernameLabel"));
@@ -91,7 +92,7 @@ TRVMyLanxScoreCell::TRVMyLanxScoreCell()
         number = new ui::Label(button);
         number->setObjectName(name + QStringLiteral("NumberLabel"));
         number->setFont(ui::Font::system(12));
-        number->setTextColor(kHeaderRed);
+        number->setTextColor(kRed);
         number->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         title = new ui::Label(text, button);
         title->setObjectName(name + QStringLiteral("TitleLabel"));

@@ -1,6 +1,7 @@
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QColor kRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kGrey(190, 190, 190);
 const QColor kLine(220, 220, 220);
 

@@ -1,6 +1,7 @@
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
@@ -33,7 +34,7 @@ using namespace TRVSegmentedListViews;
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 } // namespace
 

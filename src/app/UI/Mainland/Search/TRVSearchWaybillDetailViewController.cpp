@@ -1,6 +1,7 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
@@ -56,7 +57,7 @@ ui::Label* styledLabel(QWidget* parent, qreal size, const QColor& colour)
     return label;
 }
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 struct TabItem
 {

@@ -1,5 +1,6 @@
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
 
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/VerificationCodeView/TRVCountdownTitle.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const QColor kIdleGrey(200, 199, 204);
-const QColor kSubmitRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kCodeBlue(51, 153, 255);
 const QColor kCaptionGrey(109, 109, 114);
 
@@ -85,7 +86,7 @@ TRVSearchWaybillImageAuthorizeView::TRVSearchWaybillImageAuthorizeView(QWidget* 
     m_errorLabel = new ui::Label(this);
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setFont(ui::Font::system(12));
-    m_errorLabel->setTextColor(kSubmitRed);
+    m_errorLabel->setTextColor(kRed);
     m_errorLabel->setGeometry(80, 153, 225, 18);
 
     m_submitButton = new ui::Button(ui::Button::Type::Custom, this);
@@ -142,7 +143,7 @@ QString TRVSearchWaybillImageAuthorizeView::countdownTitle(int second)
 void TRVSearchWaybillImageAuthorizeView::textFieldTextDidChange()
 {
     const bool ready = m_mobileTextField->text().size() == MobileLength && m_codeTextField->text().size() == CodeLength;
-    paintButton(m_submitButton, ready ? kSubmitRed : kIdleGrey, ready);
+    paintButton(m_submitButton, ready ? kRed : kIdleGrey, ready);
     // Any change of either entry makes the code asked for stale: the button comes back.
     resetCodeButton();
 }

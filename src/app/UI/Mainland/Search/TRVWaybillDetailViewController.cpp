@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillEStubsOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageInputUIData.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 QWidget* whiteView(QWidget* parent)
 {

@@ -6,10 +6,10 @@
 #include "DataController/Waybill/DataModel/UI/TRVSelfTerminalsPrintDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillDocumentInputUIData.h"
 
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "overlays/AlertView.h"
 
 void TRVPrintQRCodeViewController::viewDidLoad()
 {
@@ -61,6 +61,5 @@ void TRVPrintQRCodeViewController::TRVDataController_GetSelfTerminalsPrintDetail
             m_qrCodeIV->setImage(ui::Image(picture));
         return;
     }
-    auto* alert = new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*data);
 }

@@ -1,6 +1,7 @@
 #include "UI/Mainland/Send/TRVSendViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderInputUIData.h"
@@ -33,7 +34,7 @@ using namespace TRVSegmentedListViews;
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 const QStringList kWaybillStates = {QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
 

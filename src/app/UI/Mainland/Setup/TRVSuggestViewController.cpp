@@ -236,13 +236,14 @@ void TRVSuggestViewController::TRVDataController_GiveAdviceDidFinished(const TRV
     if (!data)
         return;
     auto* alert = new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定"), {}, this);
+    // Only a feedback the server took closes the form; after a failure what was typed stays to be sent again.
+    alert->setTag(data->status() == QLatin1String("1") ? SentAlertTag : FailedAlertTag);
     alert->show();
 }
 
 void TRVSuggestViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
 {
-    Q_UNUSED(alert);
     Q_UNUSED(buttonIndex);
-    if (navigationController())
+    if (alert->tag() == SentAlertTag && navigationController())
         navigationController()->popViewController(true);
 }

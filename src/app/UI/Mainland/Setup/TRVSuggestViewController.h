@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int SentAlertTag = 1;
+    static constexpr int FailedAlertTag = 2;
     void initControls();
 
     TRVAdviceInputUIData m_inputUIData;

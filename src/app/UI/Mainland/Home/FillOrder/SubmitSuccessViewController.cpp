@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QColor kRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kText(60, 60, 60);
 
 // Puts the values into the text's "%@" places in order; a value that holds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/TRVOptionalText.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
 
 #include "text/TextField.h"
@@ -11,7 +12,7 @@
 // Small helpers the order form's source files share.
 namespace TRVFillOrderForm {
 
-inline QString textOf(const std::optional<QString>& value) { return value.value_or(QString()); }
+inline QString textOf(const std::optional<QString>& value) { return TRVOptionalText::text(value); }
 
 // The text of a row's field; empty for a row not made yet.
 inline QString fieldText(const TRVFillOrderCell* cell)

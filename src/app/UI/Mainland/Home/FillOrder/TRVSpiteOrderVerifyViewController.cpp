@@ -4,6 +4,7 @@
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
 
 #include "controls/Button.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QColor kRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kLightGrey(170, 170, 170);
 
 ui::Label* label(QWidget* parent, const QString& name, const QRect& frame, int size)

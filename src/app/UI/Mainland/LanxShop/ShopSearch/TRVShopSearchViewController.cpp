@@ -11,6 +11,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
@@ -27,7 +28,6 @@ namespace {
 
 const QColor kHint(190, 190, 190);
 const QColor kLineGrey(220, 220, 220);
-const QString kHistoryIdentifier = QStringLiteral("ShopSearchTableViewCell");
 constexpr int kTop = 0;
 constexpr int kFieldsHeight = 50;
 constexpr int kBookButtonWidth = 44;
@@ -99,9 +99,7 @@ void TRVShopSearchViewController::viewDidLoad()
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(below);
-    m_tableview->registerCell(kHistoryIdentifier, [] {
-        return new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, kHistoryIdentifier);
-    });
+    m_tableview->registerCell(TRVShopSearchTableViewCell::reuseIdentifier(), [] { return new TRVShopSearchTableViewCell; });
     m_tableview->registerCell(TRVShopNearTableViewCell::reuseIdentifier(), [] { return new TRVShopNearTableViewCell; });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
@@ -346,13 +344,10 @@ ui::TableViewCell* TRVShopSearchViewController::cellForRow(ui::TableView* table,
         cell->setDelegate(this);
         return cell;
     }
-    ui::TableViewCell* cell = table->dequeueReusableCell(kHistoryIdentifier);
+    auto* cell = static_cast<TRVShopSearchTableViewCell*>(table->dequeueReusableCell(TRVShopSearchTableViewCell::reuseIdentifier()));
     const QStringList history = arySearchHistory();
-    if (path.row < history.size()) {
-        const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(history[path.row]);
-        cell->textLabel()->setText(parts.text);
-        cell->detailTextLabel()->setText(parts.region);
-    }
+    if (path.row < history.size())
+        cell->setHistoryEntry(history[path.row]);
     return cell;
 }
 

@@ -4,6 +4,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
@@ -12,7 +13,6 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 
 TRVShopTransferViewController::TRVShopTransferViewController(QObject* parent) : TRVShopViewController(parent) {}
 
@@ -72,7 +72,7 @@ void TRVShopTransferViewController::requestMyShopList()
 void TRVShopTransferViewController::alertFailure(const TRVOutputUIData* data)
 {
     if (data && data->status() == QStringLiteral("0"))
-        (new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+        TRVMessageAlert::showMessageOf(*data);
 }
 
 void TRVShopTransferViewController::TRVDataController_GetTransferDeliveryShopListDidFinished(const TRVOutputUIData* data)

@@ -79,7 +79,6 @@ void TRVUserChangePhoneViewController::pressSubmit()
     }
     if (!checkPhone(m_txfPhone->text()) || !checkPhone(m_txfBindPhone->text()))
         return;
-    // A code of another length ends the press without a word.
     if (!checkCaptchaLen(m_txfCaptcha->text()))
         return;
     ui::Keyboard::shared().resignWithin(view());

@@ -5,7 +5,6 @@
 #include "controls/Button.h"
 #include "core/Font.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -18,8 +17,10 @@ TRVAddressBookContectPickerView* TRVAddressBookContectPickerView::addressBookCon
     return new TRVAddressBookContectPickerView;
 }
 
-TRVAddressBookContectPickerView::TRVAddressBookContectPickerView(QPoint origin, QWidget* parent) : QWidget(parent)
+TRVAddressBookContectPickerView::TRVAddressBookContectPickerView(QPoint origin, QWidget* parent) : ui::View(parent)
 {
+    setBackgroundColor(Qt::white);
+    setBorder(1, kBorder);
     setObjectName(QStringLiteral("addressBookContectPickerView"));
     setGeometry(QRect(origin, QSize(Width, Height)));
     m_mobileButton = new ui::Button(ui::Button::Type::Custom, this);
@@ -60,13 +61,4 @@ void TRVAddressBookContectPickerView::choose(int index)
     // The popover goes with its content.
     setParent(nullptr);
     deleteLater();
-}
-
-void TRVAddressBookContectPickerView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(kBorder);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include "core/Delegate.h"
 
 #include <QWidget>
@@ -22,8 +24,9 @@ public:
 };
 
 // The small chooser under the number-kind button: "手机" or "固话". It goes
-// away after a choice, and its popover with it.
-class TRVAddressBookContectPickerView : public QWidget
+// away after a choice, and its popover with it; the popover gives it its
+// corners and shadow.
+class TRVAddressBookContectPickerView : public ui::View
 {
     Q_OBJECT
 public:
@@ -39,9 +42,6 @@ public:
 
     void mobileButtonTouched();
     void phoneButtonTouched();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setStyle();

@@ -10,6 +10,7 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
@@ -29,7 +30,6 @@
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "overlays/AlertView.h"
-#include "overlays/Overlay.h"
 #include "speech/SpeechService.h"
 #include "table/TableView.h"
 #include "text/Keyboard.h"
@@ -497,8 +497,9 @@ void TRVAddressBookDetailViewController::showAddressBookContectPickerFromRect(QR
     const QPoint origin = host->mapFromGlobal(below);
     auto* chooser = TRVAddressBookContectPickerView::addressBookContectPickerView();
     chooser->setDelegate(this);
-    auto* popover = new ui::Overlay(chooser);
-    popover->setContentOrigin(origin);
+    auto* popover = new TRVPopoverView(chooser);
+    popover->setContentViewOrigin(origin);
+    popover->setCornerRadius(2);
     popover->showIn(host);
 }
 
@@ -644,9 +645,9 @@ bool TRVAddressBookDetailViewController::eventFilter(QObject* watched, QEvent* e
 
 void TRVAddressBookDetailViewController::showAnzhibaoInfo()
 {
-    auto* popover = new ui::Overlay(TRVAnZhiBaoView::anZhiBaoView());
+    auto* popover = new TRVPopoverView(TRVAnZhiBaoView::anZhiBaoView());
+    popover->setHorizontalAlignment(1);
+    popover->setVorizontalAlignment(1);
+    popover->setCornerRadius(5);
     popover->showOverWindowRoot();
-    // Centred in the size the layer takes over the root screen.
-    popover->alignContentHorizontally(ui::Overlay::Align::Center);
-    popover->alignContentVertically(ui::Overlay::Align::Center);
 }

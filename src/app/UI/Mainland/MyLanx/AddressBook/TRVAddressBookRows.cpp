@@ -1,5 +1,7 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 
+#include "Common/TRVOptionalText.h"
+#include "Common/TRVPlaceText.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "DataController/Common/TRVDataController.h"
 
@@ -16,8 +18,9 @@ QString phoneText(const TRVAddressBookItemOutputUIData& entry)
 
 QString addressText(const TRVAddressBookItemOutputUIData& entry)
 {
-    return entry.provinceName().value_or(QString()) + entry.cityName().value_or(QString()) +
-           entry.countyName().value_or(QString()) + entry.address().value_or(QString());
+    using TRVOptionalText::text;
+    return TRVPlaceText({text(entry.provinceName()), text(entry.cityName()), text(entry.countyName()),
+                         text(entry.address())});
 }
 
 QString accessoryImageName(const TRVAddressBookItemOutputUIData& entry, bool isEditMode)

@@ -4,6 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QColor kActionRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kFooterGrey(220, 220, 220);
 constexpr int kTypeBarHeight = 44;
 
@@ -59,7 +60,7 @@ void TRVAddressBookViewController::viewDidLoad()
 
     m_typeControl = new ui::SegmentedControl({TRVLocalizedString("寄件人地址"), TRVLocalizedString("收件人地址")}, root);
     m_typeControl->setObjectName(QStringLiteral("addressBookTypeControl"));
-    m_typeControl->setTintColor(kActionRed);
+    m_typeControl->setTintColor(kRed);
     m_typeControl->setSelectedIndex(m_addressBookType == 0 ? 0 : 1);
     m_typeControl->setGeometry(10, 8, width - 20, kTypeBarHeight - 16);
     connect(m_typeControl, &ui::SegmentedControl::valueChanged, this,
@@ -84,7 +85,7 @@ void TRVAddressBookViewController::viewDidLoad()
     m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
     m_editButton->setObjectName(QStringLiteral("editButton"));
     m_editButton->setFont(ui::Font::system(15));
-    m_editButton->setBackgroundColor(kActionRed);
+    m_editButton->setBackgroundColor(kRed);
     m_editButton->setTitle(TRVLocalizedString("管理地址簿"));
     m_editButton->setTitleColor(Qt::white);
     m_editButton->setCornerRadius((EditBarHeight - 10) / 2.0);

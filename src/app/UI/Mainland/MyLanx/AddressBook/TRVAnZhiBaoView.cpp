@@ -6,7 +6,6 @@
 #include "core/Image.h"
 #include "text/TextView.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -17,8 +16,9 @@ const QString kServiceLine = QStringLiteral("400-820-5588");
 
 TRVAnZhiBaoView* TRVAnZhiBaoView::anZhiBaoView() { return new TRVAnZhiBaoView; }
 
-TRVAnZhiBaoView::TRVAnZhiBaoView(const QRect& frame, QWidget* parent) : QWidget(parent)
+TRVAnZhiBaoView::TRVAnZhiBaoView(const QRect& frame, QWidget* parent) : ui::View(parent)
 {
+    setBackgroundColor(Qt::white);
     setObjectName(QStringLiteral("anZhiBaoView"));
     setGeometry(QRect(frame.topLeft(), QSize(Width, Height)));
     m_titleLabel = new ui::Label(this);
@@ -53,13 +53,4 @@ void TRVAnZhiBaoView::mousePressEvent(QMouseEvent*)
     // The popover sees its content go and goes too.
     setParent(nullptr);
     deleteLater();
-}
-
-void TRVAnZhiBaoView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(rect(), 5, 5);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "core/View.h"
 
 namespace ui {
 class ImageView;
@@ -10,8 +10,9 @@ class TextView;
 
 // The note on the private-address service "安址宝": an address code of a
 // service point or partner store stands for the customer's own address. A
-// touch on the note removes it (the dimmed popover stays until touched).
-class TRVAnZhiBaoView : public QWidget
+// touch on the note removes it (the dimmed popover stays until touched). Its
+// popover gives it its corners and shadow.
+class TRVAnZhiBaoView : public ui::View
 {
     Q_OBJECT
 public:
@@ -28,7 +29,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setStyle();

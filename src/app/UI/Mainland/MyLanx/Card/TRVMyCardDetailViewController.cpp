@@ -1,6 +1,7 @@
 #include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Card/DataModel/UI/TRVCardInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
@@ -21,7 +22,7 @@ const QColor kNameText(109, 109, 114);
 const QColor kValueText(41, 47, 60);
 constexpr int kRowHeight = 45;
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 TRVCardItemOutputUIData blankCard()
 {

@@ -1,8 +1,10 @@
 #include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Card/DataModel/UI/TRVCardInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
@@ -23,11 +25,11 @@
 
 namespace {
 
-const QColor kRed(235, 29, 33);
+using TRVColors::kRed;
 const QColor kSeparator(200, 199, 204);
 constexpr int kTipImageSide = 80;
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 QString idOf(const TRVCardItemOutputUIData& card) { return text(card.cardID()); }
 

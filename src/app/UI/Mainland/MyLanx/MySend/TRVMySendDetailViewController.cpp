@@ -1,6 +1,8 @@
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
+#include "Common/TRVPlaceText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 void fillContact(TRVMySendDetailUserCell* cell, const QString& caption,
                  const std::optional<TRVOrderContactOutputUIData>& contact)
@@ -23,8 +25,8 @@ void fillContact(TRVMySendDetailUserCell* cell, const QString& caption,
     const TRVOrderContactOutputUIData who = contact.value_or(TRVOrderContactOutputUIData());
     cell->nickLabel()->setText(text(who.contactName()));
     cell->phoneLabel()->setText(text(who.contactTel()));
-    cell->addressLabel()->setText(text(who.provinceName()) + text(who.cityName()) + text(who.districtName()) +
-                                  text(who.address()));
+    cell->addressLabel()->setText(
+        TRVPlaceText({text(who.provinceName()), text(who.cityName()), text(who.districtName()), text(who.address())}));
 }
 
 } // namespace
@@ -81,9 +83,13 @@ void TRVMySendDetailViewController::showCoverView(bool show)
 
 void TRVMySendDetailViewController::searchOrder()
 {
-    showCoverView(true);
-    if (m_orderID.isEmpty())
+    if (m_orderID.isEmpty()) {
+        // Nothing to ask for: no cover waits for an answer that never comes, and the user is
+        // told before the screen closes, as after a failed answer.
+        showFailure(TRVLocalizedString("暂无相关订单信息"));
         return;
+    }
+    showCoverView(true);
     TRVOrderDetailInputUIData input;
     input.setOrderID(m_orderID);
     DCManager().getOrderDetailWithData(&input);
@@ -105,12 +111,16 @@ void TRVMySendDetailViewController::TRVDataController_GetOrderDetailDidFinished(
     } else {
         if (!m_coverView->isVisible())
             return;
-        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), text(data->message()), TRVLocalizedString("确定"),
-                                        {}, this);
-        alert->setTag(FailureAlertTag);
-        alert->show();
+        showFailure(text(data->message()));
     }
     showCoverView(false);
+}
+
+void TRVMySendDetailViewController::showFailure(const QString& message)
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("确定"), {}, this);
+    alert->setTag(FailureAlertTag);
+    alert->show();
 }
 
 void TRVMySendDetailViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -59,6 +59,7 @@ private:
     enum class Row { Sender, Receiver, NormalShipment, ElecShipment, Order, Waybill, None };
     Row rowAt(int row) const;
     bool isMonthlyAccount() const;
+    void showFailure(const QString& message);
 
     QString m_orderID;
     int m_waybillType = 0;

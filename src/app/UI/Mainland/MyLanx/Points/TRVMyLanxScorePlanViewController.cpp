@@ -4,7 +4,7 @@
 #include "DataController/Privilege/DataModel/UI/TRVPrivilegeScoreOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 
-#include "overlays/AlertView.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "web/WebView.h"
 
 TRVMyLanxScorePlanViewController::TRVMyLanxScorePlanViewController(QObject* parent)
@@ -34,6 +34,5 @@ void TRVMyLanxScorePlanViewController::TRVDataController_GetScoreRuleDidFinished
         m_planWV->loadHtml(rule->rule().value_or(QString()));
         return;
     }
-    auto* alert = new ui::AlertView(QString(), rule->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*rule);
 }

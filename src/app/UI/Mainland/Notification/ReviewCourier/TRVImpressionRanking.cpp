@@ -1,5 +1,7 @@
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
 
+#include "UI/Mainland/Notification/ReviewCourier/TRVRankingItem.h"
+
 #include <QMap>
 
 #include <algorithm>
@@ -16,24 +18,21 @@ void sortRanking(QList<TRVImpressionItem>& items, const std::function<int(const 
 {
     if (items.size() != TagCount)
         return;
-    struct Ranked
-    {
-        int count;
-        int weight;
-        QString tagId;
-    };
-    QList<Ranked> order;
+    QList<TRVRankingItem> order;
     for (const TRVImpressionItem& item : items)
-        order.append({item.refCount, weight(positionOf(item.tagId)), item.tagId});
+        order.append({item.refCount, item.tagId.toUtf8()});
+    const auto weightOf = [&positionOf](const TRVRankingItem& ranked) {
+        return weight(positionOf(QString::fromUtf8(ranked.tagId)));
+    };
     // Ascending by count, then weight; the last is ranked first.
-    std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
-        return a.count < b.count || (a.count == b.count && a.weight < b.weight);
+    std::stable_sort(order.begin(), order.end(), [&weightOf](const TRVRankingItem& a, const TRVRankingItem& b) {
+        return a.count < b.count || (a.count == b.count && weightOf(a) < weightOf(b));
     });
-    QMap<QString, int> rankOf;
+    QMap<QByteArray, int> rankOf;
     for (int k = 0; k < order.size(); ++k)
         rankOf.insert(order[order.size() - 1 - k].tagId, k);
     for (TRVImpressionItem& item : items)
-        item.ranking = rankOf.value(item.tagId);
+        item.ranking = rankOf.value(item.tagId.toUtf8());
 }
 
 int fontSize(int rank)

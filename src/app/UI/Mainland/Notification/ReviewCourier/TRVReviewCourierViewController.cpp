@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/BubbleButton/TRVBubbleButton.h"
 #include "UI/Common/TRVLoadView.h"
@@ -149,8 +150,8 @@ void TRVReviewCourierViewController::viewDidLoad()
     m_eggsButton->setGeometry(180, 392, 120, 32);
     for (ui::Button* button : {m_flowersButton.data(), m_eggsButton.data()}) {
         button->setCornerRadius(16);
-        button->setBorder(1, QColor(235, 29, 33));
-        button->setTitleColor(QColor(235, 29, 33));
+        button->setBorder(1, TRVColors::kRed);
+        button->setTitleColor(TRVColors::kRed);
         button->setFont(ui::Font::system(14));
         button->setEnabled(false); // until the courier is known
     }

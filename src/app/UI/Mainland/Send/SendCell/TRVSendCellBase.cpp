@@ -1,5 +1,6 @@
 #include "UI/Mainland/Send/SendCell/TRVSendCellBase.h"
 
+#include "Common/TRVOptionalText.h"
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 } // namespace
 

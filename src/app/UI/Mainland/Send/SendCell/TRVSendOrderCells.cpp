@@ -1,5 +1,6 @@
 #include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
 
+#include "Common/TRVOptionalText.h"
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 QString pair(const QString& first, const QString& second)
 {

@@ -1,5 +1,6 @@
 #include "UI/Mainland/Send/SendCell/TRVSendWaybillCells.h"
 
+#include "Common/TRVOptionalText.h"
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
@@ -12,7 +13,7 @@
 #include "core/Image.h"
 
 namespace {
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 } // namespace
 
 TRVSendWaybillCell::TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize)

@@ -1,0 +1,24 @@
+#include "Common/TRVPlaceText.h"
+
+namespace {
+
+bool isLatinLetter(QChar c)
+{
+    return c.isLetter() && c.script() == QChar::Script_Latin;
+}
+
+} // namespace
+
+QString TRVPlaceText(const QStringList& parts)
+{
+    QString joined;
+    for (const QString& raw : parts) {
+        const QString part = raw.trimmed();
+        if (part.isEmpty())
+            continue;
+        if (!joined.isEmpty() && (isLatinLetter(joined.back()) || isLatinLetter(part.front())))
+            joined += QLatin1Char(' ');
+        joined += part;
+    }
+    return joined;
+}
