@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVOutputUIData.h"
 
+#include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
@@ -21,6 +22,20 @@ void fill(QWidget* view, const QColor& colour)
     QPalette palette = view->palette();
     palette.setColor(QPalette::Window, colour);
     view->setPalette(palette);
+}
+
+ui::Button* clearAllFooter(QWidget* owner, int width)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, owner);
+    button->hide();
+    button->setObjectName(QStringLiteral("clearButton"));
+    button->resize(width, 25);
+    button->setTitleColor(QColor(109, 109, 114));
+    button->setBackgroundColor(QColor(242, 242, 242));
+    button->setFont(ui::Font::system(12));
+    button->setTitle(TRVLocalizedString("清空全部"));
+    button->setImage(ui::Image::named(QStringLiteral("trash")));
+    return button;
 }
 
 ui::SegmentedControl* segmentBand(QWidget* root, const QStringList& titles)

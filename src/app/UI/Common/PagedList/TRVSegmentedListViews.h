@@ -7,6 +7,7 @@
 class QWidget;
 class TRVOutputUIData;
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 class SegmentedControl;
@@ -37,6 +38,12 @@ struct EmptyPanel
 // The panel, named `name`, over `table` while its segment has no rows: the
 // "waybill_none" picture above `tip`. Hidden at first.
 EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip);
+
+// The "清空全部" button under a list, `width` wide, as a table footer. It
+// belongs to `owner` (hidden there): the table borrows it while it shows it
+// and gives it back on a reload, so one button serves every reload. Named
+// "clearButton".
+ui::Button* clearAllFooter(QWidget* owner, int width);
 
 // "提示" with the answer's message, or "网络异常" when it brings none, and "确定".
 void showFailure(const TRVOutputUIData* data);
