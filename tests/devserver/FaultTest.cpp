@@ -113,6 +113,21 @@ TEST_F(ServerTest, HoldsADelayedReplyAndTheRequestsBehindIt)
     EXPECT_TRUE(envelopeOf(second).value(QStringLiteral("result")).toObject().contains(QStringLiteral("results")));
 }
 
+TEST_F(ServerTest, AHeldReplyGoesOutWhenTheTestReleasesIt)
+{
+    server().faults().apply(kQuery + QStringLiteral("=hold"));
+    rawhttp::Client client(port());
+    client.send(queryRequest());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return server().heldReplies() == 1; }));
+    server().faults().clearAll();
+    EXPECT_FALSE(client.hasPendingBytes()) << "clearing the fault sends nothing";
+    server().releaseHeld();
+    const rawhttp::Reply reply = client.receive();
+    EXPECT_TRUE(reply.complete);
+    EXPECT_TRUE(envelopeOf(reply).value(QStringLiteral("result")).toObject().contains(QStringLiteral("router")));
+    EXPECT_EQ(server().heldReplies(), 0);
+}
+
 TEST(Fault, ReadsEveryKindAndRefusesMalformedOnes)
 {
     struct Case
@@ -131,6 +146,8 @@ TEST(Fault, ReadsEveryKindAndRefusesMalformedOnes)
         {"status:500", true, Fault::Kind::Status, 500},
         {"half", true, Fault::Kind::Half, 0},
         {"unescaped", true, Fault::Kind::Unescaped, 0},
+        {"hold", true, Fault::Kind::Hold, 0},
+        {"hold:1", false, {}, 0},
         {"none", true, Fault::Kind::None, 0},
         {"delay", false, {}, 0},
         {"delay:", false, {}, 0},

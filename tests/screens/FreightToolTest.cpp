@@ -134,6 +134,40 @@ TEST_F(FreightToolTest, BothEndsAndAWeightGiveThePriceAndAHistoryRow)
     EXPECT_TRUE(render(QStringLiteral("freight-answer")));
 }
 
+// Two freight tools in one stack: the lower one's query is still on its way
+// when the upper one asks and is answered.
+TEST_F(FreightToolTest, AToolLowerInTheStackKeepsWaitingForItsOwnAnswer)
+{
+    ASSERT_TRUE(pick(0, kNanshan));
+    ASSERT_TRUE(pick(1, kPudong));
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2)); // 1 kg
+    advance(TRVFreightViewController::PickerAnimationMs);
+    ASSERT_TRUE(queryHeldBack(QStringLiteral("findProdPrice"), freight->queryButton()));
+
+    TRVFreightViewController* lower = freight;
+    freight = new TRVFreightViewController;
+    navigation->pushViewController(freight, false);
+    ui::user::settle();
+    ASSERT_TRUE(pick(0, kFutian));
+    ASSERT_TRUE(pick(1, kPudong));
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2));
+    advance(TRVFreightViewController::PickerAnimationMs);
+    ASSERT_TRUE(turnWeightWheel(3)); // 2.5 kg
+    advance(1000);
+    ASSERT_TRUE(query());
+    const QString upperAnswer = freight->queryResult();
+    ASSERT_FALSE(upperAnswer.isEmpty());
+    EXPECT_TRUE(lower->loadingView() && lower->loadingView()->isVisibleTo(lower->view()))
+        << "its own answer is still on its way";
+    EXPECT_TRUE(lower->queryResult().isEmpty()) << "the upper tool's answer is not its own";
+
+    server->releaseHeld();
+    ASSERT_TRUE(waitFor([lower] { return !lower->loadingView()->isVisibleTo(lower->view()); }));
+    EXPECT_FALSE(lower->queryResult().isEmpty());
+    EXPECT_NE(lower->queryResult(), upperAnswer) << "1 kg against 2.5 kg";
+    EXPECT_EQ(freight->queryResult(), upperAnswer) << "and the lower tool's answer is not the upper one's";
+}
+
 TEST_F(FreightToolTest, ClearingKeepsTheHistoryAndAHistoryRowRefillsTheFormWithoutAsking)
 {
     ASSERT_TRUE(pick(0, kNanshan));

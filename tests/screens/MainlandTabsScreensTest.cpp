@@ -199,9 +199,15 @@ TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)
     second->view();
     first->searchWaybill();
     second->searchWaybill();
+    // Stand-ins for the tickets of the two queries.
+    const TRVAnswerTicket firstAsked = first->answerTickets().hold(TRVAnswerTicket(901));
+    const TRVAnswerTicket secondAsked = second->answerTickets().hold(TRVAnswerTicket(902));
 
-    // Every listener hears every answer.
-    const auto answer = routeOf(QStringLiteral("612345678902"), QStringLiteral("已签收"));
+    // Every listener hears every answer; a wrong number under the first's own ticket is not its route either.
+    auto answer = routeOf(QStringLiteral("612345678902"), QStringLiteral("已签收"));
+    answer.setTicket(firstAsked);
+    first->TRVDataController_SearchWaybillDetailDidFinished(&answer);
+    answer.setTicket(secondAsked);
     first->TRVDataController_SearchWaybillDetailDidFinished(&answer);
     second->TRVDataController_SearchWaybillDetailDidFinished(&answer);
     EXPECT_TRUE(first->routeArray().isEmpty()) << "another waybill's route";
@@ -210,11 +216,13 @@ TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)
     EXPECT_EQ(second->waybillNumLabel()->text(), QStringLiteral("612345678902"));
 
     // An answer nobody asked for again changes nothing.
-    const auto late = routeOf(QStringLiteral("612345678902"), QStringLiteral("派送中"));
+    auto late = routeOf(QStringLiteral("612345678902"), QStringLiteral("派送中"));
+    late.setTicket(secondAsked);
     second->TRVDataController_SearchWaybillDetailDidFinished(&late);
     EXPECT_EQ(second->routeArray().first().routeMsg(), QStringLiteral("已签收"));
 
-    const auto own = routeOf(QStringLiteral("612345678901"), QStringLiteral("运输中"));
+    auto own = routeOf(QStringLiteral("612345678901"), QStringLiteral("运输中"));
+    own.setTicket(firstAsked);
     first->TRVDataController_SearchWaybillDetailDidFinished(&own);
     ASSERT_EQ(first->routeArray().size(), 1);
     EXPECT_EQ(first->routeArray().first().routeMsg(), QStringLiteral("运输中"));

@@ -36,6 +36,9 @@ protected:
     }
     void TearDown() override
     {
+        // A reply a failed test still holds back goes out, so that every request ends.
+        server->faults().clearAll();
+        server->releaseHeld();
         TRVHttpQueue& queue = facade.service.httpQueue();
         EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
         window.reset();

@@ -62,6 +62,31 @@ TEST_F(RangeToolTest, AMainlandPlaceNeedsNoPostalCodeAndItsAnswerShowsAsRichText
     EXPECT_TRUE(render(QStringLiteral("range-answer")));
 }
 
+// Two range tools in one stack: the lower one's query is still on its way
+// when the upper one asks and is answered.
+TEST_F(RangeToolTest, AToolLowerInTheStackKeepsWaitingForItsOwnAnswer)
+{
+    ASSERT_TRUE(pick({"广东省", "深圳市", "南山区"}));
+    ASSERT_TRUE(queryHeldBack(QStringLiteral("deliveryService"), range->queryBtn()));
+
+    TRVRangeViewController* lower = range;
+    range = new TRVRangeViewController;
+    navigation->pushViewController(range, false);
+    ui::user::settle();
+    ASSERT_TRUE(pick({"北京市", "朝阳区"}));
+    ASSERT_TRUE(query());
+    const QString upperAnswer = range->queryResult();
+    ASSERT_TRUE(upperAnswer.contains(QStringLiteral("北京市"))) << upperAnswer.toStdString();
+    EXPECT_TRUE(lower->loadingView() && lower->loadingView()->isVisibleTo(lower->view()))
+        << "its own answer is still on its way";
+    EXPECT_TRUE(lower->queryResult().isEmpty()) << "the upper tool's answer is not its own";
+
+    server->releaseHeld();
+    ASSERT_TRUE(waitFor([lower] { return !lower->loadingView()->isVisibleTo(lower->view()); }));
+    EXPECT_TRUE(lower->queryResult().contains(QStringLiteral("深圳市")));
+    EXPECT_EQ(range->queryResult(), upperAnswer);
+}
+
 TEST_F(RangeToolTest, ACountryAbroadAsksForAPostalCodeBeforeTheQuery)
 {
     ASSERT_TRUE(pick({"美国"}, 2));

@@ -24,10 +24,17 @@ protected:
     bool query()
     {
         const int before = int(server->requestLog().requests().size());
-        auto* button = navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"));
-        if (!button || !ui::user::tap(button))
+        if (!ui::user::tap(queryButton()))
             return false;
         return waitFor([&] { return server->requestLog().requests().size() > before && !rate->loadingView()->isVisible(); });
+    }
+    // The bar's query button of the tool on top.
+    ui::Button* queryButton() const
+    {
+        for (auto* button : navigation->view()->findChildren<ui::Button*>(QStringLiteral("rightBarButton")))
+            if (button->isVisible())
+                return button;
+        return nullptr;
     }
     // Swipes a currency row to the right and chooses `currency` in the chooser.
     bool change(TRVRateCell* row, const QString& currency)
@@ -99,6 +106,37 @@ TEST_F(RateToolTest, FirstShowAnAmountConvertedOnADateAndTheRateOfAnotherDay)
     }
     EXPECT_FALSE(other.isEmpty()) << "the rates of the three days are not all alike";
     EXPECT_TRUE(render(QStringLiteral("rate-answer")));
+}
+
+// Two rate tools in one stack: the lower one's query is still on its way
+// when the upper one asks and is answered.
+TEST_F(RateToolTest, AToolLowerInTheStackKeepsWaitingForItsOwnAnswer)
+{
+    const auto amountIn = [this](TRVRateViewController* tool, const QString& amount) {
+        rate = tool;
+        ASSERT_TRUE(tapRow(tool->queryConditionsTV(), 0));
+        ASSERT_TRUE(ui::user::tap(tool->sourceRateCell()->numberTF()));
+        ui::user::type(tool->sourceRateCell()->numberTF(), amount);
+    };
+    TRVRateViewController* lower = rate;
+    ASSERT_NO_FATAL_FAILURE(amountIn(lower, QStringLiteral("710")));
+    ASSERT_TRUE(queryHeldBack(QStringLiteral("exchangeRate"), queryButton()));
+
+    auto* upper = new TRVRateViewController;
+    navigation->pushViewController(upper, false);
+    ui::user::settle();
+    ASSERT_NO_FATAL_FAILURE(amountIn(upper, QStringLiteral("1")));
+    ASSERT_TRUE(query());
+    const QString upperAnswer = upper->destRateCell()->numberTF()->text();
+    ASSERT_FALSE(upperAnswer.isEmpty());
+    EXPECT_TRUE(lower->loadingView() && lower->loadingView()->isVisibleTo(lower->view()))
+        << "its own answer is still on its way";
+    EXPECT_TRUE(lower->destRateCell()->numberTF()->text().isEmpty()) << "the upper tool's answer is not its own";
+
+    server->releaseHeld();
+    ASSERT_TRUE(waitFor([lower] { return !lower->loadingView()->isVisibleTo(lower->view()); }));
+    EXPECT_GT(lower->destRateCell()->numberTF()->text().toDouble(), 99.0);
+    EXPECT_EQ(upper->destRateCell()->numberTF()->text(), upperAnswer);
 }
 
 TEST_F(RateToolTest, CurrenciesAreChosenBySwipingTheirRowToTheRight)

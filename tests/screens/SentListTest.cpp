@@ -10,6 +10,8 @@
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 #include "UI/Mainland/Send/TRVSendUtils.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "store/Store.h"
 
 #include "camera/BarcodeDecoder.h"
 #include "controls/Button.h"
@@ -176,6 +178,69 @@ TEST_F(SentListTest, PagesOfTenByTheTotalAndRowsOpenTheirDetails)
     auto* detail = top<TRVMySendDetailViewController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->OrderID(), QStringLiteral("900000000004"));
+}
+
+// A row of a kind the list does not know reuses a cell: nothing of the row
+// that cell showed before stays, and nothing opens from it.
+TEST_F(SentListTest, ARowOfAnUnknownKindShowsAndOpensNothingOfAnotherRow)
+{
+    // One order's waybill is under way: its row is a waybill row.
+    const auto withWaybill = server->store().select(
+        QStringLiteral("SELECT o.orderNo AS orderNo, o.waybillNo AS waybillNo FROM sent_order o JOIN waybill w"
+                       " ON w.waybillNo = o.waybillNo WHERE o.cancelled = 0 ORDER BY o.orderTm DESC LIMIT 1"));
+    ASSERT_TRUE(withWaybill && !withWaybill->isEmpty());
+    const QString order = withWaybill->first().value(QStringLiteral("orderNo")).toString();
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill SET waybillStatus = '8' WHERE waybillNo = :waybill"),
+                                     {{QStringLiteral("waybill"), withWaybill->first().value(QStringLiteral("waybillNo"))}}));
+    open();
+    TRVSendUnSignedCell* shown = cellOf<TRVSendUnSignedCell>(order);
+    ASSERT_NE(shown, nullptr) << "a waybill row";
+    const QString waybill = shown->waybillNumLabel()->text();
+    ASSERT_FALSE(waybill.isEmpty());
+    // The server now tells that order as one of a kind the list does not know.
+    for (const char* table : {"sent_order", "member_order"})
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE %1 SET orderType = '9', waybillNo = '' WHERE orderNo = :order")
+                                             .arg(QLatin1String(table)),
+                                         {{QStringLiteral("order"), order}}));
+    list->headerRefreshing();
+    ASSERT_TRUE(idle());
+    auto* cell = cellOf<TRVSendUnSignedCell>(order);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->waybillNumLabel()->text().isEmpty()) << "not " << waybill.toStdString();
+    EXPECT_TRUE(cell->contentLabel()->text().isEmpty());
+    EXPECT_FALSE(cell->uploadButton()->isVisibleTo(cell));
+    ui::user::tap(cell->memoArea());
+    ui::user::tap(cell, QPoint(40, 70));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(navigation->topViewController(), list) << "nothing opens";
+}
+
+// The status lines of a courier order's row, its cell reused from row to row.
+TEST(SentListRows, ACourierOrderShowsTheLinesOfItsOwnStatus)
+{
+    const struct
+    {
+        const char* status;
+        const char* title;
+        const char* content;
+    } cases[] = {
+        {"5", "预约成功, 收派员将按时上门取件", "等待取件"},
+        {"0", "下单成功, 收派员将按时上门取件", "等待取件"},
+        {"7", "已成功取消", "已取消"},
+        {"9", "", ""},
+        {"2", "下单成功, 收派员将按时上门取件", "等待取件"},
+    };
+    TRVSendUnSignedOrderCell cell;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        TRVSendWaybillOrderSummaryItemOutputUIData record;
+        record.setOrderID(QStringLiteral("900000000099"));
+        record.setOrderType(QStringLiteral("1"));
+        record.setWaybillStatus(QString::fromLatin1(c.status));
+        cell.updateWithData(record);
+        EXPECT_EQ(cell.titleLabel()->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(cell.contentLabel()->text(), QString::fromUtf8(c.content));
+    }
 }
 
 TEST_F(SentListTest, PrintButtonShowsTheTerminalsQrCodeOfTheOrder)

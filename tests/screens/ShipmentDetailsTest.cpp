@@ -243,6 +243,14 @@ TEST_F(MemberWaybillDetailTest, OnTheWayReceivedWaybillCannotBeRatedAndOthersAns
     open(QStringLiteral("612345678904"), 0);
     EXPECT_FALSE(detail->isEvaluateEnabled());
     EXPECT_EQ(detail->tabTags(), QList<int>{TRVWaybillDetailRules::RouteTabTag});
+    // The bar stays in sight, grey, and takes no touch.
+    ASSERT_TRUE(detail->evaluateButton()->isVisible());
+    EXPECT_EQ(detail->evaluateButton()->title(), QStringLiteral("评价收派员"));
+    EXPECT_EQ(detail->evaluateButton()->layer().backgroundColor, QColor(118, 118, 118));
+    ui::user::tap(detail->evaluateButton());
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(top<TRVWaybillDetailViewController>(), detail) << "no review opens";
+    snapshot(QStringLiteral("member-waybill-not-delivered"));
     const QString latest = detail->latestRouteLabel()->text();
 
     TRVWaybillPrivateDetailOutputUIData other;

@@ -33,6 +33,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
+#include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
@@ -71,6 +72,9 @@ protected:
     }
     void TearDown() override
     {
+        // A reply a failed test still holds back goes out, so that every request ends.
+        server->faults().clearAll();
+        server->releaseHeld();
         TRVHttpQueue& queue = facade.service.httpQueue();
         EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
         window.reset();
@@ -303,11 +307,7 @@ TEST(ShopRowsTest, AReusedRowShowsNothingOfThePointBefore)
 // A geocoding that fails or never answers hides the loading view and says so.
 TEST_F(ShopScreensTest, TheSearchEndsItsLoadingWhenGeocodingFailsOrTimesOut)
 {
-    TRVUserLocationInfo here;
-    here.setProvince(QStringLiteral("上海市"));
-    here.setCity(QStringLiteral("上海市"));
-    here.setDistrict(QStringLiteral("浦东新区"));
-    facade.facade.setUserLocationInfo(here);
+    facade.facade.setUserLocationInfo(inPudong());
     const struct
     {
         const char* name;
@@ -760,6 +760,221 @@ TEST_F(ShopScreensTest, TheNearbyListOpensRoutesOnlyForAnOpenerThatDrawsThem)
             EXPECT_EQ(map->mapView()->annotations().first()->coordinate.latitude, static_cast<double>(31.2165f));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two details open at once, the lower one's answer still on its way when the
+// upper one's comes: each shows its own point.
+TEST_F(ShopScreensTest, ADetailShowsOnlyItsOwnPointsAnswer)
+{
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("store.detail=hold")));
+    auto* lower = new TRVShopDetailsViewController(QStringLiteral("S1001"));
+    show(lower);
+    ASSERT_TRUE(waitFor([this] { return server->heldReplies() == 1; }));
+    server->faults().clearAll();
+    auto* upper = new TRVShopDetailsViewController(QStringLiteral("S1002"));
+    navigation->pushViewController(upper, false);
+    ASSERT_TRUE(waitFor([upper] { return upper->storeDetail().has_value(); }));
+    ui::user::settle();
+    EXPECT_EQ(upper->shopNameLabel()->text(), QStringLiteral("浦东世纪公园便利店"));
+    EXPECT_FALSE(lower->storeDetail().has_value()) << "another point's detail";
+    EXPECT_TRUE(lower->shopNameLabel()->text().isEmpty());
+    EXPECT_TRUE(lower->loadingView() && lower->loadingView()->isVisibleTo(lower->view()));
+
+    server->releaseHeld();
+    ASSERT_TRUE(waitFor([lower] { return lower->storeDetail().has_value(); }));
+    ui::user::settle();
+    EXPECT_EQ(lower->shopNameLabel()->text(), QStringLiteral("浦东张江服务点"));
+    EXPECT_EQ(upper->shopNameLabel()->text(), QStringLiteral("浦东世纪公园便利店"));
+}
+
+// A detail that could not be loaded has no place to show: its map and route
+// buttons wait for one.
+TEST_F(ShopScreensTest, TheMapAndRouteButtonsWaitForAKnownPoint)
+{
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("store.detail=close")));
+    auto* detail = new TRVShopDetailsViewController(QStringLiteral("S1001"));
+    show(detail);
+    ASSERT_TRUE(waitFor([detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); }));
+    server->faults().clearAll();
+    ASSERT_FALSE(detail->storeDetail().has_value());
+    EXPECT_FALSE(detail->routeButton()->isEnabled());
+    auto* mapButton = navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"));
+    ASSERT_NE(mapButton, nullptr);
+    EXPECT_FALSE(mapButton->isEnabled());
+    ui::user::tap(detail->routeButton());
+    ui::user::tap(mapButton);
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(navigation->topViewController(), detail) << "no route to (0, 0)";
+    save("shop-detail-failed");
+
+    // Loaded again, the point is known and both buttons show it.
+    detail->searchStore();
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    ui::user::settle();
+    EXPECT_TRUE(detail->routeButton()->isEnabled());
+    EXPECT_TRUE(mapButton->isEnabled());
+    ASSERT_TRUE(ui::user::tap(detail->routeButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* map = qobject_cast<TRVShopDetailsMapViewController*>(navigation->topViewController());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->storeDetail());
+    EXPECT_EQ(map->storeDetail()->storeID(), QStringLiteral("S1001"));
+}
+
+// The page scrolls; pulled down, the header picture grows around its centre.
+TEST_F(ShopScreensTest, PullingTheDetailDownStretchesItsHeader)
+{
+    auto* detail = new TRVShopDetailsViewController(QStringLiteral("S1001"));
+    show(detail);
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    ui::user::settle();
+    ui::ScrollView* page = detail->scrollView();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(detail->headerFrame(), QRect(0, 0, 320, 80));
+    EXPECT_EQ(detail->shopImageView()->geometry(), QRect(0, 0, 320, 80));
+
+    const struct
+    {
+        int offset;
+        QRect header; // in the page's coordinates
+    } cases[] = {
+        {-40, QRect(-160, -40, 640, 160)},
+        {-10, QRect(-40, -10, 400, 100)},
+        {0, QRect(0, 0, 320, 80)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        page->setContentOffset(QPointF(0, c.offset));
+        ui::user::settle();
+        EXPECT_EQ(detail->headerFrame(), c.header);
+        EXPECT_EQ(detail->shopImageView()->geometry(), c.header.translated(0, -c.offset)) << "on screen";
+    }
+
+    // A person's pull: the header grows with the pull, its top at the page's top edge.
+    const QPoint from(160, 200);
+    ASSERT_TRUE(ui::user::drag(page, from, from + QPoint(0, 120)));
+    const int pulled = -qRound(page->contentOffset().y());
+    ASSERT_GT(pulled, 0);
+    EXPECT_EQ(detail->headerFrame().height(), 2 * pulled + 80);
+    EXPECT_EQ(detail->shopImageView()->y(), 0);
+    save("shop-detail-pulled");
+}
+
+} // namespace
+
+namespace {
+
+// A place the geocoder cannot find is told; the searches made stay as the
+// history, whose rows put a search back, go by a swipe or all at once.
+TEST_F(ShopScreensTest, TheSearchTellsAPlaceNotFoundAndKeepsItsHistoryInHand)
+{
+    facade.facade.setUserLocationInfo(inPudong());
+    auto* search = new TRVShopSearchViewController;
+    show(search);
+    ui::TableView* table = search->tableview();
+    for (const char* text : {"张江", "世纪公园", "陆家嘴"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        while (!search->descTextField()->text().isEmpty())
+            ui::user::pressKey(search->descTextField(), Qt::Key_Backspace);
+        ui::user::type(search->descTextField(), QString::fromUtf8(text));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        ui::user::settle();
+        platform::fakes::FakeMapSearch* maps = searchThatAsked(kits.mapSearch, Asked::Geocode);
+        ASSERT_NE(maps, nullptr);
+        ASSERT_TRUE(maps->answerGeocode({})) << "no place of that name";
+        ui::user::settle();
+        EXPECT_FALSE(search->loadingView() && search->loadingView()->isVisible());
+        EXPECT_EQ(alertsOnScreen(), (QStringList{QStringLiteral("消息|没有找到这个地点，请检查地区和地址")}));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    }
+    EXPECT_TRUE(server->requestLog().last(QStringLiteral("store.nearList")) == std::nullopt) << "nothing to search near";
+
+    // The history, newest first: the text over its region.
+    const auto rowTexts = [table] {
+        QStringList shown;
+        for (int row = 0; row < table->numberOfRows(0); ++row) {
+            ui::TableViewCell* cell = table->cellForRow({0, row});
+            shown << (cell ? cell->textLabel()->text() + QLatin1Char('/') + cell->detailTextLabel()->text() : QString());
+        }
+        return shown;
+    };
+    const QString region = QStringLiteral("上海市 上海市 浦东新区");
+    EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("陆家嘴/") + region, QStringLiteral("世纪公园/") + region,
+                                       QStringLiteral("张江/") + region}));
+    save("shop-search-history");
+
+    // Choosing a row puts its text back.
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 2})));
+    EXPECT_EQ(search->descTextField()->text(), QStringLiteral("张江"));
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("浦东新区"));
+
+    // A swipe takes one row away.
+    ASSERT_TRUE(ui::user::swipe(table->cellForRow({0, 1}), -120));
+    ASSERT_TRUE(ui::user::tap(table->deleteConfirmationButton()));
+    ui::user::settle();
+    EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("陆家嘴/") + region, QStringLiteral("张江/") + region}));
+
+    // The footer clears them all, once the user says so.
+    ASSERT_NE(search->clearButton(), nullptr);
+    ASSERT_TRUE(ui::user::tap(search->clearButton()));
+    EXPECT_EQ(alertsOnScreen(), (QStringList{QStringLiteral("提示|确定删除?")}));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("取消")));
+    EXPECT_EQ(table->numberOfRows(0), 2);
+    ASSERT_TRUE(ui::user::tap(search->clearButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    EXPECT_TRUE(TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList()).isEmpty());
+}
+
+// Locating fails again and again while no position is known: the user is
+// told once, in the region's words, and again only on the next visit.
+TEST_F(ShopScreensTest, TheMapTellsOnceThatNoPositionIsKnown)
+{
+    auto* host = new TRVShopViewController;
+    show(host);
+    QObject owner;
+    auto* map = new TRVShopMapViewController(&owner);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        navigation->pushViewController(map, false);
+        ui::user::settle();
+        for (int second = 0; second < 5; ++second) {
+            kits.location.fail();
+            advance(1000);
+        }
+        EXPECT_EQ(alertsOnScreen(), (QStringList{QStringLiteral("消息|暂时无法获取您的位置，请稍后再试")}));
+        if (visit == 0)
+            save("shop-map-no-position");
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        navigation->popViewController(false);
+        ui::user::settle();
+    }
+}
+
+// The arrow of a pin's callout opens that pin's point, as the card does.
+TEST_F(ShopScreensTest, TheArrowOfAPinsCalloutOpensItsPoint)
+{
+    auto* map = new TRVShopMapViewController;
+    show(map);
+    locateAt(map, kZhangjiang, QStringLiteral("021"));
+    ASSERT_TRUE(ui::user::tap(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
+    advance(ui::MapView::AnimationMs);
+    auto* callout = map->mapView()->findChild<ui::MapCalloutBubble*>();
+    ASSERT_NE(callout, nullptr);
+    ASSERT_TRUE(callout->isVisible());
+    EXPECT_EQ(callout->title(), QStringLiteral("浦东世纪公园便利店"));
+    ASSERT_TRUE(callout->hasDisclosure());
+    save("shop-map-callout");
+    ASSERT_TRUE(ui::user::tap(callout, callout->disclosureRect().center()));
+    advance(TRVPageUtility::DelayMs);
+    auto* detail = qobject_cast<TRVShopDetailsViewController*>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->storeID(), QStringLiteral("S1002"));
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 // client that was asked something, and waiting for the stand-in server.
 #include "ScreenTestSupport.h"
 
+#include "DataController/TRVUserLocationInfo.h"
+
 #include "fakes/FakeMapSearchService.h"
+#include "location/GeoCoordinate.h"
 
 #include <functional>
+#include <optional>
 
 namespace shop_testing {
 
@@ -25,6 +29,20 @@ inline platform::fakes::FakeMapSearch* searchThatAsked(platform::fakes::FakeMapS
             return search;
     }
     return nullptr;
+}
+
+// The user's last located place: Shanghai's Pudong district, at `position` when given.
+inline TRVUserLocationInfo inPudong(std::optional<platform::GeoCoordinate> position = std::nullopt)
+{
+    TRVUserLocationInfo here;
+    here.setProvince(QStringLiteral("上海市"));
+    here.setCity(QStringLiteral("上海市"));
+    here.setDistrict(QStringLiteral("浦东新区"));
+    if (position) {
+        here.setLatitude(position->latitude);
+        here.setLongitude(position->longitude);
+    }
+    return here;
 }
 
 inline platform::ReGeocodeSearchResponse cityAnswer(const QString& citycode)

@@ -26,7 +26,10 @@
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "overlays/ChoiceView.h"
+#include "scroll/ScrollView.h"
 #include "map/MapAnnotationView.h"
+#include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
 #include "table/TableView.h"
 
@@ -61,6 +64,18 @@ protected:
     {
         saveWindow(QStringLiteral("e2e-") + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
+    // Two fixes at one place settle the position; the city answer brings the two points.
+    void locateInZhangjiang(TRVShopMapViewController* map)
+    {
+        kits.location.deliver(kZhangjiang);
+        ui::user::settle();
+        kits.location.deliver(kZhangjiang);
+        ui::user::settle();
+        platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
+        ASSERT_NE(search, nullptr);
+        ASSERT_TRUE(search->answerReGeocode(cityAnswer(QStringLiteral("021"))));
+        ASSERT_TRUE(waitFor([map] { return map->nearAnnotations().size() == 2; }));
+    }
     ui::Button* barButton(const char* name) const
     {
         return delegate->window()->findChild<ui::Button*>(QString::fromLatin1(name));
@@ -72,26 +87,13 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     TRVHomeViewController* home = startLoggedIn();
     ASSERT_NE(home, nullptr);
     ui::NavigationController* stack = home->navigationController();
-    TRVUserLocationInfo here;
-    here.setProvince(QStringLiteral("上海市"));
-    here.setCity(QStringLiteral("上海市"));
-    here.setDistrict(QStringLiteral("浦东新区"));
-    here.setLatitude(kZhangjiang.latitude);
-    here.setLongitude(kZhangjiang.longitude);
-    facade.facade.setUserLocationInfo(here);
+    facade.facade.setUserLocationInfo(inPudong(kZhangjiang));
 
     ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("storeView"))));
     auto* map = top<TRVShopMapViewController>(stack);
     ASSERT_NE(map, nullptr) << "the strip opens the map";
     advance(TRVShopMapViewController::SetupDelayMs);
-    kits.location.deliver(kZhangjiang);
-    ui::user::settle();
-    kits.location.deliver(kZhangjiang);
-    ui::user::settle();
-    platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
-    ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(search->answerReGeocode(cityAnswer(QStringLiteral("021"))));
-    ASSERT_TRUE(waitFor([map] { return map->nearAnnotations().size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(locateInZhangjiang(map));
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点"));
     advance(ui::MapView::AnimationMs); // the map moves to the selected pin
     save("map");
@@ -263,6 +265,70 @@ TEST_F(ShopsEndToEndTest, ACourierPushOpensTheCardAndAReviewReachesTheServer)
     ASSERT_TRUE(ui::user::tap(review->buttonAry()[3]));
     EXPECT_EQ(ui::user::choicesOnScreen().size(), 1) << "a tag is given once";
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+}
+
+TEST_F(ShopsEndToEndTest, ThePinsArrowOpensItsDetailWhoseHeaderStretchesAndASearchForNoPlaceSaysSo)
+{
+    TRVHomeViewController* home = startLoggedIn();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    facade.facade.setUserLocationInfo(inPudong());
+
+    // No position yet: one notice, however often locating fails.
+    ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("storeView"))));
+    auto* map = top<TRVShopMapViewController>(stack);
+    ASSERT_NE(map, nullptr);
+    advance(TRVShopMapViewController::SetupDelayMs);
+    for (int second = 0; second < 3; ++second) {
+        kits.location.fail();
+        advance(1000);
+    }
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("暂时无法获取您的位置，请稍后再试"));
+    save("map-no-position");
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+
+    // Then a position: the pins, and the second pin's callout.
+    ASSERT_NO_FATAL_FAILURE(locateInZhangjiang(map));
+    ASSERT_TRUE(ui::user::tap(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
+    advance(ui::MapView::AnimationMs);
+    auto* callout = map->mapView()->findChild<ui::MapCalloutBubble*>();
+    ASSERT_TRUE(callout && callout->isVisible() && callout->hasDisclosure());
+    save("map-callout");
+    ASSERT_TRUE(ui::user::tap(callout, callout->disclosureRect().center()));
+    auto* detail = top<TRVShopDetailsViewController>(stack);
+    ASSERT_NE(detail, nullptr) << "the arrow opens the point";
+    EXPECT_EQ(detail->storeID(), QStringLiteral("S1002"));
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    ui::user::settle();
+    EXPECT_TRUE(detail->routeButton()->isEnabled());
+    save("detail");
+    detail->scrollView()->setContentOffset(QPointF(0, -40));
+    ui::user::settle();
+    EXPECT_EQ(detail->headerFrame(), QRect(-160, -40, 640, 160));
+    save("detail-pulled");
+    detail->scrollView()->setContentOffset(QPointF(0, 0));
+
+    // Back on the map, the search: a place nobody can find is told.
+    stack->popViewController(false);
+    advance(ui::Window::TransitionMs);
+    ASSERT_TRUE(ui::user::tap(barButton("shopSearchBarButton")));
+    auto* finder = top<TRVShopSearchViewController>(stack);
+    ASSERT_NE(finder, nullptr);
+    ASSERT_TRUE(ui::user::tap(finder->descTextField()));
+    ui::user::type(finder->descTextField(), QStringLiteral("无此地"));
+    ui::user::pressKey(finder->descTextField(), Qt::Key_Return);
+    ui::user::settle();
+    platform::fakes::FakeMapSearch* geocoder = searchThatAsked(kits.mapSearch, Asked::Geocode);
+    ASSERT_NE(geocoder, nullptr);
+    ASSERT_TRUE(geocoder->answerGeocode({}));
+    ui::user::settle();
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("没有找到这个地点，请检查地区和地址"));
+    save("search-no-place");
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_EQ(finder->tableview()->numberOfRows(0), 1) << "the search is in the history";
+    save("search-history");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 
 #include "controllers/NetworkActivityIndicator.h"
+#include "UI/Mainland/MyLanx/Points/TRVMyLanxScorePlanViewController.h"
+#include "UI/Mainland/Notification/CouponDetail/TRVCouponPortViewController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
@@ -48,10 +50,10 @@ TEST_F(ToolPagesTest, TheTilesOfTheToolsPageDependOnTheCountry)
     struct Case
     {
         int country;
-        bool groups;    // the forbidden-items / transit-time and customs-assistant groups
-        bool assistant; // the customs-assistant tile within its group
+        bool groups;    // the forbidden-items and transit-time groups
+        bool assistant; // the customs-assistant tile, in their stead
     };
-    for (const Case& c : {Case{0, true, false}, Case{4, true, false}, Case{1, false, false}, Case{6, false, false}}) {
+    for (const Case& c : {Case{0, true, false}, Case{4, true, false}, Case{1, false, true}, Case{6, false, true}}) {
         SCOPED_TRACE(c.country);
         TRVPersistentManager::getInstance().setM_countryCode(c.country);
         auto* tools = show(new TRVToolViewController);
@@ -63,6 +65,7 @@ TEST_F(ToolPagesTest, TheTilesOfTheToolsPageDependOnTheCountry)
         EXPECT_EQ(tools->tile(QStringLiteral("assistant"))->isVisible(), c.assistant);
         for (const char* always : {"freight", "range", "rate", "service"})
             EXPECT_TRUE(tools->tile(QString::fromLatin1(always))->isVisible()) << always;
+        EXPECT_EVERY_CONTROL_IN_REACH(window.get());
         if (c.country == 0) {
             EXPECT_EQ(tools->caption(QStringLiteral("freight"))->text(), QStringLiteral("运费查询"));
             EXPECT_TRUE(render(QStringLiteral("page-mainland")));
@@ -102,6 +105,7 @@ TEST_F(ToolPagesTest, EachTileOpensItsScreen)
         {0, "freight", "TRVFreightViewController_HMT"}, {0, "range", "TRVRangeViewController"},
         {0, "forbidden", "TRVForbiddenViewController"}, {0, "rate", "TRVRateViewController"},
         {0, "aging", "TRVWebViewController"},           {0, "service", "TRVServiceViewController"},
+        {6, "assistant", "TRVWebViewController"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
@@ -110,7 +114,10 @@ TEST_F(ToolPagesTest, EachTileOpensItsScreen)
         ASSERT_TRUE(ui::user::tap(tools->tile(QString::fromLatin1(c.tile))));
         advance(500);
         EXPECT_STREQ(navigation->topViewController()->metaObject()->className(), c.screen);
-        if (auto* page = top<TRVWebViewController>()) {
+        if (auto* page = top<TRVWebViewController>(); page && QLatin1String(c.tile) == QLatin1String("assistant")) {
+            EXPECT_EQ(page->title(), QStringLiteral("Customs Help")) << "an overseas country's words";
+            EXPECT_EQ(page->urlStr(), TRVToolViewController::assistantUrl());
+        } else if (page) {
             EXPECT_EQ(page->title(), QStringLiteral("时效查询"));
             EXPECT_EQ(page->urlStr(), TRVPersistentManager::getInstance().effectiveTimeUrl());
             EXPECT_TRUE(pageLoaded(page->webView(), QStringLiteral("页面脚本已运行"))) << "the transit-time page, with its script";
@@ -280,6 +287,32 @@ TEST_F(ToolPagesTest, AFailedLoadEndsTheActivityMark)
     ASSERT_TRUE(testing_support::waitUntil([&] { return !refused->webView()->isLoading(); }, 30000));
     EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "a failed load shows nothing else";
+}
+
+// The coupon's page and the points plan show that they load, as every web
+// page screen does.
+TEST_F(ToolPagesTest, TheCouponPageAndThePointsPlanShowThatTheyLoad)
+{
+    auto* coupon = new TRVCouponPortViewController;
+    coupon->setPortUrl(server->rootUrl() + QStringLiteral("pages/service/3.html"));
+    show(coupon);
+    EXPECT_TRUE(ui::NetworkActivityIndicator::isVisible()) << "on while the coupon's page loads";
+    ASSERT_TRUE(pageLoaded(coupon->webView(), QStringLiteral("手续费千分之五")));
+    EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
+
+    auto* plan = show(new TRVMyLanxScorePlanViewController);
+    EXPECT_TRUE(plan->loadingView() && plan->loadingView()->isVisible()) << "the plan is asked for";
+    ASSERT_TRUE(waitFor([plan] { return !plan->loadingView()->isVisible(); }));
+    EXPECT_EQ(ui::NetworkActivityIndicator::isVisible(), plan->planWV()->isLoading()) << "on while the plan's page loads";
+    ASSERT_TRUE(testing_support::waitUntil(
+        [plan] {
+            ui::user::settle();
+            return !plan->planWV()->isLoading();
+        },
+        30000));
+    EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
+    waitForPaint(plan->planWV());
+    EXPECT_TRUE(render(QStringLiteral("points-plan")));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
 #include "controllers/NavigationItem.h"
+#include "controls/Button.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
@@ -80,6 +81,9 @@ protected:
     }
     void TearDown() override
     {
+        // A reply a failed test still holds back goes out, so that every request ends.
+        server->faults().clearAll();
+        server->releaseHeld();
         TRVHttpQueue& queue = facade.service.httpQueue();
         EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
         window.reset();
@@ -128,6 +132,16 @@ protected:
         return cell && ui::user::tap(cell);
     }
     bool chooseRegion(const QStringList& names, int tab = 0) { return choosePlaces(navigation, names, tab); }
+    // Taps `button`, which sends `method`; the server holds the answer back
+    // until releaseHeld(). False when the request did not reach the server.
+    bool queryHeldBack(const QString& method, ui::Button* button)
+    {
+        if (!button || !server->faults().apply(method + QStringLiteral("=hold")) || !ui::user::tap(button))
+            return false;
+        const bool held = waitFor([this] { return server->heldReplies() == 1; });
+        server->faults().clearAll();
+        return held;
+    }
     static QStringList alertsOnScreen()
     {
         QStringList shown;

@@ -9,6 +9,7 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 
 #include "UserDefaults.h"
 #include "controls/Button.h"
@@ -315,6 +316,73 @@ TEST_F(WaybillDetailPanelsTest, KeyboardShortensThePageAndBringsTheFormIntoSight
     EXPECT_FALSE(ui::Keyboard::shared().isShown());
     EXPECT_EQ(screen->scrollViewBottomMargin(), 0) << "the keyboard gone, the page is whole again";
     EXPECT_EQ(page->height(), fullHeight);
+}
+
+// Two details of one waybill open at once (one under the other, as in two
+// tabs): the panels one asks for reach it alone.
+TEST_F(WaybillDetailPanelsTest, AnUnlockInOneDetailShowsThePictureThereAlone)
+{
+    TRVSearchWaybillDetailViewController* under = open(kLockedPicture);
+    ASSERT_TRUE(ui::user::tap(tab(under, TRVWaybillDetailRules::SignImageTabTag)));
+    ASSERT_TRUE(under->waybillImageAuthorizeView()->isVisible());
+    TRVSearchWaybillDetailViewController* top = open(kLockedPicture);
+    ASSERT_TRUE(ui::user::tap(tab(top, TRVWaybillDetailRules::SignImageTabTag)));
+    TRVSearchWaybillImageAuthorizeView* form = top->waybillImageAuthorizeView();
+    ASSERT_TRUE(ui::user::tap(form->mobileTextField()));
+    ui::user::type(form->mobileTextField(), QStringLiteral("13800138000"));
+    ASSERT_TRUE(ui::user::tap(form->codeButton()));
+    ASSERT_TRUE(settleUntilAlert());
+    ASSERT_TRUE(settleUntil([this] { return requestsOf(QStringLiteral("waybill.getwaybillImageCode")) == 1; }));
+    for (int round = 0; round < 3; ++round)
+        ui::user::settle();
+    EXPECT_EQ(ui::user::choicesOnScreen().size(), 1) << "the code was sent for one detail";
+    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    ASSERT_TRUE(ui::user::tap(form->codeTextField()));
+    ui::user::type(form->codeTextField(), kSmsCode);
+    ASSERT_TRUE(ui::user::tap(form->submitButton()));
+    ASSERT_TRUE(settleUntil([top] { return !top->signImageView()->image().isNull(); }));
+    for (int round = 0; round < 3; ++round)
+        ui::user::settle();
+    EXPECT_TRUE(under->signImageView()->image().isNull()) << "not unlocked there";
+    EXPECT_TRUE(under->waybillImageAuthorizeView()->errorLabel()->text().isEmpty());
+}
+
+TEST_F(WaybillDetailPanelsTest, TheStubAndBarcodeOfOneDetailReachItAlone)
+{
+    logIn();
+    struct Case
+    {
+        const char* name;
+        std::function<TRVSearchWaybillDetailViewController*()> under;
+    } const cases[] = {
+        {"a public detail", [this] { return open(kInsuredStub, 1); }},
+        {"a member's detail",
+         [this] {
+             auto* screen = new TRVWaybillDetailViewController(kInsuredStub, 1);
+             navigation->pushViewController(screen, false);
+             EXPECT_TRUE(settleUntil([screen] { return !screen->routeArray().isEmpty(); }));
+             return screen;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int stubsBefore = requestsOf(QStringLiteral("waybill.barCode"));
+        TRVSearchWaybillDetailViewController* under = c.under();
+        const int routeHeight = under->detailViewHeight();
+        TRVSearchWaybillDetailViewController* top = open(kInsuredStub, 1);
+        ASSERT_TRUE(ui::user::tap(tab(top, TRVWaybillDetailRules::StubsTabTag)));
+        ASSERT_TRUE(settleUntil([top] { return !top->stubsView()->barCodeImageView()->image().isNull(); }));
+        ASSERT_TRUE(settleUntil([&] { return requestsOf(QStringLiteral("waybill.barCode")) == stubsBefore + 1; }));
+        for (int round = 0; round < 3; ++round)
+            ui::user::settle();
+        EXPECT_TRUE(under->routeTableView()->isVisibleTo(under->view())) << "its route stays";
+        EXPECT_FALSE(under->stubsView()->isVisibleTo(under->view()));
+        EXPECT_EQ(under->detailViewHeight(), routeHeight);
+        EXPECT_TRUE(under->stubsView()->barCodeImageView()->image().isNull());
+        EXPECT_TRUE(under->stubsView()->label(QStringLiteral("waybillNumberLabel"))->text().isEmpty());
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
 }
 
 } // namespace

@@ -53,6 +53,7 @@ TEST_F(WaybillPictureAnswerTest, OnlyADecodablePictureIsShown)
         answer.setStatus(QString::fromLatin1(c.status));
         answer.setMessage(c.message);
         answer.setFileContent(c.content);
+        answer.setTicket(screen.answerTickets().hold(TRVAnswerTicket(1))); // the answer to its own request
         screen.TRVDataController_GetWaybillImageByCaptchaDidFinished(&answer);
         EXPECT_EQ(!screen.signImageView()->image().isNull(), c.shown);
         EXPECT_EQ(screen.waybillImageAuthorizeView()->errorLabel()->text(), c.error);

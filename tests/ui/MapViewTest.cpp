@@ -45,6 +45,10 @@ public:
     {
         events << QStringLiteral("deselect:") + view->annotation()->title;
     }
+    void calloutAccessoryControlTapped(ui::MapView*, ui::MapAnnotationView* view) override
+    {
+        events << QStringLiteral("accessory:") + view->annotation()->title;
+    }
     void regionDidChange(ui::MapView*, bool animated) override
     {
         events << (animated ? QStringLiteral("region:animated") : QStringLiteral("region"));
@@ -191,6 +195,28 @@ TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)
     ASSERT_TRUE(ui::user::tap(map, QPoint(20, 20)));
     EXPECT_EQ(delegate.takeEvents(), QStringList{"deselect:外滩店"});
     EXPECT_EQ(map->selectedAnnotation(), nullptr);
+}
+
+// The callout's detail-disclosure mark takes a tap and tells the delegate
+// whose callout it was; the rest of the bubble takes taps without a word.
+TEST_F(MapViewTest, TheCalloutsArrowTellsTheDelegate)
+{
+    const auto a = pin(kPeople, QStringLiteral("人民广场店"));
+    ui::MapAnnotationView* view = map->viewForAnnotation(a);
+    view->setCanShowCallout(true);
+    view->setRightCalloutAccessory(true);
+    ASSERT_TRUE(ui::user::tap(view));
+    delegate.takeEvents();
+    auto* callout = map->findChild<ui::MapCalloutBubble*>();
+    ASSERT_NE(callout, nullptr);
+    ASSERT_TRUE(callout->hasDisclosure());
+    ASSERT_FALSE(callout->disclosureRect().isEmpty());
+    EXPECT_TRUE(callout->rect().contains(callout->disclosureRect()));
+    ASSERT_TRUE(ui::user::tap(callout, QPoint(6, 10)));
+    EXPECT_TRUE(delegate.takeEvents().isEmpty()) << "the title is no button";
+    ASSERT_TRUE(ui::user::tap(callout, callout->disclosureRect().center()));
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"accessory:人民广场店"});
+    EXPECT_EQ(map->selectedAnnotation(), a) << "the pin stays selected";
 }
 
 TEST_F(MapViewTest, ADelegateThatTakesTheTapSelectsNothing)

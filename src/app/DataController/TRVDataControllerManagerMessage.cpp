@@ -121,8 +121,14 @@ void answerMessageList(TRVDataControllerManager& facade, const MessageKind& kind
 {
     const auto page = TRVMessageDataController().messageListDataWithDictionary(result, error, kind.type,
                                                                                facade.messageFilterArray());
-    if (page)
-        (static_cast<TRVDataControllerInterface&>(facade).*kind.broadcast)(&*page);
+    if (!page)
+        return;
+    // As every broadcast goes out (TRVDataControllerManager::send): under the
+    // ticket of the request it answers, and what a listener starts meanwhile
+    // is an operation of its own.
+    page->setTicket(TRVAnswerTicket::answering());
+    const TRVAnswerTicket::Answering listening{TRVAnswerTicket()};
+    (static_cast<TRVDataControllerInterface&>(facade).*kind.broadcast)(&*page);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "StandInServerFixture.h"
 
 #include "DataController/Common/TRVAnswerTickets.h"
+#include "DataController/Message/DataModel/UI/TRVMessageInputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
@@ -133,6 +134,28 @@ TEST_F(AnswerTicketsOverTheWire, EachAnswerCarriesTheTicketOfTheOperationThatAsk
     ASSERT_TRUE(testing_support::waitUntil(
         [&] { return heardOnce(listener, delivered, first) && heardOnce(listener, delivered, second) && refusal(); }));
     EXPECT_NE(refusal()->status, QStringLiteral("1")) << "a request refused before sending is answered under its ticket";
+}
+
+// The message family hands its list answers on by a way of its own: they carry
+// their request's ticket too, for both lists.
+TEST_F(AnswerTicketsOverTheWire, MessageListsCarryTheirRequestsTicket)
+{
+    const struct
+    {
+        int type;
+        const char* broadcast;
+    } cases[] = {{1, "GetShipmentMessageListDidFinished"}, {4, "GetOtherMessageListDidFinished"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broadcast);
+        TRVMessageListInputUIData input;
+        input.setPageNumber(QStringLiteral("1"));
+        input.setPageSize(QStringLiteral("10"));
+        input.setMessageType(c.type);
+        const TRVAnswerTicket asked = facade().getMessageListWithData(&input);
+        ASSERT_TRUE(asked);
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return heardOnce(listener, QString::fromLatin1(c.broadcast), asked).has_value(); }));
+    }
 }
 
 TEST_F(AnswerTicketsOverTheWire, AnOperationStartedFromAListenerIsNotTheAnswersOwn)

@@ -71,8 +71,7 @@ void MapCalloutBubble::paintEvent(QPaintEvent*)
                          Qt::TextWordWrap, m_subtitle);
     }
     if (m_disclosure) {
-        const QRectF circle(width() - Padding - DisclosureSize, (box.height() - DisclosureSize) / 2,
-                            DisclosureSize, DisclosureSize);
+        const QRectF circle(disclosureRect());
         painter.setPen(QPen(QColor(0, 122, 255), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
@@ -81,6 +80,30 @@ void MapCalloutBubble::paintEvent(QPaintEvent*)
     }
 }
 
-void MapCalloutBubble::mousePressEvent(QMouseEvent* event) { event->accept(); }
+QRect MapCalloutBubble::disclosureRect() const
+{
+    if (!m_disclosure)
+        return {};
+    const int boxHeight = height() - PointerHeight - 1;
+    return QRect(width() - Padding - DisclosureSize, (boxHeight - DisclosureSize) / 2, DisclosureSize, DisclosureSize);
+}
+
+void MapCalloutBubble::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    // A finger is wider than the mark: the whole right end of the bubble takes it.
+    const QRect target = disclosureRect().adjusted(-Padding, -Padding, Padding, Padding);
+    m_pressedOnDisclosure = m_disclosure && target.contains(event->position().toPoint());
+}
+
+void MapCalloutBubble::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QRect target = disclosureRect().adjusted(-Padding, -Padding, Padding, Padding);
+    const bool tapped = m_pressedOnDisclosure && target.contains(event->position().toPoint());
+    m_pressedOnDisclosure = false;
+    if (tapped)
+        Q_EMIT accessoryTapped();
+}
 
 } // namespace ui

@@ -117,6 +117,11 @@ MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_callout = new MapCalloutBubble(this);
     m_callout->hide();
+    connect(m_callout, &MapCalloutBubble::accessoryTapped, this, [this] {
+        MapAnnotationView* view = viewForAnnotation(m_selected);
+        if (view && m_delegate)
+            m_delegate->calloutAccessoryControlTapped(this, view);
+    });
     m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [this] {
         if (m_userLocation)
             moveTo(*m_userLocation, m_zoom, true);

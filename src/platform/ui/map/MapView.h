@@ -49,6 +49,12 @@ public:
         Q_UNUSED(map);
         Q_UNUSED(view);
     }
+    // A tap on the detail-disclosure mark of a marker's callout.
+    virtual void calloutAccessoryControlTapped(MapView* map, MapAnnotationView* view)
+    {
+        Q_UNUSED(map);
+        Q_UNUSED(view);
+    }
     virtual void regionDidChange(MapView* map, bool animated)
     {
         Q_UNUSED(map);

@@ -51,20 +51,24 @@ void Connection::processNext()
         }
         const Outcome outcome = m_server->respond(parsed.request);
         const bool keepAlive = parsed.request.keepAlive() && !outcome.closeAfter;
-        if (outcome.delayMs <= 0) {
+        if (outcome.delayMs <= 0 && !outcome.held) {
             perform(outcome, keepAlive);
             continue;
         }
         m_busy = true;
         ++m_held;
         m_server->m_held.ref();
-        QTimer::singleShot(outcome.delayMs, this, [this, outcome, keepAlive] {
+        auto send = [this, outcome, keepAlive] {
             --m_held;
             m_server->m_held.deref();
             m_busy = false;
             perform(outcome, keepAlive);
             processNext();
-        });
+        };
+        if (outcome.held)
+            m_server->holdUntilReleased(this, std::move(send));
+        else
+            QTimer::singleShot(outcome.delayMs, this, std::move(send));
     }
 }
 

@@ -12,6 +12,8 @@
 #include "wire/HeaderFields.h"
 #include "wire/WireCodec.h"
 
+#include <utility>
+
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -193,6 +195,7 @@ Outcome DevServer::answerCall(const HttpRequest& request, const DecodedCall& dec
         outcome.response.status = fault.value;
     if (fault.kind == Fault::Kind::Delay)
         outcome.delayMs = fault.value;
+    outcome.held = fault.kind == Fault::Kind::Hold;
     if (fault.kind == Fault::Kind::Half) {
         outcome.action = Outcome::Action::HalfThenClose;
         outcome.closeAfter = true;
@@ -209,6 +212,21 @@ QString DevServer::serverRootFor(const HttpRequest& request) const
     if (plainHost.match(host).hasMatch())
         return QStringLiteral("http://%1/").arg(host);
     return rootUrl();
+}
+
+void DevServer::holdUntilReleased(QObject* holder, std::function<void()> send)
+{
+    m_releases.append({QPointer<QObject>(holder), std::move(send)});
+}
+
+void DevServer::releaseHeld()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        const auto releases = std::exchange(m_releases, {});
+        for (const auto& [holder, send] : releases)
+            if (holder)
+                send();
+    });
 }
 
 } // namespace devserver

@@ -7,7 +7,12 @@
 #include "server/ServerConfig.h"
 
 #include <QAtomicInt>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
+
+#include <functional>
 
 #include <memory>
 
@@ -45,8 +50,11 @@ public:
     const ServerConfig& config() const { return m_config; }
 
     int openConnections() const { return m_connections.loadRelaxed(); }
-    // Replies that wait out a delay fault right now.
+    // Replies that wait out a delay or hold fault right now.
     int heldReplies() const { return m_held.loadRelaxed(); }
+    // Sends every reply a hold fault keeps back, in the order they came; from
+    // any thread (they go out on the server's).
+    void releaseHeld();
 
     // Decides the answer to one parsed request (called by the connections).
     Outcome respond(const HttpRequest& request);
@@ -57,6 +65,7 @@ private:
     friend class Connection;
 
     void acceptConnections();
+    void holdUntilReleased(QObject* holder, std::function<void()> send);
     Outcome answerCall(const HttpRequest& request, const DecodedCall& call);
     QString serverRootFor(const HttpRequest& request) const;
 
@@ -70,6 +79,7 @@ private:
     RequestLog m_log;
     QAtomicInt m_connections;
     QAtomicInt m_held;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_releases; // the server's thread only
 };
 
 } // namespace devserver

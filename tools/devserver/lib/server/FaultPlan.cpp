@@ -15,7 +15,7 @@ struct KindName
     bool takesValue;
 };
 
-constexpr std::array<KindName, 8> kKinds = {{
+constexpr std::array<KindName, 9> kKinds = {{
     {Fault::Kind::None, "none", false},
     {Fault::Kind::Delay, "delay", true},
     {Fault::Kind::Close, "close", false},
@@ -24,6 +24,7 @@ constexpr std::array<KindName, 8> kKinds = {{
     {Fault::Kind::Status, "status", true},
     {Fault::Kind::Half, "half", false},
     {Fault::Kind::Unescaped, "unescaped", false},
+    {Fault::Kind::Hold, "hold", false},
 }};
 
 std::optional<int> strictInt(const QString& text)
@@ -76,7 +77,7 @@ bool FaultPlan::apply(const QString& spec, QString* error)
     if (method.isEmpty() || !fault) {
         if (error)
             *error = QStringLiteral("bad fault \"%1\": expected method=delay:MS|close|garbage|empty|status:CODE|half|"
-                                    "unescaped|none").arg(spec);
+                                    "unescaped|hold|none").arg(spec);
         return false;
     }
     if (fault->kind == Fault::Kind::None)

@@ -21,12 +21,13 @@ struct Fault
         Status,    // the normal body under HTTP status `value`
         Half,      // announce the whole body, send half of it, close
         Unescaped, // the enciphered body as bare Base64 (a form the client must also read)
+        Hold,      // answer normally once the test releases it (DevServer::releaseHeld)
     };
 
     Kind kind = Kind::None;
     int value = 0;
 
-    // "delay:2000", "close", "garbage", "empty", "status:500", "half", "unescaped", "none".
+    // "delay:2000", "close", "garbage", "empty", "status:500", "half", "unescaped", "hold", "none".
     static std::optional<Fault> parse(const QString& text);
     QString toString() const;
     friend bool operator==(const Fault&, const Fault&) = default;

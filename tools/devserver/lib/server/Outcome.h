@@ -17,6 +17,7 @@ struct Outcome
     HttpResponse response;
     int delayMs = 0;          // hold the outcome this long first
     bool closeAfter = false;  // close even where the client asked to keep the connection
+    bool held = false;        // hold the outcome until the test releases it
 };
 
 } // namespace devserver

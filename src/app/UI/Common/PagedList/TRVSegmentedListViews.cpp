@@ -26,6 +26,20 @@ void fill(QWidget* view, const QColor& colour)
     view->setPalette(palette);
 }
 
+ui::Button* clearAllBar(QWidget* owner, int width)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, owner);
+    button->hide();
+    button->setObjectName(QStringLiteral("clearButton"));
+    button->resize(width, 25);
+    button->setTitleColor(QColor(109, 109, 114));
+    button->setBackgroundColor(QColor(242, 242, 242));
+    button->setFont(ui::Font::system(12));
+    button->setTitle(TRVLocalizedString("清空全部"));
+    button->setImage(ui::Image::named(QStringLiteral("trash")));
+    return button;
+}
+
 ui::SegmentedControl* segmentBand(QWidget* root, const QStringList& titles)
 {
     const int width = root->width();
@@ -115,20 +129,6 @@ QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched
     QObject::connect(button, &ui::Button::clicked, owner, [touched = std::move(touched)] { touched(); });
     QObject::connect(owner, &QObject::destroyed, footer, &QObject::deleteLater);
     return footer;
-}
-
-ui::Button* clearAllBar(QObject* owner, int width)
-{
-    auto* button = new ui::Button(ui::Button::Type::Custom);
-    button->setObjectName(QStringLiteral("clearButton"));
-    button->resize(width, 25);
-    button->setTitleColor(QColor(109, 109, 114));
-    button->setBackgroundColor(QColor(242, 242, 242));
-    button->setFont(ui::Font::system(12));
-    button->setTitle(TRVLocalizedString("清空全部"));
-    button->setImage(ui::Image::named(QStringLiteral("trash")));
-    QObject::connect(owner, &QObject::destroyed, button, &QObject::deleteLater);
-    return button;
 }
 
 void askClearAll(ui::AlertViewDelegate* delegate, int tag)

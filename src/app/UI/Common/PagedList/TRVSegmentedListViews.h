@@ -51,11 +51,14 @@ QString segmentTitle(const QString& title, int count);
 // band covered by the "清空全部" button (named "clearButton"), which runs
 // `touched`. It goes when `owner` goes, wherever the table put it.
 QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched);
-// The sent lists' 25-point "清空全部" bar with the trash picture, named
-// "clearButton", shown as the footer of their delivered rows; it goes when `owner` goes.
-ui::Button* clearAllBar(QObject* owner, int width);
 // Asks "清空全部?" with "取消" and "确定" under `tag`; `delegate` hears the answer.
 void askClearAll(ui::AlertViewDelegate* delegate, int tag);
+
+// The 25-point "清空全部" bar with the trash picture under a list (the sent
+// lists, the search history), `width` wide, as a table footer. It belongs to
+// `owner` (hidden there): the table borrows it while it shows it and gives it
+// back on a reload, so one button serves every reload. Named "clearButton".
+ui::Button* clearAllBar(QWidget* owner, int width);
 
 // "提示" with the answer's message, or "网络异常" when it brings none, and "确定".
 void showFailure(const TRVOutputUIData* data);

@@ -28,6 +28,7 @@ void TRVEvaluateBar::setEnabled(bool enabled)
     m_view->setGeometry(0, m_host->height() - Height, m_host->width(), Height);
     m_button->setBackgroundColor(enabled ? QColor(235, 29, 33) : QColor(118, 118, 118));
     m_button->setEnabled(enabled);
-    m_view->setVisible(enabled);
+    // Disabled, the bar stays in sight: grey and untouchable.
+    m_view->show();
     m_view->raise();
 }

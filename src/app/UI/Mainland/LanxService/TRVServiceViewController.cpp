@@ -50,8 +50,7 @@ void TRVServiceViewController::viewDidLoad()
     m_serviceTV->show();
     showLoadingView(true);
     registDataControllerListener();
-    m_waitingForList = true;
-    DCManager().getToolListWithType(kServiceListType);
+    answerTickets().hold(DCManager().getToolListWithType(kServiceListType));
 }
 
 int TRVServiceViewController::numberOfRows(ui::TableView*, int) { return int(m_titleArray.size()); }
@@ -80,9 +79,8 @@ void TRVServiceViewController::didSelectRow(ui::TableView*, const ui::IndexPath&
 void TRVServiceViewController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !m_waitingForList || !record->isListOfType(kServiceListType))
+    if (!record || !record->isListOfType(kServiceListType) || !answerTickets().take(data))
         return;
-    m_waitingForList = false;
     showLoadingView(false);
     if (record->status() == QLatin1String("1")) {
         const QString endpoint = TRVPersistentManager::getInstance().QUBIXUrl();

@@ -42,5 +42,4 @@ private:
     ui::TableView* m_serviceTV = nullptr;
     QStringList m_titleArray;
     QStringList m_urlArray;
-    bool m_waitingForList = false;
 };

@@ -28,17 +28,15 @@ void TRVServiceWebController::viewDidLoad()
     }
     showLoadingView(true);
     registDataControllerListener();
-    m_waitingForList = true;
-    DCManager().getToolListWithType(kServiceListType);
+    answerTickets().hold(DCManager().getToolListWithType(kServiceListType));
 }
 
 // Only the service list this page asked for, once.
 void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !m_waitingForList || !record->isListOfType(kServiceListType))
+    if (!record || !record->isListOfType(kServiceListType) || !answerTickets().take(data))
         return;
-    m_waitingForList = false;
     showLoadingView(false);
     if (record->status() == QLatin1String("1")) {
         // Completed as the list completes them: a path alone would load nothing.

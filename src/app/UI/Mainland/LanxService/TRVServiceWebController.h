@@ -38,5 +38,4 @@ private:
     std::optional<QString> m_urlStr;
     QPointer<ui::WebView> m_webView;
     TRVWebActivityIndicator m_activity;
-    bool m_waitingForList = false;
 };

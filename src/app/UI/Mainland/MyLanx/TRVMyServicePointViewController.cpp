@@ -73,7 +73,7 @@ void TRVMyServicePointViewController::send(const TRVPagedListModel::Request& req
     input.setPageSize(QString::number(request.pageSize));
     input.setLatitude(m_latitude);
     input.setLongitude(m_longitude);
-    DCManager().getMyShopListByData(&input);
+    m_list.model().sent(DCManager().getMyShopListByData(&input));
 }
 
 void TRVMyServicePointViewController::TRVDataController_GetMyShopListDidFinished(const TRVOutputUIData* data)
@@ -81,6 +81,7 @@ void TRVMyServicePointViewController::TRVDataController_GetMyShopListDidFinished
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
     const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
     TRVPagedListModel::Answer answer;
+    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
     answer.success = list && list->status() == QStringLiteral("1");
     if (answer.success) {
         answer.page = TRVPagedListModel::number(list->pageNumber());

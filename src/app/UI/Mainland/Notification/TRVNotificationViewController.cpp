@@ -194,7 +194,10 @@ void TRVNotificationViewController::getMessagesForPage(const TRVPagedListModel::
     input.setPageSize(QString::number(request.pageSize));
     input.setMessageType(request.kind);
     // Page 1 brings the cached first page inside this call.
-    DCManager().getMessageListWithData(&input);
+    const TRVAnswerTicket ticket = DCManager().getMessageListWithData(&input);
+    for (List* list : {&m_shipmentData, &m_otherData})
+        if (list->model().kind() == request.kind)
+            list->model().sent(ticket);
 }
 
 void TRVNotificationViewController::TRVDataController_GetShipmentMessageListDidFinished(const TRVOutputUIData* data)
@@ -217,6 +220,7 @@ void TRVNotificationViewController::handleGetMessage(int segment, const TRVOutpu
     // A failed exchange gives no paging fields.
     answer.success = page->totalPage().has_value();
     answer.isCache = page->isCache();
+    answer.ticket = page->ticket();
     answer.page = TRVPagedListModel::number(page->pageNumber());
     answer.totalPage = TRVPagedListModel::number(page->totalPage());
     answer.totalRecord = TRVPagedListModel::number(page->totalRecordCount());

@@ -150,7 +150,7 @@ void TRVReciveViewController::send(const TRVPagedListModel::Request& request)
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(PageSize));
     input.setIsDelivered(request.kind == Signed);
-    DCManager().getReceiveWaybillListWithData(&input);
+    m_list.model().sent(DCManager().getReceiveWaybillListWithData(&input));
 }
 
 void TRVReciveViewController::TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
@@ -172,6 +172,7 @@ void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
     answer.kind = kind;
     answer.success = data->status() == QStringLiteral("1") && page;
     answer.isCache = page && page->isCache();
+    answer.ticket = data->ticket();
     if (page)
         answer.readPaging(*page);
     const QList<TRVReceiveWaybillSummaryItemOutputUIData> results =

@@ -292,23 +292,21 @@ void TRVSearchWaybillDetailViewController::searchWaybill()
     if (m_waybillID.isEmpty())
         return;
     showLoadingView(true);
-    m_awaitingDetail = true;
     TRVWaybillRouteDetailInputUIData input;
     input.setWaybillID(m_waybillID);
-    DCManager().searchWaybillDetailWithData(&input);
+    answerTickets().hold(DCManager().searchWaybillDetailWithData(&input));
 }
 
 void TRVSearchWaybillDetailViewController::TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData* data)
 {
     const auto* answer = recordAs<TRVWaybillRouteDetailOutputUIData>(data);
-    // Every detail screen hears every route answer: another screen's waybill, or an
-    // answer this screen did not ask for, is not this screen's. The number asked for
-    // tells, where the answer carries it, whatever number the reply names.
+    // Every detail screen hears every route answer: only the answer to a query
+    // of this screen's is its own, and only for its own waybill. The number
+    // asked for tells, where the answer carries it, whatever number the reply names.
     const std::optional<QString> number =
         answer && answer->askedWaybillID() ? answer->askedWaybillID() : answer ? answer->waybillID() : std::nullopt;
-    if (!m_awaitingDetail || (number && !number->isEmpty() && *number != m_waybillID))
+    if ((number && !number->isEmpty() && *number != m_waybillID) || !answerTickets().take(data))
         return;
-    m_awaitingDetail = false;
     showLoadingView(false);
     if (!answer || answer->status() != QStringLiteral("1")) {
         showFailureAlert(data, this, FailureAlertTag);
@@ -563,7 +561,7 @@ void TRVSearchWaybillDetailViewController::showSignImageButtonTouched()
         showLoadingView(true);
         TRVWaybillImageInputUIData input;
         input.setWaybillID(m_waybillID);
-        DCManager().getWaybillImageByHomeWithData(&input);
+        answerTickets().hold(DCManager().getWaybillImageByHomeWithData(&input));
         return;
     }
     QWidget* form = m_waybillImageAuthorizeView;
@@ -581,7 +579,7 @@ void TRVSearchWaybillDetailViewController::getCaptchaOfWaybillImage()
     TRVWaybillImageCaptchaInputUIData input;
     input.setWaybillID(m_waybillID);
     input.setMobile(m_waybillImageAuthorizeView->mobileTextField()->text());
-    DCManager().getCaptchaOfWaybillImageWithData(&input);
+    answerTickets().hold(DCManager().getCaptchaOfWaybillImageWithData(&input));
 }
 
 void TRVSearchWaybillDetailViewController::getWaybillImageByCaptcha()
@@ -593,11 +591,15 @@ void TRVSearchWaybillDetailViewController::getWaybillImageByCaptcha()
     input.setWaybillID(m_waybillID);
     input.setMobile(m_waybillImageAuthorizeView->mobileTextField()->text());
     input.setCaptcha(m_waybillImageAuthorizeView->codeTextField()->text());
-    DCManager().getWaybillImageByCaptchaWithData(&input);
+    answerTickets().hold(DCManager().getWaybillImageByCaptchaWithData(&input));
 }
 
 void TRVSearchWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybillImageDidFinished(const TRVOutputUIData* data)
 {
+    // Every detail hears every panel answer: each applies only its own (an
+    // unlock in one detail shows its picture there alone).
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     if (data && data->status() == QStringLiteral("1")) {
         showFailureAlert(data, nullptr, 0);
@@ -619,6 +621,8 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillImageByHo
 
 void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* answer = recordAs<TRVWaybillImageOutputUIData>(data);
     // A success whose picture cannot be shown is a failure: its height would
@@ -657,11 +661,13 @@ void TRVSearchWaybillDetailViewController::showStubsButtonTouched()
     showLoadingView(true);
     TRVWaybillEStubsInputUIData input;
     input.setWaybillID(m_waybillID);
-    DCManager().getWaybillEStubsWithData(&input);
+    answerTickets().hold(DCManager().getWaybillEStubsWithData(&input));
 }
 
 void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* stub = recordAs<TRVWaybillEStubsOutputUIData>(data);
     if (!stub || stub->status() != QStringLiteral("1")) {
@@ -681,11 +687,13 @@ void TRVSearchWaybillDetailViewController::showWaybillBarcode()
     showLoadingView(true);
     TRVWaybillBarcodeInputUIData input;
     input.setWaybillID(m_waybillID);
-    DCManager().getWaybillBarcodeWithData(&input);
+    answerTickets().hold(DCManager().getWaybillBarcodeWithData(&input));
 }
 
 void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillBarcodeDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* barcode = recordAs<TRVWaybillBarcodeOutputUIData>(data);
     const QImage picture = barcode && barcode->status() == QStringLiteral("1") ? barcode->picture() : QImage();

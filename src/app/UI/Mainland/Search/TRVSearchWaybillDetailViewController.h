@@ -134,7 +134,6 @@ private:
     void pictureAnswer(const TRVOutputUIData* data);
 
     QString m_waybillID;
-    bool m_awaitingDetail = false; // a route query of this screen is unanswered
     int m_waybillType = 0;
     QList<TRVWaybillRouteItemOutputUIData> m_routeArray;
     bool m_isSMS = true;

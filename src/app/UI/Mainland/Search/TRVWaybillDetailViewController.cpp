@@ -107,21 +107,19 @@ void TRVWaybillDetailViewController::searchWaybill()
     if (waybillID().isEmpty())
         return;
     showLoadingView(true);
-    m_waitingDetail = true;
     TRVWaybillPrivateDetailInputUIData input;
     input.setWaybillID(waybillID());
-    DCManager().getWaybillPrivateDetailWithData(&input);
+    answerTickets().hold(DCManager().getWaybillPrivateDetailWithData(&input));
 }
 
 void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data)
 {
     const auto* answer = recordAs<TRVWaybillPrivateDetailOutputUIData>(data);
     const bool success = data && answer && data->status() == QStringLiteral("1");
-    // Every member detail hears every member detail: a success names its
-    // waybill; a failure is this screen's only while it waits for its own.
-    if (success ? text(answer->waybillID()) != waybillID() : !m_waitingDetail)
+    // Every member detail hears every member detail: only the answer to a
+    // query of this screen's is its own, and a success must name its waybill.
+    if ((success && text(answer->waybillID()) != waybillID()) || !answerTickets().take(data))
         return;
-    m_waitingDetail = false;
     showLoadingView(false);
     if (!success) {
         showFailureAlert(data, this, FailureAlertTag);
@@ -178,19 +176,17 @@ void TRVWaybillDetailViewController::showSignImageButtonTouched()
         return;
     }
     showLoadingView(true);
-    m_waitingPicture = true;
     TRVWaybillImageInputUIData input;
     input.setWaybillID(waybillID());
     input.setIsSendOut(false);
-    DCManager().getWaybillImageWithData(&input);
+    answerTickets().hold(DCManager().getWaybillImageWithData(&input));
 }
 
 void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageDidFinished(const TRVOutputUIData* data)
 {
     // A picture names no waybill: only the answer this screen waits for is its own.
-    if (!m_waitingPicture)
+    if (!answerTickets().take(data))
         return;
-    m_waitingPicture = false;
     showLoadingView(false);
     const auto* answer = recordAs<TRVWaybillImageOutputUIData>(data);
     const QImage picture = answer && data->status() == QStringLiteral("1") ? answer->picture() : QImage();

@@ -65,8 +65,6 @@ protected:
 private:
     void addShareBarButtonItem();
 
-    bool m_waitingDetail = false;
-    bool m_waitingPicture = false;
     bool m_evaluateEnabled = false;
     QPointer<ShareComponentActionSheet> m_shareSheet;
     QPointer<ui::Label> m_arriveDateTimeNameLabel;

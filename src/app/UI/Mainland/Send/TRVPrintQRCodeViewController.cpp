@@ -44,16 +44,15 @@ void TRVPrintQRCodeViewController::viewDidLoad()
     registDataControllerListener();
     TRVSelfTerminalsPrintDetailInputUIData input;
     input.setOrderID(m_orderId);
-    m_waiting = true;
-    DCManager().getSelfTerminalsPrintDetailWithData(&input);
+    answerTickets().hold(DCManager().getSelfTerminalsPrintDetailWithData(&input));
 }
 
 void TRVPrintQRCodeViewController::TRVDataController_GetSelfTerminalsPrintDetailDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
-    if (!data || !m_waiting)
+    // Another order's print screen hears this answer too: only its own request's is this screen's.
+    if (!answerTickets().take(data))
         return;
-    m_waiting = false;
+    showLoadingView(false);
     const auto* answer = recordAs<TRVSelfTerminalsPrintDetailOutputUIData>(data);
     if (data->status() == QStringLiteral("1")) {
         const QImage picture = answer ? answer->picture() : QImage();

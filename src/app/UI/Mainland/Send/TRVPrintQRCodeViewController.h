@@ -36,7 +36,6 @@ private:
     QString m_orderId;
     // Only the answer to this screen's own request is shown: every print
     // screen hears every print answer.
-    bool m_waiting = false;
     QPointer<ui::ImageView> m_qrCodeIV;
     QPointer<ui::Label> m_noteLbl;
     QPointer<ui::Label> m_numberLbl;

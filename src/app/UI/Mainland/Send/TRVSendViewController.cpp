@@ -154,7 +154,7 @@ void TRVSendViewController::viewDidLoad()
 ui::Button* TRVSendViewController::clearButton()
 {
     if (!m_clearButton) {
-        m_clearButton = TRVSegmentedListViews::clearAllBar(this, view()->width());
+        m_clearButton = TRVSegmentedListViews::clearAllBar(view(), view()->width());
         m_clearButton->setEnabled(!list(selectedKind()).model().waiting());
         connect(m_clearButton, &ui::Button::clicked, this, &TRVSendViewController::buttonTouchDown);
     }
@@ -230,7 +230,7 @@ void TRVSendViewController::send(const TRVPagedListModel::Request& request)
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(PageSize));
     input.setIsSign(request.kind);
-    DCManager().getSendWaybillOrderListWithData(&input);
+    list(request.kind).model().sent(DCManager().getSendWaybillOrderListWithData(&input));
 }
 
 void TRVSendViewController::setEnable(bool enabled)
@@ -262,6 +262,7 @@ void TRVSendViewController::listAnswer(int kind, const TRVOutputUIData* data)
         return;
     TRVPagedListModel::Answer answer;
     answer.kind = kind;
+    answer.ticket = data->ticket();
     answer.success = page && data->status() == QStringLiteral("1");
     if (page)
         answer.readPaging(*page);
@@ -363,9 +364,12 @@ ui::TableViewCell* TRVSendViewController::cellForRow(ui::TableView* table, const
         }
     }
     auto* cell = static_cast<TRVSendCellBase*>(table->dequeueReusableCell(identifier));
-    // A row of an unknown kind shows nothing of its own and opens nothing.
-    if (!item || (kind == NotSigned && shape == NotSignedRow::Other))
+    // A row of an unknown kind shows nothing, of its own or of the row the
+    // cell showed before, and opens nothing.
+    if (!item || (kind == NotSigned && shape == NotSignedRow::Other)) {
+        cell->showNothing();
         return cell;
+    }
     cell->setOwnCtl(owner ? this : nullptr);
     if (auto* order = qobject_cast<TRVSendUnSignedOrderCell*>(cell)) {
         // The handles keep the order's number, never the row: a reload in between cannot hit another order.

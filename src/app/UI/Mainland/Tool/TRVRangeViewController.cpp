@@ -297,11 +297,15 @@ void TRVRangeViewController::queryRange()
     input.setPostalCode(m_postalCode);
     if (cacheQueryConditionsData())
         reloadHistory();
-    DCManager().searchScopeWithData(&input);
+    answerTickets().hold(DCManager().searchScopeWithData(&input));
 }
 
 void TRVRangeViewController::TRVDataController_SearchScopeDidFinished(const TRVOutputUIData* data)
 {
+    // Every tool hears every answer: a tool lower in the stack leaves the
+    // upper one's answer alone.
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* record = recordAs<TRVScopeOutputUIData>(data);
     if (!record)

@@ -82,16 +82,19 @@ void TRVToolViewController::viewDidLoad()
     addTile(grid, QStringLiteral("service"), cell(0, 1), "tool_service", TRVLocalizedString("服务介绍"),
             &TRVToolViewController::goToServicePage, false);
 
-    m_containerView1 = new ui::View(QRect(cell(1, 1).topLeft(), QSize(2 * kTileWidth + kGap, kTileHeight)), grid);
+    // The two groups hold the forbidden-items and transit-time tiles, which only
+    // the mainland and the United States offer; the customs assistant, which
+    // the others are offered instead, takes the forbidden-items place.
+    addTile(grid, QStringLiteral("assistant"), cell(1, 1), "tool_assistant", TRVLocalizedString("清关助手"),
+            &TRVToolViewController::goToAssistantPage, true);
+    m_containerView1 = new ui::View(cell(1, 1), grid);
     m_containerView1->setObjectName(QStringLiteral("containerView1"));
     addTile(m_containerView1, QStringLiteral("forbidden"), QRect(0, 0, kTileWidth, kTileHeight), "tool_forbidden",
             TRVLocalizedString("禁寄品"), &TRVToolViewController::goToForbiddenPage, true);
-    addTile(m_containerView1, QStringLiteral("aging"), QRect(kTileWidth + kGap, 0, kTileWidth, kTileHeight), "tool_aging",
-            TRVLocalizedString("时效查询"), &TRVToolViewController::goToAgingPage, true);
-    m_containerView2 = new ui::View(QRect(cell(0, 2).topLeft(), QSize(kTileWidth, kTileHeight)), grid);
+    m_containerView2 = new ui::View(cell(2, 1), grid);
     m_containerView2->setObjectName(QStringLiteral("containerView2"));
-    addTile(m_containerView2, QStringLiteral("assistant"), QRect(0, 0, kTileWidth, kTileHeight), "tool_assistant",
-            TRVLocalizedString("清关助手"), &TRVToolViewController::goToAssistantPage, true);
+    addTile(m_containerView2, QStringLiteral("aging"), QRect(0, 0, kTileWidth, kTileHeight), "tool_aging",
+            TRVLocalizedString("时效查询"), &TRVToolViewController::goToAgingPage, true);
 
     const int country = DCManager().countryCode();
     if (country == 0 || country == 4) {
@@ -102,9 +105,7 @@ void TRVToolViewController::viewDidLoad()
         m_containerView1->hide();
         m_containerView2->hide();
     }
-    // The grid ends with its last row that shows a tile.
-    const int rows = m_containerView2->isHidden() || m_tiles.value(QStringLiteral("assistant"))->isHidden() ? 2 : 3;
-    grid->resize(grid->width(), rows * kTileHeight + (rows - 1) * kGap);
+    grid->resize(grid->width(), 2 * kTileHeight + kGap);
     m_scrollView->setContentSize(QSize(view()->width(), grid->geometry().bottom() + 10));
     m_scrollView->show();
 }

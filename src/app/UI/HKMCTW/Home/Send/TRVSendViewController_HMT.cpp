@@ -75,7 +75,7 @@ void TRVSendViewController_HMT::viewDidLoad()
     m_backgroudView = empty.panel;
     m_tipLabel = empty.tip;
 
-    m_clearButton = clearAllBar(this, root->width());
+    m_clearButton = clearAllBar(root, root->width());
     // The question comes as the finger lands.
     connect(m_clearButton, &ui::Button::pressed, this, &TRVSendViewController_HMT::buttonTouchDown);
 

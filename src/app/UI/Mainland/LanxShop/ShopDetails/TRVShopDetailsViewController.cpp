@@ -81,11 +81,20 @@ void TRVShopDetailsViewController::viewDidLoad()
     addRightBarButton(QString(), this, [this] { goToShopMap(); }, QStringLiteral("navigationbar_button_map_normal"),
                       QStringLiteral("navigationbar_button_map_selected"));
 
-    m_shopImageView = new ui::ImageView(ui::Image::named(QStringLiteral("lanxshop_top_bg")), root);
+    // The page scrolls; the header picture lies under its content, so that a
+    // pull can grow it beyond the page's top edge.
+    m_scrollView = new ui::ScrollView(root);
+    m_scrollView->setObjectName(QStringLiteral("scrollView"));
+    m_scrollView->setGeometry(root->rect());
+    m_scrollView->setAlwaysBounceVertical(true);
+    m_scrollView->setDelegate(this);
+    m_shopImageView = new ui::ImageView(ui::Image::named(QStringLiteral("lanxshop_top_bg")), m_scrollView);
     m_shopImageView->setObjectName(QStringLiteral("shopImageView"));
-    m_shopImageView->setGeometry(0, 0, 320, 80);
+    m_shopImageView->setContentMode(ui::ImageView::ContentMode::AspectFill);
+    m_shopImageView->lower();
+    QWidget* content = m_scrollView->contentView();
 
-    auto* body = new ui::View(root);
+    auto* body = new ui::View(content);
     body->setBackgroundColor(Qt::white);
     body->setGeometry(0, 80, 320, 340);
     m_shopNameLabel = new ui::Label(body);
@@ -132,6 +141,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_addressLabel->setNumberOfLines(2);
     m_addressLabel->setFont(ui::Font::system(12));
     auto* route = new ui::Button(ui::Button::Type::Custom, body);
+    m_routeButton = route;
     route->setObjectName(QStringLiteral("routeButton"));
     route->setTitle(TRVLocalizedString("到这里去"));
     route->setTitleColor(kRed);
@@ -147,7 +157,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     call->setGeometry(250, 234, 66, 30);
     connect(call, &ui::Button::clicked, this, &TRVShopDetailsViewController::callButtonTouched);
 
-    m_sureButton = new ui::Button(ui::Button::Type::Custom, root);
+    m_sureButton = new ui::Button(ui::Button::Type::Custom, content);
     m_sureButton->setObjectName(QStringLiteral("sureButton"));
     m_sureButton->setTitle(TRVLocalizedString("选此服务点"));
     m_sureButton->setTitle(TRVLocalizedString("选此服务点"), ui::Button::State::Highlighted);
@@ -157,9 +167,48 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_sureButton->setBackgroundColor(kRed);
     connect(m_sureButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::pressSureButton);
     m_sureButton->setVisible(m_bSelectShop);
+    route->setTitleColor(kLineGrey, ui::Button::State::Disabled);
+    setRouteButtonsEnabled(false);
+    layoutPage();
 
     registDataControllerListener();
     searchStore();
+}
+
+void TRVShopDetailsViewController::viewWillAppear(bool animated)
+{
+    TRVShopViewController::viewWillAppear(animated);
+    layoutPage();
+}
+
+void TRVShopDetailsViewController::layoutPage()
+{
+    if (!m_scrollView)
+        return;
+    m_scrollView->setGeometry(view()->rect());
+    const int bottom = m_bSelectShop ? m_sureButton->geometry().bottom() + 20 : HeaderHeight + 340;
+    m_scrollView->setContentSize(QSize(320, bottom));
+    scrollViewDidScroll(m_scrollView);
+}
+
+void TRVShopDetailsViewController::scrollViewDidScroll(ui::ScrollView* scrollView)
+{
+    const int y = qRound(scrollView->contentOffset().y());
+    if (y <= 0) {
+        // Pulled down by p points: the 320 x 80 header grows around its centre.
+        const int p = -y;
+        const int height = 2 * p + HeaderHeight;
+        const int width = 4 * height;
+        m_headerFrame = QRect(-(width - 320) / 2, -(height - HeaderHeight) / 2, width, height);
+    }
+    // The picture lies under the scrolled content, so it follows the offset by hand.
+    m_shopImageView->setGeometry(m_headerFrame.translated(-scrollView->contentOffset().toPoint()));
+}
+
+void TRVShopDetailsViewController::setRouteButtonsEnabled(bool enabled)
+{
+    m_routeButton->setEnabled(enabled);
+    setRightBarButtonEnable(enabled);
 }
 
 void TRVShopDetailsViewController::searchStore()
@@ -169,12 +218,17 @@ void TRVShopDetailsViewController::searchStore()
         return;
     TRVShopDetailInputUIData input;
     input.setStoreID(m_storeID);
-    DCManager().getShopDetailByData(&input);
+    answerTickets().hold(DCManager().getShopDetailByData(&input));
 }
 
 void TRVShopDetailsViewController::TRVDataController_GetShopDetailDidFinished(const TRVOutputUIData* data)
 {
+    // Every detail hears every point's detail: only the answer to its own
+    // request, for its own point, is its own.
     const auto* detail = recordAs<TRVShopDetailOutputUIData>(data);
+    const QString point = detail ? detail->storeID().value_or(QString()) : QString();
+    if ((!point.isEmpty() && point != m_storeID) || !answerTickets().take(data))
+        return;
     if (detail && detail->status() == QStringLiteral("1"))
         showDetail(*detail);
     showLoadingView(false);
@@ -206,6 +260,7 @@ void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& d
     m_addressLabel->setText(detail.address().value_or(QString()));
     m_serviceTimeLabel->setText(detail.serviceTime().value_or(QString()));
     m_shopPhone->setText(detail.phone().value_or(QString()));
+    setRouteButtonsEnabled(true);
 }
 
 bool TRVShopDetailsViewController::askLogin()
@@ -225,7 +280,7 @@ void TRVShopDetailsViewController::commentButtonTouched()
     showLoadingView(true);
     TRVShopCommentInputUIData input;
     input.setStoreID(*m_storeDetail->storeID());
-    DCManager().commentShopWithData(&input);
+    answerTickets().hold(DCManager().commentShopWithData(&input));
 }
 
 void TRVShopDetailsViewController::attentionButtonTouched()
@@ -238,7 +293,7 @@ void TRVShopDetailsViewController::attentionButtonTouched()
     TRVShopAttentionInputUIData input;
     input.setStoreID(*m_storeDetail->storeID());
     input.setIsAttention(!m_storeDetail->isAttention());
-    DCManager().attentionShopWithData(&input);
+    answerTickets().hold(DCManager().attentionShopWithData(&input));
 }
 
 void TRVShopDetailsViewController::showFailure(const QString& message)
@@ -249,6 +304,8 @@ void TRVShopDetailsViewController::showFailure(const QString& message)
 
 void TRVShopDetailsViewController::TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     if (data && data->status() == QStringLiteral("1"))
         searchStore();
     else
@@ -257,6 +314,8 @@ void TRVShopDetailsViewController::TRVDataController_CommentShopDidFinished(cons
 
 void TRVShopDetailsViewController::TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     if (data && data->status() == QStringLiteral("1"))
         searchStore();
     else
@@ -278,9 +337,11 @@ void TRVShopDetailsViewController::goToShopMap()
 
 void TRVShopDetailsViewController::callButtonGoToShop()
 {
+    // Without the point's detail there is no place to show: a route would lead to (0, 0).
+    if (!m_storeDetail)
+        return;
     auto* map = new TRVShopDetailsMapViewController;
-    if (m_storeDetail)
-        map->setStoreDetail(*m_storeDetail);
+    map->setStoreDetail(*m_storeDetail);
     map->setBShowGotoShop(true);
     TRVPageUtility::pushViewController(map, this, true);
 }
@@ -296,12 +357,13 @@ void TRVShopDetailsViewController::pressSureButton()
         input.setVirtualAddr(m_storeDetail->virtualAddr().value_or(QString()));
     }
     input.setDeptCode(m_deptCode);
-    DCManager().forwardWaybillWithData(&input);
+    answerTickets().hold(DCManager().forwardWaybillWithData(&input));
 }
 
 void TRVShopDetailsViewController::TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data)
 {
-    Q_UNUSED(data);
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     ui::NavigationController* stack = navigationController();
     if (!stack)

@@ -11,12 +11,16 @@
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "scroll/ScrollView.h"
 
 // One service point: picture, name, services, address code, hours, address,
 // phone, likes and followers. A member likes it once and follows or unfollows
 // it; anyone calls it or sees it on a map. In select mode "选此服务点"
 // redirects a waybill to it for self-pickup and goes back to the incoming list.
-class TRVShopDetailsViewController : public TRVShopViewController
+// The page scrolls; pulled down, its header picture grows around its centre.
+// The map and route buttons wait for the point's detail: without it there is
+// no place to show.
+class TRVShopDetailsViewController : public TRVShopViewController, public ui::ScrollViewDelegate
 {
     Q_OBJECT
 public:
@@ -42,6 +46,12 @@ public:
     ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
     ui::Label* addressLabel() const { return m_addressLabel; }
     ui::Label* shopPhone() const { return m_shopPhone; }
+    ui::Button* routeButton() const { return m_routeButton; }
+    ui::ScrollView* scrollView() const { return m_scrollView; }
+    ui::ImageView* shopImageView() const { return m_shopImageView; }
+    // The header picture's frame in the page's own coordinates.
+    QRect headerFrame() const { return m_headerFrame; }
+    static constexpr int HeaderHeight = 80;
 
     void searchStore();
     void commentButtonTouched();
@@ -56,13 +66,18 @@ public:
     void TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data) override;
 
+    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     QWidget* buildRow(QWidget* parent, int top, const QString& caption, QPointer<ui::Label>& value);
     void showDetail(const TRVShopDetailOutputUIData& detail);
     void showFailure(const QString& message);
+    void layoutPage();
+    void setRouteButtonsEnabled(bool enabled);
     bool askLogin();
 
     QString m_storeID;
@@ -70,7 +85,10 @@ private:
     QString m_deptCode;
     bool m_bSelectShop = false;
     std::optional<TRVShopDetailOutputUIData> m_storeDetail;
+    QPointer<ui::ScrollView> m_scrollView;
     QPointer<ui::ImageView> m_shopImageView;
+    QRect m_headerFrame{0, 0, 320, HeaderHeight};
+    QPointer<ui::Button> m_routeButton;
     QPointer<ui::Label> m_shopNameLabel;
     QList<ui::ImageView*> m_contentImageViews;
     QList<ui::Label*> m_contentLabels;

@@ -238,6 +238,7 @@ void TRVShopMapViewController::clearMapSearch()
 void TRVShopMapViewController::startUpdatingLocation()
 {
     m_isFirstLocate = true;
+    m_locateFailureTold = false;
     ui::MapRegion region = m_mapView->region();
     region.latitudeDelta = 0.01;
     region.longitudeDelta = 0.01;
@@ -299,9 +300,15 @@ void TRVShopMapViewController::didUpdateUserLocation(ui::MapView* map, const pla
 void TRVShopMapViewController::didFailToLocateUser(ui::MapView* map, const platform::Error& error)
 {
     Q_UNUSED(map);
+    Q_UNUSED(error);
     clearMapViewTimer();
     if (m_isFirstLocate) {
-        showLocateFailed(error.description());
+        // Locating goes on and may fail again every moment: the user is told
+        // once a run, in the region's words rather than the source's.
+        if (!m_locateFailureTold) {
+            m_locateFailureTold = true;
+            showLocateFailed(TRVLocalizedString("暂时无法获取您的位置，请稍后再试"));
+        }
         return;
     }
     m_mapView->setShowsUserLocation(false);
@@ -489,9 +496,23 @@ void TRVShopMapViewController::callButtonTouched()
 
 void TRVShopMapViewController::goToShopDetails()
 {
-    const QString id = m_itemShowData ? m_itemShowData->storeID().value_or(QString()) : QString();
-    if (!id.isEmpty())
-        TRVPageUtility::pushViewController(new TRVShopDetailsViewController(id), this, true);
+    openShopDetail(m_itemShowData ? m_itemShowData->storeID().value_or(QString()) : QString());
+}
+
+void TRVShopMapViewController::openShopDetail(const QString& storeID)
+{
+    if (!storeID.isEmpty())
+        TRVPageUtility::pushViewController(new TRVShopDetailsViewController(storeID), this, true);
+}
+
+void TRVShopMapViewController::calloutAccessoryControlTapped(ui::MapView* map, ui::MapAnnotationView* view)
+{
+    Q_UNUSED(map);
+    if (!view->annotation() || view->reuseIdentifier() != pinIdentifier())
+        return;
+    const int index = indexOfAnnotation(view->annotation()->coordinate);
+    openShopDetail(index >= 0 && index < m_aryNearShops.size() ? m_aryNearShops[index].storeID().value_or(QString())
+                                                                : QString());
 }
 
 void TRVShopMapViewController::goToNearShop()

@@ -66,6 +66,8 @@ public:
     // Map view
     ui::MapAnnotationView* viewForAnnotation(ui::MapView* map, const ui::MapAnnotationPtr& annotation) override;
     void didSelectAnnotationView(ui::MapView* map, ui::MapAnnotationView* view) override;
+    // The arrow of a pin's callout opens that point's detail, as the card does.
+    void calloutAccessoryControlTapped(ui::MapView* map, ui::MapAnnotationView* view) override;
     void didDeselectAnnotationView(ui::MapView* map, ui::MapAnnotationView* view) override;
     void didUpdateUserLocation(ui::MapView* map, const platform::GeoCoordinate& location) override;
     void didFailToLocateUser(ui::MapView* map, const platform::Error& error) override;
@@ -85,6 +87,7 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    void openShopDetail(const QString& storeID);
     void buildCard(QWidget* root);
     void setup();
     void resetMapView();
@@ -121,6 +124,7 @@ private:
     std::optional<TRVShopSummaryItemOutputUIData> m_itemShowData;
     platform::GeoCoordinate m_shop;
     bool m_isFirstLocate = true;
+    bool m_locateFailureTold = false; // this locating run has told that no position is known
     QString m_userCityId;
     QList<TRVShopSummaryItemOutputUIData> m_aryNearShops;
     QList<ui::MapAnnotationPtr> m_nearAnnotations;

@@ -10,6 +10,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
@@ -109,15 +110,15 @@ void TRVShopSearchViewController::viewDidLoad()
     m_regionStr = TRVShopRules::regionOfLocation(here.province(), here.city(), here.district());
     showRegion(m_regionStr.isEmpty() ? QString() : here.district());
 
-    m_clearButton = new ui::Button(ui::Button::Type::Custom);
-    m_clearButton->setObjectName(QStringLiteral("clearButton"));
-    m_clearButton->resize(width, 25);
-    m_clearButton->setTitle(TRVLocalizedString("清空全部"));
-    m_clearButton->setTitleColor(QColor(109, 109, 114));
-    m_clearButton->setFont(ui::Font::system(12));
-    m_clearButton->setBackgroundColor(QColor(242, 242, 242));
-    m_clearButton->setImage(ui::Image::named(QStringLiteral("trash")));
-    connect(m_clearButton, &ui::Button::pressed, this, &TRVShopSearchViewController::buttonTouchDown);
+}
+
+ui::Button* TRVShopSearchViewController::clearButton()
+{
+    if (!m_clearButton) {
+        m_clearButton = TRVSegmentedListViews::clearAllBar(view(), view()->width());
+        connect(m_clearButton, &ui::Button::pressed, this, &TRVShopSearchViewController::buttonTouchDown);
+    }
+    return m_clearButton;
 }
 
 void TRVShopSearchViewController::showRegion(const QString& name)
@@ -209,6 +210,11 @@ bool TRVShopSearchViewController::shouldReturn(ui::TextField* field)
     endEditing();
     showLoadingView(true);
     TRVPersistentManager::getInstance().addShopSearchHistory(TRVShopRules::historyEntry(m_regionStr, text));
+    // The search made is in the history rows at once, as when the screen appears.
+    if (m_aryShops.isEmpty()) {
+        m_backgroudView->hide();
+        m_tableview->reloadData();
+    }
     latitudeAndLongitudeByAddress(m_regionStr + text);
     return true;
 }
@@ -253,6 +259,7 @@ void TRVShopSearchViewController::onGeocodeSearchDone(const platform::GeocodeSea
     if (response.geocodes.isEmpty()) {
         endGeocoding();
         showLoadingView(false);
+        alert(TRVLocalizedString("消息"), TRVLocalizedString("没有找到这个地点，请检查地区和地址"));
         return;
     }
     const platform::SearchPoint location = response.geocodes.first().location;
@@ -286,12 +293,17 @@ bool TRVShopSearchViewController::searchShopPages(int page)
     input.setPageSize(QStringLiteral("10"));
     input.setLongitude(m_searchLongitude);
     input.setLatitude(m_searchLatitude);
-    DCManager().getShopListByData(&input);
+    // Only the latest search's points are shown; the map under this screen
+    // asks for points too.
+    answerTickets().clear();
+    answerTickets().hold(DCManager().getShopListByData(&input));
     return true;
 }
 
 void TRVShopSearchViewController::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
     m_aryShops = list && list->status() == QStringLiteral("1") ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
@@ -406,7 +418,7 @@ QWidget* TRVShopSearchViewController::viewForFooter(ui::TableView* table, int se
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return m_aryShops.isEmpty() ? m_clearButton.data() : nullptr;
+    return m_aryShops.isEmpty() ? clearButton() : nullptr;
 }
 
 void TRVShopSearchViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

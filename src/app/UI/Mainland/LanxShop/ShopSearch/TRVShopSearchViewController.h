@@ -60,7 +60,8 @@ public:
     ui::TextField* descTextField() const { return m_descTextField; }
     ui::TableView* tableview() const { return m_tableview; }
     QWidget* backgroudView() const { return m_backgroudView; }
-    ui::Button* clearButton() const { return m_clearButton; }
+    // The history's footer button, "清空全部".
+    ui::Button* clearButton();
     QString regionStr() const { return m_regionStr; }
     QString searchCity() const { return m_searchCity; }
     const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }

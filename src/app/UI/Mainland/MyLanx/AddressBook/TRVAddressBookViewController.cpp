@@ -205,10 +205,8 @@ void TRVAddressBookViewController::sendListRequest(const TRVPagedListModel::Requ
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(request.pageSize));
     // The cached first page may be heard inside the call.
-    if (request.kind == 0)
-        DCManager().getSenderAddressBookListWithData(&input);
-    else
-        DCManager().getReciverAddressBookListWithData(&input);
+    m_list.model().sent(request.kind == 0 ? DCManager().getSenderAddressBookListWithData(&input)
+                                          : DCManager().getReciverAddressBookListWithData(&input));
 }
 
 void TRVAddressBookViewController::TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data)
@@ -230,6 +228,7 @@ void TRVAddressBookViewController::takeListAnswer(int book, const TRVOutputUIDat
     answer.kind = book;
     answer.success = succeeded(page);
     answer.isCache = page->isCache();
+    answer.ticket = page->ticket();
     answer.page = TRVPagedListModel::number(page->pageNumber());
     answer.totalPage = TRVPagedListModel::number(page->totalPage());
     const auto outcome = m_list.take(answer, page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));

@@ -138,25 +138,24 @@ void TRVMyCardDetailViewController::submitCard()
         alert->show();
         return;
     }
-    if (m_waitingSave)
-        return;
+    if (answerTickets().isWaiting())
+        return; // the save sent before is still on its way
     TRVCardItemInputUIData request;
     request.setCardID(text(m_cardData.cardID()));
     request.setCardNumber(text(m_cardData.cardNumber()));
     request.setMemo(text(m_cardData.memo()));
     request.setIsDefault(text(m_cardData.isDefault()));
-    m_waitingSave = true;
     showLoadingView(true);
     if (m_completeButton)
         m_completeButton->setEnabled(false);
-    DCManager().updateCardWithData(&request);
+    answerTickets().hold(DCManager().updateCardWithData(&request));
 }
 
 void TRVMyCardDetailViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
 {
-    if (!m_waitingSave)
+    // Another card form's save is not this one's.
+    if (!answerTickets().take(data))
         return;
-    m_waitingSave = false;
     showLoadingView(false);
     if (m_completeButton)
         m_completeButton->setEnabled(true);

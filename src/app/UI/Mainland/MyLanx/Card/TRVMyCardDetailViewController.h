@@ -51,7 +51,6 @@ private:
     int m_cardEditType;
     TRVCardItemOutputUIData m_cardData;
     // Only the answer to this form's own save moves the form.
-    bool m_waitingSave = false;
     ui::Label* m_cardNameLabel = nullptr;
     ui::TextField* m_cardTextfield = nullptr;
     ui::Label* m_memoNameLabel = nullptr;

@@ -166,7 +166,7 @@ void TRVMyCardViewController::fetch()
     m_placeholderView->hide();
     showLoadingView(true);
     m_list.model().reload();
-    DCManager().getCardList();
+    m_list.model().sent(DCManager().getCardList());
 }
 
 void TRVMyCardViewController::showLoggedOut()
@@ -182,6 +182,7 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
         return;
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
     TRVPagedListModel::Answer answer;
+    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
     answer.success = list && succeeded(list);
     // The indicators end with every answer the list takes.
     const TRVPagedListModel::Outcome outcome =

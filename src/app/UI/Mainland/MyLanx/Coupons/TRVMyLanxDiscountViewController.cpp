@@ -73,7 +73,10 @@ void TRVMyLanxDiscountViewController::request()
     showLoadingView(true);
     TRVPrivilegeCouponsListInputUIData input;
     input.setCouponStatus(m_couponStatus);
-    DCManager().getCouponsListWithData(&input);
+    // Only the list of the segment on screen is awaited: a late answer for
+    // the segment left behind is no longer this screen's.
+    answerTickets().clear();
+    answerTickets().hold(DCManager().getCouponsListWithData(&input));
 }
 
 void TRVMyLanxDiscountViewController::discountTypeControlValueChanged(int segment)
@@ -86,7 +89,7 @@ void TRVMyLanxDiscountViewController::discountTypeControlValueChanged(int segmen
 void TRVMyLanxDiscountViewController::TRVDataController_GetCouponsListDidFinished(const TRVOutputUIData* data)
 {
     const auto* list = dynamic_cast<const TRVPrivilegeCouponsListOutputUIData*>(data);
-    if (!isViewLoaded())
+    if (!isViewLoaded() || !answerTickets().take(data))
         return;
     showLoadingView(false);
     m_couponsListArray = list ? list->coupons() : QList<TRVPrivilegeCouponsItemOutputUIData>();

@@ -21,12 +21,17 @@ void TRVMyLanxScorePlanViewController::viewDidLoad()
     m_planWV = new ui::WebView(view());
     m_planWV->setObjectName(QStringLiteral("planWV"));
     m_planWV->setGeometry(view()->rect().adjusted(5, 5, -5, -5));
+    m_planWV->setDelegate(&m_activity);
     registDataControllerListener();
-    DCManager().getScoreRule();
+    showLoadingView(true);
+    answerTickets().hold(DCManager().getScoreRule());
 }
 
 void TRVMyLanxScorePlanViewController::TRVDataController_GetScoreRuleDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
+    showLoadingView(false);
     const auto* rule = dynamic_cast<const TRVPrivilegeScoreRuleOutputUIData*>(data);
     if (!rule)
         return;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/WebPage/TRVWebActivityIndicator.h"
 
 namespace ui {
 class WebView;
 }
 
-// "澜迅会员积分计划": the points plan as the server writes it, as a page.
+// "澜迅会员积分计划": the points plan as the server writes it, as a page. The
+// loading view shows while the plan is asked for, the network-activity mark
+// while its page loads.
 class TRVMyLanxScorePlanViewController : public TRVBaseViewController
 {
     Q_OBJECT
@@ -21,5 +24,6 @@ protected:
     void viewDidLoad() override;
 
 private:
+    TRVWebActivityIndicator m_activity;
     ui::WebView* m_planWV = nullptr;
 };

@@ -104,7 +104,7 @@ void TRVMyLanxScoreViewController::getPointDetailForPage(const TRVPagedListModel
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(request.pageSize));
     input.setPointType(2);
-    DCManager().getPointDetailListWithData(&input);
+    m_list.model().sent(DCManager().getPointDetailListWithData(&input));
 }
 
 void TRVMyLanxScoreViewController::TRVDataController_GetPointDetailListDidFinished(const TRVOutputUIData* data)
@@ -113,6 +113,7 @@ void TRVMyLanxScoreViewController::TRVDataController_GetPointDetailListDidFinish
     if (!page || !isViewLoaded())
         return;
     TRVPagedListModel::Answer answer;
+    answer.ticket = page->ticket();
     answer.success = page->totalPage().has_value();
     answer.readPaging(*page);
     const auto outcome = m_list.take(answer, page->results());

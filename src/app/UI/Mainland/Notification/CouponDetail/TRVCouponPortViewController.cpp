@@ -24,6 +24,7 @@ void TRVCouponPortViewController::viewDidLoad()
     m_webView = new ui::WebView(view());
     m_webView->setObjectName(QStringLiteral("webView"));
     m_webView->setGeometry(view()->rect());
+    m_webView->setDelegate(&m_activity);
     const QUrl url = addressOf(m_portUrl);
     if (!url.isEmpty())
         m_webView->loadUrl(url);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/WebPage/TRVWebActivityIndicator.h"
 
 #include "web/WebView.h"
 
@@ -24,5 +25,6 @@ protected:
 
 private:
     QString m_portUrl;
+    TRVWebActivityIndicator m_activity;
     QPointer<ui::WebView> m_webView;
 };

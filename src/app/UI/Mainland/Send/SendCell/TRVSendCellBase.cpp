@@ -124,6 +124,15 @@ void TRVSendCellBase::showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUI
     m_destLabel->setText(destination);
 }
 
+void TRVSendCellBase::showNothing()
+{
+    m_ownCtl = nullptr;
+    m_data = TRVSendWaybillOrderSummaryItemOutputUIData();
+    for (ui::Label* label : {m_titleLabel, m_srcLabel, m_destLabel, m_contentLabel, m_dateLabel})
+        label->setText(QString());
+    m_uploadButton->hide();
+}
+
 void TRVSendCellBase::setUploadImage(const QString& name)
 {
     m_uploadImageName = name;

@@ -29,6 +29,9 @@ public:
     void setOwnCtl(TRVBaseViewController* screen) { m_ownCtl = screen; }
     const TRVSendWaybillOrderSummaryItemOutputUIData& data() const { return m_data; }
     virtual void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) = 0;
+    // A row of no kind the list knows: nothing of the record a reused cell
+    // showed before stays, and no button of the cell opens anything.
+    virtual void showNothing();
 
     ui::Label* titleLabel() const { return m_titleLabel; }
     ui::Label* srcLabel() const { return m_srcLabel; }

@@ -25,11 +25,13 @@ QString pair(const QString& first, const QString& second)
 
 enum class Variant { Order, WithoutOp };
 
-// The two status lines of the courier-order rows; other statuses leave them as they were.
+// The two status lines of the courier-order rows. An order just taken ("0")
+// waits for its courier as one being handled does; any other status shows no
+// lines, never those of the order the reused row showed before.
 void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
 {
     const QString status = text(record.waybillStatus());
-    if (status == QStringLiteral("1") || status == QStringLiteral("2") || status == QStringLiteral("3")) {
+    if (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status)) {
         cell->titleLabel()->setText(variant == Variant::Order ? pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"))
                                                               : pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员正火速赶来")));
         cell->contentLabel()->setText(TRVLocalizedString("等待取件"));
@@ -42,6 +44,9 @@ void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryI
     } else if (status == QStringLiteral("7")) {
         cell->titleLabel()->setText(TRVLocalizedString("已成功取消"));
         cell->contentLabel()->setText(TRVLocalizedString("已取消"));
+    } else {
+        cell->titleLabel()->setText(QString());
+        cell->contentLabel()->setText(QString());
     }
 }
 

@@ -54,6 +54,14 @@ void TRVSendWaybillCell::showMemoLine(const TRVSendWaybillOrderSummaryItemOutput
     m_commentsButton->setEnabled(false);
 }
 
+void TRVSendWaybillCell::showNothing()
+{
+    TRVSendCellBase::showNothing();
+    m_waybillNumLabel->setText(QString());
+    m_penImageView->hide();
+    m_commentsButton->setTitle(QString());
+}
+
 void TRVSendWaybillCell::buttonTouchDown()
 {
     const QString number = text(data().waybillID());

@@ -14,6 +14,7 @@ public:
     ui::Button* commentsButton() const { return m_commentsButton; }
     ui::Button* memoArea() const { return m_memoArea; }
     void buttonTouchDown();
+    void showNothing() override;
 
 protected:
     TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize);

@@ -394,11 +394,15 @@ void TRVFreightViewController::queryFreight()
     if (cacheQueryConditionsData())
         reloadHistory();
     registDataControllerListener();
-    DCManager().searchFreightWithData(&m_inputUIData);
+    answerTickets().hold(DCManager().searchFreightWithData(&m_inputUIData));
 }
 
 void TRVFreightViewController::TRVDataController_SearchFreightDidFinished(const TRVOutputUIData* data)
 {
+    // Every tool hears every answer: a tool lower in the stack leaves the
+    // upper one's answer alone.
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* record = recordAs<TRVFreightOutputUIData>(data);
     if (!record)

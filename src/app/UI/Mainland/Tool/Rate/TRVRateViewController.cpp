@@ -176,11 +176,15 @@ void TRVRateViewController::queryRate()
     input.setDatetime(m_dateCell ? m_dateCell->dateTF()->text() : QString());
     showLoadingView(true);
     registDataControllerListener();
-    DCManager().searchExchangeRateWithData(&input);
+    answerTickets().hold(DCManager().searchExchangeRateWithData(&input));
 }
 
 void TRVRateViewController::TRVDataController_SearchExchangeRateDidFinished(const TRVOutputUIData* data)
 {
+    // Every tool hears every answer: a tool lower in the stack leaves the
+    // upper one's answer alone.
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* record = recordAs<TRVExchangeRateOutputUIData>(data);
     if (!record)
