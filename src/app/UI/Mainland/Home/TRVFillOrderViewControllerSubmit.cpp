@@ -23,9 +23,9 @@ using namespace TRVFillOrderRules;
 
 namespace {
 
-const QColor kRed(235, 29, 33);
+const QColor kSubmitRed(235, 29, 33);
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+QString submitText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 QString fieldText(TRVFillOrderCell* cell) { return cell && cell->contentTF ? cell->contentTF->text() : QString(); }
 
@@ -49,13 +49,13 @@ TRVOrderContactInputUIData TRVFillOrderViewController::contactOf(const TRVFillOr
 {
     const bool mainland = TRVDataControllerManager::getInstance().regionType() == 0;
     TRVOrderContactInputUIData contact;
-    contact.setContactName(cell ? cell->nameLbl->text() : text(entry.name()));
+    contact.setContactName(cell ? cell->nameLbl->text() : submitText(entry.name()));
     contact.setContactTel(cell ? cell->phoneLbl->text()
-                               : phoneText(text(entry.phoneType()), text(entry.areaCode()), text(entry.phone()),
-                                           text(entry.mobile())));
-    const QString country = text(entry.countryID());
+                               : phoneText(submitText(entry.phoneType()), submitText(entry.areaCode()), submitText(entry.phone()),
+                                           submitText(entry.mobile())));
+    const QString country = submitText(entry.countryID());
     contact.setCountryCode(country.isEmpty() && mainland ? QStringLiteral("CN") : country);
-    const QString countryName = text(entry.countryName());
+    const QString countryName = submitText(entry.countryName());
     contact.setCountryName(countryName.isEmpty() && mainland ? TRVLocalizedString("中国") : countryName);
     contact.setProviceCode(entry.provinceID());
     contact.setProviceName(entry.provinceName());
@@ -63,7 +63,7 @@ TRVOrderContactInputUIData TRVFillOrderViewController::contactOf(const TRVFillOr
     contact.setCityName(entry.cityName());
     contact.setDistrictCode(entry.countyID());
     contact.setDistrictName(entry.countyName());
-    contact.setAddress(cell ? cell->addressLbl->text() : text(entry.address()));
+    contact.setAddress(cell ? cell->addressLbl->text() : submitText(entry.address()));
     if (sender)
         contact.setIsDefault(entry.isDefault());
     return contact;
@@ -79,7 +79,7 @@ void TRVFillOrderViewController::orderDataForSubmit()
     showLoadingView(true);
 
     TRVOrderItemInputUIData& order = m_orderInputUIData;
-    order.setUserMobile(loggedIn ? text(store.bindMobile()) : fieldText(m_mobileCell));
+    order.setUserMobile(loggedIn ? submitText(store.bindMobile()) : fieldText(m_mobileCell));
     order.setOrderValiCode(loggedIn ? m_spiteVC->code()
                                     : (m_msgCaptchaCell ? m_msgCaptchaCell->contentTF->text() : QString()));
     const TRVOrderContactInputUIData sender = contactOf(m_senderInfoCell, *m_senderAddressBook, true);
@@ -105,8 +105,8 @@ void TRVFillOrderViewController::orderDataForSubmit()
     order.setGoodsName(m_otherGoodsCell ? m_otherGoodsCell->contentTF->text() : QString());
     order.setGoodsNum(QString());
 
-    switch (submissionRoute(loggedIn, text(store.bindMobile()), text(sender.contactTel()), int(type),
-                            text(m_senderAddressBook->phoneType()), text(order.orderValiCode()))) {
+    switch (submissionRoute(loggedIn, submitText(store.bindMobile()), submitText(sender.contactTel()), int(type),
+                            submitText(m_senderAddressBook->phoneType()), submitText(order.orderValiCode()))) {
     case Route::WithoutLogin:
         TRVDataControllerManager::getInstance().submitOrderByCaptchaWithoutLoginWithData(&order);
         break;
@@ -127,9 +127,9 @@ void TRVFillOrderViewController::showMessage(const TRVOutputUIData* data)
 
 void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& order, const QString& userID)
 {
-    const QString orderID = text(order.orderID());
+    const QString orderID = submitText(order.orderID());
     m_successVC->setOrderID(orderID);
-    m_successVC->setOrderMsg(text(order.orderMessage()));
+    m_successVC->setOrderMsg(submitText(order.orderMessage()));
     m_successVC->setDelegate(this);
     m_successVC->setIsShowAttachmentView(m_numberOfImages == 0 && m_lenghtOfContent == 0);
     m_successVC->setBookTime(m_isCanBook ? m_bookTime : QString());
@@ -149,12 +149,12 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderDidFinished(const 
         TRVAddressBookItemOutputUIData sender = *m_senderAddressBook;
         sender.setMark(1);
         sender.save();
-        pushResult(*order, text(TRVPersistentManager::getInstance().m_userID()));
+        pushResult(*order, submitText(TRVPersistentManager::getInstance().m_userID()));
         return;
     }
     if (order->status() == QLatin1String("3")) {
         endEditing();
-        m_spiteVC->setMobileStr(text(m_senderAddressBook->mobile()));
+        m_spiteVC->setMobileStr(submitText(m_senderAddressBook->mobile()));
         presentPopup(m_spiteVC, ui::PopupAnimation::Fade);
         m_spiteVC->captchaTF()->becomeFirstResponder();
         return;
@@ -180,7 +180,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaDidFinish
         m_spiteVC->captchaTF()->setText(QString());
         dismissPopup(ui::PopupAnimation::SlideFromBottom);
     }
-    pushResult(*order, text(TRVPersistentManager::getInstance().m_userID()));
+    pushResult(*order, submitText(TRVPersistentManager::getInstance().m_userID()));
 }
 
 void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished(
@@ -210,7 +210,7 @@ void TRVFillOrderViewController::buttonAction_CaptchaBtn()
         return;
     }
     if (m_msgCaptchaCell)
-        TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, false, kRed);
+        TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn, false, kSubmitRed);
     m_countDownTimer.start(1000, [this] { timeFireMethod(); }, true);
     TRVGetCaptchaWithoutPwdInputUIData request;
     request.setUserphone(mobile);

@@ -11,7 +11,7 @@
 #include "core/Screen.h"
 
 namespace {
-constexpr int kServiceListType = 0;
+constexpr int kWebServiceListType = 0;
 }
 
 void TRVServiceWebController::viewDidLoad()
@@ -29,14 +29,14 @@ void TRVServiceWebController::viewDidLoad()
     showLoadingView(true);
     registDataControllerListener();
     m_waitingForList = true;
-    DCManager().getToolListWithType(kServiceListType);
+    DCManager().getToolListWithType(kWebServiceListType);
 }
 
 // Only the service list this page asked for, once.
 void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !m_waitingForList || !record->isListOfType(kServiceListType))
+    if (!record || !m_waitingForList || !record->isListOfType(kWebServiceListType))
         return;
     m_waitingForList = false;
     showLoadingView(false);

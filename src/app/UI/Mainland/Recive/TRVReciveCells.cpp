@@ -1,6 +1,7 @@
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -8,19 +9,13 @@
 #include "core/Font.h"
 #include "core/Image.h"
 
+using TRVSegmentedListViews::fill;
+
 namespace {
 
 const QColor kRed(235, 29, 33);
 const QColor kGrey(190, 190, 190);
 const QColor kLine(220, 220, 220);
-
-void fill(QWidget* view, const QColor& colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-}
 
 } // namespace
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-QWidget* filledView(QWidget* parent, const QColor& colour)
+QWidget* queryFilledView(QWidget* parent, const QColor& colour)
 {
     auto* view = new QWidget(parent);
     view->setAutoFillBackground(true);
@@ -91,7 +91,7 @@ void TRVSearchWaybillViewController::viewDidLoad()
 
     registDataControllerListener();
 
-    m_backgroudView = filledView(root, TRVBaseViewController::screenBackgroundColor());
+    m_backgroudView = queryFilledView(root, TRVBaseViewController::screenBackgroundColor());
     m_backgroudView->setGeometry(0, 64 + HeaderHeight, width, root->height() - 64 - HeaderHeight);
     m_tipImageView = new ui::ImageView(ui::Image::named(QStringLiteral("search_none")), m_backgroudView);
     m_tipImageView->setGeometry(width / 2 - 40, 60, 80, 80);
@@ -338,7 +338,7 @@ QWidget* TRVSearchWaybillViewController::footView()
 {
     if (m_footView)
         return m_footView;
-    QWidget* foot = filledView(nullptr, kSectionGrey);
+    QWidget* foot = queryFilledView(nullptr, kSectionGrey);
     foot->resize(m_tableview->width(), FooterHeight);
     auto* clear = new ui::Button(ui::Button::Type::Custom, foot);
     clear->setObjectName(QStringLiteral("clearHistoryButton"));

@@ -33,13 +33,13 @@ using namespace TRVSegmentedListViews;
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+QString sendText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 const QStringList kWaybillStates = {QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
 
 bool isWaybillRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item)
 {
-    return kWaybillStates.contains(text(item.waybillStatus()));
+    return kWaybillStates.contains(sendText(item.waybillStatus()));
 }
 
 const QString kUploadNotification = QStringLiteral("TRVGoodsDetailViewControllerBeginUploadingNotification");
@@ -51,11 +51,11 @@ NotSignedRow notSignedRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item
 {
     if (isWaybillRow(item))
         return NotSignedRow::Waybill;
-    const QString type = text(item.orderType());
+    const QString type = sendText(item.orderType());
     if (type == QStringLiteral("0") || type == QStringLiteral("1"))
         return getOperationTypeOnShipmentOrder(item, serverTime) != 0 ? NotSignedRow::Order : NotSignedRow::OrderWithoutOp;
     if (type == QStringLiteral("2"))
-        return text(item.waybillStatus()) == QStringLiteral("7") ? NotSignedRow::PrintWithoutOp : NotSignedRow::Print;
+        return sendText(item.waybillStatus()) == QStringLiteral("7") ? NotSignedRow::PrintWithoutOp : NotSignedRow::Print;
     if (type == QStringLiteral("3"))
         return NotSignedRow::LinShe;
     return NotSignedRow::Other;
@@ -65,7 +65,7 @@ NotSignedRow notSignedRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item
 
 TRVSendViewController::TRVSendViewController(QObject* parent) : TRVBaseViewController(parent)
 {
-    const auto orderID = [](const Item& item) { return text(item.orderID()); };
+    const auto orderID = [](const Item& item) { return sendText(item.orderID()); };
     for (int kind : {Cancelled, Signed, NotSigned})
         m_lists[kind] = std::make_unique<List>(PageSize, orderID, TRVPagedListModel::Paging::ByTotal, kind);
 }
@@ -186,7 +186,7 @@ std::optional<TRVSendViewController::Item> TRVSendViewController::rowAt(int kind
     // The changes made here are to not-signed rows; the other lists show the server's rows.
     if (!item || kind != NotSigned)
         return item;
-    const auto change = m_changes.constFind(text(item->orderID()));
+    const auto change = m_changes.constFind(sendText(item->orderID()));
     if (change != m_changes.constEnd()) {
         if (change->isRemind)
             item->setIsRemind(change->isRemind);
@@ -376,7 +376,7 @@ ui::TableViewCell* TRVSendViewController::cellForRow(ui::TableView* table, const
     cell->setOwnCtl(owner ? this : nullptr);
     if (auto* order = qobject_cast<TRVSendUnSignedOrderCell*>(cell)) {
         // The handles keep the order's number, never the row: a reload in between cannot hit another order.
-        const QString orderID = text(item->orderID());
+        const QString orderID = sendText(item->orderID());
         QPointer<TRVSendViewController> self(this);
         order->setServerTime(m_serverTime);
         order->setHastenHandle([self, orderID] {
@@ -419,16 +419,16 @@ void TRVSendViewController::didSelectRow(ui::TableView* table, const ui::IndexPa
     const std::optional<Item> item = rowAt(kind, path.row);
     if (!item)
         return;
-    const QString type = text(item->orderType());
+    const QString type = sendText(item->orderType());
     const bool openWaybill = kind == Signed || (kind == NotSigned && isWaybillRow(*item));
     const bool openOrder = kind == Cancelled || (kind == NotSigned && !isWaybillRow(*item) &&
                                                  QStringList{QStringLiteral("0"), QStringLiteral("1"),
                                                              QStringLiteral("2"), QStringLiteral("3")}
                                                      .contains(type));
     if (openWaybill)
-        TRVPageUtility::pushViewController(new TRVWaybillDetailViewController(text(item->waybillID()), 1), this, true);
+        TRVPageUtility::pushViewController(new TRVWaybillDetailViewController(sendText(item->waybillID()), 1), this, true);
     else if (openOrder)
-        TRVPageUtility::pushViewController(new TRVMySendDetailViewController(text(item->orderID())), this, true);
+        TRVPageUtility::pushViewController(new TRVMySendDetailViewController(sendText(item->orderID())), this, true);
 }
 
 // --- Hasten and cancel: shown at once; a refusal is told and the segment reloaded.
@@ -438,7 +438,7 @@ void TRVSendViewController::hastenOrderWithIndex(int row)
     const std::optional<Item> item = rowAt(NotSigned, row);
     if (m_tableview->isEditing() || !item)
         return;
-    const QString orderID = text(item->orderID());
+    const QString orderID = sendText(item->orderID());
     showLoadingView(true);
     m_changes[orderID].isRemind = QStringLiteral("Y");
     TRVOrderChangeInputUIData input;
@@ -454,7 +454,7 @@ void TRVSendViewController::cancelOrderWithIndex(int row)
     const std::optional<Item> item = rowAt(NotSigned, row);
     if (m_tableview->isEditing() || !item)
         return;
-    m_cancelOrderID = text(item->orderID());
+    m_cancelOrderID = sendText(item->orderID());
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("取消订单") + QLatin1Char('?'),
                                     TRVLocalizedString("否"), {TRVLocalizedString("是")}, this);
     alert->setTag(CancelAlertTag);
@@ -524,7 +524,7 @@ void TRVSendViewController::clickedButtonAtIndex(ui::AlertView* alert, int butto
             return;
         QStringList all;
         for (const Item& item : list(kind).visible())
-            all << text(item.orderID());
+            all << sendText(item.orderID());
         deleteOrders(kind, all, true);
     } else if (alert->tag() == CancelAlertTag) {
         const int row = list(NotSigned).rowOf(m_cancelOrderID);
@@ -595,10 +595,10 @@ void TRVSendViewController::uploadMediaCallback(const platform::Notification& no
     const QString orderID = object.value(QStringLiteral("orderID")).toString();
     const QString waybillID = object.value(QStringLiteral("waybillID")).toString();
     for (const Item& item : list(NotSigned).visible()) {
-        const bool sameWaybill = !text(item.waybillID()).isEmpty() && text(item.waybillID()) == waybillID;
-        const bool sameOrder = !text(item.orderID()).isEmpty() && text(item.orderID()) == orderID;
+        const bool sameWaybill = !sendText(item.waybillID()).isEmpty() && sendText(item.waybillID()) == waybillID;
+        const bool sameOrder = !sendText(item.orderID()).isEmpty() && sendText(item.orderID()) == orderID;
         if (sameWaybill || sameOrder)
-            m_changes[text(item.orderID())].uploadStatus = QStringLiteral("1");
+            m_changes[sendText(item.orderID())].uploadStatus = QStringLiteral("1");
     }
     m_tableview->reloadData();
 }

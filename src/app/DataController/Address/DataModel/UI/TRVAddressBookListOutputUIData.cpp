@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isBook(int type)
+bool isBookType(int type)
 {
     return type == 0 || type == 1;
 }
@@ -18,7 +18,7 @@ bool isBook(int type)
 std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::getCacheDataWithType(int type,
                                                                                                    const QStringList& filter)
 {
-    if (!isBook(type))
+    if (!isBookType(type))
         return std::nullopt;
     const auto rows = TRVAddressBookCachePersistentData::findCacheAddressBookWithType(type);
     if (!rows || rows->isEmpty())
@@ -46,7 +46,7 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
 
 void TRVAddressBookListOutputUIData::cacheResultsWithRange(qsizetype /*location*/, qsizetype length, int type) const
 {
-    if (!isBook(type) || !m_results)
+    if (!isBookType(type) || !m_results)
         return;
     TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(type);
     const qsizetype count = std::min(m_results->size(), length);

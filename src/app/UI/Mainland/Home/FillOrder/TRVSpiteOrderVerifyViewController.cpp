@@ -14,17 +14,17 @@
 
 namespace {
 
-const QColor kRed(235, 29, 33);
+const QColor kVerifyRed(235, 29, 33);
 const QColor kLightGrey(170, 170, 170);
 
-ui::Label* label(QWidget* parent, const QString& name, const QRect& frame, int size)
+ui::Label* verifyLabel(QWidget* parent, const QString& name, const QRect& frame, int size)
 {
-    auto* label = new ui::Label(parent);
-    label->setObjectName(name);
-    label->setGeometry(frame);
-    label->setFont(ui::Font::system(size));
-    label->setTextColor(QColor(80, 80, 80));
-    return label;
+    auto* verifyLabel = new ui::Label(parent);
+    verifyLabel->setObjectName(name);
+    verifyLabel->setGeometry(frame);
+    verifyLabel->setFont(ui::Font::system(size));
+    verifyLabel->setTextColor(QColor(80, 80, 80));
+    return verifyLabel;
 }
 
 ui::Button* button(QWidget* parent, const QString& name, const QRect& frame)
@@ -65,15 +65,15 @@ void TRVSpiteOrderVerifyViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     QWidget* root = view();
-    m_desLbl = label(root, QStringLiteral("desLbl"), QRect(15, 12, PopupWidth - 30, 66), 13);
+    m_desLbl = verifyLabel(root, QStringLiteral("desLbl"), QRect(15, 12, PopupWidth - 30, 66), 13);
     m_desLbl->setNumberOfLines(0);
-    m_mobileLbl = label(root, QStringLiteral("mobileLbl"), QRect(15, 86, 80, 30), 14);
+    m_mobileLbl = verifyLabel(root, QStringLiteral("mobileLbl"), QRect(15, 86, 80, 30), 14);
     m_mobileLbl->setText(TRVLocalizedString("手机号"));
     m_mobileTF = new ui::TextField(root);
     m_mobileTF->setObjectName(QStringLiteral("mobileTF"));
     m_mobileTF->setGeometry(95, 86, PopupWidth - 110, 30);
     m_mobileTF->setEnabled(false);
-    m_captchaLbl = label(root, QStringLiteral("captchaLbl"), QRect(15, 126, 80, 30), 14);
+    m_captchaLbl = verifyLabel(root, QStringLiteral("captchaLbl"), QRect(15, 126, 80, 30), 14);
     m_captchaLbl->setText(TRVLocalizedString("短信验证码"));
     m_captchaTF = new ui::TextField(root);
     m_captchaTF->setObjectName(QStringLiteral("captchaTF"));
@@ -85,13 +85,13 @@ void TRVSpiteOrderVerifyViewController::viewDidLoad()
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"));
     m_captchaBtn->setFont(ui::Font::system(13));
     connect(m_captchaBtn, &ui::Button::clicked, this, [this] { captchaBtnPressed(); });
-    m_errorLbl = label(root, QStringLiteral("errorLbl"), QRect(15, 162, PopupWidth - 30, 40), 12);
-    m_errorLbl->setTextColor(kRed);
+    m_errorLbl = verifyLabel(root, QStringLiteral("errorLbl"), QRect(15, 162, PopupWidth - 30, 40), 12);
+    m_errorLbl->setTextColor(kVerifyRed);
     m_errorLbl->setNumberOfLines(0);
     m_errorLbl->hide();
     m_submitBtn = button(root, QStringLiteral("submitBtn"), QRect(15, 208, PopupWidth - 30, 36));
     m_submitBtn->setTitle(TRVLocalizedString("提交"));
-    TRVAccountFormViews::paint(m_submitBtn, false, kRed);
+    TRVAccountFormViews::paint(m_submitBtn, false, kVerifyRed);
     connect(m_submitBtn, &ui::Button::clicked, this, [this] { submitBtnPressed(); });
     m_cancelBtn = button(root, QStringLiteral("cancelBtn"), QRect(15, 252, PopupWidth - 30, 36));
     m_cancelBtn->setTitle(TRVLocalizedString("取消下单"));
@@ -110,7 +110,7 @@ void TRVSpiteOrderVerifyViewController::viewWillAppear(bool animated)
             .replace(QStringLiteral("%@"), m_mobileStr));
     m_mobileTF->setText(m_mobileStr);
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"));
-    TRVAccountFormViews::paint(m_captchaBtn, true, kRed);
+    TRVAccountFormViews::paint(m_captchaBtn, true, kVerifyRed);
 }
 
 // However the popup leaves (its cancel button, the form after a success, a
@@ -129,7 +129,7 @@ void TRVSpiteOrderVerifyViewController::stopCountdown()
 
 void TRVSpiteOrderVerifyViewController::captchaBtnPressed()
 {
-    TRVAccountFormViews::paint(m_captchaBtn, false, kRed);
+    TRVAccountFormViews::paint(m_captchaBtn, false, kVerifyRed);
     m_secondsCountDown = TRVFillOrderRules::kCountdownSeconds;
     m_countDownTimer.start(1000, [this] { timeFireMethod(); }, true);
     m_errorLbl->setText(TRVLocalizedString("短信验证码已发往您的手机，请注意查收！"));
@@ -151,7 +151,7 @@ void TRVSpiteOrderVerifyViewController::timeFireMethod()
     stopCountdown();
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"));
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Disabled);
-    TRVAccountFormViews::paint(m_captchaBtn, true, kRed);
+    TRVAccountFormViews::paint(m_captchaBtn, true, kVerifyRed);
 }
 
 void TRVSpiteOrderVerifyViewController::TRVDataController_GetOrderCaptchaDidFinished(const TRVOutputUIData* data)
@@ -167,7 +167,7 @@ bool TRVSpiteOrderVerifyViewController::shouldChangeCharacters(ui::TextField* fi
                                                                 const QString& replacement)
 {
     const QString after = TRVFillOrderRules::textAfterChange(field->text(), location, length, replacement);
-    TRVAccountFormViews::paint(m_submitBtn, !after.isEmpty(), kRed);
+    TRVAccountFormViews::paint(m_submitBtn, !after.isEmpty(), kVerifyRed);
     return field->text().size() < TRVFillOrderRules::kSmsCodeLimit || replacement.isEmpty();
 }
 
@@ -175,7 +175,7 @@ void TRVSpiteOrderVerifyViewController::submitBtnPressed()
 {
     if (m_delegate)
         m_delegate->submitButtonClicked(this);
-    TRVAccountFormViews::paint(m_submitBtn, false, kRed);
+    TRVAccountFormViews::paint(m_submitBtn, false, kVerifyRed);
     m_submitBtn->setTitle(TRVLocalizedString("验证中..."));
     m_submitBtn->setTitle(TRVLocalizedString("验证中..."), ui::Button::State::Disabled);
 }
@@ -183,7 +183,7 @@ void TRVSpiteOrderVerifyViewController::submitBtnPressed()
 void TRVSpiteOrderVerifyViewController::cancelBtnPressed()
 {
     stopCountdown();
-    TRVAccountFormViews::paint(m_submitBtn, false, kRed);
+    TRVAccountFormViews::paint(m_submitBtn, false, kVerifyRed);
     if (m_delegate)
         m_delegate->cancelButtonClicked(this);
 }
@@ -196,7 +196,7 @@ void TRVSpiteOrderVerifyViewController::showWrongCode()
 
 void TRVSpiteOrderVerifyViewController::enableSubmit()
 {
-    TRVAccountFormViews::paint(m_submitBtn, true, kRed);
+    TRVAccountFormViews::paint(m_submitBtn, true, kVerifyRed);
     m_submitBtn->setTitle(TRVLocalizedString("提交"));
     m_submitBtn->setTitle(TRVLocalizedString("提交"), ui::Button::State::Disabled);
 }

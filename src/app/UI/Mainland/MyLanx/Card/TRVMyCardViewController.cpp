@@ -24,14 +24,14 @@
 namespace {
 
 const QColor kRed(235, 29, 33);
-const QColor kSeparator(200, 199, 204);
+const QColor kCardSeparator(200, 199, 204);
 constexpr int kTipImageSide = 80;
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+QString cardText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
-QString idOf(const TRVCardItemOutputUIData& card) { return text(card.cardID()); }
+QString cardIdOf(const TRVCardItemOutputUIData& card) { return cardText(card.cardID()); }
 
-bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+bool cardSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
 } // namespace
 
@@ -40,7 +40,7 @@ TRVMyCardViewController::TRVMyCardViewController(int mode, QObject* parent)
     , m_mode(mode)
     , m_isEditMode(mode == ManageMode)
     // The server sends every card in one answer: one page, never a next one.
-    , m_list(1, idOf)
+    , m_list(1, cardIdOf)
 {
 }
 
@@ -58,7 +58,7 @@ void TRVMyCardViewController::viewDidLoad()
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setSeparatorColor(kSeparator);
+    m_tableview->setSeparatorColor(kCardSeparator);
     m_tableview->registerCell(TRVMyCardCell::reuseIdentifier(), [] { return new TRVMyCardCell; });
     auto* footer = new QWidget;
     footer->resize(root->width(), 1);
@@ -180,7 +180,7 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
         return;
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
     TRVPagedListModel::Answer answer;
-    answer.success = list && succeeded(list);
+    answer.success = list && cardSucceeded(list);
     // The indicators end with every answer the list takes.
     const TRVPagedListModel::Outcome outcome =
         m_list.take(answer, answer.success ? list->results() : QList<TRVCardItemOutputUIData>());
@@ -257,12 +257,12 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
         return;
     m_pendingDeleteID.clear();
     showLoadingView(false);
-    if (succeeded(data)) {
+    if (cardSucceeded(data)) {
         loadMorePage();
         return;
     }
     // The server's message as it came.
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? text(data->message()) : QString(),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? cardText(data->message()) : QString(),
                                     TRVLocalizedString("确定"));
     alert->show();
 }
@@ -272,7 +272,7 @@ void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVO
     if (!isViewLoaded())
         return;
     showLoadingView(false);
-    if (succeeded(data))
+    if (cardSucceeded(data))
         loadMorePage();
 }
 
@@ -307,9 +307,9 @@ ui::TableViewCell* TRVMyCardViewController::cellForRow(ui::TableView* table, con
 {
     auto* cell = static_cast<TRVMyCardCell*>(table->dequeueReusableCell(TRVMyCardCell::reuseIdentifier()));
     if (const auto card = m_list.itemAt(path.row)) {
-        cell->cardLabel()->setText(text(card->cardNumber()));
-        cell->memoLabel()->setText(text(card->memo()));
-        cell->setIsDefault(text(card->isDefault()) == QLatin1String("1"));
+        cell->cardLabel()->setText(cardText(card->cardNumber()));
+        cell->memoLabel()->setText(cardText(card->memo()));
+        cell->setIsDefault(cardText(card->isDefault()) == QLatin1String("1"));
     }
     return cell;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+QString orderCellText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 QString pair(const QString& first, const QString& second)
 {
@@ -27,7 +27,7 @@ enum class Variant { Order, WithoutOp };
 // The two status lines of the courier-order rows; other statuses leave them as they were.
 void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
 {
-    const QString status = text(record.waybillStatus());
+    const QString status = orderCellText(record.waybillStatus());
     if (status == QStringLiteral("1") || status == QStringLiteral("2") || status == QStringLiteral("3")) {
         cell->titleLabel()->setText(variant == Variant::Order ? pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"))
                                                               : pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员正火速赶来")));
@@ -48,13 +48,13 @@ void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryI
 void showPlacedOrCancelled(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record,
                            const QString& title, const QString& content)
 {
-    if (text(record.waybillStatus()) == QStringLiteral("7")) {
-        cell->dateLabel()->setText(text(record.cannelOrderTime()));
+    if (orderCellText(record.waybillStatus()) == QStringLiteral("7")) {
+        cell->dateLabel()->setText(orderCellText(record.cannelOrderTime()));
         cell->contentLabel()->setText(TRVLocalizedString("已取消"));
         cell->titleLabel()->setText(TRVLocalizedString("已成功取消"));
         return;
     }
-    cell->dateLabel()->setText(text(record.orderTime()));
+    cell->dateLabel()->setText(orderCellText(record.orderTime()));
     cell->titleLabel()->setText(title);
     cell->contentLabel()->setText(content);
 }
@@ -87,14 +87,14 @@ TRVSendUnSignedOrderCell::TRVSendUnSignedOrderCell() : TRVSendCellBase(reuseIden
 void TRVSendUnSignedOrderCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    contentLabel()->setText(text(record.routeMsg()));
-    dateLabel()->setText(text(record.orderTime()));
+    contentLabel()->setText(orderCellText(record.routeMsg()));
+    dateLabel()->setText(orderCellText(record.orderTime()));
     m_hastenButton->hide();
     m_cancelButton->hide();
     showRouteLine(record);
     const int op = getOperationTypeOnShipmentOrder(record, m_serverTime);
     // Any remind mark but "N" (none included) counts as hastened.
-    const bool hastened = text(record.isRemind()) != QStringLiteral("N");
+    const bool hastened = orderCellText(record.isRemind()) != QStringLiteral("N");
     const QString hastenTitle = hastened ? TRVLocalizedString("已催促") : TRVLocalizedString("催收快件");
     if (op & TRVSendUtils::CancelAllowed) {
         m_cancelButton->setTitle(TRVLocalizedString("取消寄件"));
@@ -143,9 +143,9 @@ TRVSendUnSignedOrderWithoutOpCell::TRVSendUnSignedOrderWithoutOpCell() : TRVSend
 void TRVSendUnSignedOrderWithoutOpCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    contentLabel()->setText(text(record.routeMsg()));
-    dateLabel()->setText(text(record.waybillStatus()) == QStringLiteral("7") ? text(record.cannelOrderTime())
-                                                                           : text(record.orderTime()));
+    contentLabel()->setText(orderCellText(record.routeMsg()));
+    dateLabel()->setText(orderCellText(record.waybillStatus()) == QStringLiteral("7") ? orderCellText(record.cannelOrderTime())
+                                                                           : orderCellText(record.orderTime()));
     showRouteLine(record);
     setTitleAndContent(this, record, Variant::WithoutOp);
     refreshUploadButton(record);
@@ -172,7 +172,7 @@ void TRVSendUnSignedPrintCell::updateWithData(const TRVSendWaybillOrderSummaryIt
 
 void TRVSendUnSignedPrintCell::printButtonDown()
 {
-    const QString order = text(data().orderID());
+    const QString order = orderCellText(data().orderID());
     if (order.isEmpty())
         return;
     auto* print = new TRVPrintQRCodeViewController;
@@ -186,7 +186,7 @@ void TRVSendUnSignedPrintWithoutOpCell::updateWithData(const TRVSendWaybillOrder
 {
     setData(record);
     showRouteLine(record);
-    dateLabel()->setText(text(record.cannelOrderTime()));
+    dateLabel()->setText(orderCellText(record.cannelOrderTime()));
     contentLabel()->setText(TRVLocalizedString("已取消"));
     titleLabel()->setText(TRVLocalizedString("已成功取消"));
     refreshUploadButton(record);
@@ -210,7 +210,7 @@ void TRVSendUnSignedLinSheCell::updateWithData(const TRVSendWaybillOrderSummaryI
     setData(record);
     showRouteLine(record);
     showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("请前往邻舍寄件")), TRVLocalizedString("等待寄件"));
-    m_orderContentLabel->setText(text(record.orderID()));
+    m_orderContentLabel->setText(orderCellText(record.orderID()));
     refreshUploadButton(record);
 }
 
@@ -246,8 +246,8 @@ TRVSendCanceledCell::TRVSendCanceledCell() : TRVSendCellBase(reuseIdentifier(), 
 void TRVSendCanceledCell::showRightAlignedRoute(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     const QString unknown = TRVLocalizedString("未知");
-    const QString source = text(record.sourceCityName()).isEmpty() ? unknown : text(record.sourceCityName());
-    const QString destination = text(record.destCityName()).isEmpty() ? unknown : text(record.destCityName());
+    const QString source = orderCellText(record.sourceCityName()).isEmpty() ? unknown : orderCellText(record.sourceCityName());
+    const QString destination = orderCellText(record.destCityName()).isEmpty() ? unknown : orderCellText(record.destCityName());
     const int width = ui::Screen::width;
     const int available = width - titleLabel()->x() - titleLabel()->width();
     const QFontMetrics metrics(ui::Font::system(15));
@@ -269,6 +269,6 @@ void TRVSendCanceledCell::showRightAlignedRoute(const TRVSendWaybillOrderSummary
 void TRVSendCanceledCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     showRightAlignedRoute(record);
-    m_orderedDateLabel->setText(text(record.orderTime()));
-    m_canceledDateLabel->setText(text(record.cannelOrderTime()));
+    m_orderedDateLabel->setText(orderCellText(record.orderTime()));
+    m_canceledDateLabel->setText(orderCellText(record.cannelOrderTime()));
 }

@@ -12,7 +12,7 @@
 #include "core/Image.h"
 
 namespace {
-QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+QString waybillCellText(const std::optional<QString>& value) { return value.value_or(QString()); }
 } // namespace
 
 TRVSendWaybillCell::TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize)
@@ -42,7 +42,7 @@ TRVSendWaybillCell::TRVSendWaybillCell(const QString& reuseIdentifier, int heigh
 
 void TRVSendWaybillCell::showMemoLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
-    const QString number = text(record.waybillID());
+    const QString number = waybillCellText(record.waybillID());
     std::optional<QString> memo = TRVLocalizedString("添加备注");
     if (!number.isEmpty())
         memo = TRVWaybillMemoPersistentData::waybillMemoByWaybillID(number);
@@ -55,7 +55,7 @@ void TRVSendWaybillCell::showMemoLine(const TRVSendWaybillOrderSummaryItemOutput
 
 void TRVSendWaybillCell::buttonTouchDown()
 {
-    const QString number = text(data().waybillID());
+    const QString number = waybillCellText(data().waybillID());
     if (number.isEmpty() || !ownCtl())
         return;
     push(new TRVSearchWaybillDetailMemoEditViewController(number));
@@ -70,9 +70,9 @@ TRVSendUnSignedCell::TRVSendUnSignedCell() : TRVSendWaybillCell(reuseIdentifier(
 void TRVSendUnSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    waybillNumLabel()->setText(text(record.waybillID()));
-    contentLabel()->setText(text(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : text(record.routeMsg()));
-    dateLabel()->setText(text(record.scanDateTime()));
+    waybillNumLabel()->setText(waybillCellText(record.waybillID()));
+    contentLabel()->setText(waybillCellText(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : waybillCellText(record.routeMsg()));
+    dateLabel()->setText(waybillCellText(record.scanDateTime()));
     showMemoLine(record);
     showRouteLine(record, true);
     refreshUploadButton(record);
@@ -87,10 +87,10 @@ TRVSendSignedCell::TRVSendSignedCell() : TRVSendWaybillCell(reuseIdentifier(), H
 void TRVSendSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    waybillNumLabel()->setText(text(record.waybillID()));
+    waybillNumLabel()->setText(waybillCellText(record.waybillID()));
     showMemoLine(record);
-    contentLabel()->setText(text(record.routeMsg()));
-    dateLabel()->setText(text(record.scanDateTime()));
+    contentLabel()->setText(waybillCellText(record.routeMsg()));
+    dateLabel()->setText(waybillCellText(record.scanDateTime()));
     showRouteLine(record);
     refreshDeliveredUploadButton(record);
 }
