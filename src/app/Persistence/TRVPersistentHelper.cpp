@@ -158,9 +158,9 @@ bool TRVPersistentHelper::fill(const Mapping& mapping, TRVPersistentData& record
         return false;
     record.m_pk = row.value(kIdColumn).toLongLong();
     void* gadget = record.gadget();
-    for (const QMetaProperty& property : mapping.properties) {
-        const QString name = QString::fromLatin1(property.name());
-        auto stored = row.constFind(name);
+    for (qsizetype index = 0; index < mapping.properties.size(); ++index) {
+        const QMetaProperty& property = mapping.properties.at(index);
+        auto stored = row.constFind(mapping.columns.at(index).name);
         if (stored == row.cend())
             continue;
         QVariant value;

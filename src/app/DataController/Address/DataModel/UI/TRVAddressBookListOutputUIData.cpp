@@ -24,6 +24,7 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
     if (!rows || rows->isEmpty())
         return std::nullopt;
     QList<TRVAddressBookItemOutputUIData> entries;
+    entries.reserve(rows->size());
     for (const TRVAddressBookCachePersistentData& row : *rows) {
         if (filter.contains(row.addressBookID()))
             continue;
@@ -32,7 +33,7 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
         // Flags read back as numbers here: a stored "01" still counts.
         entry.setIsDeleted(TRVStringUtils::integerValue(row.isDeleted()) == 1);
         entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
-        entries.append(entry);
+        entries.append(std::move(entry));
     }
     TRVAddressBookListOutputUIData page;
     page.setStatus(QStringLiteral("1"));
