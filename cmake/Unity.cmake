@@ -104,6 +104,9 @@ function(trv_unity_batches_now target cpp)
       string(APPEND content "#include \"${relative}\"\n")
     endforeach()
     trv_write_if_changed("${batch}" "${content}")
+    # GCC takes an included source for a header and warns of every class of it that
+    # derives from a file-local one (each TEST_F on a fixture in an anonymous namespace).
+    set_source_files_properties("${batch}" PROPERTIES COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
     set_source_files_properties(${members_${key}} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE "${batch}")
   endforeach()
