@@ -8,7 +8,7 @@ using devserver::ReceivedRequest;
 
 namespace {
 
-const QString kQueryJson = waybillQueryJson();
+const QString kDevServerQueryJson = waybillQueryJson();
 
 } // namespace
 
@@ -49,7 +49,7 @@ TEST_F(ServerTest, RefusesBadBodiesWith400AndLogsThemAndGoesOn)
         EXPECT_EQ(server().requestLog().rejections().first().path, QStringLiteral("/appTrv"));
         EXPECT_TRUE(server().requestLog().requests().isEmpty());
     }
-    EXPECT_EQ(envelopeOf(call(kQueryJson)).value(QStringLiteral("status")), QStringLiteral("1"));
+    EXPECT_EQ(envelopeOf(call(kDevServerQueryJson)).value(QStringLiteral("status")), QStringLiteral("1"));
 }
 
 TEST_F(ServerTest, RecordsTheExactJsonAndTheHeaderFieldsThatWereSent)
@@ -58,11 +58,11 @@ TEST_F(ServerTest, RecordsTheExactJsonAndTheHeaderFieldsThatWereSent)
     headers.removeIf([](const auto& h) { return h.first == "model"; }); // a missing field stays missing
     headers.append(qMakePair(QByteArray("carrier"), QByteArray(""))); // a later duplicate does not win
     headers.append(qMakePair(QByteArray("X-Other"), QByteArray("ignored")));
-    call(kQueryJson, headers);
+    call(kDevServerQueryJson, headers);
 
     const std::optional<ReceivedRequest> received = server().requestLog().last(QStringLiteral("waybill.querywaybill"));
     ASSERT_TRUE(received.has_value());
-    EXPECT_EQ(received->json, kQueryJson);
+    EXPECT_EQ(received->json, kDevServerQueryJson);
     EXPECT_EQ(received->path, QStringLiteral("/appTrv"));
     EXPECT_TRUE(received->hasParams);
     EXPECT_EQ(received->params.value(QStringLiteral("waybillNo")), QStringLiteral("612345678901"));
@@ -117,19 +117,19 @@ TEST_F(ServerTest, KeepsTheConnectionForTheNextRequestUnlessToldToClose)
     rawhttp::Client client(port());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        client.send(rawhttp::post(codedBody(kQueryJson)));
+        client.send(rawhttp::post(codedBody(kDevServerQueryJson)));
         const rawhttp::Reply reply = client.receive();
         ASSERT_TRUE(reply.complete);
         EXPECT_EQ(reply.header("Connection"), "keep-alive");
         EXPECT_FALSE(reply.closed);
     }
-    client.send(rawhttp::post(codedBody(kQueryJson), "/appTrv", {{"Connection", "close"}}));
+    client.send(rawhttp::post(codedBody(kDevServerQueryJson), "/appTrv", {{"Connection", "close"}}));
     const rawhttp::Reply last = client.receive();
     EXPECT_TRUE(last.complete);
     EXPECT_EQ(last.header("Connection"), "close");
     EXPECT_TRUE(last.closed);
 
-    QByteArray old = rawhttp::post(codedBody(kQueryJson));
+    QByteArray old = rawhttp::post(codedBody(kDevServerQueryJson));
     old.replace("HTTP/1.1", "HTTP/1.0");
     const rawhttp::Reply oldStyle = rawhttp::exchange(port(), old);
     EXPECT_TRUE(oldStyle.complete);
@@ -140,7 +140,7 @@ TEST_F(ServerTest, AnswersPipelinedRequestsInOrder)
 {
     const QString second = waybillQueryJson(QStringLiteral("612345678903"));
     rawhttp::Client client(port());
-    client.send(rawhttp::post(codedBody(kQueryJson)) + rawhttp::post(codedBody(second)));
+    client.send(rawhttp::post(codedBody(kDevServerQueryJson)) + rawhttp::post(codedBody(second)));
     const rawhttp::Reply first = client.receive();
     const rawhttp::Reply next = client.receive();
     auto number = [](const rawhttp::Reply& reply) {

@@ -6,16 +6,16 @@ using devserver::Fault;
 
 namespace {
 
-const QString kQueryJson = waybillQueryJson();
+const QString kFaultQueryJson = waybillQueryJson();
 const QString kQuery = QStringLiteral("waybill.querywaybill");
 
-QByteArray queryRequest() { return rawhttp::post(codedBody(kQueryJson)); }
+QByteArray queryRequest() { return rawhttp::post(codedBody(kFaultQueryJson)); }
 
 } // namespace
 
 TEST_F(ServerTest, ShowsEachFaultToARawClient)
 {
-    const QJsonObject normal = envelopeOf(call(kQueryJson));
+    const QJsonObject normal = envelopeOf(call(kFaultQueryJson));
     ASSERT_EQ(normal.value(QStringLiteral("status")), QStringLiteral("1"));
 
     struct Case
@@ -48,7 +48,7 @@ TEST_F(ServerTest, ShowsEachFaultToARawClient)
         }
         EXPECT_EQ(envelopeOf(reply) == normal, c.decodes);
         // The request still reached the log: the client's side of a fault can be checked.
-        EXPECT_EQ(server().requestLog().last()->json, kQueryJson);
+        EXPECT_EQ(server().requestLog().last()->json, kFaultQueryJson);
     }
 }
 
@@ -81,12 +81,12 @@ TEST_F(ServerTest, AppliesAFaultOnlyToItsMethodAndTheWildcardToTheRest)
     server().faults().apply(QStringLiteral("*=status:503"));
     server().faults().apply(kQuery + QStringLiteral("=status:502"));
     EXPECT_EQ(call(urls).status, 503);
-    EXPECT_EQ(call(kQueryJson).status, 502);
+    EXPECT_EQ(call(kFaultQueryJson).status, 502);
 
     server().faults().apply(kQuery + QStringLiteral("=none"));
-    EXPECT_EQ(call(kQueryJson).status, 503);
+    EXPECT_EQ(call(kFaultQueryJson).status, 503);
     server().faults().clearAll();
-    EXPECT_EQ(call(kQueryJson).status, 200);
+    EXPECT_EQ(call(kFaultQueryJson).status, 200);
     EXPECT_EQ(call(urls).status, 200);
 }
 

@@ -17,7 +17,7 @@ namespace {
 const QString weiboKey = QStringLiteral("7051924317");
 const QString weChatId = QStringLiteral("wx3b7f09c2d5e18a6f");
 
-class Answers : public QObject, public WeiboReceiver, public WeChatReceiver, public MessageComposeReceiver
+class ShareAnswers : public QObject, public WeiboReceiver, public WeChatReceiver, public MessageComposeReceiver
 {
 public:
     void didReceiveWeiboResponse(const WeiboResponse& response) override
@@ -72,7 +72,7 @@ TEST(ShareCallbackURL, ReadsOnlyTheAnswerURLsOfItsOwnKey)
 
 TEST(LocalShare, AnswersAsWhenTheApplicationsAreNotInstalled)
 {
-    Answers answers;
+    ShareAnswers answers;
     LocalWeiboShare weibo;
     LocalWeChatShare weChat;
     LocalMessageComposer sms;
@@ -103,7 +103,7 @@ TEST(LocalShare, AnswersAsWhenTheApplicationsAreNotInstalled)
 
 TEST(FakeShare, RecordsWhatIsSentAndAnswersAsTheTestSays)
 {
-    Answers answers;
+    ShareAnswers answers;
     fakes::FakeWeiboShare weibo;
     fakes::FakeWeChatShare weChat;
     weibo.registerApp(weiboKey);
@@ -135,13 +135,13 @@ TEST(FakeShare, RecordsWhatIsSentAndAnswersAsTheTestSays)
 TEST(FakeMessageComposer, TellsTheOutcomeOnceAndNeverToAReceiverThatIsGone)
 {
     fakes::FakeMessageComposer sms;
-    Answers answers;
+    ShareAnswers answers;
     ASSERT_TRUE(sms.present(QStringLiteral("body"), &answers));
     sms.finish(MessageComposeResult::Sent);
     sms.finish(MessageComposeResult::Failed); // closed already
     EXPECT_EQ(answers.sms, QList<MessageComposeResult>{MessageComposeResult::Sent});
 
-    auto gone = std::make_unique<Answers>();
+    auto gone = std::make_unique<ShareAnswers>();
     ASSERT_TRUE(sms.present(QStringLiteral("second"), gone.get()));
     gone.reset();
     sms.finish(MessageComposeResult::Cancelled); // must not call the destroyed receiver

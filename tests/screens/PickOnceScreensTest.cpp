@@ -111,7 +111,7 @@ struct PickCase
 
 QStringList heardBy(PickOpener* opener) { return opener->heard; }
 
-const PickCase kCases[] = {
+const PickCase kPickCases[] = {
     {"currency chooser",
      [](PickOpener* opener) {
          auto* chooser = new TRVChangeCurrencyViewController;
@@ -244,7 +244,7 @@ TEST_F(PickOnceScreensTest, OneChoiceGoesOverAndOnlyTheChooserCloses)
          [](const PickCase& c, ui::ViewController* s) { return c.again ? c.again(s) : nullptr; }},
         {"the back button", [](const PickCase&, ui::ViewController* s) { return backButton(s); }},
     };
-    for (const PickCase& c : kCases) {
+    for (const PickCase& c : kPickCases) {
         for (const Second& second : seconds) {
             if (&second == &seconds[0] && !c.again)
                 continue;

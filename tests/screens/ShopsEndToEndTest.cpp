@@ -37,7 +37,7 @@ using namespace shop_testing;
 
 namespace {
 
-const platform::GeoCoordinate kZhangjiang{31.2035, 121.5903};
+const platform::GeoCoordinate kShopsEndToEndZhangjiang{31.2035, 121.5903};
 
 class ShopsEndToEndTest : public EndToEndTest
 {
@@ -67,9 +67,9 @@ protected:
     // Two fixes at one place settle the position; the city answer brings the two points.
     void locateInZhangjiang(TRVShopMapViewController* map)
     {
-        kits.location.deliver(kZhangjiang);
+        kits.location.deliver(kShopsEndToEndZhangjiang);
         ui::user::settle();
-        kits.location.deliver(kZhangjiang);
+        kits.location.deliver(kShopsEndToEndZhangjiang);
         ui::user::settle();
         platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
         ASSERT_NE(search, nullptr);
@@ -87,7 +87,7 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     TRVHomeViewController* home = startLoggedIn();
     ASSERT_NE(home, nullptr);
     ui::NavigationController* stack = home->navigationController();
-    facade.facade.setUserLocationInfo(inPudong(kZhangjiang));
+    facade.facade.setUserLocationInfo(inPudong(kShopsEndToEndZhangjiang));
 
     ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("storeView"))));
     auto* map = top<TRVShopMapViewController>(stack);
@@ -129,7 +129,7 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     ASSERT_TRUE(ui::user::tap(detail->view()->findChild<ui::Button*>(QStringLiteral("routeButton"))));
     auto* routeMap = top<TRVShopDetailsMapViewController>(stack);
     ASSERT_NE(routeMap, nullptr);
-    kits.location.deliver(kZhangjiang);
+    kits.location.deliver(kShopsEndToEndZhangjiang);
     ui::user::settle();
     platform::fakes::FakeMapSearch* routes = searchThatAsked(kits.mapSearch, Asked::Route);
     ASSERT_NE(routes, nullptr);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QColor kGrey(200, 199, 204);
+const QColor kAuthorizeGrey(200, 199, 204);
 const QColor kBlue(51, 153, 255);
 const QColor kRed(235, 29, 33);
 
@@ -63,9 +63,9 @@ TEST_F(WaybillImageAuthorizeViewTest, LooksAsSetUp)
     EXPECT_EQ(form->codeButton()->title(), QStringLiteral("发送验证码"));
     // Nothing typed: neither button may be used.
     EXPECT_FALSE(form->codeButton()->isEnabled());
-    EXPECT_EQ(form->codeButton()->layer().backgroundColor, kGrey);
+    EXPECT_EQ(form->codeButton()->layer().backgroundColor, kAuthorizeGrey);
     EXPECT_FALSE(form->submitButton()->isEnabled());
-    EXPECT_EQ(form->submitButton()->layer().backgroundColor, kGrey);
+    EXPECT_EQ(form->submitButton()->layer().backgroundColor, kAuthorizeGrey);
 }
 
 TEST_F(WaybillImageAuthorizeViewTest, CodeButtonNeedsElevenDigitsAndCountsOnce)
@@ -85,7 +85,7 @@ TEST_F(WaybillImageAuthorizeViewTest, CodeButtonNeedsElevenDigitsAndCountsOnce)
     EXPECT_TRUE(form->errorLabel()->text().isEmpty()) << "the earlier complaint goes";
     EXPECT_FALSE(form->mobileTextField()->isEditing()) << "asking for a code closes the keyboard";
     EXPECT_EQ(form->codeButton()->title(), QStringLiteral("90秒后重发"));
-    EXPECT_EQ(form->codeButton()->layer().backgroundColor, kGrey);
+    EXPECT_EQ(form->codeButton()->layer().backgroundColor, kAuthorizeGrey);
     EXPECT_FALSE(form->codeButton()->isEnabled());
 
     // While counting the button cannot be touched: no second request.
@@ -190,7 +190,7 @@ TEST_F(WaybillImageAuthorizeViewTest, SubmitChecksBothLengths)
         typeInto(form->mobileTextField(), QString::fromLatin1(c.mobile));
         typeInto(form->codeTextField(), QString::fromLatin1(c.code));
         EXPECT_EQ(form->submitButton()->isEnabled(), c.submitTouchable);
-        EXPECT_EQ(form->submitButton()->layer().backgroundColor, c.submitTouchable ? kRed : kGrey);
+        EXPECT_EQ(form->submitButton()->layer().backgroundColor, c.submitTouchable ? kRed : kAuthorizeGrey);
         if (c.submitTouchable)
             ASSERT_TRUE(ui::user::tap(form->submitButton()));
         else

@@ -84,7 +84,7 @@ public:
     }
 };
 
-class Slots : public PickerViewDataSource, public PickerViewDelegate
+class RenderSlots : public PickerViewDataSource, public PickerViewDelegate
 {
 public:
     int numberOfComponents(PickerView*) override { return 2; }
@@ -254,7 +254,7 @@ TEST_F(RenderTest, PickersGridAndPages)
     photos->setMinimumLineSpacing(8);
     photos->setSectionInset(QMargins(8, 8, 8, 8));
     photos->setDataSource(&grid);
-    static Slots slots;
+    static RenderSlots slots;
     auto* picker = new PickerView(view);
     picker->setGeometry(0, 262, 320, 130);
     picker->setDataSource(&slots);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const TRVPersistentManager& store() { return TRVPersistentManager::getInstance(); }
+const TRVPersistentManager& settingsStore() { return TRVPersistentManager::getInstance(); }
 
 // Customer service by country code: CN, TW, HK, MC, US, JP, KR, MY, SG.
 constexpr std::array<const char*, 9> kHotlines{
@@ -23,13 +23,13 @@ const char* const kUSStorePage = "https://apps.apple.com/us/app/trelvo/id1021856
 
 bool TRVDataControllerManager::isLogin() const
 {
-    const std::optional<QString> userID = store().m_userID();
+    const std::optional<QString> userID = settingsStore().m_userID();
     return userID && !userID->isEmpty();
 }
 
 bool TRVDataControllerManager::compareUserID(const std::optional<QString>& userID) const
 {
-    const std::optional<QString> stored = store().m_userID();
+    const std::optional<QString> stored = settingsStore().m_userID();
     if (!stored || !userID)
         return true;
     return *stored == *userID;
@@ -40,55 +40,55 @@ std::optional<QString> TRVDataControllerManager::regionLocalTable() const
     return TRVDataController::regionLocalTableForRegionType(regionType());
 }
 
-int TRVDataControllerManager::regionType() const { return store().m_regionType(); }
-int TRVDataControllerManager::countryCode() const { return store().m_countryCode(); }
+int TRVDataControllerManager::regionType() const { return settingsStore().m_regionType(); }
+int TRVDataControllerManager::countryCode() const { return settingsStore().m_countryCode(); }
 
 // The store posts the region change (when there is one) before this broadcast starts.
 void TRVDataControllerManager::setCountryCode(int countryCode)
 {
-    store().setM_countryCode(countryCode);
+    settingsStore().setM_countryCode(countryCode);
     send(&TRVDataControllerInterface::TRVDataController_CountryChanged, nullptr);
 }
 
-bool TRVDataControllerManager::reLoginRemind() const { return store().m_reLoginRemind(); }
-void TRVDataControllerManager::setReLoginRemind(bool remind) { store().setM_reLoginRemind(remind); }
-bool TRVDataControllerManager::isReLoginRemindPoped() const { return store().m_isReLoginRemindPoped(); }
-void TRVDataControllerManager::setIsReLoginRemindPoped(bool poped) { store().setM_isReLoginRemindPoped(poped); }
+bool TRVDataControllerManager::reLoginRemind() const { return settingsStore().m_reLoginRemind(); }
+void TRVDataControllerManager::setReLoginRemind(bool remind) { settingsStore().setM_reLoginRemind(remind); }
+bool TRVDataControllerManager::isReLoginRemindPoped() const { return settingsStore().m_isReLoginRemindPoped(); }
+void TRVDataControllerManager::setIsReLoginRemindPoped(bool poped) { settingsStore().setM_isReLoginRemindPoped(poped); }
 
 // The switches broadcast also after a refused value, so that a screen that
 // showed the refused value goes back to the stored one.
-int TRVDataControllerManager::eOrderStatus() const { return store().m_eOrderStatus(); }
+int TRVDataControllerManager::eOrderStatus() const { return settingsStore().m_eOrderStatus(); }
 void TRVDataControllerManager::setEOrderStatus(int status)
 {
-    store().setM_eOrderStatus(status);
+    settingsStore().setM_eOrderStatus(status);
     send(&TRVDataControllerInterface::TRVDataController_EOrderStatusChanged, nullptr);
 }
 
-int TRVDataControllerManager::notificationStatus() const { return store().m_notificationStatus(); }
+int TRVDataControllerManager::notificationStatus() const { return settingsStore().m_notificationStatus(); }
 void TRVDataControllerManager::setNotificationStatus(int status)
 {
-    store().setM_notificationStatus(status);
+    settingsStore().setM_notificationStatus(status);
     send(&TRVDataControllerInterface::TRVDataController_NotificationStatusChanged, nullptr);
 }
 
-int TRVDataControllerManager::soundStatus() const { return store().m_soundStatus(); }
+int TRVDataControllerManager::soundStatus() const { return settingsStore().m_soundStatus(); }
 void TRVDataControllerManager::setSoundStatus(int status)
 {
-    store().setM_soundStatus(status);
+    settingsStore().setM_soundStatus(status);
     send(&TRVDataControllerInterface::TRVDataController_SoundStatusChanged, nullptr);
 }
 
-int TRVDataControllerManager::shakeStatus() const { return store().m_shakeStatus(); }
+int TRVDataControllerManager::shakeStatus() const { return settingsStore().m_shakeStatus(); }
 void TRVDataControllerManager::setShakeStatus(int status)
 {
-    store().setM_shakeStatus(status);
+    settingsStore().setM_shakeStatus(status);
     send(&TRVDataControllerInterface::TRVDataController_ShakeStatusChanged, nullptr);
 }
 
-int TRVDataControllerManager::notificationType() const { return store().m_notificationType(); }
+int TRVDataControllerManager::notificationType() const { return settingsStore().m_notificationType(); }
 void TRVDataControllerManager::setNotificationType(int type)
 {
-    store().setM_notificationType(type);
+    settingsStore().setM_notificationType(type);
     send(&TRVDataControllerInterface::TRVDataController_NotificationTypeChanged, nullptr);
 }
 

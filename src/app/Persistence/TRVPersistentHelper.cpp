@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString kId = QStringLiteral("id");
+const QString kIdColumn = QStringLiteral("id");
 }
 
 TRVDatabase& TRVPersistentHelper::databaseFor(const QString& dbPath, const QString& dbName)
@@ -149,18 +149,18 @@ bool TRVPersistentHelper::removeRecord(const TRVPersistentData& record, const QS
     if (record.m_pk < 0)
         return false;
     return remove(record.recordMetaObject(),
-                  TRVSqlClause(QStringLiteral("where id = :id"), {{kId, record.m_pk}}), dbPath, dbName);
+                  TRVSqlClause(QStringLiteral("where id = :id"), {{kIdColumn, record.m_pk}}), dbPath, dbName);
 }
 
 bool TRVPersistentHelper::fill(const Mapping& mapping, TRVPersistentData& record, const TRVDatabase::Row& row)
 {
     if (row.isEmpty())
         return false;
-    record.m_pk = row.value(kId).toLongLong();
+    record.m_pk = row.value(kIdColumn).toLongLong();
     void* gadget = record.gadget();
-    for (const QMetaProperty& property : mapping.properties) {
-        const QString name = QString::fromLatin1(property.name());
-        auto stored = row.constFind(name);
+    for (qsizetype index = 0; index < mapping.properties.size(); ++index) {
+        const QMetaProperty& property = mapping.properties.at(index);
+        auto stored = row.constFind(mapping.columns.at(index).name);
         if (stored == row.cend())
             continue;
         QVariant value;
@@ -190,7 +190,7 @@ QVariantMap TRVPersistentHelper::rowValues(const Mapping& mapping, const TRVPers
 {
     QVariantMap values;
     if (record.m_pk > 0)
-        values.insert(kId, record.m_pk);
+        values.insert(kIdColumn, record.m_pk);
     const void* gadget = record.gadget();
     for (const QMetaProperty& property : mapping.properties) {
         QVariant value = property.readOnGadget(gadget);

@@ -18,8 +18,8 @@ TRVShellRequests& TRVShellRequests::shared()
 {
     if (installed())
         return *installed();
-    static TRVFacadeShellRequests facade;
-    return facade;
+    static TRVFacadeShellRequests requestsFacade;
+    return requestsFacade;
 }
 
 void TRVShellRequests::setShared(TRVShellRequests* requests)
@@ -28,7 +28,7 @@ void TRVShellRequests::setShared(TRVShellRequests* requests)
 }
 
 namespace {
-TRVDataControllerManager& facade()
+TRVDataControllerManager& requestsFacade()
 {
     return TRVDataControllerManager::getInstance();
 }
@@ -36,29 +36,29 @@ TRVDataControllerManager& facade()
 
 void TRVFacadeShellRequests::getSystemURL()
 {
-    facade().getSystemURL();
+    requestsFacade().getSystemURL();
 }
 
 void TRVFacadeShellRequests::checkVersion()
 {
-    facade().checkVersion();
+    requestsFacade().checkVersion();
 }
 
 void TRVFacadeShellRequests::registDevice(const QString& registrationID)
 {
     TRVJPushInputUIData data;
     data.setRegistrationID(registrationID);
-    facade().registDeviceWithData(&data);
+    requestsFacade().registDeviceWithData(&data);
 }
 
 void TRVFacadeShellRequests::getIncrementAddresses()
 {
-    facade().getIncrementAddresses();
+    requestsFacade().getIncrementAddresses();
 }
 
 void TRVFacadeShellRequests::getThreeInOneCities()
 {
-    facade().getThreeInOneCities();
+    requestsFacade().getThreeInOneCities();
 }
 
 void TRVFacadeShellRequests::getMessageList(const QString& pageNumber, const QString& pageSize, int messageType)
@@ -67,7 +67,7 @@ void TRVFacadeShellRequests::getMessageList(const QString& pageNumber, const QSt
     data.setPageNumber(pageNumber);
     data.setPageSize(pageSize);
     data.setMessageType(messageType);
-    facade().getMessageListWithData(&data);
+    requestsFacade().getMessageListWithData(&data);
 }
 
 void TRVFacadeShellRequests::getSenderAddressBookList(const QString& pageNumber, const QString& pageSize)
@@ -75,7 +75,7 @@ void TRVFacadeShellRequests::getSenderAddressBookList(const QString& pageNumber,
     TRVAddressBookListInputUIData data;
     data.setPageNumber(pageNumber);
     data.setPageSize(pageSize);
-    facade().getSenderAddressBookListWithData(&data);
+    requestsFacade().getSenderAddressBookListWithData(&data);
 }
 
 void TRVFacadeShellRequests::getReciverAddressBookList(const QString& pageNumber, const QString& pageSize)
@@ -83,7 +83,7 @@ void TRVFacadeShellRequests::getReciverAddressBookList(const QString& pageNumber
     TRVAddressBookListInputUIData data;
     data.setPageNumber(pageNumber);
     data.setPageSize(pageSize);
-    facade().getReciverAddressBookListWithData(&data);
+    requestsFacade().getReciverAddressBookListWithData(&data);
 }
 
 void TRVFacadeShellRequests::getReceiveWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
@@ -92,7 +92,7 @@ void TRVFacadeShellRequests::getReceiveWaybillList(const QString& pageNumber, co
     data.setPageNumber(pageNumber);
     data.setPageSize(pageSize);
     data.setIsDelivered(isDelivered);
-    facade().getReceiveWaybillListWithData(&data);
+    requestsFacade().getReceiveWaybillListWithData(&data);
 }
 
 void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const QString& pageSize, bool isDelivered)
@@ -101,7 +101,7 @@ void TRVFacadeShellRequests::getSendWaybillList(const QString& pageNumber, const
     data.setPageNumber(pageNumber);
     data.setPageSize(pageSize);
     data.setIsDelivered(isDelivered);
-    facade().getSendWaybillListWithData(&data);
+    requestsFacade().getSendWaybillListWithData(&data);
 }
 
 void TRVFacadeShellRequests::markNotificationAsRead(const QString& bizID, const QString& notificationType)
@@ -109,5 +109,5 @@ void TRVFacadeShellRequests::markNotificationAsRead(const QString& bizID, const 
     TRVNotificationMarkInputUIData data;
     data.setBizID(bizID);
     data.setNotificationType(notificationType);
-    facade().markNotificationAsReadWithData(&data);
+    requestsFacade().markNotificationAsReadWithData(&data);
 }

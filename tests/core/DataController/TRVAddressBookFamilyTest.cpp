@@ -23,7 +23,7 @@ using platform::Error;
 
 namespace {
 
-const char* const kMember = "100000001";
+const char* const kBookMember = "100000001";
 
 QVariantMap json(const char* text)
 {
@@ -97,7 +97,7 @@ public:
 // ---------------------------------------------------------------------------
 // What the server receives.
 
-struct RequestCase
+struct BookRequestCase
 {
     const char* name;
     bool loggedIn;
@@ -107,11 +107,11 @@ struct RequestCase
     const char* broadcast;
 };
 
-const RequestCase kRequests[] = {
+const BookRequestCase kBookRequests[] = {
     {"an add sends every field, a receiver for any type but 0, the default as \"1\"", true,
      [](auto& f) { const auto d = entryToSave("", 5, true); f.addAddressBookWithData(&d); },
      "qubix.userAddress",
-     {{"memNo", kMember}, {"addressType", "R"}, {"userAddressId", ""}, {"fullname", "王五"}, {"mobile", "13700137000"},
+     {{"memNo", kBookMember}, {"addressType", "R"}, {"userAddressId", ""}, {"fullname", "王五"}, {"mobile", "13700137000"},
       {"qh", "021"}, {"extnumber", "8"}, {"countryCode", "CN"}, {"provinceId", "440000"}, {"provinceName", "广东省"},
       {"cityId", "440300"}, {"cityName", ""}, {"countyName", "南山区"}, {"isDefault", "1"}, {"userTaxNo", "T1"},
       {"address", "Xi'an Road ' OR 1=1 --"}},
@@ -131,7 +131,7 @@ const RequestCase kRequests[] = {
      "AddAddressBookDidFinished"},
     {"set default of a receiver for any type but 0", true,
      [](auto& f) { const auto d = entryToSave("2", 7, false); f.setDefaultAddressBookWithData(&d); },
-     "qubix.updateIsDefault", {{"addressType", "R"}, {"userAddressId", "2"}, {"memNo", kMember}},
+     "qubix.updateIsDefault", {{"addressType", "R"}, {"userAddressId", "2"}, {"memNo", kBookMember}},
      "SetDefaultAddressBookDidFinished"},
     {"delete", true,
      [](auto& f) {
@@ -139,9 +139,9 @@ const RequestCase kRequests[] = {
          d.setAddressBookID(QStringLiteral("2"));
          f.deleteAddressBookWithData(&d);
      },
-     "qubix.deleteAddress", {{"memNo", kMember}, {"userAddressId", "2"}}, "DeleteAddressBookDidFinished"},
+     "qubix.deleteAddress", {{"memNo", kBookMember}, {"userAddressId", "2"}}, "DeleteAddressBookDidFinished"},
     {"a sender page", true, [](auto& f) { const auto d = pageRequest("2", "10"); f.getSenderAddressBookListWithData(&d); },
-     "qubix.addressPage", {{"addressType", "S"}, {"currentPage", "2"}, {"pageSize", "10"}, {"memNo", kMember}},
+     "qubix.addressPage", {{"addressType", "S"}, {"currentPage", "2"}, {"pageSize", "10"}, {"memNo", kBookMember}},
      "GetSenderAddressBookListDidFinished"},
     {"a receiver page asked as \"01\"", true,
      [](auto& f) { const auto d = pageRequest("01"); f.getReciverAddressBookListWithData(&d); },
@@ -161,10 +161,10 @@ class AddressBookRequests : public StandInServerTest
 
 TEST_F(AddressBookRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const RequestCase& c : kRequests) {
+    for (const BookRequestCase& c : kBookRequests) {
         SCOPED_TRACE(c.name);
         if (c.loggedIn)
-            TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kMember));
+            TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kBookMember));
         else
             TRVPersistentManager::getInstance().logout();
         server().requestLog().clear();
@@ -195,7 +195,7 @@ TEST_F(AddressBookRequests, AMissingRecordSendsNothingExceptForAPage)
 {
     RecordingListener listener;
     facade().addObserver(&listener);
-    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kMember));
+    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kBookMember));
     facade().addAddressBookWithData(nullptr);
     facade().updateAddressBookWithData(nullptr);
     facade().setDefaultAddressBookWithData(nullptr);
@@ -209,7 +209,7 @@ TEST_F(AddressBookRequests, AMissingRecordSendsNothingExceptForAPage)
 
 TEST_F(AddressBookRequests, TheFirstPageShowsTheCacheAtOnceAndTheServersPageReplacesIt)
 {
-    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kMember));
+    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kBookMember));
     PageListener listener;
     facade().addObserver(&listener);
     const auto first = pageRequest("1");
@@ -243,7 +243,7 @@ TEST_F(AddressBookRequests, TheFirstPageShowsTheCacheAtOnceAndTheServersPageRepl
 
 TEST_F(AddressBookRequests, ADeletedEntryLeavesTheCacheEvenWhenTheServerRefuses)
 {
-    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kMember));
+    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kBookMember));
     RecordingListener listener;
     facade().addObserver(&listener);
     TRVAddressBookItemOutputUIData cached;
@@ -433,7 +433,7 @@ TEST_F(AddressBookAnswers, AnswersCarryTheirStatusAndAnExpiredLoginIsHeardFirst)
 // name mainland cities and counties the database has.
 TEST_F(AddressBookRequests, TheStandInServersPlacesUseTheRegionDatabasesIds)
 {
-    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kMember));
+    TRVPersistentManager::getInstance().setM_userID(QString::fromUtf8(kBookMember));
     QList<TRVAddressBookItemOutputUIData> entries;
     RecordingListener listener;
     listener.onHeard = [&](const QString&, const TRVOutputUIData* data) {

@@ -21,12 +21,12 @@ using platform::Error;
 
 namespace {
 
-QVariantMap json(const char* text)
+QVariantMap incrementsJson(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
 }
 
-TRVPersistentManager& store()
+TRVPersistentManager& incrementsStore()
 {
     return TRVPersistentManager::getInstance();
 }
@@ -72,14 +72,14 @@ protected:
 
     void changes(const char* reply, const std::function<void(const TRVAddressListOutputUIData&)>& check = {})
     {
-        deliver<TRVAddressListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetAlerationAddressBook, json(reply),
+        deliver<TRVAddressListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetAlerationAddressBook, incrementsJson(reply),
                                             Error::success(), [&](const auto& r) { if (check) check(r); });
     }
     void cities(const char* reply,
                 const std::function<void(const TRVAddressBookThreeInOneCityListOutputUIData&)>& check = {})
     {
         deliver<TRVAddressBookThreeInOneCityListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetThreeInOneCity,
-                                                              json(reply), Error::success(),
+                                                              incrementsJson(reply), Error::success(),
                                                               [&](const auto& r) { if (check) check(r); });
     }
 
@@ -122,12 +122,12 @@ TEST_F(AddressAnswers, ChangesGoToTheTableOfTheirLanguageAndTheirCommandDecides)
         << "a change without a country changes nothing";
     EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_en>("310101"), QStringList{"黄浦"})
         << "the stored place replaced its row in place, without adding one";
-    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1700000000000"));
+    EXPECT_EQ(incrementsStore().m_AddressUpdateTime(), QStringLiteral("1700000000000"));
 }
 
 TEST_F(AddressAnswers, TheLaterChangeOfOnePlaceWinsAndAnAnswerWithoutVersionKeepsTheOldOne)
 {
-    store().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
+    incrementsStore().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
     changes(R"({"status":"1","result":{"results":[
       {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"K","countyname":"一","langCode":"sc","cmdType":"1"},
       {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"K","langCode":"sc","cmdType":"0"},
@@ -135,18 +135,18 @@ TEST_F(AddressAnswers, TheLaterChangeOfOnePlaceWinsAndAnAnswerWithoutVersionKeep
       {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"L","countyname":"二","langCode":"sc","cmdType":"1"}]}})");
     EXPECT_TRUE(namesOfCounty<TRVRegionPersistentData_zh_Hans>("K").isEmpty());
     EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hans>("L"), QStringList{"二"});
-    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1600000000000"));
+    EXPECT_EQ(incrementsStore().m_AddressUpdateTime(), QStringLiteral("1600000000000"));
 
     changes(R"({"status":"1","result":{"address_db_ver":"","results":[]}})",
             [](const auto& record) { EXPECT_TRUE(record.addressArr().isEmpty()); });
-    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1600000000000")) << "an empty version is no version";
+    EXPECT_EQ(incrementsStore().m_AddressUpdateTime(), QStringLiteral("1600000000000")) << "an empty version is no version";
     changes(R"({"status":"1","result":{"address_db_ver":"1650000000000","results":[]}})");
-    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1650000000000"));
+    EXPECT_EQ(incrementsStore().m_AddressUpdateTime(), QStringLiteral("1650000000000"));
 }
 
 TEST_F(AddressAnswers, FailuresAreBroadcastAndAnExpiredLoginIsHeardFirst)
 {
-    store().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
+    incrementsStore().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
     deliver<TRVAddressListOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetAlerationAddressBook,
                                         {{QStringLiteral("region_code"), QStringLiteral("0")}},
                                         Error(QStringLiteral("net"), -1001, QStringLiteral("down")),
@@ -155,7 +155,7 @@ TEST_F(AddressAnswers, FailuresAreBroadcastAndAnExpiredLoginIsHeardFirst)
                                             EXPECT_EQ(record.message(), QStringLiteral("网络异常"));
                                             EXPECT_EQ(record.updateTime(), std::nullopt);
                                         });
-    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1600000000000"));
+    EXPECT_EQ(incrementsStore().m_AddressUpdateTime(), QStringLiteral("1600000000000"));
 
     changes(R"({"status":"0","errCode":"001","message":"请重新登录","result":{"address_db_ver":"1700000000001","results":[
       {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"M","countyname":"三","langCode":"sc","cmdType":"1"}]}})");
@@ -164,7 +164,7 @@ TEST_F(AddressAnswers, FailuresAreBroadcastAndAnExpiredLoginIsHeardFirst)
     EXPECT_EQ(listener.heard.back().message, QStringLiteral("请重新登录"));
     EXPECT_EQ(namesOfCounty<TRVRegionPersistentData_zh_Hans>("M"), QStringList{"三"})
         << "a failing answer that carries changes is applied all the same";
-    EXPECT_EQ(store().m_AddressUpdateTime(), QStringLiteral("1700000000001"));
+    EXPECT_EQ(incrementsStore().m_AddressUpdateTime(), QStringLiteral("1700000000001"));
 }
 
 // ---------------------------------------------------------------------------
@@ -175,7 +175,7 @@ namespace {
 QStringList threeInOneRows()
 {
     QStringList rows;
-    for (const TRVThreeInOnePersistentData& row : store().getAllThreeInOneCityInfo())
+    for (const TRVThreeInOnePersistentData& row : incrementsStore().getAllThreeInOneCityInfo())
         rows << QStringList{row.city_id(), row.code(), row.codeType(), row.key_word(), row.e_Order()}.join(u'|');
     return rows;
 }
@@ -201,7 +201,7 @@ TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
            });
     EXPECT_EQ(threeInOneRows(), (QStringList{"0755|440304|D|科技园|0", "0755|440305|D|蛇口|1", "021|310115|A||1",
                                              "010|010|C||1", "029|' OR 1=1 --|C|Xi'an|1"}));
-    EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000000"));
+    EXPECT_EQ(incrementsStore().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000000"));
 
     // A row without a keyword key matches the row stored with an empty
     // keyword: sent again it updates that row, and the reader sees the new
@@ -211,8 +211,8 @@ TEST_F(AddressAnswers, ThreeInOneRowsAreKeyedOnCityKeywordAndKind)
     cities(R"({"status":"1","result":{"updateTime":"1700000000002","threeInOneCity":[]}})");
     EXPECT_EQ(threeInOneRows(), (QStringList{"0755|440304|D|科技园|0", "0755|440305|D|蛇口|1", "021|310115|A||1",
                                              "010|010|C||0", "029|' OR 1=1 --|C|Xi'an|1"}));
-    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("010"))->e_Order(), QStringLiteral("0"));
-    EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000002"));
+    EXPECT_EQ(incrementsStore().getRecordByCityIdAndCodeType(QStringLiteral("010"))->e_Order(), QStringLiteral("0"));
+    EXPECT_EQ(incrementsStore().m_ThreeInOneUpdateTime(), QStringLiteral("1700000000002"));
 }
 
 TEST_F(AddressAnswers, AnItemWithAKeyLeftOutUpdatesTheRowItMadeInsteadOfAddingOne)
@@ -243,7 +243,7 @@ TEST_F(AddressAnswers, AnItemWithAKeyLeftOutUpdatesTheRowItMadeInsteadOfAddingOn
         for (const char* item : {c.first, c.again})
             cities(QByteArray(QByteArray(R"({"status":"1","result":{"threeInOneCity":[)") + item + "]}}").constData());
         EXPECT_EQ(threeInOneRows(), c.rows);
-        const auto county = store().getRecordByCountyIdAndCodeType(QStringLiteral("110105"));
+        const auto county = incrementsStore().getRecordByCountyIdAndCodeType(QStringLiteral("110105"));
         ASSERT_TRUE(county);
         EXPECT_EQ(county->e_Order(), c.rows.first().section(QLatin1Char('|'), 4)) << "the reader sees the last item";
     }
@@ -276,19 +276,19 @@ TEST_F(AddressAnswers, TheOrderFormReadsThreeInOneRowsByKind)
       {"cityCode":"0755","code":"440305","codeType":"A","keyWord":""},
       {"cityCode":"0755","code":"0755","codeType":"C","keyWord":""},
       {"cityCode":"029","code":"029","codeType":"C","keyWord":"Xi'an"}]}})");
-    EXPECT_EQ(store().getRecordByCountyIdAndCodeTypeD(QStringLiteral("440305")).size(), 2);
-    EXPECT_EQ(store().getRecordByCountyIdAndCodeType(QStringLiteral("440305"))->codeType(), QStringLiteral("A"));
-    EXPECT_FALSE(store().getRecordByCountyIdAndCodeType(QStringLiteral("0755")));
-    EXPECT_EQ(store().getRecordByCityIdAndCodeType(QStringLiteral("0755"))->codeType(), QStringLiteral("C"));
-    EXPECT_FALSE(store().getRecordByCityIdAndCodeType(QStringLiteral("440305")));
-    EXPECT_EQ(store().getRecordByKeyWordAndCodeType(QStringLiteral("蛇口"))->code(), QStringLiteral("440305"));
-    EXPECT_FALSE(store().getRecordByKeyWordAndCodeType(QStringLiteral("Xi'an"))) << "a C row";
-    EXPECT_FALSE(store().getRecordByKeyWordAndCodeType(QStringLiteral("' OR 1=1 --")));
+    EXPECT_EQ(incrementsStore().getRecordByCountyIdAndCodeTypeD(QStringLiteral("440305")).size(), 2);
+    EXPECT_EQ(incrementsStore().getRecordByCountyIdAndCodeType(QStringLiteral("440305"))->codeType(), QStringLiteral("A"));
+    EXPECT_FALSE(incrementsStore().getRecordByCountyIdAndCodeType(QStringLiteral("0755")));
+    EXPECT_EQ(incrementsStore().getRecordByCityIdAndCodeType(QStringLiteral("0755"))->codeType(), QStringLiteral("C"));
+    EXPECT_FALSE(incrementsStore().getRecordByCityIdAndCodeType(QStringLiteral("440305")));
+    EXPECT_EQ(incrementsStore().getRecordByKeyWordAndCodeType(QStringLiteral("蛇口"))->code(), QStringLiteral("440305"));
+    EXPECT_FALSE(incrementsStore().getRecordByKeyWordAndCodeType(QStringLiteral("Xi'an"))) << "a C row";
+    EXPECT_FALSE(incrementsStore().getRecordByKeyWordAndCodeType(QStringLiteral("' OR 1=1 --")));
 }
 
 TEST_F(AddressAnswers, AFailedThreeInOneExchangeChangesNothing)
 {
-    store().setM_ThreeInOneUpdateTime(QStringLiteral("5"));
+    incrementsStore().setM_ThreeInOneUpdateTime(QStringLiteral("5"));
     deliver<TRVAddressBookThreeInOneCityListOutputUIData>(
         &TRVServiceManager::TRVHttpService_OnGetThreeInOneCity, {}, Error(QStringLiteral("net"), -1001, QStringLiteral("down")),
         [](const auto& record) {
@@ -296,7 +296,7 @@ TEST_F(AddressAnswers, AFailedThreeInOneExchangeChangesNothing)
             EXPECT_EQ(record.message(), QStringLiteral("网络异常"));
             EXPECT_TRUE(record.cities().isEmpty());
         });
-    EXPECT_EQ(store().m_ThreeInOneUpdateTime(), QStringLiteral("5"));
+    EXPECT_EQ(incrementsStore().m_ThreeInOneUpdateTime(), QStringLiteral("5"));
     EXPECT_TRUE(threeInOneRows().isEmpty());
 }
 
@@ -319,7 +319,7 @@ TEST_F(AddressAnswers, AnAnswerThatCannotBeWrittenWholeLeavesItsVersionForTheNex
                {"countryCode":"CN","provinceid":"P","cityid":"C","countyid":"L","countyname":"二","langCode":"tc","cmdType":"1"}]}})",
                      [](const auto& record) { EXPECT_EQ(record.addressArr().size(), 2) << "still told"; });
          },
-         [] { return store().m_AddressUpdateTime(); },
+         [] { return incrementsStore().m_AddressUpdateTime(); },
          [] {
              return int(namesOfCounty<TRVRegionPersistentData_zh_Hans>("K").size() +
                         namesOfCounty<TRVRegionPersistentData_zh_Hant>("L").size());
@@ -330,7 +330,7 @@ TEST_F(AddressAnswers, AnAnswerThatCannotBeWrittenWholeLeavesItsVersionForTheNex
                {"cityCode":"0755","code":"440305","codeType":"A","keyWord":""},
                {"cityCode":"010","code":"010","codeType":"C","keyWord":""}]}})");
          },
-         [] { return store().m_ThreeInOneUpdateTime(); }, [] { return int(store().getAllThreeInOneCityInfo().size()); }},
+         [] { return incrementsStore().m_ThreeInOneUpdateTime(); }, [] { return int(incrementsStore().getAllThreeInOneCityInfo().size()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

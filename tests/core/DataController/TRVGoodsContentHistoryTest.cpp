@@ -1,4 +1,5 @@
 #include "DataControllerTestSupport.h"
+#include "OrderTestSupport.h"
 #include "TestSupport.h"
 
 #include "DataController/Goods/DataModel/Persistence/TRVGoodsContentHistoryPersistentData.h"
@@ -11,13 +12,6 @@
 namespace {
 
 using History = TRVGoodsContentHistoryPersistentData;
-
-void logInAs(const QString& member)
-{
-    TRVPersistentManager::getInstance().logout();
-    if (!member.isEmpty())
-        TRVPersistentManager::getInstance().setM_userID(member);
-}
 
 bool write(const QString& orderID, const QString& content)
 {

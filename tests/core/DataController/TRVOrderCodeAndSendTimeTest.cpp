@@ -10,7 +10,7 @@ using platform::Error;
 
 namespace {
 
-std::optional<QString> none()
+std::optional<QString> bookingNone()
 {
     return std::nullopt;
 }
@@ -49,7 +49,7 @@ TEST(OrderSendTimeConversion, DaysKeepTheServersOrderAndSlotsPassUnchanged)
     EXPECT_EQ(list.bookTimeList()[1].timeList(), std::nullopt) << "an empty slot list is none";
     EXPECT_EQ(list.bookTimeList()[2].date(), QStringLiteral("")) << "null reads as \"\"";
     EXPECT_EQ(list.bookTimeList()[2].timeList(), std::nullopt);
-    EXPECT_EQ(list.bookTimeList()[3].date(), none()) << "a missing day stays none";
+    EXPECT_EQ(list.bookTimeList()[3].date(), bookingNone()) << "a missing day stays none";
 }
 
 TEST(OrderSendTimeConversion, AnUnusableListIsEmptyNotNone)
@@ -134,7 +134,7 @@ TEST_F(OrderCodeAndSendTime, EachRequestSendsWhatTheServerExpectsOrIsRefused)
         ASSERT_EQ(listener.names(), QStringList{QString::fromUtf8(c.broadcast)});
         if (!c.method) {
             EXPECT_TRUE(server().requestLog().requests().isEmpty());
-            EXPECT_EQ(listener.heard.back().status, none());
+            EXPECT_EQ(listener.heard.back().status, bookingNone());
             EXPECT_EQ(listener.heard.back().message, TRVDataController::networkErrorText());
         } else {
             const auto request = server().requestLog().last(QString::fromUtf8(c.method));

@@ -14,7 +14,7 @@ using platform::Error;
 
 namespace {
 
-std::optional<QString> none()
+std::optional<QString> listNone()
 {
     return std::nullopt;
 }
@@ -23,7 +23,7 @@ const QString kHistorical = QStringLiteral("GetHistoricalOrderListDidFinished");
 const QString kUnfinished = QStringLiteral("GetUnfinishedOrderListDidFinished");
 const QString kChanged = QStringLiteral("ChangeOrderDidFinished");
 
-QStringList numbersOf(const TRVOrderListOutputUIData& list)
+QStringList listNumbersOf(const TRVOrderListOutputUIData& list)
 {
     QStringList numbers;
     for (const TRVOrderSummaryItemOutputUIData& item : list.orders().value_or(QList<TRVOrderSummaryItemOutputUIData>()))
@@ -113,7 +113,7 @@ TEST_F(OrderLists, AFirstPageRequestShowsTheCachedPageAtOnceThenTheServersPage)
     ASSERT_EQ(listener.records.size(), 1u) << "heard inside the call";
     EXPECT_EQ(listener.records[0].name, kHistorical);
     EXPECT_TRUE(listener.records[0].record.isCache());
-    EXPECT_EQ(numbersOf(listener.records[0].record),
+    EXPECT_EQ(listNumbersOf(listener.records[0].record),
               (QStringList{QStringLiteral("H1"), QStringLiteral("H2"), QStringLiteral("H3")}));
 
     waitForBroadcasts(2);
@@ -128,7 +128,7 @@ TEST_F(OrderLists, AFirstPageRequestShowsTheCachedPageAtOnceThenTheServersPage)
     EXPECT_EQ(sent->params.value(QStringLiteral("pageSize")).toString(), QStringLiteral("10"));
     const auto cached = TRVOrderListOutputUIData::getCacheDataWithType(1);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(numbersOf(*cached), QStringList{QStringLiteral("900000000009")})
+    EXPECT_EQ(listNumbersOf(*cached), QStringList{QStringLiteral("900000000009")})
         << "the server's first page (the member's one finished order) replaces the cached one";
 }
 
@@ -168,7 +168,7 @@ TEST_F(OrderLists, TheUnfinishedListComesFromTheServerAndBecomesTheCachedPage)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status(), QStringLiteral("1"));
     // The member's open orders, newest first; the sample order is among the oldest.
-    const QStringList numbers = numbersOf(*page);
+    const QStringList numbers = listNumbersOf(*page);
     ASSERT_TRUE(numbers.contains(kSampleOrder)) << numbers.join(QLatin1Char(' ')).toStdString();
     const TRVOrderSummaryItemOutputUIData& order = page->orders()->at(numbers.indexOf(kSampleOrder));
     EXPECT_EQ(order.orderType(), 2);
@@ -177,7 +177,7 @@ TEST_F(OrderLists, TheUnfinishedListComesFromTheServerAndBecomesTheCachedPage)
     EXPECT_TRUE(order.updatetime() && !order.updatetime()->isEmpty());
     EXPECT_EQ(server().requestLog().last(QStringLiteral("order.getOrders"))->params.value(QStringLiteral("status")),
               QStringLiteral("0"));
-    const QStringList cached = numbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2));
+    const QStringList cached = listNumbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2));
     ASSERT_FALSE(cached.isEmpty());
     EXPECT_EQ(cached, numbers.mid(0, cached.size())) << "the page's first orders are kept";
 }
@@ -250,8 +250,8 @@ TEST_F(OrderLists, RemindingAndCancellingSendTheirCodesAndAnswerWithTheChangedOr
         const auto answer = listener.only(kChanged);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status(), QStringLiteral("1"));
-        ASSERT_EQ(numbersOf(*answer), QStringList{kSampleOrder});
-        EXPECT_EQ(answer->orders()->first().bookTag(), none());
+        ASSERT_EQ(listNumbersOf(*answer), QStringList{kSampleOrder});
+        EXPECT_EQ(answer->orders()->first().bookTag(), listNone());
         EXPECT_EQ(answer->orders()->first().orderType(), 0);
     }
     EXPECT_FALSE(TRVOrderListOutputUIData::getCacheDataWithType(1)) << "a change answer caches nothing";
@@ -269,9 +269,9 @@ TEST_F(OrderLists, DeletedOrdersStayHiddenUntilTheirDeletionIsAnswered)
     EXPECT_EQ(facade().orderFilterArray(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 
     const QVariantMap serverPage = listReply("0", "2", QVariantList{summary("A"), summary("B"), summary("C")});
-    EXPECT_EQ(numbersOf(TRVOrderDataController().unFinishedOrderListDataWithDictionary(serverPage, Error())),
+    EXPECT_EQ(listNumbersOf(TRVOrderDataController().unFinishedOrderListDataWithDictionary(serverPage, Error())),
               QStringList{QStringLiteral("C")});
-    EXPECT_EQ(numbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2)), QStringList{QStringLiteral("C")});
+    EXPECT_EQ(listNumbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2)), QStringList{QStringLiteral("C")});
 
     waitForBroadcasts(2);
     EXPECT_EQ(listener.names(), (QStringList{QStringLiteral("DeleteOrderDidFinished"),
@@ -283,7 +283,7 @@ TEST_F(OrderLists, DeletedOrdersStayHiddenUntilTheirDeletionIsAnswered)
     EXPECT_EQ(sent, (QList<QStringList>{{QStringLiteral("A")}, {QStringLiteral("A"), QStringLiteral("B")}}))
         << "every pending deletion is sent again";
     EXPECT_TRUE(facade().orderFilterArray().isEmpty());
-    EXPECT_EQ(numbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2)), QStringList{QStringLiteral("C")})
+    EXPECT_EQ(listNumbersOf(*TRVOrderListOutputUIData::getCacheDataWithType(2)), QStringList{QStringLiteral("C")})
         << "the answered orders left the cache";
 }
 
@@ -300,7 +300,7 @@ TEST_F(OrderLists, ADeletionAnswerReleasesItsOrdersWhateverItsStatus)
     ASSERT_EQ(listener.heard.size(), 2u);
     EXPECT_EQ(listener.heard[0].status, QStringLiteral("0"));
     EXPECT_EQ(listener.heard[0].message, QStringLiteral("删除失败"));
-    EXPECT_EQ(listener.heard[1].status, none());
+    EXPECT_EQ(listener.heard[1].status, listNone());
 }
 
 TEST_F(OrderLists, FailedListExchangesStillReachTheirListAndAnExpiredLoginIsHeardFirst)
@@ -345,7 +345,7 @@ TEST_F(OrderLists, AListAnswerReadsOnlyWhatIsAList)
         const TRVOrderListOutputUIData page =
             TRVOrderDataController().finishedOrderListDataWithDictionary(listReply("1", "3", c.results), Error());
         ASSERT_TRUE(page.orders());
-        EXPECT_EQ(numbersOf(page), c.numbers);
+        EXPECT_EQ(listNumbersOf(page), c.numbers);
     }
     const TRVOrderListOutputUIData page = TRVOrderDataController().finishedOrderListDataWithDictionary(
         listReply("1", "3", QVariantList{summary("A")}), Error());
@@ -397,11 +397,11 @@ TEST(OrderDetailRecord, StatusAndPaymentReadAsTheRegionsTexts)
         {QStringLiteral("2"), TRVLocalizedString("下单成功"), TRVLocalizedString("到付")},
         {QStringLiteral("3"), TRVLocalizedString("下单成功"), QStringLiteral("")},
         {QStringLiteral("4"), TRVLocalizedString("已取件"), TRVLocalizedString("寄付月结")},
-        {QStringLiteral("5"), TRVLocalizedString("已预约"), none()},
-        {QStringLiteral("8"), TRVLocalizedString("已签收"), none()},
-        {QStringLiteral("0"), none(), none()},
-        {QStringLiteral(""), none(), QStringLiteral("")},
-        {none(), none(), QStringLiteral("")},
+        {QStringLiteral("5"), TRVLocalizedString("已预约"), listNone()},
+        {QStringLiteral("8"), TRVLocalizedString("已签收"), listNone()},
+        {QStringLiteral("0"), listNone(), listNone()},
+        {QStringLiteral(""), listNone(), QStringLiteral("")},
+        {listNone(), listNone(), QStringLiteral("")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.value_or(QStringLiteral("(none)")).toStdString());
@@ -420,11 +420,11 @@ TEST(OrderDetailRecord, AMissingOrUnreadableContactIsAnEmptyContact)
                                                                             {QStringLiteral("destInfo"), QStringLiteral("x")}});
     const TRVOrderDetailOutputUIData detail = TRVOrderDataController().orderDetailDataWithDictionary(reply, Error());
     EXPECT_EQ(detail.orderID(), QStringLiteral("77"));
-    EXPECT_EQ(detail.orderMemo(), none());
+    EXPECT_EQ(detail.orderMemo(), listNone());
     for (const auto& contact : {detail.sendInfo(), detail.destInfo()}) {
         ASSERT_TRUE(contact);
-        EXPECT_EQ(contact->contactName(), none());
-        EXPECT_EQ(contact->address(), none());
+        EXPECT_EQ(contact->contactName(), listNone());
+        EXPECT_EQ(contact->address(), listNone());
     }
 }
 

@@ -11,7 +11,7 @@ using Kind = TRVOrderSubmission::Kind;
 
 namespace {
 
-std::optional<QString> none()
+std::optional<QString> submissionNone()
 {
     return std::nullopt;
 }
@@ -58,12 +58,12 @@ TEST(OrderSubmissionCopy, TextsPassUnchangedAndTheMemberIsTheStoredOne)
     logInAs(QString());
     const auto guest = TRVOrderSubmission::orderItemFromInput(form, Kind::LoggedIn);
     ASSERT_TRUE(guest);
-    EXPECT_EQ(guest->memberNo(), none()) << "no member stored: none, not \"\"";
+    EXPECT_EQ(guest->memberNo(), submissionNone()) << "no member stored: none, not \"\"";
     EXPECT_EQ(guest->comments(), QStringLiteral("请下午来")) << "the remark travels as comments";
     EXPECT_EQ(guest->goodsName(), form.goodsName()) << "nothing trimmed";
     EXPECT_EQ(guest->conSign(), QStringLiteral(""));
-    EXPECT_EQ(guest->bookTag(), none()) << "absent stays absent; the request body decides its default";
-    EXPECT_EQ(guest->userType(), none());
+    EXPECT_EQ(guest->bookTag(), submissionNone()) << "absent stays absent; the request body decides its default";
+    EXPECT_EQ(guest->userType(), submissionNone());
     ASSERT_TRUE(guest->sender());
     EXPECT_EQ(guest->sender()->contactTel(), QStringLiteral("13800138000"));
     EXPECT_EQ(guest->sender()->proviceCode(), QStringLiteral("310000"));
@@ -106,7 +106,7 @@ TEST(OrderSubmissionCopy, OnlyTheGuestOrderTellsWhetherTheSenderIsADefaultAddres
         const auto order = TRVOrderSubmission::orderItemFromInput(form, c.kind);
         ASSERT_TRUE(order);
         EXPECT_EQ(order->sender()->isDefault(), c.expected);
-        EXPECT_EQ(order->receiver()->isDefault(), none()) << "the receiver's is never sent";
+        EXPECT_EQ(order->receiver()->isDefault(), submissionNone()) << "the receiver's is never sent";
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(OrderSubmission, AnOrderTheServiceLayerRefusesIsStillAnsweredAsANetworkFa
     waitForBroadcasts(1);
     EXPECT_TRUE(server().requestLog().requests().isEmpty());
     ASSERT_EQ(listener.names(), QStringList{QStringLiteral("SubmitOrderDidFinished")});
-    EXPECT_EQ(listener.heard.front().status, none());
+    EXPECT_EQ(listener.heard.front().status, submissionNone());
     EXPECT_EQ(listener.heard.front().message, TRVDataController::networkErrorText());
 }
 
@@ -382,7 +382,7 @@ TEST_F(OrderSubmission, AGuestAnswerAlwaysCarriesAMemberRecordOfTexts)
             EXPECT_EQ(member.isMonthlyCard(), QStringLiteral("0"));
             EXPECT_EQ(member.isStrongPass(), QStringLiteral("1"));
         }
-        EXPECT_EQ(member.status(), none()) << "the member record has no status of its own";
+        EXPECT_EQ(member.status(), submissionNone()) << "the member record has no status of its own";
     }
 }
 

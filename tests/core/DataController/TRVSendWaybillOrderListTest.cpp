@@ -15,7 +15,7 @@ namespace {
 
 using OrderList = TRVSendWaybillOrderListOutputUIData;
 
-const QString kMember = QStringLiteral("100000001");
+const QString kSentListMember = QStringLiteral("100000001");
 
 QVariantMap orderEntry(const QVariant& waybill, const QString& order)
 {
@@ -129,7 +129,7 @@ protected:
     void SetUp() override
     {
         StandInServerTest::SetUp();
-        TRVPersistentManager::getInstance().setM_userID(kMember);
+        TRVPersistentManager::getInstance().setM_userID(kSentListMember);
         facade().addObserver(&listener);
     }
     bool waitForHeard(size_t count)
@@ -167,7 +167,7 @@ TEST_F(SendWaybillOrders, EachKindIsAskedUnderItsServerCodeAndAnsweredUnderItsBr
         ASSERT_TRUE(waitForHeard(before + 1));
         const auto asked = server().requestLog().last(QStringLiteral("waybill.sendwaybillCN"));
         ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->params.value("memNo"), kMember);
+        EXPECT_EQ(asked->params.value("memNo"), kSentListMember);
         EXPECT_EQ(asked->params.value("pageNo"), QStringLiteral("1"));
         EXPECT_EQ(asked->params.value("pageSize"), QStringLiteral("10"));
         EXPECT_EQ(asked->params.value("isSign"), c.code);
@@ -205,7 +205,7 @@ TEST_F(SendWaybillOrders, ClearingTheSignedListSendsTheOneIdMinusOneUnderCodeTwo
     ASSERT_TRUE(waitForHeard(2));
     const auto sent = server().requestLog().last(QStringLiteral("waybill.deleteSendWaybillsCN"));
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->params.value("memNo"), kMember);
+    EXPECT_EQ(sent->params.value("memNo"), kSentListMember);
     EXPECT_EQ(sent->params.value("ids").toStringList(), QStringList{"-1"});
     EXPECT_EQ(sent->params.value("type"), QStringLiteral("2"));
     EXPECT_EQ(listener.names().last(), QStringLiteral("DeleteSendWaybillOrdersDeliveredDidFinished"));

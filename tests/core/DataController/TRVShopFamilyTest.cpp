@@ -19,7 +19,7 @@ using platform::Error;
 
 namespace {
 
-QVariantMap json(const char* text)
+QVariantMap shopFamilyJson(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
 }
@@ -66,7 +66,7 @@ TRVShopListInputUIData_HMT search(int storeType, int serviceContent)
     return data;
 }
 
-const RequestCase kRequests[] = {
+const RequestCase kShopFamilyRequests[] = {
     {"nearby list in Hong Kong sends the region's code", 2, "",
      [](TRVDataControllerManager& f) { const auto d = nearby("3101", "2"); f.getShopListByData(&d); },
      "store.nearList",
@@ -166,7 +166,7 @@ class ShopRequests : public StandInServerTest
 
 TEST_F(ShopRequests, EachRequestSendsTheFieldsTheServerExpects)
 {
-    for (const RequestCase& c : kRequests) {
+    for (const RequestCase& c : kShopFamilyRequests) {
         SCOPED_TRACE(c.name);
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), c.countryCode);
         if (*c.member)
@@ -270,7 +270,7 @@ TEST_F(ShopAnswers, ListsLeavePointsWithoutServicesOutAndCutPhonesWhereTheyShoul
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
-        deliver<TRVShopListOutputUIData>(c.forward, json(kThreePoints), Error::success(), [&](const auto& list) {
+        deliver<TRVShopListOutputUIData>(c.forward, shopFamilyJson(kThreePoints), Error::success(), [&](const auto& list) {
             ASSERT_EQ(list.results().size(), 2);
             EXPECT_EQ(list.results()[0].storeID(), QStringLiteral("A"));
             EXPECT_EQ(list.results()[1].storeID(), QStringLiteral("C"));
@@ -289,13 +289,13 @@ TEST_F(ShopAnswers, ListsLeavePointsWithoutServicesOutAndCutPhonesWhereTheyShoul
             EXPECT_EQ(copy.status(), none()) << "a copy does not carry the envelope";
         });
     }
-    deliver<TRVShopSearchOutputUIData_HMT>(&TRVServiceManager::TRVHttpService_OnSearchStore, json(kThreePoints),
+    deliver<TRVShopSearchOutputUIData_HMT>(&TRVServiceManager::TRVHttpService_OnSearchStore, shopFamilyJson(kThreePoints),
                                            Error::success(), [](const auto& list) {
                                                ASSERT_EQ(list.results().size(), 2);
                                                EXPECT_EQ(list.results()[0].phone(), QStringLiteral("021-1"));
                                            });
     deliver<TRVShopTransferListOutputUIData>(
-        &TRVServiceManager::TRVHttpService_OnGetTransferDeliveryStore, json(kThreePoints), Error::success(),
+        &TRVServiceManager::TRVHttpService_OnGetTransferDeliveryStore, shopFamilyJson(kThreePoints), Error::success(),
         [](const auto& list) {
             ASSERT_EQ(list.stores().size(), 2);
             EXPECT_EQ(list.stores()[0].virtualAddr(), QStringLiteral("VA"));
@@ -334,7 +334,7 @@ TEST_F(ShopAnswers, AnExpiredLoginIsHeardFirstAsSuch)
 {
     listener.heard.clear();
     (fixture.service.manager.*(&TRVServiceManager::TRVHttpService_OnQueryFollowStore))(
-        {Error::success(), json(R"({"status":"0","errCode":"001","message":"请重新登录"})")});
+        {Error::success(), shopFamilyJson(R"({"status":"0","errCode":"001","message":"请重新登录"})")});
     testing_support::clock().settle();
     ASSERT_EQ(listener.names(), (QStringList{QStringLiteral("AuthorizeFaildDidFinished"),
                                              QStringLiteral("GetMyShopListDidFinished")}));
@@ -358,7 +358,7 @@ TEST_F(ShopAnswers, ResultsThatAreNoListGiveAnEmptyList)
     };
     for (const EmptyResultsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        deliver<TRVShopListOutputUIData>(&TRVServiceManager::TRVHttpService_OnQueryNearbyStore, json(c.reply),
+        deliver<TRVShopListOutputUIData>(&TRVServiceManager::TRVHttpService_OnQueryNearbyStore, shopFamilyJson(c.reply),
                                          Error::success(), [&](const auto& list) {
                                              EXPECT_TRUE(list.results().isEmpty());
                                              EXPECT_EQ(list.pageNumber().has_value(), c.hasPaging);
@@ -380,7 +380,7 @@ TEST_F(ShopAnswers, DetailFlagsAreTrueOnlyForOneAndThePhoneIsCut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
-        deliver<TRVShopDetailOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetStoreDetail, json(c.reply),
+        deliver<TRVShopDetailOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetStoreDetail, shopFamilyJson(c.reply),
                                            Error::success(), [&](const auto& detail) {
                                                EXPECT_EQ(detail.isAttention(), c.isAttention);
                                                EXPECT_EQ(detail.isComment(), c.isComment);
@@ -396,14 +396,14 @@ TEST_F(ShopAnswers, DetailFlagsAreTrueOnlyForOneAndThePhoneIsCut)
 TEST_F(ShopAnswers, CountsOfCountLikeAndFollow)
 {
     deliver<TRVShopCountOutputUIData>(&TRVServiceManager::TRVHttpService_OnGetCountOfNearbyShop,
-                                      json(R"({"status":"1","result":{"totalCount":7}})"), Error::success(),
+                                      shopFamilyJson(R"({"status":"1","result":{"totalCount":7}})"), Error::success(),
                                       [](const auto& r) { EXPECT_EQ(r.totalCount(), QStringLiteral("7")); });
     deliver<TRVShopCommentOutputUIData>(&TRVServiceManager::TRVHttpService_OnFavoriteStore,
-                                        json(R"({"status":"1","result":{"comment_total":"129"}})"),
+                                        shopFamilyJson(R"({"status":"1","result":{"comment_total":"129"}})"),
                                         Error::success(),
                                         [](const auto& r) { EXPECT_EQ(r.commentCount(), QStringLiteral("129")); });
     deliver<TRVShopAttentionOutputUIData>(&TRVServiceManager::TRVHttpService_OnFollowStore,
-                                          json(R"({"status":"1","result":{"attention_total":"57"}})"),
+                                          shopFamilyJson(R"({"status":"1","result":{"attention_total":"57"}})"),
                                           Error::success(),
                                           [](const auto& r) { EXPECT_EQ(r.attentionCount(), QStringLiteral("57")); });
 }

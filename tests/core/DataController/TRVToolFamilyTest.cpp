@@ -21,12 +21,12 @@ using platform::Error;
 
 namespace {
 
-QVariantMap json(const char* text)
+QVariantMap toolJson(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
 }
 
-template <class Record> const Record& as(const TRVOutputUIData& data)
+template <class Record> const Record& toolAs(const TRVOutputUIData& data)
 {
     const Record* record = TRVDataControllerInterface::recordAs<Record>(&data);
     EXPECT_TRUE(record) << "a record of another kind";
@@ -57,7 +57,7 @@ TRVExchangeRateInputUIData exchange(const char* date)
 
 const QVariantMap kNoRegion{{"countryCode", ""}, {"provinceCode", ""}, {"cityCode", ""}, {"districtCode", ""}};
 
-const FamilyRequestCase kRequests[] = {
+const FamilyRequestCase kToolRequests[] = {
     {"freight between two cities", false,
      [](TRVDataControllerManager& f) {
          TRVFreightInputUIData d;
@@ -76,7 +76,7 @@ const FamilyRequestCase kRequests[] = {
       {"destRegion", QVariantMap{{"countryCode", "CN"}, {"provinceCode", "440000"}, {"cityCode", "440300"}, {"districtCode", ""}}}},
      "SearchFreightDidFinished",
      [](const TRVOutputUIData& r) {
-         const auto& quote = as<TRVFreightOutputUIData>(r);
+         const auto& quote = toolAs<TRVFreightOutputUIData>(r);
          EXPECT_EQ(quote.limitType(), QStringLiteral("1"));
          EXPECT_TRUE(quote.title()->contains(QStringLiteral("预计运费：16元")));
      }},
@@ -92,7 +92,7 @@ const FamilyRequestCase kRequests[] = {
     {"exchange rate", false, [](TRVDataControllerManager& f) { const auto d = exchange("2026-12-12"); f.searchExchangeRateWithData(&d); },
      "exchangeRate", {{"sourceCurrency", "USD"}, {"destCurrency", "CNY"}, {"money", "10"}, {"date", "2026-12-12"}},
      "SearchExchangeRateDidFinished",
-     [](const TRVOutputUIData& r) { EXPECT_EQ(as<TRVExchangeRateOutputUIData>(r).total(), QStringLiteral("10.00USD= 71.00")); }},
+     [](const TRVOutputUIData& r) { EXPECT_EQ(toolAs<TRVExchangeRateOutputUIData>(r).total(), QStringLiteral("10.00USD= 71.00")); }},
     {"an exchange rate without a date is refused", false,
      [](TRVDataControllerManager& f) { const auto d = exchange(""); f.searchExchangeRateWithData(&d); }, nullptr, {},
      "SearchExchangeRateDidFinished", nullptr},
@@ -107,9 +107,9 @@ const FamilyRequestCase kRequests[] = {
      "deliveryService", {{"countryCode", "CN"}, {"provinceName", "上海市"}, {"cityName", "上海市"}, {"postalCode", ""}},
      "SearchScopeDidFinished",
      [](const TRVOutputUIData& r) {
-         EXPECT_EQ(as<TRVScopeOutputUIData>(r).serviceArea(),
+         EXPECT_EQ(toolAs<TRVScopeOutputUIData>(r).serviceArea(),
                    QStringLiteral("<b>上海市</b>：<font color=\"#eb1d21\">全境派送</font>"));
-         EXPECT_EQ(as<TRVScopeOutputUIData>(r).noServiceArea(), QString()) << "a municipality is served whole";
+         EXPECT_EQ(toolAs<TRVScopeOutputUIData>(r).noServiceArea(), QString()) << "a municipality is served whole";
      }},
     {"a range without a province is refused", false,
      [](TRVDataControllerManager& f) {
@@ -121,7 +121,7 @@ const FamilyRequestCase kRequests[] = {
     {"tool type 3 goes as 8", false, [](TRVDataControllerManager& f) { f.getToolListWithType(3); }, "qubix.toolServerList",
      {{"type", "8"}}, "ToolListDidFinished",
      [](const TRVOutputUIData& r) {
-         const auto& list = as<TRVToolListOutputUIData>(r);
+         const auto& list = toolAs<TRVToolListOutputUIData>(r);
          ASSERT_EQ(list.results().size(), 1);
          EXPECT_EQ(list.results()[0].title(), QStringLiteral("包装服务"));
          EXPECT_TRUE(list.results()[0].url()->endsWith(QStringLiteral("/pages/service/2.html")));
@@ -139,7 +139,7 @@ class ToolRequests : public StandInServerTest
 
 TEST_F(ToolRequests, EachRequestSendsTheFieldsTheServerExpectsWithoutAMember)
 {
-    for (const FamilyRequestCase& c : kRequests)
+    for (const FamilyRequestCase& c : kToolRequests)
         runFamilyRequestCase(c, facade(), server());
 }
 
@@ -195,7 +195,7 @@ TEST_F(ToolAnswers, ToolListsTakeAListOrOneCompleteLink)
             if (const auto* list = TRVDataControllerInterface::recordAs<TRVToolListOutputUIData>(data))
                 heard = *list;
         };
-        fixture.service.manager.TRVHttpService_OnGetToolList({Error::success(), json(c.reply)});
+        fixture.service.manager.TRVHttpService_OnGetToolList({Error::success(), toolJson(c.reply)});
         testing_support::clock().settle();
         ASSERT_TRUE(heard);
         QStringList titles;
@@ -218,7 +218,7 @@ TEST_F(ToolAnswers, AnExpiredLoginIsHeardFirstAndAFailedExchangeSaysNetworkError
     for (const auto& [forward, broadcast] : answers) {
         SCOPED_TRACE(broadcast);
         listener.heard.clear();
-        (fixture.service.manager.*forward)({Error::success(), json(R"({"status":"0","errCode":"001","message":"请重新登录"})")});
+        (fixture.service.manager.*forward)({Error::success(), toolJson(R"({"status":"0","errCode":"001","message":"请重新登录"})")});
         (fixture.service.manager.*forward)({Error(QStringLiteral("net"), -1001, QStringLiteral("down")), {}});
         testing_support::clock().settle();
         ASSERT_EQ(listener.names(), (QStringList{"AuthorizeFaildDidFinished", broadcast, broadcast}));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001");
+const QString kChangesMember = QStringLiteral("100000001");
 const QString kWaybill = QStringLiteral("812345678904");
 
 QVariantMap slotOf(const char* key, const char* value)
@@ -85,7 +85,7 @@ protected:
     {
         StandInServerTest::SetUp();
         TRVPersistentManager::getInstance().setM_countryCode(2);
-        TRVPersistentManager::getInstance().setM_userID(kMember);
+        TRVPersistentManager::getInstance().setM_userID(kChangesMember);
         facade().addObserver(&listener);
     }
     bool waitForHeard(size_t count)

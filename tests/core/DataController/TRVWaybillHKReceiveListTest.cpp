@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kMember = QStringLiteral("100000001");
+const QString kHKListMember = QStringLiteral("100000001");
 constexpr int kChina = 0;
 constexpr int kHongKong = 2;
 
@@ -34,7 +34,7 @@ QVariantMap entry(const QString& number, const QString& tag = QStringLiteral("x"
 QVariantMap page(const QString& pageNo, const QVariantList& entries, const QString& status = QStringLiteral("1"),
                  const QString& errCode = QString(QLatin1String("")))
 {
-    QVariantMap result{{"memNo", kMember}, {"pageNo", pageNo},    {"pageSize", "5"},
+    QVariantMap result{{"memNo", kHKListMember}, {"pageNo", pageNo},    {"pageSize", "5"},
                        {"totalPage", "3"}, {"totalRecord", "12"}, {"serverTime", "2026-12-12 08:00:00"},
                        {"results", entries}};
     return waybillReply(status, result, QStringLiteral("msg"), errCode);
@@ -56,7 +56,7 @@ QStringList numbersOf(const List& list)
     return numbers;
 }
 
-QStringList cachedNumbers(int kind)
+QStringList hkCachedNumbers(int kind)
 {
     QStringList numbers;
     for (const TRVWaybillPersistentData& row : TRVWaybillPersistentData::findCacheWaybillWithType(kind, 0))
@@ -75,7 +75,7 @@ protected:
     void SetUp() override
     {
         StandInServerTest::SetUp();
-        TRVPersistentManager::getInstance().setM_userID(kMember);
+        TRVPersistentManager::getInstance().setM_userID(kHKListMember);
         TRVPersistentManager::getInstance().setM_countryCode(kHongKong);
         facade().addObserver(&heard);
     }
@@ -118,10 +118,10 @@ TEST_F(HongKongReceivedLists, EveryEntryKeepsItsEighteenTextsAndTheFirstFiveGoTo
     EXPECT_EQ(first.notifacationContent(), QStringLiteral("msgContent-x"));
     EXPECT_EQ(first.reserveEndTime(), QStringLiteral("reserveEndTime-x"));
 
-    EXPECT_EQ(cachedNumbers(1), (QStringList{"H1", "H2", "' OR 1=1 --", "H4", "H5"}));
+    EXPECT_EQ(hkCachedNumbers(1), (QStringList{"H1", "H2", "' OR 1=1 --", "H4", "H5"}));
     const std::optional<List> cached = List::getCacheDataWithType(1);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(numbersOf(*cached), cachedNumbers(1)) << "a pending deletion is still read back";
+    EXPECT_EQ(numbersOf(*cached), hkCachedNumbers(1)) << "a pending deletion is still read back";
     EXPECT_TRUE(cached->isCache());
     EXPECT_EQ(cached->status(), QStringLiteral("1"));
     EXPECT_EQ(cached->pageNumber(), QStringLiteral("0"));
@@ -175,8 +175,8 @@ TEST_F(HongKongReceivedLists, OnlyAFirstPageRewritesItsKindsRowsInTheCurrentCoun
         convert(page("1", entries({"D1", "D2"})), 1);
         convert(page("1", entries({"U1"})), 0);
         const List answer = convert(c.reply, c.kind, c.error);
-        EXPECT_EQ(cachedNumbers(1), c.delivered);
-        EXPECT_EQ(cachedNumbers(0), c.undelivered);
+        EXPECT_EQ(hkCachedNumbers(1), c.delivered);
+        EXPECT_EQ(hkCachedNumbers(0), c.undelivered);
         if (c.error.isError()) {
             EXPECT_EQ(answer.message(), TRVDataController::localizedText(QStringLiteral("网络异常")));
             EXPECT_TRUE(answer.results().isEmpty());
@@ -184,7 +184,7 @@ TEST_F(HongKongReceivedLists, OnlyAFirstPageRewritesItsKindsRowsInTheCurrentCoun
         }
     }
     TRVPersistentManager::getInstance().setM_countryCode(kChina);
-    EXPECT_EQ(cachedNumbers(1), QStringList{"CN1"}) << "another country's rows are neither read nor deleted";
+    EXPECT_EQ(hkCachedNumbers(1), QStringList{"CN1"}) << "another country's rows are neither read nor deleted";
 }
 
 TEST_F(HongKongReceivedLists, TheDeliveredFirstPageIsShownFromTheCacheBeforeTheServerAnswers)
@@ -222,7 +222,7 @@ TEST_F(HongKongReceivedLists, TheDeliveredFirstPageIsShownFromTheCacheBeforeTheS
         ASSERT_TRUE(testing_support::waitUntil([&] { return heard.records.size() == (c.fromCache ? 2u : 1u); }));
         const auto asked = server().requestLog().last(QStringLiteral("waybill.recwaybillHK"));
         ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->params.value("memNo"), kMember);
+        EXPECT_EQ(asked->params.value("memNo"), kHKListMember);
         EXPECT_EQ(asked->params.value("pageNo"), c.pageSent);
         EXPECT_EQ(asked->params.value("pageSize"), QStringLiteral("5"));
         EXPECT_EQ(asked->params.value("isSign"), c.isSign);
@@ -313,12 +313,12 @@ TEST(HongKongReceivedListParams, TheRequestRecordGivesItsFourParameters)
 {
     TRVReceiveWaybillListInputNetData_HK params;
     EXPECT_EQ(params.paramsDictionary().value("isSign"), QStringLiteral("0"));
-    params.setUserID(kMember);
+    params.setUserID(kHKListMember);
     params.setPageNumber(QStringLiteral("2"));
     params.setPageSize(QStringLiteral("5"));
     params.setIsSign(true);
     const QVariantMap dict = params.copy()->paramsDictionary();
-    EXPECT_EQ(dict.value("memNo"), kMember);
+    EXPECT_EQ(dict.value("memNo"), kHKListMember);
     EXPECT_EQ(dict.value("pageNo"), QStringLiteral("2"));
     EXPECT_EQ(dict.value("pageSize"), QStringLiteral("5"));
     EXPECT_EQ(dict.value("isSign"), QStringLiteral("1"));

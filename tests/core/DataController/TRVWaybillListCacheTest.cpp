@@ -15,8 +15,8 @@ namespace {
 using Row = TRVWaybillPersistentData;
 
 // Country codes as the settings store keeps them.
-constexpr int kChina = 0;
-constexpr int kHongKong = 2;
+constexpr int kCacheChina = 0;
+constexpr int kCacheHongKong = 2;
 
 Row row(const QString& number, const QString& status, const QString& isSigned, const QString& isSendOut)
 {
@@ -62,7 +62,7 @@ QStringList numbersOnDisk()
 TEST(WaybillListCache, PartitionsAreReadByKindSideAndTheCurrentCountry)
 {
     TRVPersistentManager& store = TRVPersistentManager::getInstance();
-    store.setM_countryCode(kChina);
+    store.setM_countryCode(kCacheChina);
     ASSERT_TRUE(row("R-delivered", "4", "1", "0").update());
     ASSERT_TRUE(row("R-open", "2", "0", "0").update());
     ASSERT_TRUE(row("S-delivered", "4", "1", "1").update());
@@ -80,7 +80,7 @@ TEST(WaybillListCache, PartitionsAreReadByKindSideAndTheCurrentCountry)
         EXPECT_EQ(numbers(Row::findCacheWaybillWithType(c.kind, c.side)), c.expected);
     }
 
-    store.setM_countryCode(kHongKong);
+    store.setM_countryCode(kCacheHongKong);
     EXPECT_TRUE(Row::findCacheWaybillWithType(1, 0).isEmpty()) << "rows of another country are not read";
     EXPECT_TRUE(Row::deleteCacheWaybillWithType(1, 0));
     EXPECT_EQ(everyNumber().size(), 4) << "nor cleared";
@@ -109,7 +109,7 @@ TEST(WaybillListCache, ClearingAPartitionRefusesKindsAndSidesOutsideZeroAndOne)
 TEST(WaybillListCache, OneRowPerNumberWhoeverWritesIt)
 {
     TRVPersistentManager& store = TRVPersistentManager::getInstance();
-    store.setM_countryCode(kHongKong);
+    store.setM_countryCode(kCacheHongKong);
     Row hongKong = row("612345678901", "2", "0", "0");
     hongKong.setBookDeliveryDateTime(QStringLiteral("2026-12-13 10:00"));
     hongKong.setReverveStatus(QStringLiteral("1"));
@@ -117,7 +117,7 @@ TEST(WaybillListCache, OneRowPerNumberWhoeverWritesIt)
     ASSERT_TRUE(hongKong.update());
     ASSERT_TRUE(row("612345678999", "1", "0", "0").update());
 
-    store.setM_countryCode(kChina);
+    store.setM_countryCode(kCacheChina);
     Row sent = row("612345678901", "4", "0", "1"); // the undelivered list writes a delivered status
     sent.setRemainingTime(QStringLiteral("86400"));
     ASSERT_TRUE(sent.update());
@@ -160,10 +160,10 @@ TEST(WaybillListCache, DeletingByNumbersTakesThoseRowsWhateverTheirPartitionOrCo
         {"a number with a quote is a number", {quoted}, {"A", "B", "C"}},
         {"the first and third, the second empty", {"A", "", "C"}, {"B"}},
     };
-    TRVPersistentManager::getInstance().setM_countryCode(kChina);
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheChina);
     ASSERT_TRUE(row("A", "4", "1", "0").update());
     ASSERT_TRUE(row("B", "1", "0", "1").update());
-    TRVPersistentManager::getInstance().setM_countryCode(kHongKong);
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheHongKong);
     ASSERT_TRUE(row("C", "1", "0", "0").update());
     ASSERT_TRUE(row(quoted, "1", "0", "0").update());
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ using Sent = TRVSendWaybillListOutputUIData;
 using ReceivedItem = TRVReceiveWaybillSummaryItemOutputUIData;
 using Text = std::optional<QString>;
 
-QVariantMap entry(const QString& number, const QString& status = QStringLiteral("2"))
+QVariantMap conversionEntry(const QString& number, const QString& status = QStringLiteral("2"))
 {
     return {{"waybillNo", number},    {"sourceCityName", "上海市"}, {"destCityName", "北京市"},
             {"waybillStatus", status}, {"routeMsg", "派送中"},      {"scanDateTime", "2026-12-11 10:00:00"},
@@ -26,25 +26,25 @@ QVariantMap entry(const QString& number, const QString& status = QStringLiteral(
             {"mediaType", jsonNull()}};
 }
 
-QVariantMap page(const QVariant& pageNo, const QVariantList& entries, const QString& type = QStringLiteral("1"))
+QVariantMap conversionPage(const QVariant& pageNo, const QVariantList& rows, const QString& type = QStringLiteral("1"))
 {
     QVariantMap result{{"memNo", "100000001"}, {"pageNo", pageNo}, {"pageSize", 10}, {"totalPage", 1},
-                       {"totalRecord", entries.size()}};
-    result.insert(QStringLiteral("results"), entries);
+                       {"totalRecord", rows.size()}};
+    result.insert(QStringLiteral("results"), rows);
     QVariantMap reply = waybillReply("1", result, "ok");
     reply.insert(QStringLiteral("type"), type);
     return reply;
 }
 
-QVariantList entries(const QStringList& numbers)
+QVariantList conversionEntries(const QStringList& numbers)
 {
     QVariantList list;
     for (const QString& number : numbers)
-        list << entry(number);
+        list << conversionEntry(number);
     return list;
 }
 
-template <class List> QStringList numbersOf(const List& list)
+template <class List> QStringList conversionNumbersOf(const List& list)
 {
     QStringList numbers;
     for (const auto& item : list.results())
@@ -75,7 +75,7 @@ TEST_F(WaybillListConversion, AReceivedPageTakesEveryTextLeavesOutPendingNumbers
     f.facade.setIncomingWaybillFilterArray({"W2", "W4"});
     f.facade.setOutgoingWaybillFilterArray({"W1"}); // the other side's list does not hide
     const Received list = converter.receiveWaybillListDataWithDictionary(
-        page("1", entries({"W1", "W2", "W3", "W4", "W5", "W6", "W7"})), 1, Error::success());
+        conversionPage("1", conversionEntries({"W1", "W2", "W3", "W4", "W5", "W6", "W7"})), 1, Error::success());
 
     EXPECT_EQ(list.status(), QStringLiteral("1"));
     EXPECT_EQ(list.message(), QStringLiteral("ok"));
@@ -84,7 +84,7 @@ TEST_F(WaybillListConversion, AReceivedPageTakesEveryTextLeavesOutPendingNumbers
     EXPECT_EQ(list.totalPage(), QStringLiteral("1"));
     EXPECT_EQ(list.totalRecord(), QStringLiteral("7"));
     EXPECT_FALSE(list.isCache());
-    EXPECT_EQ(numbersOf(list), (QStringList{"W1", "W3", "W5", "W6", "W7"}));
+    EXPECT_EQ(conversionNumbersOf(list), (QStringList{"W1", "W3", "W5", "W6", "W7"}));
     const ReceivedItem& item = list.results().first();
     EXPECT_TRUE(item.isSigned());
     EXPECT_EQ(item.forwardFlag(), QStringLiteral("0"));
@@ -106,7 +106,7 @@ TEST_F(WaybillListConversion, AReceivedPageTakesEveryTextLeavesOutPendingNumbers
 TEST_F(WaybillListConversion, OnlyAReplyThatSaysPageOneReplacesTheCachedRowsOfItsKindAndSide)
 {
     const Sent delivered =
-        converter.sendWaybillListDataWithDictionary(page("1", entries({"D1", "D2"})), 1, Error::success());
+        converter.sendWaybillListDataWithDictionary(conversionPage("1", conversionEntries({"D1", "D2"})), 1, Error::success());
     ASSERT_EQ(cached(1, 1), (QStringList{"D1", "D2"}));
     EXPECT_FALSE(TRVWaybillPersistentData::findCacheWaybillWithType(1, 1).first().storeName().size())
         << "the sent list keeps no service point";
@@ -117,13 +117,13 @@ TEST_F(WaybillListConversion, OnlyAReplyThatSaysPageOneReplacesTheCachedRowsOfIt
         QVariantMap reply;
         QStringList undelivered;
     };
-    QVariantMap failure = page("1", {});
+    QVariantMap failure = conversionPage("1", {});
     failure.insert(QStringLiteral("status"), QStringLiteral("0"));
     const Case cases[] = {
-        {"an undelivered first page", page(1, entries({"U1", "U2", "U3", "U4", "U5", "U6", "U7"}), "0"),
+        {"an undelivered first page", conversionPage(1, conversionEntries({"U1", "U2", "U3", "U4", "U5", "U6", "U7"}), "0"),
          {"U1", "U2", "U3", "U4", "U5"}},
-        {"a second page", page("2", entries({"U8"}), "0"), {"U1", "U2", "U3", "U4", "U5"}},
-        {"page 01", page("01", entries({"U9"}), "0"), {"U1", "U2", "U3", "U4", "U5"}},
+        {"a second page", conversionPage("2", conversionEntries({"U8"}), "0"), {"U1", "U2", "U3", "U4", "U5"}},
+        {"page 01", conversionPage("01", conversionEntries({"U9"}), "0"), {"U1", "U2", "U3", "U4", "U5"}},
         {"a refused request", refusedReply(), {"U1", "U2", "U3", "U4", "U5"}},
         // What the list shows from its cache before the next answer stays.
         {"a failure that says page 1", failure, {"U1", "U2", "U3", "U4", "U5"}},
@@ -148,7 +148,7 @@ TEST_F(WaybillListConversion, ResultsThatAreNoListGiveAnEmptyPageAndEntriesThatA
                           {"null", jsonNull(), {}},
                           {"text", "none", {}},
                           {"empty", QVariantList(), {}},
-                          {"mixed", QVariantList{entry("W1"), "W2", 3, jsonNull(), entry("W3")}, {"W1", "W3"}}};
+                          {"mixed", QVariantList{conversionEntry("W1"), "W2", 3, jsonNull(), conversionEntry("W3")}, {"W1", "W3"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QVariantMap result{{"pageNo", "2"}};
@@ -156,7 +156,7 @@ TEST_F(WaybillListConversion, ResultsThatAreNoListGiveAnEmptyPageAndEntriesThatA
             result.insert(QStringLiteral("results"), c.results);
         const Received list =
             converter.receiveWaybillListDataWithDictionary(waybillReply("1", result), 0, Error::success());
-        EXPECT_EQ(numbersOf(list), c.numbers);
+        EXPECT_EQ(conversionNumbersOf(list), c.numbers);
         EXPECT_EQ(list.totalRecord(), std::nullopt);
     }
 
@@ -170,12 +170,12 @@ TEST_F(WaybillListConversion, ResultsThatAreNoListGiveAnEmptyPageAndEntriesThatA
 
 TEST_F(WaybillListConversion, AnEntryWithoutNumberStaysAndCannotBeCached)
 {
-    QVariantMap unnamed = entry("x");
+    QVariantMap unnamed = conversionEntry("x");
     unnamed.remove(QStringLiteral("waybillNo"));
     f.facade.setIncomingWaybillFilterArray({""});
     const Received list =
-        converter.receiveWaybillListDataWithDictionary(page("1", {unnamed, entry("W1")}), 1, Error::success());
-    EXPECT_EQ(numbersOf(list), (QStringList{"-", "W1"}));
+        converter.receiveWaybillListDataWithDictionary(conversionPage("1", {unnamed, conversionEntry("W1")}), 1, Error::success());
+    EXPECT_EQ(conversionNumbersOf(list), (QStringList{"-", "W1"}));
     EXPECT_EQ(cached(1, 0), QStringList{"W1"});
 }
 
@@ -241,7 +241,7 @@ TEST(WaybillListItems, RemainingTimeStatusPicturesAndCopies)
     const Sent listCopy = list.copy();
     EXPECT_EQ(listCopy.pageNumber(), QStringLiteral("1"));
     EXPECT_TRUE(listCopy.isCache());
-    EXPECT_EQ(numbersOf(listCopy), QStringList{"S1"});
+    EXPECT_EQ(conversionNumbersOf(listCopy), QStringList{"S1"});
     EXPECT_EQ(listCopy.status(), std::nullopt);
     EXPECT_EQ(listCopy.message(), std::nullopt);
 }
@@ -265,7 +265,7 @@ TEST(WaybillListAnswers, EachAnswerGoesToTheBroadcastOfTheKindItsRequestCarried)
         FacadeFixture f;
         RecordingListener listener;
         f.facade.addObserver(&listener);
-        QVariantMap reply = page("2", entries({"W1"}));
+        QVariantMap reply = conversionPage("2", conversionEntries({"W1"}));
         reply.remove(QStringLiteral("type"));
         if (c.type.isValid())
             reply.insert(QStringLiteral("type"), c.type);

@@ -18,7 +18,7 @@ using Detail = TRVWaybillPrivateDetailOutputUIData;
 using Pickup = TRVBookPickupTimeListOutputUIData;
 using Text = std::optional<QString>;
 
-const QString kMember = QStringLiteral("100000001");
+const QString kDetailMember = QStringLiteral("100000001");
 
 // Days as "date=range,range", absent parts as "-".
 QStringList daysOf(const Pickup& list)
@@ -181,13 +181,13 @@ protected:
 
 TEST_F(MemberWaybill, AMemberReadsHisWaybillAndItsPickupDays)
 {
-    TRVPersistentManager::getInstance().setM_userID(kMember);
+    TRVPersistentManager::getInstance().setM_userID(kDetailMember);
 
     const std::optional<Detail> d = detail(QStringLiteral("612345678901"));
     ASSERT_TRUE(d);
     const auto sent = server().requestLog().last(QStringLiteral("waybill.querywaybillByMem"));
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->params.value("memNo"), kMember);
+    EXPECT_EQ(sent->params.value("memNo"), kDetailMember);
     EXPECT_EQ(sent->params.value("waybillNo"), QStringLiteral("612345678901"));
     EXPECT_EQ(d->status(), QStringLiteral("1"));
     EXPECT_EQ(d->waybillID(), QStringLiteral("612345678901"));
@@ -201,7 +201,7 @@ TEST_F(MemberWaybill, AMemberReadsHisWaybillAndItsPickupDays)
     ASSERT_TRUE(p);
     const auto asked = server().requestLog().last(QStringLiteral("reserve.reserveTime"));
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->params.value("memNo"), kMember);
+    EXPECT_EQ(asked->params.value("memNo"), kDetailMember);
     EXPECT_EQ(asked->params.value("waybillNo"), QStringLiteral("612345678902"));
     EXPECT_EQ(p->status(), QStringLiteral("1"));
     ASSERT_EQ(p->bookTimeList().size(), 3);
@@ -231,7 +231,7 @@ TEST_F(MemberWaybill, WithoutMemberOrNumberNothingIsSentAndTheAnswerIsANetworkEr
         std::optional<QString> member;
         QString number;
     };
-    const Case cases[] = {{"nobody logged in", std::nullopt, "612345678901"}, {"no number", kMember, ""}};
+    const Case cases[] = {{"nobody logged in", std::nullopt, "612345678901"}, {"no number", kDetailMember, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.member)

@@ -13,7 +13,7 @@ using platform::Error;
 
 namespace {
 
-using Detail = TRVWaybillRouteDetailOutputUIData;
+using RouteDetail = TRVWaybillRouteDetailOutputUIData;
 using Text = std::optional<QString>;
 
 struct Step
@@ -22,7 +22,7 @@ struct Step
 };
 
 // Steps as "address|message|time", absent parts as "-".
-QStringList stepsOf(const Detail& detail)
+QStringList stepsOf(const RouteDetail& detail)
 {
     QStringList steps;
     for (const TRVWaybillRouteItemOutputUIData& step : detail.router())
@@ -55,7 +55,7 @@ TEST(WaybillRouteConversion, ReplyFieldsBecomeTheRecordsTextsAndStepsKeepTheServ
         {"router", QVariantList{entry("上海", "<b>快件</b> 已 揽收", "2026-12-08 09:12:40"),
                                 entry(jsonNull(), "\t到达 <i>转运中心</i>\t", jsonNull()),
                                 entry(QVariant(), QVariant(), "2026-12-10 11:26:09")}}};
-    const Detail d = TRVWaybillDataController().waybillDetailDataWithDictionary(
+    const RouteDetail d = TRVWaybillDataController().waybillDetailDataWithDictionary(
         waybillReply("1", full, "ok"), Error::success());
 
     EXPECT_EQ(d.status(), QStringLiteral("1"));
@@ -105,7 +105,7 @@ TEST(WaybillRouteConversion, ARouterThatIsNoListAndAReplyWithoutResultGiveNoStep
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Detail d = TRVWaybillDataController().waybillDetailDataWithDictionary(c.reply, c.error);
+        const RouteDetail d = TRVWaybillDataController().waybillDetailDataWithDictionary(c.reply, c.error);
         EXPECT_EQ(d.status(), c.status);
         EXPECT_EQ(d.message(), c.message);
         EXPECT_EQ(d.waybillID(), c.waybillID);
@@ -115,11 +115,11 @@ TEST(WaybillRouteConversion, ARouterThatIsNoListAndAReplyWithoutResultGiveNoStep
 
 TEST(WaybillRouteConversion, ACopyKeepsTheWaybillAndItsStepsButNotTheAnswersStatus)
 {
-    const Detail d = TRVWaybillDataController().waybillDetailDataWithDictionary(
+    const RouteDetail d = TRVWaybillDataController().waybillDetailDataWithDictionary(
         waybillReply("1", QVariantMap{{"waybillNo", "612345678902"}, {"router", QVariantList{entry("广州", "揽收", "t")}}},
                      "ok"),
         Error::success());
-    const Detail copy = ownFieldsCopy(d);
+    const RouteDetail copy = ownFieldsCopy(d);
     EXPECT_EQ(copy.waybillID(), QStringLiteral("612345678902"));
     EXPECT_EQ(stepsOf(copy), QStringList{"广州|揽收|t"});
     EXPECT_EQ(copy.status(), std::nullopt);
@@ -139,7 +139,7 @@ protected:
         StandInServerTest::SetUp();
         facade().addObserver(&listener);
     }
-    std::optional<Detail> query(const QString& number)
+    std::optional<RouteDetail> query(const QString& number)
     {
         TRVWaybillRouteDetailInputUIData input;
         input.setWaybillID(number);
@@ -150,7 +150,7 @@ protected:
         return listener.records.back().record;
     }
 
-    CapturingListener<Detail> listener;
+    CapturingListener<RouteDetail> listener;
 };
 
 } // namespace
@@ -168,7 +168,7 @@ TEST_F(RouteQuery, AnyoneCanFollowAWaybillAndGetsItsWholeRouteCleaned)
         SCOPED_TRACE(c.name);
         if (c.member)
             TRVPersistentManager::getInstance().setM_userID(*c.member);
-        const std::optional<Detail> d = query(QStringLiteral("612345678901"));
+        const std::optional<RouteDetail> d = query(QStringLiteral("612345678901"));
         ASSERT_TRUE(d);
         const auto sent = server().requestLog().last(QStringLiteral("waybill.querywaybill"));
         ASSERT_TRUE(sent);
@@ -190,14 +190,14 @@ TEST_F(RouteQuery, AnyoneCanFollowAWaybillAndGetsItsWholeRouteCleaned)
 
 TEST_F(RouteQuery, UnknownAndEmptyNumbersAreFailuresAndNoRecordMeansNoRequest)
 {
-    const std::optional<Detail> unknown = query(QStringLiteral("600000000000"));
+    const std::optional<RouteDetail> unknown = query(QStringLiteral("600000000000"));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status(), QStringLiteral("0"));
     EXPECT_EQ(unknown->message(), QStringLiteral("查无此运单：600000000000"));
     EXPECT_TRUE(unknown->router().isEmpty());
 
     server().requestLog().clear();
-    const std::optional<Detail> empty = query(QString());
+    const std::optional<RouteDetail> empty = query(QString());
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->status(), std::nullopt);
     EXPECT_EQ(empty->message(), QStringLiteral("网络异常"));
@@ -213,7 +213,7 @@ TEST_F(RouteQuery, UnknownAndEmptyNumbersAreFailuresAndNoRecordMeansNoRequest)
 
 TEST_F(RouteQuery, AnExceptionShipmentHasAnEmptyStatusAndItsMarkedUpStepsCleaned)
 {
-    const std::optional<Detail> d = query(QStringLiteral("612345678905"));
+    const std::optional<RouteDetail> d = query(QStringLiteral("612345678905"));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->status(), QStringLiteral("1"));
     EXPECT_EQ(d->waybillStatus(), QStringLiteral(""));

@@ -8,7 +8,7 @@ namespace TRVOrderSubmission {
 namespace {
 
 // An absent form contact still gives a contact record, every field none.
-TRVOrderContact contactFrom(const std::optional<TRVOrderContactInputUIData>& input)
+TRVOrderContact submittedContactFrom(const std::optional<TRVOrderContactInputUIData>& input)
 {
     TRVOrderContact contact;
     if (!input)
@@ -66,13 +66,13 @@ std::optional<TRVOrderItem> orderItemFromInput(const TRVOrderItemInputUIData& in
     order.setCurrencyCode(input.currencyCode());
     order.setMonthAccount(input.monthAccount());
 
-    TRVOrderContact sender = contactFrom(input.sender());
+    TRVOrderContact sender = submittedContactFrom(input.sender());
     if (kind == Kind::WithoutLogin) {
         const bool isDefault = input.sender() && input.sender()->isDefault();
         sender.setIsDefault(isDefault ? QStringLiteral("1") : QStringLiteral("0"));
     }
     order.setSender(sender);
-    order.setReceiver(contactFrom(input.receiver()));
+    order.setReceiver(submittedContactFrom(input.receiver()));
     return order;
 }
 

@@ -13,7 +13,7 @@ namespace ui {
 namespace {
 constexpr int PanelWidth = 270;
 constexpr int Padding = 16;
-constexpr int ButtonHeight = 44;
+constexpr int AlertButtonHeight = 44;
 } // namespace
 
 AlertView::AlertView(const QString& title, const QString& message, const QString& cancelButtonTitle,
@@ -65,7 +65,7 @@ void AlertView::layoutChoice()
     y += m_messageRect.height() + 20;
     const QList<Button*> list = buttons();
     const bool sideBySide = list.size() == 2;
-    const int buttonsHeight = list.isEmpty() ? 0 : (sideBySide ? 1 : list.size()) * ButtonHeight;
+    const int buttonsHeight = list.isEmpty() ? 0 : (sideBySide ? 1 : list.size()) * AlertButtonHeight;
     const int panelHeight = y + buttonsHeight;
     m_panel = QRect((width() - PanelWidth) / 2, (height() - panelHeight) / 2, PanelWidth, panelHeight);
     m_titleRect.translate(m_panel.topLeft());
@@ -76,11 +76,11 @@ void AlertView::layoutChoice()
         // The cancel button, or the only one, is the bold one.
         button->setFont(isCancel || list.size() == 1 ? Font::boldSystem(17) : Font::system(17));
         if (sideBySide) {
-            button->setGeometry(m_panel.left() + i * PanelWidth / 2, m_panel.top() + y, PanelWidth / 2, ButtonHeight);
+            button->setGeometry(m_panel.left() + i * PanelWidth / 2, m_panel.top() + y, PanelWidth / 2, AlertButtonHeight);
         } else {
             // Stacked, the cancel button goes last.
             const int row = isCancel ? list.size() - 1 : (cancelButtonIndex() >= 0 ? i - 1 : i);
-            button->setGeometry(m_panel.left(), m_panel.top() + y + row * ButtonHeight, PanelWidth, ButtonHeight);
+            button->setGeometry(m_panel.left(), m_panel.top() + y + row * AlertButtonHeight, PanelWidth, AlertButtonHeight);
         }
     }
     update();

@@ -64,7 +64,7 @@ QJsonObject advertisementPictures(const Call& call, Store& store)
     return Envelope::success(QJsonObject{{QStringLiteral("adPicUrls"), pictures}});
 }
 
-QJsonObject serverTime(const Call&, Store&)
+QJsonObject serverTimeMethod(const Call&, Store&)
 {
     return Envelope::success(
         QJsonObject{{QStringLiteral("serverTime"), QString::number(QDateTime::currentMSecsSinceEpoch())}});
@@ -121,7 +121,7 @@ void addSystemMethods(MethodTable& table)
 {
     table.add(QStringLiteral("qubix.getSystemUrl"), systemUrls);
     table.add(QStringLiteral("getAdPicUrls"), advertisementPictures, /*enciphered=*/false);
-    table.add(QStringLiteral("getServerTime"), serverTime);
+    table.add(QStringLiteral("getServerTime"), serverTimeMethod);
     table.add(QStringLiteral("welcome.getWelcomeImage"), welcomeImages);
     table.add(QStringLiteral("mobile.checkVersion"), checkVersion);
     table.add(QStringLiteral("qubix.getLanxShareUrl"), forMember(shareUrl));

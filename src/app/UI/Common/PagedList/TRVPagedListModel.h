@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <optional>
 
 // The paging of one list screen, free of widgets: which page of which list
@@ -146,11 +147,21 @@ public:
         if (outcome == Outcome::Replace)
             m_items.clear();
         if (outcome == Outcome::Replace || outcome == Outcome::Append) {
+            // A page may repeat an entry a deletion moved across the page boundary. The
+            // ids held are looked up in a set: a search of the list for each new entry
+            // made a long list's pages cost the square of its length.
+            QSet<QString> held;
+            held.reserve(m_items.size() + results.size());
+            for (const Item& item : std::as_const(m_items))
+                held.insert(m_idOf(item));
+            m_items.reserve(m_items.size() + results.size());
             for (const Item& item : results) {
-                // A page may repeat an entry a deletion moved across the page boundary.
                 const QString id = m_idOf(item);
-                if (!id.isEmpty() && indexOf(m_items, id) >= 0)
-                    continue;
+                if (!id.isEmpty()) {
+                    if (held.contains(id))
+                        continue;
+                    held.insert(id);
+                }
                 m_items.append(item);
             }
         }

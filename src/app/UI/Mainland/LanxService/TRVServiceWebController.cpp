@@ -11,7 +11,7 @@
 #include "core/Screen.h"
 
 namespace {
-constexpr int kServiceListType = 0;
+constexpr int kWebServiceListType = 0;
 }
 
 void TRVServiceWebController::viewDidLoad()
@@ -28,14 +28,14 @@ void TRVServiceWebController::viewDidLoad()
     }
     showLoadingView(true);
     registDataControllerListener();
-    answerTickets().hold(DCManager().getToolListWithType(kServiceListType));
+    answerTickets().hold(DCManager().getToolListWithType(kWebServiceListType));
 }
 
 // Only the service list this page asked for, once.
 void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !record->isListOfType(kServiceListType) || !answerTickets().take(data))
+    if (!record || !record->isListOfType(kWebServiceListType) || !answerTickets().take(data))
         return;
     showLoadingView(false);
     if (record->status() == QLatin1String("1")) {

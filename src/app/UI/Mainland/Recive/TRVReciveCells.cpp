@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -9,19 +10,13 @@
 #include "core/Font.h"
 #include "core/Image.h"
 
+using TRVSegmentedListViews::fill;
+
 namespace {
 
 using TRVColors::kRed;
 const QColor kGrey(190, 190, 190);
 const QColor kLine(220, 220, 220);
-
-void fill(QWidget* view, const QColor& colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-}
 
 } // namespace
 

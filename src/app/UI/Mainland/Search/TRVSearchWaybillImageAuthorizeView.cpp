@@ -21,13 +21,13 @@ namespace {
 const QColor kIdleGrey(200, 199, 204);
 using TRVColors::kRed;
 const QColor kCodeBlue(51, 153, 255);
-const QColor kCaptionGrey(109, 109, 114);
+const QColor kAuthorizeCaptionGrey(109, 109, 114);
 
 ui::Label* captionLabel(QWidget* parent, const QString& text, const QRect& frame)
 {
     auto* label = new ui::Label(text, parent);
     label->setFont(ui::Font::system(14));
-    label->setTextColor(kCaptionGrey);
+    label->setTextColor(kAuthorizeCaptionGrey);
     label->setGeometry(frame);
     return label;
 }

@@ -19,12 +19,12 @@ namespace {
 constexpr int kConditionRowHeight = 46;
 constexpr int kButtonRowHeight = 54;
 constexpr int kResultHeight = 250;
-constexpr int kHeaderHeight = 32;
-constexpr int kHistoryRowHeight = 52;
-constexpr int kFootHeight = 56;
+constexpr int kRangeHeaderHeight = 32;
+constexpr int kRangeHistoryRowHeight = 52;
+constexpr int kRangeFootHeight = 56;
 const QColor kDarkGrey(80, 80, 80);
 
-ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
+ui::Label* rangeLabel(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
 {
     return TRVQueryToolScaffold::label(text, frame, size, parent, colour);
 }
@@ -49,7 +49,7 @@ void TRVRangeViewController::viewDidLoad()
     m_queryHistoryTV = makeTable("queryHistoryTV");
 
     const TRVQueryToolScaffold::FootButtons foot =
-        TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
+        TRVQueryToolScaffold::footButtons(root, width, height - kRangeFootHeight);
     m_hotlineBtn = foot.hotline;
     m_filloderBtn = foot.orderForm;
     connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVRangeViewController::hotlineBtnPressed);
@@ -66,7 +66,7 @@ void TRVRangeViewController::layoutLists()
     const int width = view()->width();
     const int conditions = TRVQueryToolRules::rangeConditionsHeight(m_rowsOfConditionTV);
     m_queryConditionsTV->setGeometry(0, 0, width, conditions);
-    const QRect below(0, conditions, width, ui::Screen::contentBounds().height() - conditions - kFootHeight);
+    const QRect below(0, conditions, width, ui::Screen::contentBounds().height() - conditions - kRangeFootHeight);
     m_queryResultsTV->setGeometry(below);
     m_queryHistoryTV->setGeometry(below);
 }
@@ -101,12 +101,12 @@ int TRVRangeViewController::heightForRow(ui::TableView* table, const ui::IndexPa
 {
     if (table == m_queryConditionsTV)
         return path.section == 0 ? kConditionRowHeight : kButtonRowHeight;
-    return table == m_queryResultsTV ? kResultHeight : kHistoryRowHeight;
+    return table == m_queryResultsTV ? kResultHeight : kRangeHistoryRowHeight;
 }
 
 int TRVRangeViewController::heightForHeader(ui::TableView* table, int)
 {
-    return table == m_queryConditionsTV ? 0 : kHeaderHeight;
+    return table == m_queryConditionsTV ? 0 : kRangeHeaderHeight;
 }
 
 QWidget* TRVRangeViewController::viewForHeader(ui::TableView* table, int)
@@ -116,8 +116,8 @@ QWidget* TRVRangeViewController::viewForHeader(ui::TableView* table, int)
     const int width = table->width();
     const QRect labelRect(10, 1, width - 20, 30);
     if (table == m_queryResultsTV)
-        return TRVQueryToolScaffold::sectionHeader(width, kHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
-    QWidget* header = TRVQueryToolScaffold::sectionHeader(width, kHeaderHeight, labelRect, TRVLocalizedString("历史查询"));
+        return TRVQueryToolScaffold::sectionHeader(width, kRangeHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
+    QWidget* header = TRVQueryToolScaffold::sectionHeader(width, kRangeHeaderHeight, labelRect, TRVLocalizedString("历史查询"));
     auto* clear = new ui::Button(ui::Button::Type::Custom, header);
     clear->setObjectName(QStringLiteral("clearHistoryButton"));
     clear->setGeometry(235, 0, 80, 35);
@@ -160,7 +160,7 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
     ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kConditionRowHeight);
     cell->setBackgroundColor(Qt::white);
     auto* panel = new ui::View(QRect(0, 1, width, 44), cell->contentView());
-    ui::Label* caption = label(QString(), QRect(15, 11, 100, 21), 14, panel, kDarkGrey);
+    ui::Label* caption = rangeLabel(QString(), QRect(15, 11, 100, 21), 14, panel, kDarkGrey);
     auto* field = new ui::TextField(panel);
     field->setFont(ui::Font::system(14));
     field->setGeometry(100, 7, 200, 30);
@@ -200,7 +200,7 @@ ui::TableViewCell* TRVRangeViewController::resultCell()
 
 ui::TableViewCell* TRVRangeViewController::historyCell(int row)
 {
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kHistoryRowHeight);
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kRangeHistoryRowHeight);
     cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
     if (row < 0 || row >= m_cacheDataArray.size())
         return cell;
@@ -208,13 +208,13 @@ ui::TableViewCell* TRVRangeViewController::historyCell(int row)
     QWidget* content = cell->contentView();
     const bool withPostalCode = !entry.postalCode().isEmpty();
     const int top = withPostalCode ? 5 : 15;
-    label(TRVLocalizedString("查询地区"), QRect(20, top, 58, 21), 12, content);
-    label(TRVQueryToolRules::placeText(entry.queryProvince(), entry.queryCity(), entry.queryCounty()),
+    rangeLabel(TRVLocalizedString("查询地区"), QRect(20, top, 58, 21), 12, content);
+    rangeLabel(TRVQueryToolRules::placeText(entry.queryProvince(), entry.queryCity(), entry.queryCounty()),
           QRect(100, top, 200, 21), 12, content)
         ->setObjectName(QStringLiteral("historyPlace"));
     if (withPostalCode) {
-        label(TRVLocalizedString("邮政编码"), QRect(20, 26, 58, 21), 12, content);
-        label(entry.postalCode(), QRect(100, 26, 200, 21), 12, content)->setObjectName(QStringLiteral("historyPostalCode"));
+        rangeLabel(TRVLocalizedString("邮政编码"), QRect(20, 26, 58, 21), 12, content);
+        rangeLabel(entry.postalCode(), QRect(100, 26, 200, 21), 12, content)->setObjectName(QStringLiteral("historyPostalCode"));
     }
     return cell;
 }

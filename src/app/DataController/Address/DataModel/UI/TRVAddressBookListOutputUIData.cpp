@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isBook(int type)
+bool isBookType(int type)
 {
     return type == 0 || type == 1;
 }
@@ -18,12 +18,13 @@ bool isBook(int type)
 std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::getCacheDataWithType(int type,
                                                                                                    const QStringList& filter)
 {
-    if (!isBook(type))
+    if (!isBookType(type))
         return std::nullopt;
     const auto rows = TRVAddressBookCachePersistentData::findCacheAddressBookWithType(type);
     if (!rows || rows->isEmpty())
         return std::nullopt;
     QList<TRVAddressBookItemOutputUIData> entries;
+    entries.reserve(rows->size());
     for (const TRVAddressBookCachePersistentData& row : *rows) {
         if (filter.contains(row.addressBookID()))
             continue;
@@ -32,7 +33,7 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
         // Flags read back as numbers here: a stored "01" still counts.
         entry.setIsDeleted(TRVStringUtils::integerValue(row.isDeleted()) == 1);
         entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
-        entries.append(entry);
+        entries.append(std::move(entry));
     }
     TRVAddressBookListOutputUIData page;
     page.setStatus(QStringLiteral("1"));
@@ -46,7 +47,7 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
 
 void TRVAddressBookListOutputUIData::cacheResultsWithRange(qsizetype /*location*/, qsizetype length, int type) const
 {
-    if (!isBook(type) || !m_results)
+    if (!isBookType(type) || !m_results)
         return;
     TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(type);
     const qsizetype count = std::min(m_results->size(), length);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QColor kText(60, 60, 60);
+const QColor kCellText(60, 60, 60);
 
 ui::Label* label(QWidget* parent, const QString& name, const QRect& frame, int size, const QColor& colour)
 {
@@ -46,7 +46,7 @@ void TRVFillOrderCell::styleOption(ui::Button* button, bool selected)
 
 void TRVFillOrderCell::addTitle(const QString& title, int width, bool required)
 {
-    titleLbl = label(contentView(), QStringLiteral("titleLbl"), QRect(15, 7, width, 30), 14, kText);
+    titleLbl = label(contentView(), QStringLiteral("titleLbl"), QRect(15, 7, width, 30), 14, kCellText);
     titleLbl->setText(title);
     starLbl = label(contentView(), QStringLiteral("starLbl"), QRect(7, 7, 8, 30), 14, red());
     starLbl->setText(QStringLiteral("*"));
@@ -97,8 +97,8 @@ TRVFillOrderSummaryCell::TRVFillOrderSummaryCell(const QString& reuseIdentifier,
     setAccessoryType(Accessory::DisclosureIndicator);
     promptLbl = label(contentView(), prefix + QStringLiteral("PromptLbl"), QRect(15, 15, 260, 30), 15, grey());
     promptLbl->setText(prompt);
-    nameLbl = label(contentView(), prefix + QStringLiteral("NameLbl"), QRect(15, 6, 110, 22), 15, kText);
-    phoneLbl = label(contentView(), prefix + QStringLiteral("PhoneLbl"), QRect(130, 6, 160, 22), 14, kText);
+    nameLbl = label(contentView(), prefix + QStringLiteral("NameLbl"), QRect(15, 6, 110, 22), 15, kCellText);
+    phoneLbl = label(contentView(), prefix + QStringLiteral("PhoneLbl"), QRect(130, 6, 160, 22), 14, kCellText);
     regionLbl = label(contentView(), prefix + QStringLiteral("RegionLbl"), QRect(15, 31, 120, 22), 12, grey());
     addressLbl = label(contentView(), prefix + QStringLiteral("AddressLbl"), QRect(135, 31, 160, 22), 12, grey());
     for (ui::Label* part : {nameLbl, phoneLbl, regionLbl, addressLbl})
@@ -138,7 +138,7 @@ TRVFillOrderStepperCell::TRVFillOrderStepperCell(const QString& reuseIdentifier,
     for (ui::Button* button : {minusBtn, addBtn}) {
         button->setCornerRadius(2);
         button->setBorder(1, lightGrey());
-        button->setTitleColor(kText);
+        button->setTitleColor(kCellText);
         button->setTitleColor(lightGrey(), ui::Button::State::Disabled);
         button->setFont(ui::Font::system(18));
     }
@@ -304,7 +304,7 @@ TRVFillOrderSenderDeliveryValueCell::TRVFillOrderSenderDeliveryValueCell()
     currencyBtn->setObjectName(QStringLiteral("currencyBtn"));
     currencyBtn->setGeometry(240, 8, 65, 28);
     currencyBtn->setBorder(1, QColor(217, 217, 217));
-    currencyBtn->setTitleColor(kText);
+    currencyBtn->setTitleColor(kCellText);
 }
 
 TRVFillOrderSenderDestinationCell::TRVFillOrderSenderDestinationCell()

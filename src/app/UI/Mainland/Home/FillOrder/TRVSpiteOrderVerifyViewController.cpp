@@ -18,14 +18,14 @@ namespace {
 using TRVColors::kRed;
 const QColor kLightGrey(170, 170, 170);
 
-ui::Label* label(QWidget* parent, const QString& name, const QRect& frame, int size)
+ui::Label* verifyLabel(QWidget* parent, const QString& name, const QRect& frame, int size)
 {
-    auto* label = new ui::Label(parent);
-    label->setObjectName(name);
-    label->setGeometry(frame);
-    label->setFont(ui::Font::system(size));
-    label->setTextColor(QColor(80, 80, 80));
-    return label;
+    auto* verifyLabel = new ui::Label(parent);
+    verifyLabel->setObjectName(name);
+    verifyLabel->setGeometry(frame);
+    verifyLabel->setFont(ui::Font::system(size));
+    verifyLabel->setTextColor(QColor(80, 80, 80));
+    return verifyLabel;
 }
 
 ui::Button* button(QWidget* parent, const QString& name, const QRect& frame)
@@ -66,15 +66,15 @@ void TRVSpiteOrderVerifyViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     QWidget* root = view();
-    m_desLbl = label(root, QStringLiteral("desLbl"), QRect(15, 12, PopupWidth - 30, 66), 13);
+    m_desLbl = verifyLabel(root, QStringLiteral("desLbl"), QRect(15, 12, PopupWidth - 30, 66), 13);
     m_desLbl->setNumberOfLines(0);
-    m_mobileLbl = label(root, QStringLiteral("mobileLbl"), QRect(15, 86, 80, 30), 14);
+    m_mobileLbl = verifyLabel(root, QStringLiteral("mobileLbl"), QRect(15, 86, 80, 30), 14);
     m_mobileLbl->setText(TRVLocalizedString("手机号"));
     m_mobileTF = new ui::TextField(root);
     m_mobileTF->setObjectName(QStringLiteral("mobileTF"));
     m_mobileTF->setGeometry(95, 86, PopupWidth - 110, 30);
     m_mobileTF->setEnabled(false);
-    m_captchaLbl = label(root, QStringLiteral("captchaLbl"), QRect(15, 126, 80, 30), 14);
+    m_captchaLbl = verifyLabel(root, QStringLiteral("captchaLbl"), QRect(15, 126, 80, 30), 14);
     m_captchaLbl->setText(TRVLocalizedString("短信验证码"));
     m_captchaTF = new ui::TextField(root);
     m_captchaTF->setObjectName(QStringLiteral("captchaTF"));
@@ -86,7 +86,7 @@ void TRVSpiteOrderVerifyViewController::viewDidLoad()
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"));
     m_captchaBtn->setFont(ui::Font::system(13));
     connect(m_captchaBtn, &ui::Button::clicked, this, [this] { captchaBtnPressed(); });
-    m_errorLbl = label(root, QStringLiteral("errorLbl"), QRect(15, 162, PopupWidth - 30, 40), 12);
+    m_errorLbl = verifyLabel(root, QStringLiteral("errorLbl"), QRect(15, 162, PopupWidth - 30, 40), 12);
     m_errorLbl->setTextColor(kRed);
     m_errorLbl->setNumberOfLines(0);
     m_errorLbl->hide();

@@ -24,14 +24,14 @@
 
 namespace {
 
-const QColor kLineGrey(220, 220, 220);
+const QColor kDetailsLineGrey(220, 220, 220);
 const QColor kTextGrey(118, 118, 118);
 const QColor kRed(235, 29, 33);
 
-QWidget* line(QWidget* parent, int top)
+QWidget* detailsLine(QWidget* parent, int top)
 {
     auto* view = new ui::View(parent);
-    view->setBackgroundColor(kLineGrey);
+    view->setBackgroundColor(kDetailsLineGrey);
     view->setGeometry(0, top, 320, 1);
     return view;
 }
@@ -69,7 +69,7 @@ QWidget* TRVShopDetailsViewController::buildRow(QWidget* parent, int top, const 
     value = new ui::Label(parent);
     value->setFont(ui::Font::system(13));
     value->setGeometry(80, top, 170, 30);
-    line(parent, top + 30);
+    detailsLine(parent, top + 30);
     return title;
 }
 
@@ -111,7 +111,7 @@ void TRVShopDetailsViewController::viewDidLoad()
         caption->setGeometry(32 + 100 * i, 34, 76, 18);
         m_contentLabels.append(caption);
     }
-    line(body, 58);
+    detailsLine(body, 58);
     m_commentButton = iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
     m_commentButton->setObjectName(QStringLiteral("commentButton"));
     connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::commentButtonTouched);
@@ -119,9 +119,9 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
     connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::attentionButtonTouched);
     auto* split = new ui::View(body);
-    split->setBackgroundColor(kLineGrey);
+    split->setBackgroundColor(kDetailsLineGrey);
     split->setGeometry(160, 65, 1, 24);
-    line(body, 95);
+    detailsLine(body, 95);
     m_commentImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_comment_no")));
     m_attentionImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
     m_commentLabel->setText(TRVLocalizedString("赞"));
@@ -135,7 +135,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     desc->setFont(ui::Font::system(11));
     desc->setTextColor(kTextGrey);
     desc->setGeometry(10, 132, 300, 34);
-    line(body, 168);
+    detailsLine(body, 168);
     buildRow(body, 170, TRVLocalizedString("营业时间"), m_serviceTimeLabel);
     buildRow(body, 202, TRVLocalizedString("地址"), m_addressLabel);
     m_addressLabel->setNumberOfLines(2);

@@ -31,8 +31,8 @@
 
 namespace {
 
-const QColor kLineGrey(220, 220, 220);
-const QColor kTextGrey(118, 118, 118);
+const QColor kMapLineGrey(220, 220, 220);
+const QColor kMapTextGrey(118, 118, 118);
 constexpr int kTop = 0;
 
 ui::Button* cardButton(const QString& title, QWidget* parent)
@@ -40,7 +40,7 @@ ui::Button* cardButton(const QString& title, QWidget* parent)
     auto* button = new ui::Button(ui::Button::Type::Custom, parent);
     button->setTitle(title);
     button->setTitle(title, ui::Button::State::Highlighted);
-    button->setTitleColor(kTextGrey);
+    button->setTitleColor(kMapTextGrey);
     button->setBackgroundImage(ui::Image::filled(QColor(211, 211, 211)), ui::Button::State::Highlighted);
     button->setFont(ui::Font::system(13));
     return button;
@@ -105,12 +105,12 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_shopImageView->setGeometry(8, 8, 50, 50);
     m_shopNameLabel = new ui::Label(card);
     m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
-    m_shopNameLabel->setTextColor(kTextGrey);
+    m_shopNameLabel->setTextColor(kMapTextGrey);
     m_shopNameLabel->setFont(ui::Font::system(15));
     m_shopNameLabel->setGeometry(66, 8, 180, 20);
     m_distanceLabel = new ui::Label(card);
     m_distanceLabel->setObjectName(QStringLiteral("distanceLabel"));
-    m_distanceLabel->setTextColor(kTextGrey);
+    m_distanceLabel->setTextColor(kMapTextGrey);
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_distanceLabel->setGeometry(246, 8, 66, 20);
@@ -129,10 +129,10 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     funView->setObjectName(QStringLiteral("shopFunView"));
     funView->setBackgroundColor(QColor(252, 250, 250));
     funView->setCornerRadius(2);
-    funView->setBorder(1, kLineGrey);
+    funView->setBorder(1, kMapLineGrey);
     funView->setGeometry(8, 64, 304, 30);
     auto* funLine = new ui::View(funView);
-    funLine->setBackgroundColor(kLineGrey);
+    funLine->setBackgroundColor(kMapLineGrey);
     funLine->setGeometry(152, 6, 1, 18);
     m_searchShopButton = cardButton(TRVLocalizedString("到这里去"), funView);
     m_searchShopButton->setObjectName(QStringLiteral("searchShopButton"));
@@ -143,7 +143,7 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_callButton->setGeometry(153, 1, 150, 28);
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopMapViewController::callButtonTouched);
     auto* topLine = new ui::View(card);
-    topLine->setBackgroundColor(kLineGrey);
+    topLine->setBackgroundColor(kMapLineGrey);
     topLine->setGeometry(0, 0, 320, 1);
 }
 

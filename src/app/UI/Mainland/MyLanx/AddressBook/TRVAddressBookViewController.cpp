@@ -32,7 +32,7 @@ constexpr int kTypeBarHeight = 44;
 
 QString idOf(const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); }
 
-bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+bool bookSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
 } // namespace
 
@@ -226,7 +226,7 @@ void TRVAddressBookViewController::takeListAnswer(int book, const TRVOutputUIDat
         return;
     TRVPagedListModel::Answer answer;
     answer.kind = book;
-    answer.success = succeeded(page);
+    answer.success = bookSucceeded(page);
     answer.isCache = page->isCache();
     answer.ticket = page->ticket();
     answer.page = TRVPagedListModel::number(page->pageNumber());
@@ -365,7 +365,7 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
     showLoadingView(false);
     const QString id = m_pendingDeleteID;
     m_pendingDeleteID.clear();
-    const bool deleted = succeeded(data);
+    const bool deleted = bookSucceeded(data);
     if (!id.isEmpty()) {
         m_list.settle(id, deleted);
         refreshUI();
@@ -385,7 +385,7 @@ void TRVAddressBookViewController::TRVDataController_AddAddressBookDidFinished(c
     if (!isViewLoaded())
         return;
     showLoadingView(false);
-    if (succeeded(data))
+    if (bookSucceeded(data))
         loadFirstPage();
 }
 
@@ -414,14 +414,14 @@ void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFin
     showLoadingView(false);
     const QString id = m_defaultID;
     m_defaultID.clear();
-    if (succeeded(data)) {
+    if (bookSucceeded(data)) {
         if (auto entry = m_list.itemWithID(id)) {
             entry->setMark(3);
             entry->save();
         }
         loadFirstPage();
     }
-    const QString message = succeeded(data) ? data->message().value_or(QString()) : TRVAddressBookRows::failureMessage(data);
+    const QString message = bookSucceeded(data) ? data->message().value_or(QString()) : TRVAddressBookRows::failureMessage(data);
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message,
                                     TRVLocalizedString("确定"));
     alert->show();

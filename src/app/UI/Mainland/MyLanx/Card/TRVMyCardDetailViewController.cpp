@@ -18,8 +18,8 @@
 
 namespace {
 
-const QColor kNameText(109, 109, 114);
-const QColor kValueText(41, 47, 60);
+const QColor kDetailNameText(109, 109, 114);
+const QColor kDetailValueText(41, 47, 60);
 constexpr int kRowHeight = 45;
 
 using TRVOptionalText::text;
@@ -34,13 +34,13 @@ TRVCardItemOutputUIData blankCard()
 }
 
 // A field's name as the form shows it: "月结卡号:".
-QString named(const QString& title) { return QStringLiteral("%@:").replace(QStringLiteral("%@"), title); }
+QString detailNamed(const QString& title) { return QStringLiteral("%@:").replace(QStringLiteral("%@"), title); }
 
 ui::Label* nameLabel(QWidget* row, const QString& name, const QString& title)
 {
     ui::Label* label = TRVAccountFormViews::fieldLabel(row, title, QRect(15, 1, 100, kRowHeight - 2));
     label->setObjectName(name);
-    label->setTextColor(kNameText);
+    label->setTextColor(kDetailNameText);
     label->setFont(ui::Font::system(15));
     return label;
 }
@@ -71,10 +71,10 @@ void TRVMyCardDetailViewController::viewDidLoad()
         TRVAccountFormViews::separator(rows, QRect(line == 0 || line == 3 ? 0 : 15, qMin(line * kRowHeight, 3 * kRowHeight - 1),
                                                    width, 1));
 
-    m_cardNameLabel = nameLabel(rows, QStringLiteral("cardNameLabel"), named(TRVLocalizedString("月结卡号")));
+    m_cardNameLabel = nameLabel(rows, QStringLiteral("cardNameLabel"), detailNamed(TRVLocalizedString("月结卡号")));
     m_cardTextfield = TRVAccountFormViews::field(rows, QStringLiteral("cardTextfield"), TRVLocalizedString("输入月结卡号"),
                                                  QRect(115, 1, width - 130, kRowHeight - 2));
-    m_memoNameLabel = nameLabel(rows, QStringLiteral("memoNameLabel"), named(TRVLocalizedString("卡号备注")));
+    m_memoNameLabel = nameLabel(rows, QStringLiteral("memoNameLabel"), detailNamed(TRVLocalizedString("卡号备注")));
     m_memoNameLabel->move(15, kRowHeight + 1);
     m_memoTextfield = TRVAccountFormViews::field(rows, QStringLiteral("memoTextfield"), TRVLocalizedString("输入备注信息"),
                                                  QRect(115, kRowHeight + 1, width - 130, kRowHeight - 2));
@@ -86,7 +86,7 @@ void TRVMyCardDetailViewController::viewDidLoad()
     connect(m_defaultSwitch, &ui::Switch::valueChanged, this, [this] { defaultSwitchValueChanged(); });
 
     for (ui::TextField* field : {m_cardTextfield, m_memoTextfield}) {
-        field->setTextColor(kValueText);
+        field->setTextColor(kDetailValueText);
         field->setFont(ui::Font::system(15));
         field->setDelegate(this);
     }

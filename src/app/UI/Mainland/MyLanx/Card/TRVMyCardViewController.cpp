@@ -26,14 +26,14 @@
 namespace {
 
 using TRVColors::kRed;
-const QColor kSeparator(200, 199, 204);
+const QColor kCardSeparator(200, 199, 204);
 constexpr int kTipImageSide = 80;
 
 using TRVOptionalText::text;
 
-QString idOf(const TRVCardItemOutputUIData& card) { return text(card.cardID()); }
+QString cardIdOf(const TRVCardItemOutputUIData& card) { return text(card.cardID()); }
 
-bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+bool cardSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
 } // namespace
 
@@ -42,7 +42,7 @@ TRVMyCardViewController::TRVMyCardViewController(int mode, QObject* parent)
     , m_mode(mode)
     , m_isEditMode(mode == ManageMode)
     // The server sends every card in one answer: one page, never a next one.
-    , m_list(1, idOf)
+    , m_list(1, cardIdOf)
 {
 }
 
@@ -60,7 +60,7 @@ void TRVMyCardViewController::viewDidLoad()
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setSeparatorColor(kSeparator);
+    m_tableview->setSeparatorColor(kCardSeparator);
     m_tableview->registerCell(TRVMyCardCell::reuseIdentifier(), [] { return new TRVMyCardCell; });
     auto* footer = new QWidget;
     footer->resize(root->width(), 1);
@@ -183,7 +183,7 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
     TRVPagedListModel::Answer answer;
     answer.ticket = data ? data->ticket() : TRVAnswerTicket();
-    answer.success = list && succeeded(list);
+    answer.success = list && cardSucceeded(list);
     // The indicators end with every answer the list takes.
     const TRVPagedListModel::Outcome outcome =
         m_list.take(answer, answer.success ? list->results() : QList<TRVCardItemOutputUIData>());
@@ -260,7 +260,7 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
         return;
     m_pendingDeleteID.clear();
     showLoadingView(false);
-    if (succeeded(data)) {
+    if (cardSucceeded(data)) {
         loadMorePage();
         return;
     }
@@ -275,7 +275,7 @@ void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVO
     if (!isViewLoaded())
         return;
     showLoadingView(false);
-    if (succeeded(data))
+    if (cardSucceeded(data))
         loadMorePage();
 }
 

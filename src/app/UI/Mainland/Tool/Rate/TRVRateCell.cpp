@@ -9,7 +9,7 @@
 namespace {
 const QColor kNoteGrey(150, 150, 150);
 
-ui::Label* label(QWidget* parent, const char* name, const QRect& frame, int size, const QColor& colour = Qt::black)
+ui::Label* rateLabel(QWidget* parent, const char* name, const QRect& frame, int size, const QColor& colour = Qt::black)
 {
     auto* l = new ui::Label(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -35,10 +35,10 @@ TRVRateCell::TRVRateCell(const QString& reuseIdentifier) : ui::SwipeCell(Style::
     resize(320, 52);
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
-    m_currencyCodeLbl = label(content, "currencyCodeLbl", QRect(15, 6, 150, 22), 16);
-    m_currencyLbl = label(content, "currencyLbl", QRect(15, 6, 150, 22), 16);
+    m_currencyCodeLbl = rateLabel(content, "currencyCodeLbl", QRect(15, 6, 150, 22), 16);
+    m_currencyLbl = rateLabel(content, "currencyLbl", QRect(15, 6, 150, 22), 16);
     m_currencyLbl->hide(); // the name travels with the row; the label above shows it with its code
-    m_noteLbl = label(content, "noteLbl", QRect(15, 29, 150, 16), 11, kNoteGrey);
+    m_noteLbl = rateLabel(content, "noteLbl", QRect(15, 29, 150, 16), 11, kNoteGrey);
     m_noteLbl->setText(TRVLocalizedString("右滑切换货币类型"));
     m_numberTF = field(content, "numberTF", QRect(165, 8, 140, 36));
 }
@@ -48,9 +48,9 @@ TRVRateDateCell::TRVRateDateCell(const QString& reuseIdentifier) : ui::TableView
     resize(320, 52);
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
-    m_titleLbl = label(content, "titleLbl", QRect(15, 6, 150, 22), 16);
+    m_titleLbl = rateLabel(content, "titleLbl", QRect(15, 6, 150, 22), 16);
     m_titleLbl->setText(TRVLocalizedString("兑换时间"));
-    m_noteLbl = label(content, "noteLbl", QRect(15, 29, 150, 16), 11, kNoteGrey);
+    m_noteLbl = rateLabel(content, "noteLbl", QRect(15, 29, 150, 16), 11, kNoteGrey);
     m_noteLbl->setText(TRVLocalizedString("点击切换兑换时间"));
     m_dateTF = field(content, "dateTF", QRect(165, 8, 140, 36));
     m_dateTF->setEnabled(false);
@@ -61,8 +61,8 @@ TRVCurrencyCell::TRVCurrencyCell(const QString& reuseIdentifier) : ui::TableView
 {
     resize(320, 52);
     QWidget* content = contentView();
-    m_currencyLbl = label(content, "currencyLbl", QRect(15, 15, 200, 22), 16);
-    m_markLbl = label(content, "markLbl", QRect(220, 15, 85, 22), 13, QColor(235, 29, 33));
+    m_currencyLbl = rateLabel(content, "currencyLbl", QRect(15, 15, 200, 22), 16);
+    m_markLbl = rateLabel(content, "markLbl", QRect(220, 15, 85, 22), 13, QColor(235, 29, 33));
     m_markLbl->setText(TRVLocalizedString("当前选择"));
     m_markLbl->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -1,0 +1,368 @@
+// How long the heaviest screens take from the push to their first painted frame,
+// each against a plain Qt page built with as many widgets, in the same run.
+//
+//   OrderForm      the mainland order form (sender filled in)   vs 24 QLineEdit rows in a QScrollArea
+//   RegionPicker   the region picker on the bundled region table vs a QListView in icon mode of its
+//                  first level's places
+//   ReceivedList   the received list, its signed tab of 200 rows from the cache
+//                                                                vs a QListView of 200 two-line rows
+//   AddressBook    the sender book, 500 entries from the cache    vs a QListView of 500 two-line rows
+//
+// Each screen is made and pushed without animation onto a navigation stack in a
+// phone-sized window; the clock stops when the event loop has painted the window's
+// next frame. The plain page is made and put on a QStackedWidget of the same size.
+// The program prints each screen / plain page ratio of the medians and the
+// process's resident memory after the screen's runs (the screens stay closed in
+// between, so growth is what a screen leaves behind).
+//
+//   cmake --preset bench && cmake --build --preset bench --target screen_open_bench
+//   build/bench/bench/screen_open_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Service/TRVServiceManager.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
+
+#include "Folders.h"
+#include "controllers/Window.h"
+#include "controls/SegmentedControl.h"
+#include "fakes/FakeKits.h"
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QSize kWindow(320, 568);
+constexpr int kOrderFormRows = 24;
+constexpr int kReceivedRows = 200;
+constexpr int kAddressBookEntries = 500;
+constexpr int kRuns = 15;
+
+std::map<std::string, double> residentMegabytes;
+
+double residentNow()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Marks the first paint of a widget or of anything inside it.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QWidget* root)
+        : m_root(root)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    // Runs the event loop until the frame with the first paint has been drawn.
+    void wait()
+    {
+        while (!m_painted)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget == m_root || m_root->isAncestorOf(widget))
+                m_painted = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_root;
+    bool m_painted = false;
+};
+
+// A blank screen under the measured one, so that the push is a push.
+class BlankScreen : public TRVBaseViewController
+{
+};
+
+// The environment the screens expect: fake kits, a facade of its own, a home folder.
+struct Environment
+{
+    Environment()
+    {
+        platform::Folders::setHome(home.path());
+        // Nothing listens there: requests fail at once instead of reaching a server.
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QStringLiteral("http://127.0.0.1:9/"));
+        TRVServiceManager::setInstance(&service);
+        facade = std::make_unique<TRVDataControllerManager>();
+        shared = std::make_unique<TRVDataControllerManager::ScopedShared>(*facade);
+        TRVPersistentManager& store = TRVPersistentManager::getInstance();
+        store.setM_countryCode(0);
+        store.setM_isFirstLoad(false);
+        store.setM_userID(QStringLiteral("100000001"));
+    }
+    ~Environment()
+    {
+        shared.reset();
+        facade.reset();
+        TRVServiceManager::setInstance(nullptr);
+    }
+    QTemporaryDir home;
+    platform::fakes::FakeKits kits;
+    TRVServiceManager service;
+    std::unique_ptr<TRVDataControllerManager> facade;
+    std::unique_ptr<TRVDataControllerManager::ScopedShared> shared;
+};
+
+void seedCaches()
+{
+    for (int i = 0; i < kReceivedRows; ++i) {
+        TRVWaybillPersistentData row;
+        row.setWaybillID(QString::number(612300000000LL + i));
+        row.setWaybillStatus(QStringLiteral("4"));
+        row.setIsSigned(QStringLiteral("1"));
+        row.setIsSendOut(QStringLiteral("0"));
+        row.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
+        row.setSourceCityName(QStringLiteral("上海市"));
+        row.setDestCityName(QStringLiteral("深圳市"));
+        row.setRouteMsg(QStringLiteral("已签收 深圳南山营业部"));
+        row.update();
+    }
+    for (int i = 0; i < kAddressBookEntries; ++i) {
+        TRVAddressBookCachePersistentData entry;
+        entry.setAddressBookID(QString::number(900000 + i));
+        entry.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
+        entry.setCountryCode(QStringLiteral("0"));
+        entry.setPhoneType(QStringLiteral("M"));
+        entry.setName(QStringLiteral("联系人%1").arg(i));
+        entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
+        entry.setAddress(QStringLiteral("科苑路%1号").arg(i));
+        entry.setProvinceName(QStringLiteral("广东省"));
+        entry.update();
+    }
+    TRVThreeInOnePersistentData county;
+    county.setCity_id(QStringLiteral("440300"));
+    county.setCode(QStringLiteral("440305"));
+    county.setCodeType(QStringLiteral("A"));
+    county.setE_Order(QStringLiteral("1"));
+    county.setSelf_Order(QStringLiteral("1"));
+    county.setLinshe_Order(QStringLiteral("1"));
+    county.update();
+}
+
+// Times `open` (which puts a new page into the shown window) up to the first
+// painted frame of the window after it, in a fresh window each run.
+void timeOpening(benchmark::State& state, const std::string& name,
+                 const std::function<std::unique_ptr<QWidget>()>& shownWindow,
+                 const std::function<void(QWidget& window)>& open,
+                 const std::function<void(QWidget& window)>& check = {})
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QWidget> window = shownWindow();
+        QApplication::processEvents();
+        FirstPaint paint(window.get());
+        state.ResumeTiming();
+        open(*window);
+        paint.wait();
+        state.PauseTiming();
+        if (check)
+            check(*window);
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    residentMegabytes[name] = residentNow();
+}
+
+// A new screen pushed without animation onto a navigation stack with a blank screen.
+// `rows` (if given) tells how many rows the opened screen holds, shown as a counter.
+// `shown` (if given) runs right after the push, as a tap on the new screen would.
+void timeScreen(benchmark::State& state, const std::string& name, const std::function<TRVBaseViewController*()>& make,
+                const std::function<int(ui::ViewController*)>& rows = {},
+                const std::function<void(ui::ViewController*)>& shown = {})
+{
+    timeOpening(
+        state, name,
+        [] {
+            auto window = std::make_unique<ui::Window>();
+            window->resize(kWindow);
+            window->setRootViewController(new TRVNavigationController(new BlankScreen));
+            window->makeKeyAndVisible();
+            return std::unique_ptr<QWidget>(std::move(window));
+        },
+        [&make, &shown](QWidget& window) {
+            auto* stack = static_cast<TRVNavigationController*>(static_cast<ui::Window&>(window).rootViewController());
+            TRVBaseViewController* screen = make();
+            stack->pushViewController(screen, false);
+            if (shown)
+                shown(screen);
+        },
+        [&state, &rows](QWidget& window) {
+            auto* stack = static_cast<TRVNavigationController*>(static_cast<ui::Window&>(window).rootViewController());
+            if (rows)
+                state.counters["rows"] = rows(stack->topViewController());
+        });
+}
+
+// A new plain page made the current one of a stacked widget of the same size.
+void timePlainPage(benchmark::State& state, const std::string& name, const std::function<QWidget*()>& make)
+{
+    timeOpening(
+        state, name,
+        [] {
+            auto window = std::make_unique<QStackedWidget>();
+            window->resize(kWindow);
+            window->addWidget(new QWidget);
+            window->show();
+            return std::unique_ptr<QWidget>(std::move(window));
+        },
+        [&make](QWidget& window) {
+            auto& stack = static_cast<QStackedWidget&>(window);
+            QWidget* page = make();
+            stack.addWidget(page);
+            stack.setCurrentWidget(page);
+        });
+}
+
+QWidget* lineEditRows(int rows)
+{
+    auto* area = new QScrollArea;
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    for (int i = 0; i < rows; ++i)
+        layout->addWidget(new QLineEdit(QStringLiteral("第%1行").arg(i)));
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    return area;
+}
+
+QWidget* listOfRows(int rows, QListView::ViewMode mode = QListView::ListMode)
+{
+    auto* list = new QListView;
+    auto* model = new QStandardItemModel(list);
+    for (int i = 0; i < rows; ++i)
+        model->appendRow(new QStandardItem(QStringLiteral("612300%1\n快件已到达 深圳南山营业部").arg(i, 6, 10, QLatin1Char('0'))));
+    list->setModel(model);
+    list->setViewMode(mode);
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+void OrderForm(benchmark::State& state)
+{
+    timeScreen(state, "OrderForm", [] { return new TRVFillOrderViewController; });
+}
+void OrderFormPlain(benchmark::State& state)
+{
+    timePlainPage(state, "OrderFormPlain", [] { return lineEditRows(kOrderFormRows); });
+}
+
+void RegionPicker(benchmark::State& state)
+{
+    timeScreen(state, "RegionPicker", [] {
+        auto* picker = new TRVAddressPickerViewController;
+        picker->setModuleType(0);
+        picker->setAddressOwner(1);
+        return picker;
+    });
+}
+// The picker's first level: the mainland's provinces and regions.
+void RegionPickerPlain(benchmark::State& state)
+{
+    timePlainPage(state, "RegionPickerPlain", [] { return listOfRows(34, QListView::IconMode); });
+}
+
+void ReceivedList(benchmark::State& state)
+{
+    // Only the signed list has a cached first page: the screen opens on its tab.
+    timeScreen(
+        state, "ReceivedList", [] { return new TRVReciveViewController; },
+        [](ui::ViewController* screen) { return int(static_cast<TRVReciveViewController*>(screen)->rows().size()); },
+        [](ui::ViewController* screen) {
+            auto* list = static_cast<TRVReciveViewController*>(screen);
+            list->signTypeControl()->setSelectedIndex(1);
+            list->signTypeControlValueChanged(1);
+        });
+}
+void ReceivedListPlain(benchmark::State& state)
+{
+    timePlainPage(state, "ReceivedListPlain", [] { return listOfRows(kReceivedRows); });
+}
+
+void AddressBook(benchmark::State& state)
+{
+    timeScreen(
+        state, "AddressBook", [] { return new TRVAddressBookViewController(0); },
+        [](ui::ViewController* screen) {
+            return int(static_cast<TRVAddressBookViewController*>(screen)->addressBookList().size());
+        });
+}
+void AddressBookPlain(benchmark::State& state)
+{
+    timePlainPage(state, "AddressBookPlain", [] { return listOfRows(kAddressBookEntries); });
+}
+
+} // namespace
+
+#define SCREEN_BENCH(name)                                                                                      \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);                          \
+    BENCHMARK(name##Plain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns)
+
+SCREEN_BENCH(OrderForm);
+SCREEN_BENCH(RegionPicker);
+SCREEN_BENCH(ReceivedList);
+SCREEN_BENCH(AddressBook);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Environment environment;
+    seedCaches();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\nfrom the push to the first painted frame, screen / plain Qt page (resident memory after its runs):\n");
+    for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook"}) {
+        const std::string screen = std::string(name) + "/iterations:15/real_time";
+        const std::string plain = std::string(name) + "Plain/iterations:15/real_time";
+        if (const auto ratio = reporter.ratio(screen, plain))
+            std::printf("  %-14s %5.2f   (%.0f MB; plain page %.0f MB)\n", name, *ratio, residentMegabytes[name],
+                        residentMegabytes[std::string(name) + "Plain"]);
+    }
+    return 0;
+}
