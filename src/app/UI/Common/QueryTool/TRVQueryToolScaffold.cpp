@@ -58,12 +58,14 @@ void TRVQueryToolScaffold::openOrderForm(TRVQueryToolRules::OrderForm form)
     TRVPageUtility::pushViewController(orderForm, m_screen, true);
 }
 
-void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate)
+void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate,
+                                      const std::optional<TRVRegionPersistentData>& otherEnd)
 {
     auto* picker = new TRVAddressPickerViewController;
     picker->setDelegate(delegate);
     picker->setAddressOwner(owner);
     picker->setModuleType(moduleType);
+    picker->setFirstOwnerAddress(otherEnd);
     TRVPageUtility::pushViewController(picker, m_screen, true);
 }
 

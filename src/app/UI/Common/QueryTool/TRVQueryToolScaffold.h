@@ -4,6 +4,10 @@
 
 #include "overlays/ActionSheet.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+
+#include <optional>
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -38,8 +42,10 @@ public:
     // Opens the order form for a member; asks for a login otherwise.
     void openOrderForm(TRVQueryToolRules::OrderForm form);
 
-    // Pushes the shared region picker for `owner` (handed back with the region).
-    void pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate);
+    // Pushes the shared region picker for `owner` (handed back with the region);
+    // `otherEnd` is the region already chosen for the query's other end.
+    void pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate,
+                    const std::optional<TRVRegionPersistentData>& otherEnd = std::nullopt);
 
     // A light grey band with its text at `labelRect`.
     static QWidget* sectionHeader(int width, int height, const QRect& labelRect, const QString& text);

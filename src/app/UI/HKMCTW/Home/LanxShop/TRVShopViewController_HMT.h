@@ -1,0 +1,27 @@
+#pragma once
+
+#include "UI/Common/Base/TRVBaseViewController.h"
+
+#include <QString>
+
+// The base of the Hong Kong, Macau and Taiwan service-point screens: a facade
+// listener from the moment its view loads; and the walking directions they
+// offer through the Google Maps application.
+class TRVShopViewController_HMT : public TRVBaseViewController
+{
+    Q_OBJECT
+public:
+    using TRVBaseViewController::TRVBaseViewController;
+
+    // "comgooglemaps://?saddr=<lat,lon>&daddr=<lat,lon>&directionsmode=walking"
+    // from the user's position to the point's coordinate texts as received.
+    static QString walkingAddress(double fromLatitude, double fromLongitude, const QString& toLatitude,
+                                  const QString& toLongitude);
+    // Opens the directions when the Google Maps application is there, else
+    // asks for it ("请安装google地图，开启步行导航").
+    static void openWalkingDirections(double fromLatitude, double fromLongitude, const QString& toLatitude,
+                                      const QString& toLongitude);
+
+protected:
+    void viewDidLoad() override;
+};
