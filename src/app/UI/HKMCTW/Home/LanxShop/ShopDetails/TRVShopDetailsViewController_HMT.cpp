@@ -140,9 +140,8 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_serviceTimeLabel->setObjectName(QStringLiteral("serviceTimeLabel"));
     shopDetailHmtLine(body, 216);
     shopDetailHmtLabel(body, QRect(10, 222, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址"));
-    m_addressLabel = shopDetailHmtLabel(body, QRect(80, 222, 230, 44), 13);
+    m_addressLabel = shopDetailHmtLabel(body, QRect(80, 222, 230, 30), 13);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    m_addressLabel->setNumberOfLines(2);
     shopDetailHmtLine(body, 270);
     m_callButton = new ui::Button(ui::Button::Type::Custom, body);
     m_callButton->setObjectName(QStringLiteral("callButton"));

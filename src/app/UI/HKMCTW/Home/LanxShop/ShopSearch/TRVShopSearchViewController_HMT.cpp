@@ -7,7 +7,6 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "MapServices/TRVGeocoder.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -18,7 +17,9 @@
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 
+#include "Kits.h"
 #include "NotificationCenter.h"
+#include "location/WebGeocoder.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
@@ -73,7 +74,7 @@ QString shopSearchHmtServiceText(int code)
 } // namespace
 
 TRVShopSearchViewController_HMT::TRVShopSearchViewController_HMT(QObject* parent)
-    : TRVShopViewController_HMT(parent), m_geocoder(new TRVGeocoder(this))
+    : TRVShopViewController_HMT(parent)
 {
 }
 
@@ -327,24 +328,24 @@ bool TRVShopSearchViewController_HMT::shouldReturn(ui::TextField* field)
     return true;
 }
 
-// The geocoding has a time-out: a failed or late answer ends the wait and
-// leaves the list as it was.
+// The web geocoder's request has a time-out: a failed or late answer ends
+// the wait and leaves the list as it was.
 void TRVShopSearchViewController_HMT::latitudeAndLongitudeByAddress(const QString& address)
 {
-    QPointer<TRVShopSearchViewController_HMT> self = this;
-    m_geocoder->geocodeAddress(address, [self](std::optional<platform::GeoCoordinate> position) {
-        if (!self)
-            return;
-        if (!position) {
-            self->showLoadingView(false);
-            return;
-        }
-        self->m_searchLatitude = QString::asprintf("%lf", position->latitude);
-        self->m_searchLongitude = QString::asprintf("%lf", position->longitude);
-        self->m_searchCity = self->DCManager().userLocationInfo().citycode();
-        if (!self->searchShopPages(1))
-            self->showLoadingView(false);
-    });
+    platform::Kits::webGeocoder().geocodeAddress(
+        address, QString(), QString(), {},
+        [this](const std::optional<platform::WebGeocodeResponse>& response, const platform::Error&) {
+            if (!response) {
+                showLoadingView(false);
+                return;
+            }
+            m_searchLatitude = QString::asprintf("%lf", response->location.latitude);
+            m_searchLongitude = QString::asprintf("%lf", response->location.longitude);
+            m_searchCity = DCManager().userLocationInfo().citycode();
+            if (!searchShopPages(1))
+                showLoadingView(false);
+        },
+        this);
 }
 
 bool TRVShopSearchViewController_HMT::searchShopPages(int page)

@@ -17,7 +17,6 @@
 #include <QList>
 #include <QPointer>
 
-class TRVGeocoder;
 namespace ui {
 class Button;
 class Label;
@@ -27,7 +26,7 @@ class View;
 
 // The service-point search of Hong Kong, Macau and Taiwan: a district (the
 // located one, the region picker's, or a saved sender address's) and a place
-// or point name, turned into a position by the geocoding service; the ten
+// or point name, turned into a position by the web geocoding service; the ten
 // points nearest it. The last five searches ("<district>$#$<name>", shared
 // with the mainland search) show while there is no result; a filter panel
 // picks a store type and a service type. In select mode (a Hong Kong
@@ -118,7 +117,6 @@ private:
     int m_storeType = 0;
     int m_serviceContent = 0;
     QList<TRVShopSummaryItemOutputUIData> m_aryShops;
-    TRVGeocoder* m_geocoder = nullptr;
     QPointer<ui::Label> m_regionLabel;
     QPointer<ui::Button> m_regionButton;
     QPointer<ui::Button> m_addressBookButton;

@@ -27,7 +27,7 @@ void TRVShopTransferViewController_HK::viewDidLoad()
 {
     TRVShopViewController_HMT::viewDidLoad();
     setTitle(TRVLocalizedString("选择自取服务点"));
-    addRightBarButton(QString(), this, [this] { pressSearch(); }, QStringLiteral("navigationbar_button_search_normal"),
+    addRightBarButton(std::nullopt, this, [this] { pressSearch(); }, QStringLiteral("navigationbar_button_search_normal"),
                       QStringLiteral("navigationbar_button_search_normal"));
     m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
     m_tableView->setObjectName(QStringLiteral("m_tableView"));
