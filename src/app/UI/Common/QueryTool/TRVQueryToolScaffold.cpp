@@ -12,6 +12,10 @@
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
+#include "controls/PickerView.h"
+#include "core/Animation.h"
+#include "core/Screen.h"
+#include "text/TextView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/View.h"
@@ -80,6 +84,65 @@ QWidget* TRVQueryToolScaffold::sectionHeader(int width, int height, const QRect&
     label->setTextColor(QColor(109, 109, 114));
     label->setGeometry(labelRect);
     return header;
+}
+
+QWidget* TRVQueryToolScaffold::historyHeader(int width, int height, const QRect& labelRect, const QString& text,
+                                             const QObject* receiver, std::function<void()> clear)
+{
+    QWidget* header = sectionHeader(width, height, labelRect, text);
+    auto* button = new ui::Button(ui::Button::Type::Custom, header);
+    button->setObjectName(QStringLiteral("clearHistoryButton"));
+    button->setGeometry(235, 0, 80, 35);
+    button->setTitle(TRVLocalizedString("清空全部"));
+    button->setTitleColor(Qt::black);
+    button->setFont(ui::Font::system(14));
+    button->setContentAlignment(ui::Button::Alignment::Right);
+    QObject::connect(button, &ui::Button::clicked, receiver, std::move(clear));
+    return header;
+}
+
+ui::TableViewCell* TRVQueryToolScaffold::richTextCell(int width, int height, const QString& html,
+                                                      QPointer<ui::TextView>& view)
+{
+    ui::TableViewCell* cell = plainCell(width, height);
+    view = new ui::TextView(cell->contentView());
+    view->setObjectName(QStringLiteral("resultView"));
+    view->setGeometry(10, 0, width - 20, height);
+    view->setEditable(false);
+    view->setBackgroundColor(Qt::transparent);
+    view->setFont(ui::Font::system(14));
+    view->setHtml(html);
+    return cell;
+}
+
+ui::PickerView* TRVQueryToolScaffold::bottomPicker(QWidget* root, const QString& name, int height,
+                                                   ui::PickerViewDataSource* dataSource, ui::PickerViewDelegate* delegate)
+{
+    auto* picker = new ui::PickerView(root);
+    picker->setObjectName(name);
+    picker->setGeometry(0, ui::Screen::contentBounds().height(), ui::Screen::contentBounds().width(), height);
+    picker->setAutoFillBackground(true);
+    QPalette palette = picker->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    picker->setPalette(palette);
+    picker->setDataSource(dataSource);
+    picker->setDelegate(delegate);
+    picker->reloadAllComponents();
+    picker->show();
+    return picker;
+}
+
+void TRVQueryToolScaffold::slidePicker(ui::PickerView* picker, bool up, int ms)
+{
+    const int from = picker->y();
+    const int bottom = ui::Screen::contentBounds().height();
+    const int to = up ? bottom - picker->height() : bottom;
+    picker->raise();
+    QPointer<ui::PickerView> target = picker;
+    ui::Animation::start(picker, ms, [target, from, to](qreal t) {
+        if (target)
+            target->move(target->x(), from + qRound((to - from) * t));
+    });
 }
 
 ui::Button* TRVQueryToolScaffold::outlinedButton(const QString& title, const QColor& colour, QWidget* parent)

@@ -145,16 +145,7 @@ ui::TableViewCell* TRVRangeViewController_HMT::conditionCell(const ui::IndexPath
 // line feed would vanish in rich text.
 ui::TableViewCell* TRVRangeViewController_HMT::resultCell()
 {
-    const int width = view()->width();
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kRangeHmtResultHeight);
-    m_resultView = new ui::TextView(cell->contentView());
-    m_resultView->setObjectName(QStringLiteral("resultView"));
-    m_resultView->setGeometry(10, 0, width - 20, kRangeHmtResultHeight);
-    m_resultView->setEditable(false);
-    m_resultView->setBackgroundColor(Qt::transparent);
-    m_resultView->setFont(ui::Font::system(14));
-    m_resultView->setHtml(m_queryResult);
-    return cell;
+    return TRVQueryToolScaffold::richTextCell(view()->width(), kRangeHmtResultHeight, m_queryResult, m_resultView);
 }
 
 ui::TableViewCell* TRVRangeViewController_HMT::historyCell(int row)

@@ -2,6 +2,8 @@
 
 #include "Common/TRVLocalizedString.h"
 
+#include "controls/ActivityIndicator.h"
+#include "core/View.h"
 #include "overlays/AlertView.h"
 #include "web/UrlOpener.h"
 
@@ -28,4 +30,30 @@ void TRVShopViewController_HMT::openWalkingDirections(double fromLatitude, doubl
         return;
     }
     (new ui::AlertView(QString(), TRVLocalizedString("请安装google地图，开启步行导航"), TRVLocalizedString("确定")))->show();
+}
+
+void TRVShopViewController_HMT::makeCover(const QRect& frame, const QColor& colour)
+{
+    m_coverView = new ui::View(view());
+    m_coverView->setObjectName(QStringLiteral("coverView"));
+    m_coverView->setBackgroundColor(colour);
+    m_coverView->setGeometry(frame);
+    m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
+    m_activityIndicatorView->setGeometry(frame.width() / 2 - 18, frame.height() / 2 - 18, 36, 36);
+    m_coverView->hide();
+}
+
+bool TRVShopViewController_HMT::isCoverShown() const { return m_coverView && !m_coverView->isHidden(); }
+
+void TRVShopViewController_HMT::showCoverView(bool show)
+{
+    if (!m_coverView)
+        return;
+    m_coverView->setVisible(show);
+    if (show) {
+        m_coverView->raise();
+        m_activityIndicatorView->startAnimating();
+    } else {
+        m_activityIndicatorView->stopAnimating();
+    }
 }

@@ -2,7 +2,13 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 
+#include <QPointer>
 #include <QString>
+
+namespace ui {
+class ActivityIndicator;
+class View;
+} // namespace ui
 
 // The base of the Hong Kong, Macau and Taiwan service-point screens: a facade
 // listener from the moment its view loads; and the walking directions they
@@ -22,6 +28,16 @@ public:
     static void openWalkingDirections(double fromLatitude, double fromLongitude, const QString& toLatitude,
                                       const QString& toLongitude);
 
+    // The waiting cover with its spinner, over what the screen shows while it waits.
+    bool isCoverShown() const;
+
 protected:
     void viewDidLoad() override;
+    // Makes the cover (hidden) over `frame` of the view, in `colour`.
+    void makeCover(const QRect& frame, const QColor& colour);
+    void showCoverView(bool show);
+
+private:
+    QPointer<ui::View> m_coverView;
+    QPointer<ui::ActivityIndicator> m_activityIndicatorView;
 };

@@ -8,7 +8,6 @@
 
 #include "controls/Button.h"
 #include "controls/Label.h"
-#include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Screen.h"
 #include "table/TableView.h"
@@ -56,17 +55,7 @@ void TRVFreightViewController_HMT::viewDidLoad()
     // The row index is the goods-type code the server takes.
     m_typeArr = {TRVLocalizedString("文件"), TRVLocalizedString("包裹")};
     // Just below the visible screen until the goods-type row asks for it.
-    m_typePV = new ui::PickerView(root);
-    m_typePV->setObjectName(QStringLiteral("typePV"));
-    m_typePV->setGeometry(0, height, width, PickerHeight);
-    m_typePV->setAutoFillBackground(true);
-    QPalette palette = m_typePV->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_typePV->setPalette(palette);
-    m_typePV->setDataSource(this);
-    m_typePV->setDelegate(this);
-    m_typePV->reloadAllComponents();
-    m_typePV->show();
+    m_typePV = TRVQueryToolScaffold::bottomPicker(root, QStringLiteral("typePV"), PickerHeight, this, this);
 
     reloadHistory();
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
@@ -161,17 +150,8 @@ QWidget* TRVFreightViewController_HMT::viewForHeader(ui::TableView* table, int)
     const QRect labelRect(20, 0, width - 20, kFreightHmtHeaderHeight);
     if (table == m_queryResultsTV)
         return TRVQueryToolScaffold::sectionHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
-    QWidget* header =
-        TRVQueryToolScaffold::sectionHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("历史查询"));
-    auto* clear = new ui::Button(ui::Button::Type::Custom, header);
-    clear->setObjectName(QStringLiteral("clearHistoryButton"));
-    clear->setGeometry(235, 0, 80, 35);
-    clear->setTitle(TRVLocalizedString("清空全部"));
-    clear->setTitleColor(Qt::black);
-    clear->setFont(ui::Font::system(14));
-    clear->setContentAlignment(ui::Button::Alignment::Right);
-    connect(clear, &ui::Button::clicked, this, &TRVFreightViewController_HMT::clearHistoryData);
-    return header;
+    return TRVQueryToolScaffold::historyHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("历史查询"),
+                                               this, [this] { clearHistoryData(); });
 }
 
 ui::TableViewCell* TRVFreightViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
@@ -366,17 +346,8 @@ void TRVFreightViewController_HMT::didSelectRow(ui::PickerView*, int row, int) {
 
 void TRVFreightViewController_HMT::animationForPickerView(ui::PickerView* picker)
 {
-    const bool showing = m_pickerShown;
-    m_pickerShown = !showing;
-    const int from = picker->y();
-    const int bottom = ui::Screen::contentBounds().height();
-    const int to = showing ? bottom : bottom - PickerHeight;
-    picker->raise();
-    QPointer<ui::PickerView> target = picker;
-    ui::Animation::start(picker, PickerAnimationMs, [target, from, to](qreal t) {
-        if (target)
-            target->move(target->x(), from + qRound((to - from) * t));
-    });
+    m_pickerShown = !m_pickerShown;
+    TRVQueryToolScaffold::slidePicker(picker, m_pickerShown, PickerAnimationMs);
 }
 
 void TRVFreightViewController_HMT::hidePickerIfShown()

@@ -155,28 +155,9 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_scrollView->setContentSize(QSize(320, body->geometry().bottom() + 10));
     m_scrollView->show();
 
-    m_coverView = new ui::View(root);
-    m_coverView->setObjectName(QStringLiteral("coverView"));
-    m_coverView->setBackgroundColor(Qt::white);
-    m_coverView->setGeometry(ui::Screen::contentBounds());
-    m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
-    m_activityIndicatorView->setGeometry(150, 150, 20, 20);
-    m_coverView->hide();
+    makeCover(ui::Screen::contentBounds(), Qt::white);
 
     searchStore();
-}
-
-bool TRVShopDetailsViewController_HMT::isCoverShown() const { return m_coverView && !m_coverView->isHidden(); }
-
-void TRVShopDetailsViewController_HMT::showCoverView(bool show)
-{
-    m_coverView->setVisible(show);
-    if (show) {
-        m_coverView->raise();
-        m_activityIndicatorView->startAnimating();
-    } else {
-        m_activityIndicatorView->stopAnimating();
-    }
 }
 
 // A point without an id is asked nothing, and nothing is left waiting.

@@ -46,7 +46,6 @@ public:
     ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
     ui::Label* addressLabel() const { return m_addressLabel; }
     ui::ScrollView* contentScrollView() const { return m_scrollView; }
-    bool isCoverShown() const;
 
     void searchStore();
     void commentButtonTouched();
@@ -63,7 +62,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void showCoverView(bool show);
     void showDetail(const TRVShopDetailOutputUIData& detail);
     bool askLogin();
 
@@ -87,6 +85,4 @@ private:
     QPointer<ui::TextView> m_descTextView;
     QPointer<ui::Label> m_serviceTimeLabel;
     QPointer<ui::Label> m_addressLabel;
-    QPointer<ui::View> m_coverView;
-    QPointer<ui::ActivityIndicator> m_activityIndicatorView;
 };

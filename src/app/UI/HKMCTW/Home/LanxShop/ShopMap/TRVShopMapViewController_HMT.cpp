@@ -97,12 +97,7 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     m_callButton = panelButton("callButton", TRVLocalizedString("电话"), bounds.width() / 2);
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopMapViewController_HMT::callButtonTouched);
 
-    m_coverView = new ui::View(root);
-    m_coverView->setObjectName(QStringLiteral("coverView"));
-    m_coverView->setBackgroundColor(QColor(0, 0, 0, 60));
-    m_coverView->setGeometry(bounds);
-    m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::WhiteLarge, m_coverView);
-    m_activityIndicatorView->setGeometry(bounds.width() / 2 - 18, bounds.height() / 2 - 18, 36, 36);
+    makeCover(ui::Screen::contentBounds(), QColor(0, 0, 0, 60));
     showCoverView(true);
 
     QPointer<ui::MapView> map = m_mapView;
@@ -110,19 +105,6 @@ void TRVShopMapViewController_HMT::viewDidLoad()
         if (map)
             map->setShowsUserLocation(true);
     }, this);
-}
-
-bool TRVShopMapViewController_HMT::isCoverShown() const { return m_coverView && !m_coverView->isHidden(); }
-
-void TRVShopMapViewController_HMT::showCoverView(bool show)
-{
-    m_coverView->setVisible(show);
-    if (show) {
-        m_coverView->raise();
-        m_activityIndicatorView->startAnimating();
-    } else {
-        m_activityIndicatorView->stopAnimating();
-    }
 }
 
 void TRVShopMapViewController_HMT::didUpdateUserLocation(ui::MapView*, const platform::GeoCoordinate& location)

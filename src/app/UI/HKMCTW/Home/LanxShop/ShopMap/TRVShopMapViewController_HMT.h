@@ -44,7 +44,6 @@ public:
     ui::Button* callButton() const { return m_callButton; }
     ui::Button* detailButton() const { return m_detailButton; }
     QList<ui::ImageView*> shopContentImageViews() const { return m_contentImageViews; }
-    bool isCoverShown() const;
     double userLatitude() const { return m_userLatitude; }
     double userLongitude() const { return m_userLongitude; }
 
@@ -63,7 +62,6 @@ protected:
 private:
     void setBottomShopInfo(const TRVShopSummaryItemOutputUIData& shop);
     void setMarkForGoogleMap(const QList<TRVShopSummaryItemOutputUIData>& shops);
-    void showCoverView(bool show);
 
     QList<TRVShopSummaryItemOutputUIData> m_results;
     std::optional<TRVShopSummaryItemOutputUIData> m_itemShowData;
@@ -80,6 +78,4 @@ private:
     QPointer<ui::Button> m_searchShopButton;
     QPointer<ui::Button> m_callButton;
     QPointer<ui::Button> m_detailButton;
-    QPointer<ui::View> m_coverView;
-    QPointer<ui::ActivityIndicator> m_activityIndicatorView;
 };
