@@ -23,6 +23,8 @@
 #include "table/TableViewCell.h"
 #include "web/UrlOpener.h"
 
+#include <QFontMetrics>
+
 TRVQueryToolScaffold::TRVQueryToolScaffold(TRVBaseViewController* screen) : QObject(screen), m_screen(screen) {}
 
 void TRVQueryToolScaffold::showHotlineSheet()
@@ -99,6 +101,22 @@ QWidget* TRVQueryToolScaffold::historyHeader(int width, int height, const QRect&
     button->setContentAlignment(ui::Button::Alignment::Right);
     QObject::connect(button, &ui::Button::clicked, receiver, std::move(clear));
     return header;
+}
+
+ui::TableViewCell* TRVQueryToolScaffold::answerCell(int width, int height, const QString& title)
+{
+    static const int fitted = [] {
+        for (int points = 14; points > 10; --points) {
+            if (QFontMetrics(ui::Font::system(points)).lineSpacing() <= AnswerLineHeight)
+                return points;
+        }
+        return 10;
+    }();
+    ui::TableViewCell* cell = plainCell(width, height);
+    ui::Label* text = label(TRVQueryToolRules::answerText(title), QRect(20, 0, 280, height), fitted, cell->contentView());
+    text->setObjectName(QStringLiteral("resultLabel"));
+    text->setNumberOfLines(height / AnswerLineHeight);
+    return cell;
 }
 
 ui::TableViewCell* TRVQueryToolScaffold::richTextCell(int width, int height, const QString& html,

@@ -59,6 +59,10 @@ public:
     // (named "clearHistoryButton"), which runs `clear`.
     static QWidget* historyHeader(int width, int height, const QRect& labelRect, const QString& text,
                                   const QObject* receiver, std::function<void()> clear);
+    // A row showing a freight answer: its "<br>" parts as lines 21 points apart
+    // (the largest face up to 14 points whose lines fit), named "resultLabel".
+    static ui::TableViewCell* answerCell(int width, int height, const QString& title);
+    static constexpr int AnswerLineHeight = 21;
     // A row showing an HTML answer as rich text (a range's served areas), kept in `view`.
     static ui::TableViewCell* richTextCell(int width, int height, const QString& html, QPointer<ui::TextView>& view);
     // A white picker just below the visible screen of `root`, `height` tall, until slid up.

@@ -231,12 +231,7 @@ void TRVFreightViewController_HMT::setQueryButtonState(const QString& weight)
 
 ui::TableViewCell* TRVFreightViewController_HMT::resultCell()
 {
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), m_heightOfResultRow);
-    ui::Label* text = TRVQueryToolScaffold::label(TRVQueryToolRules::answerText(m_queryResult),
-                                                  QRect(20, 0, 280, m_heightOfResultRow), 14, cell->contentView());
-    text->setObjectName(QStringLiteral("resultLabel"));
-    text->setNumberOfLines(m_heightOfResultRow / kFreightHmtLineHeight);
-    return cell;
+    return TRVQueryToolScaffold::answerCell(view()->width(), m_heightOfResultRow, m_queryResult);
 }
 
 ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)

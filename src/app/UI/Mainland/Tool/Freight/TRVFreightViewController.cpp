@@ -212,28 +212,9 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
     return cell;
 }
 
-// The answer's lines are 21 points apart: the largest font up to 14 points
-// whose lines fit, so that no line is cut.
-int TRVFreightViewController::resultFontSize()
-{
-    static const int size = [] {
-        for (int points = 14; points > 10; --points) {
-            if (QFontMetrics(ui::Font::system(points)).lineSpacing() <= kLineHeight)
-                return points;
-        }
-        return 10;
-    }();
-    return size;
-}
-
 ui::TableViewCell* TRVFreightViewController::resultCell()
 {
-    ui::TableViewCell* cell = plainCell(view()->width());
-    ui::Label* text = label(TRVQueryToolRules::answerText(m_queryResult), QRect(20, 0, 280, m_heightOfResultRow),
-                            resultFontSize(), cell->contentView());
-    text->setObjectName(QStringLiteral("resultLabel"));
-    text->setNumberOfLines(m_heightOfResultRow / kLineHeight);
-    return cell;
+    return TRVQueryToolScaffold::answerCell(view()->width(), m_heightOfResultRow, m_queryResult);
 }
 
 ui::TableViewCell* TRVFreightViewController::historyCell(int row)
