@@ -23,6 +23,8 @@
 #include "location/HttpWebGeocoder.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "NotificationCenter.h"
 #include "map/MapAnnotationView.h"
 #include "map/MapView.h"
 #include "overlays/ChoiceView.h"
@@ -286,6 +288,57 @@ TEST_F(RegionalShopScreensTest, TheSearchSendsTheDistrictOfATappedHistoryEntryAn
 
     anotherScreenAsksForNearbyPoints();
     EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "another screen's answer";
+}
+
+TEST_F(RegionalShopScreensTest, TheSearchFilterWithoutAPlaceAndTheAddressBookForMembersOnly)
+{
+    facade.facade.setUserLocationInfo(TRVUserLocationInfo()); // not located
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    EXPECT_EQ(search->regionLabel()->text(), TRVLocalizedString("选择地区"));
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("地区必填")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_TRUE(kits.webGeocoder.queries().isEmpty()) << "nothing looked up";
+
+    // The two store-type rows make one choice; the service row keeps it.
+    ASSERT_TRUE(ui::user::tap(search->typeButton()));
+    ASSERT_TRUE(search->selectedView()->isVisible());
+    struct Step
+    {
+        ui::SegmentedControl* row;
+        int segment;
+        int storeType;
+        int serviceType;
+    };
+    const Step steps[] = {{search->selectedShopTypeBSegment(), 1, 4, 0},
+                          {search->selectedShopKindSegment(), 2, 4, 2},
+                          {search->selecteShopTypeASegment(), 2, 2, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.storeType);
+        ASSERT_TRUE(ui::user::tap(step.row, step.row->segmentRect(step.segment).center()));
+        EXPECT_EQ(search->storeType(), step.storeType);
+        EXPECT_EQ(search->serviceContent(), step.serviceType);
+    }
+    EXPECT_EQ(search->selectedShopTypeBSegment()->selectedIndex(), -1) << "the other row cleared";
+    EXPECT_EQ(search->selectedTypeLabel()->text(),
+              TRVLocalizedString("个体店") + QStringLiteral("/") + TRVLocalizedString("自取服务"));
+    save("search-filter");
+    ASSERT_TRUE(ui::user::tap(search->selectedSureTypeButton()));
+    EXPECT_FALSE(search->selectedView()->isVisible());
+
+    // The address book is for members: a guest is asked to log in.
+    int loginAsked = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, QStringLiteral("TRVLoginViewControllerTransferNotification"),
+        [&](const platform::Notification&) { ++loginAsked; });
+    ASSERT_TRUE(ui::user::tap(search->addressBookButton()));
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("会员享有更多特权，赶紧加入吧！")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("立即登录")));
+    EXPECT_EQ(loginAsked, 1);
+    EXPECT_EQ(top<TRVShopSearchViewController_HMT>(), search);
 }
 
 // The geocoding service that never answers ends the wait at its time-out.
