@@ -15,7 +15,8 @@ TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
     const Case cases[] = {
         {"at the Zhangjiang point", "121.5903", "31.2035", 2, "S1001"},
         {"at the Caohejing point", "121.4137", "31.1741", 1, "S1003"},
-        {"in Mong Kok", "114.1694", "22.3193", 1, "S2001"},
+        {"in Mong Kok", "114.1694", "22.3193", 12, "S2001"},
+        {"in Macau", "113.5410", "22.1935", 2, "M3001"},
         {"in Beijing", "116.4074", "39.9042", 0, nullptr},
         {"a position that is no number", "east", "31.2", 0, nullptr},
     };
@@ -28,7 +29,7 @@ TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
         page.insert("pageSize", "10");
         const QJsonObject list = resultOf("store.nearList", page);
         const QJsonArray points = list.value("results").toArray();
-        ASSERT_EQ(points.size(), c.count);
+        ASSERT_EQ(points.size(), std::min(c.count, 10)) << "the first page holds ten";
         EXPECT_EQ(list.value("totalRecord").toVariant().toString(), QString::number(c.count));
         if (c.nearest) {
             EXPECT_EQ(points.first().toObject().value("store_id"), QLatin1String(c.nearest));

@@ -171,3 +171,51 @@ TEST_F(ToolHandlersTest, ToolListsPointAtPagesTheServerServes)
 }
 
 } // namespace
+
+namespace {
+
+class GeocodingTest : public ServerTest
+{
+};
+
+// The geocoding service the Hong Kong, Macau and Taiwan search asks: a point's
+// name or a district in the text gives its position; anything else nothing.
+TEST_F(GeocodingTest, ANamedPointOrDistrictGivesItsPosition)
+{
+    struct Case
+    {
+        const char* query; // as the web geocoder sends it, "+" between words
+        const char* status;
+        double lat;
+        double lng;
+    };
+    const Case cases[] = {
+        {"香港+九龍+油尖旺區+太子+", "OK", 22.3247, 114.1681},    // the point "太子寄件站"
+        {"澳門+澳門半島+新馬路+", "OK", 22.1935, 113.5410},        // "新馬路服務點"
+        {"香港+九龍+油尖旺區+", "OK", 22.3193, 114.1694},          // the district alone
+        {"臺北市+信義區+", "OK", 25.0360, 121.5680},
+        {"Atlantis+", "ZERO_RESULTS", 0, 0},
+        {"", "ZERO_RESULTS", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QByteArray path = "/maps/api/geocode/json?address=" +
+                                QUrl::toPercentEncoding(QString::fromUtf8(c.query), "+") + "&sensor=true";
+        const rawhttp::Reply reply = rawhttp::exchange(port(), rawhttp::request("GET", path));
+        ASSERT_EQ(reply.status, 200);
+        EXPECT_TRUE(reply.header("Content-Type").startsWith("application/json"));
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        EXPECT_EQ(answer.value("status").toString(), QString::fromLatin1(c.status));
+        const QJsonArray results = answer.value("results").toArray();
+        if (QLatin1String(c.status) != QLatin1String("OK")) {
+            EXPECT_TRUE(results.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(results.size(), 1);
+        const QJsonObject location = results[0].toObject().value("geometry").toObject().value("location").toObject();
+        EXPECT_DOUBLE_EQ(location.value("lat").toDouble(), c.lat);
+        EXPECT_DOUBLE_EQ(location.value("lng").toDouble(), c.lng);
+    }
+}
+
+} // namespace

@@ -25,7 +25,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "ToolScreensTestSupport.h"
 #include "UI/Common/TRVWebViewController.h"
-#include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
 #include "UI/Mainland/LanxService/TRVServiceWebController.h"
 #include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
@@ -281,11 +281,10 @@ TEST_F(ApplicationEndToEndTest, TheToolsFromTheHomeTilesAnswerFromTheServer)
     ASSERT_TRUE(chooseRegion({"广东省", "广州市", "天河区"}));
     ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 1})));
     ASSERT_TRUE(chooseRegion({"北京市", "朝阳区"}));
-    ASSERT_TRUE(ui::user::tap(freight->queryConditionsTV()->cellForRow({0, 2})));
-    advance(TRVFreightViewController::PickerAnimationMs);
+    ASSERT_TRUE(ui::user::tap(freight->numberTF()));
+    ui::user::type(freight->numberTF(), QStringLiteral("1"));
     ASSERT_TRUE(ui::user::tap(freight->queryButton()));
     ASSERT_TRUE(answered([&] { return !freight->queryResult().isEmpty(); }));
-    advance(TRVFreightViewController::PickerAnimationMs);
     EXPECT_EQ(freight->queryResult(), QStringLiteral("标准快递<br>首重：12元<br>续重：2元/公斤<br>预计运费：12元"));
     shot("freight-answer");
     ASSERT_TRUE(ui::user::tap(stack->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton")))) << "清除";

@@ -224,4 +224,68 @@ TEST(QueryToolRules, ServicePagesAfterTheEndpointOnlyWhenTheyAreNoWebAddress)
     }
 }
 
+TEST(QueryToolRules, ATypedWeightIsANumberWithAtMostThreeDecimals)
+{
+    struct Case
+    {
+        const char* typed;
+        bool accepted; // may stand in the field
+        bool sendable; // may go to the server
+    };
+    const Case cases[] = {
+        {"", true, false},        {"1", true, true},        {"1.", true, true},        {"1.5", true, true},
+        {"1.234", true, true},    {"1.2345", false, false}, {"1.2.3", false, false},   {"1.2.", false, false},
+        {".", true, false},       {".5", true, true},       {"0.001", true, true},     {"1a", false, false},
+        {"-1", false, false},     {"1e3", false, false},    {" 1", false, false},      {"１", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(typedWeightAccepted(QString::fromUtf8(c.typed)), c.accepted);
+        EXPECT_EQ(weightSendable(QString::fromUtf8(c.typed)), c.sendable);
+    }
+}
+
+TEST(QueryToolRules, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndATaiwanOriginEmptiesTheDestination)
+{
+    const TRVRegionPersistentData shenzhen = place("CN", "广东省", "深圳市", "南山区");
+    const TRVRegionPersistentData hongKong = place("HK", "香港", "九龍", "深水埗區");
+    const TRVRegionPersistentData japan = place("JP", "日本", "", "");
+    const TRVRegionPersistentData none;
+    EXPECT_FALSE(needsGoodsType(shenzhen, shenzhen));
+    EXPECT_FALSE(needsGoodsType(none, shenzhen)) << "a missing country counts as the mainland";
+    EXPECT_TRUE(needsGoodsType(hongKong, shenzhen));
+    EXPECT_TRUE(needsGoodsType(shenzhen, japan));
+    EXPECT_TRUE(needsGoodsType(none, japan));
+
+    TRVRegionPersistentData taipei = place("TW", "台湾", "台北市", "信义区");
+    taipei.setProvince_id(QStringLiteral("886"));
+    EXPECT_TRUE(originClearsDestination(taipei));
+    EXPECT_FALSE(originClearsDestination(hongKong));
+    EXPECT_FALSE(originClearsDestination(none));
+}
+
+TEST(QueryToolRules, ALinkWithASchemeIsUsedAsItIsAndAPathFollowsTheEndpoint)
+{
+    const QString endpoint = QStringLiteral("http://api.example/qubix");
+    struct Case
+    {
+        const char* url;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"http://a.example/p.html", "http://a.example/p.html"},
+        {"https://a.example/p.html", "https://a.example/p.html"},
+        {"HTTPS://a.example/p.html", "HTTPS://a.example/p.html"},
+        {"ftp://a.example/f", "ftp://a.example/f"},
+        {"/pages/1.html", "http://api.example/qubix/pages/1.html"},
+        {"pages/1.html", "http://api.example/qubixpages/1.html"},
+        {"https:/broken", "http://api.example/qubixhttps:/broken"},
+        {"", "http://api.example/qubix"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(linkAddress(QString::fromUtf8(c.url), endpoint), QString::fromUtf8(c.expected));
+    }
+}
+
 } // namespace

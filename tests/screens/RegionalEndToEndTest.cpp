@@ -118,15 +118,15 @@ TEST_F(RegionalEndToEndTest, AHongKongMemberTracksAWaybillKeepsAMemoAndOpensHisW
     EXPECT_TRUE(home->carousel()->bannerArray().first().picUrl().contains(QStringLiteral("hk-1")));
     EXPECT_TRUE(home->carousel()->isTurning());
 
-    // A fix in Mong Kok: one service point is near.
+    // A fix in Mong Kok: the twelve Hong Kong sample points are near.
     platform::NotificationCenter::defaultCenter().post(
         TRVMapHelper::userLocationNotification(),
         QVariantMap{{QStringLiteral("cityID"), QStringLiteral("0852")},
                     {QStringLiteral("latitude"), 22.3190},
                     {QStringLiteral("longitude"), 114.1690}});
     waitIdle();
-    EXPECT_EQ(home->shopNumLabel()->text(), QStringLiteral("发现1个"));
-    EXPECT_EQ(home->shopLabel()->text(), TRVLocalizedString("您附近共有%d家澜迅服务点").replace(QStringLiteral("%d"), QStringLiteral("1")));
+    EXPECT_EQ(home->shopNumLabel()->text(), QStringLiteral("发现12个"));
+    EXPECT_EQ(home->shopLabel()->text(), TRVLocalizedString("您附近共有%d家澜迅服务点").replace(QStringLiteral("%d"), QStringLiteral("12")));
     const auto count = server->requestLog().last(QStringLiteral("store.nearTotalCount"));
     ASSERT_TRUE(count);
     EXPECT_EQ(count->params.value(QStringLiteral("cityCode")).toString(), QStringLiteral("852"));

@@ -529,7 +529,7 @@ TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
     advance(TRVPageUtility::DelayMs);
     ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
     ui::user::settle();
-    EXPECT_EQ(choice->tableView()->numberOfRows(0), 1) << "the followed point";
+    EXPECT_EQ(choice->tableView()->numberOfRows(0), 2) << "the followed points (one in Shanghai, one in Hong Kong)";
     EXPECT_FALSE(choice->loadingView() && choice->loadingView()->isVisible());
     const auto recommended = server->requestLog().last(QStringLiteral("store.changes"));
     ASSERT_TRUE(recommended);

@@ -152,11 +152,12 @@ TEST_F(ShopsEndToEndTest, FromTheNearbyStripToTheMapTheListADetailTheFollowedPoi
     auto* mine = new TRVMyServicePointViewController;
     TRVPageUtility::pushViewController(mine, map, false);
     advance(TRVPageUtility::DelayMs);
-    ASSERT_TRUE(waitFor([mine] { return mine->myLanxShopList().size() == 2; }));
+    ASSERT_TRUE(waitFor([mine] { return mine->myLanxShopList().size() == 3; }));
     QStringList names;
     for (const auto& shop : mine->myLanxShopList())
         names << shop.storeName().value_or(QString());
-    EXPECT_EQ(names, (QStringList{QStringLiteral("浦东张江服务点"), QStringLiteral("浦东世纪公园便利店")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("浦东张江服务点"), QStringLiteral("浦东世纪公园便利店"),
+                                  QStringLiteral("油麻地服務點")}));
     EXPECT_FALSE(mine->backgroudView()->isVisible());
     save("followed-points");
 

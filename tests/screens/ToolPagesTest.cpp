@@ -7,7 +7,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVWebViewController.h"
-#include "UI/HKMCTW/Tool/TRVFreightViewController_HMT.h"
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
 #include "UI/Mainland/LanxService/TRVServiceWebController.h"
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"

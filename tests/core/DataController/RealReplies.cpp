@@ -1,5 +1,7 @@
 #include "RealReplies.h"
 
+#include <QDate>
+
 #include "Service/RecordingServiceObserver.h"
 #include "Service/ServerRootGuard.h"
 #include "TestSupport.h"
@@ -249,7 +251,8 @@ std::vector<Source> sources()
          {[](M& m) { m.getImageFromTerminalWithMemberNo(kMember, kTerminalOrder); }}},
         {"OnGetSchedulePickupTime", {[](M& m) { m.getSchedulePickupTimeWithWaybillNo(kWaybill, kMember); }}},
         {"OnSchedulePickUp", {[](M& m) {
-             m.schedulePickupWithWaybillNo(kWaybill, kMember, QStringLiteral("2026-12-13"),
+             // The stand-in server offers the next three days from today.
+             m.schedulePickupWithWaybillNo(kWaybill, kMember, QDate::currentDate().addDays(1).toString(Qt::ISODate),
                                            QStringLiteral("10:00-12:00"));
          }}},
         {"OnSchedulePickUpDetail", {[](M& m) { m.getSchedulePickupDetailWithWaybillNo(kWaybill, kMember); }}},

@@ -11,7 +11,7 @@
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
-#include "UI/HKMCTW/Home/TRVServiceViewController_HMT.h"
+#include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"

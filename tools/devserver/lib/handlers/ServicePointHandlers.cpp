@@ -1,10 +1,11 @@
 // The service-point family: points near a position, the member's followed
 // points, one point's detail, likes and follows, and the county search. The
 // points are sample data; each member's likes and follows are kept (every
-// member follows the first sample point until they stop).
+// member follows the first Shanghai and the Yau Ma Tei point until they stop).
 // "Near" means within kNearbyMetres of the asked position, nearest first, with
 // the true distance, so that the count and the list agree wherever one asks.
 #include "handlers/Envelope.h"
+#include "handlers/Geocoding.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
@@ -12,6 +13,8 @@
 #include "store/Store.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +45,44 @@ const Point kPoints[] = {
      "31.1741"},
     {"S2001", "旺角服務點", "香港九龍旺角彌敦道600號", "852-23900001", "3", "5", "810008", "114.1694",
      "22.3193"},
+    // More of Kowloon and the north of Hong Kong Island, for pages of ten:
+    // S2002 is followed by the sample member, S2003 only takes shipments to send.
+    {"S2002", "油麻地服務點", "香港九龍油麻地上海街320號", "852-23900002", "3", "1", "810008", "114.1707",
+     "22.3128"},
+    {"S2003", "太子寄件站", "香港九龍太子太子道西180號", "852-23900003", "1", "5", "810008", "114.1681",
+     "22.3247"},
+    {"S2004", "尖沙咀服務點", "香港九龍尖沙咀加連威老道18號", "852-23900004", "3", "4", "810007", "114.1747",
+     "22.2988"},
+    {"S2005", "深水埗服務點", "香港九龍深水埗北河街88號", "852-23900005", "2", "2", "810009", "114.1628",
+     "22.3307"},
+    {"S2006", "何文田服務點", "香港九龍何文田忠孝街60號", "852-23900006", "3", "3", "810007", "114.1805",
+     "22.3214"},
+    {"S2007", "紅磡服務點", "香港九龍紅磡蕪湖街75號", "852-23900007", "3", "1", "810007", "114.1887",
+     "22.3064"},
+    {"S2008", "九龍城服務點", "香港九龍九龍城衙前圍道50號", "852-23900008", "2", "4", "810010", "114.1913",
+     "22.3282"},
+    {"S2009", "長沙灣服務點", "香港九龍長沙灣道800號", "852-23900009", "3", "3", "810009", "114.1526",
+     "22.3358"},
+    {"S2010", "黃大仙服務點", "香港九龍黃大仙正德街105號", "852-23900010", "3", "5", "810011", "114.1935",
+     "22.3424"},
+    {"S2011", "中環服務點", "香港中環皇后大道中100號", "852-23900011", "3", "1", "810001", "114.1577",
+     "22.2829"},
+    {"S2012", "灣仔服務點", "香港灣仔軒尼詩道300號", "852-23900012", "2", "2", "810002", "114.1733",
+     "22.2776"},
+    {"M3001", "新馬路服務點", "澳門新馬路200號", "853-28300001", "3", "1", "820001", "113.5410", "22.1935"},
+    {"M3002", "氹仔服務點", "澳門氹仔官也街30號", "853-28300002", "2", "4", "820006", "113.5567", "22.1553"},
+    {"T4001", "信義服務點", "臺北市信義區松仁路100號", "886-227200001", "3", "1", "710101", "121.5680",
+     "25.0360"},
+    {"T4002", "中山服務點", "臺北市中山區南京東路二段50號", "886-227200002", "2", "5", "710104", "121.5299",
+     "25.0521"},
 };
+
+// The points a member follows before choosing any: the first mainland and
+// the first-but-one Hong Kong point.
+bool followedAtFirst(const Point& point)
+{
+    return &point == &kPoints[0] || QLatin1String(point.id) == QLatin1String("S2002");
+}
 
 QString text(const char* utf8)
 {
@@ -160,7 +200,7 @@ bool follows(const Store& store, const QString& memberNo, const Point& point)
         {{QStringLiteral("no"), memberNo}, {QStringLiteral("store"), text(point.id)}});
     if (rows && !rows->isEmpty())
         return rows->first().value(QStringLiteral("following")).toInt() != 0;
-    return &point == &kPoints[0];
+    return followedAtFirst(point);
 }
 
 bool likes(const Store& store, const QString& memberNo, const Point& point)
@@ -293,7 +333,61 @@ QJsonObject search(const Call& call, Store&)
     return pageOfPoints(call, points);
 }
 
+// The districts the geocoding knows besides the points, by a name in the text.
+struct District
+{
+    const char* name;
+    const char* longitude;
+    const char* latitude;
+};
+const District kDistricts[] = {
+    {"旺角", "114.1694", "22.3193"}, {"油尖旺", "114.1694", "22.3193"}, {"油麻地", "114.1707", "22.3128"},
+    {"尖沙咀", "114.1747", "22.2988"}, {"深水埗", "114.1628", "22.3307"}, {"九龍城", "114.1913", "22.3282"},
+    {"中西區", "114.1577", "22.2829"}, {"灣仔", "114.1733", "22.2776"},   {"九龍", "114.1694", "22.3193"},
+    {"香港", "114.1577", "22.2829"},   {"澳門", "113.5410", "22.1935"},   {"氹仔", "113.5567", "22.1553"},
+    {"信義", "121.5680", "25.0360"},   {"中山區", "121.5299", "25.0521"}, {"臺北", "121.5680", "25.0360"},
+    {"台北", "121.5680", "25.0360"},
+};
+
 } // namespace
+
+QByteArray geocodeAnswer(const QByteArray& query)
+{
+    const QString address = QUrlQuery(QString::fromUtf8(query)).queryItemValue(QStringLiteral("address"),
+                                                                              QUrl::FullyDecoded);
+    const char* longitude = nullptr;
+    const char* latitude = nullptr;
+    // A point's name first (the keyword), then the most particular district.
+    for (const Point& point : kPoints) {
+        const QString name = text(point.name);
+        if (!address.isEmpty() && (address.contains(name) || address.contains(name.chopped(3)))) {
+            longitude = point.longitude;
+            latitude = point.latitude;
+            break;
+        }
+    }
+    for (const District& district : kDistricts) {
+        if (longitude)
+            break;
+        if (address.contains(text(district.name))) {
+            longitude = district.longitude;
+            latitude = district.latitude;
+        }
+    }
+    QJsonObject answer;
+    if (!longitude) {
+        answer = {{QStringLiteral("status"), QStringLiteral("ZERO_RESULTS")}, {QStringLiteral("results"), QJsonArray()}};
+    } else {
+        const QJsonObject location{{QStringLiteral("lat"), text(latitude).toDouble()},
+                                   {QStringLiteral("lng"), text(longitude).toDouble()}};
+        answer = {{QStringLiteral("status"), QStringLiteral("OK")},
+                  {QStringLiteral("results"),
+                   QJsonArray{QJsonObject{{QStringLiteral("formatted_address"), address},
+                                          {QStringLiteral("geometry"),
+                                           QJsonObject{{QStringLiteral("location"), location}}}}}}};
+    }
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
 
 void addServicePointMethods(MethodTable& table)
 {

@@ -62,8 +62,13 @@ QJsonObject freight(const Call& call, Store&)
     double weight = call.param(QStringLiteral("weight")).toDouble(&ok);
     const QVariantMap from = call.params.value(QStringLiteral("sendRegion")).toMap();
     const QVariantMap to = call.params.value(QStringLiteral("destRegion")).toMap();
-    if (!ok || weight <= 0 || from.value(QStringLiteral("cityCode")).toString().isEmpty() ||
-        to.value(QStringLiteral("cityCode")).toString().isEmpty())
+    // An end abroad may be given by its country alone; a mainland end needs its city.
+    const auto placed = [](const QVariantMap& end) {
+        const QString country = end.value(QStringLiteral("countryCode")).toString();
+        const bool abroad = !country.isEmpty() && country != QLatin1String("CN");
+        return abroad || !end.value(QStringLiteral("cityCode")).toString().isEmpty();
+    };
+    if (!ok || weight <= 0 || !placed(from) || !placed(to))
         return badParameter(QStringLiteral("请填写寄件地、收件地和重量"));
     if (call.param(QStringLiteral("unit")) == QLatin1String("1"))
         weight *= 0.4536;
@@ -140,6 +145,13 @@ QJsonObject deliveryRange(const Call& call, Store&)
                  .arg(place.toHtmlEscaped(), postalCode.toHtmlEscaped())},
             {QStringLiteral("noServiceArea"), QString()},
         });
+    // Hong Kong, Macau and Taiwan answer in lines parted by "<br>".
+    if (isGreaterChina(country))
+        return Envelope::success(QJsonObject{
+            {QStringLiteral("serviceArea"),
+             QStringLiteral("<b>%1</b><br>全境派送<br>离岛及偏远地区另加1个工作日").arg(place.toHtmlEscaped())},
+            {QStringLiteral("noServiceArea"), QString()},
+        });
     static const QStringList municipalities{QStringLiteral("北京市"), QStringLiteral("上海市"),
                                             QStringLiteral("天津市"), QStringLiteral("重庆市")};
     const bool whole = municipalities.contains(province);
@@ -155,7 +167,8 @@ QJsonObject deliveryRange(const Call& call, Store&)
 
 // The server's tool kinds "0", "1", "4", "8", "9" and "2": "0" the service
 // introduction pages (one given relative to the endpoint, as the server
-// sometimes does), "4" the forbidden-item pages for air, land and import and
+// sometimes does), "2" ends with a secure link to a page of another site
+// (not served here), "4" the forbidden-item pages for air, land and import and
 // export shipments, the others one page each.
 QJsonObject toolList(const Call& call, Store&)
 {
@@ -174,7 +187,8 @@ QJsonObject toolList(const Call& call, Store&)
           {"进出口件", "{server}pages/forbidden/customs.html"}}},
         {QStringLiteral("8"), {{"包装服务", "{server}pages/service/2.html"}}},
         {QStringLiteral("9"), {{"收费标准", "{server}pages/service/1.html"}}},
-        {QStringLiteral("2"), {{"常见问题", "{server}pages/service/3.html"}}},
+        {QStringLiteral("2"),
+         {{"常见问题", "{server}pages/service/3.html"}, {"自取点一览", "https://www.trelvo.example/tw/pickup.html"}}},
     };
     const auto list = kLists.find(call.param(QStringLiteral("type")));
     if (list == kLists.end())

@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "handlers/Envelope.h"
 #include "handlers/GoodsMedia.h"
+#include "handlers/Geocoding.h"
 #include "seed/SamplePages.h"
 #include "seed/SamplePictures.h"
 #include "seed/Seed.h"
@@ -124,6 +125,11 @@ Outcome DevServer::respond(const HttpRequest& request)
         return Outcome{Outcome::Action::Reply, debugResponse(*this, request), 0, false};
     if (request.method == "GET" && path.startsWith("/media/"))
         return pictureOutcome(goodsPicture(*m_store, path), "image/jpeg");
+    if (request.method == "GET" && path == "/maps/api/geocode/json") {
+        HttpResponse response = HttpResponse::text(200, geocodeAnswer(request.query()));
+        response.contentType = "application/json; charset=utf-8";
+        return Outcome{Outcome::Action::Reply, response, 0, false};
+    }
     if (request.method == "GET" && path.startsWith("/img/"))
         return pictureOutcome(servedPicture(path), "image/png");
     if (request.method == "GET" && (path.startsWith("/pages/") || path.startsWith("/appTrv/pages/") || path.startsWith("/mobile/") ||

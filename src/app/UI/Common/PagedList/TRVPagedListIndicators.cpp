@@ -9,7 +9,8 @@
 TRVPagedListIndicators::TRVPagedListIndicators(ui::TableView* table, TRVPagedListModel& model,
                                                std::function<void()> pulledDown, std::function<void()> pulledUp)
 {
-    table->setRefreshHeader(new ui::RefreshHeader(std::move(pulledDown)));
+    if (pulledDown)
+        table->setRefreshHeader(new ui::RefreshHeader(std::move(pulledDown)));
     table->setLoadMoreFooter(new ui::LoadMoreFooter(std::move(pulledUp)));
     m_header = table->refreshHeader();
     m_footer = table->loadMoreFooter();

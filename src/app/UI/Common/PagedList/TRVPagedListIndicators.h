@@ -11,7 +11,8 @@ class TableView;
 } // namespace ui
 class TRVPagedListModel;
 
-// Binds a paged list to a table: a pull-down header that runs `pulledDown`,
+// Binds a paged list to a table: a pull-down header that runs `pulledDown`
+// (none for a list without one, when it is empty),
 // a pull-up footer that runs `pulledUp`, and both ended whenever the model
 // ends its indicators. Header and footer are held weakly, so the model's
 // callback does nothing once the table is gone.

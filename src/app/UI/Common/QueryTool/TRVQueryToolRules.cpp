@@ -1,5 +1,7 @@
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
+#include <QRegularExpression>
+
 #include <QTimeZone>
 
 namespace TRVQueryToolRules {
@@ -204,5 +206,49 @@ std::optional<QString> convertedAmount(const QString& total)
 }
 
 QString amountToSend(const QString& typed) { return typed.isEmpty() ? QStringLiteral("0") : typed; }
+
+} // namespace TRVQueryToolRules
+
+namespace TRVQueryToolRules {
+
+bool typedWeightAccepted(const QString& wouldBe)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]*(\\.[0-9]{0,3})?$"));
+    return pattern.match(wouldBe).hasMatch();
+}
+
+bool weightSendable(const QString& typed)
+{
+    if (typed.isEmpty() || !typedWeightAccepted(typed))
+        return false;
+    return typed.contains(QRegularExpression(QStringLiteral("[0-9]")));
+}
+
+namespace {
+bool queryToolOutsideMainland(const TRVRegionPersistentData& region)
+{
+    const QString country = region.country_id();
+    return !country.isEmpty() && country != QLatin1String("CN");
+}
+} // namespace
+
+bool needsGoodsType(const TRVRegionPersistentData& origin, const TRVRegionPersistentData& destination)
+{
+    return queryToolOutsideMainland(origin) || queryToolOutsideMainland(destination);
+}
+
+bool originClearsDestination(const TRVRegionPersistentData& origin)
+{
+    return origin.province_id() == QLatin1String("886");
+}
+
+
+QString linkAddress(const QString& url, const QString& endpoint)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (scheme.match(url).hasMatch())
+        return url;
+    return endpoint + url;
+}
 
 } // namespace TRVQueryToolRules

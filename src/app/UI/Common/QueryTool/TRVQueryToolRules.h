@@ -61,6 +61,24 @@ QString freightUnitCode(const QString& unit);
 QString answerText(const QString& title);
 int answerLineCount(const QString& title);
 
+// --- Freight of Hong Kong, Macau and Taiwan
+// Whether a typed weight may stand: empty (being typed), or a number of
+// digits with at most one "." and at most three digits after it.
+bool typedWeightAccepted(const QString& wouldBe);
+// Whether the weight may go to the server: an accepted text with a digit ("." alone is no number).
+bool weightSendable(const QString& typed);
+// A goods type is asked for when either end lies outside the mainland
+// (a missing country counts as mainland).
+bool needsGoodsType(const TRVRegionPersistentData& origin, const TRVRegionPersistentData& destination);
+// An origin in Taiwan leaves the shown destination empty (the picker then
+// offers no Taiwan destination).
+bool originClearsDestination(const TRVRegionPersistentData& origin);
+
+// --- Links the server lists
+// A link with a scheme of its own ("http://", "https://", ...) is used as it
+// is; any other is a path after the endpoint.
+QString linkAddress(const QString& url, const QString& endpoint);
+
 // --- Delivery range
 // How many condition rows a chosen region gives: 2 where it needs a postal code.
 int rangeConditionRows(const std::optional<QString>& countryID, const QString& languageCode);

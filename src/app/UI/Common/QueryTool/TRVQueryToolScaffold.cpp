@@ -12,12 +12,18 @@
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
+#include "controls/PickerView.h"
+#include "core/Animation.h"
+#include "core/Screen.h"
+#include "text/TextView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/View.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "web/UrlOpener.h"
+
+#include <QFontMetrics>
 
 TRVQueryToolScaffold::TRVQueryToolScaffold(TRVBaseViewController* screen) : QObject(screen), m_screen(screen) {}
 
@@ -58,12 +64,14 @@ void TRVQueryToolScaffold::openOrderForm(TRVQueryToolRules::OrderForm form)
     TRVPageUtility::pushViewController(orderForm, m_screen, true);
 }
 
-void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate)
+void TRVQueryToolScaffold::pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate,
+                                      const std::optional<TRVRegionPersistentData>& otherEnd)
 {
     auto* picker = new TRVAddressPickerViewController;
     picker->setDelegate(delegate);
     picker->setAddressOwner(owner);
     picker->setModuleType(moduleType);
+    picker->setFirstOwnerAddress(otherEnd);
     TRVPageUtility::pushViewController(picker, m_screen, true);
 }
 
@@ -78,6 +86,81 @@ QWidget* TRVQueryToolScaffold::sectionHeader(int width, int height, const QRect&
     label->setTextColor(QColor(109, 109, 114));
     label->setGeometry(labelRect);
     return header;
+}
+
+QWidget* TRVQueryToolScaffold::historyHeader(int width, int height, const QRect& labelRect, const QString& text,
+                                             const QObject* receiver, std::function<void()> clear)
+{
+    QWidget* header = sectionHeader(width, height, labelRect, text);
+    auto* button = new ui::Button(ui::Button::Type::Custom, header);
+    button->setObjectName(QStringLiteral("clearHistoryButton"));
+    button->setGeometry(235, 0, 80, 35);
+    button->setTitle(TRVLocalizedString("清空全部"));
+    button->setTitleColor(Qt::black);
+    button->setFont(ui::Font::system(14));
+    button->setContentAlignment(ui::Button::Alignment::Right);
+    QObject::connect(button, &ui::Button::clicked, receiver, std::move(clear));
+    return header;
+}
+
+ui::TableViewCell* TRVQueryToolScaffold::answerCell(int width, int height, const QString& title)
+{
+    static const int fitted = [] {
+        for (int points = 14; points > 10; --points) {
+            if (QFontMetrics(ui::Font::system(points)).lineSpacing() <= AnswerLineHeight)
+                return points;
+        }
+        return 10;
+    }();
+    ui::TableViewCell* cell = plainCell(width, height);
+    ui::Label* text = label(TRVQueryToolRules::answerText(title), QRect(20, 0, 280, height), fitted, cell->contentView());
+    text->setObjectName(QStringLiteral("resultLabel"));
+    text->setNumberOfLines(height / AnswerLineHeight);
+    return cell;
+}
+
+ui::TableViewCell* TRVQueryToolScaffold::richTextCell(int width, int height, const QString& html,
+                                                      QPointer<ui::TextView>& view)
+{
+    ui::TableViewCell* cell = plainCell(width, height);
+    view = new ui::TextView(cell->contentView());
+    view->setObjectName(QStringLiteral("resultView"));
+    view->setGeometry(10, 0, width - 20, height);
+    view->setEditable(false);
+    view->setBackgroundColor(Qt::transparent);
+    view->setFont(ui::Font::system(14));
+    view->setHtml(html);
+    return cell;
+}
+
+ui::PickerView* TRVQueryToolScaffold::bottomPicker(QWidget* root, const QString& name, int height,
+                                                   ui::PickerViewDataSource* dataSource, ui::PickerViewDelegate* delegate)
+{
+    auto* picker = new ui::PickerView(root);
+    picker->setObjectName(name);
+    picker->setGeometry(0, ui::Screen::contentBounds().height(), ui::Screen::contentBounds().width(), height);
+    picker->setAutoFillBackground(true);
+    QPalette palette = picker->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    picker->setPalette(palette);
+    picker->setDataSource(dataSource);
+    picker->setDelegate(delegate);
+    picker->reloadAllComponents();
+    picker->show();
+    return picker;
+}
+
+void TRVQueryToolScaffold::slidePicker(ui::PickerView* picker, bool up, int ms)
+{
+    const int from = picker->y();
+    const int bottom = ui::Screen::contentBounds().height();
+    const int to = up ? bottom - picker->height() : bottom;
+    picker->raise();
+    QPointer<ui::PickerView> target = picker;
+    ui::Animation::start(picker, ms, [target, from, to](qreal t) {
+        if (target)
+            target->move(target->x(), from + qRound((to - from) * t));
+    });
 }
 
 ui::Button* TRVQueryToolScaffold::outlinedButton(const QString& title, const QColor& colour, QWidget* parent)

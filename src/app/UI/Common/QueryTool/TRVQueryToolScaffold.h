@@ -5,10 +5,16 @@
 
 #include "overlays/ActionSheet.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+
+#include <optional>
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+
+#include <functional>
 
 
 class TRVAddressPickerViewDelegate;
@@ -16,6 +22,10 @@ class TRVBaseViewController;
 namespace ui {
 class Button;
 class Label;
+class PickerView;
+class PickerViewDataSource;
+class PickerViewDelegate;
+class TextView;
 class TableView;
 class TableViewCell;
 class TableViewDataSource;
@@ -39,11 +49,28 @@ public:
     // Opens the order form for a member; asks for a login otherwise.
     void openOrderForm(TRVQueryToolRules::OrderForm form);
 
-    // Pushes the shared region picker for `owner` (handed back with the region).
-    void pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate);
+    // Pushes the shared region picker for `owner` (handed back with the region);
+    // `otherEnd` is the region already chosen for the query's other end.
+    void pickRegion(int owner, int moduleType, TRVAddressPickerViewDelegate* delegate,
+                    const std::optional<TRVRegionPersistentData>& otherEnd = std::nullopt);
 
     // A light grey band with its text at `labelRect`.
     static QWidget* sectionHeader(int width, int height, const QRect& labelRect, const QString& text);
+    // The history's header: `sectionHeader` with "清空全部" at its right end
+    // (named "clearHistoryButton"), which runs `clear`.
+    static QWidget* historyHeader(int width, int height, const QRect& labelRect, const QString& text,
+                                  const QObject* receiver, std::function<void()> clear);
+    // A row showing a freight answer: its "<br>" parts as lines 21 points apart
+    // (the largest face up to 14 points whose lines fit), named "resultLabel".
+    static ui::TableViewCell* answerCell(int width, int height, const QString& title);
+    static constexpr int AnswerLineHeight = 21;
+    // A row showing an HTML answer as rich text (a range's served areas), kept in `view`.
+    static ui::TableViewCell* richTextCell(int width, int height, const QString& html, QPointer<ui::TextView>& view);
+    // A white picker just below the visible screen of `root`, `height` tall, until slid up.
+    static ui::PickerView* bottomPicker(QWidget* root, const QString& name, int height,
+                                        ui::PickerViewDataSource* dataSource, ui::PickerViewDelegate* delegate);
+    // Slides the picker up into sight (`up`) or down out of it, in `ms`.
+    static void slidePicker(ui::PickerView* picker, bool up, int ms);
     // The hot-line (orange) and order-form (red) buttons: corner radius 4, a 1-point border.
     static ui::Button* outlinedButton(const QString& title, const QColor& colour, QWidget* parent);
     struct FootButtons

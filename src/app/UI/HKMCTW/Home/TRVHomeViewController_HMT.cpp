@@ -23,8 +23,8 @@
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
-#include "UI/HKMCTW/Home/TRVServiceViewController_HMT.h"
-#include "UI/HKMCTW/Home/TRVShopNearViewController_HMT.h"
+#include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
 
 #include "NotificationCenter.h"

@@ -117,16 +117,8 @@ QWidget* TRVRangeViewController::viewForHeader(ui::TableView* table, int)
     const QRect labelRect(10, 1, width - 20, 30);
     if (table == m_queryResultsTV)
         return TRVQueryToolScaffold::sectionHeader(width, kRangeHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
-    QWidget* header = TRVQueryToolScaffold::sectionHeader(width, kRangeHeaderHeight, labelRect, TRVLocalizedString("历史查询"));
-    auto* clear = new ui::Button(ui::Button::Type::Custom, header);
-    clear->setObjectName(QStringLiteral("clearHistoryButton"));
-    clear->setGeometry(235, 0, 80, 35);
-    clear->setTitle(TRVLocalizedString("清空全部"));
-    clear->setTitleColor(Qt::black);
-    clear->setFont(ui::Font::system(14));
-    clear->setContentAlignment(ui::Button::Alignment::Right);
-    connect(clear, &ui::Button::clicked, this, &TRVRangeViewController::clearHistoryData);
-    return header;
+    return TRVQueryToolScaffold::historyHeader(width, kRangeHeaderHeight, labelRect, TRVLocalizedString("历史查询"), this,
+                                               [this] { clearHistoryData(); });
 }
 
 ui::TableViewCell* TRVRangeViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
@@ -186,16 +178,7 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
 
 ui::TableViewCell* TRVRangeViewController::resultCell()
 {
-    const int width = view()->width();
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kResultHeight);
-    m_resultView = new ui::TextView(cell->contentView());
-    m_resultView->setObjectName(QStringLiteral("resultView"));
-    m_resultView->setGeometry(10, 0, width - 20, kResultHeight);
-    m_resultView->setEditable(false);
-    m_resultView->setBackgroundColor(Qt::transparent);
-    m_resultView->setFont(ui::Font::system(14));
-    m_resultView->setHtml(m_queryResult);
-    return cell;
+    return TRVQueryToolScaffold::richTextCell(view()->width(), kResultHeight, m_queryResult, m_resultView);
 }
 
 ui::TableViewCell* TRVRangeViewController::historyCell(int row)

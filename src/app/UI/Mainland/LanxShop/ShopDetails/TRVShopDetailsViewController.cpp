@@ -7,6 +7,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
@@ -331,7 +332,13 @@ void TRVShopDetailsViewController::callButtonTouched()
 
 void TRVShopDetailsViewController::goToShopMap()
 {
-    // Every region's map button shows the point on this map with its route.
+    // Hong Kong, Macau and Taiwan show the point on their own map.
+    if (DCManager().regionType() != 0) {
+        auto* map = new TRVShopDetailsMapViewController_HMT;
+        map->setStoreDetail(m_storeDetail);
+        TRVPageUtility::pushViewController(map, this, true);
+        return;
+    }
     callButtonGoToShop();
 }
 

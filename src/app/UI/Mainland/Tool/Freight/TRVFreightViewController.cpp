@@ -84,17 +84,7 @@ void TRVFreightViewController::viewDidLoad()
     connect(m_filloderBtn, &ui::Button::clicked, this, &TRVFreightViewController::fillorderBtnPressed);
 
     // Just below the visible screen until the weight row asks for it.
-    m_weightPV = new ui::PickerView(root);
-    m_weightPV->setObjectName(QStringLiteral("weightPV"));
-    m_weightPV->setGeometry(0, height, width, PickerHeight);
-    m_weightPV->setAutoFillBackground(true);
-    QPalette palette = m_weightPV->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_weightPV->setPalette(palette);
-    m_weightPV->setDataSource(this);
-    m_weightPV->setDelegate(this);
-    m_weightPV->reloadAllComponents();
-    m_weightPV->show();
+    m_weightPV = TRVQueryToolScaffold::bottomPicker(root, QStringLiteral("weightPV"), PickerHeight, this, this);
 
     reloadHistory();
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
@@ -222,28 +212,9 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
     return cell;
 }
 
-// The answer's lines are 21 points apart: the largest font up to 14 points
-// whose lines fit, so that no line is cut.
-int TRVFreightViewController::resultFontSize()
-{
-    static const int size = [] {
-        for (int points = 14; points > 10; --points) {
-            if (QFontMetrics(ui::Font::system(points)).lineSpacing() <= kLineHeight)
-                return points;
-        }
-        return 10;
-    }();
-    return size;
-}
-
 ui::TableViewCell* TRVFreightViewController::resultCell()
 {
-    ui::TableViewCell* cell = plainCell(view()->width());
-    ui::Label* text = label(TRVQueryToolRules::answerText(m_queryResult), QRect(20, 0, 280, m_heightOfResultRow),
-                            resultFontSize(), cell->contentView());
-    text->setObjectName(QStringLiteral("resultLabel"));
-    text->setNumberOfLines(m_heightOfResultRow / kLineHeight);
-    return cell;
+    return TRVQueryToolScaffold::answerCell(view()->width(), m_heightOfResultRow, m_queryResult);
 }
 
 ui::TableViewCell* TRVFreightViewController::historyCell(int row)
@@ -349,16 +320,8 @@ void TRVFreightViewController::didSelectRow(ui::PickerView*, int row, int compon
 
 void TRVFreightViewController::animationForPickerView(ui::PickerView* picker)
 {
-    const bool showing = m_pickerShown;
-    m_pickerShown = !showing;
-    const int from = picker->y();
-    const int to = showing ? ui::Screen::contentBounds().height() : ui::Screen::contentBounds().height() - PickerHeight;
-    picker->raise();
-    QPointer<ui::PickerView> target = picker;
-    ui::Animation::start(picker, PickerAnimationMs, [target, from, to](qreal t) {
-        if (target)
-            target->move(target->x(), from + qRound((to - from) * t));
-    });
+    m_pickerShown = !m_pickerShown;
+    TRVQueryToolScaffold::slidePicker(picker, m_pickerShown, PickerAnimationMs);
 }
 
 void TRVFreightViewController::hidePickerIfShown()

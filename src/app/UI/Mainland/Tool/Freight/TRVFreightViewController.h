@@ -92,7 +92,6 @@ protected:
 private:
     ui::TableViewCell* conditionCell(int row);
     ui::TableViewCell* resultCell();
-    static int resultFontSize();
     ui::TableViewCell* historyCell(int row);
     void animationForPickerView(ui::PickerView* picker);
     void hidePickerIfShown();

@@ -1,0 +1,295 @@
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
+#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+
+#include "NotificationCenter.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "controls/ActivityIndicator.h"
+#include "controls/Button.h"
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/Screen.h"
+#include "core/View.h"
+#include "text/TextView.h"
+
+namespace {
+const QColor kShopDetailHmtLine(220, 220, 220);
+const QColor kShopDetailHmtGrey(118, 118, 118);
+const QColor kShopDetailHmtRed(235, 29, 33);
+
+void shopDetailHmtLine(QWidget* parent, int top)
+{
+    auto* view = new ui::View(parent);
+    view->setBackgroundColor(kShopDetailHmtLine);
+    view->setGeometry(0, top, 320, 1);
+}
+
+ui::Label* shopDetailHmtLabel(QWidget* parent, const QRect& frame, int size, const QColor& colour = Qt::black)
+{
+    auto* label = new ui::Label(parent);
+    label->setFont(ui::Font::system(size));
+    label->setTextColor(colour);
+    label->setGeometry(frame);
+    return label;
+}
+
+// An icon and a caption side by side, the whole of it one button.
+ui::Button* shopDetailHmtIconButton(QWidget* parent, const QRect& frame, QPointer<ui::ImageView>& icon,
+                                    QPointer<ui::Label>& caption)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setGeometry(frame);
+    icon = new ui::ImageView(button);
+    icon->setGeometry(frame.width() / 2 - 40, (frame.height() - 20) / 2, 20, 20);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption = shopDetailHmtLabel(button, QRect(frame.width() / 2 - 16, 0, 80, frame.height()), 13, kShopDetailHmtGrey);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+} // namespace
+
+TRVShopDetailsViewController_HMT::TRVShopDetailsViewController_HMT(const QString& storeID, QObject* parent)
+    : TRVShopViewController_HMT(parent), m_storeID(storeID)
+{
+}
+
+void TRVShopDetailsViewController_HMT::viewDidLoad()
+{
+    TRVShopViewController_HMT::viewDidLoad();
+    setTitle(TRVLocalizedString("服务点详情"));
+    QWidget* root = view();
+
+    // The map button: a white box with a thin grey border, a pin and "地图".
+    auto* box = new ui::View;
+    box->resize(60, 32);
+    box->setBackgroundColor(Qt::white);
+    box->setBorder(1, kShopDetailHmtLine);
+    box->setCornerRadius(2);
+    auto* pin = new ui::ImageView(ui::Image::named(QStringLiteral("shop_map")), box);
+    pin->setGeometry(6, 8, 13, 16);
+    m_mapButton = new ui::Button(ui::Button::Type::Custom, box);
+    m_mapButton->setObjectName(QStringLiteral("mapButton"));
+    m_mapButton->setGeometry(0, 0, 60, 32);
+    m_mapButton->setTitle(TRVLocalizedString("地图"));
+    m_mapButton->setFont(ui::Font::system(16));
+    m_mapButton->setTitleColor(kShopDetailHmtRed);
+    m_mapButton->setTitleInsets(QMargins(16, 0, 0, 0));
+    connect(m_mapButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::goToShopMap);
+    navigationItem()->setRightItem(ui::BarButtonItem::withView(box));
+
+    m_scrollView = new ui::ScrollView(root);
+    m_scrollView->setObjectName(QStringLiteral("contentScrollView"));
+    m_scrollView->setGeometry(ui::Screen::contentBounds());
+    m_scrollView->setDelegate(this);
+    QWidget* content = m_scrollView->contentView();
+    m_shopImageView = new ui::ImageView(ui::Image::named(QStringLiteral("lanxshop_top_bg")), content);
+    m_shopImageView->setObjectName(QStringLiteral("shopImageView"));
+    m_shopImageView->setGeometry(0, 0, 320, 80);
+
+    auto* body = new ui::View(content);
+    body->setBackgroundColor(Qt::white);
+    body->setGeometry(0, 80, 320, 330);
+    m_shopNameLabel = shopDetailHmtLabel(body, QRect(10, 6, 300, 24), 16);
+    m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
+    m_shopNameLabel->setFont(ui::Font::boldSystem(16));
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = new ui::ImageView(body);
+        icon->setGeometry(10 + 100 * i, 34, 18, 18);
+        m_contentImageViews.append(icon);
+        m_contentLabels.append(shopDetailHmtLabel(body, QRect(32 + 100 * i, 34, 76, 18), 12, kShopDetailHmtGrey));
+    }
+    shopDetailHmtLine(body, 58);
+    m_commentButton = shopDetailHmtIconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
+    m_commentButton->setObjectName(QStringLiteral("commentButton"));
+    connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::commentButtonTouched);
+    m_attentionButton = shopDetailHmtIconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
+    m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
+    connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::attentionButtonTouched);
+    auto* split = new ui::View(body);
+    split->setBackgroundColor(kShopDetailHmtLine);
+    split->setGeometry(160, 65, 1, 24);
+    shopDetailHmtLine(body, 95);
+    m_commentImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_comment_no")));
+    m_attentionImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
+
+    shopDetailHmtLabel(body, QRect(10, 102, 70, 24), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址代码"));
+    m_virtualAddrLabel = shopDetailHmtLabel(body, QRect(80, 102, 230, 24), 15, kShopDetailHmtRed);
+    m_virtualAddrLabel->setObjectName(QStringLiteral("virtualAddrLabel"));
+    m_descTextView = new ui::TextView(body);
+    m_descTextView->setObjectName(QStringLiteral("descTextView"));
+    m_descTextView->setEditable(false);
+    m_descTextView->setFont(ui::Font::system(12));
+    m_descTextView->setTextColor(kShopDetailHmtGrey);
+    m_descTextView->setGeometry(6, 126, 308, 50);
+    m_descTextView->setText(
+        TRVLocalizedString("地址代码可直接作为您的收件地址，寄件时无需填写详细收件地址，保护用户隐私。"));
+    shopDetailHmtLine(body, 180);
+    shopDetailHmtLabel(body, QRect(10, 186, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("服务时间"));
+    m_serviceTimeLabel = shopDetailHmtLabel(body, QRect(80, 186, 230, 30), 13);
+    m_serviceTimeLabel->setObjectName(QStringLiteral("serviceTimeLabel"));
+    shopDetailHmtLine(body, 216);
+    shopDetailHmtLabel(body, QRect(10, 222, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址"));
+    m_addressLabel = shopDetailHmtLabel(body, QRect(80, 222, 230, 30), 13);
+    m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
+    shopDetailHmtLine(body, 270);
+    m_callButton = new ui::Button(ui::Button::Type::Custom, body);
+    m_callButton->setObjectName(QStringLiteral("callButton"));
+    m_callButton->setGeometry(10, 280, 300, 40);
+    m_callButton->setCornerRadius(4);
+    m_callButton->setBorder(1, kShopDetailHmtRed);
+    m_callButton->setTitle(TRVLocalizedString("电话"));
+    m_callButton->setTitleColor(kShopDetailHmtRed);
+    m_callButton->setFont(ui::Font::system(15));
+    connect(m_callButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::callButtonTouched);
+    m_scrollView->setContentSize(QSize(320, body->geometry().bottom() + 10));
+    m_scrollView->show();
+
+    makeCover(ui::Screen::contentBounds(), Qt::white);
+
+    searchStore();
+}
+
+// A point without an id is asked nothing, and nothing is left waiting.
+void TRVShopDetailsViewController_HMT::searchStore()
+{
+    if (m_storeID.isEmpty()) {
+        showCoverView(false);
+        return;
+    }
+    showCoverView(true);
+    TRVShopDetailInputUIData input;
+    input.setStoreID(m_storeID);
+    answerTickets().hold(DCManager().getShopDetailByData(&input));
+}
+
+void TRVShopDetailsViewController_HMT::TRVDataController_GetShopDetailDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return; // another screen's point
+    showCoverView(answerTickets().isWaiting());
+    const auto* detail = recordAs<TRVShopDetailOutputUIData>(data);
+    if (!detail || detail->status() != QLatin1String("1"))
+        return;
+    const QString id = detail->storeID().value_or(QString());
+    if (!id.isEmpty() && id != m_storeID)
+        return;
+    showDetail(*detail);
+    if (m_mapWanted) {
+        m_mapWanted = false;
+        goToShopMap();
+    }
+}
+
+void TRVShopDetailsViewController_HMT::showDetail(const TRVShopDetailOutputUIData& detail)
+{
+    m_storeDetail = detail;
+    m_shopNameLabel->setText(detail.storeName().value_or(QString()));
+    const bool liked = detail.isComment();
+    m_commentLabel->setText(TRVShopRules::countCaption(liked ? TRVLocalizedString("已赞") : TRVLocalizedString("赞"),
+                                                       detail.commentCount()));
+    m_commentImageView->setImage(
+        ui::Image::named(liked ? QStringLiteral("shop_detail_comment_yes") : QStringLiteral("shop_detail_comment_no")));
+    const bool followed = detail.isAttention();
+    m_attentionLabel->setText(TRVShopRules::countCaption(
+        followed ? TRVLocalizedString("已关注") : TRVLocalizedString("关注"), detail.attentionCount()));
+    m_attentionImageView->setImage(ui::Image::named(followed ? QStringLiteral("shop_detail_attention_yes")
+                                                             : QStringLiteral("shop_detail_attention_no")));
+    const QStringList icons = TRVShopRules::serviceIcons(detail.serviceDisplayTemplate());
+    const QStringList names = TRVShopRules::serviceNames(detail.serviceDisplayTemplate());
+    for (int i = 0; i < 3; ++i) {
+        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
+        m_contentLabels[i]->setText(i < names.size() ? names[i] : QString());
+    }
+    m_virtualAddrLabel->setText(detail.virtualAddr().value_or(QString()));
+    m_addressLabel->setText(detail.address().value_or(QString()));
+    m_serviceTimeLabel->setText(detail.serviceTime().value_or(QString()));
+}
+
+bool TRVShopDetailsViewController_HMT::askLogin()
+{
+    if (DCManager().isLogin())
+        return false;
+    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+    return true;
+}
+
+void TRVShopDetailsViewController_HMT::commentButtonTouched()
+{
+    if (askLogin())
+        return;
+    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty() || m_storeDetail->isComment())
+        return;
+    showCoverView(true);
+    TRVShopCommentInputUIData input;
+    input.setStoreID(*m_storeDetail->storeID());
+    answerTickets().hold(DCManager().commentShopWithData(&input));
+}
+
+void TRVShopDetailsViewController_HMT::attentionButtonTouched()
+{
+    if (askLogin())
+        return;
+    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty())
+        return;
+    showCoverView(true);
+    TRVShopAttentionInputUIData input;
+    input.setStoreID(*m_storeDetail->storeID());
+    input.setIsAttention(!m_storeDetail->isAttention());
+    answerTickets().hold(DCManager().attentionShopWithData(&input));
+}
+
+void TRVShopDetailsViewController_HMT::TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return;
+    if (data && data->status() == QLatin1String("1"))
+        searchStore();
+    else
+        showCoverView(answerTickets().isWaiting());
+}
+
+void TRVShopDetailsViewController_HMT::TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data)
+{
+    TRVDataController_CommentShopDidFinished(data);
+}
+
+void TRVShopDetailsViewController_HMT::callButtonTouched()
+{
+    const QString phone = m_storeDetail ? m_storeDetail->phone().value_or(QString()) : QString();
+    if (!phone.isEmpty())
+        TRVCallAlert::offer(QString(), phone, phone);
+}
+
+// The map shows the point once its detail is known: pressed before, it opens
+// when the detail arrives.
+void TRVShopDetailsViewController_HMT::goToShopMap()
+{
+    if (!m_storeDetail) {
+        m_mapWanted = true;
+        return;
+    }
+    auto* map = new TRVShopDetailsMapViewController_HMT;
+    map->setStoreDetail(m_storeDetail);
+    TRVPageUtility::pushViewController(map, this, true);
+}
+
+void TRVShopDetailsViewController_HMT::scrollViewDidScroll(ui::ScrollView* scrollView)
+{
+    const double y = scrollView->contentOffset().y();
+    if (y > 0)
+        return;
+    const int h = int(2 * -y) + 80;
+    const int w = 4 * h;
+    m_shopImageView->setGeometry(-(w - 320) / 2, -(h - 80) / 2, w, h);
+}

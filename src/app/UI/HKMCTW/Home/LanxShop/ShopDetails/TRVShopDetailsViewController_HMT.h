@@ -1,0 +1,88 @@
+#pragma once
+
+#include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
+#include "UI/HKMCTW/Home/LanxShop/TRVShopViewController_HMT.h"
+
+#include "scroll/ScrollView.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+namespace ui {
+class ActivityIndicator;
+class Button;
+class ImageView;
+class Label;
+class TextView;
+class View;
+} // namespace ui
+
+// One service point of Hong Kong, Macau or Taiwan: picture, name, its
+// services as up to three icons with captions, its address code with what it
+// is for, address and hours, likes and followers. A member likes it once and
+// follows or unfollows it; anyone calls it or sees it on the map once its
+// detail is known. A cover hides the content while a request runs.
+class TRVShopDetailsViewController_HMT : public TRVShopViewController_HMT, public ui::ScrollViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit TRVShopDetailsViewController_HMT(const QString& storeID, QObject* parent = nullptr);
+
+    QString storeID() const { return m_storeID; }
+    const std::optional<TRVShopDetailOutputUIData>& storeDetail() const { return m_storeDetail; }
+    ui::ImageView* shopImageView() const { return m_shopImageView; }
+    ui::Label* shopNameLabel() const { return m_shopNameLabel; }
+    QList<ui::ImageView*> shopContentImageViews() const { return m_contentImageViews; }
+    QList<ui::Label*> shopContentLabels() const { return m_contentLabels; }
+    ui::Label* commentLabel() const { return m_commentLabel; }
+    ui::Label* attentionLabel() const { return m_attentionLabel; }
+    ui::Button* commentButton() const { return m_commentButton; }
+    ui::Button* attentionButton() const { return m_attentionButton; }
+    ui::Button* callButton() const { return m_callButton; }
+    ui::Button* mapButton() const { return m_mapButton; }
+    ui::Label* virtualAddrLabel() const { return m_virtualAddrLabel; }
+    ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
+    ui::Label* addressLabel() const { return m_addressLabel; }
+    ui::ScrollView* contentScrollView() const { return m_scrollView; }
+
+    void searchStore();
+    void commentButtonTouched();
+    void attentionButtonTouched();
+    void callButtonTouched();
+    void goToShopMap();
+
+    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
+    void TRVDataController_GetShopDetailDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void showDetail(const TRVShopDetailOutputUIData& detail);
+    bool askLogin();
+
+    QString m_storeID;
+    std::optional<TRVShopDetailOutputUIData> m_storeDetail;
+    bool m_mapWanted = false; // the map button was pressed before the detail was known
+    QPointer<ui::ScrollView> m_scrollView;
+    QPointer<ui::ImageView> m_shopImageView;
+    QPointer<ui::Label> m_shopNameLabel;
+    QList<ui::ImageView*> m_contentImageViews;
+    QList<ui::Label*> m_contentLabels;
+    QPointer<ui::ImageView> m_commentImageView;
+    QPointer<ui::Label> m_commentLabel;
+    QPointer<ui::Button> m_commentButton;
+    QPointer<ui::ImageView> m_attentionImageView;
+    QPointer<ui::Label> m_attentionLabel;
+    QPointer<ui::Button> m_attentionButton;
+    QPointer<ui::Button> m_callButton;
+    QPointer<ui::Button> m_mapButton;
+    QPointer<ui::Label> m_virtualAddrLabel;
+    QPointer<ui::TextView> m_descTextView;
+    QPointer<ui::Label> m_serviceTimeLabel;
+    QPointer<ui::Label> m_addressLabel;
+};

@@ -1,0 +1,451 @@
+#include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
+
+#include "Common/TRVGMapHelper.h"
+#include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
+#include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
+#include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
+#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+
+#include "Kits.h"
+#include "NotificationCenter.h"
+#include "location/WebGeocoder.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/Screen.h"
+#include "core/View.h"
+#include "table/TableViewCell.h"
+
+namespace {
+constexpr int kShopSearchHmtFieldsHeight = 50;
+constexpr int kShopSearchHmtTypeHeight = 30;
+constexpr int kShopSearchHmtHeader = 30;
+constexpr int kShopSearchHmtHistoryRow = 62;
+constexpr int kShopSearchHmtResultRow = 110;
+const QColor kShopSearchHmtHint(190, 190, 190);
+const QColor kShopSearchHmtLine(220, 220, 220);
+const QColor kShopSearchHmtGrey(118, 118, 118);
+const QString kShopSearchHmtHistoryIdentifier = QStringLiteral("ShopSearchTableViewCell");
+
+QString shopSearchHmtStoreTypeText(int code)
+{
+    switch (code) {
+    case 1:
+        return TRVLocalizedString("澜迅店");
+    case 2:
+        return TRVLocalizedString("个体店");
+    case 3:
+        return TRVLocalizedString("分点部");
+    case 4:
+        return TRVLocalizedString("连锁店");
+    case 5:
+        return TRVLocalizedString("澜迅站");
+    default:
+        return TRVLocalizedString("全部");
+    }
+}
+
+QString shopSearchHmtServiceText(int code)
+{
+    switch (code) {
+    case 1:
+        return TRVLocalizedString("寄件服务");
+    case 2:
+        return TRVLocalizedString("自取服务");
+    case 3:
+        return TRVLocalizedString("寄取服务");
+    default:
+        return TRVLocalizedString("全部");
+    }
+}
+} // namespace
+
+TRVShopSearchViewController_HMT::TRVShopSearchViewController_HMT(QObject* parent)
+    : TRVShopViewController_HMT(parent)
+{
+}
+
+TRVShopSearchViewController_HMT::~TRVShopSearchViewController_HMT() = default;
+
+int TRVShopSearchViewController_HMT::storeTypeCode(int code) { return code >= 0 && code <= 5 ? code : 0; }
+
+int TRVShopSearchViewController_HMT::serviceTypeCode(int code) { return code >= 1 && code <= 3 ? code : 0; }
+
+QStringList TRVShopSearchViewController_HMT::arySearchHistory() const
+{
+    return TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
+}
+
+void TRVShopSearchViewController_HMT::viewDidLoad()
+{
+    TRVShopViewController_HMT::viewDidLoad();
+    setTitle(TRVLocalizedString("搜索服务点"));
+    QWidget* root = view();
+    const int width = ui::Screen::contentBounds().width();
+    const int height = ui::Screen::contentBounds().height();
+
+    auto* fields = new ui::View(root);
+    fields->setBackgroundColor(Qt::white);
+    fields->setGeometry(0, 0, width, kShopSearchHmtFieldsHeight);
+    m_regionButton = new ui::Button(ui::Button::Type::Custom, fields);
+    m_regionButton->setObjectName(QStringLiteral("regionButton"));
+    m_regionButton->setGeometry(0, 0, 96, kShopSearchHmtFieldsHeight);
+    connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::gotoAddressPicker);
+    m_regionLabel = new ui::Label(m_regionButton);
+    m_regionLabel->setObjectName(QStringLiteral("regionLabel"));
+    m_regionLabel->setFont(ui::Font::system(14));
+    m_regionLabel->setTextAlignment(Qt::AlignCenter);
+    m_regionLabel->setGeometry(4, 0, 80, kShopSearchHmtFieldsHeight);
+    m_regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* arrow = new ui::Label(QStringLiteral("▾"), m_regionButton);
+    arrow->setTextColor(kShopSearchHmtHint);
+    arrow->setGeometry(82, 0, 12, kShopSearchHmtFieldsHeight);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* split = new ui::View(fields);
+    split->setBackgroundColor(kShopSearchHmtLine);
+    split->setGeometry(96, 10, 1, kShopSearchHmtFieldsHeight - 20);
+    m_descTextField = new ui::TextField(fields);
+    m_descTextField->setObjectName(QStringLiteral("descTextField"));
+    m_descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
+    m_descTextField->setGeometry(106, 8, width - 106 - 44, kShopSearchHmtFieldsHeight - 16);
+    m_descTextField->setDelegate(this);
+    m_addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
+    m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
+    m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
+    m_addressBookButton->setGeometry(width - 40, 0, 40, kShopSearchHmtFieldsHeight);
+    connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::gotoAddressBook);
+
+    // The filter line: what is chosen, and the button that opens the panel.
+    auto* typeLine = new ui::View(root);
+    typeLine->setBackgroundColor(QColor(242, 242, 242));
+    typeLine->setGeometry(0, kShopSearchHmtFieldsHeight, width, kShopSearchHmtTypeHeight);
+    m_selectedTypeLabel = new ui::Label(typeLine);
+    m_selectedTypeLabel->setObjectName(QStringLiteral("selectedTypeLabel"));
+    m_selectedTypeLabel->setFont(ui::Font::system(13));
+    m_selectedTypeLabel->setTextColor(kShopSearchHmtGrey);
+    m_selectedTypeLabel->setGeometry(10, 0, width - 20, kShopSearchHmtTypeHeight);
+    m_typeButton = new ui::Button(ui::Button::Type::Custom, typeLine);
+    m_typeButton->setObjectName(QStringLiteral("typeButton"));
+    m_typeButton->setGeometry(typeLine->rect());
+    connect(m_typeButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::pressSelectShopType);
+
+    const int top = kShopSearchHmtFieldsHeight + kShopSearchHmtTypeHeight;
+    const QRect below(0, top, width, height - top);
+    m_tableview = TRVShopListTable::make(root, below, this, this);
+    m_tableview->registerCell(kShopSearchHmtHistoryIdentifier, [] {
+        return new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, kShopSearchHmtHistoryIdentifier);
+    });
+    m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
+
+    // The filter panel over the list.
+    m_selectedView = new ui::View(root);
+    m_selectedView->setObjectName(QStringLiteral("selectedView"));
+    m_selectedView->setBackgroundColor(Qt::white);
+    m_selectedView->setGeometry(0, top, width, 190);
+    const auto caption = [&](const QString& text, int y) {
+        auto* label = new ui::Label(text, m_selectedView);
+        label->setFont(ui::Font::system(13));
+        label->setTextColor(kShopSearchHmtGrey);
+        label->setGeometry(10, y, 200, 20);
+    };
+    caption(TRVLocalizedString("服务点类别"), 6);
+    m_typeA = new ui::SegmentedControl(
+        {TRVLocalizedString("全部"), TRVLocalizedString("澜迅店"), TRVLocalizedString("个体店")}, m_selectedView);
+    m_typeA->setObjectName(QStringLiteral("selecteShopTypeASegment"));
+    m_typeA->setGeometry(10, 28, width - 20, 28);
+    m_typeB = new ui::SegmentedControl(
+        {TRVLocalizedString("分点部"), TRVLocalizedString("连锁店"), TRVLocalizedString("澜迅站")}, m_selectedView);
+    m_typeB->setObjectName(QStringLiteral("selectedShopTypeBSegment"));
+    m_typeB->setGeometry(10, 62, width - 20, 28);
+    caption(TRVLocalizedString("服务类别"), 96);
+    m_kind = new ui::SegmentedControl({TRVLocalizedString("全部"), TRVLocalizedString("寄件服务"),
+                                       TRVLocalizedString("自取服务"), TRVLocalizedString("寄取服务")},
+                                      m_selectedView);
+    m_kind->setObjectName(QStringLiteral("selectedShopKindSegment"));
+    m_kind->setGeometry(10, 118, width - 20, 28);
+    m_typeA->setSelectedIndex(0);
+    m_typeB->setSelectedIndex(-1);
+    m_kind->setSelectedIndex(0);
+    connect(m_typeA, &ui::SegmentedControl::valueChanged, this, [this](int index) {
+        m_typeB->setSelectedIndex(-1);
+        setSegmentedSelectedEnd(index, m_serviceContent);
+    });
+    connect(m_typeB, &ui::SegmentedControl::valueChanged, this, [this](int index) {
+        m_typeA->setSelectedIndex(-1);
+        setSegmentedSelectedEnd(index + 3, m_serviceContent);
+    });
+    connect(m_kind, &ui::SegmentedControl::valueChanged, this,
+            [this](int index) { setSegmentedSelectedEnd(m_storeType, index); });
+    const auto panelButton = [&](const char* name, const QString& title, int x) {
+        auto* button = new ui::Button(ui::Button::Type::Custom, m_selectedView);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(x, 152, width / 2 - 20, 30);
+        button->setTitle(title);
+        button->setTitleColor(kShopSearchHmtGrey);
+        button->setBorder(1, kShopSearchHmtLine);
+        button->setCornerRadius(4);
+        connect(button, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::pressSelectedSure);
+        return button;
+    };
+    m_sureButton = panelButton("selectedSureTypeButton", TRVLocalizedString("确定"), width / 2 + 10);
+    m_cancelButton = panelButton("selectedCancelTypeButton", TRVLocalizedString("取消"), 10);
+    m_selectedView->hide();
+
+    const TRVUserLocationInfo& here = DCManager().userLocationInfo();
+    m_regionStr = TRVShopRules::regionOfLocation(here.province(), here.city(), here.district());
+    showRegion(here.province().isEmpty() ? QString() : here.district());
+    setSegmentedSelectedEnd(0, 0);
+}
+
+void TRVShopSearchViewController_HMT::viewWillAppear(bool animated)
+{
+    TRVShopViewController_HMT::viewWillAppear(animated);
+    TRVGMapHelper::getInstance().trackUserLocation(true);
+    m_backgroudView->setVisible(m_aryShops.isEmpty() && arySearchHistory().isEmpty());
+    m_tableview->reloadData();
+    m_regionLabel->setTextColor(m_regionStr.isEmpty() ? kShopSearchHmtHint : QColor(Qt::black));
+}
+
+void TRVShopSearchViewController_HMT::viewWillDisappear(bool animated)
+{
+    TRVShopViewController_HMT::viewWillDisappear(animated);
+    TRVGMapHelper::getInstance().trackUserLocation(false);
+    showLoadingView(false);
+}
+
+void TRVShopSearchViewController_HMT::showRegion(const QString& name)
+{
+    m_regionLabel->setText(name.isEmpty() ? TRVLocalizedString("选择地区") : name);
+    m_regionLabel->setTextColor(name.isEmpty() ? kShopSearchHmtHint : QColor(Qt::black));
+}
+
+void TRVShopSearchViewController_HMT::setSegmentedSelectedEnd(int storeType, int serviceContent)
+{
+    m_storeType = storeTypeCode(storeType);
+    m_serviceContent = serviceTypeCode(serviceContent);
+    m_selectedTypeLabel->setText(shopSearchHmtStoreTypeText(m_storeType) + QStringLiteral("/") +
+                                 shopSearchHmtServiceText(m_serviceContent));
+}
+
+void TRVShopSearchViewController_HMT::pressSelectShopType()
+{
+    endEditing();
+    m_selectedView->show();
+    m_selectedView->raise();
+}
+
+void TRVShopSearchViewController_HMT::pressSelectedSure() { m_selectedView->hide(); }
+
+bool TRVShopSearchViewController_HMT::shouldBeginEditing(ui::TextField*)
+{
+    m_selectedView->hide();
+    return true;
+}
+
+void TRVShopSearchViewController_HMT::gotoAddressPicker()
+{
+    m_selectedView->hide();
+    auto* picker = new TRVAddressPickerViewController;
+    picker->setDelegate(this);
+    picker->setModuleType(3);
+    TRVPageUtility::pushViewController(picker, this, true);
+}
+
+void TRVShopSearchViewController_HMT::takeRegion(const TRVRegionPersistentData& region)
+{
+    m_selectedAddress = region;
+    m_regionStr = region.description();
+    showRegion(region.county_name().isEmpty() ? region.description() : region.county_name());
+}
+
+void TRVShopSearchViewController_HMT::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int)
+{
+    takeRegion(address);
+}
+
+void TRVShopSearchViewController_HMT::gotoAddressBook()
+{
+    m_selectedView->hide();
+    if (!DCManager().isLogin()) {
+        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("会员享有更多特权，赶紧加入吧！"),
+                                        TRVLocalizedString("稍后处理"), {TRVLocalizedString("立即登录")}, this);
+        alert->setTag(LoginAlertTag);
+        alert->show();
+        return;
+    }
+    auto* book = new TRVAddressBookViewController(0, TRVAddressBookViewController::PickMode);
+    book->setDelegate(this);
+    TRVPageUtility::pushViewController(book, this, true);
+}
+
+void TRVShopSearchViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() == LoginAlertTag && buttonIndex == 1)
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+}
+
+void TRVShopSearchViewController_HMT::AddressBookViewController(TRVAddressBookViewController*,
+                                                                const TRVAddressBookItemOutputUIData& item)
+{
+    TRVRegionPersistentData region;
+    region.setCountry_id(item.countryID().value_or(QString()));
+    region.setCountry_name(item.countryName().value_or(QString()));
+    region.setProvince_id(item.provinceID().value_or(QString()));
+    region.setProvince_name(item.provinceName().value_or(QString()));
+    region.setCity_id(item.cityID().value_or(QString()));
+    region.setCity_name(item.cityName().value_or(QString()));
+    region.setCounty_id(item.countyID().value_or(QString()));
+    region.setCounty_name(item.countyName().value_or(QString()));
+    takeRegion(region);
+    m_descTextField->setText(item.address().value_or(QString()));
+    m_descTextField->resignFirstResponder();
+}
+
+bool TRVShopSearchViewController_HMT::shouldReturn(ui::TextField* field)
+{
+    if (m_regionStr.isEmpty()) {
+        (new ui::AlertView(TRVLocalizedString("消息"), TRVLocalizedString("地区必填"), TRVLocalizedString("确定")))->show();
+        return false;
+    }
+    field->resignFirstResponder();
+    showLoadingView(true);
+    const QString keyword = field->text();
+    TRVPersistentManager::getInstance().addShopSearchHistory(TRVShopRules::historyEntry(m_regionStr, keyword));
+    latitudeAndLongitudeByAddress(m_regionStr + QLatin1Char(' ') + keyword);
+    return true;
+}
+
+// The web geocoder's request has a time-out: a failed or late answer ends
+// the wait and leaves the list as it was.
+void TRVShopSearchViewController_HMT::latitudeAndLongitudeByAddress(const QString& address)
+{
+    platform::Kits::webGeocoder().geocodeAddress(
+        address, QString(), QString(), {},
+        [this](const std::optional<platform::WebGeocodeResponse>& response, const platform::Error&) {
+            if (!response) {
+                showLoadingView(false);
+                return;
+            }
+            m_searchLatitude = QString::asprintf("%lf", response->location.latitude);
+            m_searchLongitude = QString::asprintf("%lf", response->location.longitude);
+            m_searchCity = DCManager().userLocationInfo().citycode();
+            if (!searchShopPages(1))
+                showLoadingView(false);
+        },
+        this);
+}
+
+bool TRVShopSearchViewController_HMT::searchShopPages(int page)
+{
+    if (m_searchLatitude.isEmpty() || m_searchLongitude.isEmpty())
+        return false;
+    TRVShopListInputUIData input;
+    input.setCityID(m_searchCity);
+    input.setPageNumber(QString::number(page));
+    input.setPageSize(QStringLiteral("10"));
+    input.setStoreType(m_storeType);
+    input.setServiceContent(m_serviceContent);
+    input.setLongitude(m_searchLongitude);
+    input.setLatitude(m_searchLatitude);
+    answerTickets().clear();
+    answerTickets().hold(DCManager().getShopListByData(&input));
+    return true;
+}
+
+void TRVShopSearchViewController_HMT::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return; // another screen's list
+    showLoadingView(false);
+    const auto* list = recordAs<TRVShopListOutputUIData>(data);
+    m_aryShops = list && list->status() == QLatin1String("1") ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
+    m_backgroudView->setVisible(m_aryShops.isEmpty() && arySearchHistory().isEmpty());
+    m_tableview->reloadData();
+}
+
+int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int)
+{
+    return m_aryShops.isEmpty() ? int(arySearchHistory().size()) : int(m_aryShops.size());
+}
+
+int TRVShopSearchViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath&)
+{
+    return m_aryShops.isEmpty() ? kShopSearchHmtHistoryRow : kShopSearchHmtResultRow;
+}
+
+int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return kShopSearchHmtHeader; }
+
+QWidget* TRVShopSearchViewController_HMT::viewForHeader(ui::TableView* table, int)
+{
+    auto* header = new ui::View;
+    header->resize(table->width(), kShopSearchHmtHeader);
+    header->setBackgroundColor(kShopSearchHmtLine);
+    auto* label = new ui::Label(TRVLocalizedString("搜索结果"), header);
+    label->setFont(ui::Font::system(16));
+    label->setTextColor(kShopSearchHmtGrey);
+    label->setGeometry(10, 0, table->width(), kShopSearchHmtHeader);
+    return header;
+}
+
+ui::TableViewCell* TRVShopSearchViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (!m_aryShops.isEmpty())
+        return TRVShopListTable::row(table, m_aryShops.value(path.row), this);
+    ui::TableViewCell* cell = table->dequeueReusableCell(kShopSearchHmtHistoryIdentifier);
+    const QStringList history = arySearchHistory();
+    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(history.value(path.row));
+    cell->textLabel()->setText(parts.text);
+    cell->detailTextLabel()->setText(parts.region);
+    return cell;
+}
+
+void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::IndexPath& path)
+{
+    if (!m_aryShops.isEmpty()) {
+        if (path.row < 0 || path.row >= m_aryShops.size())
+            return;
+        const TRVShopSummaryItemOutputUIData& shop = m_aryShops.at(path.row);
+        if (m_bSelecteShop) {
+            TRVShopOpen::detailToSelect(shop, m_waybillID, this);
+            return;
+        }
+        const QString id = shop.storeID().value_or(QString());
+        if (!id.isEmpty())
+            TRVPageUtility::pushViewController(new TRVShopDetailsViewController_HMT(id), this, true);
+        return;
+    }
+    // A remembered search comes back whole: its keyword and the district it
+    // was made in, which the next search sends.
+    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(arySearchHistory().value(path.row));
+    if (parts.hasRegion) {
+        m_descTextField->setText(parts.text);
+        m_regionStr = parts.region;
+        m_selectedAddress = TRVRegionPersistentData();
+        showRegion(TRVShopRules::lastRegionWord(parts.region));
+    } else {
+        m_descTextField->setText(QString());
+        m_regionStr.clear();
+        m_selectedAddress = TRVRegionPersistentData();
+        showRegion(QString());
+    }
+}
+
+void TRVShopSearchViewController_HMT::shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell)
+{
+    const TRVUserLocationInfo& here = DCManager().userLocationInfo();
+    openWalkingDirections(here.gLatitude(), here.gLongitude(), cell->dataShopinfo().latitude().value_or(QString()),
+                          cell->dataShopinfo().longitude().value_or(QString()));
+}

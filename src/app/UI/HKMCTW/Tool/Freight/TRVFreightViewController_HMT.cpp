@@ -1,0 +1,472 @@
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Common/TRVDeviceInfo.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Screen.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
+
+namespace {
+constexpr int kFreightHmtRowHeight = 44;
+constexpr int kFreightHmtHeaderHeight = 35;
+constexpr int kFreightHmtHistoryRowHeight = 94;
+constexpr int kFreightHmtLineHeight = 21;
+constexpr int kFreightHmtFootHeight = 56;
+constexpr int kFreightHmtInfoHeight = 30;
+const QColor kFreightHmtCaptionGrey(150, 150, 150);
+} // namespace
+
+TRVFreightViewController_HMT::TRVFreightViewController_HMT(QObject* parent) : TRVBaseViewController(parent) {}
+
+void TRVFreightViewController_HMT::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    m_scaffold = new TRVQueryToolScaffold(this);
+    setTitle(TRVLocalizedString("运费查询"));
+    QWidget* root = view();
+    const int width = ui::Screen::contentBounds().width();
+    const int height = ui::Screen::contentBounds().height();
+
+    m_queryConditionsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryConditionsTV"), this, this);
+    m_infoBtn = new ui::Button(ui::Button::Type::Custom, root);
+    m_infoBtn->setObjectName(QStringLiteral("infoBtn"));
+    m_infoBtn->setTitle(TRVLocalizedString("优惠价格说明"));
+    m_infoBtn->setTitleColor(TRVQueryToolScaffold::orange());
+    m_infoBtn->setFont(ui::Font::system(13));
+    m_infoBtn->setContentAlignment(ui::Button::Alignment::Right);
+    connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController_HMT::popupInfoView);
+    m_queryResultsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryResultsTV"), this, this);
+    m_queryResultsTV->hide();
+    m_queryHistoryTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryHistoryTV"), this, this);
+
+    const TRVQueryToolScaffold::FootButtons foot = TRVQueryToolScaffold::footButtons(root, width, height - kFreightHmtFootHeight);
+    m_hotlineBtn = foot.hotline;
+    m_filloderBtn = foot.orderForm;
+    connect(m_hotlineBtn, &ui::Button::clicked, this, &TRVFreightViewController_HMT::hotlineBtnPressed);
+    connect(m_filloderBtn, &ui::Button::clicked, this, &TRVFreightViewController_HMT::fillorderBtnPressed);
+
+    // The row index is the goods-type code the server takes.
+    m_typeArr = {TRVLocalizedString("文件"), TRVLocalizedString("包裹")};
+    // Just below the visible screen until the goods-type row asks for it.
+    m_typePV = TRVQueryToolScaffold::bottomPicker(root, QStringLiteral("typePV"), PickerHeight, this, this);
+
+    reloadHistory();
+    m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+    setConditionRows(4);
+}
+
+void TRVFreightViewController_HMT::layoutLists()
+{
+    const int width = ui::Screen::contentBounds().width();
+    const int height = ui::Screen::contentBounds().height();
+    const int formHeight = m_rowsOfConditionTV * kFreightHmtRowHeight;
+    m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
+    m_infoBtn->setGeometry(width - 150, formHeight + 3, 140, kFreightHmtInfoHeight - 6);
+    const int listTop = formHeight + kFreightHmtInfoHeight;
+    const QRect listFrame(0, listTop, width, height - listTop - kFreightHmtFootHeight);
+    m_queryResultsTV->setGeometry(listFrame);
+    m_queryHistoryTV->setGeometry(listFrame);
+    m_typePV->raise();
+}
+
+void TRVFreightViewController_HMT::setConditionRows(int rows)
+{
+    m_rowsOfConditionTV = rows;
+    layoutLists();
+    m_queryConditionsTV->reloadData();
+}
+
+TRVFreightViewController_HMT::Row TRVFreightViewController_HMT::rowAt(int row) const
+{
+    if (m_rowsOfConditionTV == 5) {
+        static const Row five[] = {Row::Origin, Row::Destination, Row::GoodsType, Row::Weight, Row::Button};
+        return five[qBound(0, row, 4)];
+    }
+    static const Row four[] = {Row::Origin, Row::Destination, Row::Weight, Row::Button};
+    return four[qBound(0, row, 3)];
+}
+
+void TRVFreightViewController_HMT::reloadHistory()
+{
+    m_cacheDataArray = TRVPersistentManager::getInstance().HMT_allFreightQueryHistoryCacheData();
+    m_queryHistoryTV->reloadData();
+}
+
+void TRVFreightViewController_HMT::popupInfoView()
+{
+    auto* popup = new PreferentialViewController;
+    popup->setDelegate(this);
+    m_preferentialVC = popup;
+    presentPopup(popup, ui::PopupAnimation::SlideFromBottom);
+}
+
+void TRVFreightViewController_HMT::cancelButtonClicked(ui::ViewController*)
+{
+    dismissPopup(ui::PopupAnimation::SlideFromBottom);
+}
+
+void TRVFreightViewController_HMT::fillorderBtnPressed()
+{
+    m_scaffold->openOrderForm(TRVQueryToolRules::orderFormForRegion(DCManager().regionType()));
+}
+
+// --- lists
+
+int TRVFreightViewController_HMT::numberOfRows(ui::TableView* table, int)
+{
+    if (table == m_queryConditionsTV)
+        return m_rowsOfConditionTV;
+    if (table == m_queryResultsTV)
+        return 1;
+    return int(m_cacheDataArray.size());
+}
+
+int TRVFreightViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath&)
+{
+    if (table == m_queryConditionsTV)
+        return kFreightHmtRowHeight;
+    if (table == m_queryResultsTV)
+        return m_heightOfResultRow;
+    return kFreightHmtHistoryRowHeight;
+}
+
+int TRVFreightViewController_HMT::heightForHeader(ui::TableView* table, int)
+{
+    return table == m_queryConditionsTV ? 0 : kFreightHmtHeaderHeight;
+}
+
+QWidget* TRVFreightViewController_HMT::viewForHeader(ui::TableView* table, int)
+{
+    if (table == m_queryConditionsTV)
+        return nullptr;
+    const int width = table->width();
+    const QRect labelRect(20, 0, width - 20, kFreightHmtHeaderHeight);
+    if (table == m_queryResultsTV)
+        return TRVQueryToolScaffold::sectionHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
+    return TRVQueryToolScaffold::historyHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("历史查询"),
+                                               this, [this] { clearHistoryData(); });
+}
+
+ui::TableViewCell* TRVFreightViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    if (table == m_queryConditionsTV)
+        return conditionCell(path.row);
+    if (table == m_queryResultsTV)
+        return resultCell();
+    return historyCell(path.row);
+}
+
+ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
+{
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kFreightHmtRowHeight);
+    QWidget* content = cell->contentView();
+    ui::Label* caption = TRVQueryToolScaffold::label(QString(), QRect(15, 11, 80, 21), 14, content, kFreightHmtCaptionGrey);
+    const auto field = [&](const char* name, const QString& placeholder, const QString& text) {
+        auto* made = new ui::TextField(content);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setFont(ui::Font::system(14));
+        made->setGeometry(95, 7, 200, 30);
+        made->setPlaceholderText(placeholder);
+        made->setText(text);
+        made->setDelegate(this);
+        made->setEnabled(false);
+        return made;
+    };
+    switch (rowAt(row)) {
+    case Row::Origin:
+        caption->setText(TRVLocalizedString("原寄地"));
+        m_originalTF = field("originalTF", TRVLocalizedString("请选择原寄地"), m_originalDesText);
+        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        break;
+    case Row::Destination:
+        caption->setText(TRVLocalizedString("目的地"));
+        m_destinationTF = field("destinationTF", TRVLocalizedString("请选择目的地"), m_destinationDesText);
+        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        break;
+    case Row::GoodsType:
+        caption->setText(TRVLocalizedString("快件类型"));
+        m_deliveryTypeTF = field("deliveryTypeTF", TRVLocalizedString("请选择快件类型"), m_deliveryTypeText);
+        break;
+    case Row::Weight:
+        caption->setText(TRVLocalizedString("重量(kg)"));
+        m_numberTF = field("numberTF", QString(), m_weightNumber);
+        m_numberTF->setEnabled(true);
+        m_numberTF->setKeyboardType(ui::TextField::KeyboardType::DecimalPad);
+        m_numberTF->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
+        break;
+    case Row::Button: {
+        auto* button = new ui::Button(ui::Button::Type::Custom, content);
+        button->setObjectName(QStringLiteral("queryButton"));
+        button->setGeometry(10, 5, 300, 34);
+        button->setCornerRadius(5);
+        button->setTitle(TRVLocalizedString("查询"));
+        button->setTitleColor(Qt::white);
+        button->setFont(ui::Font::boldSystem(14));
+        connect(button, &ui::Button::clicked, this, &TRVFreightViewController_HMT::queryFreight);
+        m_queryBtn = button;
+        setQueryButtonState(m_weightNumber);
+        break;
+    }
+    }
+    return cell;
+}
+
+void TRVFreightViewController_HMT::setQueryButtonState(const QString& weight)
+{
+    const bool enabled = m_sendRegion.has_value() && m_destRegion.has_value() &&
+                         TRVQueryToolRules::weightSendable(weight) &&
+                         (m_rowsOfConditionTV == 4 || !m_deliveryTypeText.isEmpty());
+    if (!m_queryBtn)
+        return;
+    m_queryBtn->setEnabled(enabled);
+    m_queryBtn->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
+}
+
+ui::TableViewCell* TRVFreightViewController_HMT::resultCell()
+{
+    return TRVQueryToolScaffold::answerCell(view()->width(), m_heightOfResultRow, m_queryResult);
+}
+
+ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)
+{
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kFreightHmtHistoryRowHeight);
+    cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+    if (row < 0 || row >= m_cacheDataArray.size())
+        return cell;
+    const TRVToolFreightQueryHistoryPersistentData_HMT& entry = m_cacheDataArray.at(row);
+    QWidget* content = cell->contentView();
+    const bool typed = !entry.goodsType().isEmpty();
+    const auto pair = [&](const QString& caption, const QString& value, int top, const char* name) {
+        TRVQueryToolScaffold::label(caption, QRect(20, top, 78, 21), 12, content);
+        TRVQueryToolScaffold::label(value, QRect(100, top, 200, 21), 12, content)->setObjectName(QString::fromLatin1(name));
+    };
+    pair(TRVLocalizedString("原寄地"),
+         TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()), 5, "historyOrigin");
+    pair(TRVLocalizedString("目的地"), TRVQueryToolRules::placeText(entry.destProvince(), entry.destCity(), entry.destCounty()),
+         typed ? 26 : 36, "historyDestination");
+    if (typed)
+        pair(TRVLocalizedString("快件类型"), entry.goodsTypeDes(), 47, "historyGoodsType");
+    pair(TRVLocalizedString("重量(kg)"), entry.weightNum(), 68, "historyWeight");
+    return cell;
+}
+
+void TRVFreightViewController_HMT::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    endEditing();
+    if (table == m_queryHistoryTV) {
+        if (path.row >= 0 && path.row < m_cacheDataArray.size())
+            copyHistoryRow(m_cacheDataArray.at(path.row));
+        return;
+    }
+    if (table != m_queryConditionsTV)
+        return;
+    switch (rowAt(path.row)) {
+    case Row::Origin:
+        m_scaffold->pickRegion(0, 1, this);
+        break;
+    case Row::Destination:
+        m_scaffold->pickRegion(1, 1, this, m_originAddress);
+        break;
+    case Row::GoodsType:
+        chooseGoodsType(m_typePV->selectedRow(0));
+        animationForPickerView(m_typePV);
+        break;
+    default:
+        break;
+    }
+}
+
+void TRVFreightViewController_HMT::chooseGoodsType(int row)
+{
+    if (row < 0 || row >= m_typeArr.size())
+        return;
+    m_deliveryTypeText = m_typeArr.at(row);
+    m_inputUIData.setGoodsType(QString::number(row));
+    m_queryConditionsTV->reloadData();
+}
+
+void TRVFreightViewController_HMT::copyHistoryRow(const TRVToolFreightQueryHistoryPersistentData_HMT& row)
+{
+    m_originAddress = TRVQueryToolRules::originOf(row);
+    m_destAddress = TRVQueryToolRules::destinationOf(row);
+    m_originalDesText = m_originAddress.description();
+    m_destinationDesText = m_destAddress.description();
+    m_sendRegion = TRVQueryToolRules::regionCodes(m_originAddress);
+    m_destRegion = TRVQueryToolRules::regionCodes(m_destAddress);
+    m_inputUIData.setGoodsType(row.goodsType());
+    m_deliveryTypeText = row.goodsTypeDes();
+    m_weightNumber = row.weightNum();
+    m_weightUnit = row.weightUnit().isEmpty() ? QStringLiteral("kg") : row.weightUnit();
+    setConditionRows(row.goodsType().isEmpty() ? 4 : 5);
+}
+
+void TRVFreightViewController_HMT::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
+{
+    if (owner != 0) {
+        m_destRegion = TRVQueryToolRules::regionCodes(address);
+        m_destinationDesText = address.description();
+        m_destAddress = address;
+    } else {
+        m_sendRegion = TRVQueryToolRules::regionCodes(address);
+        m_originalDesText = address.description();
+        m_originAddress = address;
+        if (TRVQueryToolRules::originClearsDestination(address))
+            m_destinationDesText.clear();
+    }
+    const bool typed = TRVQueryToolRules::needsGoodsType(m_originAddress, m_destAddress);
+    if (!typed) {
+        m_inputUIData.setGoodsType(QString());
+        m_deliveryTypeText.clear();
+    }
+    if (m_queryConditionsTV)
+        setConditionRows(typed ? 5 : 4);
+}
+
+// --- goods-type picker
+
+int TRVFreightViewController_HMT::numberOfComponents(ui::PickerView*) { return 1; }
+
+int TRVFreightViewController_HMT::numberOfRows(ui::PickerView*, int) { return int(m_typeArr.size()); }
+
+QString TRVFreightViewController_HMT::titleForRow(ui::PickerView*, int row, int) { return m_typeArr.value(row); }
+
+void TRVFreightViewController_HMT::didSelectRow(ui::PickerView*, int row, int) { chooseGoodsType(row); }
+
+void TRVFreightViewController_HMT::animationForPickerView(ui::PickerView* picker)
+{
+    m_pickerShown = !m_pickerShown;
+    TRVQueryToolScaffold::slidePicker(picker, m_pickerShown, PickerAnimationMs);
+}
+
+void TRVFreightViewController_HMT::hidePickerIfShown()
+{
+    if (m_pickerShown)
+        animationForPickerView(m_typePV);
+}
+
+// --- weight
+
+void TRVFreightViewController_HMT::didBeginEditing(ui::TextField*) { hidePickerIfShown(); }
+
+void TRVFreightViewController_HMT::didEndEditing(ui::TextField* field)
+{
+    if (field == m_numberTF)
+        m_weightNumber = field->text();
+}
+
+// A weight is a number of kilograms with up to three decimals: anything else
+// is refused as it is typed, so the server never sees "1.2.3".
+bool TRVFreightViewController_HMT::shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                                          const QString& replacement)
+{
+    QString wouldBe = field->text();
+    wouldBe.replace(location, length, replacement);
+    if (!replacement.isEmpty() && !TRVQueryToolRules::typedWeightAccepted(wouldBe)) {
+        (new ui::AlertView(QString(), TRVLocalizedString("快件重量必须是数字，允许保留三位小数！"),
+                           TRVLocalizedString("确定")))
+            ->show();
+        return false;
+    }
+    setQueryButtonState(wouldBe);
+    return true;
+}
+
+bool TRVFreightViewController_HMT::shouldClear(ui::TextField*)
+{
+    setQueryButtonState(QString());
+    return true;
+}
+
+// --- query
+
+bool TRVFreightViewController_HMT::cacheQueryConditionsData()
+{
+    TRVToolFreightQueryHistoryPersistentData_HMT row;
+    TRVQueryToolRules::setOrigin(row, m_originAddress);
+    TRVQueryToolRules::setDestination(row, m_destAddress);
+    row.setGoodsType(m_inputUIData.goodsType());
+    row.setGoodsTypeDes(m_deliveryTypeText);
+    row.setWeightNum(m_weightNumber);
+    row.setWeightUnit(m_weightUnit);
+    return row.update();
+}
+
+void TRVFreightViewController_HMT::queryFreight()
+{
+    endEditing();
+    if (m_numberTF)
+        m_weightNumber = m_numberTF->text();
+    if (!TRVQueryToolRules::weightSendable(m_weightNumber))
+        return;
+    addRightBarButton(TRVLocalizedString("清除"), this, [this] { clearContent(); }, QString(), QString());
+    m_queryResultsTV->show();
+    m_queryHistoryTV->hide();
+    hidePickerIfShown();
+    m_inputUIData.setUnit(TRVQueryToolRules::freightUnitCode(m_weightUnit));
+    m_inputUIData.setWeight(m_weightNumber);
+    m_inputUIData.setSendRegion(m_sendRegion);
+    m_inputUIData.setDestRegion(m_destRegion);
+    showLoadingView(true);
+    if (cacheQueryConditionsData())
+        reloadHistory();
+    registDataControllerListener();
+    answerTickets().clear();
+    answerTickets().hold(DCManager().searchFreightWithData(&m_inputUIData));
+}
+
+void TRVFreightViewController_HMT::TRVDataController_SearchFreightDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return; // another screen's query
+    showLoadingView(false);
+    const auto* record = recordAs<TRVFreightOutputUIData>(data);
+    if (!record)
+        return;
+    if (record->status() == QLatin1String("1")) {
+        m_queryResult = record->title().value_or(QString());
+        m_heightOfResultRow = kFreightHmtLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult) +
+                              (TRVDeviceInfo::getLanguageCode() == QLatin1String("en_US") ? 42 : 0);
+        m_queryResultsTV->reloadData();
+        return;
+    }
+    (new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+}
+
+void TRVFreightViewController_HMT::clearContent()
+{
+    m_queryResultsTV->hide();
+    m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+    m_sendRegion.reset();
+    m_destRegion.reset();
+    m_originalDesText.clear();
+    m_destinationDesText.clear();
+    m_deliveryTypeText.clear();
+    m_weightNumber.clear();
+    m_weightUnit = QStringLiteral("kg");
+    removeRightBarButton();
+    hidePickerIfShown();
+    setConditionRows(4);
+}
+
+void TRVFreightViewController_HMT::clearHistoryData()
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("清空全部") + QStringLiteral("?"),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(ClearHistoryAlertTag);
+    alert->show();
+}
+
+void TRVFreightViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() != ClearHistoryAlertTag || buttonIndex != 1)
+        return;
+    TRVPersistentManager::getInstance().clearFreightCaches();
+    reloadHistory();
+}

@@ -1,0 +1,415 @@
+// The Hong Kong, Macau and Taiwan service-point screens against the stand-in
+// server, with the location faked: the nearby list's pages, the map's markers
+// and cover, the detail's requests and map, the search's district and
+// geocoding, the self-pick-up choice.
+#include "ShopTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopMap/TRVShopMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+
+#include "Kits.h"
+#include "UserDefaults.h"
+#include "location/HttpWebGeocoder.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "NotificationCenter.h"
+#include "map/MapAnnotationView.h"
+#include "map/MapView.h"
+#include "overlays/ChoiceView.h"
+#include "server/DevServer.h"
+#include "testing/Snapshot.h"
+#include "text/TextField.h"
+#include "web/UrlOpener.h"
+
+#include <QTcpServer>
+
+using namespace shop_testing;
+
+namespace {
+
+const platform::GeoCoordinate kMongKok{22.3193, 114.1694};
+
+QStringList messagesOnScreen()
+{
+    QStringList shown;
+    for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+        shown << choice->message();
+    return shown;
+}
+
+class RegionalShopScreensTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        server = std::make_unique<devserver::DevServer>(config);
+        ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
+        TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
+        platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 2);
+        facade.facade.setCountryCode(2);
+        TRVUserLocationInfo here;
+        here.setProvince(QStringLiteral("香港"));
+        here.setCity(QStringLiteral("九龍"));
+        here.setDistrict(QStringLiteral("油尖旺區"));
+        here.setCitycode(QStringLiteral("0852"));
+        here.setGLatitude(kMongKok.latitude);
+        here.setGLongitude(kMongKok.longitude);
+        facade.facade.setUserLocationInfo(here);
+        ui::UrlOpener::setShared(&opener);
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        EXPECT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 0; }));
+        window.reset();
+        ui::user::settle();
+        ui::UrlOpener::setShared(nullptr);
+        platform::Kits::setWebGeocoder(&kits.webGeocoder);
+        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+    }
+    static void advance(qint64 ms)
+    {
+        testing_support::clock().advance(ms);
+        ui::user::settle();
+    }
+    void show(TRVBaseViewController* root)
+    {
+        navigation = new TRVNavigationController(root);
+        window->setRootViewController(navigation);
+        ui::user::settle();
+    }
+    void push(TRVBaseViewController* screen)
+    {
+        TRVPageUtility::pushViewController(screen, navigation->topViewController(), false);
+        advance(TRVPageUtility::DelayMs);
+    }
+    template <class Screen> Screen* top() const { return qobject_cast<Screen*>(navigation->topViewController()); }
+    void save(const char* name) const
+    {
+        EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/hmt-") +
+                                                      QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    bool idle() { return waitForAnswers(facade.service.httpQueue()); }
+    // Another screen asks for the points near Mong Kok.
+    void anotherScreenAsksForNearbyPoints()
+    {
+        TRVShopListInputUIData input;
+        input.setPageNumber(QStringLiteral("1"));
+        input.setPageSize(QStringLiteral("10"));
+        input.setLatitude(QStringLiteral("22.3193"));
+        input.setLongitude(QStringLiteral("114.1694"));
+        TRVDataControllerManager::getInstance().getShopListByData(&input);
+        ASSERT_TRUE(idle());
+        ui::user::settle();
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    platform::fakes::FakeKits kits;
+    ScopedFacade facade;
+    ui::RecordingUrlOpener opener;
+    std::unique_ptr<ui::Window> window;
+    ui::NavigationController* navigation = nullptr;
+};
+
+// Another screen's list used to be appended; a failed page used to count as
+// asked, so the pull after it skipped a page.
+TEST_F(RegionalShopScreensTest, TheNearbyListTakesOnlyItsOwnPagesAndAFailedPageIsAskedAgain)
+{
+    auto* list = new TRVShopNearViewController_HMT;
+    list->setLatitude(kMongKok.latitude);
+    list->setLongitude(kMongKok.longitude);
+    show(list);
+    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
+    const auto first = server->requestLog().last(QStringLiteral("store.nearList"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->params.value(QStringLiteral("latitude")).toString(), QStringLiteral("22.3193000"));
+    EXPECT_EQ(first->params.value(QStringLiteral("cityCode")).toString(), QStringLiteral("852"));
+    EXPECT_EQ(list->searchButton(), nullptr) << "the bar's buttons come a second later";
+    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    ASSERT_NE(list->searchButton(), nullptr);
+    EXPECT_TRUE(ui::user::isReachable(list->mapButton()));
+    save("near-list");
+
+    anotherScreenAsksForNearbyPoints();
+    EXPECT_EQ(list->aryShops().size(), 10) << "not this list's answer";
+
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("store.nearList=garbage")));
+    list->reshingTable();
+    ASSERT_TRUE(idle());
+    ui::user::settle();
+    EXPECT_EQ(list->aryShops().size(), 10);
+    EXPECT_EQ(list->model().nextPage(), std::optional<int>(2)) << "the failed page is still to come";
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("store.nearList=none")));
+    list->reshingTable();
+    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 12; }));
+    EXPECT_EQ(server->requestLog().last(QStringLiteral("store.nearList"))->params.value(QStringLiteral("pageNo")).toString(),
+              QStringLiteral("2"));
+    EXPECT_FALSE(list->model().nextPage().has_value()) << "two pages in all";
+}
+
+TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesOnceTheyArePlaced)
+{
+    auto* list = new TRVShopNearViewController_HMT;
+    list->setLatitude(kMongKok.latitude);
+    list->setLongitude(kMongKok.longitude);
+    show(list);
+    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
+    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    ASSERT_TRUE(ui::user::tap(list->mapButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* map = top<TRVShopMapViewController_HMT>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isCoverShown());
+    kits.location.deliver(kMongKok);
+    ui::user::settle();
+    EXPECT_FALSE(map->isCoverShown()) << "the points are placed: nothing more is awaited";
+    QStringList marks;
+    for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations())
+        if (!marker->isUserLocation)
+            marks << marker->userData.toString();
+    EXPECT_EQ(marks, (QStringList{"0", "1", "2", "3", "4"}));
+    ASSERT_TRUE(map->itemShowData());
+    EXPECT_EQ(map->shopNameLabel()->text(), list->aryShops()[0].storeName().value_or(QString()));
+    advance(ui::MapView::AnimationMs);
+    save("map");
+
+    // A marker shows its point; the route needs the Google Maps application.
+    ui::MapAnnotationView* third = nullptr;
+    for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations())
+        if (!marker->isUserLocation && marker->userData.toString() == QLatin1String("2"))
+            third = map->mapView()->viewForAnnotation(marker);
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(ui::user::tap(third));
+    EXPECT_EQ(map->shopNameLabel()->text(), list->aryShops()[2].storeName().value_or(QString()));
+    ASSERT_TRUE(ui::user::tap(map->searchShopButton()));
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("请安装google地图，开启步行导航")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    opener.setOpenableSchemes({QStringLiteral("comgooglemaps"), QStringLiteral("tel")});
+    ASSERT_TRUE(ui::user::tap(map->searchShopButton()));
+    ASSERT_EQ(opener.openedUrls().size(), 1);
+    EXPECT_EQ(opener.openedUrls()[0].toString(QUrl::FullyDecoded),
+              TRVShopViewController_HMT::walkingAddress(kMongKok.latitude, kMongKok.longitude,
+                                                        *list->aryShops()[2].latitude(), *list->aryShops()[2].longitude()));
+    ASSERT_TRUE(ui::user::tap(map->detailButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* detail = top<TRVShopDetailsViewController_HMT>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->storeID(), list->aryShops()[2].storeID().value_or(QString()));
+}
+
+// A point without an id used to leave the cover up; the map button before the
+// detail used to open an empty map; another point's detail used to be shown.
+TEST_F(RegionalShopScreensTest, TheDetailShowsItsOwnPointAndItsMapWaitsForIt)
+{
+    auto* none = new TRVShopDetailsViewController_HMT(QString());
+    show(none);
+    EXPECT_FALSE(none->isCoverShown()) << "nothing is asked, nothing awaited";
+
+    auto* detail = new TRVShopDetailsViewController_HMT(QStringLiteral("S2001"));
+    show(detail);
+    EXPECT_TRUE(detail->isCoverShown());
+    ASSERT_TRUE(ui::user::tap(detail->mapButton())) << "before the detail is known";
+    EXPECT_EQ(top<TRVShopDetailsViewController_HMT>(), detail);
+    TRVShopDetailInputUIData other;
+    other.setStoreID(QStringLiteral("S2003"));
+    TRVDataControllerManager::getInstance().getShopDetailByData(&other); // another screen's point
+    ASSERT_TRUE(waitFor([&] { return navigation->topViewController() != detail; }));
+    advance(TRVPageUtility::DelayMs);
+    auto* map = top<TRVShopDetailsMapViewController_HMT>();
+    ASSERT_NE(map, nullptr) << "the map opens once the detail is known";
+    ASSERT_TRUE(map->storeDetail());
+    EXPECT_EQ(map->storeDetail()->storeID(), QStringLiteral("S2001"));
+    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude, 22.3193, 1e-4);
+    save("detail-map");
+    navigation->popViewController(false);
+    ui::user::settle();
+    EXPECT_EQ(detail->shopNameLabel()->text(), QStringLiteral("旺角服務點"));
+    EXPECT_FALSE(detail->isCoverShown());
+
+    // Liking and following ask for a member, then change the counts.
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    const QString liked = detail->commentLabel()->text();
+    ASSERT_TRUE(ui::user::tap(detail->commentButton()));
+    ASSERT_TRUE(waitFor([&] { return detail->commentLabel()->text() != liked; }));
+    EXPECT_TRUE(detail->commentLabel()->text().startsWith(TRVLocalizedString("已赞")));
+    const int likes = int(server->requestLog().requests().size());
+    ASSERT_TRUE(ui::user::tap(detail->commentButton()));
+    EXPECT_EQ(int(server->requestLog().requests().size()), likes) << "a like once";
+    for (const char* type : {"0", "1"}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(ui::user::tap(detail->attentionButton()));
+        ASSERT_TRUE(idle());
+        ui::user::settle();
+        EXPECT_EQ(server->requestLog().last(QStringLiteral("store.attention"))->params.value(QStringLiteral("type")).toString(),
+                  QString::fromLatin1(type));
+    }
+    save("detail");
+}
+
+// After a history tap the next search used to send the district held before it.
+TEST_F(RegionalShopScreensTest, TheSearchSendsTheDistrictOfATappedHistoryEntryAndFindsPointsByKeyword)
+{
+    TRVPersistentManager::getInstance().addShopSearchHistory(QStringLiteral("澳門 澳門半島$#$新馬路"));
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區"));
+    EXPECT_EQ(search->regionStr(), QStringLiteral("香港 九龍 油尖旺區"));
+    ASSERT_EQ(search->tableview()->numberOfRows(0), 1);
+    ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 0})));
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("澳門半島"));
+    EXPECT_EQ(search->descTextField()->text(), QStringLiteral("新馬路"));
+    EXPECT_EQ(search->regionStr(), QStringLiteral("澳門 澳門半島"));
+
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ASSERT_EQ(kits.webGeocoder.queries(), QStringList{QStringLiteral("澳門+澳門半島+新馬路+")})
+        << "the district of the entry, then its keyword";
+    ASSERT_TRUE(kits.webGeocoder.respond({22.1935, 113.5410}));
+    ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
+    EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "found near the Macau point";
+    EXPECT_EQ(search->arySearchHistory().value(0), QStringLiteral("澳門 澳門半島$#$新馬路"));
+    save("search-results");
+
+    anotherScreenAsksForNearbyPoints();
+    EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "another screen's answer";
+}
+
+TEST_F(RegionalShopScreensTest, TheSearchFilterWithoutAPlaceAndTheAddressBookForMembersOnly)
+{
+    facade.facade.setUserLocationInfo(TRVUserLocationInfo()); // not located
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    EXPECT_EQ(search->regionLabel()->text(), TRVLocalizedString("选择地区"));
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("地区必填")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_TRUE(kits.webGeocoder.queries().isEmpty()) << "nothing looked up";
+
+    // The two store-type rows make one choice; the service row keeps it.
+    ASSERT_TRUE(ui::user::tap(search->typeButton()));
+    ASSERT_TRUE(search->selectedView()->isVisible());
+    struct Step
+    {
+        ui::SegmentedControl* row;
+        int segment;
+        int storeType;
+        int serviceType;
+    };
+    const Step steps[] = {{search->selectedShopTypeBSegment(), 1, 4, 0},
+                          {search->selectedShopKindSegment(), 2, 4, 2},
+                          {search->selecteShopTypeASegment(), 2, 2, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.storeType);
+        ASSERT_TRUE(ui::user::tap(step.row, step.row->segmentRect(step.segment).center()));
+        EXPECT_EQ(search->storeType(), step.storeType);
+        EXPECT_EQ(search->serviceContent(), step.serviceType);
+    }
+    EXPECT_EQ(search->selectedShopTypeBSegment()->selectedIndex(), -1) << "the other row cleared";
+    EXPECT_EQ(search->selectedTypeLabel()->text(),
+              TRVLocalizedString("个体店") + QStringLiteral("/") + TRVLocalizedString("自取服务"));
+    save("search-filter");
+    ASSERT_TRUE(ui::user::tap(search->selectedSureTypeButton()));
+    EXPECT_FALSE(search->selectedView()->isVisible());
+
+    // The address book is for members: a guest is asked to log in.
+    int loginAsked = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, QStringLiteral("TRVLoginViewControllerTransferNotification"),
+        [&](const platform::Notification&) { ++loginAsked; });
+    ASSERT_TRUE(ui::user::tap(search->addressBookButton()));
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("会员享有更多特权，赶紧加入吧！")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("立即登录")));
+    EXPECT_EQ(loginAsked, 1);
+    EXPECT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+}
+
+// The geocoding service that never answers ends the wait at its time-out.
+TEST_F(RegionalShopScreensTest, AGeocodingThatNeverAnswersEndsTheWait)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    platform::HttpWebGeocoder geocoder(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())));
+    geocoder.setTimeoutMs(300);
+    platform::Kits::setWebGeocoder(&geocoder);
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::type(search->descTextField(), QStringLiteral("旺角"));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    EXPECT_TRUE(search->loadingView()->isVisible());
+    advance(300);
+    EXPECT_TRUE(testing_support::waitUntil([search] {
+        ui::user::settle();
+        return !search->loadingView()->isVisible();
+    }));
+    EXPECT_TRUE(search->aryShops().isEmpty());
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("store.nearList")).has_value()) << "nothing asked";
+}
+
+TEST_F(RegionalShopScreensTest, TheChoiceListsItsOwnPointsAndOpensAPointThatKeepsWaybillsToBeChosen)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    auto* choice = new TRVShopTransferViewController_HK;
+    choice->setWaybillID(QStringLiteral("852000000001"));
+    show(choice);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+    ui::user::settle();
+    EXPECT_FALSE(choice->loadingView()->isVisible());
+    EXPECT_EQ(kits.analytics.openPages(), QStringList{"TRVShopTransferViewController_HK"})
+        << "the appearance work of every screen is done";
+    EXPECT_EQ(choice->tableView()->numberOfRows(1), 10);
+    const auto near = server->requestLog().last(QStringLiteral("store.nearList"));
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->params.value(QStringLiteral("cityCode")).toString(), QStringLiteral("852"));
+    EXPECT_EQ(TRVShopTransferViewController_HK::cityIDOf(QStringLiteral("0852")), QStringLiteral("852"));
+    EXPECT_EQ(TRVShopTransferViewController_HK::cityIDOf(QString()), QStringLiteral("852"));
+    anotherScreenAsksForNearbyPoints();
+    EXPECT_EQ(choice->shops().size(), 10) << "not appended";
+    save("choice");
+
+    // The send-only point is refused; another opens in select mode.
+    int sendOnly = -1;
+    for (int row = 0; row < choice->shops().size(); ++row)
+        if (choice->shops()[row].serviceContent() == QStringLiteral("1"))
+            sendOnly = row;
+    ASSERT_GE(sendOnly, 0);
+    choice->tableView()->scrollToRow({1, sendOnly}, ui::TableView::ScrollPosition::Middle);
+    ASSERT_TRUE(ui::user::tap(choice->tableView()->cellForRow({1, sendOnly})));
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("该服务点不支持自取")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    choice->tableView()->scrollToRow({1, 0}, ui::TableView::ScrollPosition::Middle);
+    ASSERT_TRUE(ui::user::tap(choice->tableView()->cellForRow({1, 0})));
+    advance(TRVPageUtility::DelayMs);
+    auto* detail = top<TRVShopDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->bSelectShop());
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("852000000001"));
+    EXPECT_EQ(detail->storeID(), choice->shops()[0].storeID().value_or(QString()));
+    ASSERT_TRUE(idle());
+
+    // Back from the detail without a choice: both lists afresh.
+    navigation->popViewController(false);
+    ui::user::settle();
+    ASSERT_TRUE(waitFor([choice] { return choice->shops().size() == 10; }));
+    EXPECT_EQ(choice->shops().size(), 10);
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+// The whole application of a Hong Kong user against the stand-in server: the
+// tools (freight to Japan with the goods type), the nearby points (two pages,
+// the map, a detail liked and followed) and the self-pick-up choice through
+// the search in select mode. The regional home is not built yet, so each path
+// starts on the started application's home tab with the screen its tile opens.
+#include "EndToEndTestSupport.h"
+#include "ShopTestSupport.h"
+#include "ToolScreensTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopMap/TRVShopMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
+#include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
+#include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+
+#include "Kits.h"
+#include "UserDefaults.h"
+#include "location/HttpWebGeocoder.h"
+#include "controllers/NavigationController.h"
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "map/MapView.h"
+#include "overlays/ChoiceView.h"
+#include "text/TextField.h"
+
+using namespace shop_testing;
+
+namespace {
+
+const platform::GeoCoordinate kRegionalShopsToolsEndToEndMongKok{22.3193, 114.1694};
+
+class RegionalShopsToolsEndToEndTest : public EndToEndTest
+{
+protected:
+    // A Hong Kong user's start, with a position in Mong Kok; the member logged in.
+    void startInHongKong()
+    {
+        // A phone set to Hong Kong's Chinese.
+        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-HK")});
+        TRVPersistentManager::getInstance().setM_countryCode(2);
+        TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+        advance(MainViewController::WelcomeImageMs);
+        ASSERT_NO_FATAL_FAILURE(logInAsMember());
+        waitIdle(1000);
+        TRVUserLocationInfo here = facade.facade.userLocationInfo();
+        here.setProvince(QStringLiteral("香港"));
+        here.setCity(QStringLiteral("九龍"));
+        here.setDistrict(QStringLiteral("油尖旺區"));
+        here.setCitycode(QStringLiteral("0852"));
+        here.setGLatitude(kRegionalShopsToolsEndToEndMongKok.latitude);
+        here.setGLongitude(kRegionalShopsToolsEndToEndMongKok.longitude);
+        facade.facade.setUserLocationInfo(here);
+        stack = selectedStack();
+        ASSERT_NE(stack, nullptr);
+    }
+    void open(TRVBaseViewController* screen)
+    {
+        TRVPageUtility::pushViewController(screen, stack->topViewController(), true);
+        // The home hides its bar and shows it again as it pushes a screen.
+        stack->setNavigationBarHidden(false, false);
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    }
+    template <class Screen> Screen* top() const { return qobject_cast<Screen*>(stack->topViewController()); }
+    void save(const char* name) const
+    {
+        saveWindow(QStringLiteral("e2e-hmt-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+    bool tapRow(ui::TableView* table, int row, int section = 0)
+    {
+        table->scrollToRow({section, row}, ui::TableView::ScrollPosition::Middle);
+        ui::TableViewCell* cell = table->cellForRow({section, row});
+        return cell && ui::user::tap(cell);
+    }
+    // The right button of the bar on screen.
+    ui::Button* visibleBarButton() const
+    {
+        for (ui::Button* button : delegate->window()->findChildren<ui::Button*>(QStringLiteral("rightBarButton")))
+            if (button->isVisible())
+                return button;
+        return nullptr;
+    }
+    static QStringList messagesOnScreen()
+    {
+        QStringList shown;
+        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+            shown << choice->message();
+        return shown;
+    }
+
+    ui::NavigationController* stack = nullptr;
+};
+
+TEST_F(RegionalShopsToolsEndToEndTest, FreightFromHongKongToJapanWithTheGoodsTypeThenTheOrderForm)
+{
+    ASSERT_NO_FATAL_FAILURE(startInHongKong());
+    save("home");
+    auto* home = qobject_cast<TRVHomeViewController_HMT*>(stack->topViewController());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(ui::user::tap(home->tiles()->tile(QStringLiteral("toolTile"))));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* tools = top<TRVToolViewController_HMT>();
+    ASSERT_NE(tools, nullptr);
+    save("tools");
+    ASSERT_TRUE(ui::user::tap(tools->freightBtn()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* freight = top<TRVFreightViewController_HMT>();
+    ASSERT_NE(freight, nullptr);
+
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 0));
+    save("freight-origin-choice");
+    ASSERT_TRUE(choosePlaces(stack, {"香港"}, 1));
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 1));
+    save("freight-destination-choice");
+    ASSERT_TRUE(choosePlaces(stack, {"日本"}, 2));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 5) << "the goods-type row";
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2));
+    advance(TRVFreightViewController_HMT::PickerAnimationMs);
+    // One row up the wheel: parcels.
+    QWidget* wheel = freight->typePV()->componentView(0);
+    const QPoint centre = wheel->rect().center();
+    ASSERT_TRUE(ui::user::drag(wheel, centre, centre - QPoint(0, 32)));
+    advance(TRVFreightViewController_HMT::PickerAnimationMs);
+    save("freight-goods-type");
+    EXPECT_EQ(freight->deliveryTypeTF()->text(), TRVLocalizedString("包裹"));
+    freight->queryConditionsTV()->scrollToRow({0, 3}, ui::TableView::ScrollPosition::Middle);
+    ASSERT_TRUE(ui::user::tap(freight->numberTF()));
+    ui::user::type(freight->numberTF(), QStringLiteral("1.5"));
+    ASSERT_TRUE(ui::user::tap(freight->queryButton()));
+    ASSERT_TRUE(waitFor([freight] { return !freight->queryResult().isEmpty(); }));
+    advance(TRVFreightViewController_HMT::PickerAnimationMs);
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("国际快递<br>首重：80元<br>续重：30元/公斤<br>预计运费：110元"));
+    const auto sent = server->requestLog().last(QStringLiteral("findProdPrice"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->params.value("weight").toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(sent->params.value("goodsType").toString(), QStringLiteral("1"));
+    EXPECT_EQ(sent->params.value("destRegion").toMap().value("countryCode").toString(), QStringLiteral("JP"));
+    save("freight-answer");
+
+    ASSERT_TRUE(ui::user::tap(visibleBarButton()));
+    ASSERT_EQ(freight->cacheDataArray().size(), 1);
+    EXPECT_EQ(freight->cacheDataArray()[0].goodsTypeDes(), TRVLocalizedString("包裹"));
+    EXPECT_TRUE(freight->queryHistoryTV()->isVisible());
+    save("freight-history");
+
+    ASSERT_TRUE(ui::user::tap(freight->filloderBtn()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    EXPECT_NE(top<TRVFillOrderViewController_HMT>(), nullptr) << "the regional order form";
+    save("freight-order-form");
+}
+
+TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailLikedAndFollowed)
+{
+    ASSERT_NO_FATAL_FAILURE(startInHongKong());
+    // What the home's nearby strip opens: the list from the Google fix.
+    auto* list = new TRVShopNearViewController_HMT;
+    list->setLatitude(kRegionalShopsToolsEndToEndMongKok.latitude);
+    list->setLongitude(kRegionalShopsToolsEndToEndMongKok.longitude);
+    open(list);
+    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
+    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    save("near-list");
+    list->reshingTable(); // pulled up
+    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 12; }));
+    ui::user::settle();
+    list->tableview()->scrollToRow({0, 11}, ui::TableView::ScrollPosition::Bottom);
+    save("near-list-second-page");
+
+    ASSERT_TRUE(ui::user::tap(list->mapButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* map = top<TRVShopMapViewController_HMT>();
+    ASSERT_NE(map, nullptr);
+    kits.location.deliver(kRegionalShopsToolsEndToEndMongKok);
+    ui::user::settle();
+    advance(ui::MapView::AnimationMs);
+    EXPECT_FALSE(map->isCoverShown());
+    int markers = 0;
+    for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations())
+        markers += marker->isUserLocation ? 0 : 1;
+    EXPECT_EQ(markers, 5);
+    EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("旺角服務點"));
+    save("map");
+
+    ASSERT_TRUE(ui::user::tap(map->detailButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* detail = top<TRVShopDetailsViewController_HMT>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value() && !detail->isCoverShown(); }));
+    save("detail");
+    ASSERT_TRUE(ui::user::tap(detail->commentButton()));
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail()->isComment() && !detail->isCoverShown(); }));
+    ASSERT_TRUE(ui::user::tap(detail->attentionButton()));
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail()->isAttention() && !detail->isCoverShown(); }));
+    EXPECT_TRUE(detail->commentLabel()->text().startsWith(TRVLocalizedString("已赞")));
+    EXPECT_TRUE(detail->attentionLabel()->text().startsWith(TRVLocalizedString("已关注")));
+    save("detail-liked-followed");
+}
+
+// The regional received list is not on this branch: the choice is opened as
+// its row's "服务点自取" opens it.
+TEST_F(RegionalShopsToolsEndToEndTest, ASelfPickUpPointFoundByTheSearchInSelectMode)
+{
+    ASSERT_NO_FATAL_FAILURE(startInHongKong());
+    // The web geocoder asks the stand-in server, as the run script points it.
+    platform::HttpWebGeocoder geocoder{QUrl(server->rootUrl())};
+    platform::Kits::setWebGeocoder(&geocoder);
+    auto* choice = new TRVShopTransferViewController_HK;
+    choice->setWaybillID(QStringLiteral("852000000001"));
+    open(choice);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+    ui::user::settle();
+    save("choice");
+
+    ASSERT_TRUE(ui::user::tap(visibleBarButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* search = top<TRVShopSearchViewController_HMT>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->bSelecteShop());
+    ASSERT_TRUE(ui::user::tap(search->regionButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    ASSERT_NE(top<TRVAddressPickerViewController>(), nullptr);
+    ASSERT_TRUE(choosePlaces(stack, {"香港", "九龍", "油尖旺區"}, 1));
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區"));
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::type(search->descTextField(), QStringLiteral("太子"));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
+    ui::user::settle();
+    EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("S2003")) << "the point nearest the keyword first";
+    save("search-select-mode");
+
+    ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 0})));
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("该服务点不支持自取")});
+    save("search-refusal");
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 1})));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* detail = top<TRVShopDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->bSelectShop());
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("852000000001"));
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    ui::user::settle();
+    ASSERT_NE(detail->sureButton(), nullptr);
+    EXPECT_TRUE(ui::user::isReachable(detail->sureButton())) << "选此服务点";
+    save("detail-select-mode");
+    platform::Kits::setWebGeocoder(&kits.webGeocoder);
+}
+
+} // namespace

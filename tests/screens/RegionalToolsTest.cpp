@@ -1,0 +1,278 @@
+// The tools of Hong Kong, Macau and Taiwan offscreen against the stand-in
+// server: the tools page, the service families and their links, the freight
+// query with its typed weight and goods type, and the delivery range.
+#include "ToolScreensTestSupport.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "DataController/Tools/DataModel/UI/TRVToolInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/HKMCTW/LanxService/TRVServiceItemViewController_HMT.h"
+#include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
+#include "UI/HKMCTW/Tool/TRVRangeViewController_HMT.h"
+#include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
+#include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
+#include "UI/Mainland/Tool/TRVRangeViewController.h"
+
+#include "controls/Button.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
+
+namespace {
+
+class RegionalToolsTest : public ToolScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolScreenTest::SetUp();
+        TRVDataControllerManager::getInstance().setCountryCode(2); // Hong Kong
+    }
+    bool pickEnd(TRVFreightViewController_HMT* freight, int row, const QStringList& names, int tab = 0)
+    {
+        return tapRow(freight->queryConditionsTV(), row) && chooseRegion(names, tab);
+    }
+    // Puts the keyboard into the weight field with a tap, as a person does.
+    bool focusWeight(TRVFreightViewController_HMT* freight)
+    {
+        const int row = freight->rowsOfConditionTV() == 5 ? 3 : 2;
+        freight->queryConditionsTV()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Middle);
+        return freight->numberTF() && ui::user::tap(freight->numberTF()) && ui::user::hasKeyboard(freight->numberTF());
+    }
+    bool queryAndWait(ui::Button* button, ui::ViewController* screen)
+    {
+        const int before = int(server->requestLog().requests().size());
+        if (!button || !ui::user::tap(button))
+            return false;
+        auto* base = qobject_cast<TRVBaseViewController*>(screen);
+        return waitFor([&] {
+            return server->requestLog().requests().size() > before && !base->loadingView()->isVisible();
+        });
+    }
+};
+
+TEST_F(RegionalToolsTest, TheToolsPageOpensTheRegionalFreightAndTheSharedScreens)
+{
+    auto* tools = show(new TRVToolViewController_HMT);
+    EXPECT_EQ(tools->title(), QStringLiteral("工具"));
+    EXPECT_EQ(tools->freightTitleLabel()->text(), QStringLiteral("運費查詢")) << "in the region's own texts";
+    EXPECT_EQ(tools->serviceTitleLabel()->text(), QStringLiteral("服務介紹"));
+    EXPECT_TRUE(render(QStringLiteral("hmt-tools")));
+    struct Case
+    {
+        ui::Button* entry;
+        const char* opens;
+    };
+    const Case cases[] = {{tools->freightBtn(), "TRVFreightViewController_HMT"},
+                          {tools->rangeBtn(), "TRVRangeViewController"},
+                          {tools->rateBtn(), "TRVRateViewController"},
+                          {tools->serviceBtn(), "TRVServiceViewController"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        ASSERT_TRUE(ui::user::tap(c.entry));
+        advance(TRVPageUtility::DelayMs + 500);
+        EXPECT_EQ(QString::fromLatin1(navigation->topViewController()->metaObject()->className()),
+                  QString::fromLatin1(c.opens));
+        EXPECT_EQ(c.entry->layer().backgroundColor, QColor(Qt::white)) << "white again after the push";
+        navigation->popViewController(false);
+        ui::user::settle();
+    }
+    // Held, a tile is grey; let go outside, it is white and opens nothing.
+    ASSERT_TRUE(ui::user::touchDown(tools->rangeBtn()));
+    EXPECT_EQ(tools->rangeBtn()->layer().backgroundColor, QColor(224, 224, 224));
+    ui::user::release();
+    advance(TRVPageUtility::DelayMs + 500);
+    ASSERT_NE(top<TRVRangeViewController>(), nullptr) << "let go inside opens the tool";
+    navigation->popViewController(false);
+    ui::user::settle();
+    const QPoint centre = tools->rangeBtn()->rect().center();
+    ASSERT_TRUE(ui::user::drag(tools->rangeBtn(), centre, centre + QPoint(0, 300)));
+    advance(500);
+    EXPECT_EQ(tools->rangeBtn()->layer().backgroundColor, QColor(Qt::white));
+    EXPECT_EQ(top<TRVToolViewController_HMT>(), tools) << "let go outside opens nothing";
+}
+
+TEST_F(RegionalToolsTest, TheServiceFamiliesFollowTheCountry)
+{
+    struct Case
+    {
+        int country;
+        bool taiwan;
+        int lastType;
+    };
+    const Case cases[] = {{1, true, 5}, {2, false, 3}, {3, false, 3}, {5, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVDataControllerManager::getInstance().setCountryCode(c.country);
+        const QStringList titles{TRVLocalizedString("产品介绍"), TRVLocalizedString("增值服务"),
+                                 TRVLocalizedString("电商物流"),
+                                 c.taiwan ? TRVLocalizedString("自寄自取服务") : TRVLocalizedString("物流解决方案")};
+        auto* families = show(new TRVServiceViewController_HMT);
+        EXPECT_EQ(families->title(), TRVLocalizedString("澜迅服务"));
+        EXPECT_EQ(families->titleArr(), titles);
+        EXPECT_EQ(families->serviceTV()->numberOfRows(0), titles.size());
+        ASSERT_TRUE(tapRowWithText(families->serviceTV(), titles.last()));
+        auto* links = top<TRVServiceItemViewController_HMT>();
+        ASSERT_NE(links, nullptr);
+        EXPECT_EQ(links->serviceType(), c.lastType);
+        EXPECT_EQ(links->title(), titles.last());
+        ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+    }
+    TRVDataControllerManager::getInstance().setCountryCode(0);
+    auto* mainland = show(new TRVServiceViewController_HMT);
+    EXPECT_TRUE(mainland->titleArr().isEmpty()) << "no family for the mainland";
+    EXPECT_EQ(mainland->serviceTV()->numberOfRows(0), 0);
+    EXPECT_EQ(TRVServiceViewController_HMT::serviceTypeForRow(2, 2), 4);
+}
+
+// A secure link used to get the endpoint put in front of it; another screen's
+// link list used to be appended to this one's.
+TEST_F(RegionalToolsTest, TheLinksAreThoseOfTheFamilyAskedForAndASecureLinkIsUsedAsItIs)
+{
+    auto* links = new TRVServiceItemViewController_HMT;
+    links->setServiceType(5); // Taiwan's "自寄自取服务"
+    show(links);
+    TRVDataControllerManager::getInstance().getToolListWithType(0); // another screen's list
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+    ui::user::settle();
+    EXPECT_EQ(links->titleArray(), (QStringList{"常见问题", "自取点一览"}));
+    ASSERT_EQ(links->urlArray().size(), 2);
+    EXPECT_EQ(links->urlArray()[0], server->rootUrl() + QStringLiteral("pages/service/3.html"));
+    EXPECT_EQ(links->urlArray()[1], QStringLiteral("https://www.trelvo.example/tw/pickup.html"));
+    EXPECT_FALSE(links->loadingView()->isVisible());
+    EXPECT_TRUE(render(QStringLiteral("hmt-service-links")));
+}
+
+TEST_F(RegionalToolsTest, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndTheWeightIsANumber)
+{
+    auto* freight = show(new TRVFreightViewController_HMT);
+    EXPECT_EQ(freight->title(), QStringLiteral("運費查詢"));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 4);
+    ASSERT_TRUE(pickEnd(freight, 0, {"广东省", "深圳市", "南山区"}));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 4) << "both ends in the mainland so far";
+    ASSERT_TRUE(pickEnd(freight, 1, {"香港"}, 1));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 5);
+    EXPECT_EQ(freight->queryConditionsTV()->height(), 5 * 44);
+    EXPECT_EQ(freight->destinationTF()->text().trimmed(), QStringLiteral("香港"));
+    EXPECT_FALSE(freight->queryButton()->isEnabled());
+
+    // The goods-type row takes the picker's row at once and brings the picker up.
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2));
+    advance(TRVFreightViewController_HMT::PickerAnimationMs);
+    EXPECT_TRUE(freight->isTypePickerShown());
+    EXPECT_EQ(freight->deliveryTypeTF()->text(), QStringLiteral("文件"));
+    EXPECT_EQ(freight->inputUIData().goodsType(), QStringLiteral("0"));
+    EXPECT_TRUE(render(QStringLiteral("hmt-freight-goods-type")));
+
+    // The weight: up to three decimals, and one point.
+    ASSERT_TRUE(focusWeight(freight));
+    advance(TRVFreightViewController_HMT::PickerAnimationMs);
+    EXPECT_FALSE(freight->isTypePickerShown()) << "typing puts the picker away";
+    struct Step
+    {
+        const char* keys;
+        const char* field;
+        bool refused;
+    };
+    const Step steps[] = {{"1.2", "1.2", false}, {".", "1.2", true}, {"34", "1.234", false}, {"5", "1.234", true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.keys);
+        ui::user::type(freight->numberTF(), QString::fromUtf8(s.keys));
+        EXPECT_EQ(freight->numberTF()->text(), QString::fromUtf8(s.field));
+        if (s.refused) {
+            EXPECT_EQ(alertsOnScreen(), QStringList{"|快件重量必須是數字，允許保留三位小數！|確定"});
+            ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+            ui::user::settle();
+            ASSERT_TRUE(ui::user::tap(freight->numberTF()));
+        } else {
+            EXPECT_TRUE(alertsOnScreen().isEmpty());
+        }
+    }
+    EXPECT_TRUE(freight->queryButton()->isEnabled());
+
+    ASSERT_TRUE(queryAndWait(freight->queryButton(), freight));
+    const auto sent = server->requestLog().last(QStringLiteral("findProdPrice"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->params.value("weight").toString(), QStringLiteral("1.234"));
+    EXPECT_EQ(sent->params.value("goodsType").toString(), QStringLiteral("0"));
+    EXPECT_EQ(sent->params.value("destRegion").toMap().value("countryCode").toString(), QStringLiteral("HK"));
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("港澳台快递<br>首重：30元<br>续重：10元/公斤<br>预计运费：40元"));
+    EXPECT_EQ(freight->heightOfResultRow(), 4 * 21);
+    EXPECT_TRUE(render(QStringLiteral("hmt-freight-answer")));
+    ASSERT_EQ(freight->cacheDataArray().size(), 1);
+    EXPECT_EQ(freight->cacheDataArray()[0].goodsTypeDes(), QStringLiteral("文件"));
+    EXPECT_EQ(freight->cacheDataArray()[0].weightNum(), QStringLiteral("1.234"));
+
+    // "清除" empties the form; the remembered query comes back with its goods type.
+    ASSERT_TRUE(ui::user::tap(navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"))));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 4);
+    ASSERT_TRUE(freight->queryHistoryTV()->isVisible());
+    EXPECT_TRUE(render(QStringLiteral("hmt-freight-history")));
+    ASSERT_TRUE(tapRow(freight->queryHistoryTV(), 0));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 5);
+    EXPECT_EQ(freight->deliveryTypeTF()->text(), QStringLiteral("文件"));
+    EXPECT_EQ(freight->numberTF()->text(), QStringLiteral("1.234"));
+    EXPECT_TRUE(freight->queryButton()->isEnabled());
+}
+
+TEST_F(RegionalToolsTest, ATaiwanOriginEmptiesTheShownDestinationAndAnotherScreensAnswerIsNotShown)
+{
+    auto* freight = show(new TRVFreightViewController_HMT);
+    ASSERT_TRUE(pickEnd(freight, 1, {"日本"}, 2));
+    EXPECT_EQ(freight->rowsOfConditionTV(), 5) << "an end given by its country alone";
+    ASSERT_TRUE(pickEnd(freight, 0, {"台湾"}, 1));
+    EXPECT_EQ(freight->originalTF()->text().trimmed(), QStringLiteral("台湾"));
+    EXPECT_EQ(freight->destinationTF()->text(), QString()) << "a destination from Taiwan is chosen again";
+
+    ASSERT_TRUE(pickEnd(freight, 1, {"日本"}, 2));
+    ASSERT_TRUE(tapRow(freight->queryConditionsTV(), 2));
+    advance(TRVFreightViewController_HMT::PickerAnimationMs);
+    ASSERT_TRUE(focusWeight(freight));
+    ui::user::type(freight->numberTF(), QStringLiteral("2"));
+
+    // Another screen's freight answer comes first: nothing of it shows here.
+    TRVFreightInputUIData other;
+    other.setUnit(QStringLiteral("0"));
+    other.setWeight(QStringLiteral("9"));
+    other.setGoodsType(QStringLiteral("1"));
+    TRVFreightRegionInputUIData beijing;
+    beijing.setCountryCode(QStringLiteral("CN"));
+    beijing.setProvinceCode(QStringLiteral("110000"));
+    beijing.setCityCode(QStringLiteral("010"));
+    other.setSendRegion(beijing);
+    other.setDestRegion(beijing);
+    TRVDataControllerManager::getInstance().searchFreightWithData(&other);
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+    ui::user::settle();
+    EXPECT_TRUE(freight->queryResult().isEmpty());
+
+    ASSERT_TRUE(queryAndWait(freight->queryButton(), freight));
+    EXPECT_TRUE(freight->queryResult().startsWith(QStringLiteral("国际快递"))) << freight->queryResult().toStdString();
+}
+
+// The range answer's "<br>" used to become line feeds, which rich text shows as blanks.
+TEST_F(RegionalToolsTest, TheRangeAnswerKeepsItsLineBreaks)
+{
+    auto* range = show(new TRVRangeViewController_HMT);
+    EXPECT_EQ(range->title(), QStringLiteral("服務範圍查詢"));
+    EXPECT_FALSE(range->queryBtn()->isEnabled());
+    ASSERT_TRUE(tapRow(range->queryConditionsTV(), 0) && chooseRegion({"香港"}, 1));
+    EXPECT_TRUE(range->queryBtn()->isEnabled());
+    ASSERT_TRUE(queryAndWait(range->queryBtn(), range));
+    EXPECT_EQ(range->queryResult(), QStringLiteral("<b>香港</b><br>全境派送<br>离岛及偏远地区另加1个工作日"));
+    ASSERT_NE(range->resultView(), nullptr);
+    EXPECT_EQ(range->resultView()->toPlainText(), QStringLiteral("香港\n全境派送\n离岛及偏远地区另加1个工作日"));
+    EXPECT_TRUE(render(QStringLiteral("hmt-range-answer")));
+    ASSERT_EQ(range->cacheDataArray().size(), 1);
+
+    ASSERT_TRUE(ui::user::tap(navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"))));
+    EXPECT_FALSE(range->queryBtn()->isEnabled());
+    EXPECT_TRUE(range->queryHistoryTV()->isVisible());
+    ASSERT_TRUE(tapRow(range->queryHistoryTV(), 0));
+    EXPECT_EQ(range->regionField()->text().trimmed(), QStringLiteral("香港"));
+    EXPECT_TRUE(range->queryBtn()->isEnabled());
+}
+
+} // namespace
