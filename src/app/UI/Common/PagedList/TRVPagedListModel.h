@@ -183,18 +183,27 @@ public:
                 rows.append(item);
         return rows;
     }
-    int count() const { return int(visible().size()); }
+    int count() const
+    {
+        if (m_pending.isEmpty())
+            return int(m_items.size());
+        int shown = 0;
+        for (const Item& item : m_items)
+            if (!m_pending.contains(m_idOf(item)))
+                ++shown;
+        return shown;
+    }
     bool isEmpty() const { return count() == 0; }
     // The id of the entry on the row; empty for a row outside the list.
     QString idAt(int row) const
     {
-        const QList<Item> rows = visible();
-        return row >= 0 && row < rows.size() ? m_idOf(rows.at(row)) : QString();
+        const Item* item = shownAt(row);
+        return item ? m_idOf(*item) : QString();
     }
     std::optional<Item> itemAt(int row) const
     {
-        const QList<Item> rows = visible();
-        return row >= 0 && row < rows.size() ? std::optional<Item>(rows.at(row)) : std::nullopt;
+        const Item* item = shownAt(row);
+        return item ? std::optional<Item>(*item) : std::nullopt;
     }
     // The entry with the id, wherever it is now; none when it is gone or hidden.
     std::optional<Item> itemWithID(const QString& id) const
@@ -250,6 +259,20 @@ public:
     }
 
 private:
+    // The entry on a row of the rows on screen, found without copying them (a table
+    // asks for every row's height and cell); null outside the list.
+    const Item* shownAt(int row) const
+    {
+        if (row < 0)
+            return nullptr;
+        if (m_pending.isEmpty())
+            return row < m_items.size() ? &m_items.at(row) : nullptr;
+        for (const Item& item : m_items)
+            if (!m_pending.contains(m_idOf(item)) && row-- == 0)
+                return &item;
+        return nullptr;
+    }
+
     int indexOf(const QList<Item>& items, const QString& id) const
     {
         for (int i = 0; i < items.size(); ++i)
