@@ -61,14 +61,15 @@ TEST_F(ShipmentServerTest, HongKongDeliveriesGoToAStoreOrAnOfferedTime)
         const char* status;
         QString changeType;       // on the list afterwards
         QString bookDeliveryTime; // on the list afterwards
+        QString reverveStatus;    // on the list afterwards
     };
     const QString booked = day(2) + " 14:00-18:00";
     const Step steps[] = {
-        {"today is not offered", booking(day(0), "2", "14:00-18:00"), "0", "", ""},
-        {"a slot that does not exist", booking(day(2), "2", "08:00-09:00"), "0", "", ""},
-        {"an offered slot", booking(day(2), "2", "14:00-18:00"), "1", "2", booked},
-        {"a store without its id", toStore(""), "0", "2", booked},
-        {"a store", toStore("H01"), "1", "1", ""},
+        {"today is not offered", booking(day(0), "2", "14:00-18:00"), "0", "", "", "0"},
+        {"a slot that does not exist", booking(day(2), "2", "08:00-09:00"), "0", "", "", "0"},
+        {"an offered slot", booking(day(2), "2", "14:00-18:00"), "1", "2", booked, "0"},
+        {"a store without its id", toStore(""), "0", "2", booked, "0"},
+        {"a store it has not reached: no reservation yet", toStore("H01"), "1", "1", "", "-1"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.label);
@@ -78,6 +79,7 @@ TEST_F(ShipmentServerTest, HongKongDeliveriesGoToAStoreOrAnOfferedTime)
         EXPECT_EQ(entry.value("waybillNo"), kWaybill);
         EXPECT_EQ(entry.value("changeType").toString(), s.changeType);
         EXPECT_EQ(entry.value("bookDeliveryTime").toString(), s.bookDeliveryTime);
+        EXPECT_EQ(entry.value("reverveStatus").toString(), s.reverveStatus);
     }
     QJsonObject delivered = toStore("H01");
     delivered.insert("waybillNo", "812345678902");

@@ -7,7 +7,10 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
 #include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/HKMCTW/Home/ReserveDatePicker/TRVReserveDatePickerView.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
@@ -151,6 +154,58 @@ TEST_F(HongKongReceivedListTest, LoggedOutAPullEndsAndOtherScreensAnswersAreNotA
     EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
     EXPECT_TRUE(list->placeholderView()->isVisible());
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages);
+}
+
+// The self-pick-up change is the detail's own request: a refused one is told
+// over the list it goes back to, and the row keeps its buttons for another
+// try.
+TEST_F(HongKongReceivedListTest, ARefusedSelfPickUpSaysWhyOverTheListAndTheRowKeepsItsButtons)
+{
+    TRVUserLocationInfo here; // in Mong Kok
+    here.setCitycode(QStringLiteral("0852"));
+    here.setGLatitude(22.3193);
+    here.setGLongitude(114.1694);
+    facade.facade.setUserLocationInfo(here);
+    open();
+    const QString number = QStringLiteral("812345678904");
+    TRVReciveUnSignedCell_HK* row = cellOf(number);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui::user::tap(row->selectServicePointButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* choice = top<TRVShopTransferViewController_HK>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(until([choice] { return !choice->shops().isEmpty(); }));
+    ASSERT_TRUE(idle());
+    int keeps = 0;
+    while (keeps < choice->shops().size() && choice->shops()[keeps].serviceContent() == QStringLiteral("1"))
+        ++keeps;
+    ASSERT_LT(keeps, choice->shops().size());
+    choice->tableView()->scrollToRow({1, keeps}, ui::TableView::ScrollPosition::Middle);
+    ASSERT_TRUE(ui::user::tap(choice->tableView()->cellForRow({1, keeps})));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* detail = top<TRVShopDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(until([detail] { return detail->storeDetail().has_value(); }));
+    ASSERT_TRUE(idle());
+
+    server->faults().set(QStringLiteral("hk.waybillChange"), devserver::Fault{devserver::Fault::Kind::Garbage});
+    ASSERT_TRUE(ui::user::tap(detail->sureButton()));
+    ASSERT_TRUE(idle());
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(top<TRVReciveViewController_HK>(), list) << "back on the list";
+    EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') + TRVLocalizedString("网络异常") +
+                                            QLatin1Char('|') + TRVLocalizedString("确定")});
+    const QList<QVariantMap> changes = requestsOf(QStringLiteral("hk.waybillChange"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first().value(QStringLiteral("changeType")).toString(), QStringLiteral("1"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    row = cellOf(number);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->selectServicePointButton()->isVisible());
+    EXPECT_TRUE(row->selectServicePointButton()->isEnabled()) << "the member can try again";
+    snapshot(QStringLiteral("hk-self-pick-up-refused"));
+
 }
 
 TEST_F(HongKongReceivedListTest, AFailedSlotListOrBookingSaysWhyAndTheRowKeepsItsButtons)

@@ -9,12 +9,14 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
+#include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 #include "UI/HKMCTW/Home/ReserveDatePicker/TRVReserveDatePickerView.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
+#include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
-#include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
@@ -179,8 +181,9 @@ TEST_F(RegionalReceivedListsEndToEndTest, AMacauRowOpensTheTrackingPage)
     ASSERT_TRUE(until([list] { return list->rows().size() == 2; }));
     snapshot("mt-received");
     ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 0}), QPoint(60, 90)));
-    auto* tracking = top<TRVSearchWaybillDetailViewController>();
-    ASSERT_NE(tracking, nullptr);
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* tracking = top<TRVSearchWaybillDetailViewController_HMT>();
+    ASSERT_NE(tracking, nullptr) << "the regional tracking page";
     EXPECT_EQ(tracking->waybillID(), QStringLiteral("912345678901"));
     waitIdle();
     snapshot("mt-tracking");
@@ -209,11 +212,13 @@ TEST_F(RegionalReceivedListsEndToEndTest, AMacauMemberClearsTheDeliveredSentWayb
     waitIdle();
     stack = selectedStack();
     ASSERT_NE(stack, nullptr);
-    // The regional home opens the sent list; it is not built here, so the list goes on its stack.
-    auto* sent = new TRVSendViewController_HMT;
-    TRVPageUtility::pushViewController(sent, qobject_cast<TRVBaseViewController*>(stack->topViewController()), true);
-    advance(ui::Window::TransitionMs);
-    ASSERT_EQ(top<TRVSendViewController_HMT>(), sent);
+    // The regional home's "寄出快件" opens the sent list.
+    auto* home = top<TRVHomeViewController_HMT>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(ui::user::tap(home->tiles()->tile(QStringLiteral("sendTile"))));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* sent = top<TRVSendViewController_HMT>();
+    ASSERT_NE(sent, nullptr);
     ASSERT_TRUE(until([sent] { return sent->rows(TRVSendViewController_HMT::NotSigned).size() == 2; }));
     snapshot("hmt-sent");
 
@@ -245,9 +250,11 @@ TEST_F(RegionalReceivedListsEndToEndTest, AMacauMemberClearsTheDeliveredSentWayb
     // The server forgot them: a list opened afresh has none either.
     stack->popViewController(false);
     ui::user::settle();
-    auto* again = new TRVSendViewController_HMT;
-    TRVPageUtility::pushViewController(again, qobject_cast<TRVBaseViewController*>(stack->topViewController()), true);
-    advance(ui::Window::TransitionMs);
+    ASSERT_EQ(top<TRVHomeViewController_HMT>(), home);
+    ASSERT_TRUE(ui::user::tap(home->tiles()->tile(QStringLiteral("sendTile"))));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* again = top<TRVSendViewController_HMT>();
+    ASSERT_NE(again, nullptr);
     waitIdle();
     segments = again->signTypeControl();
     ASSERT_TRUE(ui::user::tap(segments, QPoint(segments->width() * 3 / 4, 15)));

@@ -17,6 +17,7 @@
 #include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
 #include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/MySendDetail/TRVMySendDetailViewController_HMT.h"
@@ -643,6 +644,27 @@ TEST_F(RegionalScreensTest, PickModeManagesForTheMomentAndKeepsSwipesForManaging
     ASSERT_TRUE(ui::user::tap(done->view()));
     EXPECT_FALSE(list->isEditMode());
     EXPECT_EQ(list->title(), QStringLiteral("選擇地址"));
+}
+
+// The service-point search takes its district from one of the member's
+// regional sender addresses: the regional book opens to pick and goes back.
+TEST_F(RegionalScreensTest, TheServicePointSearchTakesItsDistrictFromAPickedRegionalSenderAddress)
+{
+    auto* search = open(new TRVShopSearchViewController_HMT);
+    ASSERT_TRUE(ui::user::tap(search->addressBookButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    waitIdle();
+    auto* book = qobject_cast<TRVAddressBookViewController_HMT*>(top());
+    ASSERT_NE(book, nullptr) << "the regional address book";
+    EXPECT_EQ(book->title(), QStringLiteral("選擇地址")) << "in pick mode";
+    ASSERT_EQ(names(book), QStringList{QStringLiteral("陳大文")});
+    const TRVAddressBookItemOutputUIData entry = book->addressBookList().first();
+    ASSERT_FALSE(entry.countyName().value_or(QString()).isEmpty());
+    ASSERT_TRUE(ui::user::tap(book->tableview()->cellForRow({0, 0})));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    EXPECT_EQ(top(), search) << "the book goes back after the pick";
+    EXPECT_EQ(search->regionLabel()->text(), entry.countyName().value_or(QString()));
+    EXPECT_EQ(search->descTextField()->text(), entry.address().value_or(QString()));
 }
 
 TEST_F(RegionalScreensTest, TheCachedFirstPageShowsUntilTheServersPageReplacesIt)

@@ -1,8 +1,8 @@
 // The whole application of a Hong Kong user against the stand-in server: the
 // tools (freight to Japan with the goods type), the nearby points (two pages,
-// the map, a detail liked and followed) and the self-pick-up choice through
-// the search in select mode. The regional home is not built yet, so each path
-// starts on the started application's home tab with the screen its tile opens.
+// the map, a detail liked and followed), the self-pick-up choice through the
+// search in select mode, and a waybill of the received list held at a point
+// the member chose. Paths start on the started application's home tab.
 #include "EndToEndTestSupport.h"
 #include "ShopTestSupport.h"
 #include "ToolScreensTestSupport.h"
@@ -17,6 +17,8 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
@@ -206,8 +208,8 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailL
     save("detail-liked-followed");
 }
 
-// The regional received list is not on this branch: the choice is opened as
-// its row's "服务点自取" opens it.
+// The choice is opened here as a received row's "服务点自取" opens it; the
+// whole path from the row is the next test.
 TEST_F(RegionalShopsToolsEndToEndTest, ASelfPickUpPointFoundByTheSearchInSelectMode)
 {
     ASSERT_NO_FATAL_FAILURE(startInHongKong());
@@ -255,6 +257,97 @@ TEST_F(RegionalShopsToolsEndToEndTest, ASelfPickUpPointFoundByTheSearchInSelectM
     EXPECT_TRUE(ui::user::isReachable(detail->sureButton())) << "选此服务点";
     save("detail-select-mode");
     platform::Kits::setWebGeocoder(&kits.webGeocoder);
+}
+
+// From the home's "寄来快件": an undelivered row's "服务点自取" opens the
+// choice, a nearby point that keeps waybills opens in select mode, and
+// "选此服务点" holds the waybill there through the Hong Kong change; the
+// screens go back to the received list, whose row then names the point and
+// opens its regional detail.
+TEST_F(RegionalShopsToolsEndToEndTest, AReceivedWaybillIsHeldAtThePointChosenAndItsRowNamesIt)
+{
+    const QString number = QStringLiteral("812345678904");
+    ASSERT_NO_FATAL_FAILURE(startInHongKong());
+    auto* home = qobject_cast<TRVHomeViewController_HMT*>(stack->topViewController());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(ui::user::tap(home->tiles()->tile(QStringLiteral("receiveTile"))));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* list = top<TRVReciveViewController_HK>();
+    ASSERT_NE(list, nullptr);
+    const auto rowOf = [list, &number] {
+        const auto rows = list->rows();
+        for (int row = 0; row < rows.size(); ++row)
+            if (rows[row].waybillID() == number)
+                return row;
+        return -1;
+    };
+    const auto cell = [list, &rowOf]() -> TRVReciveUnSignedCell_HK* {
+        const int row = rowOf();
+        if (row < 0)
+            return nullptr;
+        list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        return qobject_cast<TRVReciveUnSignedCell_HK*>(list->tableview()->cellForRow({0, row}));
+    };
+    ASSERT_TRUE(waitFor([&rowOf] { return rowOf() >= 0; }));
+    waitIdle();
+    TRVReciveUnSignedCell_HK* row = cell();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->servicePointLabel()->text().isEmpty()) << "no point chosen yet";
+    save("self-pick-up-received");
+
+    ASSERT_TRUE(ui::user::tap(row->selectServicePointButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* choice = top<TRVShopTransferViewController_HK>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->waybillID(), number);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+    waitIdle();
+    save("self-pick-up-choice");
+    int keeps = -1;
+    for (int index = 0; index < choice->shops().size() && keeps < 0; ++index)
+        if (choice->shops()[index].serviceContent() != QStringLiteral("1"))
+            keeps = index;
+    ASSERT_GE(keeps, 0) << "a nearby point that keeps waybills";
+    const TRVShopSummaryItemOutputUIData point = choice->shops()[keeps];
+    ASSERT_TRUE(tapRow(choice->tableView(), keeps, 1));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* detail = top<TRVShopDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    waitIdle();
+    ASSERT_TRUE(ui::user::isReachable(detail->sureButton())) << "选此服务点";
+    save("self-pick-up-detail");
+
+    ASSERT_TRUE(ui::user::tap(detail->sureButton()));
+    ASSERT_TRUE(waitFor([this] { return server->requestLog().last(QStringLiteral("hk.waybillChange")).has_value(); }));
+    const auto change = server->requestLog().last(QStringLiteral("hk.waybillChange"));
+    EXPECT_EQ(change->params.value("changeType").toString(), QStringLiteral("1"));
+    EXPECT_EQ(change->params.value("countryCode").toString(), QStringLiteral("852"));
+    EXPECT_EQ(change->params.value("waybillNo").toString(), number);
+    EXPECT_EQ(change->params.value("store_id").toString(), point.storeID().value_or(QString()));
+    EXPECT_EQ(change->params.value("deptCode").toString(), point.deptCode().value_or(QString()));
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("waybill.change")).has_value()) << "not the mainland change";
+    waitIdle();
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    waitIdle();
+    ASSERT_EQ(stack->topViewController(), list) << "back on the received list";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no alert after a change that went through";
+    row = cell();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->servicePointLabel()->text(), point.storeName().value_or(QString()));
+    EXPECT_TRUE(row->servicePointLabel()->isVisible());
+    save("self-pick-up-received-after");
+
+    // The row's point opens that point's regional detail.
+    ASSERT_TRUE(ui::user::tap(row->showServicePointButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* held = top<TRVShopDetailsViewController_HMT>();
+    ASSERT_NE(held, nullptr) << "the regional point detail";
+    EXPECT_EQ(held->storeID(), point.storeID().value_or(QString()));
+    ASSERT_TRUE(waitFor([held] { return held->storeDetail().has_value(); }));
+    waitIdle();
+    save("self-pick-up-point-detail");
 }
 
 } // namespace

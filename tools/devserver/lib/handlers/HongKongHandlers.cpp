@@ -38,6 +38,18 @@ QStringList offeredDays()
     return days;
 }
 
+// "1" reserved; "-1" not yet to be reserved: held at a store it has not
+// reached (a waybill waits at its store in state "3"); "0" otherwise.
+QString reservationState(const QVariantMap& row)
+{
+    if (!row.value(QStringLiteral("reserveDate")).toString().isEmpty())
+        return QStringLiteral("1");
+    if (row.value(QStringLiteral("changeType")).toString() == u"1" &&
+        row.value(QStringLiteral("waybillStatus")).toString() != u"3")
+        return QStringLiteral("-1");
+    return QStringLiteral("0");
+}
+
 QJsonObject receivedListHK(const Call& call, Store& store)
 {
     const QString member = call.param(QStringLiteral("memNo"));
@@ -69,8 +81,7 @@ QJsonObject receivedListHK(const Call& call, Store& store)
                          : booked + u' ' + row.value(QStringLiteral("bookDeliveryTimeValue")).toString());
         const QString reserveDate = row.value(QStringLiteral("reserveDate")).toString();
         const QString range = row.value(QStringLiteral("reserveTimeRange")).toString();
-        entry.insert(QStringLiteral("reverveStatus"),
-                     reserveDate.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+        entry.insert(QStringLiteral("reverveStatus"), reservationState(row));
         entry.insert(QStringLiteral("reserveDateRange"),
                      reserveDate.isEmpty() ? QString() : reserveDate + u' ' + range);
         entry.insert(QStringLiteral("reserveEndTime"),

@@ -7,11 +7,11 @@
 #include "DataController/WaybillHK/TRVWaybillHKChangeInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Popup/TRVPopoverView.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
 #include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
 #include "UI/HKMCTW/Home/Recive/TRVReciveRules_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
-#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 
@@ -162,7 +162,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
     const QString storeID = hkText(item.storeID());
     cell->setShowServicePointDetailBlock([self, storeID] {
         if (self)
-            TRVPageUtility::pushViewController(new TRVShopDetailsViewController(storeID), self, true);
+            TRVPageUtility::pushViewController(new TRVShopDetailsViewController_HMT(storeID), self, true);
     });
     cell->setSelectServicePointBlock([self, id] {
         if (!self)

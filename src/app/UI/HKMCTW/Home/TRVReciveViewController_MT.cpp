@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
-#include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
+#include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 
 TRVReciveViewController_MT::TRVReciveViewController_MT(QObject* parent) : TRVRouteReceivedList(ClearAlertTag, parent) {}
 
@@ -18,5 +18,5 @@ ui::TableViewCell* TRVReciveViewController_MT::makeNotSignedCell() const
 
 void TRVReciveViewController_MT::openWaybill(const QString& waybillID)
 {
-    TRVPageUtility::pushViewController(new TRVSearchWaybillDetailViewController(waybillID), this, true);
+    TRVPageUtility::pushViewController(new TRVSearchWaybillDetailViewController_HMT(waybillID), this, true);
 }

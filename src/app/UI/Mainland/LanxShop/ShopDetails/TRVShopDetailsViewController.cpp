@@ -5,9 +5,11 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
+#include "DataController/WaybillHK/TRVWaybillHKChangeInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
@@ -356,13 +358,25 @@ void TRVShopDetailsViewController::callButtonGoToShop()
 void TRVShopDetailsViewController::pressSureButton()
 {
     showLoadingView(true);
+    const QString name = m_storeDetail ? m_storeDetail->storeName().value_or(QString()) : QString();
+    const QString virtualAddr = m_storeDetail ? m_storeDetail->virtualAddr().value_or(QString()) : QString();
+    // A Hong Kong waybill is held at the point through the Hong Kong change.
+    if (DCManager().regionType() == 1) {
+        TRVWaybillForwardInputUIData_HK input;
+        input.setWaybillID(m_waybillID);
+        input.setStoreID(m_storeID);
+        input.setStoreName(name);
+        input.setVirtualAddr(virtualAddr);
+        input.setDeptCode(m_deptCode);
+        input.setCountryCode(QString::fromLatin1(TRVReciveViewController_HK::CountryCode));
+        answerTickets().hold(DCManager().HK_forwardWaybillWithData(&input));
+        return;
+    }
     TRVWaybillForwardInputUIData input;
     input.setWaybillID(m_waybillID);
     input.setStoreID(m_storeID);
-    if (m_storeDetail) {
-        input.setStoreName(m_storeDetail->storeName().value_or(QString()));
-        input.setVirtualAddr(m_storeDetail->virtualAddr().value_or(QString()));
-    }
+    input.setStoreName(name);
+    input.setVirtualAddr(virtualAddr);
     input.setDeptCode(m_deptCode);
     answerTickets().hold(DCManager().forwardWaybillWithData(&input));
 }
@@ -372,11 +386,30 @@ void TRVShopDetailsViewController::TRVDataController_ForwardWaybillDidFinished(c
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
+    returnToList<TRVReciveViewController>();
+}
+
+// The change is this screen's own request: a refusal is told here, over the
+// list it returns to, which keeps the row's buttons for another try.
+void TRVShopDetailsViewController::TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return;
+    showLoadingView(false);
+    if (!data || data->status() != QStringLiteral("1"))
+        (new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
+                           TRVLocalizedString("确定")))
+            ->show();
+    returnToList<TRVReciveViewController_HK>();
+}
+
+template <class List> void TRVShopDetailsViewController::returnToList()
+{
     ui::NavigationController* stack = navigationController();
     if (!stack)
         return;
     for (ui::ViewController* screen : stack->viewControllers()) {
-        if (qobject_cast<TRVReciveViewController*>(screen)) {
+        if (qobject_cast<List*>(screen)) {
             TRVPageUtility::popViewController(stack, screen, true);
             return;
         }

@@ -16,7 +16,8 @@
 // One service point: picture, name, services, address code, hours, address,
 // phone, likes and followers. A member likes it once and follows or unfollows
 // it; anyone calls it or sees it on a map. In select mode "选此服务点"
-// redirects a waybill to it for self-pickup and goes back to the incoming list.
+// redirects a waybill to it for self-pickup and goes back to the incoming list
+// (for a Hong Kong member, through the Hong Kong change to the Hong Kong list).
 // The page scrolls; pulled down, its header picture grows around its centre.
 // The map and route buttons wait for the point's detail: without it there is
 // no place to show.
@@ -65,6 +66,7 @@ public:
     void TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data) override;
 
     void scrollViewDidScroll(ui::ScrollView* scrollView) override;
 
@@ -79,6 +81,8 @@ private:
     void layoutPage();
     void setRouteButtonsEnabled(bool enabled);
     bool askLogin();
+    // Back, animated, to the first screen of that list's class on the stack.
+    template <class List> void returnToList();
 
     QString m_storeID;
     QString m_waybillID;

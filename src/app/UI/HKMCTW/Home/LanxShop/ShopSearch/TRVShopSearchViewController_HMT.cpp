@@ -15,7 +15,7 @@
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 
 #include "Kits.h"
 #include "NotificationCenter.h"
@@ -286,7 +286,7 @@ void TRVShopSearchViewController_HMT::gotoAddressBook()
         alert->show();
         return;
     }
-    auto* book = new TRVAddressBookViewController(0, TRVAddressBookViewController::PickMode);
+    auto* book = new TRVAddressBookViewController_HMT(TRVAddressBookViewController_HMT::PickMode);
     book->setDelegate(this);
     TRVPageUtility::pushViewController(book, this, true);
 }
@@ -297,7 +297,7 @@ void TRVShopSearchViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert,
         platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
 }
 
-void TRVShopSearchViewController_HMT::AddressBookViewController(TRVAddressBookViewController*,
+void TRVShopSearchViewController_HMT::AddressBookViewController(TRVRegionalAddressBookViewController*,
                                                                 const TRVAddressBookItemOutputUIData& item)
 {
     TRVRegionPersistentData region;

@@ -5,7 +5,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/HKMCTW/Home/LanxShop/TRVShopViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 
 #include "overlays/AlertView.h"
 #include "controls/SegmentedControl.h"
@@ -37,7 +37,7 @@ class TRVShopSearchViewController_HMT : public TRVShopViewController_HMT,
                                         public ui::TextFieldDelegate,
                                         public ui::AlertViewDelegate,
                                         public TRVAddressPickerViewDelegate,
-                                        public TRVAddressBookViewControllerDelegate,
+                                        public TRVRegionalAddressBookDelegate,
                                         public TRVShopListTableViewCellDelegate
 {
     Q_OBJECT
@@ -86,7 +86,8 @@ public:
     bool shouldReturn(ui::TextField* field) override;
     void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
     void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
-    void AddressBookViewController(TRVAddressBookViewController* list, const TRVAddressBookItemOutputUIData& item) override;
+    void AddressBookViewController(TRVRegionalAddressBookViewController* list,
+                                   const TRVAddressBookItemOutputUIData& item) override;
     void shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell) override;
     void TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data) override;
 
