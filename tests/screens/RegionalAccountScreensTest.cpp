@@ -23,6 +23,8 @@
 #include "Common/TRVNotificationNames.h"
 #include "NotificationCenter.h"
 
+#include <QPointer>
+
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
@@ -298,12 +300,13 @@ TEST_F(RegionalAccountScreensTest, ALogoutWithNobodyStoredSendsNothingAndLeavesN
     setCountry(5);
     TRVPersistentManager::getInstance().logout();
     auto* tab = show(new TRVMyLanxViewController_HMT);
-    auto* account = new TRVMyAccountViewContrller_OS;
+    QPointer<TRVMyAccountViewContrller_OS> account = new TRVMyAccountViewContrller_OS;
     TRVPageUtility::pushViewController(account, tab, false);
     ui::user::settle();
     press(account->loginOutButton());
     advance(1000);
-    EXPECT_FALSE(loadingUp(account));
+    // The screen may have gone back (and away) by now; if it stays, no loading view is up.
+    EXPECT_TRUE(!account || !loadingUp(account));
     ASSERT_TRUE(idle());
     EXPECT_EQ(sent("user.userLogout"), 0);
 }
