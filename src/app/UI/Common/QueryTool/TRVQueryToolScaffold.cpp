@@ -8,6 +8,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 
 #include "NotificationCenter.h"
@@ -216,4 +217,30 @@ ui::Label* TRVQueryToolScaffold::label(const QString& text, const QRect& frame, 
     made->setTextColor(colour);
     made->setGeometry(frame);
     return made;
+}
+
+ui::Button* TRVQueryToolScaffold::infoButton(QWidget* root)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, root);
+    button->setObjectName(QStringLiteral("infoBtn"));
+    button->setTitle(TRVLocalizedString("优惠价格说明"));
+    button->setTitleColor(orange());
+    button->setFont(ui::Font::system(13));
+    button->setContentAlignment(ui::Button::Alignment::Right);
+    return button;
+}
+
+PreferentialViewController* TRVQueryToolScaffold::presentPreferential(TRVSecondPopupDelegate* delegate)
+{
+    auto* popup = new PreferentialViewController;
+    popup->setDelegate(delegate);
+    m_screen->presentPopup(popup, ui::PopupAnimation::SlideFromBottom);
+    return popup;
+}
+
+void TRVQueryToolScaffold::historyLine(QWidget* content, const QString& caption, const QString& value, int top,
+                                       int captionWidth, const QString& name)
+{
+    label(caption, QRect(20, top, captionWidth, 21), 12, content);
+    label(value, QRect(100, top, 200, 21), 12, content)->setObjectName(name);
 }

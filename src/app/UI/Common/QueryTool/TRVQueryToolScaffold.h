@@ -17,7 +17,9 @@
 #include <functional>
 
 
+class PreferentialViewController;
 class TRVAddressPickerViewDelegate;
+class TRVSecondPopupDelegate;
 class TRVBaseViewController;
 namespace ui {
 class Button;
@@ -87,6 +89,16 @@ public:
                                ui::TableViewDelegate* delegate);
     // A row made for a list of the tool's own: unselectable, `width` by `height`.
     static ui::TableViewCell* plainCell(int width, int height);
+    // "优惠价格说明" in orange at the right of its frame, named "infoBtn": it
+    // opens the preferential-price popup (`presentPreferential`).
+    static ui::Button* infoButton(QWidget* root);
+    // The preferential-price popup slid up from the bottom over the screen,
+    // which `delegate` closes.
+    PreferentialViewController* presentPreferential(TRVSecondPopupDelegate* delegate);
+    // One line of a remembered query: its caption (`captionWidth` wide) and, at
+    // 100 points, its value named `name`, both in the 12-point face.
+    static void historyLine(QWidget* content, const QString& caption, const QString& value, int top,
+                            int captionWidth, const QString& name);
     // A label of the tool's rows in the `size`-point system face.
     static ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent,
                             const QColor& colour = Qt::black);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataController/Common/TRVOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"

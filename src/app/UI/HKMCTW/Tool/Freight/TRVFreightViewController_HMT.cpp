@@ -2,7 +2,6 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Common/TRVDeviceInfo.h"
 
@@ -23,7 +22,10 @@ constexpr int kFreightHmtInfoHeight = 30;
 const QColor kFreightHmtCaptionGrey(150, 150, 150);
 } // namespace
 
-TRVFreightViewController_HMT::TRVFreightViewController_HMT(QObject* parent) : TRVBaseViewController(parent) {}
+TRVFreightViewController_HMT::TRVFreightViewController_HMT(QObject* parent) : TRVBaseViewController(parent)
+{
+    m_form.weightUnit = QStringLiteral("kg");
+}
 
 void TRVFreightViewController_HMT::viewDidLoad()
 {
@@ -35,12 +37,7 @@ void TRVFreightViewController_HMT::viewDidLoad()
     const int height = ui::Screen::contentBounds().height();
 
     m_queryConditionsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryConditionsTV"), this, this);
-    m_infoBtn = new ui::Button(ui::Button::Type::Custom, root);
-    m_infoBtn->setObjectName(QStringLiteral("infoBtn"));
-    m_infoBtn->setTitle(TRVLocalizedString("优惠价格说明"));
-    m_infoBtn->setTitleColor(TRVQueryToolScaffold::orange());
-    m_infoBtn->setFont(ui::Font::system(13));
-    m_infoBtn->setContentAlignment(ui::Button::Alignment::Right);
+    m_infoBtn = TRVQueryToolScaffold::infoButton(root);
     connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController_HMT::popupInfoView);
     m_queryResultsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryResultsTV"), this, this);
     m_queryResultsTV->hide();
@@ -101,10 +98,7 @@ void TRVFreightViewController_HMT::reloadHistory()
 
 void TRVFreightViewController_HMT::popupInfoView()
 {
-    auto* popup = new PreferentialViewController;
-    popup->setDelegate(this);
-    m_preferentialVC = popup;
-    presentPopup(popup, ui::PopupAnimation::SlideFromBottom);
+    m_preferentialVC = m_scaffold->presentPreferential(this);
 }
 
 void TRVFreightViewController_HMT::cancelButtonClicked(ui::ViewController*)
@@ -182,12 +176,12 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
     switch (rowAt(row)) {
     case Row::Origin:
         caption->setText(TRVLocalizedString("原寄地"));
-        m_originalTF = field("originalTF", TRVLocalizedString("请选择原寄地"), m_originalDesText);
+        m_originalTF = field("originalTF", TRVLocalizedString("请选择原寄地"), m_form.originalDesText);
         cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
         break;
     case Row::Destination:
         caption->setText(TRVLocalizedString("目的地"));
-        m_destinationTF = field("destinationTF", TRVLocalizedString("请选择目的地"), m_destinationDesText);
+        m_destinationTF = field("destinationTF", TRVLocalizedString("请选择目的地"), m_form.destinationDesText);
         cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
         break;
     case Row::GoodsType:
@@ -196,7 +190,7 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
         break;
     case Row::Weight:
         caption->setText(TRVLocalizedString("重量(kg)"));
-        m_numberTF = field("numberTF", QString(), m_weightNumber);
+        m_numberTF = field("numberTF", QString(), m_form.weightNumber);
         m_numberTF->setEnabled(true);
         m_numberTF->setKeyboardType(ui::TextField::KeyboardType::DecimalPad);
         m_numberTF->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
@@ -211,7 +205,7 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
         button->setFont(ui::Font::boldSystem(14));
         connect(button, &ui::Button::clicked, this, &TRVFreightViewController_HMT::queryFreight);
         m_queryBtn = button;
-        setQueryButtonState(m_weightNumber);
+        setQueryButtonState(m_form.weightNumber);
         break;
     }
     }
@@ -220,7 +214,7 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
 
 void TRVFreightViewController_HMT::setQueryButtonState(const QString& weight)
 {
-    const bool enabled = m_sendRegion.has_value() && m_destRegion.has_value() &&
+    const bool enabled = m_form.hasBothEnds() &&
                          TRVQueryToolRules::weightSendable(weight) &&
                          (m_rowsOfConditionTV == 4 || !m_deliveryTypeText.isEmpty());
     if (!m_queryBtn)
@@ -244,8 +238,7 @@ ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)
     QWidget* content = cell->contentView();
     const bool typed = !entry.goodsType().isEmpty();
     const auto pair = [&](const QString& caption, const QString& value, int top, const char* name) {
-        TRVQueryToolScaffold::label(caption, QRect(20, top, 78, 21), 12, content);
-        TRVQueryToolScaffold::label(value, QRect(100, top, 200, 21), 12, content)->setObjectName(QString::fromLatin1(name));
+        TRVQueryToolScaffold::historyLine(content, caption, value, top, 78, QString::fromLatin1(name));
     };
     pair(TRVLocalizedString("原寄地"),
          TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()), 5, "historyOrigin");
@@ -272,7 +265,7 @@ void TRVFreightViewController_HMT::didSelectRow(ui::TableView* table, const ui::
         m_scaffold->pickRegion(0, 1, this);
         break;
     case Row::Destination:
-        m_scaffold->pickRegion(1, 1, this, m_originAddress);
+        m_scaffold->pickRegion(1, 1, this, m_form.originAddress);
         break;
     case Row::GoodsType:
         chooseGoodsType(m_typePV->selectedRow(0));
@@ -294,33 +287,18 @@ void TRVFreightViewController_HMT::chooseGoodsType(int row)
 
 void TRVFreightViewController_HMT::copyHistoryRow(const TRVToolFreightQueryHistoryPersistentData_HMT& row)
 {
-    m_originAddress = TRVQueryToolRules::originOf(row);
-    m_destAddress = TRVQueryToolRules::destinationOf(row);
-    m_originalDesText = m_originAddress.description();
-    m_destinationDesText = m_destAddress.description();
-    m_sendRegion = TRVQueryToolRules::regionCodes(m_originAddress);
-    m_destRegion = TRVQueryToolRules::regionCodes(m_destAddress);
+    m_form.copyHistoryRow(row, row.weightNum(), row.weightUnit().isEmpty() ? QStringLiteral("kg") : row.weightUnit());
     m_inputUIData.setGoodsType(row.goodsType());
     m_deliveryTypeText = row.goodsTypeDes();
-    m_weightNumber = row.weightNum();
-    m_weightUnit = row.weightUnit().isEmpty() ? QStringLiteral("kg") : row.weightUnit();
     setConditionRows(row.goodsType().isEmpty() ? 4 : 5);
 }
 
 void TRVFreightViewController_HMT::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
 {
-    if (owner != 0) {
-        m_destRegion = TRVQueryToolRules::regionCodes(address);
-        m_destinationDesText = address.description();
-        m_destAddress = address;
-    } else {
-        m_sendRegion = TRVQueryToolRules::regionCodes(address);
-        m_originalDesText = address.description();
-        m_originAddress = address;
-        if (TRVQueryToolRules::originClearsDestination(address))
-            m_destinationDesText.clear();
-    }
-    const bool typed = TRVQueryToolRules::needsGoodsType(m_originAddress, m_destAddress);
+    m_form.takeRegion(address, owner);
+    if (owner == 0 && TRVQueryToolRules::originClearsDestination(address))
+        m_form.destinationDesText.clear();
+    const bool typed = TRVQueryToolRules::needsGoodsType(m_form.originAddress, m_form.destAddress);
     if (!typed) {
         m_inputUIData.setGoodsType(QString());
         m_deliveryTypeText.clear();
@@ -358,7 +336,7 @@ void TRVFreightViewController_HMT::didBeginEditing(ui::TextField*) { hidePickerI
 void TRVFreightViewController_HMT::didEndEditing(ui::TextField* field)
 {
     if (field == m_numberTF)
-        m_weightNumber = field->text();
+        m_form.weightNumber = field->text();
 }
 
 // A weight is a number of kilograms with up to three decimals: anything else
@@ -389,12 +367,9 @@ bool TRVFreightViewController_HMT::shouldClear(ui::TextField*)
 bool TRVFreightViewController_HMT::cacheQueryConditionsData()
 {
     TRVToolFreightQueryHistoryPersistentData_HMT row;
-    TRVQueryToolRules::setOrigin(row, m_originAddress);
-    TRVQueryToolRules::setDestination(row, m_destAddress);
+    m_form.writeHistoryRow(row);
     row.setGoodsType(m_inputUIData.goodsType());
     row.setGoodsTypeDes(m_deliveryTypeText);
-    row.setWeightNum(m_weightNumber);
-    row.setWeightUnit(m_weightUnit);
     return row.update();
 }
 
@@ -402,17 +377,14 @@ void TRVFreightViewController_HMT::queryFreight()
 {
     endEditing();
     if (m_numberTF)
-        m_weightNumber = m_numberTF->text();
-    if (!TRVQueryToolRules::weightSendable(m_weightNumber))
+        m_form.weightNumber = m_numberTF->text();
+    if (!TRVQueryToolRules::weightSendable(m_form.weightNumber))
         return;
     addRightBarButton(TRVLocalizedString("清除"), this, [this] { clearContent(); }, QString(), QString());
     m_queryResultsTV->show();
     m_queryHistoryTV->hide();
     hidePickerIfShown();
-    m_inputUIData.setUnit(TRVQueryToolRules::freightUnitCode(m_weightUnit));
-    m_inputUIData.setWeight(m_weightNumber);
-    m_inputUIData.setSendRegion(m_sendRegion);
-    m_inputUIData.setDestRegion(m_destRegion);
+    m_form.fillQuery(m_inputUIData);
     showLoadingView(true);
     if (cacheQueryConditionsData())
         reloadHistory();
@@ -426,30 +398,21 @@ void TRVFreightViewController_HMT::TRVDataController_SearchFreightDidFinished(co
     if (!answerTickets().take(data))
         return; // another screen's query
     showLoadingView(false);
-    const auto* record = recordAs<TRVFreightOutputUIData>(data);
-    if (!record)
+    const std::optional<QString> answer = TRVFreightForm::answerText(data);
+    if (!answer)
         return;
-    if (record->status() == QLatin1String("1")) {
-        m_queryResult = record->title().value_or(QString());
-        m_heightOfResultRow = kFreightHmtLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult) +
-                              (TRVDeviceInfo::getLanguageCode() == QLatin1String("en_US") ? 42 : 0);
-        m_queryResultsTV->reloadData();
-        return;
-    }
-    (new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+    m_queryResult = *answer;
+    m_heightOfResultRow = kFreightHmtLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult) +
+                          (TRVDeviceInfo::getLanguageCode() == QLatin1String("en_US") ? 42 : 0);
+    m_queryResultsTV->reloadData();
 }
 
 void TRVFreightViewController_HMT::clearContent()
 {
     m_queryResultsTV->hide();
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
-    m_sendRegion.reset();
-    m_destRegion.reset();
-    m_originalDesText.clear();
-    m_destinationDesText.clear();
+    m_form.clear(QStringLiteral("kg"));
     m_deliveryTypeText.clear();
-    m_weightNumber.clear();
-    m_weightUnit = QStringLiteral("kg");
     removeRightBarButton();
     hidePickerIfShown();
     setConditionRows(4);

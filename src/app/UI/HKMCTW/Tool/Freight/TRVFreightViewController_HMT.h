@@ -2,6 +2,7 @@
 
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/QueryTool/TRVFreightForm.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
 #include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 
@@ -67,7 +68,7 @@ public:
     QString queryResult() const { return m_queryResult; }
     int heightOfResultRow() const { return m_heightOfResultRow; }
     const TRVFreightInputUIData& inputUIData() const { return m_inputUIData; }
-    QString weightNumber() const { return m_weightNumber; }
+    QString weightNumber() const { return m_form.weightNumber; }
     bool isTypePickerShown() const { return m_pickerShown; }
 
     void queryFreight();
@@ -136,16 +137,9 @@ private:
     QList<TRVToolFreightQueryHistoryPersistentData_HMT> m_cacheDataArray;
     int m_heightOfResultRow = 88;
     int m_rowsOfConditionTV = 4;
-    QString m_originalDesText;
-    QString m_destinationDesText;
     QString m_deliveryTypeText;
-    QString m_weightNumber;
-    QString m_weightUnit = QStringLiteral("kg");
     TRVFreightInputUIData m_inputUIData;
-    TRVRegionPersistentData m_originAddress;
-    TRVRegionPersistentData m_destAddress;
-    std::optional<TRVFreightRegionInputUIData> m_sendRegion;
-    std::optional<TRVFreightRegionInputUIData> m_destRegion;
+    TRVFreightForm m_form;
     QString m_queryResult;
     bool m_pickerShown = false;
 };

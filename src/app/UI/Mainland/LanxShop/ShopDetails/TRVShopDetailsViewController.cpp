@@ -1,21 +1,18 @@
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "DataController/WaybillHK/TRVWaybillHKChangeInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
 
-#include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -37,22 +34,6 @@ QWidget* detailsLine(QWidget* parent, int top)
     view->setBackgroundColor(kDetailsLineGrey);
     view->setGeometry(0, top, 320, 1);
     return view;
-}
-
-// An icon and a caption side by side, the whole of it one button.
-ui::Button* iconButton(QWidget* parent, const QRect& frame, QPointer<ui::ImageView>& icon, QPointer<ui::Label>& caption)
-{
-    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
-    button->setGeometry(frame);
-    icon = new ui::ImageView(button);
-    icon->setGeometry(frame.width() / 2 - 40, (frame.height() - 20) / 2, 20, 20);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption = new ui::Label(button);
-    caption->setFont(ui::Font::system(13));
-    caption->setTextColor(kTextGrey);
-    caption->setGeometry(frame.width() / 2 - 16, 0, 80, frame.height());
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return button;
 }
 
 } // namespace
@@ -115,10 +96,10 @@ void TRVShopDetailsViewController::viewDidLoad()
         m_contentLabels.append(caption);
     }
     detailsLine(body, 58);
-    m_commentButton = iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
+    m_commentButton = TRVShopDetailFiller::iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
     m_commentButton->setObjectName(QStringLiteral("commentButton"));
     connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::commentButtonTouched);
-    m_attentionButton = iconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
+    m_attentionButton = TRVShopDetailFiller::iconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
     m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
     connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::attentionButtonTouched);
     auto* split = new ui::View(body);
@@ -240,63 +221,32 @@ void TRVShopDetailsViewController::TRVDataController_GetShopDetailDidFinished(co
 void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& detail)
 {
     m_storeDetail = detail;
-    m_shopNameLabel->setText(detail.storeName().value_or(QString()));
     TRVWebImage::setImageWithURL(m_shopImageView, detail.storeImageUrl().value_or(QString()),
                                  ui::Image::named(QStringLiteral("lanxshop_top_bg")));
-    const bool liked = detail.isComment();
-    m_commentLabel->setText(TRVShopRules::countCaption(liked ? TRVLocalizedString("已赞") : TRVLocalizedString("赞"),
-                                                       detail.commentCount()));
-    m_commentImageView->setImage(
-        ui::Image::named(liked ? QStringLiteral("shop_detail_comment_yes") : QStringLiteral("shop_detail_comment_no")));
-    const bool followed = detail.isAttention();
-    m_attentionLabel->setText(TRVShopRules::countCaption(
-        followed ? TRVLocalizedString("已关注") : TRVLocalizedString("关注"), detail.attentionCount()));
-    m_attentionImageView->setImage(ui::Image::named(followed ? QStringLiteral("shop_detail_attention_yes")
-                                                             : QStringLiteral("shop_detail_attention_no")));
-    const QStringList icons = TRVShopRules::serviceIcons(detail.serviceDisplayTemplate());
-    const QStringList names = TRVShopRules::serviceNames(detail.serviceDisplayTemplate());
-    for (int i = 0; i < 3; ++i) {
-        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
-        m_contentLabels[i]->setText(i < names.size() ? names[i] : QString());
-    }
-    m_virtualAddrLabel->setText(detail.virtualAddr().value_or(QString()));
-    m_addressLabel->setText(detail.address().value_or(QString()));
-    m_serviceTimeLabel->setText(detail.serviceTime().value_or(QString()));
+    TRVShopDetailFiller::fill({m_shopNameLabel, m_commentImageView, m_commentLabel, m_attentionImageView,
+                               m_attentionLabel, m_contentImageViews, m_contentLabels, m_virtualAddrLabel,
+                               m_addressLabel, m_serviceTimeLabel},
+                              detail);
     m_shopPhone->setText(detail.phone().value_or(QString()));
     setRouteButtonsEnabled(true);
 }
 
-bool TRVShopDetailsViewController::askLogin()
-{
-    if (DCManager().isLogin())
-        return false;
-    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
-    return true;
-}
-
 void TRVShopDetailsViewController::commentButtonTouched()
 {
-    if (askLogin())
-        return;
-    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty() || m_storeDetail->isComment())
+    const std::optional<TRVShopCommentInputUIData> input = TRVShopDetailFiller::likeRequest(m_storeDetail);
+    if (!input)
         return;
     showLoadingView(true);
-    TRVShopCommentInputUIData input;
-    input.setStoreID(*m_storeDetail->storeID());
-    answerTickets().hold(DCManager().commentShopWithData(&input));
+    answerTickets().hold(DCManager().commentShopWithData(&*input));
 }
 
 void TRVShopDetailsViewController::attentionButtonTouched()
 {
-    if (askLogin())
-        return;
-    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty())
+    const std::optional<TRVShopAttentionInputUIData> input = TRVShopDetailFiller::followRequest(m_storeDetail);
+    if (!input)
         return;
     showLoadingView(true);
-    TRVShopAttentionInputUIData input;
-    input.setStoreID(*m_storeDetail->storeID());
-    input.setIsAttention(!m_storeDetail->isAttention());
-    answerTickets().hold(DCManager().attentionShopWithData(&input));
+    answerTickets().hold(DCManager().attentionShopWithData(&*input));
 }
 
 void TRVShopDetailsViewController::showFailure(const QString& message)
@@ -327,9 +277,7 @@ void TRVShopDetailsViewController::TRVDataController_AttentionShopDidFinished(co
 
 void TRVShopDetailsViewController::callButtonTouched()
 {
-    const QString phone = m_storeDetail ? m_storeDetail->phone().value_or(QString()) : QString();
-    if (!phone.isEmpty())
-        TRVCallAlert::offer(QString(), phone, phone);
+    TRVShopDetailFiller::offerCall(m_storeDetail);
 }
 
 void TRVShopDetailsViewController::goToShopMap()

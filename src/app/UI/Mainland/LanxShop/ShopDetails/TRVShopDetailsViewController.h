@@ -80,7 +80,6 @@ private:
     void showFailure(const QString& message);
     void layoutPage();
     void setRouteButtonsEnabled(bool enabled);
-    bool askLogin();
     // Back, animated, to the first screen of that list's class on the stack.
     template <class List> void returnToList();
 

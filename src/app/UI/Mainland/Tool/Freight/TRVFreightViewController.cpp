@@ -2,16 +2,13 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "controllers/ViewController.h"
-#include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextField.h"
@@ -27,6 +24,7 @@ constexpr int kHistoryRowHeight = 73;
 constexpr int kLineHeight = 21;
 constexpr int kFootHeight = 56;
 constexpr int kInfoHeight = 30;
+constexpr int kHistoryCaptionWidth = 58;
 const QColor kLightGreyText(150, 150, 150);
 
 ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
@@ -62,13 +60,8 @@ void TRVFreightViewController::viewDidLoad()
     };
     m_queryConditionsTV = makeTable("queryConditionsTV", QRect(0, 0, width, kConditionRows * kConditionHeight));
     // The information control between the conditions and the lists.
-    m_infoBtn = new ui::Button(ui::Button::Type::Custom, root);
-    m_infoBtn->setObjectName(QStringLiteral("infoBtn"));
+    m_infoBtn = TRVQueryToolScaffold::infoButton(root);
     m_infoBtn->setGeometry(width - 150, kConditionRows * kConditionHeight + 3, 140, kInfoHeight - 6);
-    m_infoBtn->setTitle(TRVLocalizedString("优惠价格说明"));
-    m_infoBtn->setTitleColor(TRVQueryToolScaffold::orange());
-    m_infoBtn->setFont(ui::Font::system(13));
-    m_infoBtn->setContentAlignment(ui::Button::Alignment::Right);
     connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController::popupInfoView);
     const int listTop = kConditionRows * kConditionHeight + kInfoHeight;
     const QRect listFrame(0, listTop, width, height - listTop - kFootHeight);
@@ -92,10 +85,7 @@ void TRVFreightViewController::viewDidLoad()
 
 void TRVFreightViewController::popupInfoView()
 {
-    auto* popup = new PreferentialViewController;
-    popup->setDelegate(this);
-    m_preferentialVC = popup;
-    presentPopup(popup, ui::PopupAnimation::SlideFromBottom);
+    m_preferentialVC = m_scaffold->presentPreferential(this);
 }
 
 void TRVFreightViewController::cancelButtonClicked(ui::ViewController*)
@@ -171,12 +161,12 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
     switch (row) {
     case 0:
         caption->setText(TRVLocalizedString("原寄地"));
-        m_originalTF = regionField(TRVLocalizedString("请选择原寄地"), m_originalDesText);
+        m_originalTF = regionField(TRVLocalizedString("请选择原寄地"), m_form.originalDesText);
         m_originalTF->setObjectName(QStringLiteral("originalTF"));
         break;
     case 1:
         caption->setText(TRVLocalizedString("目的地"));
-        m_destinationTF = regionField(TRVLocalizedString("请选择目的地"), m_destinationDesText);
+        m_destinationTF = regionField(TRVLocalizedString("请选择目的地"), m_form.destinationDesText);
         m_destinationTF->setObjectName(QStringLiteral("destinationTF"));
         break;
     case 2: {
@@ -187,10 +177,10 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
         ui::Label* hint =
             label(TRVLocalizedString("点击选择快件重量"), QRect(95, 11, 180, 21), 14, content, kLightGreyText);
         hint->setObjectName(QStringLiteral("weightHintLbl"));
-        hint->setVisible(m_weightNumber.isEmpty());
-        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_weightNumber, m_weightUnit), QRect(95, 7, 180, 30), 14, content);
+        hint->setVisible(m_form.weightNumber.isEmpty());
+        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_form.weightNumber, m_form.weightUnit), QRect(95, 7, 180, 30), 14, content);
         m_numberLbl->setObjectName(QStringLiteral("numberLbl"));
-        m_numberLbl->setVisible(!m_weightNumber.isEmpty());
+        m_numberLbl->setVisible(!m_form.weightNumber.isEmpty());
         break;
     }
     default: {
@@ -201,7 +191,7 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
         button->setTitle(TRVLocalizedString("查询"));
         button->setTitleColor(Qt::white);
         button->setFont(ui::Font::boldSystem(14));
-        const bool enabled = m_sendRegion.has_value() && m_destRegion.has_value();
+        const bool enabled = m_form.hasBothEnds();
         button->setEnabled(enabled);
         button->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
         connect(button, &ui::Button::clicked, this, &TRVFreightViewController::queryFreight);
@@ -225,16 +215,16 @@ ui::TableViewCell* TRVFreightViewController::historyCell(int row)
         return cell;
     const TRVToolFreightQueryHistoryPersistentData& entry = m_cacheDataArray.at(row);
     QWidget* content = cell->contentView();
-    label(TRVLocalizedString("原寄地"), QRect(20, 5, 58, 21), 12, content);
-    label(TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()),
-          QRect(100, 5, 200, 21), 12, content)
-        ->setObjectName(QStringLiteral("historyOrigin"));
-    label(TRVLocalizedString("目的地"), QRect(20, 26, 58, 21), 12, content);
-    label(TRVQueryToolRules::placeText(entry.destProvince(), entry.destCity(), entry.destCounty()),
-          QRect(100, 26, 200, 21), 12, content)
-        ->setObjectName(QStringLiteral("historyDestination"));
-    label(TRVLocalizedString("重量(kg)"), QRect(20, 47, 58, 21), 12, content);
-    label(entry.weightNum(), QRect(100, 47, 200, 21), 12, content)->setObjectName(QStringLiteral("historyWeight"));
+    TRVQueryToolScaffold::historyLine(
+        content, TRVLocalizedString("原寄地"),
+        TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()), 5,
+        kHistoryCaptionWidth, QStringLiteral("historyOrigin"));
+    TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("目的地"),
+                                      TRVQueryToolRules::placeText(entry.destProvince(), entry.destCity(),
+                                                                   entry.destCounty()),
+                                      26, kHistoryCaptionWidth, QStringLiteral("historyDestination"));
+    TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("重量(kg)"), entry.weightNum(), 47,
+                                      kHistoryCaptionWidth, QStringLiteral("historyWeight"));
     return cell;
 }
 
@@ -253,8 +243,8 @@ void TRVFreightViewController::didSelectRow(ui::TableView* table, const ui::Inde
         m_scaffold->pickRegion(path.row, 1, this);
         break;
     case 2:
-        m_weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(m_weightPV->selectedRow(0)));
-        m_weightUnit = m_weightUnitArr.value(m_weightPV->selectedRow(1));
+        m_form.weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(m_weightPV->selectedRow(0)));
+        m_form.weightUnit = m_weightUnitArr.value(m_weightPV->selectedRow(1));
         animationForPickerView(m_weightPV);
         m_queryConditionsTV->reloadData();
         break;
@@ -265,28 +255,13 @@ void TRVFreightViewController::didSelectRow(ui::TableView* table, const ui::Inde
 
 void TRVFreightViewController::copyHistoryRow(const TRVToolFreightQueryHistoryPersistentData& row)
 {
-    m_originAddress = TRVQueryToolRules::originOf(row);
-    m_originalDesText = m_originAddress.description();
-    m_sendRegion = TRVQueryToolRules::regionCodes(m_originAddress);
-    m_destAddress = TRVQueryToolRules::destinationOf(row);
-    m_destinationDesText = m_destAddress.description();
-    m_destRegion = TRVQueryToolRules::regionCodes(m_destAddress);
-    m_weightNumber = row.weightNum();
-    m_weightUnit = row.weightUnit();
+    m_form.copyHistoryRow(row, row.weightNum(), row.weightUnit());
     m_queryConditionsTV->reloadData();
 }
 
 void TRVFreightViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
 {
-    if (owner != 0) {
-        m_destRegion = TRVQueryToolRules::regionCodes(address);
-        m_destinationDesText = address.description();
-        m_destAddress = address;
-    } else {
-        m_sendRegion = TRVQueryToolRules::regionCodes(address);
-        m_originalDesText = address.description();
-        m_originAddress = address;
-    }
+    m_form.takeRegion(address, owner);
     if (m_queryConditionsTV)
         m_queryConditionsTV->reloadData();
 }
@@ -312,9 +287,9 @@ QString TRVFreightViewController::titleForRow(ui::PickerView*, int row, int comp
 void TRVFreightViewController::didSelectRow(ui::PickerView*, int row, int component)
 {
     if (component == 0)
-        m_weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(row));
+        m_form.weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(row));
     else if (component == 1)
-        m_weightUnit = m_weightUnitArr.value(row);
+        m_form.weightUnit = m_weightUnitArr.value(row);
     m_queryConditionsTV->reloadData();
 }
 
@@ -335,10 +310,7 @@ void TRVFreightViewController::hidePickerIfShown()
 bool TRVFreightViewController::cacheQueryConditionsData()
 {
     TRVToolFreightQueryHistoryPersistentData row;
-    TRVQueryToolRules::setOrigin(row, m_originAddress);
-    TRVQueryToolRules::setDestination(row, m_destAddress);
-    row.setWeightNum(m_weightNumber);
-    row.setWeightUnit(m_weightUnit);
+    m_form.writeHistoryRow(row);
     return row.update();
 }
 
@@ -348,11 +320,8 @@ void TRVFreightViewController::queryFreight()
     m_queryResultsTV->show();
     m_queryHistoryTV->hide();
     hidePickerIfShown();
-    m_inputUIData.setUnit(TRVQueryToolRules::freightUnitCode(m_weightUnit));
-    m_inputUIData.setWeight(m_weightNumber);
+    m_form.fillQuery(m_inputUIData);
     m_inputUIData.setGoodsType(QStringLiteral("1"));
-    m_inputUIData.setSendRegion(m_sendRegion);
-    m_inputUIData.setDestRegion(m_destRegion);
     showLoadingView(true);
     if (cacheQueryConditionsData())
         reloadHistory();
@@ -367,29 +336,19 @@ void TRVFreightViewController::TRVDataController_SearchFreightDidFinished(const 
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    const auto* record = recordAs<TRVFreightOutputUIData>(data);
-    if (!record)
+    const std::optional<QString> answer = TRVFreightForm::answerText(data);
+    if (!answer)
         return;
-    if (record->status() == QLatin1String("1")) {
-        m_queryResult = record->title().value_or(QString());
-        m_heightOfResultRow = kLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult);
-        m_queryResultsTV->reloadData();
-        return;
-    }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    m_queryResult = *answer;
+    m_heightOfResultRow = kLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult);
+    m_queryResultsTV->reloadData();
 }
 
 void TRVFreightViewController::clearContent()
 {
     m_queryResultsTV->hide();
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
-    m_sendRegion.reset();
-    m_destRegion.reset();
-    m_originalDesText.clear();
-    m_destinationDesText.clear();
-    m_weightNumber.clear();
-    m_weightUnit.clear();
+    m_form.clear(QString());
     hidePickerIfShown();
     m_queryConditionsTV->reloadData();
 }

@@ -2,6 +2,7 @@
 
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/QueryTool/TRVFreightForm.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
 #include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
 
@@ -60,7 +61,7 @@ public:
     QString queryResult() const { return m_queryResult; }
     int heightOfResultRow() const { return m_heightOfResultRow; }
     const TRVFreightInputUIData& inputUIData() const { return m_inputUIData; }
-    QString weightNumber() const { return m_weightNumber; }
+    QString weightNumber() const { return m_form.weightNumber; }
     bool isWeightPickerShown() const;
 
     void queryFreight();
@@ -115,14 +116,7 @@ private:
 
     QList<float> m_weightArr;
     QStringList m_weightUnitArr;
-    TRVRegionPersistentData m_originAddress;
-    TRVRegionPersistentData m_destAddress;
-    std::optional<TRVFreightRegionInputUIData> m_sendRegion;
-    std::optional<TRVFreightRegionInputUIData> m_destRegion;
-    QString m_originalDesText;
-    QString m_destinationDesText;
-    QString m_weightNumber;
-    QString m_weightUnit;
+    TRVFreightForm m_form;
     TRVFreightInputUIData m_inputUIData;
     QList<TRVToolFreightQueryHistoryPersistentData> m_cacheDataArray;
     QString m_queryResult;

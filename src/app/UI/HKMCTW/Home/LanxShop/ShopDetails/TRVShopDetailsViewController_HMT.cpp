@@ -1,16 +1,13 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
 
-#include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "controls/ActivityIndicator.h"
@@ -44,19 +41,6 @@ ui::Label* shopDetailHmtLabel(QWidget* parent, const QRect& frame, int size, con
     return label;
 }
 
-// An icon and a caption side by side, the whole of it one button.
-ui::Button* shopDetailHmtIconButton(QWidget* parent, const QRect& frame, QPointer<ui::ImageView>& icon,
-                                    QPointer<ui::Label>& caption)
-{
-    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
-    button->setGeometry(frame);
-    icon = new ui::ImageView(button);
-    icon->setGeometry(frame.width() / 2 - 40, (frame.height() - 20) / 2, 20, 20);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption = shopDetailHmtLabel(button, QRect(frame.width() / 2 - 16, 0, 80, frame.height()), 13, kShopDetailHmtGrey);
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return button;
-}
 } // namespace
 
 TRVShopDetailsViewController_HMT::TRVShopDetailsViewController_HMT(const QString& storeID, QObject* parent)
@@ -110,10 +94,10 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
         m_contentLabels.append(shopDetailHmtLabel(body, QRect(32 + 100 * i, 34, 76, 18), 12, kShopDetailHmtGrey));
     }
     shopDetailHmtLine(body, 58);
-    m_commentButton = shopDetailHmtIconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
+    m_commentButton = TRVShopDetailFiller::iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
     m_commentButton->setObjectName(QStringLiteral("commentButton"));
     connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::commentButtonTouched);
-    m_attentionButton = shopDetailHmtIconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
+    m_attentionButton = TRVShopDetailFiller::iconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
     m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
     connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::attentionButtonTouched);
     auto* split = new ui::View(body);
@@ -194,59 +178,28 @@ void TRVShopDetailsViewController_HMT::TRVDataController_GetShopDetailDidFinishe
 void TRVShopDetailsViewController_HMT::showDetail(const TRVShopDetailOutputUIData& detail)
 {
     m_storeDetail = detail;
-    m_shopNameLabel->setText(detail.storeName().value_or(QString()));
-    const bool liked = detail.isComment();
-    m_commentLabel->setText(TRVShopRules::countCaption(liked ? TRVLocalizedString("已赞") : TRVLocalizedString("赞"),
-                                                       detail.commentCount()));
-    m_commentImageView->setImage(
-        ui::Image::named(liked ? QStringLiteral("shop_detail_comment_yes") : QStringLiteral("shop_detail_comment_no")));
-    const bool followed = detail.isAttention();
-    m_attentionLabel->setText(TRVShopRules::countCaption(
-        followed ? TRVLocalizedString("已关注") : TRVLocalizedString("关注"), detail.attentionCount()));
-    m_attentionImageView->setImage(ui::Image::named(followed ? QStringLiteral("shop_detail_attention_yes")
-                                                             : QStringLiteral("shop_detail_attention_no")));
-    const QStringList icons = TRVShopRules::serviceIcons(detail.serviceDisplayTemplate());
-    const QStringList names = TRVShopRules::serviceNames(detail.serviceDisplayTemplate());
-    for (int i = 0; i < 3; ++i) {
-        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
-        m_contentLabels[i]->setText(i < names.size() ? names[i] : QString());
-    }
-    m_virtualAddrLabel->setText(detail.virtualAddr().value_or(QString()));
-    m_addressLabel->setText(detail.address().value_or(QString()));
-    m_serviceTimeLabel->setText(detail.serviceTime().value_or(QString()));
-}
-
-bool TRVShopDetailsViewController_HMT::askLogin()
-{
-    if (DCManager().isLogin())
-        return false;
-    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
-    return true;
+    TRVShopDetailFiller::fill({m_shopNameLabel, m_commentImageView, m_commentLabel, m_attentionImageView,
+                               m_attentionLabel, m_contentImageViews, m_contentLabels, m_virtualAddrLabel,
+                               m_addressLabel, m_serviceTimeLabel},
+                              detail);
 }
 
 void TRVShopDetailsViewController_HMT::commentButtonTouched()
 {
-    if (askLogin())
-        return;
-    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty() || m_storeDetail->isComment())
+    const std::optional<TRVShopCommentInputUIData> input = TRVShopDetailFiller::likeRequest(m_storeDetail);
+    if (!input)
         return;
     showCoverView(true);
-    TRVShopCommentInputUIData input;
-    input.setStoreID(*m_storeDetail->storeID());
-    answerTickets().hold(DCManager().commentShopWithData(&input));
+    answerTickets().hold(DCManager().commentShopWithData(&*input));
 }
 
 void TRVShopDetailsViewController_HMT::attentionButtonTouched()
 {
-    if (askLogin())
-        return;
-    if (!m_storeDetail || m_storeDetail->storeID().value_or(QString()).isEmpty())
+    const std::optional<TRVShopAttentionInputUIData> input = TRVShopDetailFiller::followRequest(m_storeDetail);
+    if (!input)
         return;
     showCoverView(true);
-    TRVShopAttentionInputUIData input;
-    input.setStoreID(*m_storeDetail->storeID());
-    input.setIsAttention(!m_storeDetail->isAttention());
-    answerTickets().hold(DCManager().attentionShopWithData(&input));
+    answerTickets().hold(DCManager().attentionShopWithData(&*input));
 }
 
 void TRVShopDetailsViewController_HMT::TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data)
@@ -266,9 +219,7 @@ void TRVShopDetailsViewController_HMT::TRVDataController_AttentionShopDidFinishe
 
 void TRVShopDetailsViewController_HMT::callButtonTouched()
 {
-    const QString phone = m_storeDetail ? m_storeDetail->phone().value_or(QString()) : QString();
-    if (!phone.isEmpty())
-        TRVCallAlert::offer(QString(), phone, phone);
+    TRVShopDetailFiller::offerCall(m_storeDetail);
 }
 
 // The map shows the point once its detail is known: pressed before, it opens

@@ -63,7 +63,6 @@ protected:
 
 private:
     void showDetail(const TRVShopDetailOutputUIData& detail);
-    bool askLogin();
 
     QString m_storeID;
     std::optional<TRVShopDetailOutputUIData> m_storeDetail;
