@@ -7,6 +7,11 @@
 //   ReceivedList   the received list, its signed tab of 200 rows from the cache
 //                                                                vs a QListView of 200 two-line rows
 //   AddressBook    the sender book, 500 entries from the cache    vs a QListView of 500 two-line rows
+//   ServicePoints  the service-point map with 50 points pinned     vs a QWidget with 50 QLabel pins
+//   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
+//
+// The web page counts until the page has loaded and the window has painted the
+// frame after it; the web engine's first start is paid before both sides' runs.
 //
 // Each screen is made and pushed without animation onto a navigation stack in a
 // phone-sized window; the clock stops when the event loop has painted the window's
@@ -24,10 +29,13 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVServiceManager.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/TRVWebViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 
@@ -35,6 +43,8 @@
 #include "controllers/Window.h"
 #include "controls/SegmentedControl.h"
 #include "fakes/FakeKits.h"
+#include "map/MapView.h"
+#include "web/WebView.h"
 
 #include "RatioReporter.h"
 
@@ -43,13 +53,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListView>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include <cstdio>
 #include <functional>
@@ -63,7 +76,11 @@ const QSize kWindow(320, 568);
 constexpr int kOrderFormRows = 24;
 constexpr int kReceivedRows = 200;
 constexpr int kAddressBookEntries = 500;
+constexpr int kServicePoints = 50;
 constexpr int kRuns = 15;
+
+// The local page both web sides open, written into the home folder at start.
+QUrl webPageUrl;
 
 std::map<std::string, double> residentMegabytes;
 
@@ -93,6 +110,15 @@ public:
     {
         while (!m_painted)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // Runs the event loop until `ready` holds, then until the window has painted again.
+    void waitUntil(const std::function<bool()>& ready)
+    {
+        while (!ready())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_painted = false;
+        m_root->update();
+        wait();
     }
 
 protected:
@@ -183,10 +209,12 @@ void seedCaches()
 
 // Times `open` (which puts a new page into the shown window) up to the first
 // painted frame of the window after it, in a fresh window each run.
+// With `ready`, the clock runs on until it holds and the window has painted again.
 void timeOpening(benchmark::State& state, const std::string& name,
                  const std::function<std::unique_ptr<QWidget>()>& shownWindow,
                  const std::function<void(QWidget& window)>& open,
-                 const std::function<void(QWidget& window)>& check = {})
+                 const std::function<void(QWidget& window)>& check = {},
+                 const std::function<bool(QWidget& window)>& ready = {})
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -195,7 +223,10 @@ void timeOpening(benchmark::State& state, const std::string& name,
         FirstPaint paint(window.get());
         state.ResumeTiming();
         open(*window);
-        paint.wait();
+        if (ready)
+            paint.waitUntil([&ready, &window] { return ready(*window); });
+        else
+            paint.wait();
         state.PauseTiming();
         if (check)
             check(*window);
@@ -209,10 +240,16 @@ void timeOpening(benchmark::State& state, const std::string& name,
 // A new screen pushed without animation onto a navigation stack with a blank screen.
 // `rows` (if given) tells how many rows the opened screen holds, shown as a counter.
 // `shown` (if given) runs right after the push, as a tap on the new screen would.
+// `ready` (if given) tells when the screen has what the clock waits for.
 void timeScreen(benchmark::State& state, const std::string& name, const std::function<TRVBaseViewController*()>& make,
                 const std::function<int(ui::ViewController*)>& rows = {},
-                const std::function<void(ui::ViewController*)>& shown = {})
+                const std::function<void(ui::ViewController*)>& shown = {},
+                const std::function<bool(ui::ViewController*)>& ready = {})
 {
+    const auto topOf = [](QWidget& window) {
+        return static_cast<TRVNavigationController*>(static_cast<ui::Window&>(window).rootViewController())
+            ->topViewController();
+    };
     timeOpening(
         state, name,
         [] {
@@ -229,15 +266,17 @@ void timeScreen(benchmark::State& state, const std::string& name, const std::fun
             if (shown)
                 shown(screen);
         },
-        [&state, &rows](QWidget& window) {
-            auto* stack = static_cast<TRVNavigationController*>(static_cast<ui::Window&>(window).rootViewController());
+        [&state, &rows, &topOf](QWidget& window) {
             if (rows)
-                state.counters["rows"] = rows(stack->topViewController());
-        });
+                state.counters["rows"] = rows(topOf(window));
+        },
+        ready ? std::function<bool(QWidget&)>([&ready, &topOf](QWidget& window) { return ready(topOf(window)); })
+              : std::function<bool(QWidget&)>());
 }
 
 // A new plain page made the current one of a stacked widget of the same size.
-void timePlainPage(benchmark::State& state, const std::string& name, const std::function<QWidget*()>& make)
+void timePlainPage(benchmark::State& state, const std::string& name, const std::function<QWidget*()>& make,
+                   const std::function<bool(QWidget* page)>& ready = {})
 {
     timeOpening(
         state, name,
@@ -253,7 +292,12 @@ void timePlainPage(benchmark::State& state, const std::string& name, const std::
             QWidget* page = make();
             stack.addWidget(page);
             stack.setCurrentWidget(page);
-        });
+        },
+        {},
+        ready ? std::function<bool(QWidget&)>([&ready](QWidget& window) {
+            return ready(static_cast<QStackedWidget&>(window).currentWidget());
+        })
+              : std::function<bool(QWidget&)>());
 }
 
 QWidget* lineEditRows(int rows)
@@ -334,6 +378,119 @@ void AddressBookPlain(benchmark::State& state)
     timePlainPage(state, "AddressBookPlain", [] { return listOfRows(kAddressBookEntries); });
 }
 
+// Where the n-th of the points lies: spread over central Shanghai.
+std::pair<double, double> pointPlace(int n)
+{
+    return {31.20 + 0.006 * (n % 10), 121.44 + 0.008 * (n / 10)};
+}
+
+void ServicePoints(benchmark::State& state)
+{
+    timeScreen(
+        state, "ServicePoints", [] { return new TRVShopMapViewController; },
+        [](ui::ViewController* screen) {
+            return int(static_cast<TRVShopMapViewController*>(screen)->mapView()->annotations().size());
+        },
+        // The nearest points arrive as the server's answer would bring them.
+        [](ui::ViewController* screen) {
+            QList<TRVShopSummaryItemOutputUIData> shops;
+            for (int i = 0; i < kServicePoints; ++i) {
+                TRVShopSummaryItemOutputUIData shop;
+                const auto [latitude, longitude] = pointPlace(i);
+                shop.setStoreID(QString::number(7000 + i));
+                shop.setStoreName(QStringLiteral("服务点%1").arg(i + 1));
+                shop.setLatitude(QString::number(latitude, 'f', 6));
+                shop.setLongitude(QString::number(longitude, 'f', 6));
+                shops.append(shop);
+            }
+            TRVShopListOutputUIData answer;
+            answer.setStatus(QStringLiteral("1"));
+            answer.setResults(shops);
+            static_cast<TRVShopMapViewController*>(screen)->TRVDataController_GetShopListDidFinished(&answer);
+        });
+}
+// A light ground with as many pin pictures on it.
+void ServicePointsPlain(benchmark::State& state)
+{
+    timePlainPage(state, "ServicePointsPlain", [] {
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);
+        page->setPalette(QPalette(QColor(242, 239, 233)));
+        QPixmap pin(22, 30);
+        pin.fill(Qt::transparent);
+        {
+            QPainter painter(&pin);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(QColor(230, 60, 40));
+            painter.drawEllipse(1, 1, 20, 20);
+        }
+        for (int i = 0; i < kServicePoints; ++i) {
+            auto* label = new QLabel(page);
+            label->setPixmap(pin);
+            label->setGeometry(10 + 30 * (i / 10), 20 + 50 * (i % 10), 22, 30);
+        }
+        return page;
+    });
+}
+
+// Chromium starts once per process; neither side's runs should pay for it.
+void startWebEngine()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    ui::WebView view;
+    view.resize(kWindow);
+    view.show();
+    view.loadUrl(webPageUrl);
+    while (view.isLoading())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void WebPage(benchmark::State& state)
+{
+    startWebEngine();
+    timeScreen(
+        state, "WebPage", [] { return new TRVWebViewController(QStringLiteral("网页"), webPageUrl.toString()); },
+        [](ui::ViewController* screen) {
+            return int(!static_cast<TRVWebViewController*>(screen)->webView()->text().isEmpty());
+        },
+        {},
+        [](ui::ViewController* screen) {
+            const ui::WebView* view = static_cast<TRVWebViewController*>(screen)->webView();
+            return view && !view->isLoading();
+        });
+}
+void WebPagePlain(benchmark::State& state)
+{
+    startWebEngine();
+    timePlainPage(
+        state, "WebPagePlain",
+        [] {
+            auto* view = new QWebEngineView;
+            QObject::connect(view, &QWebEngineView::loadFinished, view,
+                             [view] { view->setProperty("loaded", true); });
+            view->setUrl(webPageUrl);
+            return view;
+        },
+        [](QWidget* page) { return page->property("loaded").toBool(); });
+}
+
+void writeWebPage(const QString& folder)
+{
+    QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>时效查询</title>"
+                                  "<style>body{font-family:sans-serif;margin:12px}li{margin:4px 0}</style>"
+                                  "</head><body><h1>时效查询</h1><ul>");
+    for (int i = 0; i < 30; ++i)
+        html += QStringLiteral("<li>上海市 → 深圳市　次日%1点前送达</li>").arg(10 + i % 8);
+    html += QStringLiteral("</ul></body></html>");
+    QFile file(folder + QStringLiteral("/page.html"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(html.toUtf8());
+    webPageUrl = QUrl::fromLocalFile(file.fileName());
+}
+
 } // namespace
 
 #define SCREEN_BENCH(name)                                                                                      \
@@ -344,20 +501,25 @@ SCREEN_BENCH(OrderForm);
 SCREEN_BENCH(RegionPicker);
 SCREEN_BENCH(ReceivedList);
 SCREEN_BENCH(AddressBook);
+SCREEN_BENCH(ServicePoints);
+SCREEN_BENCH(WebPage);
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine draws through a context shared with the application's.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Environment environment;
     seedCaches();
+    writeWebPage(environment.home.path());
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\nfrom the push to the first painted frame, screen / plain Qt page (resident memory after its runs):\n");
-    for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook"}) {
+    for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook", "ServicePoints", "WebPage"}) {
         const std::string screen = std::string(name) + "/iterations:15/real_time";
         const std::string plain = std::string(name) + "Plain/iterations:15/real_time";
         if (const auto ratio = reporter.ratio(screen, plain))

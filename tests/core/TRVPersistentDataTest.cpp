@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -357,4 +360,71 @@ TEST_F(PersistentDataRebuild, NoColumnInCommonStartsAnEmptyTable)
     EXPECT_TRUE(TRVTestNotePersistentData::findBySQL().isEmpty());
     EXPECT_EQ(columnsOf(db(), kNoteTable).count("title"), 1u);
     EXPECT_TRUE(note(QStringLiteral("after")).save());
+}
+
+// --- Changes the records do not make --------------------------------------------
+
+namespace {
+
+// A statement run on the file through a connection of its own, as another
+// program (or an older build) would change it.
+bool runBehind(const QString& file, const QString& sql)
+{
+    const QString name = QStringLiteral("behind-the-records");
+    bool ran = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ran = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ran;
+}
+
+} // namespace
+
+// The table's columns are compared with the class's once; a change to the table
+// made behind the records' back after that is still found and mended.
+TEST(PersistentData, ATableChangedAfterItsFirstUseIsCheckedAgain)
+{
+    TRVTestNotePersistentData first = note(QStringLiteral("first"), QStringLiteral("one"));
+    ASSERT_TRUE(first.save());
+    ASSERT_EQ(TRVTestNotePersistentData::findBySQL().size(), 1);
+    ASSERT_TRUE(runBehind(defaultDatabasePath(),
+                          QStringLiteral("ALTER TABLE TRVTestNotePersistentData RENAME COLUMN body TO old_body")));
+
+    TRVTestNotePersistentData second = note(QStringLiteral("second"), QStringLiteral("two"));
+    ASSERT_TRUE(second.save());
+    const auto rows = TRVTestNotePersistentData::findBySQL();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows.at(0).body().isNull()) << "the renamed column is not the class's";
+    EXPECT_EQ(rows.at(1).body(), QStringLiteral("two"));
+    const auto columns = columnsOf(defaultDatabase(), kNoteTable);
+    EXPECT_EQ(columns.count("body"), 1u);
+    EXPECT_EQ(columns.count("old_body"), 0u);
+}
+
+// A whole file put in the database's place (written beside it and renamed over
+// it) is what the next read sees, not the file it replaced.
+TEST(PersistentData, AFileRenamedOverTheDatabaseIsReadAnew)
+{
+    TRVTestNotePersistentData record = note(QStringLiteral("old"));
+    ASSERT_TRUE(record.save());
+    ASSERT_EQ(TRVTestNotePersistentData::findFirstBySQL()->title(), QStringLiteral("old"));
+
+    const QString beside = defaultDatabasePath() + QStringLiteral(".new");
+    ASSERT_TRUE(QFile::copy(defaultDatabasePath(), beside));
+    ASSERT_TRUE(runBehind(beside, QStringLiteral("update TRVTestNotePersistentData set title = 'new'")));
+    std::error_code failed;
+    std::filesystem::rename(beside.toStdString(), defaultDatabasePath().toStdString(), failed);
+    ASSERT_FALSE(failed);
+
+    const auto loaded = TRVTestNotePersistentData::findFirstBySQL();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->title(), QStringLiteral("new"));
+    record.setTitle(QStringLiteral("saved after"));
+    ASSERT_TRUE(record.save());
+    EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), 1);
+    EXPECT_EQ(TRVTestNotePersistentData::findFirstBySQL()->title(), QStringLiteral("saved after"));
 }

@@ -1,13 +1,17 @@
 #include "Persistence/TRVDatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 #include <atomic>
 #include <map>
@@ -15,19 +19,68 @@
 
 namespace {
 
-// This thread's connection to one file: how many sessions hold it and how
-// deep its transactions are nested.
+// This thread's connection to one file: how many sessions hold it, how deep
+// its transactions are nested and which file on disk it opened.
 struct ThreadConnection
 {
     QString name;
     int sessions = 0;
     int transactions = 0;
+    TRVDatabase::FileIdentity file;
 };
 
 QHash<QString, ThreadConnection>& threadConnections()
 {
     thread_local QHash<QString, ThreadConnection> connections;
     return connections;
+}
+
+// The main thread keeps its connections to the files it used last open between
+// sessions: opening a file (and SQLite reading its tables' layout) costs more
+// than most reads the screens make. A few only, most recent first, so that a
+// process that reaches many files holds few handles.
+constexpr qsizetype kKeptConnections = 8;
+
+QStringList& keptConnections()
+{
+    static QStringList kept;
+    return kept;
+}
+
+bool onMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && application->thread() == QThread::currentThread();
+}
+
+void closeConnection(const QString& name)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(name, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Closes the kept connection of the database with this prefix (main thread only).
+void closeKept(const QString& prefix)
+{
+    keptConnections().removeAll(prefix);
+    auto it = threadConnections().find(prefix);
+    if (it == threadConnections().end() || it->sessions > 0)
+        return;
+    const QString name = it->name;
+    threadConnections().erase(it);
+    closeConnection(name);
+}
+
+// Closes every kept connection as the application object goes, while the SQL
+// driver is still there.
+void closeAllKept()
+{
+    const QStringList kept = keptConnections();
+    for (const QString& prefix : kept)
+        closeKept(prefix);
 }
 
 bool isIdentifierStart(QChar c)
@@ -161,12 +214,33 @@ QString TRVDatabase::connectionName() const
     return threadConnections().value(m_connectionPrefix).name;
 }
 
+TRVDatabase::FileIdentity TRVDatabase::fileIdentity() const
+{
+    struct stat status{};
+    if (::stat(m_path.toLocal8Bit().constData(), &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+}
+
 bool TRVDatabase::open()
 {
     ThreadConnection& connection = threadConnections()[m_connectionPrefix];
     if (connection.sessions > 0) {
         ++connection.sessions;
         return true;
+    }
+    if (!connection.name.isEmpty()) {
+        // A kept connection serves while the path still names the file it opened;
+        // a file renamed over it or removed since needs a new one.
+        const FileIdentity now = fileIdentity();
+        if (now.inode != 0 && now == connection.file) {
+            keptConnections().removeAll(m_connectionPrefix);
+            connection.sessions = 1;
+            connection.transactions = 0;
+            return true;
+        }
+        closeKept(m_connectionPrefix);
+        return open();
     }
     static std::atomic<quint64> next{1};
     const QString name = m_connectionPrefix + QStringLiteral("-") + QString::number(next++);
@@ -186,6 +260,7 @@ bool TRVDatabase::open()
     connection.name = name;
     connection.sessions = 1;
     connection.transactions = 0;
+    connection.file = fileIdentity();
     return true;
 }
 
@@ -194,13 +269,55 @@ void TRVDatabase::close()
     auto it = threadConnections().find(m_connectionPrefix);
     if (it == threadConnections().end() || --it->sessions > 0)
         return;
+    if (onMainThread() && it->file.inode != 0) {
+        static const bool cleanUpRegistered = [] {
+            qAddPostRoutine(closeAllKept);
+            return true;
+        }();
+        Q_UNUSED(cleanUpRegistered);
+        QStringList& kept = keptConnections();
+        kept.prepend(m_connectionPrefix);
+        while (kept.size() > kKeptConnections)
+            closeKept(kept.last());
+        return;
+    }
     const QString name = it->name;
     threadConnections().erase(it);
-    {
-        QSqlDatabase database = QSqlDatabase::database(name, false);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    closeConnection(name);
+}
+
+std::optional<TRVDatabase::LayoutStamp> TRVDatabase::layoutStamp()
+{
+    Session session(*this);
+    if (!session.isOpen())
+        return std::nullopt;
+    const auto rows = query(QStringLiteral("PRAGMA schema_version"));
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    const FileIdentity file = threadConnections().value(m_connectionPrefix).file;
+    if (file.inode == 0)
+        return std::nullopt;
+    return LayoutStamp{file, rows->first().value(QStringLiteral("schema_version")).toLongLong()};
+}
+
+bool TRVDatabase::isLayoutChecked(const QString& key)
+{
+    const auto stamp = layoutStamp();
+    if (!stamp)
+        return false;
+    QMutexLocker locker(&m_lock);
+    const auto checked = m_checkedLayouts.constFind(key);
+    return checked != m_checkedLayouts.cend() && *checked == *stamp;
+}
+
+void TRVDatabase::markLayoutChecked(const QString& key)
+{
+    const auto stamp = layoutStamp();
+    QMutexLocker locker(&m_lock);
+    if (stamp)
+        m_checkedLayouts.insert(key, *stamp);
+    else
+        m_checkedLayouts.remove(key);
 }
 
 TRVDatabase::Session::Session(TRVDatabase& database) : m_database(database)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
@@ -12,8 +13,10 @@
 // One SQLite file, reached through QtSql.
 //
 // Every thread gets a connection of its own (QtSql connections must stay on
-// the thread that made them); it is opened for an operation and closed when
-// the operation ends, so no file handle outlives the work that needed it.
+// the thread that made them). Other threads open it for an operation and close
+// it when the operation ends; the main thread keeps the connections to the few
+// files it used last open between operations, and opens a new one when the path
+// names another file than the one it opened (a copy renamed over it).
 // Statements take named parameters (":name"); every value is bound, never
 // pasted into the SQL text. One recursive lock per file serialises the
 // statements and transactions of all threads on that file.
@@ -52,6 +55,21 @@ public:
     // SQLite had refused it, so that failure paths can be shown. Empty: none.
     static void setStatementFault(std::function<bool(const QString& sql)> fails);
 
+    // Where a file stands on disk; zero for a file that is not there.
+    struct FileIdentity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+
+    // Whether markLayoutChecked(key) was called on the same file while its
+    // tables' layout stayed as it is now (SQLite counts every change to it:
+    // a table created, altered or dropped, through any connection). Lets a
+    // caller check a table's columns once rather than before every statement.
+    bool isLayoutChecked(const QString& key);
+    void markLayoutChecked(const QString& key);
+
     // Holds the file's lock and this thread's connection open for its lifetime,
     // so that the statements of one operation share one connection.
     class Session
@@ -71,8 +89,18 @@ public:
 private:
     explicit TRVDatabase(QString path);
 
+    // The file and its layout counter, read on this thread's connection.
+    struct LayoutStamp
+    {
+        FileIdentity file;
+        qint64 version = 0;
+        bool operator==(const LayoutStamp&) const = default;
+    };
+
     bool open();
     void close();
+    FileIdentity fileIdentity() const;
+    std::optional<LayoutStamp> layoutStamp();
     QString connectionName() const;
     void setLastError(const QString& error);
     bool injectedFault(const QString& sql);
@@ -82,4 +110,5 @@ private:
     mutable QRecursiveMutex m_lock;
     QString m_lastError;
     std::atomic<quint64> m_changes{0};
+    QHash<QString, LayoutStamp> m_checkedLayouts; // guarded by m_lock
 };

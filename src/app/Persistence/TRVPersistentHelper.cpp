@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 namespace {
 const QString kIdColumn = QStringLiteral("id");
@@ -64,17 +66,31 @@ QString TRVPersistentHelper::databaseFilePath(const QString& dbPath, const QStri
     return folder + QLatin1Char('/') + name;
 }
 
+TRVPersistentHelper::Mapping TRVPersistentHelper::classMapping(const QMetaObject& recordClass)
+{
+    // A class's properties never change while the process runs: reflected once.
+    static QMutex lock;
+    static QHash<const QMetaObject*, Mapping> known;
+    QMutexLocker locker(&lock);
+    auto found = known.constFind(&recordClass);
+    if (found != known.cend())
+        return *found;
+    Mapping mapping;
+    mapping.table = QString::fromLatin1(recordClass.className());
+    mapping.properties = storedProperties(recordClass);
+    for (const QMetaProperty& property : mapping.properties)
+        mapping.columns.append({QString::fromLatin1(property.name()), *columnType(property)});
+    known.insert(&recordClass, mapping);
+    return mapping;
+}
+
 std::optional<TRVPersistentHelper::Mapping>
 TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath, const QString& dbName)
 {
     if (!recordClass.inherits(&TRVPersistentData::staticMetaObject) ||
         &recordClass == &TRVPersistentData::staticMetaObject)
         return std::nullopt;
-    Mapping mapping;
-    mapping.table = QString::fromLatin1(recordClass.className());
-    mapping.properties = storedProperties(recordClass);
-    for (const QMetaProperty& property : mapping.properties)
-        mapping.columns.append({QString::fromLatin1(property.name()), *columnType(property)});
+    Mapping mapping = classMapping(recordClass);
     if (mapping.columns.isEmpty())
         return std::nullopt;
 
@@ -83,6 +99,12 @@ TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath
     TRVDatabase::Session session(*mapping.database);
     if (!session.isOpen())
         return std::nullopt;
+    // The table's columns are compared once for each layout of the file's tables.
+    QString layoutKey = mapping.table;
+    for (const TRVColumn& column : mapping.columns)
+        layoutKey += QLatin1Char(' ') + column.name + QLatin1Char(':') + column.type;
+    if (mapping.database->isLayoutChecked(layoutKey))
+        return mapping;
     TRVDataBaseHelper table(*mapping.database, mapping.table);
     const auto existing = table.tableColumns();
     if (!existing)
@@ -91,6 +113,7 @@ TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath
                                            : table.updateTable(*existing, mapping.columns);
     if (!ready)
         return std::nullopt;
+    mapping.database->markLayoutChecked(layoutKey);
     return mapping;
 }
 

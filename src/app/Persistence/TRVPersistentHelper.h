@@ -52,6 +52,9 @@ public:
     // Column name -> value to bind on save; "id" only for a record with a row.
     static QVariantMap rowValues(const Mapping& mapping, const TRVPersistentData& record);
 
+    // The class's table name, stored properties and columns; no database.
+    static Mapping classMapping(const QMetaObject& recordClass);
+
     // The writable properties of the class and its ancestors below
     // TRVPersistentData that have a column type; a property redeclared by a
     // subclass counts once, as the subclass declares it.
