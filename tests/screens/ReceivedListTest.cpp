@@ -4,6 +4,7 @@
 #include "MemberServerTestSupport.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
@@ -290,6 +291,41 @@ TEST_F(ReceivedListTest, PickedSignedRowsAreDeletedByNumberAndComeBackWhenRefuse
     QStringList picked{all.at(0), all.at(2)};
     picked.sort();
     EXPECT_EQ(sent, picked) << "by waybill number, each once";
+}
+
+// The list's own deletion is on its way when another screen's is refused:
+// the refusal neither brings the row back nor is told here.
+TEST_F(ReceivedListTest, AnotherScreensRefusedDeletionLeavesTheListsOwnWaiting)
+{
+    open();
+    ASSERT_TRUE(ui::user::tap(list->signTypeControl(), QPoint(list->signTypeControl()->width() * 3 / 4, 15)));
+    ASSERT_TRUE(until([this] { return numbers().size() == 3; }));
+    const QStringList all = numbers();
+
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.deleteWaybills=hold")));
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
+    ASSERT_NE(list->tableview()->deleteConfirmationButton(), nullptr);
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+    EXPECT_EQ(numbers(), all.mid(1)) << "gone at once";
+
+    server->faults().clearAll();
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.deleteWaybills=garbage")));
+    TRVWaybillDeleteInputUIData other;
+    other.setIsSendOut(false);
+    other.setWaybillIDs({all.at(1)});
+    facade.facade.deleteWaybillWithData(&other);
+    TRVHttpQueue& queue = facade.service.httpQueue();
+    ASSERT_TRUE(until([&queue] { return queue.activeOperationCount() == 1; })) << "the other answer is in";
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    EXPECT_EQ(numbers(), all.mid(1)) << "the own deletion still waits";
+
+    server->faults().clearAll();
+    server->releaseHeld();
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(until([this, &all] { return !numbers().isEmpty() && !numbers().contains(all.at(0)); }))
+        << "the own answer settles it and the list is asked again";
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
 }
 
 TEST_F(ReceivedListTest, NobodyLoggedInShowsThePlaceholderAndAsksNothing)

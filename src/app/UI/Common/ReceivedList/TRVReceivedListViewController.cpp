@@ -4,6 +4,7 @@
 #include "DataController/Common/TRVOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
@@ -128,10 +129,19 @@ void TRVReceivedListBase::loadMorePage()
 
 void TRVReceivedListBase::send(const TRVPagedListModel::Request& request)
 {
-    if (request.kind == Signed)
+    if (request.kind == Signed && !keepsEditButtonWhileLoading())
         removeRightBarButton();
     showLoadingView(true);
     model().sent(requestPage(request.kind, request.page));
+}
+
+TRVAnswerTicket TRVReceivedListBase::requestPage(int kind, int page)
+{
+    TRVReceiveWaybillListInputUIData input;
+    input.setPageNumber(QString::number(page));
+    input.setPageSize(QString::number(PageSize));
+    input.setIsDelivered(kind == Signed);
+    return DCManager().getReceiveWaybillListWithData(&input);
 }
 
 void TRVReceivedListBase::pageAnswered(int kind, TRVPagedListModel::Outcome outcome, bool isCache, bool success)
@@ -231,13 +241,18 @@ void TRVReceivedListBase::fillMemo(TRVReciveCellBase* cell, const QString& waybi
 {
     const QString memo = TRVWaybillMemoPersistentData::waybillMemoByWaybillID(waybillID).value_or(QString());
     cell->setMemo(memo);
-    if (memo.isEmpty())
-        cell->memoLabel()->setText(TRVLocalizedString("添加备注"));
+    if (memo.isEmpty() && !emptyMemoText().isEmpty())
+        cell->memoLabel()->setText(emptyMemoText());
     QPointer<TRVReceivedListBase> self(this);
     cell->setShowMemoEditBlock([self, waybillID] {
         if (self)
             TRVPageUtility::pushViewController(new TRVSearchWaybillDetailMemoEditViewController(waybillID), self, true);
     });
+}
+
+QString TRVReceivedListBase::emptyMemoText() const
+{
+    return TRVLocalizedString("添加备注");
 }
 
 void TRVReceivedListBase::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

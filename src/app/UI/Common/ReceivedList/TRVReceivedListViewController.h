@@ -89,8 +89,10 @@ protected:
     virtual QStringList loadedIDs() const = 0;
     virtual void hideForDeletion(const QStringList& ids) = 0;
     virtual bool settleDeletion(bool deleted) = 0;
-    // Asks for a page of a kind; the facade's ticket comes back.
-    virtual TRVAnswerTicket requestPage(int kind, int page) = 0;
+    // Asks for a page of a kind; the facade's ticket comes back. Unless a
+    // region's list has a server of its own, the page is the member's
+    // "waybill.recwaybill" one.
+    virtual TRVAnswerTicket requestPage(int kind, int page);
     virtual void registerCells(TRVTableView* table) = 0;
     virtual ui::TableViewCell* notSignedCell(ui::TableView* table, int row) = 0;
     virtual int notSignedHeight(int row) = 0;
@@ -100,11 +102,15 @@ protected:
     virtual void openWaybill(const QString& waybillID) = 0;
     // The delivered rows' deletion answered: a successful one is also told.
     virtual bool alertsOnEveryDeleteAnswer() const { return false; }
+    // What the memo line of a row without a memo says.
+    virtual QString emptyMemoText() const;
+    // Whether "删除" stays on while a page of delivered rows loads.
+    virtual bool keepsEditButtonWhileLoading() const { return false; }
 
     // After a page answer of the kind was taken (the derived list applied it).
     void pageAnswered(int kind, TRVPagedListModel::Outcome outcome, bool isCache, bool success);
-    // The memo of a waybill on a row, "添加备注" in blue when there is none;
-    // its button opens the memo editor.
+    // The memo of a waybill on a row, in blue with the empty memo text when
+    // there is none; its button opens the memo editor.
     void fillMemo(TRVReciveCellBase* cell, const QString& waybillID);
     // "提示" with an answer's message (or "网络异常").
     static void showFailure(const TRVOutputUIData* data);
@@ -168,4 +174,26 @@ public:
             *results = entries;
         return list.take(answer, entries);
     }
+};
+
+// A received list whose rows are the entries of one record kind: the list
+// keeps them, a region's list says how they are asked for and drawn.
+template <class Item>
+class TRVReceivedListOf : public TRVReceivedListBase
+{
+public:
+    QList<Item> rows() const { return m_rows.list.visible(); }
+
+protected:
+    using TRVReceivedListBase::TRVReceivedListBase;
+
+    TRVPagedListModel& model() override { return m_rows.list.model(); }
+    void clearRows() override { m_rows.list.clear(); }
+    int rowsShown() const override { return m_rows.list.count(); }
+    QString idAt(int row) const override { return m_rows.list.idAt(row); }
+    QStringList loadedIDs() const override { return m_rows.loadedIDs(); }
+    void hideForDeletion(const QStringList& ids) override { m_rows.list.hideForDeletion(ids); }
+    bool settleDeletion(bool deleted) override { return m_rows.list.settleDeletion(deleted); }
+
+    TRVReceivedListRows<Item> m_rows;
 };

@@ -1,8 +1,6 @@
 #include "UI/Common/ReceivedList/TRVRouteReceivedList.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "DataController/TRVDataControllerManager.h"
-#include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 #include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 
@@ -16,17 +14,8 @@ QString routeText(const std::optional<QString>& value) { return value.value_or(Q
 } // namespace
 
 TRVRouteReceivedList::TRVRouteReceivedList(int clearAlertTag, QObject* parent)
-    : TRVReceivedListBase(clearAlertTag, TRVLocalizedString("暂无相关订单信息"), parent)
+    : TRVReceivedListOf(clearAlertTag, TRVLocalizedString("暂无相关订单信息"), parent)
 {
-}
-
-TRVAnswerTicket TRVRouteReceivedList::requestPage(int kind, int page)
-{
-    TRVReceiveWaybillListInputUIData input;
-    input.setPageNumber(QString::number(page));
-    input.setPageSize(QString::number(PageSize));
-    input.setIsDelivered(kind == Signed);
-    return DCManager().getReceiveWaybillListWithData(&input);
 }
 
 void TRVRouteReceivedList::registerCells(TRVTableView* table)

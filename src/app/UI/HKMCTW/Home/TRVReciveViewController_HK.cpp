@@ -40,7 +40,7 @@ void applyChange(ui::Button* button, const ViewChange& change)
 } // namespace
 
 TRVReciveViewController_HK::TRVReciveViewController_HK(QObject* parent)
-    : TRVReceivedListBase(ClearAlertTag, TRVLocalizedString("暂无相关运单信息"), parent)
+    : TRVReceivedListOf(ClearAlertTag, TRVLocalizedString("暂无相关运单信息"), parent)
 {
 }
 

@@ -17,7 +17,8 @@ class TRVReciveUnSignedCell_HK;
 // book the delivery ("预约派件"), the last two through the day and slot
 // picker over the whole window. A booking names the waybill chosen, whatever
 // the list shows meanwhile; each change that goes through reloads the list.
-class TRVReciveViewController_HK : public TRVReceivedListBase, public TRVReserveDatePickerViewDelegate
+class TRVReciveViewController_HK : public TRVReceivedListOf<TRVReceiveWaybillSummaryItemOutputUIData_HK>,
+                                   public TRVReserveDatePickerViewDelegate
 {
     Q_OBJECT
 public:
@@ -26,7 +27,6 @@ public:
 
     explicit TRVReciveViewController_HK(QObject* parent = nullptr);
 
-    QList<TRVReceiveWaybillSummaryItemOutputUIData_HK> rows() const { return m_rows.list.visible(); }
     qint64 remainingSeconds(const QString& waybillID) const;
     bool isCountingDown() const { return m_countdown.isRunning(); }
     // The waybill whose slots were asked for last; empty before any.
@@ -50,13 +50,6 @@ public:
 protected:
     void viewWillAppear(bool animated) override;
 
-    TRVPagedListModel& model() override { return m_rows.list.model(); }
-    void clearRows() override { m_rows.list.clear(); }
-    int rowsShown() const override { return m_rows.list.count(); }
-    QString idAt(int row) const override { return m_rows.list.idAt(row); }
-    QStringList loadedIDs() const override { return m_rows.loadedIDs(); }
-    void hideForDeletion(const QStringList& ids) override { m_rows.list.hideForDeletion(ids); }
-    bool settleDeletion(bool deleted) override { return m_rows.list.settleDeletion(deleted); }
     TRVAnswerTicket requestPage(int kind, int page) override;
     void registerCells(TRVTableView* table) override;
     ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
@@ -72,7 +65,6 @@ private:
     void showBands(TRVReciveUnSignedCell_HK* cell, const TRVReceiveWaybillSummaryItemOutputUIData_HK& item);
     int messageHeightOf(const TRVReceiveWaybillSummaryItemOutputUIData_HK& item);
 
-    TRVReceivedListRows<TRVReceiveWaybillSummaryItemOutputUIData_HK> m_rows;
     TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};
     QHash<QString, int> m_messageHeights;
     QString m_reserveWaybillID;
