@@ -68,50 +68,13 @@ void TRVAddressBookViewController::viewDidLoad()
     connect(m_typeControl, &ui::SegmentedControl::valueChanged, this,
             &TRVAddressBookViewController::addressBookTypeValueChanged);
 
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setSeparatorColor(QColor(200, 199, 204));
-    auto* footer = new QWidget;
-    footer->resize(width, 1);
-    m_tableview->setTableFooterView(footer);
+    std::tie(m_tableview, m_editView, m_editButton, m_placeholderView, m_tipImageView, m_tipLabel) =
+        TRVAddressBookPages::makeViews(root, m_addressBookType, EditBarHeight);
     m_tableview->registerCell(TRVAddressBookCell::reuseIdentifier(), [] { return new TRVAddressBookCell; });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
-
-    m_editView = new QWidget(root);
-    m_editView->setObjectName(QStringLiteral("editView"));
-    m_editView->setAutoFillBackground(true);
-    QPalette palette = m_editView->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_editView->setPalette(palette);
-    m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
-    m_editButton->setObjectName(QStringLiteral("editButton"));
-    m_editButton->setFont(ui::Font::system(15));
-    m_editButton->setBackgroundColor(kRed);
-    m_editButton->setTitle(TRVLocalizedString("管理地址簿"));
-    m_editButton->setTitleColor(Qt::white);
-    m_editButton->setCornerRadius((EditBarHeight - 10) / 2.0);
     connect(m_editButton, &ui::Button::clicked, this, &TRVAddressBookViewController::editButtonTouched);
-
     addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); }, QString(), QString());
-
-    m_placeholderView = new QWidget(root);
-    m_placeholderView->setObjectName(QStringLiteral("placeholderView"));
-    m_placeholderView->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, screenBackgroundColor());
-    m_placeholderView->setPalette(palette);
-    m_tipImageView = new ui::ImageView(ui::Image::named(m_addressBookType == 0
-                                                            ? QStringLiteral("mylanx_sender_addressbook_none")
-                                                            : QStringLiteral("mylanx_receiver_addressbook_none")),
-                                       m_placeholderView);
-    m_tipImageView->setGeometry(width / 2 - 40, 80, 80, 80);
-    m_tipLabel = new ui::Label(TRVLocalizedString("暂无地址簿记录"), m_placeholderView);
-    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    m_tipLabel->setTextAlignment(Qt::AlignCenter);
-    m_tipLabel->setTextColor(QColor(109, 109, 114));
-    m_tipLabel->setFont(ui::Font::system(14));
-    m_tipLabel->setGeometry(0, 170, width, 20);
-    m_placeholderView->hide();
 
     m_indicators = std::make_unique<TRVPagedListIndicators>(
         m_tableview, m_list.model(), [this] { loadFirstPage(); }, [this] { loadMorePage(); });
@@ -142,16 +105,8 @@ void TRVAddressBookViewController::refreshUI()
 
 void TRVAddressBookViewController::layoutViews()
 {
-    QWidget* root = view();
-    const int width = root->width();
-    const int height = root->height();
-    // Managing, the table covers the bottom bar.
-    const int bottom = m_isEditMode ? 0 : EditBarHeight;
-    m_tableview->setGeometry(0, kTypeBarHeight, width, height - kTypeBarHeight - bottom);
-    m_editView->setGeometry(0, height - EditBarHeight, width, EditBarHeight);
-    m_editButton->setGeometry(20, 5, width - 40, EditBarHeight - 10);
-    m_placeholderView->setGeometry(0, kTypeBarHeight, width, height - kTypeBarHeight - bottom);
-    m_editView->raise();
+    TRVAddressBookPages::layOutViews(view(), kTypeBarHeight, m_isEditMode, EditBarHeight, m_tableview, m_editView,
+                                     m_editButton, m_placeholderView);
 }
 
 bool TRVAddressBookViewController::eventFilter(QObject* watched, QEvent* event)
