@@ -4,6 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
@@ -22,24 +23,15 @@
 
 namespace {
 
-const QColor kBookRed(235, 29, 33);
-
 QString bookEntryID(const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); }
 
 bool bookAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
-
-void paintRegionalBookView(QWidget* view, const QColor& colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-}
 
 } // namespace
 
 TRVRegionalAddressBookViewController::TRVRegionalAddressBookViewController(int mode, QObject* parent)
     : TRVBaseViewController(parent)
+    , TRVManagedList(Rows::SectionPerEntry, RowHeight, DeleteAlertTag)
     , m_isEditMode(mode == ManageMode)
     , m_list(PageSize, bookEntryID, TRVPagedListModel::Paging::ByPage, 0)
 {
@@ -67,47 +59,14 @@ void TRVRegionalAddressBookViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("管理地址簿"));
     QWidget* root = view();
-    const int width = root->width();
 
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setSeparatorColor(QColor(200, 199, 204));
-    auto* footer = new QWidget;
-    footer->resize(width, 1);
-    m_tableview->setTableFooterView(footer);
+    std::tie(m_tableview, m_editView, m_editButton, m_placeholderView, m_tipImageView, m_tipLabel) =
+        TRVAddressBookPages::makeViews(root, m_addressBookType, EditBarHeight);
     m_tableview->registerCell(cellReuseIdentifier(), [this] { return makeCell(); });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
-
-    m_editView = new QWidget(root);
-    m_editView->setObjectName(QStringLiteral("editView"));
-    paintRegionalBookView(m_editView, Qt::white);
-    m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
-    m_editButton->setObjectName(QStringLiteral("editButton"));
-    m_editButton->setFont(ui::Font::system(15));
-    m_editButton->setBackgroundColor(kBookRed);
-    m_editButton->setTitleColor(Qt::white);
-    m_editButton->setTitle(TRVLocalizedString("管理地址簿"));
-    m_editButton->setCornerRadius((EditBarHeight - 10) / 2.0);
     connect(m_editButton, &ui::Button::clicked, this, &TRVRegionalAddressBookViewController::editButtonTouched);
-
     addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); });
-
-    m_placeholderView = new QWidget(root);
-    m_placeholderView->setObjectName(QStringLiteral("placeholderView"));
-    paintRegionalBookView(m_placeholderView, QColor(242, 242, 242));
-    m_tipImageView = new ui::ImageView(ui::Image::named(m_addressBookType == 0
-                                                            ? QStringLiteral("mylanx_sender_addressbook_none")
-                                                            : QStringLiteral("mylanx_receiver_addressbook_none")),
-                                       m_placeholderView);
-    m_tipImageView->setGeometry(width / 2 - 40, 80, 80, 80);
-    m_tipLabel = new ui::Label(TRVLocalizedString("暂无地址簿记录"), m_placeholderView);
-    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    m_tipLabel->setTextAlignment(Qt::AlignCenter);
-    m_tipLabel->setTextColor(QColor(109, 109, 114));
-    m_tipLabel->setFont(ui::Font::system(14));
-    m_tipLabel->setGeometry(0, 170, width, 20);
-    m_placeholderView->hide();
 
     m_indicators = std::make_unique<TRVPagedListIndicators>(
         m_tableview, m_list.model(), [this] { loadFirstPage(); }, [this] { loadMorePage(); });
@@ -138,16 +97,8 @@ void TRVRegionalAddressBookViewController::refreshUI()
 
 void TRVRegionalAddressBookViewController::layoutViews()
 {
-    QWidget* root = view();
-    const int width = root->width();
-    const int height = root->height();
-    // Managing, the table covers the bottom bar.
-    const int bottom = m_isEditMode ? 0 : EditBarHeight;
-    m_tableview->setGeometry(0, 0, width, height - bottom);
-    m_editView->setGeometry(0, height - EditBarHeight, width, EditBarHeight);
-    m_editButton->setGeometry(20, 5, width - 40, EditBarHeight - 10);
-    m_placeholderView->setGeometry(0, 0, width, height - bottom);
-    m_editView->raise();
+    TRVAddressBookPages::layOutViews(view(), 0, m_isEditMode, EditBarHeight, m_tableview, m_editView, m_editButton,
+                                     m_placeholderView);
 }
 
 bool TRVRegionalAddressBookViewController::eventFilter(QObject* watched, QEvent* event)
@@ -194,12 +145,7 @@ void TRVRegionalAddressBookViewController::sendListRequest(const TRVPagedListMod
 {
     m_placeholderView->hide();
     showLoadingView(true);
-    TRVAddressBookListInputUIData input;
-    input.setPageNumber(QString::number(request.page));
-    input.setPageSize(QString::number(request.pageSize));
-    // The cached first page may be heard inside the call.
-    m_list.model().sent(request.kind == 0 ? DCManager().getSenderAddressBookListWithData(&input)
-                                          : DCManager().getReciverAddressBookListWithData(&input));
+    m_list.model().sent(TRVAddressBookPages::requestPage(request));
 }
 
 void TRVRegionalAddressBookViewController::TRVDataController_GetSenderAddressBookListDidFinished(
@@ -219,14 +165,8 @@ void TRVRegionalAddressBookViewController::takeListAnswer(int book, const TRVOut
     const auto* page = dynamic_cast<const TRVAddressBookListOutputUIData*>(data);
     if (!page || !isViewLoaded())
         return;
-    TRVPagedListModel::Answer answer;
-    answer.kind = book;
-    answer.success = bookAnswerSucceeded(page);
-    answer.isCache = page->isCache();
-    answer.page = TRVPagedListModel::number(page->pageNumber());
-    answer.totalPage = TRVPagedListModel::number(page->totalPage());
-    answer.ticket = page->ticket();
-    const auto outcome = m_list.take(answer, page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));
+    const auto outcome = m_list.take(TRVAddressBookPages::answerOf(book, *page),
+                                     page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
     if (!page->isCache())
@@ -257,66 +197,33 @@ void TRVRegionalAddressBookViewController::addButtonTouched()
     TRVPageUtility::pushViewController(makeForm(m_addressBookType, 0, std::nullopt), this, true);
 }
 
-int TRVRegionalAddressBookViewController::numberOfSections(ui::TableView* table)
-{
-    Q_UNUSED(table);
-    return m_list.count();
-}
-
-int TRVRegionalAddressBookViewController::numberOfRows(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 1;
-}
-
 ui::TableViewCell* TRVRegionalAddressBookViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     auto* cell = static_cast<TRVAddressBookRowCell*>(table->dequeueReusableCell(cellReuseIdentifier()));
-    const auto entry = m_list.itemAt(path.section);
-    if (!entry)
-        return cell;
-    cell->nameLabel()->setText(entry->name().value_or(QString()));
-    cell->phoneLabel()->setText(TRVAddressBookRows::phoneText(*entry));
-    cell->addressLabel()->setText(TRVAddressBookRows::addressText(*entry));
-    const QString accessory = TRVAddressBookRows::accessoryImageName(*entry, m_isEditMode);
-    cell->accessoryImageView()->setImage(accessory.isEmpty() ? ui::Image() : ui::Image::named(accessory));
+    if (const auto entry = m_list.itemAt(path.section))
+        TRVAddressBookPages::showEntry(cell, *entry, m_isEditMode);
     return cell;
-}
-
-bool TRVRegionalAddressBookViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return m_isEditMode;
-}
-
-void TRVRegionalAddressBookViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
-                                                              const ui::IndexPath& path)
-{
-    if (style != ui::EditingStyle::Delete)
-        return;
-    if (m_isEditMode && path.section >= 0 && path.section < m_list.count())
-        deleteAddressBookWithIndex(path.section);
-    table->setEditing(false);
 }
 
 void TRVRegionalAddressBookViewController::deleteAddressBookWithIndex(int index)
 {
-    m_deleteID = m_list.idAt(index);
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
-                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(DeleteAlertTag);
-    alert->show();
+    confirmDeletion(m_list.idAt(index));
 }
 
-void TRVRegionalAddressBookViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+int TRVRegionalAddressBookViewController::entryCount() const
 {
-    if (alert->tag() != DeleteAlertTag)
-        return;
-    const QString id = m_deleteID;
-    m_deleteID.clear();
-    if (buttonIndex != 1 || id.isEmpty() || !m_list.itemWithID(id))
+    return m_list.count();
+}
+
+void TRVRegionalAddressBookViewController::deleteEntryWithIndex(int index)
+{
+    deleteAddressBookWithIndex(index);
+}
+
+void TRVRegionalAddressBookViewController::deleteConfirmed(const QString& id)
+{
+    // The entry chosen, by its id: a reload since the swipe cannot turn "确定" on another entry.
+    if (!m_list.itemWithID(id))
         return;
     showLoadingView(true);
     m_pendingDeleteID = id;
@@ -370,27 +277,6 @@ void TRVRegionalAddressBookViewController::TRVDataController_AuthorizeFaildDidFi
     Q_UNUSED(data);
     if (isViewLoaded())
         showLoggedOut();
-}
-
-int TRVRegionalAddressBookViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RowHeight;
-}
-
-int TRVRegionalAddressBookViewController::heightForHeader(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
-}
-
-int TRVRegionalAddressBookViewController::heightForFooter(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
 }
 
 void TRVRegionalAddressBookViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

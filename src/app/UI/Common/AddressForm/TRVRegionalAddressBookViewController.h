@@ -4,11 +4,10 @@
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
+#include "UI/Common/PagedList/TRVManagedList.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
 #include "core/Delegate.h"
-#include "overlays/AlertView.h"
-#include "table/TableViewDelegate.h"
 
 #include <memory>
 #include <optional>
@@ -40,9 +39,7 @@ public:
 // own answers: the book it shows, the page it waits for, the deletion it
 // sent (by the entry's id). A region gives the row cell and the form.
 class TRVRegionalAddressBookViewController : public TRVBaseViewController,
-                                             public ui::TableViewDataSource,
-                                             public ui::TableViewDelegate,
-                                             public ui::AlertViewDelegate
+                                             public TRVManagedList
 {
     Q_OBJECT
 public:
@@ -58,7 +55,7 @@ public:
 
     int addressBookType() const { return m_addressBookType; }
     void setAddressBookType(int type);
-    bool isEditMode() const { return m_isEditMode; }
+    bool isEditMode() const override { return m_isEditMode; }
     void setDelegate(TRVRegionalAddressBookDelegate* delegate) { m_delegate = delegate; }
     TRVRegionalAddressBookDelegate* delegate() const { return m_delegate.get(); }
     QList<TRVAddressBookItemOutputUIData> addressBookList() const { return m_list.visible(); }
@@ -81,16 +78,8 @@ public:
     // by its id, even when a reload has moved it meanwhile.
     void deleteAddressBookWithIndex(int index);
 
-    int numberOfSections(ui::TableView* table) override;
-    int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
-    int heightForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
     void TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetReciverAddressBookListDidFinished(const TRVOutputUIData* data) override;
@@ -101,6 +90,9 @@ public:
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
 protected:
+    int entryCount() const override;
+    void deleteEntryWithIndex(int index) override;
+    void deleteConfirmed(const QString& id) override;
     // The region's row cell, registered under its reuse identifier.
     virtual QString cellReuseIdentifier() const = 0;
     virtual ui::TableViewCell* makeCell() const = 0;
@@ -124,7 +116,6 @@ private:
     ui::Delegate<TRVRegionalAddressBookDelegate> m_delegate;
     TRVPickOnce m_pick;
     TRVPagedList<TRVAddressBookItemOutputUIData> m_list;
-    QString m_deleteID;        // the entry awaiting the confirmation
     QString m_pendingDeleteID; // the entry whose deletion was sent
     TRVAnswerTickets m_deleteTickets;
 

@@ -4,6 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
@@ -38,6 +39,7 @@ bool bookSucceeded(const TRVOutputUIData* data) { return data && data->status() 
 
 TRVAddressBookViewController::TRVAddressBookViewController(int addressBookType, int mode, QObject* parent)
     : TRVBaseViewController(parent)
+    , TRVManagedList(Rows::SectionPerEntry, RowHeight, DeleteAlertTag)
     , m_addressBookType(addressBookType)
     , m_mode(mode)
     , m_isEditMode(mode == ManageMode)
@@ -66,50 +68,13 @@ void TRVAddressBookViewController::viewDidLoad()
     connect(m_typeControl, &ui::SegmentedControl::valueChanged, this,
             &TRVAddressBookViewController::addressBookTypeValueChanged);
 
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableview->setObjectName(QStringLiteral("tableview"));
-    m_tableview->setSeparatorColor(QColor(200, 199, 204));
-    auto* footer = new QWidget;
-    footer->resize(width, 1);
-    m_tableview->setTableFooterView(footer);
+    std::tie(m_tableview, m_editView, m_editButton, m_placeholderView, m_tipImageView, m_tipLabel) =
+        TRVAddressBookPages::makeViews(root, m_addressBookType, EditBarHeight);
     m_tableview->registerCell(TRVAddressBookCell::reuseIdentifier(), [] { return new TRVAddressBookCell; });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
-
-    m_editView = new QWidget(root);
-    m_editView->setObjectName(QStringLiteral("editView"));
-    m_editView->setAutoFillBackground(true);
-    QPalette palette = m_editView->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_editView->setPalette(palette);
-    m_editButton = new ui::Button(ui::Button::Type::Custom, m_editView);
-    m_editButton->setObjectName(QStringLiteral("editButton"));
-    m_editButton->setFont(ui::Font::system(15));
-    m_editButton->setBackgroundColor(kRed);
-    m_editButton->setTitle(TRVLocalizedString("管理地址簿"));
-    m_editButton->setTitleColor(Qt::white);
-    m_editButton->setCornerRadius((EditBarHeight - 10) / 2.0);
     connect(m_editButton, &ui::Button::clicked, this, &TRVAddressBookViewController::editButtonTouched);
-
     addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); }, QString(), QString());
-
-    m_placeholderView = new QWidget(root);
-    m_placeholderView->setObjectName(QStringLiteral("placeholderView"));
-    m_placeholderView->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, screenBackgroundColor());
-    m_placeholderView->setPalette(palette);
-    m_tipImageView = new ui::ImageView(ui::Image::named(m_addressBookType == 0
-                                                            ? QStringLiteral("mylanx_sender_addressbook_none")
-                                                            : QStringLiteral("mylanx_receiver_addressbook_none")),
-                                       m_placeholderView);
-    m_tipImageView->setGeometry(width / 2 - 40, 80, 80, 80);
-    m_tipLabel = new ui::Label(TRVLocalizedString("暂无地址簿记录"), m_placeholderView);
-    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    m_tipLabel->setTextAlignment(Qt::AlignCenter);
-    m_tipLabel->setTextColor(QColor(109, 109, 114));
-    m_tipLabel->setFont(ui::Font::system(14));
-    m_tipLabel->setGeometry(0, 170, width, 20);
-    m_placeholderView->hide();
 
     m_indicators = std::make_unique<TRVPagedListIndicators>(
         m_tableview, m_list.model(), [this] { loadFirstPage(); }, [this] { loadMorePage(); });
@@ -140,16 +105,8 @@ void TRVAddressBookViewController::refreshUI()
 
 void TRVAddressBookViewController::layoutViews()
 {
-    QWidget* root = view();
-    const int width = root->width();
-    const int height = root->height();
-    // Managing, the table covers the bottom bar.
-    const int bottom = m_isEditMode ? 0 : EditBarHeight;
-    m_tableview->setGeometry(0, kTypeBarHeight, width, height - kTypeBarHeight - bottom);
-    m_editView->setGeometry(0, height - EditBarHeight, width, EditBarHeight);
-    m_editButton->setGeometry(20, 5, width - 40, EditBarHeight - 10);
-    m_placeholderView->setGeometry(0, kTypeBarHeight, width, height - kTypeBarHeight - bottom);
-    m_editView->raise();
+    TRVAddressBookPages::layOutViews(view(), kTypeBarHeight, m_isEditMode, EditBarHeight, m_tableview, m_editView,
+                                     m_editButton, m_placeholderView);
 }
 
 bool TRVAddressBookViewController::eventFilter(QObject* watched, QEvent* event)
@@ -201,12 +158,7 @@ void TRVAddressBookViewController::sendListRequest(const TRVPagedListModel::Requ
 {
     m_placeholderView->hide();
     showLoadingView(true);
-    TRVAddressBookListInputUIData input;
-    input.setPageNumber(QString::number(request.page));
-    input.setPageSize(QString::number(request.pageSize));
-    // The cached first page may be heard inside the call.
-    m_list.model().sent(request.kind == 0 ? DCManager().getSenderAddressBookListWithData(&input)
-                                          : DCManager().getReciverAddressBookListWithData(&input));
+    m_list.model().sent(TRVAddressBookPages::requestPage(request));
 }
 
 void TRVAddressBookViewController::TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data)
@@ -224,14 +176,8 @@ void TRVAddressBookViewController::takeListAnswer(int book, const TRVOutputUIDat
     const auto* page = dynamic_cast<const TRVAddressBookListOutputUIData*>(data);
     if (!page || !isViewLoaded())
         return;
-    TRVPagedListModel::Answer answer;
-    answer.kind = book;
-    answer.success = bookSucceeded(page);
-    answer.isCache = page->isCache();
-    answer.ticket = page->ticket();
-    answer.page = TRVPagedListModel::number(page->pageNumber());
-    answer.totalPage = TRVPagedListModel::number(page->totalPage());
-    const auto outcome = m_list.take(answer, page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));
+    const auto outcome = m_list.take(TRVAddressBookPages::answerOf(book, *page),
+                                     page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
     if (!page->isCache())
@@ -248,7 +194,7 @@ void TRVAddressBookViewController::addressBookTypeValueChanged(int segment)
     m_addressBookType = segment == 0 ? 0 : 1;
     m_tableview->setEditing(false, true);
     m_list.switchKind(m_addressBookType);
-    m_deleteID.clear();
+    forgetDeletion();
     refreshUI();
     // Page 1 of the other book; answers of the book left behind are not taken.
     loadFirstPage();
@@ -287,67 +233,33 @@ void TRVAddressBookViewController::addButtonTouched()
     TRVPageUtility::pushViewController(form, this, true);
 }
 
-int TRVAddressBookViewController::numberOfSections(ui::TableView* table)
-{
-    Q_UNUSED(table);
-    return m_list.count();
-}
-
-int TRVAddressBookViewController::numberOfRows(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 1;
-}
-
 ui::TableViewCell* TRVAddressBookViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     auto* cell = static_cast<TRVAddressBookCell*>(table->dequeueReusableCell(TRVAddressBookCell::reuseIdentifier()));
-    const auto entry = m_list.itemAt(path.section);
-    if (!entry)
-        return cell;
-    cell->nameLabel()->setText(entry->name().value_or(QString()));
-    cell->phoneLabel()->setText(TRVAddressBookRows::phoneText(*entry));
-    cell->addressLabel()->setText(TRVAddressBookRows::addressText(*entry));
-    const QString accessory = TRVAddressBookRows::accessoryImageName(*entry, m_isEditMode);
-    cell->accessoryImageView()->setImage(accessory.isEmpty() ? ui::Image() : ui::Image::named(accessory));
+    if (const auto entry = m_list.itemAt(path.section))
+        TRVAddressBookPages::showEntry(cell, *entry, m_isEditMode);
     return cell;
-}
-
-bool TRVAddressBookViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return m_isEditMode;
-}
-
-void TRVAddressBookViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
-                                                      const ui::IndexPath& path)
-{
-    if (style != ui::EditingStyle::Delete)
-        return;
-    if (path.section >= 0 && path.section < m_list.count())
-        deleteAddressBookWithIndex(path.section);
-    table->setEditing(false);
 }
 
 void TRVAddressBookViewController::deleteAddressBookWithIndex(int index)
 {
-    m_deleteID = m_list.idAt(index);
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
-                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(DeleteAlertTag);
-    alert->show();
+    confirmDeletion(m_list.idAt(index));
 }
 
-void TRVAddressBookViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+int TRVAddressBookViewController::entryCount() const
 {
-    if (alert->tag() != DeleteAlertTag)
-        return;
-    const QString id = m_deleteID;
-    m_deleteID.clear();
+    return m_list.count();
+}
+
+void TRVAddressBookViewController::deleteEntryWithIndex(int index)
+{
+    deleteAddressBookWithIndex(index);
+}
+
+void TRVAddressBookViewController::deleteConfirmed(const QString& id)
+{
     // The entry chosen, by its id: a reload since the swipe cannot turn "确定" on another entry.
-    if (buttonIndex != 1 || id.isEmpty() || !m_list.itemWithID(id))
+    if (!m_list.itemWithID(id))
         return;
     showLoadingView(true);
     m_pendingDeleteID = id;
@@ -439,27 +351,6 @@ void TRVAddressBookViewController::TRVDataController_AuthorizeFaildDidFinished(c
     Q_UNUSED(data);
     if (isViewLoaded())
         showLoggedOut();
-}
-
-int TRVAddressBookViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RowHeight;
-}
-
-int TRVAddressBookViewController::heightForHeader(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
-}
-
-int TRVAddressBookViewController::heightForFooter(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
 }
 
 void TRVAddressBookViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

@@ -3,12 +3,11 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
+#include "UI/Common/PagedList/TRVManagedList.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
 
 #include "core/Delegate.h"
-#include "overlays/AlertView.h"
-#include "table/TableViewDelegate.h"
 
 #include <memory>
 
@@ -27,9 +26,7 @@ class TRVPagedListIndicators;
 // back, and "管理地址簿" manages for the moment. The list takes only the
 // answers to its own requests: the book it shows and the page it waits for.
 class TRVAddressBookViewController : public TRVBaseViewController,
-                                     public ui::TableViewDataSource,
-                                     public ui::TableViewDelegate,
-                                     public ui::AlertViewDelegate
+                                     public TRVManagedList
 {
     Q_OBJECT
 public:
@@ -45,7 +42,7 @@ public:
 
     int addressBookType() const { return m_addressBookType; }
     int mode() const { return m_mode; }
-    bool isEditMode() const { return m_isEditMode; }
+    bool isEditMode() const override { return m_isEditMode; }
     void setDelegate(TRVAddressBookViewControllerDelegate* delegate) { m_delegate = delegate; }
     TRVAddressBookViewControllerDelegate* delegate() const { return m_delegate.get(); }
     // The entries on screen, in display order.
@@ -73,16 +70,8 @@ public:
     void setDefaultAddressBookWithIndex(int index);
 
     // Table.
-    int numberOfSections(ui::TableView* table) override;
-    int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
-    int heightForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
     // Facade answers.
     void TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data) override;
@@ -95,6 +84,9 @@ public:
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
 protected:
+    int entryCount() const override;
+    void deleteEntryWithIndex(int index) override;
+    void deleteConfirmed(const QString& id) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -117,7 +109,6 @@ private:
     // One entry goes to the delegate; the book is closing after it.
     TRVPickOnce m_pick;
     TRVPagedList<TRVAddressBookItemOutputUIData> m_list;
-    QString m_deleteID;        // the entry awaiting the confirmation
     QString m_pendingDeleteID; // the entry whose deletion was sent
     QString m_defaultID;       // the entry being made the default
 

@@ -39,6 +39,7 @@ bool cardSucceeded(const TRVOutputUIData* data) { return data && data->status() 
 
 TRVMyCardViewController::TRVMyCardViewController(int mode, QObject* parent)
     : TRVBaseViewController(parent)
+    , TRVManagedList(Rows::OneSection, RowHeight, DeleteAlertTag)
     , m_mode(mode)
     , m_isEditMode(mode == ManageMode)
     // The server sends every card in one answer: one page, never a next one.
@@ -229,22 +230,23 @@ void TRVMyCardViewController::addButtonTouched()
 
 void TRVMyCardViewController::deleteCardWithIndex(int row)
 {
-    m_deleteID = m_list.idAt(row);
-    const QString message = QStringLiteral("%@?").replace(QStringLiteral("%@"), TRVLocalizedString("确定删除"));
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("取消"),
-                                    {TRVLocalizedString("确定")}, this);
-    alert->setTag(DeleteAlertTag);
-    alert->show();
+    confirmDeletion(m_list.idAt(row));
 }
 
-void TRVMyCardViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+int TRVMyCardViewController::entryCount() const
 {
-    if (alert->tag() != DeleteAlertTag)
-        return;
-    const QString id = m_deleteID;
-    m_deleteID.clear();
+    return m_list.count();
+}
+
+void TRVMyCardViewController::deleteEntryWithIndex(int index)
+{
+    deleteCardWithIndex(index);
+}
+
+void TRVMyCardViewController::deleteConfirmed(const QString& id)
+{
     // The card chosen, by its id: a fetch since the swipe cannot turn "确定" on another card.
-    if (buttonIndex != 1 || id.isEmpty() || !m_list.itemWithID(id))
+    if (!m_list.itemWithID(id))
         return;
     m_pendingDeleteID = id;
     showLoadingView(true);
@@ -293,19 +295,6 @@ void TRVMyCardViewController::TRVDataController_AuthorizeFaildDidFinished(const 
         showLoggedOut();
 }
 
-int TRVMyCardViewController::numberOfSections(ui::TableView* table)
-{
-    Q_UNUSED(table);
-    return m_list.isEmpty() ? 0 : 1;
-}
-
-int TRVMyCardViewController::numberOfRows(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return m_list.count();
-}
-
 ui::TableViewCell* TRVMyCardViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     auto* cell = static_cast<TRVMyCardCell*>(table->dequeueReusableCell(TRVMyCardCell::reuseIdentifier()));
@@ -315,44 +304,6 @@ ui::TableViewCell* TRVMyCardViewController::cellForRow(ui::TableView* table, con
         cell->setIsDefault(text(card->isDefault()) == QLatin1String("1"));
     }
     return cell;
-}
-
-bool TRVMyCardViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return m_isEditMode;
-}
-
-void TRVMyCardViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
-                                                 const ui::IndexPath& path)
-{
-    if (style != ui::EditingStyle::Delete)
-        return;
-    if (m_isEditMode && path.row >= 0 && path.row < m_list.count())
-        deleteCardWithIndex(path.row);
-    table->setEditing(false);
-}
-
-int TRVMyCardViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RowHeight;
-}
-
-int TRVMyCardViewController::heightForHeader(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
-}
-
-int TRVMyCardViewController::heightForFooter(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
 }
 
 void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

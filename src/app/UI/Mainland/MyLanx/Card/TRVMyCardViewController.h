@@ -3,11 +3,10 @@
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
+#include "UI/Common/PagedList/TRVManagedList.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
 #include "core/Delegate.h"
-#include "overlays/AlertView.h"
-#include "table/TableViewDelegate.h"
 
 #include <memory>
 
@@ -33,9 +32,7 @@ public:
 // manages for the moment, "完成" and every list answer go back to picking).
 // The server sends the whole list at once, so both pulls fetch it again.
 class TRVMyCardViewController : public TRVBaseViewController,
-                                public ui::TableViewDataSource,
-                                public ui::TableViewDelegate,
-                                public ui::AlertViewDelegate
+                                public TRVManagedList
 {
     Q_OBJECT
 public:
@@ -49,12 +46,10 @@ public:
     ~TRVMyCardViewController() override;
 
     int mode() const { return m_mode; }
-    bool isEditMode() const { return m_isEditMode; }
+    bool isEditMode() const override { return m_isEditMode; }
     void setDelegate(TRVMyCardViewControllerDelegate* delegate) { m_delegate = delegate; }
     TRVMyCardViewControllerDelegate* delegate() const { return m_delegate.get(); }
     QList<TRVCardItemOutputUIData> cardList() const { return m_list.visible(); }
-    // The card awaiting the delete confirmation; empty for none.
-    QString deleteID() const { return m_deleteID; }
 
     ui::TableView* tableview() const { return m_tableview; }
     QWidget* editView() const { return m_editView; }
@@ -80,18 +75,13 @@ public:
     void TRVDataController_LogoutDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
-    int numberOfSections(ui::TableView* table) override;
-    int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
-    int heightForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
 protected:
+    int entryCount() const override;
+    void deleteEntryWithIndex(int index) override;
+    void deleteConfirmed(const QString& id) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -110,7 +100,6 @@ private:
     bool m_isEditMode;
     ui::Delegate<TRVMyCardViewControllerDelegate> m_delegate;
     TRVPagedList<TRVCardItemOutputUIData> m_list;
-    QString m_deleteID;        // the card awaiting the confirmation
     QString m_pendingDeleteID; // the card whose deletion was sent
     // One card goes to the delegate; the list is closing after it.
     TRVPickOnce m_pick;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Service/TRVAnswerTicket.h"
+#include "UI/Common/PagedList/TRVPagedListModel.h"
+
+#include <tuple>
+
+class QWidget;
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class TableView;
+} // namespace ui
+
+class TRVAddressBookItemOutputUIData;
+class TRVAddressBookListOutputUIData;
+class TRVAddressBookRowCell;
+
+// The paged address book as every region's list reads it: the page asked of
+// the sender (book 0) or receiver (book 1) list, the answer as the paging
+// takes it, and the entry shown on its row.
+namespace TRVAddressBookPages {
+
+// Asks for the request's page of its book; the cached first page may be heard
+// inside the call.
+TRVAnswerTicket requestPage(const TRVPagedListModel::Request& request);
+// The answer of a page of the book.
+TRVPagedListModel::Answer answerOf(int book, const TRVAddressBookListOutputUIData& page);
+// Name, number, address and the picture at the row's end (while managing or not).
+void showEntry(TRVAddressBookRowCell* cell, const TRVAddressBookItemOutputUIData& entry, bool isEditMode);
+
+// The book's views on the root, in this order: the table, the bar under it
+// with its "管理地址簿" button, and the panel of an empty book (its picture
+// and "暂无地址簿记录", shown by the screen).
+using Views = std::tuple<ui::TableView*, QWidget*, ui::Button*, QWidget*, ui::ImageView*, ui::Label*>;
+Views makeViews(QWidget* root, int book, int editBarHeight);
+// The table and the panel from top down to the bar; managing, the table covers the bar.
+void layOutViews(QWidget* root, int top, bool isEditMode, int editBarHeight, ui::TableView* table,
+                 QWidget* editView, ui::Button* editButton, QWidget* placeholder);
+
+} // namespace TRVAddressBookPages

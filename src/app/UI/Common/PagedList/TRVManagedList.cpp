@@ -1,0 +1,85 @@
+#include "UI/Common/PagedList/TRVManagedList.h"
+
+#include "Common/TRVLocalizedString.h"
+
+#include "table/TableView.h"
+
+TRVManagedList::TRVManagedList(Rows rows, int rowHeight, int deleteAlertTag)
+    : m_rows(rows)
+    , m_rowHeight(rowHeight)
+    , m_deleteAlertTag(deleteAlertTag)
+{
+}
+
+int TRVManagedList::numberOfSections(ui::TableView* table)
+{
+    Q_UNUSED(table);
+    if (m_rows == Rows::SectionPerEntry)
+        return entryCount();
+    return entryCount() == 0 ? 0 : 1;
+}
+
+int TRVManagedList::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return m_rows == Rows::SectionPerEntry ? 1 : entryCount();
+}
+
+bool TRVManagedList::canEditRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return isEditMode();
+}
+
+void TRVManagedList::commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path)
+{
+    if (style != ui::EditingStyle::Delete)
+        return;
+    const int index = entryIndex(path);
+    if (isEditMode() && index >= 0 && index < entryCount())
+        deleteEntryWithIndex(index);
+    table->setEditing(false);
+}
+
+int TRVManagedList::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return m_rowHeight;
+}
+
+int TRVManagedList::heightForHeader(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+int TRVManagedList::heightForFooter(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return 0;
+}
+
+void TRVManagedList::confirmDeletion(const QString& id)
+{
+    m_deleteID = id;
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(m_deleteAlertTag);
+    alert->show();
+}
+
+void TRVManagedList::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+{
+    if (alert->tag() != m_deleteAlertTag)
+        return;
+    const QString id = m_deleteID;
+    m_deleteID.clear();
+    if (buttonIndex != 1 || id.isEmpty())
+        return;
+    deleteConfirmed(id);
+}
