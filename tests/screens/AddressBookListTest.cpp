@@ -2,7 +2,9 @@
 // answers it did not ask for left alone, deletions by entry, pick mode.
 #include "AddressBookTestSupport.h"
 
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
+#include "Service/details/TRVHttpQueue.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 
 #include "controllers/BarButtonItem.h"
@@ -208,6 +210,36 @@ TEST_F(AddressBookListTest, ARefusedDeletionShowsTheMessageAndKeepsTheEntry)
     waitIdle();
     EXPECT_EQ(alertText(), QStringLiteral("提示/地址不存在"));
     EXPECT_EQ(names(list), QStringList{QStringLiteral("张三")}) << "the list stays as it was";
+}
+
+TEST_F(AddressBookListTest, AnotherScreensRefusedDeletionLeavesTheListsOwnWaiting)
+{
+    serverEntry(QStringLiteral("S"), QStringLiteral("王五"), QStringLiteral("13700000001"),
+                QStringLiteral("2026-12-11 09:00:00"));
+    TRVAddressBookViewController* list = openList(0, TRVAddressBookViewController::ManageMode);
+    ASSERT_EQ(names(list), (QStringList{QStringLiteral("张三"), QStringLiteral("王五")}));
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.deleteAddress=hold")));
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({1, 0}), -120));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    ASSERT_TRUE(testing_support::waitUntil([this] { return server->heldReplies() == 1; }));
+
+    // Another screen deletes an entry that is no more: the server refuses it.
+    server->faults().clearAll();
+    TRVAddressBookDeleteInputUIData other;
+    other.setAddressBookID(QStringLiteral("404404"));
+    facade.facade.deleteAddressBookWithData(&other);
+    TRVHttpQueue& queue = facade.service.httpQueue();
+    ASSERT_TRUE(testing_support::waitUntil([&queue] { return queue.activeOperationCount() == 1; }));
+    ui::user::settle();
+    EXPECT_EQ(alertText(), QString()) << "not this list's answer";
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("张三")}) << "its own deletion still waits";
+
+    server->releaseHeld();
+    waitIdle();
+    EXPECT_EQ(alertText(), QString());
+    EXPECT_EQ(serverNames(QStringLiteral("S")), QStringList{QStringLiteral("张三")});
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("张三")});
 }
 
 TEST_F(AddressBookListTest, PickModeHandsTheChosenEntryBackAndCloses)

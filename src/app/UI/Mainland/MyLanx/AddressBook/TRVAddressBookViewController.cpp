@@ -267,13 +267,20 @@ void TRVAddressBookViewController::deleteConfirmed(const QString& id)
     refreshUI();
     TRVAddressBookDeleteInputUIData input;
     input.setAddressBookID(id);
-    DCManager().deleteAddressBookWithData(&input);
+    m_deleteTickets.hold(DCManager().deleteAddressBookWithData(&input));
 }
 
 void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinished(const TRVOutputUIData* data)
 {
     if (!isViewLoaded())
         return;
+    if (!m_deleteTickets.take(data)) {
+        // Another screen's deletion (the address form's): the book is asked
+        // again when it went through; this list's own deletion still waits.
+        if (bookSucceeded(data))
+            loadFirstPage();
+        return;
+    }
     showLoadingView(false);
     const QString id = m_pendingDeleteID;
     m_pendingDeleteID.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataController/Common/TRVAnswerTickets.h"
+
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
@@ -110,6 +112,7 @@ private:
     TRVPickOnce m_pick;
     TRVPagedList<TRVAddressBookItemOutputUIData> m_list;
     QString m_pendingDeleteID; // the entry whose deletion was sent
+    TRVAnswerTickets m_deleteTickets; // that deletion, until answered
     QString m_defaultID;       // the entry being made the default
 
     ui::SegmentedControl* m_typeControl = nullptr;

@@ -252,13 +252,14 @@ void TRVMyCardViewController::deleteConfirmed(const QString& id)
     showLoadingView(true);
     TRVCardDeleteInputUIData request;
     request.setCardID(id);
-    DCManager().deleteCardWithData(&request);
+    m_deleteTickets.clear();
+    m_deleteTickets.hold(DCManager().deleteCardWithData(&request));
 }
 
 void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVOutputUIData* data)
 {
     // Only the answer to this list's own deletion.
-    if (!isViewLoaded() || m_pendingDeleteID.isEmpty())
+    if (!isViewLoaded() || m_pendingDeleteID.isEmpty() || !m_deleteTickets.take(data))
         return;
     m_pendingDeleteID.clear();
     showLoadingView(false);

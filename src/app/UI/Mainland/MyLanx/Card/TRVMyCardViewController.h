@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataController/Common/TRVAnswerTickets.h"
+
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
@@ -101,6 +103,7 @@ private:
     ui::Delegate<TRVMyCardViewControllerDelegate> m_delegate;
     TRVPagedList<TRVCardItemOutputUIData> m_list;
     QString m_pendingDeleteID; // the card whose deletion was sent
+    TRVAnswerTickets m_deleteTickets; // that deletion, until answered
     // One card goes to the delegate; the list is closing after it.
     TRVPickOnce m_pick;
 
