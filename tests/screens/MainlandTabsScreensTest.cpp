@@ -302,9 +302,13 @@ TEST_F(MainlandTabsScreensTest, TheCachedFirstPageShowsAtOnceAndATapMarksItReadO
     kept.setResults(items);
     kept.cacheResultsWithRange(0, int(items.size()), 1);
 
-    auto* centre = show(new TRVNotificationViewController);
+    // Looked at before the event loop turns: the failed exchange below comes
+    // back through it, as soon as the machine lets it.
+    auto* centre = new TRVNotificationViewController;
+    window->setRootViewController(TRVNavigationController::withStandardBar(centre));
     ASSERT_EQ(centre->messages(0).size(), 3) << "the cached page before any answer";
     EXPECT_TRUE(centre->paging(0).waiting()) << "and the server is still asked";
+    ui::user::settle();
     // Cached rows read "" for a missing mark: only a1 is unread.
     EXPECT_EQ(centre->unreadCount(), 1);
 
