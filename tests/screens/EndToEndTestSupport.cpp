@@ -45,8 +45,6 @@ void EndToEndTest::waitIdle(qint64 thenMs)
     advance(thenMs);
 }
 
-void EndToEndTest::launchIn(int countryCode) { launch(countryCode); }
-
 void EndToEndTest::launch(int countryCode)
 {
     TRVPersistentManager::getInstance().setM_countryCode(countryCode);

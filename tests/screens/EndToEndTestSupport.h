@@ -47,8 +47,6 @@ protected:
     // the welcome picture; a mainland user unless another country code is
     // given. Use with ASSERT_NO_FATAL_FAILURE.
     void launch(int countryCode = 0);
-    // The same (kept for the tests that name the country apart).
-    void launchIn(int countryCode);
     // The seeded member logs in through the facade; the login screen's own paths
     // go through the screen. Use with ASSERT_NO_FATAL_FAILURE.
     void logInAsMember();

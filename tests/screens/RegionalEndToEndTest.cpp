@@ -49,7 +49,7 @@ protected:
     void startAsMember(int country)
     {
         TRVPersistentManager::getInstance().setM_userID(kSeededMember);
-        launchIn(country);
+        launch(country);
         waitIdle();
     }
     template <class Screen> Screen* top(ui::NavigationController* stack = nullptr) const
@@ -269,7 +269,7 @@ TEST_F(RegionalEndToEndTest, AMacauMemberRatesTheCourierOfADeliveredWaybill)
 
 TEST_F(RegionalEndToEndTest, AnOverseasUserTracksAWaybillInEnglish)
 {
-    ASSERT_NO_FATAL_FAILURE(launchIn(5));
+    ASSERT_NO_FATAL_FAILURE(launch(5));
     waitIdle();
     auto* home = top<TRVHomeViewController_OS>();
     ASSERT_NE(home, nullptr);

@@ -209,6 +209,27 @@ ui::TableViewCell* TRVQueryToolScaffold::plainCell(int width, int height)
     return cell;
 }
 
+ui::Button* TRVQueryToolScaffold::queryButton(QWidget* parent, const QRect& frame, bool enabled)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setObjectName(QStringLiteral("queryButton"));
+    button->setGeometry(frame);
+    button->setCornerRadius(5);
+    button->setTitle(TRVLocalizedString("查询"));
+    button->setTitleColor(Qt::white);
+    button->setFont(ui::Font::boldSystem(14));
+    setQueryButtonEnabled(button, enabled);
+    return button;
+}
+
+void TRVQueryToolScaffold::setQueryButtonEnabled(ui::Button* button, bool enabled)
+{
+    if (!button)
+        return;
+    button->setEnabled(enabled);
+    button->setBackgroundColor(enabled ? red() : lightGrey());
+}
+
 ui::Label* TRVQueryToolScaffold::label(const QString& text, const QRect& frame, int size, QWidget* parent,
                                        const QColor& colour)
 {

@@ -89,6 +89,10 @@ public:
                                ui::TableViewDelegate* delegate);
     // A row made for a list of the tool's own: unselectable, `width` by `height`.
     static ui::TableViewCell* plainCell(int width, int height);
+    // The tool's "查询" button at `frame` in `parent`, named "queryButton", usable or not.
+    static ui::Button* queryButton(QWidget* parent, const QRect& frame, bool enabled);
+    // Usable in red, or grey and untouchable; nothing for a button not made yet.
+    static void setQueryButtonEnabled(ui::Button* button, bool enabled);
     // "优惠价格说明" in orange at the right of its frame, named "infoBtn": it
     // opens the preferential-price popup (`presentPreferential`).
     static ui::Button* infoButton(QWidget* root);

@@ -113,16 +113,7 @@ ui::TableViewCell* TRVRangeViewController_HMT::conditionCell(const ui::IndexPath
         ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kRangeHmtButtonRowHeight);
         cell->setBackgroundColor(Qt::transparent);
         auto* panel = new ui::View(QRect(0, 10, width, 44), cell->contentView());
-        m_queryBtn = new ui::Button(ui::Button::Type::Custom, panel);
-        m_queryBtn->setObjectName(QStringLiteral("queryButton"));
-        m_queryBtn->setGeometry(10, 2, 300, 40);
-        m_queryBtn->setCornerRadius(5);
-        m_queryBtn->setTitle(TRVLocalizedString("查询"));
-        m_queryBtn->setTitleColor(Qt::white);
-        m_queryBtn->setFont(ui::Font::boldSystem(14));
-        const bool enabled = !m_desText.isEmpty();
-        m_queryBtn->setEnabled(enabled);
-        m_queryBtn->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
+        m_queryBtn = TRVQueryToolScaffold::queryButton(panel, QRect(10, 2, 300, 40), !m_desText.isEmpty());
         connect(m_queryBtn, &ui::Button::clicked, this, &TRVRangeViewController_HMT::queryRange);
         return cell;
     }

@@ -137,15 +137,10 @@ ui::TableViewCell* TRVRangeViewController::conditionCell(const ui::IndexPath& pa
         ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kButtonRowHeight);
         cell->setBackgroundColor(Qt::transparent);
         auto* panel = new ui::View(QRect(0, 10, width, 44), cell->contentView());
-        m_queryBtn = new ui::Button(ui::Button::Type::Custom, panel);
-        m_queryBtn->setObjectName(QStringLiteral("queryButton"));
-        m_queryBtn->setGeometry(10, 2, 300, 40);
-        m_queryBtn->setCornerRadius(5);
-        m_queryBtn->setTitle(TRVLocalizedString("查询"));
-        m_queryBtn->setTitleColor(Qt::white);
-        m_queryBtn->setFont(ui::Font::boldSystem(14));
+        m_queryBtn = TRVQueryToolScaffold::queryButton(
+            panel, QRect(10, 2, 300, 40),
+            TRVQueryToolRules::rangeQueryAllowed(m_rowsOfConditionTV, m_desText, m_postalCode));
         connect(m_queryBtn, &ui::Button::clicked, this, &TRVRangeViewController::queryRange);
-        setQueryButtonEnabled(TRVQueryToolRules::rangeQueryAllowed(m_rowsOfConditionTV, m_desText, m_postalCode));
         return cell;
     }
     // White under the disclosure mark too; the list's lines part the rows.
@@ -232,10 +227,7 @@ void TRVRangeViewController::didFinishedSelectedAddress(const TRVRegionPersisten
 
 void TRVRangeViewController::setQueryButtonEnabled(bool enabled)
 {
-    if (!m_queryBtn)
-        return;
-    m_queryBtn->setEnabled(enabled);
-    m_queryBtn->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
+    TRVQueryToolScaffold::setQueryButtonEnabled(m_queryBtn, enabled);
 }
 
 bool TRVRangeViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,

@@ -196,15 +196,8 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
         m_numberTF->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
         break;
     case Row::Button: {
-        auto* button = new ui::Button(ui::Button::Type::Custom, content);
-        button->setObjectName(QStringLiteral("queryButton"));
-        button->setGeometry(10, 5, 300, 34);
-        button->setCornerRadius(5);
-        button->setTitle(TRVLocalizedString("查询"));
-        button->setTitleColor(Qt::white);
-        button->setFont(ui::Font::boldSystem(14));
-        connect(button, &ui::Button::clicked, this, &TRVFreightViewController_HMT::queryFreight);
-        m_queryBtn = button;
+        m_queryBtn = TRVQueryToolScaffold::queryButton(content, QRect(10, 5, 300, 34), false);
+        connect(m_queryBtn, &ui::Button::clicked, this, &TRVFreightViewController_HMT::queryFreight);
         setQueryButtonState(m_form.weightNumber);
         break;
     }
@@ -217,10 +210,7 @@ void TRVFreightViewController_HMT::setQueryButtonState(const QString& weight)
     const bool enabled = m_form.hasBothEnds() &&
                          TRVQueryToolRules::weightSendable(weight) &&
                          (m_rowsOfConditionTV == 4 || !m_deliveryTypeText.isEmpty());
-    if (!m_queryBtn)
-        return;
-    m_queryBtn->setEnabled(enabled);
-    m_queryBtn->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
+    TRVQueryToolScaffold::setQueryButtonEnabled(m_queryBtn, enabled);
 }
 
 ui::TableViewCell* TRVFreightViewController_HMT::resultCell()

@@ -184,18 +184,8 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
         break;
     }
     default: {
-        auto* button = new ui::Button(ui::Button::Type::Custom, content);
-        button->setObjectName(QStringLiteral("queryButton"));
-        button->setGeometry(10, 5, 300, 34);
-        button->setCornerRadius(5);
-        button->setTitle(TRVLocalizedString("查询"));
-        button->setTitleColor(Qt::white);
-        button->setFont(ui::Font::boldSystem(14));
-        const bool enabled = m_form.hasBothEnds();
-        button->setEnabled(enabled);
-        button->setBackgroundColor(enabled ? TRVQueryToolScaffold::red() : TRVQueryToolScaffold::lightGrey());
-        connect(button, &ui::Button::clicked, this, &TRVFreightViewController::queryFreight);
-        m_queryButton = button;
+        m_queryButton = TRVQueryToolScaffold::queryButton(content, QRect(10, 5, 300, 34), m_form.hasBothEnds());
+        connect(m_queryButton, &ui::Button::clicked, this, &TRVFreightViewController::queryFreight);
         break;
     }
     }
