@@ -105,4 +105,51 @@ void layOutViews(QWidget* root, int top, bool isEditMode, int editBarHeight, ui:
     editView->raise();
 }
 
+
+namespace {
+
+void sendPageRequest(const Loading& list, const TRVPagedListModel::Request& request)
+{
+    list.placeholder->hide();
+    list.screen->showLoadingView(true);
+    list.model->sent(requestPage(request));
+}
+
+// Leaves editing; false (and the logged-out look) when nobody is logged in.
+bool readyToLoad(const Loading& list)
+{
+    list.table->setEditing(false, true);
+    if (list.screen->DCManager().isLogin())
+        return true;
+    showLoggedOut(list);
+    return false;
+}
+
+} // namespace
+
+void showLoggedOut(const Loading& list)
+{
+    list.placeholder->show();
+    list.screen->showLoadingView(false);
+    list.model->stop();
+}
+
+void loadFirstPage(const Loading& list)
+{
+    if (readyToLoad(list))
+        sendPageRequest(list, list.model->reload());
+}
+
+void loadMorePage(const Loading& list)
+{
+    if (!readyToLoad(list))
+        return;
+    if (const auto request = list.model->loadMore()) {
+        sendPageRequest(list, *request);
+    } else if (!list.model->waiting()) {
+        list.screen->showLoadingView(false);
+        list.refresh();
+    }
+}
+
 } // namespace TRVAddressBookPages

@@ -3,9 +3,11 @@
 #include "Service/TRVAnswerTicket.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
+#include <functional>
 #include <tuple>
 
 class QWidget;
+class TRVBaseViewController;
 namespace ui {
 class Button;
 class ImageView;
@@ -38,5 +40,24 @@ Views makeViews(QWidget* root, int book, int editBarHeight);
 // The table and the panel from top down to the bar; managing, the table covers the bar.
 void layOutViews(QWidget* root, int top, bool isEditMode, int editBarHeight, ui::TableView* table,
                  QWidget* editView, ui::Button* editButton, QWidget* placeholder);
+
+
+// A book's list as its screen shows it: the screen (for its loading view), the
+// table, the panel over an empty book or nobody logged in, the paging, and
+// what redraws the rows.
+struct Loading
+{
+    TRVBaseViewController* screen;
+    ui::TableView* table;
+    QWidget* placeholder;
+    TRVPagedListModel* model;
+    std::function<void()> refresh;
+};
+// Nobody logged in: the panel shows, nothing is awaited and the indicators end.
+void showLoggedOut(const Loading& list);
+// Page 1 (first load, pull-down, a change elsewhere), or the next page (pull-up),
+// asked of the server; logged out, neither is asked.
+void loadFirstPage(const Loading& list);
+void loadMorePage(const Loading& list);
 
 } // namespace TRVAddressBookPages

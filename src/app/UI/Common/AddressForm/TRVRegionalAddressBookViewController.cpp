@@ -108,45 +108,16 @@ bool TRVRegionalAddressBookViewController::eventFilter(QObject* watched, QEvent*
     return TRVBaseViewController::eventFilter(watched, event);
 }
 
-void TRVRegionalAddressBookViewController::showLoggedOut()
+TRVAddressBookPages::Loading TRVRegionalAddressBookViewController::loading()
 {
-    m_placeholderView->show();
-    showLoadingView(false);
-    // Nothing is awaited any more, and the indicators end.
-    m_list.model().stop();
+    return {this, m_tableview, m_placeholderView, &m_list.model(), [this] { refreshUI(); }};
 }
 
-void TRVRegionalAddressBookViewController::loadFirstPage()
-{
-    m_tableview->setEditing(false, true);
-    if (!DCManager().isLogin()) {
-        showLoggedOut();
-        return;
-    }
-    sendListRequest(m_list.model().reload());
-}
+void TRVRegionalAddressBookViewController::showLoggedOut() { TRVAddressBookPages::showLoggedOut(loading()); }
 
-void TRVRegionalAddressBookViewController::loadMorePage()
-{
-    m_tableview->setEditing(false, true);
-    if (!DCManager().isLogin()) {
-        showLoggedOut();
-        return;
-    }
-    if (const auto request = m_list.model().loadMore()) {
-        sendListRequest(*request);
-    } else if (!m_list.model().waiting()) {
-        showLoadingView(false);
-        refreshUI();
-    }
-}
+void TRVRegionalAddressBookViewController::loadFirstPage() { TRVAddressBookPages::loadFirstPage(loading()); }
 
-void TRVRegionalAddressBookViewController::sendListRequest(const TRVPagedListModel::Request& request)
-{
-    m_placeholderView->hide();
-    showLoadingView(true);
-    m_list.model().sent(TRVAddressBookPages::requestPage(request));
-}
+void TRVRegionalAddressBookViewController::loadMorePage() { TRVAddressBookPages::loadMorePage(loading()); }
 
 void TRVRegionalAddressBookViewController::TRVDataController_GetSenderAddressBookListDidFinished(
     const TRVOutputUIData* data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
@@ -107,7 +108,7 @@ protected:
 
 private:
     void layoutViews();
-    void sendListRequest(const TRVPagedListModel::Request& request);
+    TRVAddressBookPages::Loading loading();
     void takeListAnswer(int book, const TRVOutputUIData* data);
     void showLoggedOut();
 

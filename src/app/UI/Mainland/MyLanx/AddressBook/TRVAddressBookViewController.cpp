@@ -122,44 +122,16 @@ void TRVAddressBookViewController::stopRefreshing()
         m_indicators->end();
 }
 
-void TRVAddressBookViewController::showLoggedOut()
+TRVAddressBookPages::Loading TRVAddressBookViewController::loading()
 {
-    m_placeholderView->show();
-    showLoadingView(false);
-    m_list.model().stop();
+    return {this, m_tableview, m_placeholderView, &m_list.model(), [this] { refreshUI(); }};
 }
 
-void TRVAddressBookViewController::loadFirstPage()
-{
-    m_tableview->setEditing(false, true);
-    if (!DCManager().isLogin()) {
-        showLoggedOut();
-        return;
-    }
-    sendListRequest(m_list.model().reload());
-}
+void TRVAddressBookViewController::showLoggedOut() { TRVAddressBookPages::showLoggedOut(loading()); }
 
-void TRVAddressBookViewController::loadMorePage()
-{
-    m_tableview->setEditing(false, true);
-    if (!DCManager().isLogin()) {
-        showLoggedOut();
-        return;
-    }
-    if (const auto request = m_list.model().loadMore()) {
-        sendListRequest(*request);
-    } else if (!m_list.model().waiting()) {
-        showLoadingView(false);
-        refreshUI();
-    }
-}
+void TRVAddressBookViewController::loadFirstPage() { TRVAddressBookPages::loadFirstPage(loading()); }
 
-void TRVAddressBookViewController::sendListRequest(const TRVPagedListModel::Request& request)
-{
-    m_placeholderView->hide();
-    showLoadingView(true);
-    m_list.model().sent(TRVAddressBookPages::requestPage(request));
-}
+void TRVAddressBookViewController::loadMorePage() { TRVAddressBookPages::loadMorePage(loading()); }
 
 void TRVAddressBookViewController::TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "DataController/Common/TRVAnswerTickets.h"
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
@@ -97,7 +98,7 @@ protected:
 private:
     // Places the views in the view's present size (the stack sizes it after loading).
     void layoutViews();
-    void sendListRequest(const TRVPagedListModel::Request& request);
+    TRVAddressBookPages::Loading loading();
     void takeListAnswer(int book, const TRVOutputUIData* data);
     // Nobody logged in: the empty view, no request, no spinner.
     void showLoggedOut();
