@@ -195,14 +195,16 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailL
 
     ASSERT_TRUE(ui::user::tap(map->detailButton()));
     advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* detail = top<TRVShopDetailsViewController_HMT>();
+    // The panel opens the detail that also serves a waybill's self pick-up.
+    auto* detail = top<TRVShopDetailsViewController>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value() && !detail->isCoverShown(); }));
+    const auto settled = [detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); };
+    ASSERT_TRUE(waitFor([&] { return detail->storeDetail().has_value() && settled(); }));
     save("detail");
     ASSERT_TRUE(ui::user::tap(detail->commentButton()));
-    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail()->isComment() && !detail->isCoverShown(); }));
+    ASSERT_TRUE(waitFor([&] { return detail->storeDetail()->isComment() && settled(); }));
     ASSERT_TRUE(ui::user::tap(detail->attentionButton()));
-    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail()->isAttention() && !detail->isCoverShown(); }));
+    ASSERT_TRUE(waitFor([&] { return detail->storeDetail()->isAttention() && settled(); }));
     EXPECT_TRUE(detail->commentLabel()->text().startsWith(TRVLocalizedString("已赞")));
     EXPECT_TRUE(detail->attentionLabel()->text().startsWith(TRVLocalizedString("已关注")));
     save("detail-liked-followed");

@@ -90,6 +90,7 @@ public:
                                    const TRVAddressBookItemOutputUIData& item) override;
     void shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell) override;
     void TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data) override;
+    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
