@@ -220,11 +220,21 @@ void TRVShopSearchViewController_HMT::viewWillAppear(bool animated)
     TRVGMapHelper::getInstance().trackUserLocation(true);
     m_backgroudView->setVisible(m_aryShops.isEmpty() && arySearchHistory().isEmpty());
     m_tableview->reloadData();
-    const bool noRegion = m_regionLabel->text() == TRVLocalizedString("选择地区");
-    m_regionLabel->setTextColor(noRegion ? kShopSearchHmtHint : QColor(Qt::black));
-    // With a district at hand the keyword is what is left to type.
-    if (!noRegion && !m_descTextField->isFirstResponder())
+    m_regionLabel->setTextColor(hasRegion() ? QColor(Qt::black) : kShopSearchHmtHint);
+}
+
+// With a district at hand the keyword is what is left to type. The field can
+// take the keyboard only once the screen is on the window.
+void TRVShopSearchViewController_HMT::viewDidAppear(bool animated)
+{
+    TRVShopViewController_HMT::viewDidAppear(animated);
+    if (hasRegion() && !m_descTextField->isFirstResponder())
         m_descTextField->becomeFirstResponder();
+}
+
+bool TRVShopSearchViewController_HMT::hasRegion() const
+{
+    return m_regionLabel->text() != TRVLocalizedString("选择地区");
 }
 
 void TRVShopSearchViewController_HMT::viewWillDisappear(bool animated)

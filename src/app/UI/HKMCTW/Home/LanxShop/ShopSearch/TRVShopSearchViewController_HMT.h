@@ -102,11 +102,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
     void latitudeAndLongitudeByAddress(const QString& address);
     void showRegion(const QString& name);
+    bool hasRegion() const;
     void takeRegion(const TRVRegionPersistentData& region);
 
     bool m_bSelecteShop = false;
