@@ -74,6 +74,17 @@ protected:
         advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
     }
     template <class Screen> Screen* top() const { return qobject_cast<Screen*>(stack->topViewController()); }
+    // The list's map, on the user in Mong Kok.
+    void openMapOf(TRVShopNearViewController_HMT* list, TRVShopMapViewController_HMT*& map)
+    {
+        ASSERT_TRUE(ui::user::tap(list->mapButton()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        map = top<TRVShopMapViewController_HMT>();
+        ASSERT_NE(map, nullptr);
+        kits.location.deliver(kRegionalShopsToolsEndToEndMongKok);
+        ui::user::settle();
+        advance(ui::MapView::AnimationMs);
+    }
     void save(const char* name) const
     {
         saveWindow(QStringLiteral("e2e-hmt-") + QString::fromLatin1(name) + QStringLiteral(".png"));
@@ -178,13 +189,8 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailL
     list->tableview()->scrollToRow({0, 11}, ui::TableView::ScrollPosition::Bottom);
     save("near-list-second-page");
 
-    ASSERT_TRUE(ui::user::tap(list->mapButton()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* map = top<TRVShopMapViewController_HMT>();
-    ASSERT_NE(map, nullptr);
-    kits.location.deliver(kRegionalShopsToolsEndToEndMongKok);
-    ui::user::settle();
-    advance(ui::MapView::AnimationMs);
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapOf(list, map));
     EXPECT_FALSE(map->isCoverShown());
     int markers = 0;
     for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations())
@@ -230,13 +236,8 @@ TEST_F(RegionalShopsToolsEndToEndTest, FromTheHomeToANearbyPointsDetailAndASearc
     advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
     save("shops-near-list");
 
-    ASSERT_TRUE(ui::user::tap(list->mapButton()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* map = top<TRVShopMapViewController_HMT>();
-    ASSERT_NE(map, nullptr);
-    kits.location.deliver(kRegionalShopsToolsEndToEndMongKok);
-    ui::user::settle();
-    advance(ui::MapView::AnimationMs);
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapOf(list, map));
     EXPECT_TRUE(ui::user::isReachable(map->mapView()->myLocationButton()));
     EXPECT_FALSE(map->mapView()->compassButton()->isVisible());
     save("shops-map");
