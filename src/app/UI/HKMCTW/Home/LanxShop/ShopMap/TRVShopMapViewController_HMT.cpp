@@ -2,7 +2,6 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
