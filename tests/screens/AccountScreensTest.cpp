@@ -139,6 +139,7 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
         const char* name;
         std::function<Parts()> open;
         bool codeLimited;
+        bool failureEndsCountdown = false; // a registration code that failed leaves nothing to wait for
     };
     const Case cases[] = {
         {"login by code",
@@ -156,7 +157,7 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
              auto* form = show(new TRVRegisterViewController);
              return Parts{form->mobileTextField(), form->captchaTextField(), form->captchaButton()};
          },
-         true},
+         true, true},
         {"password without a code",
          [this] {
              auto* form = show(new TRVSetPwdWithoutCaptchaViewController);
@@ -191,6 +192,13 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
         }));
         closeAlerts();
         advance(1000);
+        if (c.failureEndsCountdown) {
+            EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码"));
+            EXPECT_TRUE(form.send->isEnabled()) << "the failure gave the button back";
+            typeInto(form.code, QStringLiteral("12345678901"));
+            EXPECT_EQ(form.code->text().size(), c.codeLimited ? 10 : 11);
+            continue;
+        }
         EXPECT_EQ(form.send->title(), QStringLiteral("59秒后重发"));
 
         // Emptied during the countdown, the number leaves the button unusable at its end.

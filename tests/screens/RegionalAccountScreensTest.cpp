@@ -13,6 +13,9 @@
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByPhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/Register/TRVRegisterViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
+#include "UI/Mainland/Authorization/TRVRegisterViewController.h"
+#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 #include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
@@ -27,6 +30,7 @@
 #include <QPointer>
 
 #include "controls/Button.h"
+#include "store/Store.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
@@ -408,3 +412,93 @@ TEST_F(RegionalAccountScreensTest, EachLoginLeadsToItsRegionsResetAndRegistratio
 }
 
 } // namespace
+
+// A refused or failed code request ends the countdown at once and gives the
+// button back: no code is on its way, so the member may ask again.
+TEST_F(RegionalAccountScreensTest, AFailedCodeRequestGivesTheButtonBack)
+{
+    TRVRegisterViewController_HMT* regional = nullptr;
+    TRVRegisterViewController* mainland = nullptr;
+    const auto openRegional = [&](const QString& number) {
+        regional = show(new TRVRegisterViewController_HMT);
+        typeInto(regional->m_txfUserPhone(), number);
+        return regional->m_btnCaptcha();
+    };
+    const auto openMainland = [&](const QString& number) {
+        mainland = show(new TRVRegisterViewController);
+        typeInto(mainland->mobileTextField(), number);
+        return mainland->captchaButton();
+    };
+    struct Case
+    {
+        const char* name;
+        int country;
+        const char* method; // the request that fails; none for a refusal by the server
+        const char* number;
+        std::function<ui::Button*(const QString&)> open;
+        std::function<bool()> countingDown;
+    };
+    const Case cases[] = {
+        {"Hong Kong, a lost connection", 2, "user.getRegisterCaptcha", "61234568", openRegional,
+         [&] { return regional->isCountingDown(); }},
+        {"Hong Kong, a number already registered", 2, nullptr, "61234567", openRegional,
+         [&] { return regional->isCountingDown(); }},
+        {"mainland, a lost connection", 0, "user.sendPublicCaptcha", "13900139000", openMainland,
+         [&] { return mainland->isCountingDown(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCountry(c.country);
+        if (c.method)
+            server->faults().set(QString::fromLatin1(c.method), devserver::Fault{devserver::Fault::Kind::Close});
+        ui::Button* button = c.open(QString::fromLatin1(c.number));
+        ASSERT_NE(button, nullptr);
+        press(button);
+        EXPECT_FALSE(button->isEnabled()) << "grey while asked";
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取失败"));
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        EXPECT_FALSE(c.countingDown());
+        EXPECT_TRUE(button->isEnabled()) << "usable at once";
+        EXPECT_EQ(button->title(), TRVLocalizedString("发送验证码"));
+        advance(1000);
+        EXPECT_EQ(button->title(), TRVLocalizedString("发送验证码")) << "no tick comes";
+        if (!c.method)
+            continue;
+
+        // Asked again, the code comes and the countdown runs.
+        server->faults().clearAll();
+        press(button);
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        EXPECT_TRUE(c.countingDown());
+        EXPECT_FALSE(button->isEnabled());
+        advance(60'000);
+        ASSERT_TRUE(idle());
+    }
+}
+
+// A Hong Kong member's short nickname keeps its first character on the member
+// tab; the rest is masked, as a longer name's middle is.
+TEST_F(RegionalAccountScreensTest, AShortNicknameShowsItsFirstCharacterOnTheMemberTab)
+{
+    const struct
+    {
+        const char* nickname;
+        const char* shown;
+    } cases[] = {{"陳大文", "陳**"}, {"阿明", "阿*"}, {"香港会员", "香**员"}};
+    setCountry(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = :name WHERE memNo = :no"),
+                                         {{"name", QString::fromUtf8(c.nickname)}, {"no", kMemberNo}}));
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        auto* tab = show(new TRVMyLanxViewController_HMT);
+        ASSERT_TRUE(idle());
+        auto* table = tab->view()->findChild<ui::TableView*>(QStringLiteral("tableview"));
+        ASSERT_NE(table, nullptr);
+        auto* member = qobject_cast<TRVMyLanxUserInfoCell*>(table->cellForRow({0, 0}));
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->usernameLabel()->text(), QString::fromUtf8(c.shown));
+    }
+}

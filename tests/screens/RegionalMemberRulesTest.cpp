@@ -43,7 +43,11 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
     const Case cases[] = {
         {"a nickname masked", QStringLiteral("香港会员"), QStringLiteral("61234567"), true,
          QStringLiteral("香**员")},
-        {"a short nickname masked to nothing", QStringLiteral("阿明"), QString(), true, QString()},
+        {"three characters keep the first", QStringLiteral("陳大文"), QString(), true, QStringLiteral("陳**")},
+        {"two characters keep the first", QStringLiteral("阿明"), QString(), true, QStringLiteral("阿*")},
+        {"one character shows as it is", QStringLiteral("明"), QString(), true, QStringLiteral("明")},
+        {"a character outside the basic plane stays whole", QStringLiteral("𠮷野"), QString(), true,
+         QStringLiteral("𠮷*")},
         {"no nickname keeps the row", QString(), QStringLiteral("61234567"), true, std::nullopt},
         {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false,
          QStringLiteral("traveller")},

@@ -262,8 +262,8 @@ TEST_F(RegionalReceivedListsEndToEndTest, AMacauMemberClearsTheDeliveredSentWayb
     EXPECT_TRUE(again->rows(TRVSendViewController_HMT::Signed).isEmpty());
     EXPECT_TRUE(again->backgroudView()->isVisible());
     snapshot("hmt-sent-delivered-empty");
-    // "-1" is every sent waybill of the member, those on the way too.
+    // Only the delivered ones went: those on their way are still there.
     ASSERT_TRUE(ui::user::tap(segments, QPoint(segments->width() / 4, 15)));
     waitIdle();
-    EXPECT_TRUE(again->rows(TRVSendViewController_HMT::NotSigned).isEmpty());
+    EXPECT_EQ(again->rows(TRVSendViewController_HMT::NotSigned).size(), 2);
 }

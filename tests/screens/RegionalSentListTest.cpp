@@ -1,6 +1,8 @@
 // The sent list of Hong Kong, Macau, Taiwan and the overseas countries
 // against the stand-in server: a refusal is not a page, a pull without a
-// member ends, and a refused deletion brings its row back.
+// member ends, a refused deletion brings its row back, "清空全部" clears every
+// delivered waybill and none still on its way, the controls wait for every
+// answer, and a delivered row highlights only while it is edited.
 #include "MemberServerTestSupport.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
@@ -8,8 +10,10 @@
 
 #include "controls/SegmentedControl.h"
 #include "Common/TRVLocalizedString.h"
+#include "controls/Button.h"
 #include "server/FaultPlan.h"
 #include "scroll/RefreshHeader.h"
+#include "store/Store.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
@@ -37,6 +41,39 @@ protected:
         ui::SegmentedControl* segments = list->signTypeControl();
         ASSERT_TRUE(ui::user::tap(segments, QPoint(segments->width() * 3 / 4, 15)));
         ASSERT_TRUE(idle());
+    }
+
+    // `count` more delivered waybills on the regional sent list, after the seeded ones.
+    void addDelivered(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString number = QStringLiteral("5000000000%1").arg(i, 2, 10, QLatin1Char('0'));
+            ASSERT_TRUE(server->store().exec(
+                QStringLiteral("INSERT INTO waybill (waybillNo, waybillStatus) VALUES (:no, '4')"), {{"no", number}}));
+            ASSERT_TRUE(server->store().exec(
+                QStringLiteral("INSERT INTO member_waybill (list, waybillNo) VALUES ('SHMT', :no)"), {{"no", number}}));
+        }
+    }
+    // What a list opened afresh shows on each tab.
+    QPair<QStringList, QStringList> bothTabsAfresh()
+    {
+        open(2);
+        const QStringList notSigned = numbers(TRVSendViewController_HMT::NotSigned);
+        showDelivered();
+        return {notSigned, numbers(TRVSendViewController_HMT::Signed)};
+    }
+    void clearAll()
+    {
+        // The button is the footer under the rows: scrolled to, not pulled past.
+        list->tableview()->setContentOffset(list->tableview()->maximumOffset());
+        ui::user::settle();
+        ASSERT_TRUE(ui::user::touchDown(list->clearButton()));
+        ui::user::release();
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    }
+    bool controlsEnabled() const
+    {
+        return list->clearButton()->isEnabled() && list->signTypeControl()->isEnabled();
     }
 
     TRVSendViewController_HMT* list = nullptr;
@@ -100,4 +137,111 @@ TEST_F(RegionalSentListTest, ARefusedDeletionBringsItsRowBack)
     ASSERT_TRUE(idle());
     EXPECT_EQ(numbers(TRVSendViewController_HMT::Signed), QStringList{"812345678909"});
     EXPECT_TRUE(alertsOnScreen().isEmpty());
+}
+
+// The server reads "-1" as every sent waybill, those on their way too: the
+// delivered tab sends its own numbers, those of the pages not loaded as well.
+TEST_F(RegionalSentListTest, ClearingTheDeliveredTabDeletesEveryDeliveredWaybillAndNoneOnItsWay)
+{
+    addDelivered(11);
+    open(2);
+    showDelivered();
+    ASSERT_EQ(numbers(TRVSendViewController_HMT::Signed).size(), 10) << "one page of thirteen";
+    QStringList delivered;
+    for (const QVariantMap& row :
+         server->store()
+             .select(QStringLiteral("SELECT m.waybillNo FROM member_waybill m JOIN waybill w USING (waybillNo)"
+                                    " WHERE m.list = 'SHMT' AND w.waybillStatus = '4' ORDER BY m.id"))
+             .value_or(QList<QVariantMap>()))
+        delivered << row.value(QStringLiteral("waybillNo")).toString();
+    ASSERT_EQ(delivered.size(), 13);
+
+    ASSERT_NO_FATAL_FAILURE(clearAll());
+    EXPECT_FALSE(controlsEnabled()) << "while the rest is fetched";
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(numbers(TRVSendViewController_HMT::Signed).isEmpty());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    EXPECT_TRUE(controlsEnabled());
+    const QList<QVariantMap> deletions = requestsOf(QStringLiteral("waybill.deleteWaybills"));
+    ASSERT_EQ(deletions.size(), 1);
+    QStringList sent = deletions.first().value(QStringLiteral("ids")).toStringList();
+    sent.sort();
+    delivered.sort();
+    EXPECT_EQ(sent, delivered) << "every delivered number, and no \"-1\"";
+
+    const auto [notSigned, signedAfresh] = bothTabsAfresh();
+    EXPECT_EQ(notSigned, (QStringList{"912345678904", "812345678901"})) << "those on their way stay";
+    EXPECT_TRUE(signedAfresh.isEmpty());
+}
+
+TEST_F(RegionalSentListTest, AFailedPageWhileClearingDeletesNothingAndSaysSo)
+{
+    addDelivered(11);
+    open(2);
+    showDelivered();
+    server->faults().set(QStringLiteral("waybill.sendwaybill"), devserver::Fault{devserver::Fault::Kind::Garbage});
+    ASSERT_NO_FATAL_FAILURE(clearAll());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(requestsOf(QStringLiteral("waybill.deleteWaybills")).isEmpty());
+    EXPECT_EQ(numbers(TRVSendViewController_HMT::Signed).size(), 10) << "the rows stay";
+    EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') +
+                                            TRVLocalizedString("网络异常") + QLatin1Char('|') +
+                                            TRVLocalizedString("确定")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_TRUE(controlsEnabled()) << "the member may try again";
+
+    server->faults().clearAll();
+    ASSERT_NO_FATAL_FAILURE(clearAll());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(numbers(TRVSendViewController_HMT::Signed).isEmpty());
+    EXPECT_EQ(bothTabsAfresh(), qMakePair(QStringList{"912345678904", "812345678901"}, QStringList()));
+}
+
+// From the start of every request to its answer the clear button and the tabs
+// cannot be used; the first load shows the header's refreshing.
+TEST_F(RegionalSentListTest, TheControlsWaitForEveryAnswer)
+{
+    TRVPersistentManager::getInstance().setM_countryCode(2);
+    server->faults().set(QStringLiteral("waybill.sendwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+    list = show(new TRVSendViewController_HMT);
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+    EXPECT_TRUE(list->tableview()->refreshHeader()->isRefreshing()) << "the first load pulls down";
+    EXPECT_FALSE(list->signTypeControl()->isEnabled());
+    ui::SegmentedControl* segments = list->signTypeControl();
+    ui::user::tap(segments, QPoint(segments->width() * 3 / 4, 15));
+    EXPECT_EQ(list->selectedKind(), TRVSendViewController_HMT::NotSigned) << "the tabs wait";
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
+    EXPECT_TRUE(list->signTypeControl()->isEnabled());
+
+    server->faults().clearAll();
+    showDelivered();
+    ASSERT_FALSE(list->rows(TRVSendViewController_HMT::Signed).isEmpty());
+    EXPECT_TRUE(controlsEnabled());
+    server->faults().set(QStringLiteral("waybill.deleteWaybills"), devserver::Fault{devserver::Fault::Kind::Hold});
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+    EXPECT_FALSE(controlsEnabled()) << "while the deletion is out";
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(controlsEnabled());
+}
+
+// A delivered row highlights only while it shows its delete button.
+TEST_F(RegionalSentListTest, ADeliveredRowHighlightsOnlyWhileItIsEdited)
+{
+    open(2);
+    showDelivered();
+    ui::TableViewCell* row = list->tableview()->cellForRow({0, 0});
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+    ASSERT_TRUE(ui::user::swipe(row, -120));
+    ASSERT_NE(list->tableview()->deleteConfirmationButton(), nullptr);
+    EXPECT_EQ(row->selectionStyle(), ui::TableViewCell::SelectionStyle::Default);
+    // A tap elsewhere (the other row's number) closes the delete button: the row is at rest again.
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 1}), QPoint(30, 20)));
+    EXPECT_EQ(list->tableview()->deleteConfirmationButton(), nullptr);
+    EXPECT_EQ(row->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
 }

@@ -1,14 +1,19 @@
 // The received lists of Macau and Taiwan and of the overseas countries
 // against the stand-in server: the delivered rows' deletion, all loaded at
-// once or several picked, and what each region tells of the answer.
+// once or several picked (not overseas), and what each region tells of the
+// answer.
 #include "MemberServerTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "UI/Overseas/TRVReciveSignedCell_OS.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"
+#include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "controls/Button.h"
+#include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "table/TableViewCell.h"
 
@@ -94,4 +99,38 @@ TEST_F(RouteReceivedListTest, SeveralPickedRowsGoInOneDeletionAndMacauTellsOnlyA
     EXPECT_FALSE(list->tableview()->isEditing());
     EXPECT_EQ(rightBarButton()->title(), TRVLocalizedString("删除"));
     EXPECT_TRUE(requestsOf(QStringLiteral("waybill.deleteWaybills")).size() == 1);
+}
+
+// The overseas delivered rows are its own, 85 high, with the memo shown and no
+// way to edit it; nothing picks several rows: a swipe deletes one.
+TEST_F(RouteReceivedListTest, OverseasDeliveredRowsShowTheMemoAndOfferNoPicking)
+{
+    TRVWaybillMemoPersistentData memo;
+    memo.setWaybillID(QStringLiteral("712345678902"));
+    memo.setMemo(QStringLiteral("給媽媽"));
+    ASSERT_TRUE(memo.update());
+    auto* list = openDelivered<TRVReciveViewController_OS>(4);
+    ASSERT_EQ(numbers(list), (QStringList{"712345678902", "712345678903"}));
+    EXPECT_EQ(rightBarButton(), nullptr) << "no \"删除\" to pick rows";
+    auto* row = qobject_cast<TRVReciveSignedCell_OS*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->reuseIdentifier(), QStringLiteral("ReciveSignedCell_OS"));
+    EXPECT_EQ(row->height(), 85);
+    EXPECT_EQ(row->memoLabel()->text(), QStringLiteral("給媽媽"));
+    // A tap on the memo opens the waybill, not the memo editor.
+    ASSERT_TRUE(ui::user::tap(row, row->memoLabel()->mapTo(row, row->memoLabel()->rect().center())));
+    advance(1000);
+    auto* detail = qobject_cast<TRVWaybillDetailViewController_OS*>(navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->waybillID(), QStringLiteral("712345678902"));
+    navigation->popViewController(false);
+    ui::user::settle();
+    ASSERT_TRUE(idle());
+
+    ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 1}), -120));
+    ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(deletedIDs(), QStringList{"712345678903"});
+    EXPECT_EQ(numbers(list), QStringList{"712345678902"});
+    EXPECT_EQ(rightBarButton(), nullptr);
 }

@@ -440,3 +440,73 @@ TEST_F(TableViewTest, ADragAcrossRowsScrollsWithoutSelecting)
 }
 
 } // namespace
+
+namespace {
+
+// A row that writes down each editing state it is told of, before and after.
+class StateCell : public TableViewCell
+{
+public:
+    StateCell() : TableViewCell(Style::Default, QStringLiteral("state")) {}
+    QStringList told;
+
+protected:
+    void willTransitionToState(States state) override { told << QStringLiteral("will:%1").arg(int(state)); }
+    void didTransitionToState(States state) override { told << QStringLiteral("did:%1").arg(int(state)); }
+};
+
+class StateSource : public ListSource
+{
+public:
+    TableViewCell* cellForRow(TableView* table, const IndexPath& path) override
+    {
+        auto* cell = static_cast<StateCell*>(table->dequeueReusableCell(QStringLiteral("state")));
+        if (!cell)
+            cell = new StateCell;
+        cell->setObjectName(sections[path.section][path.row]);
+        return cell;
+    }
+};
+
+} // namespace
+
+// A row hears when it enters and leaves an editing state: its delete button
+// swiped open, the table's editing mode, and neither once it is reused.
+TEST_F(TableViewTest, ARowIsToldWhenItEntersAndLeavesAnEditingState)
+{
+    StateSource states;
+    states.sections = {rows("r", 20)};
+    states.editable = true;
+    table->setDataSource(&states);
+    table->setDelegate(&states);
+    table->reloadData();
+    const auto cell = [this](int row) { return static_cast<StateCell*>(table->cellForRow({0, row})); };
+    ASSERT_NE(cell(2), nullptr);
+    EXPECT_TRUE(cell(2)->told.isEmpty()) << "at rest from the start";
+
+    ASSERT_TRUE(ui::user::swipe(cell(2), -120));
+    ASSERT_NE(table->deleteConfirmationButton(), nullptr);
+    EXPECT_EQ(cell(2)->told, (QStringList{"will:2", "did:2"}));
+    EXPECT_EQ(cell(2)->editingState(), TableViewCell::StateShowingDeleteConfirmation);
+    EXPECT_TRUE(cell(1)->told.isEmpty()) << "the other rows are not edited";
+    cell(2)->told.clear();
+    ASSERT_TRUE(ui::user::tap(cell(0)));
+    EXPECT_EQ(cell(2)->told, (QStringList{"will:0", "did:0"})) << "a tap elsewhere closes it";
+
+    table->setEditing(true);
+    for (int row : {0, 5}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(row)->editingState(), TableViewCell::StateShowingEditControl);
+        EXPECT_EQ(cell(row)->told.mid(cell(row)->told.size() - 2), (QStringList{"will:1", "did:1"}));
+    }
+    table->setEditing(false);
+    EXPECT_EQ(cell(5)->editingState(), TableViewCell::StateDefault);
+
+    // A row swiped open and then scrolled away comes back at rest.
+    ASSERT_TRUE(ui::user::swipe(cell(1), -120));
+    StateCell* swiped = cell(1);
+    table->setContentOffset(table->maximumOffset());
+    EXPECT_EQ(swiped->editingState(), TableViewCell::StateDefault);
+    table->setDataSource(&source);
+    table->setDelegate(&source);
+}

@@ -25,4 +25,8 @@ inline const QString CodeScanFinished = QStringLiteral("TRVCodeScanFinishedNotif
 // for by the Discover tab (the login's model text "2").
 inline const QString LoginSuccess = QStringLiteral("TRVLoginSuccessNotification");
 
+// Posted by the shell whenever the message tab's badge changes, with the
+// member's unread message count (a number, 0 when logged out) as object.
+inline const QString UnreadMessageCountChanged = QStringLiteral("TRVUnreadMessageCountChangedNotification");
+
 } // namespace TRVNotificationNames

@@ -22,6 +22,17 @@ QString TRVStringUtils::stringLeaveOut(const QString& text)
     return stringLeaveOut(text, third, third + 1);
 }
 
+QString TRVStringUtils::nameLeaveOut(const QString& text)
+{
+    const QString masked = stringLeaveOut(text);
+    if (!masked.isEmpty() || text.isEmpty())
+        return masked;
+    // A character outside the basic plane takes two code units: it is kept whole.
+    const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    const QList<uint> rest = text.mid(first).toUcs4();
+    return text.left(first) + QString(rest.size(), QLatin1Char('*'));
+}
+
 QString TRVStringUtils::stringLeaveOutTelephoneForCN(const QString& text)
 {
     return stringLeaveOut(text, 3, 4);

@@ -17,6 +17,10 @@ public:
     static QString stringLeaveOut(const QString& text, int index, int length);
     // Masks the middle: index length / 3, length length / 3 + 1.
     static QString stringLeaveOut(const QString& text);
+    // A name masked as stringLeaveOut does; a name too short for it (one to
+    // three characters) keeps its first character and hides the rest, so that
+    // a name is never masked away.
+    static QString nameLeaveOut(const QString& text);
     // A mainland mobile number keeps its first three and last four digits.
     static QString stringLeaveOutTelephoneForCN(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "Shell/AppDelegate.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/MainViewController.h"
@@ -8,6 +9,7 @@
 #include "Shell/TRVShellRequests.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVTabbarBadgeView.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
@@ -220,6 +222,15 @@ void AppDelegate::setBadgeNum(int badgeNumber, int tabIndex, const QVariant& reg
         return;
     tabs->setBadge(badgeNumber, tabIndex);
     platform::Kits::push().setApplicationIconBadgeNumber(badgeNumber);
+    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::UnreadMessageCountChanged,
+                                                       qMax(0, badgeNumber));
+}
+
+int AppDelegate::badgeNum(int tabIndex) const
+{
+    TRVTabbarViewController* tabs = m_viewController ? m_viewController->tabbarViewController() : nullptr;
+    const TRVTabbarBadgeView* badge = tabs ? tabs->tabBarBadgeViews().value(tabIndex) : nullptr;
+    return badge ? qMax(0, badge->badgeValue()) : 0;
 }
 
 void AppDelegate::setSelectedTabbar(int index)

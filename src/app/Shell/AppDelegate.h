@@ -86,6 +86,8 @@ public:
 
     // Tabs 1 and above: the tab's badge and the application icon's; other indexes do nothing.
     void setBadgeNum(int badgeNumber, int tabIndex, const QVariant& regionCode);
+    // The number the tab's badge shows; 0 when none.
+    int badgeNum(int tabIndex) const;
     // Selects the tab, now and at the next rebuild of the tab set.
     void setSelectedTabbar(int index);
 

@@ -5,11 +5,13 @@
 #include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "Shell/AppDelegate.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/TRVWebViewController.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
@@ -22,6 +24,8 @@
 #include "controllers/StatusBar.h"
 #include "controllers/TabBarController.h"
 #include "controllers/Window.h"
+#include "controls/Label.h"
+#include "core/Font.h"
 #include "core/Screen.h"
 #include "overlays/AlertView.h"
 #include "scroll/ScrollView.h"
@@ -32,6 +36,11 @@ constexpr int kOSCountryWithoutOrdering = 4;
 } // namespace
 
 TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVBaseViewController(parent) {}
+
+TRVHomeViewController_OS::~TRVHomeViewController_OS()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void TRVHomeViewController_OS::viewDidLoad()
 {
@@ -61,8 +70,41 @@ void TRVHomeViewController_OS::viewDidLoad()
           member([] { return new TRVSendViewController_HMT; })},
          {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
           open([] { return new TRVToolViewController; })}});
+    m_messageNumLabel = new ui::Label(content);
+    m_messageNumLabel->setObjectName(QStringLiteral("messageNumLabel"));
+    m_messageNumLabel->setFont(ui::Font::system(11));
+    m_messageNumLabel->setTextColor(Qt::white);
+    m_messageNumLabel->setBackgroundColor(QColor(235, 29, 33));
+    m_messageNumLabel->setTextAlignment(Qt::AlignCenter);
+    m_messageNumLabel->hide();
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
+    // The message tab counts, whether or not this tab is on screen.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TRVNotificationNames::UnreadMessageCountChanged,
+        [this](const platform::Notification& n) { setMessageNum(n.object.toInt()); });
+    const AppDelegate* app = AppDelegate::shared();
+    setMessageNum(app ? app->badgeNum(TRVNotificationViewController::MessageTabIndex) : 0);
+}
+
+void TRVHomeViewController_OS::setMessageNum(int count)
+{
+    m_messageNum = qMax(0, count);
+    if (!m_messageNumLabel)
+        return;
+    const bool shown = m_messageNum > 0 && DCManager().isLogin();
+    m_messageNumLabel->setVisible(shown);
+    if (!shown)
+        return;
+    const QString text = QString::number(m_messageNum);
+    m_messageNumLabel->setText(text);
+    // 8 points a digit and 5 more, round at the ends; at the tile's upper right.
+    const int width = 8 * int(text.size()) + 5;
+    const int height = 16;
+    m_messageNumLabel->setCornerRadius(height / 2.0);
+    const QRect tile = m_tiles->tile(QStringLiteral("messageTile"))->geometry();
+    m_messageNumLabel->setGeometry(tile.right() - width - 10, tile.top() + 10, width, height);
+    m_messageNumLabel->raise();
 }
 
 void TRVHomeViewController_OS::updateFunSubViewLayout()
@@ -87,6 +129,8 @@ void TRVHomeViewController_OS::viewWillAppear(bool animated)
         window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
     setStatusBackGroundColor(Qt::transparent);
     updateFunSubViewLayout();
+    // Placed on the tile as laid out now; gone after a logout.
+    setMessageNum(m_messageNum);
     m_bannerTickets.clear();
     m_bannerTickets.hold(DCManager().getAdvertisementImage());
 }

@@ -14,7 +14,8 @@
 
 // The overseas first tab: the country's banners and six tiles, three of which
 // need a member. Ordering is not open yet for the United States. An expired
-// login, whichever screen's answer reports it, logs the member out.
+// login, whichever screen's answer reports it, logs the member out. A badge
+// shows the member's unread messages, as the message tab counts them.
 class TRVHomeViewController_OS : public TRVBaseViewController
 {
     Q_OBJECT
@@ -22,9 +23,11 @@ public:
     static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController_OS(QObject* parent = nullptr);
+    ~TRVHomeViewController_OS() override;
 
     TRVBannerCarousel* carousel() const { return m_carousel; }
     TRVHomeTiles* tiles() const { return m_tiles; }
+    ui::Label* messageNumLabel() const { return m_messageNumLabel; }
 
     void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
@@ -39,9 +42,13 @@ private:
     void push(TRVBaseViewController* screen);
     void withMember(const std::function<void()>& open);
     void updateFunSubViewLayout();
+    // Shows `count` unread messages; hidden at 0 and without a member.
+    void setMessageNum(int count);
 
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<TRVBannerCarousel> m_carousel;
     QPointer<TRVHomeTiles> m_tiles;
+    QPointer<ui::Label> m_messageNumLabel;
+    int m_messageNum = 0;
     TRVAnswerTickets m_bannerTickets;
 };

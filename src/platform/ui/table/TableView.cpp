@@ -232,6 +232,12 @@ void TableView::applyCellState(TableViewCell* cell, const IndexPath& path)
     }
     cell->setEditingControl(control);
     cell->setSwipeOffset(m_swiped == path && m_deleteButton ? m_deleteButton->width() : 0);
+    TableViewCell::States state = TableViewCell::StateDefault;
+    if (control != TableViewCell::EditingControl::None)
+        state |= TableViewCell::StateShowingEditControl;
+    if (m_swiped == path)
+        state |= TableViewCell::StateShowingDeleteConfirmation;
+    cell->setEditingState(state);
     cell->setSeparator(m_separatorStyle == Separator::SingleLine, m_separatorLeft, m_separatorRight, m_separatorColor);
 }
 
@@ -240,6 +246,7 @@ void TableView::recycle(TableViewCell* cell)
     if (!cell)
         return;
     cell->setSwipeOffset(0);
+    cell->setEditingState(TableViewCell::StateDefault);
     m_pool.recycleCell(cell, m_lending);
 }
 

@@ -255,6 +255,15 @@ void TableViewCell::setEditingControl(EditingControl control)
     layoutSubviews();
 }
 
+void TableViewCell::setEditingState(States state)
+{
+    if (m_state == state)
+        return;
+    willTransitionToState(state);
+    m_state = state;
+    didTransitionToState(state);
+}
+
 void TableViewCell::setSwipeOffset(int offset)
 {
     m_swipeOffset = offset;

@@ -25,6 +25,10 @@ public:
     enum class Accessory { None, DisclosureIndicator, Checkmark, DetailButton };
     enum class SelectionStyle { None, Default };
     enum class EditingControl { None, Delete, Check };
+    // What editing shows on the row: the editing control of a table in editing
+    // mode, the delete button of a row swiped open; none of them at rest.
+    enum StateFlag { StateDefault = 0, StateShowingEditControl = 1, StateShowingDeleteConfirmation = 2 };
+    Q_DECLARE_FLAGS(States, StateFlag)
 
     explicit TableViewCell(Style style = Style::Default, const QString& reuseIdentifier = {},
                            QWidget* parent = nullptr);
@@ -63,6 +67,9 @@ public:
     // Moves the content left by `offset` points (a row swiped to show its delete button).
     void setSwipeOffset(int offset);
     int swipeOffset() const { return m_swipeOffset; }
+    // Tells the row, before and after, when it enters or leaves an editing state.
+    void setEditingState(States state);
+    States editingState() const { return m_state; }
 
 Q_SIGNALS:
     void accessoryButtonTapped();
@@ -72,6 +79,9 @@ Q_SIGNALS:
 protected:
     // Places the standard views; custom rows may override and call it first.
     virtual void layoutSubviews();
+    // The row is about to show, and then shows, the editing state `state`.
+    virtual void willTransitionToState(States state) { Q_UNUSED(state); }
+    virtual void didTransitionToState(States state) { Q_UNUSED(state); }
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -94,6 +104,9 @@ private:
     QColor m_selectedBackground = QColor(217, 217, 217);
     EditingControl m_editingControl = EditingControl::None;
     int m_swipeOffset = 0;
+    States m_state = StateDefault;
 };
 
 } // namespace ui
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ui::TableViewCell::States)

@@ -270,6 +270,7 @@ void TableView::openSwipe(const IndexPath& path)
     m_deleteButton->show();
     m_deleteButton->raise();
     cell->setSwipeOffset(buttonWidth);
+    cell->setEditingState(cell->editingState() | TableViewCell::StateShowingDeleteConfirmation);
 }
 
 void TableView::closeSwipe(bool tell)
@@ -278,8 +279,10 @@ void TableView::closeSwipe(bool tell)
         return;
     const IndexPath path = *m_swiped;
     m_swiped.reset();
-    if (TableViewCell* cell = m_visible.value(path))
+    if (TableViewCell* cell = m_visible.value(path)) {
         cell->setSwipeOffset(0);
+        cell->setEditingState(cell->editingState() & ~TableViewCell::States(TableViewCell::StateShowingDeleteConfirmation));
+    }
     if (m_deleteButton) {
         m_deleteButton->hide();
         m_deleteButton->deleteLater();

@@ -31,6 +31,12 @@ void TRVCaptchaButtonCountdown::start()
     m_timer.start(TickMs, [this] { tick(); }, true);
 }
 
+void TRVCaptchaButtonCountdown::requestFailed()
+{
+    if (isRunning())
+        finished();
+}
+
 void TRVCaptchaButtonCountdown::tick()
 {
     const int left = TRVAccountFormRules::secondsLeft(platform::Scheduler::current().now() - m_startMs);

@@ -19,8 +19,8 @@ class TextField;
 // last) puts the policy's title on it and keeps it disabled; at the end it
 // reads "发送验证码" again in a lighter blue and can be used (on the mainland
 // only while a number is typed). Without a countdown the button keeps its
-// title and stays usable. A failed request does not stop the countdown; the
-// form going does.
+// title and stays usable. A failed request ends the countdown at once, as
+// the form going does: no code is on its way, so the member may ask again.
 class TRVCaptchaButtonCountdown
 {
 public:
@@ -41,6 +41,8 @@ public:
     // A code request went out; a running countdown starts again from now.
     void start();
     void stop() { m_timer.stop(); }
+    // The code request was refused or failed: the countdown ends and the button is usable again.
+    void requestFailed();
     bool isRunning() const { return m_timer.isActive(); }
     // Paints the button at rest: usable (code blue) unless it counts down or,
     // where the policy follows the number, no number is typed.

@@ -12,6 +12,7 @@
 #include "core/LayoutOnResize.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
+#include "table/TableViewCell.h"
 
 #include <QPalette>
 #include <QPointer>
@@ -137,6 +138,12 @@ void askClearAll(ui::AlertViewDelegate* delegate, int tag)
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, delegate);
     alert->setTag(tag);
     alert->show();
+}
+
+void followEditingState(ui::TableViewCell* cell, int state)
+{
+    cell->setSelectionStyle(state != ui::TableViewCell::StateDefault ? ui::TableViewCell::SelectionStyle::Default
+                                                                     : ui::TableViewCell::SelectionStyle::None);
 }
 
 } // namespace TRVSegmentedListViews

@@ -15,6 +15,7 @@ class ImageView;
 class Label;
 class SegmentedControl;
 class TableView;
+class TableViewCell;
 } // namespace ui
 
 // What a list screen with its segments in a band above the table shows
@@ -42,6 +43,10 @@ struct EmptyPanel
 // `picture` above `tip`. Hidden at first.
 EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& name, const QString& tip,
                       const QString& picture = QStringLiteral("waybill_none"));
+
+// A waybill row highlights only while it is edited (its delete button or the
+// list's editing control shown): the selection style for its editing state.
+void followEditingState(ui::TableViewCell* cell, int state);
 
 // A segment's title with the number of rows loaded in it: "未签收(7)"; the
 // bare title without rows.

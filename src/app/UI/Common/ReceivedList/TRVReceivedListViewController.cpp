@@ -231,7 +231,7 @@ ui::TableViewCell* TRVReceivedListBase::cellForRow(ui::TableView* table, const u
 {
     if (selectedKind() != Signed)
         return notSignedCell(table, path.row);
-    auto* cell = static_cast<TRVReciveCellBase*>(table->dequeueReusableCell(TRVReciveSignedCell::reuseIdentifier()));
+    auto* cell = static_cast<TRVReciveCellBase*>(table->dequeueReusableCell(signedIdentifier()));
     if (path.row >= 0 && path.row < rowsShown())
         fillSigned(cell, path.row);
     return cell;
@@ -281,9 +281,16 @@ void TRVReceivedListBase::commitEditingStyle(ui::TableView* table, ui::EditingSt
         deleteWaybills({id});
 }
 
+QString TRVReceivedListBase::signedIdentifier() const
+{
+    return TRVReciveSignedCell::reuseIdentifier();
+}
+
 void TRVReceivedListBase::showEditButton()
 {
     removeRightBarButton();
+    if (!offersMultipleDeletion())
+        return;
     QPointer<TRVReceivedListBase> self(this);
     addRightBarButton(TRVLocalizedString("删除"), this, [self] {
         if (self)

@@ -99,6 +99,10 @@ protected:
     // The delivered row: the mainland's delivered cell, filled by the list.
     virtual void fillSigned(TRVReciveCellBase* cell, int row) = 0;
     virtual int signedHeight() const { return 50; }
+    // The delivered row's reuse identifier; a region with a row of its own registers it in registerCells.
+    virtual QString signedIdentifier() const;
+    // Whether "删除" picks several delivered rows to delete at once.
+    virtual bool offersMultipleDeletion() const { return true; }
     virtual void openWaybill(const QString& waybillID) = 0;
     // The delivered rows' deletion answered: a successful one is also told.
     virtual bool alertsOnEveryDeleteAnswer() const { return false; }

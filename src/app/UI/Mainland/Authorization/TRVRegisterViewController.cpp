@@ -104,6 +104,8 @@ void TRVRegisterViewController::TRVDataController_GetRegistCaptchaWithoutPwdDidF
 {
     showLoadingView(false);
     const bool ok = succeeded(data);
+    if (!ok)
+        m_countdown.requestFailed();
     showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 

@@ -100,7 +100,7 @@ std::optional<QString> regionalDisplayName(const Member& member, bool maskNickna
         return displayName(member);
     if (member.username.isEmpty())
         return std::nullopt;
-    return TRVStringUtils::stringLeaveOut(member.username);
+    return TRVStringUtils::nameLeaveOut(member.username);
 }
 
 } // namespace TRVMyLanxRules

@@ -239,6 +239,19 @@ TRVReciveSignedCell::TRVReciveSignedCell() : TRVReciveCellBase(reuseIdentifier()
     m_line = addLine(m_mainView);
 }
 
+// Highlights only while the list edits.
+void TRVReciveSignedCell::willTransitionToState(States state)
+{
+    TRVReciveCellBase::willTransitionToState(state);
+    TRVSegmentedListViews::followEditingState(this, int(state));
+}
+
+void TRVReciveSignedCell::didTransitionToState(States state)
+{
+    TRVReciveCellBase::didTransitionToState(state);
+    TRVSegmentedListViews::followEditingState(this, int(state));
+}
+
 void TRVReciveSignedCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();

@@ -142,6 +142,8 @@ public:
 
 protected:
     void layoutSubviews() override;
+    void willTransitionToState(States state) override;
+    void didTransitionToState(States state) override;
 
 private:
     QWidget* m_line = nullptr;

@@ -1,7 +1,6 @@
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "DataController/Common/TRVDataController.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVSelfTerminalsPrintDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillDocumentInputUIData.h"
@@ -37,9 +36,8 @@ void TRVPrintQRCodeViewController::viewDidLoad()
     m_numberLbl->setGeometry(20, 40 + kSide + 66, width - 40, 24);
 
     m_noteLbl->setText(TRVLocalizedString("智能终端扫一扫上面的二维码，自助打印"));
-    // The line is looked up as it reads once filled in: it shows as filled in
-    // unless a table holds that very text.
-    m_numberLbl->setText(TRVDataController::localizedText(QStringLiteral("打印单号：%1").arg(m_orderId)));
+    // Looked up before the number goes in: the table knows the line, not the number.
+    m_numberLbl->setText(TRVLocalizedString("打印单号：%1").arg(m_orderId));
 
     registDataControllerListener();
     TRVSelfTerminalsPrintDetailInputUIData input;

@@ -59,9 +59,10 @@ void TRVRegisterViewController_HMT::TRVDataController_GetRegistCaptchaDidFinishe
 {
     if (!takeAnswer(data, m_codeTickets))
         return;
-    // The countdown goes on either way: the button comes back when the 60 s are over.
-    showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
-               data);
+    const bool sent = succeeded(data);
+    if (!sent)
+        m_countdown.requestFailed();
+    showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVRegisterViewController_HMT::pressRegisterNow()

@@ -80,7 +80,7 @@ void TRVSendViewController_HMT::viewDidLoad()
     connect(m_clearButton, &ui::Button::pressed, this, &TRVSendViewController_HMT::buttonTouchDown);
 
     registDataControllerListener();
-    headerRefreshing();
+    setupRefresh();
 }
 
 void TRVSendViewController_HMT::viewWillAppear(bool animated)
@@ -107,9 +107,22 @@ bool TRVSendViewController_HMT::stopWhenLoggedOut()
         return false;
     // Nobody to ask for: the pull that was begun ends here too.
     m_lists[selectedKind()].model().stop();
+    m_clearing = false;
     m_backgroudView->show();
     showLoadingView(false);
+    setEnable(!busy());
     return true;
+}
+
+// The first load and a tab not known to hold waybills show the header's
+// refreshing, as a pull-down does.
+void TRVSendViewController_HMT::setupRefresh()
+{
+    ui::RefreshHeader* header = m_indicators->header();
+    if (header && !header->isRefreshing())
+        header->beginRefreshing();
+    else
+        headerRefreshing();
 }
 
 void TRVSendViewController_HMT::headerRefreshing()
@@ -131,6 +144,7 @@ void TRVSendViewController_HMT::footerRefreshing()
 void TRVSendViewController_HMT::send(const TRVPagedListModel::Request& request)
 {
     showLoadingView(true);
+    setEnable(false);
     TRVSendWaybillListInputUIData input;
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(PageSize));
@@ -145,7 +159,7 @@ void TRVSendViewController_HMT::signTypeControlValueChanged(int index)
     m_backgroudView->hide();
     const int kind = selectedKind();
     if (!m_known[kind])
-        headerRefreshing();
+        setupRefresh();
     refreshUI();
 }
 
@@ -177,17 +191,42 @@ void TRVSendViewController_HMT::listAnswer(int kind, const TRVOutputUIData* data
     const TRVPagedListModel::Outcome outcome = m_lists[kind].take(answer, results);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
-    if (!answer.isCache)
+    const bool clearing = kind == Signed && m_clearing && !answer.isCache;
+    if (!answer.isCache) {
         showLoadingView(false);
+        if (outcome == TRVPagedListModel::Outcome::Failed)
+            m_clearing = false;
+        setEnable(!busy());
+    }
     if (outcome == TRVPagedListModel::Outcome::Failed) {
         if (kind == selectedKind() && m_lists[kind].isEmpty())
             m_backgroudView->show();
+        // Nothing was deleted: the member is told why and may try again.
+        if (clearing)
+            showFailure(data);
         return;
     }
     if (!answer.isCache)
         m_known[kind] = answer.totalRecord.value_or(0) > 0;
     if (kind == selectedKind())
         refreshUI();
+    if (clearing)
+        removeAllDeliveredData();
+}
+
+bool TRVSendViewController_HMT::busy() const
+{
+    return m_lists[NotSigned].model().waiting() || m_lists[Signed].model().waiting() ||
+           m_deleteTickets.isWaiting() || m_clearing;
+}
+
+void TRVSendViewController_HMT::setEnable(bool enabled)
+{
+    if (m_clearButton)
+        m_clearButton->setEnabled(enabled);
+    if (m_signTypeControl)
+        m_signTypeControl->setEnabled(enabled);
+    setRightBarButtonEnable(enabled);
 }
 
 void TRVSendViewController_HMT::refreshUI()
@@ -292,7 +331,7 @@ void TRVSendViewController_HMT::commitEditingStyle(ui::TableView* table, ui::Edi
                                                                                      : QString();
     table->setEditing(false, false);
     if (!id.isEmpty())
-        deleteWaybills({id}, {id});
+        deleteWaybills({id});
 }
 
 void TRVSendViewController_HMT::buttonTouchDown()
@@ -305,23 +344,52 @@ void TRVSendViewController_HMT::buttonTouchDown()
 
 void TRVSendViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
 {
-    if (alert->tag() != ClearAlertTag || buttonIndex != 1 || selectedKind() != Signed || m_lists[Signed].isEmpty())
+    if (alert->tag() != ClearAlertTag || buttonIndex != 1 || selectedKind() != Signed || m_lists[Signed].isEmpty() ||
+        m_clearing)
         return;
-    QStringList shown;
-    for (const TRVSendWaybillSummaryItemOutputUIData& item : m_lists[Signed].visible())
-        shown << sentText(item.waybillID());
-    // "-1" is every sent waybill of the member at the server.
-    deleteWaybills(shown, {QStringLiteral("-1")});
+    m_clearing = true;
+    setEnable(false);
+    removeAllDeliveredData();
 }
 
-void TRVSendViewController_HMT::deleteWaybills(const QStringList& shown, const QStringList& sent)
+// The server reads the id "-1" as every sent waybill, those still on their way
+// too: clearing the delivered tab names its waybills one by one instead, those
+// of the pages not loaded yet as well, which are fetched first.
+void TRVSendViewController_HMT::removeAllDeliveredData()
 {
-    m_lists[Signed].hideForDeletion(shown);
+    TRVPagedListModel& model = m_lists[Signed].model();
+    // The page awaited goes on with the clearing when it comes.
+    if (model.waiting())
+        return;
+    if (model.nextPage()) {
+        if (const std::optional<TRVPagedListModel::Request> request = model.loadMore())
+            send(*request);
+        return;
+    }
+    m_clearing = false;
+    QStringList ids;
+    for (const TRVSendWaybillSummaryItemOutputUIData& item : m_lists[Signed].visible()) {
+        const QString id = sentText(item.waybillID());
+        if (!id.isEmpty())
+            ids << id;
+    }
+    if (ids.isEmpty()) {
+        setEnable(!busy());
+        refreshUI();
+        return;
+    }
+    deleteWaybills(ids);
+}
+
+void TRVSendViewController_HMT::deleteWaybills(const QStringList& ids)
+{
+    m_lists[Signed].hideForDeletion(ids);
     refreshUI();
     showLoadingView(true);
+    setEnable(false);
     TRVWaybillDeleteInputUIData input;
     input.setIsSendOut(true);
-    input.setWaybillIDs(sent);
+    input.setWaybillIDs(ids);
     m_deleteTickets.hold(DCManager().deleteWaybillWithData(&input));
 }
 
@@ -332,6 +400,7 @@ void TRVSendViewController_HMT::TRVDataController_DeleteWaybillDidFinished(const
     const bool deleted = data->status() == QStringLiteral("1");
     m_lists[Signed].settleDeletion(deleted);
     showLoadingView(false);
+    setEnable(!busy());
     refreshUI();
     if (!deleted)
         showFailure(data);

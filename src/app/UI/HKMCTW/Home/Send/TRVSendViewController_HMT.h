@@ -21,8 +21,9 @@ class TRVPagedListIndicators;
 // The waybills the member sent ("寄出快件"), of Hong Kong, Macau, Taiwan and
 // the overseas countries: not delivered and delivered, ten a page, each tab
 // keeping what it loaded while the other is shown. Delivered waybills are
-// deleted one by a swipe or all through "清空全部"; they leave at once and
-// come back when the server refuses. A row opens the waybill's own detail
+// deleted one by a swipe or all through "清空全部" (every delivered waybill,
+// and none still on its way); they leave at once and come back when the
+// server refuses. A row opens the waybill's own detail
 // of the member's country.
 class TRVSendViewController_HMT : public TRVBaseViewController,
                                   public ui::TableViewDataSource,
@@ -74,9 +75,14 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    void setupRefresh();
     void send(const TRVPagedListModel::Request& request);
     void listAnswer(int kind, const TRVOutputUIData* data);
-    void deleteWaybills(const QStringList& shown, const QStringList& sent);
+    void removeAllDeliveredData();
+    void deleteWaybills(const QStringList& ids);
+    // The clear button, the tabs and the right bar button wait while a request is out.
+    void setEnable(bool enabled);
+    bool busy() const;
     void refreshUI();
     bool stopWhenLoggedOut();
 
@@ -88,6 +94,9 @@ private:
     // Whether the server has said a tab has waybills: a tab switched to is
     // asked again only when it has not.
     bool m_known[2] = {false, false};
+    // "清空全部" was confirmed: the delivered pages not loaded yet are being
+    // fetched, so that their numbers go with the deletion.
+    bool m_clearing = false;
     TRVAnswerTickets m_deleteTickets;
     std::unique_ptr<TRVPagedListIndicators> m_indicators;
     QPointer<ui::SegmentedControl> m_signTypeControl;

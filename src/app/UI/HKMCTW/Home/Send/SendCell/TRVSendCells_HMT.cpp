@@ -44,6 +44,18 @@ TRVSendCellBase_HMT::TRVSendCellBase_HMT(const QString& reuseIdentifier)
     });
 }
 
+void TRVSendCellBase_HMT::willTransitionToState(States state)
+{
+    ui::TableViewCell::willTransitionToState(state);
+    TRVSegmentedListViews::followEditingState(this, int(state));
+}
+
+void TRVSendCellBase_HMT::didTransitionToState(States state)
+{
+    ui::TableViewCell::didTransitionToState(state);
+    TRVSegmentedListViews::followEditingState(this, int(state));
+}
+
 void TRVSendCellBase_HMT::setMemo(const QString& memo)
 {
     m_commentsButton->setTitle(memo.isEmpty() ? TRVLocalizedString("添加备注") : memo);

@@ -25,6 +25,8 @@ public:
 protected:
     explicit TRVSendCellBase_HMT(const QString& reuseIdentifier);
     void placeMemo(int width, int top);
+    void willTransitionToState(States state) override;
+    void didTransitionToState(States state) override;
 
     QWidget* m_mainView = nullptr;
     ui::ImageView* m_penImageView = nullptr;

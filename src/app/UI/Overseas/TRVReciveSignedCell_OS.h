@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UI/Mainland/Recive/TRVReciveCells.h"
+
+// A delivered row of the overseas received list, 85 high: the number, the
+// memo kept for it (shown, not edited here), the latest route step and its
+// time. It has no goods pictures.
+class TRVReciveSignedCell_OS : public TRVReciveCellBase
+{
+    Q_OBJECT
+public:
+    static QString reuseIdentifier() { return QStringLiteral("ReciveSignedCell_OS"); }
+    static constexpr int RowHeight = 85;
+
+    TRVReciveSignedCell_OS();
+    void updateWithDictionary(const QVariantMap& dictionary) { Q_UNUSED(dictionary); }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    QWidget* m_line = nullptr;
+};
