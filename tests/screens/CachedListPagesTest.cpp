@@ -5,9 +5,9 @@
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
-#include "DataController/Waybill/DataModel/UI/TRVReceiveWaybillListOutputUIData.h"
-#include "DataController/Waybill/DataModel/UI/TRVWaybillSummaryFields.h"
+#include "DataController/CachedWaybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "DataController/CachedWaybill/DataModel/UI/TRVReceiveWaybillListOutputUIData.h"
+#include "DataController/CachedWaybill/DataModel/UI/TRVWaybillSummaryFields.h"
 #include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
@@ -15,11 +15,11 @@
 
 namespace {
 
-using Waybill = TRVReceiveWaybillSummaryItemOutputUIData;
-using Entry = TRVAddressBookItemOutputUIData;
+using CachedWaybill = TRVReceiveWaybillSummaryItemOutputUIData;
+using CachedEntry = TRVAddressBookItemOutputUIData;
 
 // Every text a received row shows, in one line.
-QString describe(const Waybill& item)
+QString describeCached(const CachedWaybill& item)
 {
     QStringList texts;
 #define TRV_TEST_WAYBILL_TEXT(field, setter, key) texts << item.field().value_or(QStringLiteral("(none)"));
@@ -29,7 +29,7 @@ QString describe(const Waybill& item)
     return texts.join(QLatin1Char('|'));
 }
 
-QString describe(const Entry& entry)
+QString describeCached(const CachedEntry& entry)
 {
     QStringList texts;
 #define TRV_TEST_ENTRY_TEXT(field, setter, ...) texts << entry.field().value_or(QStringLiteral("(none)"));
@@ -40,25 +40,25 @@ QString describe(const Entry& entry)
     return texts.join(QLatin1Char('|'));
 }
 
-template <class Item> QStringList describeAll(const QList<Item>& items)
+template <class Item> QStringList describeCachedAll(const QList<Item>& items)
 {
     QStringList lines;
     for (const Item& item : items)
-        lines << describe(item);
+        lines << describeCached(item);
     return lines;
 }
 
 // The rows a list shows from `first` on, `count` of them, each read on its own as a table asks.
-template <class Item> QStringList shownRows(const TRVPagedList<Item>& list, int first, int count)
+template <class Item> QStringList cachedRowsShown(const TRVPagedList<Item>& list, int first, int count)
 {
     QStringList lines;
     for (int row = first; row < first + count; ++row)
         if (const std::optional<Item> item = list.itemAt(row))
-            lines << describe(*item);
+            lines << describeCached(*item);
     return lines;
 }
 
-TRVPagedListModel::Answer cachedAnswer(int kind)
+TRVPagedListModel::Answer cachedPageAnswer(int kind)
 {
     TRVPagedListModel::Answer answer;
     answer.kind = kind;
@@ -68,7 +68,7 @@ TRVPagedListModel::Answer cachedAnswer(int kind)
     return answer;
 }
 
-struct Case
+struct CachedPageCase
 {
     const char* name;
     int cached;          // rows in the cache
@@ -76,13 +76,13 @@ struct Case
     int laterRow;        // the first row of a later page, in a window not read with the first
 };
 
-const Case kCases[] = {
+const CachedPageCase kCachedPageCases[] = {
     {"one short page", 3, {}, 0},
     {"a long list", 80, {}, 45},
     {"entries left out, one of them in the later page", 80, {QStringLiteral("7"), QStringLiteral("50")}, 45},
 };
 
-void seedWaybills(int count)
+void seedCachedWaybills(int count)
 {
     for (int i = 0; i < count; ++i) {
         TRVWaybillPersistentData row;
@@ -106,19 +106,19 @@ void seedWaybills(int count)
 
 // The first page as it was made before rows were read on demand: every row
 // of the partition read and mapped, the pending ones left out.
-QStringList waybillsReadWhole(const QStringList& leftOut)
+QStringList cachedWaybillsReadWhole(const QStringList& leftOut)
 {
     QStringList lines;
     for (const TRVWaybillPersistentData& row : TRVWaybillPersistentData::findCacheWaybillWithType(1, 0))
         if (!leftOut.contains(row.waybillID()))
-            lines << describe(Waybill::fromCacheRow(row));
+            lines << describeCached(CachedWaybill::fromCacheRow(row));
     return lines;
 }
 
-void seedEntries(int count)
+void seedCachedEntries(int count)
 {
     for (int i = 0; i < count; ++i) {
-        Entry entry;
+        CachedEntry entry;
         entry.setAddressBookID(QString::number(i));
         entry.setAddressBookType(i % 5 == 4 ? 1 : 0);
         entry.setName(QStringLiteral("联系人%1").arg(i));
@@ -129,7 +129,7 @@ void seedEntries(int count)
     }
 }
 
-QStringList entriesReadWhole(int type, const QStringList& leftOut)
+QStringList cachedEntriesReadWhole(int type, const QStringList& leftOut)
 {
     QStringList lines;
     for (const TRVAddressBookCachePersistentData& row :
@@ -137,10 +137,10 @@ QStringList entriesReadWhole(int type, const QStringList& leftOut)
              QList<TRVAddressBookCachePersistentData>())) {
         if (leftOut.contains(row.addressBookID()))
             continue;
-        Entry entry = Entry::fromCache(row, type);
+        CachedEntry entry = CachedEntry::fromCache(row, type);
         entry.setIsDeleted(TRVStringUtils::integerValue(row.isDeleted()) == 1);
         entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
-        lines << describe(entry);
+        lines << describeCached(entry);
     }
     return lines;
 }
@@ -149,11 +149,11 @@ QStringList entriesReadWhole(int type, const QStringList& leftOut)
 
 TEST(CachedListPages, AReceivedListShowsTheRowsReadingTheWholeCacheShowed)
 {
-    for (const Case& c : kCases) {
+    for (const CachedPageCase& c : kCachedPageCases) {
         SCOPED_TRACE(c.name);
         TRVWaybillPersistentData::deleteAllObject();
-        seedWaybills(c.cached);
-        const QStringList expected = waybillsReadWhole(c.leftOut);
+        seedCachedWaybills(c.cached);
+        const QStringList expected = cachedWaybillsReadWhole(c.leftOut);
 
         // The facade's pending deletions are left out as the page is made.
         TRVDataControllerManager::getInstance().setIncomingWaybillFilterArray(c.leftOut);
@@ -162,37 +162,37 @@ TEST(CachedListPages, AReceivedListShowsTheRowsReadingTheWholeCacheShowed)
         ASSERT_TRUE(page);
         ASSERT_TRUE(page->cachedRows());
 
-        TRVPagedList<Waybill> list(5, [](const Waybill& item) { return item.waybillID().value_or(QString()); },
+        TRVPagedList<CachedWaybill> list(5, [](const CachedWaybill& item) { return item.waybillID().value_or(QString()); },
                                    TRVPagedListModel::Paging::ByPage, 1);
         list.model().reload();
-        EXPECT_EQ(list.take(cachedAnswer(1), page->cachedRows()), TRVPagedListModel::Outcome::Replace);
+        EXPECT_EQ(list.take(cachedPageAnswer(1), page->cachedRows()), TRVPagedListModel::Outcome::Replace);
         EXPECT_EQ(list.count(), expected.size());
-        EXPECT_EQ(shownRows(list, 0, 5), expected.mid(0, 5)) << "the first page";
-        EXPECT_EQ(shownRows(list, c.laterRow, 5), expected.mid(c.laterRow, 5)) << "a later page";
-        EXPECT_EQ(describeAll(list.visible()), expected) << "every row";
+        EXPECT_EQ(cachedRowsShown(list, 0, 5), expected.mid(0, 5)) << "the first page";
+        EXPECT_EQ(cachedRowsShown(list, c.laterRow, 5), expected.mid(c.laterRow, 5)) << "a later page";
+        EXPECT_EQ(describeCachedAll(list.visible()), expected) << "every row";
         EXPECT_EQ(page->pageSize(), QString::number(c.cached)) << "the page counts the rows found";
     }
 }
 
 TEST(CachedListPages, AnAddressBookShowsTheEntriesReadingTheWholeCacheShowed)
 {
-    for (const Case& c : kCases) {
+    for (const CachedPageCase& c : kCachedPageCases) {
         SCOPED_TRACE(c.name);
         TRVAddressBookCachePersistentData::deleteAllObject();
-        seedEntries(c.cached);
-        const QStringList expected = entriesReadWhole(0, c.leftOut);
+        seedCachedEntries(c.cached);
+        const QStringList expected = cachedEntriesReadWhole(0, c.leftOut);
 
         const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0, c.leftOut);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->resultCount(), expected.size());
-        TRVPagedList<Entry> list(10, [](const Entry& entry) { return entry.addressBookID().value_or(QString()); });
+        TRVPagedList<CachedEntry> list(10, [](const CachedEntry& entry) { return entry.addressBookID().value_or(QString()); });
         list.model().reload();
         EXPECT_EQ(TRVAddressBookPages::take(list, 0, *page), TRVPagedListModel::Outcome::Replace);
         EXPECT_EQ(list.count(), expected.size());
-        EXPECT_EQ(shownRows(list, 0, 5), expected.mid(0, 5)) << "the first page";
-        EXPECT_EQ(shownRows(list, c.laterRow, 5), expected.mid(c.laterRow, 5)) << "a later page";
-        EXPECT_EQ(describeAll(list.visible()), expected) << "every entry";
-        EXPECT_EQ(describeAll(page->results().value_or(QList<Entry>())), expected) << "the page's own entries";
+        EXPECT_EQ(cachedRowsShown(list, 0, 5), expected.mid(0, 5)) << "the first page";
+        EXPECT_EQ(cachedRowsShown(list, c.laterRow, 5), expected.mid(c.laterRow, 5)) << "a later page";
+        EXPECT_EQ(describeCachedAll(list.visible()), expected) << "every entry";
+        EXPECT_EQ(describeCachedAll(page->results().value_or(QList<CachedEntry>())), expected) << "the page's own entries";
     }
 }
 
@@ -202,12 +202,12 @@ TEST(CachedListPages, AnEmptyPageShowsNoRow)
     EXPECT_FALSE(TRVAddressBookListOutputUIData::getCacheDataWithType(0));
 
     // Every entry cached is pending deletion: the page is there, with no entry.
-    seedEntries(2);
+    seedCachedEntries(2);
     const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0, {QStringLiteral("0"), QStringLiteral("1")});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->resultCount(), 0);
     EXPECT_EQ(page->pageSize(), QStringLiteral("0"));
-    TRVPagedList<Entry> list(10, [](const Entry& entry) { return entry.addressBookID().value_or(QString()); });
+    TRVPagedList<CachedEntry> list(10, [](const CachedEntry& entry) { return entry.addressBookID().value_or(QString()); });
     list.model().reload();
     TRVAddressBookPages::take(list, 0, *page);
     EXPECT_TRUE(list.isEmpty());
@@ -218,11 +218,11 @@ TEST(CachedListPages, AnEmptyPageShowsNoRow)
 // changes the cache, and a refused deletion brings back the row as it was.
 TEST(CachedListPages, ADeletionReadsTheUnreadRowsBeforeTheCacheChanges)
 {
-    seedEntries(80);
+    seedCachedEntries(80);
     const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0);
     ASSERT_TRUE(page);
-    const QStringList expected = entriesReadWhole(0, {});
-    TRVPagedList<Entry> list(10, [](const Entry& entry) { return entry.addressBookID().value_or(QString()); });
+    const QStringList expected = cachedEntriesReadWhole(0, {});
+    TRVPagedList<CachedEntry> list(10, [](const CachedEntry& entry) { return entry.addressBookID().value_or(QString()); });
     list.model().reload();
     TRVAddressBookPages::take(list, 0, *page);
     const QString last = list.idAt(int(expected.size()) - 1);
@@ -230,5 +230,5 @@ TEST(CachedListPages, ADeletionReadsTheUnreadRowsBeforeTheCacheChanges)
     list.hideForDeletion({QStringLiteral("1")});
     ASSERT_TRUE(TRVAddressBookCachePersistentData::deleteCacheAddressBookWithIDs({QStringLiteral("1"), last}));
     EXPECT_TRUE(list.settleDeletion(false));
-    EXPECT_EQ(describeAll(list.visible()), expected) << "the rows as they were when the list opened";
+    EXPECT_EQ(describeCachedAll(list.visible()), expected) << "the rows as they were when the list opened";
 }
