@@ -7,6 +7,8 @@
 //   ReceivedList   the received list, its signed tab of 200 rows from the cache
 //                                                                vs a QListView of 200 two-line rows
 //   AddressBook    the sender book, 500 entries from the cache    vs a QListView of 500 two-line rows
+//   ReceivedListOf, AddressBookOf   the same two lists on 50 and on 5,000 cached rows: the
+//                  growth of the opening with the rows cached (5,000 / 50)
 //   ServicePoints  the service-point map with 50 points pinned     vs a QWidget with 50 QLabel pins
 //   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
 //
@@ -77,6 +79,8 @@ constexpr int kOrderFormRows = 24;
 constexpr int kReceivedRows = 200;
 constexpr int kAddressBookEntries = 500;
 constexpr int kServicePoints = 50;
+constexpr int kFewRows = 50;
+constexpr int kManyRows = 5000;
 constexpr int kRuns = 15;
 
 // The local page both web sides open, written into the home folder at start.
@@ -171,32 +175,52 @@ struct Environment
     std::unique_ptr<TRVDataControllerManager::ScopedShared> shared;
 };
 
+// Fills the signed received list's cache with `rows` rows, in place of what it held.
+void seedReceivedRows(int rows)
+{
+    TRVWaybillPersistentData::inTransaction([rows] {
+        TRVWaybillPersistentData::deleteAllObject();
+        for (int i = 0; i < rows; ++i) {
+            TRVWaybillPersistentData row;
+            row.setWaybillID(QString::number(612300000000LL + i));
+            row.setWaybillStatus(QStringLiteral("4"));
+            row.setIsSigned(QStringLiteral("1"));
+            row.setIsSendOut(QStringLiteral("0"));
+            row.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
+            row.setSourceCityName(QStringLiteral("上海市"));
+            row.setDestCityName(QStringLiteral("深圳市"));
+            row.setRouteMsg(QStringLiteral("已签收 深圳南山营业部"));
+            row.save();
+        }
+        return true;
+    });
+}
+
+// Fills the sender book's cache with `entries` entries, in place of what it held.
+void seedAddressBook(int entries)
+{
+    TRVAddressBookCachePersistentData::inTransaction([entries] {
+        TRVAddressBookCachePersistentData::deleteAllObject();
+        for (int i = 0; i < entries; ++i) {
+            TRVAddressBookCachePersistentData entry;
+            entry.setAddressBookID(QString::number(900000 + i));
+            entry.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
+            entry.setCountryCode(QStringLiteral("0"));
+            entry.setPhoneType(QStringLiteral("M"));
+            entry.setName(QStringLiteral("联系人%1").arg(i));
+            entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
+            entry.setAddress(QStringLiteral("科苑路%1号").arg(i));
+            entry.setProvinceName(QStringLiteral("广东省"));
+            entry.save();
+        }
+        return true;
+    });
+}
+
 void seedCaches()
 {
-    for (int i = 0; i < kReceivedRows; ++i) {
-        TRVWaybillPersistentData row;
-        row.setWaybillID(QString::number(612300000000LL + i));
-        row.setWaybillStatus(QStringLiteral("4"));
-        row.setIsSigned(QStringLiteral("1"));
-        row.setIsSendOut(QStringLiteral("0"));
-        row.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
-        row.setSourceCityName(QStringLiteral("上海市"));
-        row.setDestCityName(QStringLiteral("深圳市"));
-        row.setRouteMsg(QStringLiteral("已签收 深圳南山营业部"));
-        row.update();
-    }
-    for (int i = 0; i < kAddressBookEntries; ++i) {
-        TRVAddressBookCachePersistentData entry;
-        entry.setAddressBookID(QString::number(900000 + i));
-        entry.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
-        entry.setCountryCode(QStringLiteral("0"));
-        entry.setPhoneType(QStringLiteral("M"));
-        entry.setName(QStringLiteral("联系人%1").arg(i));
-        entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
-        entry.setAddress(QStringLiteral("科苑路%1号").arg(i));
-        entry.setProvinceName(QStringLiteral("广东省"));
-        entry.update();
-    }
+    seedReceivedRows(kReceivedRows);
+    seedAddressBook(kAddressBookEntries);
     TRVThreeInOnePersistentData county;
     county.setCity_id(QStringLiteral("440300"));
     county.setCode(QStringLiteral("440305"));
@@ -348,30 +372,54 @@ void RegionPickerPlain(benchmark::State& state)
     timePlainPage(state, "RegionPickerPlain", [] { return listOfRows(34, QListView::IconMode); });
 }
 
-void ReceivedList(benchmark::State& state)
+void openReceivedList(benchmark::State& state, const std::string& name)
 {
     // Only the signed list has a cached first page: the screen opens on its tab.
     timeScreen(
-        state, "ReceivedList", [] { return new TRVReciveViewController; },
-        [](ui::ViewController* screen) { return int(static_cast<TRVReciveViewController*>(screen)->rows().size()); },
+        state, name, [] { return new TRVReciveViewController; },
+        [](ui::ViewController* screen) { return static_cast<TRVReciveViewController*>(screen)->rowCount(); },
         [](ui::ViewController* screen) {
             auto* list = static_cast<TRVReciveViewController*>(screen);
             list->signTypeControl()->setSelectedIndex(1);
             list->signTypeControlValueChanged(1);
         });
 }
+void ReceivedList(benchmark::State& state)
+{
+    seedReceivedRows(kReceivedRows);
+    openReceivedList(state, "ReceivedList");
+}
+// The same list with the number of cached rows as the argument.
+void ReceivedListOf(benchmark::State& state)
+{
+    seedReceivedRows(int(state.range(0)));
+    openReceivedList(state, "ReceivedListOf/" + std::to_string(state.range(0)));
+    seedReceivedRows(kReceivedRows);
+}
 void ReceivedListPlain(benchmark::State& state)
 {
     timePlainPage(state, "ReceivedListPlain", [] { return listOfRows(kReceivedRows); });
 }
 
-void AddressBook(benchmark::State& state)
+void openAddressBook(benchmark::State& state, const std::string& name)
 {
     timeScreen(
-        state, "AddressBook", [] { return new TRVAddressBookViewController(0); },
+        state, name, [] { return new TRVAddressBookViewController(0); },
         [](ui::ViewController* screen) {
-            return int(static_cast<TRVAddressBookViewController*>(screen)->addressBookList().size());
+            return static_cast<TRVAddressBookViewController*>(screen)->tableview()->numberOfSections();
         });
+}
+void AddressBook(benchmark::State& state)
+{
+    seedAddressBook(kAddressBookEntries);
+    openAddressBook(state, "AddressBook");
+}
+// The same book with the number of cached entries as the argument.
+void AddressBookOf(benchmark::State& state)
+{
+    seedAddressBook(int(state.range(0)));
+    openAddressBook(state, "AddressBookOf/" + std::to_string(state.range(0)));
+    seedAddressBook(kAddressBookEntries);
 }
 void AddressBookPlain(benchmark::State& state)
 {
@@ -503,6 +551,9 @@ SCREEN_BENCH(ReceivedList);
 SCREEN_BENCH(AddressBook);
 SCREEN_BENCH(ServicePoints);
 SCREEN_BENCH(WebPage);
+// Lists of 50 and of 5,000 cached rows: how an opening grows with the rows cached.
+BENCHMARK(ReceivedListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
+BENCHMARK(AddressBookOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
 
 int main(int argc, char** argv)
 {
@@ -525,6 +576,15 @@ int main(int argc, char** argv)
         if (const auto ratio = reporter.ratio(screen, plain))
             std::printf("  %-14s %5.2f   (%.0f MB; plain page %.0f MB)\n", name, *ratio, residentMegabytes[name],
                         residentMegabytes[std::string(name) + "Plain"]);
+    }
+    std::printf("\ngrowth with the rows cached, %d rows / %d rows:\n", kManyRows, kFewRows);
+    for (const char* name : {"ReceivedListOf", "AddressBookOf"}) {
+        const auto run = [name](int rows) {
+            return std::string(name) + "/" + std::to_string(rows) + "/iterations:15/real_time";
+        };
+        if (const auto ratio = reporter.ratio(run(kManyRows), run(kFewRows)))
+            std::printf("  %-14s %5.2f   (%.0f MB after the long list)\n", name, *ratio,
+                        residentMegabytes[std::string(name) + "/" + std::to_string(kManyRows)]);
     }
     return 0;
 }

@@ -303,6 +303,9 @@ def main():
         db.execute('CREATE TABLE "%s" (id integer primary key autoincrement, %s)' % (table, columns))
         db.executemany('INSERT INTO "%s" (%s) VALUES (?, ?, ?, ?, ?, ?, ?, ?)' % (table, ", ".join(COLUMNS)),
                        rows[language])
+        # The pickers' first level, one row per province of a country, is found by seeking in it
+        # (the application makes the same index in a working copy that lacks it).
+        db.execute('CREATE INDEX "%s_province" ON "%s" (country_id, province_id)' % (table, table))
     db.commit()
     db.execute("VACUUM")
     db.close()

@@ -465,3 +465,32 @@ TEST_F(MapViewTest, RendersPinsCalloutRouteAndUser)
 }
 
 } // namespace
+
+// The ground is drawn once for a size, camera and names: another map there
+// shows the same picture, and a change of names or camera draws it anew.
+TEST_F(MapViewTest, TheGroundIsDrawnAgainOnlyWhenWhatItShowsChanges)
+{
+    const QImage first = ui::renderView(map);
+    auto* again = new ui::MapView(map->parentWidget());
+    again->setGeometry(map->geometry());
+    again->setCenter(kPeople, 13);
+    again->show();
+    ui::user::settle();
+    EXPECT_EQ(ui::renderView(again), first) << "the same ground in a map opened anew";
+
+    const QList<ui::MapView::GroundName> names = again->groundNames();
+    again->setGroundNames({});
+    const QImage unnamed = ui::renderView(again);
+    EXPECT_NE(unnamed, first) << "no names, no names drawn";
+    again->setGroundNames(names);
+    EXPECT_EQ(ui::renderView(again), first);
+
+    again->setCenter(kPeople, 14);
+    EXPECT_NE(ui::renderView(again), first) << "another zoom";
+    again->setCenter(kPeople, 13);
+    again->resize(again->width(), again->height() - 40);
+    const QImage shorter = ui::renderView(again);
+    ASSERT_EQ(shorter.height(), first.height() - 40);
+    EXPECT_NE(shorter, first.copy(0, 0, first.width(), shorter.height()).convertToFormat(shorter.format()))
+        << "another size: the centre moved up, so did the ground";
+}

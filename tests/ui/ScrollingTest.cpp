@@ -29,7 +29,7 @@ protected:
 };
 
 // Two sections of photos, four to a line, with section headers.
-class PhotoGrid : public CollectionViewDataSource, public CollectionViewDelegate
+class ScrollingPhotoGrid : public CollectionViewDataSource, public CollectionViewDelegate
 {
 public:
     QList<int> counts = {10, 3};
@@ -65,7 +65,7 @@ public:
 
 TEST_F(ScrollingTest, GridFlowsItemsIntoLinesUnderSectionHeaders)
 {
-    PhotoGrid grid;
+    ScrollingPhotoGrid grid;
     auto* view = new CollectionView(root->view());
     view->setGeometry(0, 64, 320, 400);
     view->setItemSize(QSize(70, 70));
@@ -93,7 +93,7 @@ TEST_F(ScrollingTest, GridFlowsItemsIntoLinesUnderSectionHeaders)
 
 TEST_F(ScrollingTest, GridSelectsOneOrSeveralItemsAndAsksFirst)
 {
-    PhotoGrid grid;
+    ScrollingPhotoGrid grid;
     auto* view = new CollectionView(root->view());
     view->setGeometry(0, 64, 320, 400);
     view->setItemSize(QSize(70, 70));

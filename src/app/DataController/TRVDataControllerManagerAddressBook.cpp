@@ -141,7 +141,7 @@ void TRVDataControllerManager::requestAddressBookPage(const TRVAddressBookListIn
 {
     if (!data || data->pageNumber() == QLatin1String("1")) {
         const auto cached = TRVAddressBookListOutputUIData::getCacheDataWithType(type, addressFilterArray());
-        if (cached && cached->results() && !cached->results()->isEmpty())
+        if (cached && cached->resultCount() > 0)
             send(sel, &*cached);
     }
     service().queryAddressBookWithMemberNo(memberNo(), data ? pageValue(data->pageNumber()) : 0,

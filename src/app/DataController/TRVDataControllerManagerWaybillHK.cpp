@@ -19,7 +19,7 @@ TRVAnswerTicket TRVDataControllerManager::HK_getReceiveWaybillListWithData(const
     if (data->pageNumber() == u"1" && data->isDelivered()) {
         const std::optional<TRVReceiveWaybillListOutputUIData_HK> cached =
             TRVReceiveWaybillListOutputUIData_HK::getCacheDataWithType(1);
-        if (cached && !cached->results().isEmpty())
+        if (cached && cached->resultCount() > 0)
             send(&Listener::TRVDataController_HK_GetReceiveWaybillListDeliveredDidFinished, &*cached);
     }
     service().HK_getIncommingShipmentesWithUserID(memberNo(), waybillPageInteger(data->pageNumber()),

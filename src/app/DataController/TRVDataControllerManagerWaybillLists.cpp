@@ -18,7 +18,7 @@ template <class List> bool cachedFirstPageApplies(const QString& pageNumber, boo
     if (pageNumber != u"1" || !delivered)
         return false;
     page = List::getCacheDataWithType(1);
-    return page && !page->results().isEmpty();
+    return page && page->resultCount() > 0;
 }
 } // namespace
 

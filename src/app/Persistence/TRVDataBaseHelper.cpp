@@ -103,6 +103,30 @@ std::optional<TRVDatabase::Row> TRVDataBaseHelper::findFirstBySQL(const TRVSqlCl
     return rows->first();
 }
 
+std::optional<QList<qint64>> TRVDataBaseHelper::findIDsBySQL(const TRVSqlClause& clause) const
+{
+    // The inner select is the one findBySQL runs, so its rows come in the same order.
+    const auto rows = m_database.query(
+        QStringLiteral("select group_concat(id) as ids from (select id from %1 %2)").arg(quoted(m_table), clause.text),
+        clause.values);
+    if (!rows)
+        return std::nullopt;
+    QList<qint64> ids;
+    const QString text = rows->isEmpty() ? QString() : rows->first().value(QStringLiteral("ids")).toString();
+    for (const QStringView id : QStringView(text).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(id.toLongLong());
+    return ids;
+}
+
+std::optional<TRVDatabase::Rows> TRVDataBaseHelper::findByIDs(const QList<qint64>& ids) const
+{
+    if (ids.isEmpty())
+        return TRVDatabase::Rows();
+    TRVSqlClause clause;
+    clause.text = QStringLiteral("where id in (%1)").arg(clause.bindEach(QStringLiteral("id"), ids));
+    return findBySQL(clause);
+}
+
 bool TRVDataBaseHelper::saveRecord(const TRVColumns& columns, const QVariantMap& values, qint64* insertedId)
 {
     if (m_table.isEmpty() || columns.isEmpty())

@@ -39,6 +39,11 @@ public:
 
     std::optional<TRVDatabase::Rows> findBySQL(const TRVSqlClause& clause) const;
     std::optional<TRVDatabase::Row> findFirstBySQL(const TRVSqlClause& clause) const;
+    // The "id" of every row of the clause, in the order findBySQL yields the
+    // rows; read as one text, so that a long table costs one row, not one per id.
+    std::optional<QList<qint64>> findIDsBySQL(const TRVSqlClause& clause) const;
+    // The rows of these ids, in table order; an id without a row is left out.
+    std::optional<TRVDatabase::Rows> findByIDs(const QList<qint64>& ids) const;
     // Inserts the row (no "id" in `values`) or updates row "id"; every column
     // must have a value. `insertedId` receives the id of an inserted row.
     bool saveRecord(const TRVColumns& columns, const QVariantMap& values, qint64* insertedId = nullptr);

@@ -141,6 +141,42 @@ std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::find(const QMetaO
     return found;
 }
 
+std::optional<QList<qint64>> TRVPersistentHelper::findIDs(const QMetaObject& recordClass,
+                                                         const TRVSqlClause& clause, const QString& dbPath,
+                                                         const QString& dbName)
+{
+    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    const auto mapping = setUp(recordClass, dbPath, dbName);
+    if (!mapping)
+        return std::nullopt;
+    return TRVDataBaseHelper(*mapping->database, mapping->table).findIDsBySQL(clause);
+}
+
+std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::findByIDs(const QMetaObject& recordClass,
+                                                                         const QList<qint64>& ids,
+                                                                         const QString& dbPath,
+                                                                         const QString& dbName)
+{
+    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    auto mapping = setUp(recordClass, dbPath, dbName);
+    if (!mapping)
+        return std::nullopt;
+    auto rows = TRVDataBaseHelper(*mapping->database, mapping->table).findByIDs(ids);
+    if (!rows)
+        return std::nullopt;
+    QHash<qint64, qsizetype> place;
+    for (qsizetype index = 0; index < rows->size(); ++index)
+        place.insert(rows->at(index).value(kIdColumn).toLongLong(), index);
+    Found found{*mapping, {}};
+    found.rows.reserve(rows->size());
+    for (const qint64 id : ids) {
+        const auto at = place.constFind(id);
+        if (at != place.cend())
+            found.rows.append(rows->at(*at));
+    }
+    return found;
+}
+
 bool TRVPersistentHelper::remove(const QMetaObject& recordClass, const TRVSqlClause& clause,
                                  const QString& dbPath, const QString& dbName)
 {

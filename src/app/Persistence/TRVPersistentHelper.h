@@ -42,6 +42,11 @@ public:
 
     static std::optional<Found> find(const QMetaObject& recordClass, const TRVSqlClause& clause,
                                      const QString& dbPath, const QString& dbName, bool firstOnly);
+    static std::optional<QList<qint64>> findIDs(const QMetaObject& recordClass, const TRVSqlClause& clause,
+                                                const QString& dbPath, const QString& dbName);
+    // The rows of these ids in the order of `ids`; ids without a row are left out.
+    static std::optional<Found> findByIDs(const QMetaObject& recordClass, const QList<qint64>& ids,
+                                          const QString& dbPath, const QString& dbName);
     static bool remove(const QMetaObject& recordClass, const TRVSqlClause& clause, const QString& dbPath,
                        const QString& dbName);
     static bool save(TRVPersistentData& record, const QString& dbPath, const QString& dbName);

@@ -40,13 +40,21 @@ public:
         const auto found = TRVPersistentHelper::find(table(), clause, dbPath, dbName, false);
         if (!found)
             return std::nullopt;
-        QList<Record> records;
-        for (const TRVDatabase::Row& row : found->rows) {
-            Record record;
-            if (TRVPersistentHelper::fill(found->mapping, record, row))
-                records.append(std::move(record));
-        }
-        return records;
+        return records(*found);
+    }
+
+    // The row ids of the rows findBySQL would give, in its order, without
+    // reading the rows: a long list keeps these and reads its rows as they
+    // are needed (findByIDs). None when the table cannot be read.
+    static std::optional<QList<qint64>> findIDsBySQL(const TRVSqlClause& clause)
+    {
+        return TRVPersistentHelper::findIDs(table(), clause, {}, Record::databaseName());
+    }
+    // The records of these row ids, in the order of `ids`; a row gone since is left out.
+    static QList<Record> findByIDs(const QList<qint64>& ids)
+    {
+        const auto found = TRVPersistentHelper::findByIDs(table(), ids, {}, Record::databaseName());
+        return found ? records(*found) : QList<Record>();
     }
 
     // The first row of the clause with " limit 0,1" appended.
@@ -96,6 +104,18 @@ protected:
     QString recordDatabaseName() const override { return Record::databaseName(); }
 
 private:
+    static QList<Record> records(const TRVPersistentHelper::Found& found)
+    {
+        QList<Record> records;
+        records.reserve(found.rows.size());
+        for (const TRVDatabase::Row& row : found.rows) {
+            Record record;
+            if (TRVPersistentHelper::fill(found.mapping, record, row))
+                records.append(std::move(record));
+        }
+        return records;
+    }
+
     static const QMetaObject& table()
     {
         // Without its own Q_GADGET a record would silently share its parent's table.

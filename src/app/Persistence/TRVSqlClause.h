@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // The text that follows the table name in a find or delete ("where key == :key",
@@ -21,6 +22,19 @@ struct TRVSqlClause
     explicit TRVSqlClause(QString clauseText, QVariantMap clauseValues = {})
         : text(std::move(clauseText)), values(std::move(clauseValues))
     {
+    }
+
+    // Binds each value under a name of its own ("<prefix>0", "<prefix>1", ...)
+    // and answers their placeholders joined by commas, for an "in (...)" test.
+    template <class Values> QString bindEach(const QString& prefix, const Values& list)
+    {
+        QStringList names;
+        for (const auto& value : list) {
+            const QString name = prefix + QString::number(names.size());
+            names.append(QLatin1Char(':') + name);
+            values.insert(name, value);
+        }
+        return names.join(QLatin1Char(','));
     }
 
     QString text;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QSet>
 #include <QWheelEvent>
 
@@ -94,7 +95,7 @@ void paintCompass(QPainter& painter, const QRectF& circle)
     painter.drawPolygon(QPolygonF({c + QPointF(0, 14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
 }
 
-QList<MapView::GroundName> districtNames()
+QList<MapView::GroundName> readDistrictNames()
 {
     QList<MapView::GroundName> names;
     QSet<QString> cities;
@@ -107,6 +108,69 @@ QList<MapView::GroundName> districtNames()
         }
     }
     return names;
+}
+// The names every map starts with: read from the place table once.
+const QList<MapView::GroundName>& districtNames()
+{
+    static const QList<MapView::GroundName> names = readDistrictNames();
+    return names;
+}
+
+// What a map's ground looks like: its size, camera and names (by the
+// generation of the list it was given), and whether the names lie on it.
+struct GroundKey
+{
+    QSize size;
+    qreal pixelRatio = 1;
+    double zoom = 0;
+    double latitude = 0;
+    double longitude = 0;
+    quint64 names = 0;
+    bool withNames = false;
+    bool operator==(const GroundKey&) const = default;
+};
+
+// The grounds drawn last, for every map: a map opened again at the same size
+// and camera (a screen opened anew, a repaint under a moving pin) draws its
+// streets and names once, not on every paint.
+class GroundCache
+{
+public:
+    static GroundCache& shared()
+    {
+        static GroundCache cache;
+        return cache;
+    }
+    QPixmap ground(const GroundKey& key, const std::function<void(QPainter&)>& draw)
+    {
+        for (qsizetype i = 0; i < m_grounds.size(); ++i) {
+            if (m_grounds.at(i).first == key) {
+                m_grounds.move(i, 0);
+                return m_grounds.first().second;
+            }
+        }
+        QPixmap picture(key.size * key.pixelRatio);
+        picture.setDevicePixelRatio(key.pixelRatio);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            draw(painter);
+        }
+        m_grounds.prepend({key, picture});
+        if (m_grounds.size() > Kept)
+            m_grounds.removeLast();
+        return picture;
+    }
+
+private:
+    static constexpr qsizetype Kept = 3;
+    QList<std::pair<GroundKey, QPixmap>> m_grounds;
+};
+
+quint64 nextNamesGeneration()
+{
+    static quint64 generation = 0;
+    return ++generation;
 }
 
 } // namespace
@@ -421,6 +485,7 @@ void MapView::locatingFailed(platform::LocationSource*, const platform::Error& e
 void MapView::setGroundNames(const QList<GroundName>& names)
 {
     m_groundNames = names;
+    m_groundNamesGeneration = nextNamesGeneration();
     update();
 }
 
@@ -459,11 +524,21 @@ void MapView::resizeEvent(QResizeEvent* event)
 
 void MapView::paintEvent(QPaintEvent*)
 {
+    // Lines lie between the ground and the names; without lines the names are part of the ground.
+    const bool namesOnGround = m_overlays.isEmpty();
+    const GroundKey key{size(), devicePixelRatioF(), m_zoom, m_center.latitude, m_center.longitude,
+                        m_groundNamesGeneration, namesOnGround};
+    const QPixmap ground = GroundCache::shared().ground(key, [this, namesOnGround](QPainter& painter) {
+        paintGround(painter);
+        if (namesOnGround)
+            paintNames(painter);
+    });
     QPainter painter(this);
+    painter.drawPixmap(0, 0, ground);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintGround(painter);
     paintOverlays(painter);
-    paintNames(painter);
+    if (!namesOnGround)
+        paintNames(painter);
     paintUserLocation(painter);
 }
 

@@ -208,6 +208,7 @@ private:
     UserTrackingMode m_tracking = UserTrackingMode::None;
 
     QList<GroundName> m_groundNames;
+    quint64 m_groundNamesGeneration = 0; // 0: the district names every map starts with
     Settings m_settings;
     QWidget* m_myLocationButton = nullptr;
     QWidget* m_compassButton = nullptr;

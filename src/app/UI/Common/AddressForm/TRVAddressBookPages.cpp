@@ -40,6 +40,14 @@ TRVPagedListModel::Answer answerOf(int book, const TRVAddressBookListOutputUIDat
     return answer;
 }
 
+TRVPagedListModel::Outcome take(TRVPagedList<TRVAddressBookItemOutputUIData>& list, int book,
+                                const TRVAddressBookListOutputUIData& page)
+{
+    if (page.cachedRows())
+        return list.take(answerOf(book, page), page.cachedRows());
+    return list.take(answerOf(book, page), page.results().value_or(QList<TRVAddressBookItemOutputUIData>()));
+}
+
 void showEntry(TRVAddressBookRowCell* cell, const TRVAddressBookItemOutputUIData& entry, bool isEditMode)
 {
     cell->nameLabel()->setText(entry.name().value_or(QString()));

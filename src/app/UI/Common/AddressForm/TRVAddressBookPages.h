@@ -29,6 +29,9 @@ namespace TRVAddressBookPages {
 TRVAnswerTicket requestPage(const TRVPagedListModel::Request& request);
 // The answer of a page of the book.
 TRVPagedListModel::Answer answerOf(int book, const TRVAddressBookListOutputUIData& page);
+// Gives the list a page of the book; a cached page's entries are read as their rows show.
+TRVPagedListModel::Outcome take(TRVPagedList<TRVAddressBookItemOutputUIData>& list, int book,
+                                const TRVAddressBookListOutputUIData& page);
 // Name, number, address and the picture at the row's end (while managing or not).
 void showEntry(TRVAddressBookRowCell* cell, const TRVAddressBookItemOutputUIData& entry, bool isEditMode);
 

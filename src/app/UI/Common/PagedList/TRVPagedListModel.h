@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataController/Common/TRVCachedRows.h"
 #include "Service/TRVAnswerTicket.h"
 
 #include <QList>
@@ -8,8 +9,9 @@
 #include <QStringList>
 
 #include <functional>
-#include <utility>
+#include <memory>
 #include <optional>
+#include <utility>
 
 // The paging of one list screen, free of widgets: which page of which list
 // kind (a book, a message type, a waybill list) it asks for next, which answer
@@ -144,33 +146,29 @@ public:
     {
         answer.count = int(results.size());
         const Outcome outcome = m_model.take(answer);
-        if (outcome == Outcome::Replace)
-            m_items.clear();
-        if (outcome == Outcome::Replace || outcome == Outcome::Append) {
-            // A page may repeat an entry a deletion moved across the page boundary. The
-            // ids held are looked up in a set: a search of the list for each new entry
-            // made a long list's pages cost the square of its length.
-            QSet<QString> held;
-            held.reserve(m_items.size() + results.size());
-            for (const Item& item : std::as_const(m_items))
-                held.insert(m_idOf(item));
-            m_items.reserve(m_items.size() + results.size());
-            for (const Item& item : results) {
-                const QString id = m_idOf(item);
-                if (!id.isEmpty()) {
-                    if (held.contains(id))
-                        continue;
-                    held.insert(id);
-                }
-                m_items.append(item);
-            }
+        apply(outcome, results);
+        return outcome;
+    }
+    // The same for a cached page whose entries are read as their rows show:
+    // the list holds the rows unread until a row, or every entry, is wanted.
+    Outcome take(Answer answer, const std::shared_ptr<TRVCachedRows<Item>>& rows)
+    {
+        if (!rows)
+            return take(answer, QList<Item>());
+        answer.count = rows->count();
+        const Outcome outcome = m_model.take(answer);
+        if (outcome == Outcome::Replace) {
+            clear();
+            m_unread = rows;
+        } else if (outcome == Outcome::Append) {
+            apply(outcome, rows->all());
         }
         return outcome;
     }
 
     TRVPagedListModel::Request switchKind(int kind)
     {
-        m_items.clear();
+        clear();
         return m_model.switchKind(kind);
     }
 
@@ -178,7 +176,7 @@ public:
     QList<Item> visible() const
     {
         QList<Item> rows;
-        for (const Item& item : m_items)
+        for (const Item& item : entries())
             if (!m_pending.contains(m_idOf(item)))
                 rows.append(item);
         return rows;
@@ -186,9 +184,9 @@ public:
     int count() const
     {
         if (m_pending.isEmpty())
-            return int(m_items.size());
+            return m_unread ? m_unread->count() : int(m_items.size());
         int shown = 0;
-        for (const Item& item : m_items)
+        for (const Item& item : entries())
             if (!m_pending.contains(m_idOf(item)))
                 ++shown;
         return shown;
@@ -213,9 +211,11 @@ public:
     }
     int rowOf(const QString& id) const { return id.isEmpty() ? -1 : indexOf(visible(), id); }
 
-    // A deletion was sent: the entry is hidden until it is settled.
+    // A deletion was sent: the entry is hidden until it is settled. A cached
+    // page's rows are read first, before the deletion's answer changes the cache.
     void hide(const QString& id)
     {
+        entries();
         if (!id.isEmpty())
             m_pending.insert(id);
     }
@@ -223,6 +223,7 @@ public:
     void settle(const QString& id, bool deleted)
     {
         m_pending.remove(id);
+        entries();
         if (deleted)
             m_items.removeIf([&](const Item& item) { return m_idOf(item) == id; });
     }
@@ -248,26 +249,70 @@ public:
         return true;
     }
 
-    void clear() { m_items.clear(); }
+    void clear()
+    {
+        m_items.clear();
+        m_unread.reset();
+    }
 
     // Changes the entry with the id in place (a read mark, say); nothing when it is gone.
     void update(const QString& id, const std::function<void(Item&)>& change)
     {
+        entries();
         for (Item& item : m_items)
             if (!id.isEmpty() && m_idOf(item) == id)
                 change(item);
     }
 
 private:
+    void apply(Outcome outcome, const QList<Item>& results)
+    {
+        if (outcome == Outcome::Replace)
+            clear();
+        if (outcome != Outcome::Replace && outcome != Outcome::Append)
+            return;
+        entries();
+        // A page may repeat an entry a deletion moved across the page boundary. The
+        // ids held are looked up in a set: a search of the list for each new entry
+        // made a long list's pages cost the square of its length.
+        QSet<QString> held;
+        held.reserve(m_items.size() + results.size());
+        for (const Item& item : std::as_const(m_items))
+            held.insert(m_idOf(item));
+        m_items.reserve(m_items.size() + results.size());
+        for (const Item& item : results) {
+            const QString id = m_idOf(item);
+            if (!id.isEmpty()) {
+                if (held.contains(id))
+                    continue;
+                held.insert(id);
+            }
+            m_items.append(item);
+        }
+    }
+
+    // Every entry, a cached page's rows not read yet read now: what changes
+    // or searches the entries works on all of them.
+    const QList<Item>& entries() const
+    {
+        if (m_unread) {
+            m_items = m_unread->all();
+            m_unread.reset();
+        }
+        return m_items;
+    }
+
     // The entry on a row of the rows on screen, found without copying them (a table
     // asks for every row's height and cell); null outside the list.
     const Item* shownAt(int row) const
     {
         if (row < 0)
             return nullptr;
+        if (m_pending.isEmpty() && m_unread)
+            return m_unread->at(row);
         if (m_pending.isEmpty())
             return row < m_items.size() ? &m_items.at(row) : nullptr;
-        for (const Item& item : m_items)
+        for (const Item& item : entries())
             if (!m_pending.contains(m_idOf(item)) && row-- == 0)
                 return &item;
         return nullptr;
@@ -283,7 +328,9 @@ private:
 
     TRVPagedListModel m_model;
     IdOf m_idOf;
-    QList<Item> m_items;
+    // The entries read; while a cached page's rows are unread, those rows instead.
+    mutable QList<Item> m_items;
+    mutable std::shared_ptr<TRVCachedRows<Item>> m_unread;
     QSet<QString> m_pending;
     QList<QStringList> m_deletions;
 };

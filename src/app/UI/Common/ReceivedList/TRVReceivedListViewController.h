@@ -159,7 +159,8 @@ public:
         return ids;
     }
 
-    // Takes a list answer of a kind: the outcome, and the entries it brought.
+    // Takes a list answer of a kind: the outcome, and the entries a server page
+    // brought (a cached page's are read as their rows show, not handed out).
     template <class Page>
     TRVPagedListModel::Outcome take(int kind, const TRVOutputUIData* data, QList<Item>* results = nullptr)
     {
@@ -173,6 +174,8 @@ public:
         answer.ticket = data->ticket();
         if (page)
             answer.readPaging(*page);
+        if (answer.success && page->cachedRows())
+            return list.take(answer, page->cachedRows());
         const QList<Item> entries = answer.success ? page->results() : QList<Item>();
         if (results)
             *results = entries;

@@ -70,6 +70,20 @@ TRVAddressBookCachePersistentData::findCacheAddressBookWithType(int type)
     return findBySQL(ofBook(type, QStringLiteral(" group by addressBookID")));
 }
 
+std::optional<QList<qint64>> TRVAddressBookCachePersistentData::findCacheRowIDsWithType(int type,
+                                                                                       const QStringList& leftOut)
+{
+    if (!isBook(type))
+        return std::nullopt;
+    TRVSqlClause clause = ofBook(type);
+    // An id's rows are one group: leaving its rows out leaves out the group.
+    if (!leftOut.isEmpty())
+        clause.text += QStringLiteral(" and (addressBookID is null or addressBookID not in (%1))")
+                           .arg(clause.bindEach(QStringLiteral("leftOut"), leftOut));
+    clause.text += QStringLiteral(" group by addressBookID");
+    return findIDsBySQL(clause);
+}
+
 bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(int type)
 {
     if (!isBook(type))

@@ -77,6 +77,10 @@ public:
     static bool setBestMatchAddressBook(TRVAddressBookCachePersistentData row, int type, int mark);
     // One row per id of the book in the current country; none for a type other than 0 and 1.
     static std::optional<QList<TRVAddressBookCachePersistentData>> findCacheAddressBookWithType(int type);
+    // The row ids of those rows in the same order, the ids `leftOut` left out,
+    // without reading the rows (findByIDs reads them); none for a type other
+    // than 0 and 1 or a table that cannot be read.
+    static std::optional<QList<qint64>> findCacheRowIDsWithType(int type, const QStringList& leftOut = {});
     // Deletes the unmarked rows of the book in the current country; false for a type other than 0 and 1.
     static bool deleteCacheAddressBookWithType(int type);
     // Deletes every row of these ids (empty ids skipped) in one statement; true

@@ -18,11 +18,24 @@ template <class Table> class TRVRegionLanguageTable : public TRVPersistentRecord
 public:
     // One row per country.
     static QList<Table> allCountrys() { return Record::findBySQL("group by country_id"); }
-    // One row per province of the country.
+    // One row per province of the country (its first row), by province id.
+    // The provinces are found by seeking from one to the next in the file's
+    // index of country and province, so a picker's first page reads its own
+    // rows, not every place of the country.
     static QList<Table> provincesByCountryID(const QString& countryID)
     {
-        return Record::findBySQL(TRVSqlClause(QStringLiteral("where country_id = :country group by province_id"),
-                                              {{QStringLiteral("country"), boundText(countryID)}}));
+        const QString table = TRVDataBaseHelper::quoted(QString::fromLatin1(Table::staticMetaObject.className()));
+        return Record::findBySQL(TRVSqlClause(
+            QStringLiteral("where id in (with recursive province(pid) as ("
+                           "select min(province_id) from %1 where country_id = :country "
+                           "union all select (select min(province_id) from %1 where country_id = :country "
+                           "and province_id > province.pid) from province where province.pid is not null) "
+                           "select (select min(id) from %1 where country_id = :country and province_id = province.pid) "
+                           "from province "
+                           "union all select min(id) from %1 where country_id = :country and province_id is null) "
+                           "order by province_id")
+                .arg(table),
+            {{QStringLiteral("country"), boundText(countryID)}}));
     }
     // One row per distinct city name of the province.
     static QList<Table> citysByProvinceID(const QString& provinceID, const QString& countryID)

@@ -30,14 +30,28 @@ bool holdsPlaces(const QString& target)
 // once per file and process, before its first use. Failures are not
 // reported: the persistence layer then makes an empty file, which the next
 // start makes whole again.
+// The index by which a picker's provinces are found (the bundled file has it;
+// a working copy made before it had not). A table that is not there yet is
+// left to the persistence layer.
+void indexProvinces(const QString& target)
+{
+    for (const char* table : {"TRVRegionPersistentData_zh_Hans", "TRVRegionPersistentData_zh_Hant",
+                              "TRVRegionPersistentData_en"})
+        TRVDatabase::at(target).update(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_province\" ON \"%1\" (country_id, province_id)")
+                .arg(QLatin1String(table)));
+}
+
 void makeWorkingCopy(const QString& target)
 {
     static QSet<QString> checked;
     if (checked.contains(target))
         return;
     checked.insert(target);
-    if (QFileInfo::exists(target) && holdsPlaces(target))
+    if (QFileInfo::exists(target) && holdsPlaces(target)) {
+        indexProvinces(target);
         return;
+    }
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return;
     const QString partial = target + QStringLiteral(".partial");

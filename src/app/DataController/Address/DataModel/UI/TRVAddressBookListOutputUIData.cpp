@@ -20,37 +20,36 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
 {
     if (!isBookType(type))
         return std::nullopt;
-    const auto rows = TRVAddressBookCachePersistentData::findCacheAddressBookWithType(type);
-    if (!rows || rows->isEmpty())
+    using Rows = TRVAddressBookCachePersistentData;
+    const std::optional<QList<qint64>> ids = Rows::findCacheRowIDsWithType(type, filter);
+    const std::optional<QList<qint64>> found = filter.isEmpty() ? ids : Rows::findCacheRowIDsWithType(type);
+    if (!ids || !found || found->isEmpty())
         return std::nullopt;
-    QList<TRVAddressBookItemOutputUIData> entries;
-    entries.reserve(rows->size());
-    for (const TRVAddressBookCachePersistentData& row : *rows) {
-        if (filter.contains(row.addressBookID()))
-            continue;
-        TRVAddressBookItemOutputUIData entry =
-            TRVAddressBookItemOutputUIData::fromCache(row, row.addressBookType() == QLatin1String("S") ? 0 : 1);
-        // Flags read back as numbers here: a stored "01" still counts.
-        entry.setIsDeleted(TRVStringUtils::integerValue(row.isDeleted()) == 1);
-        entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
-        entries.append(std::move(entry));
-    }
     TRVAddressBookListOutputUIData page;
     page.setStatus(QStringLiteral("1"));
     page.setPageNumber(QStringLiteral("0"));
-    page.setPageSize(QString::number(entries.size()));
+    page.setPageSize(QString::number(ids->size()));
     page.setTotalPage(QStringLiteral("0"));
     page.setIsCache(true);
-    page.setResults(entries);
+    page.m_cachedRows = TRVCachedRows<TRVAddressBookItemOutputUIData>::of<Rows>(
+        *ids, [](const Rows& row) {
+            TRVAddressBookItemOutputUIData entry =
+                TRVAddressBookItemOutputUIData::fromCache(row, row.addressBookType() == QLatin1String("S") ? 0 : 1);
+            // Flags read back as numbers here: a stored "01" still counts.
+            entry.setIsDeleted(TRVStringUtils::integerValue(row.isDeleted()) == 1);
+            entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
+            return entry;
+        });
     return page;
 }
 
 void TRVAddressBookListOutputUIData::cacheResultsWithRange(qsizetype /*location*/, qsizetype length, int type) const
 {
-    if (!isBookType(type) || !m_results)
+    const std::optional<Entries>& results = this->results();
+    if (!isBookType(type) || !results)
         return;
     TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(type);
-    const qsizetype count = std::min(m_results->size(), length);
+    const qsizetype count = std::min(results->size(), length);
     for (qsizetype index = 0; index < count; ++index)
-        m_results->at(index).save();
+        results->at(index).save();
 }

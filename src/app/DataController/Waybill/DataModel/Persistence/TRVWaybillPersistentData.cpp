@@ -28,6 +28,16 @@ QList<TRVWaybillPersistentData> TRVWaybillPersistentData::findCacheWaybillWithTy
     return findBySQL(partition(kind, side));
 }
 
+std::optional<QList<qint64>> TRVWaybillPersistentData::findCacheRowIDsWithType(int kind, int side,
+                                                                                const QStringList& leftOut)
+{
+    TRVSqlClause clause = partition(kind, side);
+    if (!leftOut.isEmpty())
+        clause.text += QStringLiteral(" and (waybillID is null or waybillID not in (%1))")
+                           .arg(clause.bindEach(QStringLiteral("leftOut"), leftOut));
+    return findIDsBySQL(clause);
+}
+
 bool TRVWaybillPersistentData::deleteCacheWaybillWithType(int kind, int side)
 {
     if (static_cast<unsigned>(kind) > 1 || static_cast<unsigned>(side) > 1)

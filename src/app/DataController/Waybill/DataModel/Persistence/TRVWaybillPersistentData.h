@@ -76,6 +76,10 @@ public:
     // The rows of one partition in table order. Kind 1 is the delivered list,
     // any other value the undelivered one; side 1 is sent, any other received.
     static QList<TRVWaybillPersistentData> findCacheWaybillWithType(int kind, int side);
+    // The row ids of that partition's rows in the same order, those of the
+    // numbers `leftOut` left out, without reading the rows (findByIDs reads
+    // them); none when the table cannot be read.
+    static std::optional<QList<qint64>> findCacheRowIDsWithType(int kind, int side, const QStringList& leftOut = {});
     // Empties one partition of the current country. A kind or side other than
     // 0 or 1 deletes nothing and answers false; otherwise false only when the
     // statement failed.

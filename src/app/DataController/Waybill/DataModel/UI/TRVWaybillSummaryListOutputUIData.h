@@ -36,28 +36,27 @@ public:
 protected:
     // The cached page of a list kind (0 or 1), pending deletions left out:
     // none when the kind has no rows. Its status is "1"; its pageSize counts
-    // the rows found, also those left out.
+    // the rows found, also those left out. Its entries are cached rows, read
+    // as a list shows them.
     template <class List>
     static std::optional<List> cachedPage(int kind, const QString& pageNumber, const QStringList& pending)
     {
         if (static_cast<unsigned>(kind) >= 2)
             return std::nullopt;
-        const QList<TRVWaybillPersistentData> rows =
-            TRVWaybillPersistentData::findCacheWaybillWithType(kind, Item::kSentSide ? 1 : 0);
-        if (rows.isEmpty())
+        const int side = Item::kSentSide ? 1 : 0;
+        const std::optional<QList<qint64>> shown = TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side, pending);
+        const std::optional<QList<qint64>> found =
+            pending.isEmpty() ? shown : TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side);
+        if (!shown || !found || found->isEmpty())
             return std::nullopt;
         List page;
         page.setStatus(QStringLiteral("1"));
         page.setPageNumber(pageNumber);
-        page.setPageSize(QString::number(rows.size()));
+        page.setPageSize(QString::number(found->size()));
         page.setTotalPage(QStringLiteral("0"));
         page.setIsCache(true);
-        QList<Item> items;
-        for (const TRVWaybillPersistentData& row : rows) {
-            if (!pending.contains(row.waybillID()))
-                items.append(Item::fromCacheRow(row));
-        }
-        page.setResults(items);
+        page.setCachedRows(TRVCachedRows<Item>::template of<TRVWaybillPersistentData>(
+            *shown, [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); }));
         return page;
     }
 

@@ -148,8 +148,7 @@ void TRVAddressBookViewController::takeListAnswer(int book, const TRVOutputUIDat
     const auto* page = dynamic_cast<const TRVAddressBookListOutputUIData*>(data);
     if (!page || !isViewLoaded())
         return;
-    const auto outcome = m_list.take(TRVAddressBookPages::answerOf(book, *page),
-                                     page->results().value_or(QList<TRVAddressBookItemOutputUIData>()));
+    const auto outcome = TRVAddressBookPages::take(m_list, book, *page);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
     if (!page->isCache())
