@@ -312,6 +312,11 @@ bool TRVDatabase::isLayoutChecked(const QString& key)
 
 void TRVDatabase::markLayoutChecked(const QString& key)
 {
+    // Inside a transaction the layout may still be rolled back, and the counter
+    // with it: a table made there and then undone would seem checked once the
+    // counter came back to the same value.
+    if (threadConnections().value(m_connectionPrefix).transactions > 0)
+        return;
     const auto stamp = layoutStamp();
     QMutexLocker locker(&m_lock);
     if (stamp)

@@ -67,6 +67,7 @@ public:
     // tables' layout stayed as it is now (SQLite counts every change to it:
     // a table created, altered or dropped, through any connection). Lets a
     // caller check a table's columns once rather than before every statement.
+    // A mark made inside a transaction is not kept: it could be rolled back.
     bool isLayoutChecked(const QString& key);
     void markLayoutChecked(const QString& key);
 
