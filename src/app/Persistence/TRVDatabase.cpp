@@ -432,7 +432,8 @@ bool TRVDatabase::inTransaction(const std::function<bool()>& block)
         const QString error = lastError();
         update(QStringLiteral("ROLLBACK TO ") + savepoint);
         update(QStringLiteral("RELEASE ") + savepoint);
-        setLastError(error);
+        QMutexLocker locker(&m_lock);
+        m_lastError = error;
     }
     return committed;
 }
@@ -447,4 +448,5 @@ void TRVDatabase::setLastError(const QString& error)
 {
     QMutexLocker locker(&m_lock);
     m_lastError = error;
+    m_failures.fetch_add(1, std::memory_order_acq_rel);
 }

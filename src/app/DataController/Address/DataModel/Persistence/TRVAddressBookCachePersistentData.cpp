@@ -70,11 +70,17 @@ TRVAddressBookCachePersistentData::findCacheAddressBookWithType(int type)
     return findBySQL(ofBook(type, QStringLiteral(" group by addressBookID")));
 }
 
-bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(int type)
+std::optional<TRVSqlClause> TRVAddressBookCachePersistentData::cacheClauseWithType(int type)
 {
     if (!isBook(type))
-        return false;
-    return deleteObjectBySQL(ofBook(type, QStringLiteral(" and mark == ''")));
+        return std::nullopt;
+    return ofBook(type, QStringLiteral(" and mark == ''"));
+}
+
+bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(int type)
+{
+    const std::optional<TRVSqlClause> rows = cacheClauseWithType(type);
+    return rows && deleteObjectBySQL(*rows);
 }
 
 bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithIDs(const QStringList& ids)

@@ -77,6 +77,9 @@ public:
     static bool setBestMatchAddressBook(TRVAddressBookCachePersistentData row, int type, int mark);
     // One row per id of the book in the current country; none for a type other than 0 and 1.
     static std::optional<QList<TRVAddressBookCachePersistentData>> findCacheAddressBookWithType(int type);
+    // The unmarked rows of the book in the current country, which its first
+    // page replaces; none for a type other than 0 and 1.
+    static std::optional<TRVSqlClause> cacheClauseWithType(int type);
     // Deletes the unmarked rows of the book in the current country; false for a type other than 0 and 1.
     static bool deleteCacheAddressBookWithType(int type);
     // Deletes every row of these ids (empty ids skipped) in one statement; true

@@ -47,10 +47,10 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
 
 void TRVAddressBookListOutputUIData::cacheResultsWithRange(qsizetype /*location*/, qsizetype length, int type) const
 {
-    if (!isBookType(type) || !m_results)
+    const std::optional<TRVSqlClause> rows = TRVAddressBookCachePersistentData::cacheClauseWithType(type);
+    if (!rows || !m_results)
         return;
-    TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(type);
-    const qsizetype count = std::min(m_results->size(), length);
-    for (qsizetype index = 0; index < count; ++index)
-        m_results->at(index).save();
+    TRVAddressBookCachePersistentData::replaceBySQL(
+        *rows, m_results->mid(0, std::max<qsizetype>(length, 0)),
+        [](const TRVAddressBookItemOutputUIData& entry) { return entry.save(); });
 }

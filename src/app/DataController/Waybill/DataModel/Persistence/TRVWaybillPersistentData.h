@@ -76,6 +76,9 @@ public:
     // The rows of one partition in table order. Kind 1 is the delivered list,
     // any other value the undelivered one; side 1 is sent, any other received.
     static QList<TRVWaybillPersistentData> findCacheWaybillWithType(int kind, int side);
+    // The rows of one partition of the current country, which a first page
+    // replaces; none for a kind or side other than 0 or 1.
+    static std::optional<TRVSqlClause> cacheClauseWithType(int kind, int side);
     // Empties one partition of the current country. A kind or side other than
     // 0 or 1 deletes nothing and answers false; otherwise false only when the
     // statement failed.
