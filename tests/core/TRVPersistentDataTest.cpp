@@ -428,3 +428,23 @@ TEST(PersistentData, AFileRenamedOverTheDatabaseIsReadAnew)
     EXPECT_EQ(rowCount(defaultDatabase(), kNoteTable), 1);
     EXPECT_EQ(TRVTestNotePersistentData::findFirstBySQL()->title(), QStringLiteral("saved after"));
 }
+
+// A table first made inside a transaction that is then rolled back is gone
+// with it; its next use makes it again, even once another table has brought
+// the file's layout counter back to where the table's creation had left it.
+TEST(PersistentData, ATableMadeInARolledBackTransactionIsMadeAgainOnItsNextUse)
+{
+    EXPECT_FALSE(TRVTestNotePersistentData::inTransaction([] {
+        TRVTestNotePersistentData undone = note(QStringLiteral("undone"));
+        EXPECT_TRUE(undone.save());
+        return false;
+    }));
+    EXPECT_TRUE(columnsOf(defaultDatabase(), kNoteTable).empty());
+    ASSERT_TRUE(defaultDatabase().update(QStringLiteral("create table other (a text)")));
+
+    TRVTestNotePersistentData kept = note(QStringLiteral("kept"));
+    EXPECT_TRUE(kept.save());
+    const auto rows = TRVTestNotePersistentData::findBySQL();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().title(), QStringLiteral("kept"));
+}

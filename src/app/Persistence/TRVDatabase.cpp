@@ -312,6 +312,11 @@ bool TRVDatabase::isLayoutChecked(const QString& key)
 
 void TRVDatabase::markLayoutChecked(const QString& key)
 {
+    // Inside a transaction the layout may still be rolled back, and the counter
+    // with it: a table made there and then undone would seem checked once the
+    // counter came back to the same value.
+    if (threadConnections().value(m_connectionPrefix).transactions > 0)
+        return;
     const auto stamp = layoutStamp();
     QMutexLocker locker(&m_lock);
     if (stamp)
@@ -427,7 +432,8 @@ bool TRVDatabase::inTransaction(const std::function<bool()>& block)
         const QString error = lastError();
         update(QStringLiteral("ROLLBACK TO ") + savepoint);
         update(QStringLiteral("RELEASE ") + savepoint);
-        setLastError(error);
+        QMutexLocker locker(&m_lock);
+        m_lastError = error;
     }
     return committed;
 }
@@ -442,4 +448,5 @@ void TRVDatabase::setLastError(const QString& error)
 {
     QMutexLocker locker(&m_lock);
     m_lastError = error;
+    m_failures.fetch_add(1, std::memory_order_acq_rel);
 }

@@ -45,6 +45,10 @@ public:
 
     // Why the most recent failed statement on this file failed (any thread).
     QString lastError() const;
+    // Grows with every statement on this file that fails (any thread), so that
+    // an operation holding a Session can tell whether one of its statements
+    // failed, also one whose caller did not pass the failure on.
+    quint64 failureCount() const { return m_failures.load(std::memory_order_acquire); }
 
     // Grows with every statement run through update() on this file (any
     // thread, failed ones included), so that a value read from the file can be
@@ -67,6 +71,7 @@ public:
     // tables' layout stayed as it is now (SQLite counts every change to it:
     // a table created, altered or dropped, through any connection). Lets a
     // caller check a table's columns once rather than before every statement.
+    // A mark made inside a transaction is not kept: it could be rolled back.
     bool isLayoutChecked(const QString& key);
     void markLayoutChecked(const QString& key);
 
@@ -110,5 +115,6 @@ private:
     mutable QRecursiveMutex m_lock;
     QString m_lastError;
     std::atomic<quint64> m_changes{0};
+    std::atomic<quint64> m_failures{0};
     QHash<QString, LayoutStamp> m_checkedLayouts; // guarded by m_lock
 };

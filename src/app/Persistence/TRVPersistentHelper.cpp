@@ -187,6 +187,28 @@ bool TRVPersistentHelper::remove(const QMetaObject& recordClass, const TRVSqlCla
     return TRVDataBaseHelper(*mapping->database, mapping->table).removeBySQL(clause);
 }
 
+bool TRVPersistentHelper::replace(const QMetaObject& recordClass, const TRVSqlClause& clause,
+                                  const QString& dbName, const std::function<void()>& writeRows)
+{
+    TRVDatabase& database = databaseFor({}, dbName);
+    // One session: the transaction and every statement of the rows run on this
+    // thread's one connection, under the file's lock.
+    TRVDatabase::Session session(database);
+    const auto mapping = setUp(recordClass, {}, dbName);
+    if (!mapping)
+        return false;
+    return database.inTransaction([&] {
+        // A row's writer may answer false for a row it refuses by design (one
+        // without its key) and let a failed statement go unreported: the
+        // file's own count of failures decides.
+        const quint64 failures = database.failureCount();
+        if (!TRVDataBaseHelper(database, mapping->table).removeBySQL(clause))
+            return false;
+        writeRows();
+        return database.failureCount() == failures;
+    });
+}
+
 bool TRVPersistentHelper::save(TRVPersistentData& record, const QString& dbPath, const QString& dbName)
 {
     TRVDatabase::Session session(databaseFor(dbPath, dbName));

@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TRVPersistentData;
@@ -51,6 +52,11 @@ public:
                        const QString& dbName);
     static bool save(TRVPersistentData& record, const QString& dbPath, const QString& dbName);
     static bool removeRecord(const TRVPersistentData& record, const QString& dbPath, const QString& dbName);
+    // Deletes the rows matching the clause and runs `writeRows` in the same
+    // transaction, which is rolled back when any statement on the file fails
+    // meanwhile. False then, and when the table cannot be set up.
+    static bool replace(const QMetaObject& recordClass, const TRVSqlClause& clause, const QString& dbName,
+                        const std::function<void()>& writeRows);
 
     // Fills a new record from a row; false for a row without columns.
     static bool fill(const Mapping& mapping, TRVPersistentData& record, const TRVDatabase::Row& row);

@@ -96,6 +96,22 @@ public:
         return TRVPersistentHelper::databaseFor({}, Record::databaseName()).inTransaction(block);
     }
 
+    // Replaces the rows matching the clause with those `write(item)` stores
+    // for each of `items`, in one transaction: a reader, and the next start
+    // after the process was killed half-way, finds the old rows or all the new
+    // ones, never a part. Any statement on the file that fails meanwhile rolls
+    // the whole replacement back; an item whose row is refused without a
+    // statement (one without its key) is only left out. False when nothing
+    // changed.
+    template <class Items, class Write>
+    static bool replaceBySQL(const TRVSqlClause& clause, const Items& items, Write write)
+    {
+        return TRVPersistentHelper::replace(table(), clause, Record::databaseName(), [&] {
+            for (const auto& item : items)
+                write(item);
+        });
+    }
+
     const QMetaObject& recordMetaObject() const override { return table(); }
 
 protected:

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kSampleMember = QStringLiteral("100000001"); // the stand-in server's sample member
+const QString kFamilySampleMember = QStringLiteral("100000001"); // the stand-in server's sample member
 const QString kSampleUserName = QStringLiteral("13800138000");
 
 // The system family's operations against the stand-in server.
@@ -102,11 +102,11 @@ TEST_F(SystemFamily, TheShareLinkIsAskedForTheStoredMember)
         bool hasUrl;
     };
     const Case cases[] = {
-        {"the sample member", kSampleMember, kSampleUserName, QStringLiteral("小蓝"), true,
+        {"the sample member", kFamilySampleMember, kSampleUserName, QStringLiteral("小蓝"), true,
          {"GetLanxShareURLDidFinished"}, QStringLiteral("1"), true},
         {"logged out", std::nullopt, std::nullopt, std::nullopt, false, {}, std::nullopt, false},
-        {"no user name", kSampleMember, std::nullopt, QStringLiteral("小蓝"), false, {}, std::nullopt, false},
-        {"no nickname: refused before sending", kSampleMember, kSampleUserName, std::nullopt, false,
+        {"no user name", kFamilySampleMember, std::nullopt, QStringLiteral("小蓝"), false, {}, std::nullopt, false},
+        {"no nickname: refused before sending", kFamilySampleMember, kSampleUserName, std::nullopt, false,
          {"GetLanxShareURLDidFinished"}, std::nullopt, false},
         {"a member the server no longer knows", QStringLiteral("199999999"), kSampleUserName, QStringLiteral("小蓝"), true,
          {"AuthorizeFaildDidFinished", "GetLanxShareURLDidFinished"}, QStringLiteral("0"), false},

@@ -13,6 +13,8 @@
 
 #include "Error.h"
 
+#include <optional>
+
 TRVSystemURLListOutputUIData
 TRVCommonDataController::systemURLListWithDictionary(const QVariantMap& dictionary,
                                                      const platform::Error&) const
@@ -43,26 +45,24 @@ TRVCommonDataController::advertisementImageDataWithDictionary(const QVariantMap&
     TRVAdvertisementImagesOutputUIData images;
     fillCommonFields(images, reply, error);
     QList<TRVAdvertisementImageItemOutputUIData> items;
+    std::optional<TRVAdvertisementImageItemOutputUIData> first;
     if (reply.adPicUrls()) {
-        bool first = true;
         for (const TRVAdvertisementImageItemOutputNetData& banner : *reply.adPicUrls()) {
             TRVAdvertisementImageItemOutputUIData item;
             item.setPicUrl(banner.picUrl().value_or(QString()));
             item.setPageUrl(banner.pageUrl().value_or(QString()));
             item.setCountryCode(banner.countryCode().value_or(QString()));
             item.setLanguageType(banner.languageType().value_or(QString()));
-            // The server's codes, not the device's, name the banners it replaces.
-            if (first)
-                TRVAdvertisementImagesOutputUIData::deleteCacheBannerWithCountryCode(item.countryCode(),
-                                                                                    item.languageType());
-            first = false;
-            if (item.picUrl().isEmpty())
-                continue;
-            items.append(item);
-            item.save();
+            if (!first)
+                first = item;
+            if (!item.picUrl().isEmpty())
+                items.append(item);
         }
     }
     images.setAdPicUrls(items);
+    // The server's codes, not the device's, name the banners it replaces.
+    if (first)
+        images.cacheBannersWithCountryCode(first->countryCode(), first->languageType());
     return images;
 }
 

@@ -84,11 +84,17 @@ std::optional<QList<qint64>> TRVAddressBookCachePersistentData::findCacheRowIDsW
     return findIDsBySQL(clause);
 }
 
-bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(int type)
+std::optional<TRVSqlClause> TRVAddressBookCachePersistentData::cacheClauseWithType(int type)
 {
     if (!isBook(type))
-        return false;
-    return deleteObjectBySQL(ofBook(type, QStringLiteral(" and mark == ''")));
+        return std::nullopt;
+    return ofBook(type, QStringLiteral(" and mark == ''"));
+}
+
+bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(int type)
+{
+    const std::optional<TRVSqlClause> rows = cacheClauseWithType(type);
+    return rows && deleteObjectBySQL(*rows);
 }
 
 bool TRVAddressBookCachePersistentData::deleteCacheAddressBookWithIDs(const QStringList& ids)

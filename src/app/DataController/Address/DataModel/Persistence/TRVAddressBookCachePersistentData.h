@@ -81,6 +81,9 @@ public:
     // without reading the rows (findByIDs reads them); none for a type other
     // than 0 and 1 or a table that cannot be read.
     static std::optional<QList<qint64>> findCacheRowIDsWithType(int type, const QStringList& leftOut = {});
+    // The unmarked rows of the book in the current country, which its first
+    // page replaces; none for a type other than 0 and 1.
+    static std::optional<TRVSqlClause> cacheClauseWithType(int type);
     // Deletes the unmarked rows of the book in the current country; false for a type other than 0 and 1.
     static bool deleteCacheAddressBookWithType(int type);
     // Deletes every row of these ids (empty ids skipped) in one statement; true

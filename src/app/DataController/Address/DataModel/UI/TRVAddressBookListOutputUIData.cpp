@@ -45,11 +45,11 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
 
 void TRVAddressBookListOutputUIData::cacheResultsWithRange(qsizetype /*location*/, qsizetype length, int type) const
 {
+    const std::optional<TRVSqlClause> rows = TRVAddressBookCachePersistentData::cacheClauseWithType(type);
     const std::optional<Entries>& results = this->results();
-    if (!isBookType(type) || !results)
+    if (!rows || !results)
         return;
-    TRVAddressBookCachePersistentData::deleteCacheAddressBookWithType(type);
-    const qsizetype count = std::min(results->size(), length);
-    for (qsizetype index = 0; index < count; ++index)
-        results->at(index).save();
+    TRVAddressBookCachePersistentData::replaceBySQL(
+        *rows, results->mid(0, std::max<qsizetype>(length, 0)),
+        [](const TRVAddressBookItemOutputUIData& entry) { return entry.save(); });
 }

@@ -46,9 +46,10 @@ public:
     // book has no cached entry or the type is not a book.
     static std::optional<TRVAddressBookListOutputUIData> getCacheDataWithType(int type,
                                                                               const QStringList& filter = {});
-    // Stores this page as the book's cached first page: the book's unmarked
-    // rows in the current country go and the first `length` entries are saved
-    // (counted from the first whatever `location`); marked rows stay.
+    // Stores this page as the book's cached first page, whole or not at all:
+    // the book's unmarked rows in the current country go and the first
+    // `length` entries are saved (counted from the first whatever `location`);
+    // marked rows stay.
     void cacheResultsWithRange(qsizetype location, qsizetype length, int type) const;
 
 private:

@@ -9,13 +9,19 @@ QList<TRVBannerPersistentData> TRVBannerPersistentData::findCacheBannerWithCount
                                   {{QStringLiteral("country"), country}, {QStringLiteral("language"), language}}));
 }
 
-bool TRVBannerPersistentData::deleteCacheBannerWithCountryCode(const QString& countryCode, const QString& languageType)
+TRVSqlClause TRVBannerPersistentData::cacheClauseWithCountryCode(const QString& countryCode,
+                                                                const QString& languageType)
 {
     if (languageType.isEmpty())
-        return false;
+        return TRVSqlClause("where 0");
     if (countryCode.isEmpty())
-        return deleteObjectBySQL(TRVSqlClause(QStringLiteral("where languageType == :language"),
-                                              {{QStringLiteral("language"), languageType}}));
-    return deleteObjectBySQL(TRVSqlClause(QStringLiteral("where countryCode == :country and languageType == :language"),
-                                          {{QStringLiteral("country"), countryCode}, {QStringLiteral("language"), languageType}}));
+        return TRVSqlClause(QStringLiteral("where languageType == :language"),
+                            {{QStringLiteral("language"), languageType}});
+    return TRVSqlClause(QStringLiteral("where countryCode == :country and languageType == :language"),
+                        {{QStringLiteral("country"), countryCode}, {QStringLiteral("language"), languageType}});
+}
+
+bool TRVBannerPersistentData::deleteCacheBannerWithCountryCode(const QString& countryCode, const QString& languageType)
+{
+    return !languageType.isEmpty() && deleteObjectBySQL(cacheClauseWithCountryCode(countryCode, languageType));
 }

@@ -30,9 +30,11 @@ public:
     // reads as "CN", an empty language as "zh-s".
     static QList<TRVBannerPersistentData> findCacheBannerWithCountryCode(const QString& countryCode,
                                                                          const QString& languageType);
-    // Deletes the rows of the country and language; with an empty country the
-    // language's rows of every country; nothing without a language (false).
-    // False when the statement failed.
+    // The rows banners of the country and language replace: with an empty
+    // country the language's rows of every country; none without a language.
+    static TRVSqlClause cacheClauseWithCountryCode(const QString& countryCode, const QString& languageType);
+    // Deletes those rows; nothing without a language (false). False when the
+    // statement failed.
     static bool deleteCacheBannerWithCountryCode(const QString& countryCode, const QString& languageType);
 
 private:

@@ -37,6 +37,14 @@ TRVAdvertisementImagesOutputUIData::getCacheDataWithWithCountryCode(const QStrin
     return cached;
 }
 
+void TRVAdvertisementImagesOutputUIData::cacheBannersWithCountryCode(const QString& countryCode,
+                                                                     const QString& languageType) const
+{
+    TRVBannerPersistentData::replaceBySQL(
+        TRVBannerPersistentData::cacheClauseWithCountryCode(countryCode, languageType), m_adPicUrls,
+        [](const TRVAdvertisementImageItemOutputUIData& item) { return item.save(); });
+}
+
 bool TRVAdvertisementImagesOutputUIData::deleteCacheBannerWithCountryCode(const QString& countryCode,
                                                                           const QString& languageType)
 {

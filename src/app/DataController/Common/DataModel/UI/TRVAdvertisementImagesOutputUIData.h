@@ -42,6 +42,10 @@ public:
     static std::optional<TRVAdvertisementImagesOutputUIData>
     getCacheDataWithWithCountryCode(const QString& countryCode, const QString& languageType);
     static bool deleteCacheBannerWithCountryCode(const QString& countryCode, const QString& languageType);
+    // Replaces the cached banners of a country and language (the codes of the
+    // server's first banner) with this list, whole or not at all; without a
+    // language the list is added and nothing replaced.
+    void cacheBannersWithCountryCode(const QString& countryCode, const QString& languageType) const;
 
 private:
     QList<TRVAdvertisementImageItemOutputUIData> m_adPicUrls;

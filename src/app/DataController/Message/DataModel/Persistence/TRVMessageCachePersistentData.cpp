@@ -26,10 +26,18 @@ QList<TRVMessageCachePersistentData> TRVMessageCachePersistentData::getCacheWith
     return server ? findBySQL(typeClause(*server)) : QList<TRVMessageCachePersistentData>();
 }
 
-bool TRVMessageCachePersistentData::removeCacheWithType(int type)
+std::optional<TRVSqlClause> TRVMessageCachePersistentData::cacheClauseWithType(int type)
 {
     const std::optional<QString> server = serverType(type);
-    return !server || deleteObjectBySQL(typeClause(*server));
+    if (!server)
+        return std::nullopt;
+    return typeClause(*server);
+}
+
+bool TRVMessageCachePersistentData::removeCacheWithType(int type)
+{
+    const std::optional<TRVSqlClause> rows = cacheClauseWithType(type);
+    return !rows || deleteObjectBySQL(*rows);
 }
 
 // Ids come from the server's answer: each is bound, so an id holding a quote

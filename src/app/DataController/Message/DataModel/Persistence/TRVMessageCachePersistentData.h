@@ -43,6 +43,8 @@ public:
 
     // The rows of a facade type, in stored order; empty for another type.
     static QList<TRVMessageCachePersistentData> getCacheWithType(int type);
+    // The rows of a facade type, which its first page replaces; none for another type.
+    static std::optional<TRVSqlClause> cacheClauseWithType(int type);
     // Deletes the rows of a facade type; true for another type (nothing to do).
     static bool removeCacheWithType(int type);
     // Deletes the rows of the non-empty id texts of a list, in one statement;

@@ -27,16 +27,11 @@ std::optional<TRVMessageListOutputUIData> TRVMessageListOutputUIData::getCacheDa
     return page;
 }
 
-// One transaction: a reader never finds the type's page half replaced.
 void TRVMessageListOutputUIData::cacheResultsWithRange(int /*location*/, int length, int type) const
 {
-    if (!TRVMessageCachePersistentData::serverType(type))
+    const std::optional<TRVSqlClause> rows = TRVMessageCachePersistentData::cacheClauseWithType(type);
+    if (!rows)
         return;
-    const qsizetype count = std::min<qsizetype>(m_results.size(), std::max(length, 0));
-    TRVMessageCachePersistentData::inTransaction([&] {
-        TRVMessageCachePersistentData::removeCacheWithType(type);
-        for (qsizetype i = 0; i < count; ++i)
-            m_results[i].save();
-        return true;
-    });
+    TRVMessageCachePersistentData::replaceBySQL(*rows, m_results.mid(0, std::max(length, 0)),
+                                                [](const TRVMessageItemOutputUIData& item) { return item.save(); });
 }

@@ -25,7 +25,7 @@ public:
     static std::optional<TRVMessageListOutputUIData> getCacheDataWithType(int type, const QStringList& filter);
 
     // Replaces the cached rows of a facade type with the first `length` items
-    // of `results` (items without a message id are not stored); `location` is
-    // not used. Nothing for a type outside 1 to 4.
+    // of `results`, whole or not at all (items without a message id are not
+    // stored); `location` is not used. Nothing for a type outside 1 to 4.
     void cacheResultsWithRange(int location, int length, int type) const;
 };

@@ -31,9 +31,17 @@ std::optional<QList<TRVMyOrderPersistentData>> TRVMyOrderPersistentData::findCac
     return findBySQL(kindClause(orderType));
 }
 
+std::optional<TRVSqlClause> TRVMyOrderPersistentData::cacheClauseWithType(int orderType)
+{
+    if (!isListKind(orderType))
+        return std::nullopt;
+    return kindClause(orderType);
+}
+
 bool TRVMyOrderPersistentData::deleteCacheOrderWithType(int orderType)
 {
-    return isListKind(orderType) && deleteObjectBySQL(kindClause(orderType));
+    const std::optional<TRVSqlClause> rows = cacheClauseWithType(orderType);
+    return rows && deleteObjectBySQL(*rows);
 }
 
 bool TRVMyOrderPersistentData::deleteCacheOrderWithIDs(const QStringList& orderIDs)

@@ -54,6 +54,8 @@ public:
     // The rows of list kind 1 or 2 under the current region code, in table
     // order; none for another kind.
     static std::optional<QList<TRVMyOrderPersistentData>> findCacheOrderWithType(int orderType);
+    // Those rows, which a first page of the kind replaces; none for another kind.
+    static std::optional<TRVSqlClause> cacheClauseWithType(int orderType);
     // Deletes those rows; false without touching the table for another kind.
     static bool deleteCacheOrderWithType(int orderType);
     // Deletes the rows of these orders, of every kind and region, in one

@@ -64,14 +64,9 @@ std::optional<TRVOrderListOutputUIData> TRVOrderListOutputUIData::getCacheDataWi
 
 void TRVOrderListOutputUIData::cacheResultsWithRange(int /*start*/, int length, int orderType) const
 {
-    if (!orders() || (orderType != 1 && orderType != 2))
+    const std::optional<TRVSqlClause> rows = TRVMyOrderPersistentData::cacheClauseWithType(orderType);
+    if (!orders() || !rows)
         return;
-    // Delete and saves together: a page is never half replaced.
-    TRVMyOrderPersistentData::inTransaction([&] {
-        TRVMyOrderPersistentData::deleteCacheOrderWithType(orderType);
-        const qsizetype count = std::min<qsizetype>(orders()->size(), std::max(length, 0));
-        for (qsizetype i = 0; i < count; ++i)
-            orders()->at(i).save();
-        return true;
-    });
+    TRVMyOrderPersistentData::replaceBySQL(*rows, orders()->mid(0, std::max(length, 0)),
+                                           [](const TRVOrderSummaryItemOutputUIData& order) { return order.save(); });
 }

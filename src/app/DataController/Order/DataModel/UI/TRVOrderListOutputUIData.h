@@ -26,7 +26,8 @@ public:
     static std::optional<TRVOrderListOutputUIData> getCacheDataWithType(int orderType);
 
     // Replaces the cached first page of kind 1 or 2 with this page's first
-    // `length` orders (the start is not consulted: a first page is cached
-    // from its top). Nothing happens without an orders list or for another kind.
+    // `length` orders, whole or not at all (the start is not consulted: a
+    // first page is cached from its top). Nothing happens without an orders
+    // list or for another kind.
     void cacheResultsWithRange(int start, int length, int orderType) const;
 };

@@ -38,11 +38,17 @@ std::optional<QList<qint64>> TRVWaybillPersistentData::findCacheRowIDsWithType(i
     return findIDsBySQL(clause);
 }
 
-bool TRVWaybillPersistentData::deleteCacheWaybillWithType(int kind, int side)
+std::optional<TRVSqlClause> TRVWaybillPersistentData::cacheClauseWithType(int kind, int side)
 {
     if (static_cast<unsigned>(kind) > 1 || static_cast<unsigned>(side) > 1)
-        return false;
-    return deleteObjectBySQL(partition(kind, side));
+        return std::nullopt;
+    return partition(kind, side);
+}
+
+bool TRVWaybillPersistentData::deleteCacheWaybillWithType(int kind, int side)
+{
+    const std::optional<TRVSqlClause> rows = cacheClauseWithType(kind, side);
+    return rows && deleteObjectBySQL(*rows);
 }
 
 bool TRVWaybillPersistentData::deleteCacheWaybillWithIDs(const QStringList& waybillIDs)

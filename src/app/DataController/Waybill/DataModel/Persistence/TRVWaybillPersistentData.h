@@ -80,6 +80,9 @@ public:
     // numbers `leftOut` left out, without reading the rows (findByIDs reads
     // them); none when the table cannot be read.
     static std::optional<QList<qint64>> findCacheRowIDsWithType(int kind, int side, const QStringList& leftOut = {});
+    // The rows of one partition of the current country, which a first page
+    // replaces; none for a kind or side other than 0 or 1.
+    static std::optional<TRVSqlClause> cacheClauseWithType(int kind, int side);
     // Empties one partition of the current country. A kind or side other than
     // 0 or 1 deletes nothing and answers false; otherwise false only when the
     // statement failed.

@@ -19,18 +19,18 @@ public:
 
     // Replaces the cached rows of the list kind (1 delivered, 0 not; nothing
     // for another kind) on this side and in the current country with the
-    // first `length` entries. Storing always starts with the first entry:
-    // `location` is not read. An empty page leaves the kind without rows.
+    // first `length` entries, whole or not at all. Storing always starts with
+    // the first entry: `location` is not read. An empty page leaves the kind
+    // without rows.
     void cacheResultsWithRange(int location, int length, int kind) const
     {
         Q_UNUSED(location);
-        if (static_cast<unsigned>(kind) > 1)
+        const std::optional<TRVSqlClause> rows =
+            TRVWaybillPersistentData::cacheClauseWithType(kind, Item::kSentSide ? 1 : 0);
+        if (!rows)
             return;
-        TRVWaybillPersistentData::deleteCacheWaybillWithType(kind, Item::kSentSide ? 1 : 0);
-        const QList<Item>& results = this->results();
-        const qsizetype n = std::min<qsizetype>(results.size(), length);
-        for (qsizetype i = 0; i < n; ++i)
-            results.at(i).save();
+        TRVWaybillPersistentData::replaceBySQL(*rows, this->results().mid(0, std::max(length, 0)),
+                                               [](const Item& item) { return item.save(); });
     }
 
 protected:
