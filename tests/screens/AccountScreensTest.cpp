@@ -65,6 +65,12 @@ protected:
                 return;
         ui::user::settle();
     }
+    // `data` as the answer to a request `screen` has out: a form takes only its own answers.
+    static const TRVOutputUIData& ownAnswer(TRVBaseViewController* screen, const TRVOutputUIData& data)
+    {
+        data.setTicket(screen->answerTickets().hold(TRVAnswerTicket(0xACC7)));
+        return data;
+    }
     // Every form shows its loading view exactly while a request of its own is out.
     static bool isLoading(TRVBaseViewController* screen)
     {
@@ -277,9 +283,9 @@ TEST_F(AccountScreensTest, OnlyAPasswordLoginForTheDiscoverTabPostsTheSuccess)
             login->setModelStr(*c.model);
         const TRVOutputUIData ok = answer("1", "");
         if (c.byCode)
-            login->TRVDataController_LoginByCaptchaDidFinished(&ok);
+            login->TRVDataController_LoginByCaptchaDidFinished(&ownAnswer(login, ok));
         else
-            login->TRVDataController_LoginDidFinished(&ok);
+            login->TRVDataController_LoginDidFinished(&ownAnswer(login, ok));
         EXPECT_EQ(posts, c.posts);
         advance(500);
     }
@@ -292,7 +298,7 @@ TEST_F(AccountScreensTest, ARefusedLoginShowsTheServersWordAndKeepsTheEntries)
     typeInto(login->pwdPasswordTextField(), QStringLiteral("bad"));
     for (const auto& [data, alert] : {std::pair{answer("0", "用户名或密码错误"), "登陆失败|用户名或密码错误"},
                                       {answer(nullptr, "网络异常"), "登陆失败|网络异常"}}) {
-        login->TRVDataController_LoginDidFinished(&data);
+        login->TRVDataController_LoginDidFinished(&ownAnswer(login, data));
         EXPECT_EQ(alerts(), QStringList{QString::fromUtf8(alert)});
         closeAlerts();
         EXPECT_EQ(login->pwdAccountTextField()->text(), QStringLiteral("13800138000"));
@@ -506,7 +512,7 @@ TEST_F(AccountScreensTest, TheResetAnswerAlertDecidesWhetherTheFormStays)
         ui::user::settle();
         typeInto(reset->userPhoneTextField(), QStringLiteral("13800138000"));
         const TRVOutputUIData data = answer(c.status, "验证码错误");
-        reset->TRVDataController_ResetPasswordByPhoneDidFinished(&data);
+        reset->TRVDataController_ResetPasswordByPhoneDidFinished(&ownAnswer(reset, data));
         ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
         EXPECT_EQ(ui::user::choicesOnScreen().first()->buttonTitles(), c.buttons);
         EXPECT_EQ(alerts().first(), QStringLiteral("|验证码错误"));

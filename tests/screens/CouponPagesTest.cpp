@@ -48,6 +48,8 @@ protected:
         if (!message.isEmpty())
             data.setMessage(message);
         data.setResults(coupons);
+        // Handed as the answer to a request of the list's own.
+        data.setTicket(list->answerTickets().hold(TRVAnswerTicket(0xC0)));
         list->TRVDataController_GetOutSidePrivilegeListDidFinished(&data);
         ui::user::settle();
     }

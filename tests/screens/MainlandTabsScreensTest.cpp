@@ -45,6 +45,12 @@ protected:
         ui::user::settle();
         return screen;
     }
+    // The ticket the next facade operation is given: tickets are numbered in turn.
+    static TRVAnswerTicket ticketOfNextOperation()
+    {
+        const TRVAnswerTicket::Issuing probe;
+        return TRVAnswerTicket(probe.ticket().value() + 1);
+    }
 };
 
 TRVWaybillRouteDetailOutputUIData routeOf(const QString& waybill, const QString& latest)
@@ -262,9 +268,11 @@ TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredT
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no alert for a check the screen did not start";
     EXPECT_EQ(setup->settingItemTV()->cellForRow({1, 2})->detailTextLabel()->text(), QString());
 
+    const TRVAnswerTicket asked = ticketOfNextOperation();
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
     EXPECT_FALSE(setup->isCanCheck());
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2}))) << "a second tap sends nothing more";
+    answer.setTicket(asked);
     setup->TRVDataController_CheckVersionDidFinished(&answer);
     ui::user::settle();
     EXPECT_TRUE(setup->isCanCheck());
@@ -272,9 +280,11 @@ TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredT
     EXPECT_EQ(setup->settingItemTV()->cellForRow({1, 2})->detailTextLabel()->text(), QStringLiteral("目前已是最新版本"));
 
     // A newer version on the server: by number, 2.10 is newer than 2.9.
+    const TRVAnswerTicket askedAgain = ticketOfNextOperation();
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
     const QString installed = TRVDeviceInfo::clientVersion();
     answer.setCurrentVersion(installed + QStringLiteral(".10"));
+    answer.setTicket(askedAgain);
     setup->TRVDataController_CheckVersionDidFinished(&answer);
     ui::user::settle();
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "the shell offers the update, not this screen";

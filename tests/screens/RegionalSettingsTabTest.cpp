@@ -28,6 +28,12 @@ protected:
         QCoreApplication::setApplicationVersion(QString());
         ScreenTest::TearDown();
     }
+    // The ticket the next facade operation is given: tickets are numbered in turn.
+    static TRVAnswerTicket ticketOfNextOperation()
+    {
+        const TRVAnswerTicket::Issuing probe;
+        return TRVAnswerTicket(probe.ticket().value() + 1);
+    }
     TRVSetupViewController* show(TRVSetupViewController* screen)
     {
         window->setRootViewController(TRVNavigationController::withStandardBar(screen));
@@ -99,8 +105,10 @@ TEST_F(RegionalSettingsTabTest, TheVersionCheckComparesNumberByNumber)
             SCOPED_TRACE(std::string(c.installed) + " / " + c.server);
             QCoreApplication::setApplicationVersion(QString::fromLatin1(c.installed));
             TRVSetupViewController* setup = show(make());
+            const TRVAnswerTicket asked = ticketOfNextOperation();
             ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 1})));
             TRVCheckVersionOutputUIData answer;
+            answer.setTicket(asked);
             answer.setStatus(QStringLiteral("1"));
             answer.setCurrentVersion(QString::fromLatin1(c.server));
             setup->TRVDataController_CheckVersionDidFinished(&answer);

@@ -26,8 +26,9 @@ void TRVWebViewController::viewDidLoad()
         load(*m_urlStr);
         return;
     }
+    // A page opened with its address never listens: no share-page answer reaches it.
     registDataControllerListener();
-    DCManager().getLanxShareURL();
+    answerTickets().hold(DCManager().getLanxShareURL());
 }
 
 // An address from which no URL can be made leaves the page empty.
@@ -41,10 +42,13 @@ void TRVWebViewController::load(const QString& address)
 
 void TRVWebViewController::TRVDataController_GetLanxShareURLDidFinished(const TRVOutputUIData* data)
 {
+    // Two share pages open at once each load from the answer to their own request.
+    if (!answerTickets().take(data))
+        return;
     const auto* record = recordAs<TRVLanxShareOutputUIData>(data);
     if (!record || !m_webView)
         return;
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         load(record->url().value_or(QString()));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include <QColor>
 #include <QPointer>
@@ -24,7 +25,7 @@ namespace TRVAccountFormViews {
 inline const QColor kSeparator(220, 220, 220);
 inline const QColor kLabelText(118, 118, 118);
 inline const QColor kConfirmPink(234, 110, 126);
-inline const QColor kSubmitRed(235, 29, 33);
+inline const QColor& kSubmitRed = TRVColors::kRed;
 inline const QColor kCodeBlue(54, 128, 200);
 inline const QColor kCodeSetUpBlue(54, 141, 226);
 inline const QColor kCodeAgainBlue(51, 153, 255);
@@ -82,7 +83,7 @@ bool acceptEdit(ui::TextField* field, int location, int length, const QString& r
 bool clearField(ui::TextField* field, const std::function<void()>& refresh);
 
 // An answer with status "1"; a missing record is a failure.
-inline bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+inline bool succeeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
 // The server's message as it came (or the network-error text the facade put there).
 inline QString messageOf(const TRVOutputUIData* data)
 {

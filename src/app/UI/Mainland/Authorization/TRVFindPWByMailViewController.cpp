@@ -61,17 +61,17 @@ void TRVFindPWByMailViewController::pressFindPW()
         return;
     }
     ui::Keyboard::shared().resignWithin(view());
-    registDataControllerListener();
     m_sentAddress = m_txfUserMail->text();
     TRVResetPasswordInputUIData data;
     data.setUsermail(m_sentAddress);
     showLoadingView(true);
-    DCManager().resetPasswordByMail(&data);
+    answerTickets().hold(DCManager().resetPasswordByMail(&data));
 }
 
 void TRVFindPWByMailViewController::TRVDataController_ResetPasswordByMailDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     if (succeeded(data)) {
         m_lblSendedMail->setText(TRVLocalizedString("邮件已发送至：") + QLatin1Char(':') + m_sentAddress +
                                  QLatin1Char(',') + TRVLocalizedString("请你按照邮件中的相关说明进行操作。"));

@@ -99,18 +99,18 @@ void TRVFindPWByPhoneViewController::pressCaptchaBtn()
     m_countdown.start();
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
-    registDataControllerListener();
     TRVSecretCaptchaInputUIData data;
     data.setUserphone(m_txfUserPhone->text());
     data.setUserNewPhone(QString());
     data.setMobileRegion(m_regionPicker->mobileRegion());
     data.setOperationType(2);
-    DCManager().getSecretCaptchaWithData(&data);
+    answerTickets().hold(DCManager().getSecretCaptchaWithData(&data));
 }
 
 void TRVFindPWByPhoneViewController::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     showAnswer(QString(), data);
 }
 
@@ -124,7 +124,6 @@ void TRVFindPWByPhoneViewController::pressSubmit()
         showNotice(missing);
         return;
     }
-    registDataControllerListener();
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
     TRVResetPasswordInputUIData data;
@@ -132,12 +131,13 @@ void TRVFindPWByPhoneViewController::pressSubmit()
     data.setCaptcha(m_txfCaptcha->text());
     data.setUserNewPassword(m_txfPWNew->text());
     data.setMobileRegion(m_regionPicker->mobileRegion());
-    DCManager().resetPasswordByPhone(&data);
+    answerTickets().hold(DCManager().resetPasswordByPhone(&data));
 }
 
 void TRVFindPWByPhoneViewController::TRVDataController_ResetPasswordByPhoneDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const QString message = messageOf(data);
     ui::AlertView* alert = nullptr;
     if (succeeded(data))

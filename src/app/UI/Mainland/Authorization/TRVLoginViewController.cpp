@@ -10,6 +10,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
@@ -50,11 +51,11 @@ ui::TextField* iconRow(QWidget* panel, int y, const char* image, const QString& 
 
 } // namespace
 
-TRVLoginViewController::TRVLoginViewController(QObject* parent) : TRVBaseViewController(parent) {}
+TRVLoginViewController::TRVLoginViewController(QObject* parent) : TRVAccountFormViewController(parent) {}
 
 void TRVLoginViewController::viewDidLoad()
 {
-    TRVBaseViewController::viewDidLoad();
+    TRVAccountFormViewController::viewDidLoad();
     setTitle(TRVLocalizedString("登录"));
     addRightBarButton(TRVLocalizedString("注册"), this, [this] { registerByPhoneButtonTouchDown(); });
     addBackBarButton([this] { backButtonTouchedDown(); });
@@ -72,7 +73,7 @@ void TRVLoginViewController::buildPanels()
     const int width = root->width();
     m_segmentedControl = new ui::SegmentedControl({QString(), QString()}, root);
     m_segmentedControl->setObjectName(QStringLiteral("segmentedControl"));
-    m_segmentedControl->setTintColor(QColor(235, 29, 33));
+    m_segmentedControl->setTintColor(TRVColors::kRed);
     m_segmentedControl->setGeometry(15, 15, width - 30, 30);
     connect(m_segmentedControl, &ui::SegmentedControl::valueChanged, this,
             &TRVLoginViewController::segmentedControlValueChanged);
@@ -126,24 +127,10 @@ void TRVLoginViewController::buildPanels()
     connect(m_captchaLoginButton, &ui::Button::clicked, this, &TRVLoginViewController::loginByCaptchaButtonTouchDown);
 }
 
-void TRVLoginViewController::viewWillAppear(bool animated)
-{
-    TRVBaseViewController::viewWillAppear(animated);
-    registDataControllerListener();
-}
-
 void TRVLoginViewController::viewDidAppear(bool animated)
 {
-    TRVBaseViewController::viewDidAppear(animated);
+    TRVAccountFormViewController::viewDidAppear(animated);
     setStatusBackGroundColor(QColor(236, 50, 50));
-}
-
-// Answers reach only the screen on top: the registration and the reset pushed
-// over the login hear their own.
-void TRVLoginViewController::viewDidDisappear(bool animated)
-{
-    TRVBaseViewController::viewDidDisappear(animated);
-    resignDataControllerListener();
 }
 
 void TRVLoginViewController::segmentedControlValueChanged()
@@ -220,11 +207,14 @@ void TRVLoginViewController::loginByPwdButtonTouchDown()
     TRVLoginInputUIData data;
     data.setUsername(m_pwdAccountTextField->text());
     data.setPassword(m_pwdPasswordTextField->text());
-    DCManager().loginWithData(&data);
+    answerTickets().hold(DCManager().loginWithData(&data));
 }
 
+// A login the registration logs in with, or another login screen's, is not this one's.
 void TRVLoginViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
 {
+    if (!takeAnswer(data))
+        return;
     if (succeeded(data)) {
         dismissLogin();
         if (m_modelStr == QLatin1String(DiscoverModel))
@@ -232,7 +222,6 @@ void TRVLoginViewController::TRVDataController_LoginDidFinished(const TRVOutputU
     } else {
         showAnswer(TRVLocalizedString("登陆失败"), data);
     }
-    showLoadingView(false);
 }
 
 void TRVLoginViewController::captchaButtonTouchDown()
@@ -248,12 +237,13 @@ void TRVLoginViewController::captchaButtonTouchDown()
     endEditing();
     TRVGetCaptchaWithoutPwdInputUIData data;
     data.setUserphone(m_captchaAccountTextField->text());
-    DCManager().getLoginCaptchaWithoutPwdWithData(&data);
+    answerTickets().hold(DCManager().getLoginCaptchaWithoutPwdWithData(&data));
 }
 
 void TRVLoginViewController::TRVDataController_GetLoginCaptchaWithoutPwdDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
@@ -275,16 +265,17 @@ void TRVLoginViewController::loginByCaptchaButtonTouchDown()
     TRVLoginByCaptchaInputUIData data;
     data.setUsername(m_captchaAccountTextField->text());
     data.setCaptcha(m_captchaPasswordTextField->text());
-    DCManager().loginByCaptchaWithData(&data);
+    answerTickets().hold(DCManager().loginByCaptchaWithData(&data));
 }
 
 void TRVLoginViewController::TRVDataController_LoginByCaptchaDidFinished(const TRVOutputUIData* data)
 {
+    if (!takeAnswer(data))
+        return;
     if (succeeded(data))
         dismissLogin();
     else
         showAnswer(TRVLocalizedString("登陆失败"), data);
-    showLoadingView(false);
 }
 
 void TRVLoginViewController::forgetButtonTouchDown()

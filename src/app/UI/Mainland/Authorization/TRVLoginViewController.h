@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/AccountForm/TRVAccountFormViewController.h"
 
 #include "text/TextField.h"
 
@@ -16,7 +16,7 @@
 // account (mobile number or e-mail) and password, or by mobile number and an
 // SMS code, one panel each. It leads to the registration and to the password
 // reset; every way out dismisses the whole presented stack.
-class TRVLoginViewController : public TRVBaseViewController, public ui::TextFieldDelegate
+class TRVLoginViewController : public TRVAccountFormViewController, public ui::TextFieldDelegate
 {
     Q_OBJECT
 public:
@@ -60,9 +60,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     void buildPanels();

@@ -18,11 +18,11 @@
 using namespace TRVAccountFormViews;
 namespace Rules = TRVAccountFormRules;
 
-TRVRegisterViewController::TRVRegisterViewController(QObject* parent) : TRVBaseViewController(parent) {}
+TRVRegisterViewController::TRVRegisterViewController(QObject* parent) : TRVAccountFormViewController(parent) {}
 
 void TRVRegisterViewController::viewDidLoad()
 {
-    TRVBaseViewController::viewDidLoad();
+    TRVAccountFormViewController::viewDidLoad();
     setTitle(TRVLocalizedString("注册"));
     QWidget* root = view();
     const int width = root->width();
@@ -59,7 +59,6 @@ void TRVRegisterViewController::viewDidLoad()
     connect(m_captchaButton, &ui::Button::clicked, this, &TRVRegisterViewController::captchaButtonTouchDown);
     connect(m_registerButton, &ui::Button::clicked, this, &TRVRegisterViewController::registerButtonTouchDown);
     connect(m_agreementButton, &ui::Button::clicked, this, &TRVRegisterViewController::agreementButtonTouchDown);
-    registDataControllerListener();
     refreshButton();
 }
 
@@ -97,12 +96,13 @@ void TRVRegisterViewController::captchaButtonTouchDown()
     ui::Keyboard::shared().resignWithin(view());
     TRVGetCaptchaWithoutPwdInputUIData data;
     data.setUserphone(m_mobileTextField->text());
-    DCManager().getRegistCaptchaWithoutPwdWithData(&data);
+    answerTickets().hold(DCManager().getRegistCaptchaWithoutPwdWithData(&data));
 }
 
 void TRVRegisterViewController::TRVDataController_GetRegistCaptchaWithoutPwdDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     if (!ok)
         m_countdown.requestFailed();
@@ -124,12 +124,13 @@ void TRVRegisterViewController::registerButtonTouchDown()
     TRVRegisterByCaptchaInputUIData data;
     data.setUserphone(m_mobileTextField->text());
     data.setCaptcha(m_captchaTextField->text());
-    DCManager().registByCaptchaWithData(&data);
+    answerTickets().hold(DCManager().registByCaptchaWithData(&data));
 }
 
 void TRVRegisterViewController::TRVDataController_RegistByCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     if (succeeded(data)) {
         auto* success = new TRVRegisterSuccessfullyViewController;
         success->setCaptcha(m_captchaTextField->text());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/AccountForm/TRVAccountFormViewController.h"
 
 #include "text/TextField.h"
 
@@ -12,7 +12,7 @@
 
 // The mainland registration: a mobile number and the SMS code sent to it, no
 // password yet. Pushed by the login; a success opens the success screen.
-class TRVRegisterViewController : public TRVBaseViewController, public ui::TextFieldDelegate
+class TRVRegisterViewController : public TRVAccountFormViewController, public ui::TextFieldDelegate
 {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ using namespace TRVAccountFormViews;
 
 void TRVSetPwdViewController::viewDidLoad()
 {
-    TRVBaseViewController::viewDidLoad();
+    TRVAccountFormViewController::viewDidLoad();
     QWidget* root = view();
     const int width = root->width();
     ui::View* row = rowsPanel(root, 1);
@@ -29,7 +29,6 @@ void TRVSetPwdViewController::viewDidLoad()
                              QRect(15, 80, width - 30, 40));
     connect(m_confirmButton, &ui::Button::clicked, this, &TRVSetPwdViewController::confirmButtonTouchDown);
     setTitle(TRVLocalizedString("设置密码"));
-    registDataControllerListener();
     refreshButton();
 }
 
@@ -64,12 +63,13 @@ void TRVSetPwdViewController::confirmButtonTouchDown()
     data.setCaptcha(m_captcha);
     data.setUserNewPassword(m_passwordTextField->text());
     data.setIsCaptchaByRegister(true);
-    DCManager().resetPasswordByPhone(&data);
+    answerTickets().hold(DCManager().resetPasswordByPhone(&data));
 }
 
 void TRVSetPwdViewController::TRVDataController_ResetPasswordByPhoneDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     if (succeeded(data)) {
         if (AppDelegate* delegate = AppDelegate::shared())
             delegate->setSelectedTabbar(LandingTabIndex);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/AccountForm/TRVAccountFormViewController.h"
 
 #include "text/TextField.h"
 
@@ -12,14 +12,14 @@
 
 // The first password of a member who just registered by SMS code: the code of
 // the registration serves once more, so only the password is typed.
-class TRVSetPwdViewController : public TRVBaseViewController, public ui::TextFieldDelegate
+class TRVSetPwdViewController : public TRVAccountFormViewController, public ui::TextFieldDelegate
 {
     Q_OBJECT
 public:
     // The tab the member lands on once the password is set.
     static constexpr int LandingTabIndex = 2;
 
-    using TRVBaseViewController::TRVBaseViewController;
+    using TRVAccountFormViewController::TRVAccountFormViewController;
 
     QString mobile() const { return m_mobile; }
     void setMobile(const QString& mobile) { m_mobile = mobile; }

@@ -19,13 +19,13 @@ using namespace TRVAccountFormViews;
 namespace Rules = TRVAccountFormRules;
 
 TRVSetPwdWithoutCaptchaViewController::TRVSetPwdWithoutCaptchaViewController(QObject* parent)
-    : TRVBaseViewController(parent)
+    : TRVAccountFormViewController(parent)
 {
 }
 
 void TRVSetPwdWithoutCaptchaViewController::viewDidLoad()
 {
-    TRVBaseViewController::viewDidLoad();
+    TRVAccountFormViewController::viewDidLoad();
     setTitle(TRVLocalizedString("设置密码"));
     QWidget* root = view();
     const int width = root->width();
@@ -56,7 +56,6 @@ void TRVSetPwdWithoutCaptchaViewController::viewDidLoad()
         textField->setDelegate(this);
     connect(m_captchaButton, &ui::Button::clicked, this, &TRVSetPwdWithoutCaptchaViewController::captchaButtonTouchDown);
     connect(m_confirmButton, &ui::Button::clicked, this, &TRVSetPwdWithoutCaptchaViewController::confirmButtonTouchDown);
-    registDataControllerListener();
     refreshButton();
 }
 
@@ -105,13 +104,14 @@ void TRVSetPwdWithoutCaptchaViewController::captchaButtonTouchDown()
     data.setMobileRegion(QStringLiteral("CN"));
     data.setUserphone(requestMobile());
     data.setOperationType(2);
-    DCManager().getSecretCaptchaWithData(&data);
+    answerTickets().hold(DCManager().getSecretCaptchaWithData(&data));
 }
 
 void TRVSetPwdWithoutCaptchaViewController::TRVDataController_GetSecretCaptchaForResetPasswordDidFinished(
     const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
@@ -135,13 +135,14 @@ void TRVSetPwdWithoutCaptchaViewController::confirmButtonTouchDown()
     data.setCaptcha(m_captchaTextField->text());
     data.setUserNewPassword(m_passwordTextField->text());
     data.setIsCaptchaByRegister(false);
-    DCManager().resetPasswordByPhone(&data);
+    answerTickets().hold(DCManager().resetPasswordByPhone(&data));
 }
 
 void TRVSetPwdWithoutCaptchaViewController::TRVDataController_ResetPasswordByPhoneDidFinished(
     const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     if (succeeded(data)) {
         TRVPageUtility::popRootViewController(navigationController(), true);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/AccountForm/TRVAccountFormViewController.h"
 
 #include "text/TextField.h"
 
@@ -13,7 +13,7 @@
 
 // A password for a logged-in member who has none: a fresh SMS code to the
 // bound mobile number (or, when none is stored, to the number typed), then the password.
-class TRVSetPwdWithoutCaptchaViewController : public TRVBaseViewController, public ui::TextFieldDelegate
+class TRVSetPwdWithoutCaptchaViewController : public TRVAccountFormViewController, public ui::TextFieldDelegate
 {
     Q_OBJECT
 public:

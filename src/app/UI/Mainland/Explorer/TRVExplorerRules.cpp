@@ -17,7 +17,7 @@ QString filled(const char* format, const std::optional<QString>& value)
 
 QString checkInTileText(const TRVCheckInStatusOutputUIData& status)
 {
-    if (status.status() != QLatin1String("1"))
+    if (!status.isSuccess())
         return QString();
     return status.checkInStatus() ? filled("明日签到送%@分", status.tomorrowCheckInScore())
                                   : filled("今日签到送%@分", status.todayCheckInScore());

@@ -66,7 +66,7 @@ void TRVExplorerViewController::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     if (DCManager().isLogin()) {
         registDataControllerListener();
-        DCManager().getCheckStatus();
+        answerTickets().hold(DCManager().getCheckStatus());
     } else {
         m_itemDesArray[1] = TRVLocalizedString("点此登录查看您的积分信息");
     }
@@ -145,6 +145,8 @@ void TRVExplorerViewController::loginSuccess() { openTile(m_selectedIndex != 0 ?
 
 void TRVExplorerViewController::TRVDataController_GetCheckStatusDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* status = dynamic_cast<const TRVCheckInStatusOutputUIData*>(data);
     if (!status || !isViewLoaded())
         return;

@@ -5,6 +5,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/Explorer/TRVExplorerRules.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -41,7 +42,7 @@ void TRVSignInViewController::viewDidLoad()
     m_integralLbl = new ui::Label(QStringLiteral("..."), root);
     m_integralLbl->setObjectName(QStringLiteral("integralLbl"));
     m_integralLbl->setFont(ui::Font::boldSystem(24));
-    m_integralLbl->setTextColor(QColor(235, 29, 33));
+    m_integralLbl->setTextColor(TRVColors::kRed);
     m_integralLbl->setGeometry(20, 42, 100, 32);
 
     m_signInBtn = new ui::Button(ui::Button::Type::Custom, root);
@@ -86,21 +87,24 @@ void TRVSignInViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     registDataControllerListener();
-    DCManager().getCheckStatus();
+    answerTickets().hold(DCManager().getCheckStatus());
 }
 
 void TRVSignInViewController::signInBtnPressed()
 {
     registDataControllerListener();
-    DCManager().earnScoreByCheckin();
+    answerTickets().hold(DCManager().earnScoreByCheckin());
 }
 
+// The Discover tab asks for the status too: each screen takes only its own.
 void TRVSignInViewController::TRVDataController_GetCheckStatusDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* status = dynamic_cast<const TRVCheckInStatusOutputUIData*>(data);
     if (!status || !isViewLoaded())
         return;
-    if (status->status() != QLatin1String("1")) {
+    if (!status->isSuccess()) {
         showServerMessage(*status);
         return;
     }
@@ -122,10 +126,12 @@ void TRVSignInViewController::TRVDataController_GetCheckStatusDidFinished(const 
 
 void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* points = dynamic_cast<const TRVCheckInPointOutputUIData*>(data);
     if (!points || !isViewLoaded())
         return;
-    if (points->status() != QLatin1String("1")) {
+    if (!points->isSuccess()) {
         showServerMessage(*points);
         return;
     }

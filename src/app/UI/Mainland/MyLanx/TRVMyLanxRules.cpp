@@ -29,7 +29,7 @@ QString networkFailureText() { return QStringLiteral("网络不给力啊，亲!"
 
 void applyUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated)
 {
-    if (info.status() != QLatin1String("1")) {
+    if (!info.isSuccess()) {
         member.score = networkFailureText();
         member.userlevel.clear();
         return;
@@ -44,7 +44,7 @@ void applyUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mo
 
 void applyCouponUsage(Member& member, const TRVPrivilegeUsageOfCouponOutputUIData& usage)
 {
-    if (usage.status() != QLatin1String("1")) {
+    if (!usage.isSuccess()) {
         member.discount = networkFailureText();
         return;
     }
@@ -86,7 +86,7 @@ QList<QList<Row>> regionalMenu(int regionType, const QString& hotline)
 
 void applyRegionalUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated)
 {
-    if (info.status() != QLatin1String("1"))
+    if (!info.isSuccess())
         return;
     member.gradeCode = info.gradeCode().value_or(QString());
     member.phone = info.mobile().value_or(QString());

@@ -23,6 +23,7 @@
 #include "NotificationCenter.h"
 #include "web/UrlOpener.h"
 #include "controllers/NavigationController.h"
+#include "core/LayoutOnResize.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
 
@@ -62,17 +63,11 @@ void TRVMyLanxViewController::viewDidLoad()
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(view()->rect());
+    ui::layoutOnResize(view(), [this] { m_tableview->setGeometry(view()->rect()); });
     showMonthFun(false);
     registDataControllerListener();
     platform::NotificationCenter::defaultCenter().addObserver(this, TRVNotificationNames::AuthorizeFail,
                                                               [this](const platform::Notification&) { reload(); });
-}
-
-bool TRVMyLanxViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        m_tableview->setGeometry(view()->rect());
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVMyLanxViewController::viewWillAppear(bool animated)
@@ -102,8 +97,8 @@ void TRVMyLanxViewController::getUserInfo()
         m_userInfomation.phone = TRVLocalizedString("加载中...");
         reload();
     }
-    DCManager().getUserInfo();
-    DCManager().getUsageOfCoupon();
+    answerTickets().hold(DCManager().getUserInfo());
+    answerTickets().hold(DCManager().getUsageOfCoupon());
 }
 
 int TRVMyLanxViewController::numberOfSections(ui::TableView* table)
@@ -301,18 +296,23 @@ void TRVMyLanxViewController::myAccountDidChange(TRVMyAccountViewContrller* acco
     reload();
 }
 
+// Other screens ask for the member summary too: only the one asked for here is shown.
 void TRVMyLanxViewController::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* info = dynamic_cast<const TRVUserInfoOutputUIData*>(data);
     if (!info)
         return;
     TRVMyLanxRules::applyUserInfo(m_userInfomation, *info, m_isMobileIsValidation);
-    showMonthFun(info->status() == QLatin1String("1") && info->isMonthlyCard() == QStringLiteral("1"));
+    showMonthFun(info->isSuccess() && info->isMonthlyCard() == QStringLiteral("1"));
     reload();
 }
 
 void TRVMyLanxViewController::TRVDataController_GetUsageOfCouponDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* usage = dynamic_cast<const TRVPrivilegeUsageOfCouponOutputUIData*>(data);
     if (!usage)
         return;
@@ -323,7 +323,7 @@ void TRVMyLanxViewController::TRVDataController_GetUsageOfCouponDidFinished(cons
 void TRVMyLanxViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
 {
     const auto* login = dynamic_cast<const TRVLoginOutputUIData*>(data);
-    if (!login || login->status() != QLatin1String("1"))
+    if (!login || !login->isSuccess())
         return;
     m_userInfomation = TRVMyLanxRules::memberAfterLogin(*login);
     m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
@@ -334,7 +334,7 @@ void TRVMyLanxViewController::TRVDataController_LoginDidFinished(const TRVOutput
 
 void TRVMyLanxViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
 {
-    if (!data || data->status() != QLatin1String("1"))
+    if (!data || !data->isSuccess())
         return;
     TRVPersistentManager::getInstance().logout();
     showMonthFun(false);

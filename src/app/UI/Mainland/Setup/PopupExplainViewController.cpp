@@ -1,6 +1,7 @@
 #include "UI/Mainland/Setup/PopupExplainViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -30,7 +31,7 @@ void PopupExplainViewController::viewDidLoad()
     m_okBtn = new ui::Button(ui::Button::Type::Custom, root);
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_okBtn->setCornerRadius(3);
-    m_okBtn->setBackgroundColor(QColor(235, 29, 33));
+    m_okBtn->setBackgroundColor(TRVColors::kRed);
     m_okBtn->setTitleColor(Qt::white);
     m_okBtn->setTitle(TRVLocalizedString("我知道了"));
     m_okBtn->setGeometry(15, 250, 250, 36);

@@ -1,5 +1,7 @@
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 
+#include "UI/Common/Base/TRVColors.h"
+
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
@@ -14,7 +16,7 @@
 namespace {
 
 const QString kCellIdentifier = QStringLiteral("CountryCellIdentifier_");
-const QColor kChosen(235, 29, 33);
+
 const QColor kOther(109, 109, 114);
 constexpr int kTiles = 9;
 
@@ -74,7 +76,7 @@ ui::CollectionViewCell* TRVSettingRegionViewController::cellForItem(ui::Collecti
     for (ui::ImageView* old : content->findChildren<ui::ImageView*>(Qt::FindDirectChildrenOnly))
         delete old;
     const bool chosen = m_countryCodeArray.value(n) == m_selectedCountryCode;
-    const QColor colour = chosen ? kChosen : kOther;
+    const QColor colour = chosen ? TRVColors::kRed : kOther;
 
     auto* frame = content->findChild<ui::View*>(QStringLiteral("tileFrame"));
     if (!frame) {

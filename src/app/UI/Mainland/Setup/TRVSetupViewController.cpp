@@ -14,6 +14,7 @@
 
 #include "web/UrlOpener.h"
 #include "controllers/Window.h"
+#include "core/LayoutOnResize.h"
 #include "controls/ActivityIndicator.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -45,7 +46,6 @@ void TRVSetupViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("设置"));
-    m_isCanCheck = true;
     QWidget* root = view();
 
     m_eOrderSwitch = new ui::Switch(root);
@@ -76,14 +76,8 @@ void TRVSetupViewController::viewDidLoad()
     m_settingItemTV->setDataSource(this);
     m_settingItemTV->setDelegate(this);
     m_settingItemTV->setGeometry(root->rect());
+    ui::layoutOnResize(root, [this, root] { m_settingItemTV->setGeometry(root->rect()); });
     registDataControllerListener();
-}
-
-bool TRVSetupViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_settingItemTV)
-        m_settingItemTV->setGeometry(view()->rect());
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVSetupViewController::viewWillAppear(bool animated)
@@ -204,9 +198,9 @@ void TRVSetupViewController::didSelectRow(ui::TableView* table, const ui::IndexP
 
 void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
 {
-    if (!m_isCanCheck)
+    // One check at a time: a tap while one is out asks nothing more.
+    if (answerTickets().isWaiting())
         return;
-    m_isCanCheck = false;
     m_versionCheckCell = cell;
     if (cell) {
         // The row owns its spinner: taking the accessory away ends it.
@@ -214,21 +208,20 @@ void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
         cell->setAccessoryView(m_activityView);
         m_activityView->startAnimating();
     }
-    DCManager().checkVersion();
+    answerTickets().hold(DCManager().checkVersion());
 }
 
 void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
 {
-    const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
     // The shell checks the version at start-up too: only the check this screen started is its own.
-    if (!answer || !isViewLoaded() || m_isCanCheck)
+    if (!answerTickets().take(data))
         return;
-    m_isCanCheck = true;
+    const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
     if (m_activityView)
         m_activityView->stopAnimating();
     if (m_versionCheckCell && m_activityView && m_versionCheckCell->accessoryView() == m_activityView)
         m_versionCheckCell->setAccessoryView(nullptr);
-    if (answer->status() != QLatin1String("1")) {
+    if (!answer || !answer->isSuccess()) {
         (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))
             ->show();
         return;

@@ -45,7 +45,7 @@ public:
     ui::ImageView* newVersionIV() const { return m_newVersionIV; }
     PopupExplainViewController* popupExplainVC() const { return m_popupExplainVC; }
     TRVGuidePagesViewController* guidPagesVC() const { return m_guidPagesVC; }
-    bool isCanCheck() const { return m_isCanCheck; }
+    bool isCanCheck() const { return !answerTickets().isWaiting(); }
     QString countryName() const { return m_countryName; }
 
     void resetEOrderStatus();
@@ -63,14 +63,12 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void checkVersion(ui::TableViewCell* cell);
     void replayGuidePages();
 
     QList<QList<TRVSetupRules::Row>> m_rows;
-    bool m_isCanCheck = true;
     std::optional<TRVCheckVersionOutputUIData> m_responseData;
     QString m_countryName;
     ui::TableView* m_settingItemTV = nullptr;

@@ -3,7 +3,9 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/Setup/TRVSuggestRules.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
@@ -55,12 +57,6 @@ void TRVSuggestViewController::viewDidLoad()
     initControls();
     m_inputUIData.setType(QStringLiteral("10"));
     registDataControllerListener();
-}
-
-void TRVSuggestViewController::viewDidDisappear(bool animated)
-{
-    TRVBaseViewController::viewDidDisappear(animated);
-    resignDataControllerListener();
 }
 
 void TRVSuggestViewController::initControls()
@@ -123,7 +119,7 @@ void TRVSuggestViewController::initControls()
     m_submitButton = new ui::Button(ui::Button::Type::Custom, m_adviseTV);
     m_submitButton->setObjectName(QStringLiteral("submitButton"));
     m_submitButton->setGeometry(8, 380, 304, 30);
-    m_submitButton->setBackgroundColor(QColor(235, 29, 33));
+    m_submitButton->setBackgroundColor(TRVColors::kRed);
     m_submitButton->setTitle(TRVLocalizedString("提交"));
     m_submitButton->setTitleColor(Qt::white);
     m_submitButton->setFont(ui::Font::system(17));
@@ -227,18 +223,17 @@ void TRVSuggestViewController::submitSuggest()
     m_inputUIData.setContext(TRVSuggestRules::feedbackText(m_suggestTV->text(), m_promptShown));
     m_inputUIData.setName(m_nameTF->text());
     m_inputUIData.setMobile(m_contactTF->text());
-    DCManager().giveAdviceWithData(&m_inputUIData);
+    answerTickets().hold(DCManager().giveAdviceWithData(&m_inputUIData));
 }
 
 void TRVSuggestViewController::TRVDataController_GiveAdviceDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
-    if (!data)
+    if (!answerTickets().take(data))
         return;
-    auto* alert = new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定"), {}, this);
+    showLoadingView(false);
+    ui::AlertView* alert = TRVMessageAlert::showMessageOf(*data, this);
     // Only a feedback the server took closes the form; after a failure what was typed stays to be sent again.
-    alert->setTag(data->status() == QLatin1String("1") ? SentAlertTag : FailedAlertTag);
-    alert->show();
+    alert->setTag(data->isSuccess() ? SentAlertTag : FailedAlertTag);
 }
 
 void TRVSuggestViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -57,7 +57,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

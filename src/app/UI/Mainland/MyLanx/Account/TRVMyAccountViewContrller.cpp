@@ -5,6 +5,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountBaseCell.h"
@@ -203,25 +204,26 @@ void TRVMyAccountViewContrller::editUsername()
 void TRVMyAccountViewContrller::logoutButtonTouched()
 {
     showLoadingView(true);
-    DCManager().logout();
+    answerTickets().hold(DCManager().logout());
 }
 
+// Only the logout asked here leaves the screen; other screens hear every logout as a change of member.
 void TRVMyAccountViewContrller::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     if (succeeded(data)) {
         TRVPageUtility::popViewController(navigationController(), true);
         return;
     }
-    const QString message = messageOf(data);
-    auto* alert = new ui::AlertView(QString(), message, QStringLiteral("确定"), {}, this);
-    alert->show();
+    TRVMessageAlert::showMessageOf(*data, this);
 }
 
 void TRVMyAccountViewContrller::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)
 {
     const auto* info = recordAs<TRVUserInfoOutputUIData>(data);
-    if (info && info->status() == QLatin1String("1")) {
+    if (info && info->isSuccess()) {
         m_isMobileIsValidation = info->mobileIsValidation() == QLatin1String("Y");
         m_userPhone = info->mobile().value_or(QString());
         m_userName = info->nickName().value_or(QString());

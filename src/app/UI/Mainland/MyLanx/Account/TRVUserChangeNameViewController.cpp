@@ -41,17 +41,17 @@ void TRVUserChangeNameViewController::submitName()
         showNotice(TRVLocalizedString("昵称必填"));
         return;
     }
-    registDataControllerListener();
     TRVNickNameInputDataUIData data;
     data.setNickName(m_txfName->text());
     ui::Keyboard::shared().resignWithin(view());
     showLoadingView(true);
-    DCManager().updateNickNameWithData(&data);
+    answerTickets().hold(DCManager().updateNickNameWithData(&data));
 }
 
 void TRVUserChangeNameViewController::TRVDataController_UpdateNickNameDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     if (ok) {
         if (m_delegate)

@@ -64,7 +64,6 @@ void TRVUserChangePWViewController::pressChangePW()
         return;
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
-    registDataControllerListener();
     TRVUpdatePasswordInputUIData data;
     data.setOldPassword(m_txfOldPW->text());
     data.setPassword(m_txfNewPW->text());
@@ -73,9 +72,8 @@ void TRVUserChangePWViewController::pressChangePW()
 
 void TRVUserChangePWViewController::TRVDataController_UpdatePasswordDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!takeAnswer(data))
         return;
-    showLoadingView(false);
     const bool ok = succeeded(data);
     if (ok)
         TRVPageUtility::popViewController(navigationController(), true);

@@ -57,13 +57,12 @@ void TRVUserChangePhoneViewController::pressCaptchaBtn()
     checkPhone(m_txfBindPhone->text());
     ui::Keyboard::shared().resignWithin(view());
     showLoadingView(true);
-    registDataControllerListener();
     TRVSecretCaptchaInputUIData data;
     data.setUserphone(m_userOldPhone);
     data.setUserNewPhone(m_txfBindPhone->text());
     data.setMobileRegion(m_regionPicker->mobileRegion());
     data.setOperationType(1);
-    DCManager().getSecretCaptchaWithData(&data);
+    answerTickets().hold(DCManager().getSecretCaptchaWithData(&data));
 }
 
 void TRVUserChangePhoneViewController::pressSubmit()
@@ -83,26 +82,27 @@ void TRVUserChangePhoneViewController::pressSubmit()
         return;
     ui::Keyboard::shared().resignWithin(view());
     showLoadingView(true);
-    registDataControllerListener();
     TRVPhoneBindInputUIData data;
     data.setUserPhone(m_userOldPhone);
     data.setUserNewPhone(m_txfBindPhone->text());
     data.setCaptcha(m_txfCaptcha->text());
     data.setMobileRegion(m_regionPicker->mobileRegion());
     data.setBindType(2);
-    DCManager().bindPhoneWithData(&data);
+    answerTickets().hold(DCManager().bindPhoneWithData(&data));
 }
 
 void TRVUserChangePhoneViewController::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVUserChangePhoneViewController::TRVDataController_BindPhoneDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     if (ok) {
         if (m_delegate)

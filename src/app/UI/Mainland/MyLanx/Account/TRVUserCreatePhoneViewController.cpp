@@ -45,14 +45,13 @@ void TRVUserCreatePhoneViewController::viewDidLoad()
 // Nothing is checked here: the facade refuses what is missing, and the answer says so.
 void TRVUserCreatePhoneViewController::pressGetCaptcha()
 {
-    registDataControllerListener();
     TRVSecretCaptchaInputUIData data;
     data.setUserphone(m_txfPhone->text());
     data.setMobileRegion(m_regionPicker->mobileRegion());
     data.setOperationType(0);
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
-    DCManager().getSecretCaptchaWithData(&data);
+    answerTickets().hold(DCManager().getSecretCaptchaWithData(&data));
 }
 
 void TRVUserCreatePhoneViewController::pressSubmitBtn()
@@ -65,18 +64,20 @@ void TRVUserCreatePhoneViewController::pressSubmitBtn()
     data.setBindType(1);
     showLoadingView(true);
     ui::Keyboard::shared().resignWithin(view());
-    DCManager().bindPhoneWithData(&data);
+    answerTickets().hold(DCManager().bindPhoneWithData(&data));
 }
 
 void TRVUserCreatePhoneViewController::TRVDataController_GetSecretCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     showAnswer(QString(), data);
 }
 
 void TRVUserCreatePhoneViewController::TRVDataController_BindPhoneDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
+    if (!takeAnswer(data))
+        return;
     const bool ok = succeeded(data);
     if (ok) {
         if (m_delegate)

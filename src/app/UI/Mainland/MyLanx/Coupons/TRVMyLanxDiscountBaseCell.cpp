@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVStringUtils.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -31,7 +32,7 @@ TRVMyLanxDiscountBaseCell::TRVMyLanxDiscountBaseCell()
         return made;
     };
     m_moneyLbl = label("moneyLbl", QString(), 22, {15, 10, 120, 30});
-    m_moneyLbl->setTextColor(QColor(235, 29, 33));
+    m_moneyLbl->setTextColor(TRVColors::kRed);
     m_statusLbl = label("statusLbl", QString(), 13, {230, 14, 75, 22});
     m_statusLbl->setTextAlignment(Qt::AlignCenter);
     m_statusImageView = new ui::ImageView(content);

@@ -1,6 +1,7 @@
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreBaseCell.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -45,7 +46,7 @@ void TRVMyLanxScoreBaseCell::updateWithData(const TRVPointDetailItemOutputUIData
     m_contentLabel->setText(contentText(item));
     m_dateLabel->setText(item.createTime().value_or(QString()));
     m_scoreLabel->setText(scoreText(item));
-    m_scoreLabel->setTextColor(item.pointType() == QStringLiteral("ADD") ? QColor(235, 29, 33) : QColor(Qt::black));
+    m_scoreLabel->setTextColor(item.pointType() == QStringLiteral("ADD") ? TRVColors::kRed : QColor(Qt::black));
 }
 
 void TRVMyLanxScoreBaseCell::layoutSubviews()

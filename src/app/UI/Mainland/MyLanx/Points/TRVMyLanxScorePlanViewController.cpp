@@ -35,7 +35,7 @@ void TRVMyLanxScorePlanViewController::TRVDataController_GetScoreRuleDidFinished
     const auto* rule = dynamic_cast<const TRVPrivilegeScoreRuleOutputUIData*>(data);
     if (!rule)
         return;
-    if (rule->status() == QLatin1String("1")) {
+    if (rule->isSuccess()) {
         m_planWV->loadHtml(rule->rule().value_or(QString()));
         return;
     }

@@ -7,6 +7,7 @@
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreBaseCell.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScorePlanViewController.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -47,7 +48,7 @@ void TRVMyLanxScoreViewController::viewDidLoad()
     m_availableScoreNumLabel = new ui::Label(top);
     m_availableScoreNumLabel->setObjectName(QStringLiteral("availableScoreNumLabel"));
     m_availableScoreNumLabel->setFont(ui::Font::boldSystem(20));
-    m_availableScoreNumLabel->setTextColor(QColor(235, 29, 33));
+    m_availableScoreNumLabel->setTextColor(TRVColors::kRed);
     m_availableScoreNumLabel->setGeometry(105, 8, width - 120, 26);
     m_memberPlanButton = new ui::Button(ui::Button::Type::Custom, top);
     m_memberPlanButton->setObjectName(QStringLiteral("memberPlanButton"));

@@ -1,6 +1,7 @@
 #include "UI/Mainland/Notification/CouponDetail/TRVCouponCell.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "core/Font.h"
 #include "core/View.h"
@@ -20,9 +21,9 @@ ui::Button* pageButton(const QString& title, QWidget* parent, const QRect& frame
 {
     auto* button = new ui::Button(ui::Button::Type::Custom, parent);
     button->setTitle(title);
-    button->setTitleColor(QColor(235, 29, 33));
+    button->setTitleColor(TRVColors::kRed);
     button->setFont(ui::Font::system(12));
-    button->setBorder(1, QColor(235, 29, 33));
+    button->setBorder(1, TRVColors::kRed);
     button->setCornerRadius(2);
     button->setGeometry(frame);
     return button;

@@ -2,12 +2,12 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Notification/CouponDetail/TRVCouponCell.h"
 #include "UI/Mainland/Notification/CouponDetail/TRVCouponPortViewController.h"
 
-#include "overlays/AlertView.h"
 
 TRVMerchantCouponDetailViewController::TRVMerchantCouponDetailViewController(QObject* parent)
     : TRVBaseViewController(parent)
@@ -29,25 +29,23 @@ void TRVMerchantCouponDetailViewController::viewDidLoad()
     m_couponTV->setDelegate(this);
     showLoadingView(true);
     registDataControllerListener();
-    DCManager().getOutSidePrivilegeList();
+    answerTickets().hold(DCManager().getOutSidePrivilegeList());
 }
 
 void TRVMerchantCouponDetailViewController::TRVDataController_GetOutSidePrivilegeListDidFinished(
     const TRVOutputUIData* data)
 {
-    showLoadingView(false);
-    if (!data)
+    if (!answerTickets().take(data))
         return;
+    showLoadingView(false);
     const auto* list = recordAs<TRVOutSidePrivilegeListOutputUIData>(data);
-    if (list && data->status() == QStringLiteral("1")) {
+    if (list && data->isSuccess()) {
         m_couponsArr = list->results();
         m_couponTV->reloadData();
         return;
     }
     const QString message = data->message().value_or(QString());
-    (new ui::AlertView(QString(), message.isEmpty() ? TRVLocalizedString("网络异常") : message,
-                       TRVLocalizedString("确定")))
-        ->show();
+    TRVMessageAlert::show(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
 }
 
 int TRVMerchantCouponDetailViewController::numberOfRows(ui::TableView* table, int section)
