@@ -43,5 +43,4 @@ private:
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<TRVBannerCarousel> m_carousel;
     QPointer<TRVHomeTiles> m_tiles;
-    TRVAnswerTickets m_bannerTickets;
 };
