@@ -225,12 +225,14 @@ TEST_F(HomeTest, TheNearbyStripShowsTheCountNearTheFix)
         {"0", "", "网络不给力啊，亲!", "附近服务点"},
         {"", "", "网络不给力啊，亲!", "附近服务点"}, // a failed exchange changes nothing
     };
+    quint64 asked = 9000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         TRVShopCountOutputUIData answer;
         if (*c.status)
             answer.setStatus(QString::fromUtf8(c.status));
         answer.setTotalCount(QString::fromUtf8(c.total));
+        answer.setTicket(home->answerTickets().hold(TRVAnswerTicket(++asked))); // the answer to its own request
         home->TRVDataController_GetNearShopCountDidFinished(&answer);
         EXPECT_EQ(home->shopNumLabel()->text(), QString::fromUtf8(c.number));
         EXPECT_EQ(home->shopLabel()->text(), QString::fromUtf8(c.caption));

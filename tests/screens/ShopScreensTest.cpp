@@ -692,6 +692,7 @@ TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
         SCOPED_TRACE(r.name);
         map->registDataControllerListener();
         const TRVShopListOutputUIData answer = listAnswer(r.status, QStringLiteral("暂无服务"));
+        answer.setTicket(map->answerTickets().hold(TRVAnswerTicket(9001))); // the answer to its own request
         map->TRVDataController_GetShopListDidFinished(&answer);
         ui::user::settle();
         EXPECT_EQ(alertsOnScreen(), r.alerts);
@@ -701,6 +702,7 @@ TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
         ui::user::settle();
     }
     const TRVShopListOutputUIData empty = listAnswer(QStringLiteral("1"));
+    empty.setTicket(map->answerTickets().hold(TRVAnswerTicket(9002)));
     map->TRVDataController_GetShopListDidFinished(&empty);
     ui::user::settle();
     EXPECT_TRUE(map->mapView()->annotations().isEmpty());

@@ -131,8 +131,7 @@ void TRVHomeViewController_OS::viewWillAppear(bool animated)
     updateFunSubViewLayout();
     // Placed on the tile as laid out now; gone after a logout.
     setMessageNum(m_messageNum);
-    m_bannerTickets.clear();
-    m_bannerTickets.hold(DCManager().getAdvertisementImage());
+    m_carousel->requestBanners();
 }
 
 void TRVHomeViewController_OS::viewDidDisappear(bool animated)
@@ -170,12 +169,8 @@ void TRVHomeViewController_OS::goToFillOrder()
     withMember([this] { push(new TRVFillOrderViewController_OS); });
 }
 
-// The banners cached on the device come within the request and name no
-// request; the server's answer is this screen's only when it asked.
 void TRVHomeViewController_OS::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
 {
-    if (data->ticket() && !m_bannerTickets.take(data))
-        return;
     m_carousel->takeAnswer(data);
 }
 

@@ -50,5 +50,4 @@ private:
     QPointer<TRVHomeTiles> m_tiles;
     QPointer<ui::Label> m_messageNumLabel;
     int m_messageNum = 0;
-    TRVAnswerTickets m_bannerTickets;
 };

@@ -1,5 +1,7 @@
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 
+#include "DataController/TRVDataControllerManager.h"
+
 #include "DataController/Common/TRVOutputUIData.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
@@ -30,10 +32,18 @@ TRVBannerCarousel::TRVBannerCarousel(QWidget* parent, const QRect& frame,
     m_bannerPageControl->setHidesForSinglePage(true);
 }
 
+void TRVBannerCarousel::requestBanners()
+{
+    m_tickets.clear();
+    m_tickets.hold(TRVDataControllerManager::getInstance().getAdvertisementImage());
+}
+
 void TRVBannerCarousel::takeAnswer(const TRVOutputUIData* data)
 {
+    if (!data || (data->ticket() && !m_tickets.take(data)))
+        return;
     const auto* images = dynamic_cast<const TRVAdvertisementImagesOutputUIData*>(data);
-    if (images && images->status() == QStringLiteral("1"))
+    if (images && images->isSuccess())
         m_bannerArray = images->adPicUrls();
     updateBannerScrollView();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
+#include "DataController/Common/TRVAnswerTickets.h"
 
 #include "Scheduler.h"
 #include "controls/PageControl.h"
@@ -36,8 +37,12 @@ public:
     const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_bannerArray; }
     bool isTurning() const { return m_scrollTimer.isActive(); }
 
+    // Asks for the pictures again; an answer to an earlier request is no longer awaited.
+    void requestBanners();
     // An advertisement answer: a success replaces the pictures; whatever the
     // status, the banner is built again (an empty list keeps what it shows).
+    // The server's answer counts only for this banner's latest request; the
+    // pictures cached on the device come within the request and name none.
     void takeAnswer(const TRVOutputUIData* data);
     void updateBannerScrollView();
     void showNextBanner();
@@ -54,6 +59,7 @@ private:
     QPointer<ui::PageControl> m_bannerPageControl;
     QList<TRVAdvertisementImageItemOutputUIData> m_bannerArray;
     platform::Timer m_scrollTimer;
+    TRVAnswerTickets m_tickets;
     int m_width = 0;
     int m_height = 0;
 };

@@ -1,11 +1,14 @@
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 
 TRVHomeNearbyStrip::TRVHomeNearbyStrip(QWidget* content, int top, int width, QObject* context,
-                                       const std::function<void()>& tapped)
+                                       TRVAnswerTickets& tickets, const std::function<void()>& tapped)
+    : m_tickets(tickets)
 {
     m_storeView = new ui::Button(ui::Button::Type::Custom, content);
     m_storeView->setObjectName(QStringLiteral("storeView"));
@@ -23,6 +26,30 @@ TRVHomeNearbyStrip::TRVHomeNearbyStrip(QWidget* content, int top, int width, QOb
     m_shopNumLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_shopNumLabel->setTextColor(Qt::white);
     m_shopNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TRVHomeNearbyStrip::requestCount(const QVariantMap& fix, bool captionLoading)
+{
+    const QString cityID = fix.value(QStringLiteral("cityID")).toString();
+    if (cityID.isEmpty())
+        return;
+    m_shopNumLabel->setText(TRVLocalizedString("加载中..."));
+    if (captionLoading)
+        m_shopLabel->setText(TRVLocalizedString("加载中..."));
+    TRVShopCountInputUIData count;
+    count.setCityID(cityID.mid(1));
+    count.setLatitude(QString::asprintf("%f", fix.value(QStringLiteral("latitude")).toDouble()));
+    count.setLongitude(QString::asprintf("%f", fix.value(QStringLiteral("longitude")).toDouble()));
+    m_tickets.forget(m_asked);
+    m_asked = m_tickets.hold(TRVDataControllerManager::getInstance().getNearShopCountWithData(&count));
+}
+
+void TRVHomeNearbyStrip::takeAnswer(const TRVOutputUIData* data)
+{
+    if (!m_tickets.take(data))
+        return;
+    if (const auto* count = dynamic_cast<const TRVShopCountOutputUIData*>(data))
+        showCount(*count);
 }
 
 void TRVHomeNearbyStrip::showCount(const TRVShopCountOutputUIData& count)

@@ -44,7 +44,7 @@ TRVOrderDetailViewController::~TRVOrderDetailViewController() { resignDataContro
 
 QList<TRVOrderDetailRows::Line> TRVOrderDetailViewController::rows() const
 {
-    return TRVOrderDetailRows::rows(m_region, m_waybillType);
+    return TRVOrderDetailRows::rows(m_region, m_waybillType, isMonthlyAccount());
 }
 
 void TRVOrderDetailViewController::viewDidLoad()
@@ -114,9 +114,12 @@ void TRVOrderDetailViewController::TRVDataController_GetOrderDetailDidFinished(c
         return;
     }
     const QString message = detailText(data->message());
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                    message.isEmpty() ? TRVLocalizedString("网络异常") : message,
-                                    TRVLocalizedString("确定"), {}, this);
+    showFailure(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
+}
+
+void TRVOrderDetailViewController::showFailure(const QString& message)
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("确定"), {}, this);
     alert->setTag(m_failureAlertTag);
     alert->show();
 }

@@ -12,12 +12,12 @@
 #include <QPointer>
 
 
-// One order of a member outside the mainland, as the region's row table lays
-// it out (TRVOrderDetailRows): sender, destination or shipment, the order and
-// its waybill, whose row opens the waybill's detail once the order has one.
-// The order is asked for once; only the answer to that request, for this
-// order, is shown. A failure is told and the screen goes back. A region gives
-// its rows' cells and the waybill detail.
+// One order of a member, as the region's row table lays it out
+// (TRVOrderDetailRows): sender, destination or shipment, the order and its
+// waybill, whose row opens the waybill's detail once the order has one. The
+// order is asked for once, under a cover; only the answer to that request,
+// for this order, is shown. A failure is told and the screen goes back. A
+// region gives its rows' cells, what they show and the waybill detail.
 class TRVOrderDetailViewController : public TRVBaseViewController,
                                      public ui::TableViewDataSource,
                                      public ui::TableViewDelegate,
@@ -39,7 +39,7 @@ public:
     QWidget* coverView() const { return m_coverView; }
     QList<TRVOrderDetailRows::Line> rows() const;
 
-    void searchOrder();
+    virtual void searchOrder();
     void showCoverView(bool show);
 
     void TRVDataController_GetOrderDetailDidFinished(const TRVOutputUIData* data) override;
@@ -58,11 +58,16 @@ protected:
     virtual QString reuseIdentifier(Row row) const = 0;
     virtual ui::TableViewCell* makeCell(Row row) const = 0;
     virtual TRVBaseViewController* makeWaybillDetail(const QString& waybillID) = 0;
+    // What a row shows of the order.
+    virtual void fill(ui::TableViewCell* cell, Row row) const;
+    // Whether the order is paid by a monthly account (its rows may be higher).
+    virtual bool isMonthlyAccount() const { return false; }
+    // Tells `message` in the alert that closes the screen.
+    void showFailure(const QString& message);
 
     void viewDidLoad() override;
 
 private:
-    void fill(ui::TableViewCell* cell, Row row) const;
 
     TRVOrderDetailRows::Region m_region;
     int m_failureAlertTag;

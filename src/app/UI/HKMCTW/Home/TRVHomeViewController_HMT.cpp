@@ -73,7 +73,7 @@ void TRVHomeViewController_HMT::viewDidLoad()
     m_box = new TRVHomeWaybillBox(this, content, BannerHeight, this,
                                   {[this] { searchWaybill(); }, [this] { goToNearShop(); }, {}});
     m_strip = std::make_unique<TRVHomeNearbyStrip>(content, BannerHeight + WaybillRowHeight, view()->width(), this,
-                                                   [this] { goToNearShop(); });
+                                                   answerTickets(), [this] { goToNearShop(); });
     const auto open = [this](auto make) { return [this, make] { push(make()); }; };
     const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
     m_tiles = new TRVHomeTiles(
@@ -139,8 +139,7 @@ void TRVHomeViewController_HMT::viewWillAppear(bool animated)
     setStatusBackGroundColor(Qt::transparent);
     setTopMargin(m_topMargin);
     updateFunSubViewLayout();
-    m_bannerTickets.clear();
-    m_bannerTickets.hold(DCManager().getAdvertisementImage());
+    m_carousel->requestBanners();
 }
 
 void TRVHomeViewController_HMT::viewDidDisappear(bool animated)
@@ -173,12 +172,8 @@ void TRVHomeViewController_HMT::goToNearShop()
     push(nearby);
 }
 
-// The banners cached on the device come within the request and name no
-// request; the server's answer is this screen's only when it asked.
 void TRVHomeViewController_HMT::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
 {
-    if (data->ticket() && !m_bannerTickets.take(data))
-        return;
     m_carousel->takeAnswer(data);
 }
 
@@ -244,27 +239,12 @@ void TRVHomeViewController_HMT::scanCodeFinished(const platform::Notification& n
 void TRVHomeViewController_HMT::getUserLocationDidFinished(const QVariant& object)
 {
     TRVMapHelper::getInstance().trackUserLocation(false);
-    const QVariantMap fix = object.toMap();
-    const QString cityID = fix.value(QStringLiteral("cityID")).toString();
-    if (cityID.isEmpty())
-        return;
-    m_strip->shopNumLabel()->setText(TRVLocalizedString("加载中..."));
-    TRVShopCountInputUIData count;
-    count.setCityID(cityID.mid(1));
-    count.setLatitude(QString::asprintf("%f", fix.value(QStringLiteral("latitude")).toDouble()));
-    count.setLongitude(QString::asprintf("%f", fix.value(QStringLiteral("longitude")).toDouble()));
-    m_countTickets.clear();
-    m_countTickets.hold(DCManager().getNearShopCountWithData(&count));
+    m_strip->requestCount(object.toMap(), false);
 }
 
 void TRVHomeViewController_HMT::TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data)
 {
-    if (!m_countTickets.take(data))
-        return;
-    const auto* count = recordAs<TRVShopCountOutputUIData>(data);
-    if (!count)
-        return;
-    m_strip->showCount(*count);
+    m_strip->takeAnswer(data);
 }
 
 void TRVHomeViewController_HMT::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)

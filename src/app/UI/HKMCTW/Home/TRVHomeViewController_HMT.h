@@ -80,7 +80,5 @@ private:
     QPointer<TRVHomeTiles> m_tiles;
     QPointer<TRVHomeWaybillBox> m_box;
     std::unique_ptr<TRVHomeNearbyStrip> m_strip;
-    TRVAnswerTickets m_bannerTickets;
-    TRVAnswerTickets m_countTickets;
     double m_topMargin = 0;
 };

@@ -4,6 +4,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/CourierReview/TRVCourierReview.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
 
@@ -120,10 +121,7 @@ void TRVReviewCourierViewController_HMT::viewDidLoad()
 
     m_button->setEnabled(false);
     showLoadingView(true);
-    TRVCourierDetailInputUIData input;
-    input.setWaybillID(m_data.waybillID());
-    input.setIsSendOut(m_data.isSendOut());
-    answerTickets().hold(DCManager().getCourierDetailWithData(&input));
+    answerTickets().hold(TRVCourierReview::askCourier(m_data));
 }
 
 QList<TRVRatingView*> TRVReviewCourierViewController_HMT::ratingViews() const
@@ -148,7 +146,7 @@ void TRVReviewCourierViewController_HMT::TRVDataController_GetCourierDetailDidFi
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (data->status() == QStringLiteral("1")) {
+    if (data->isSuccess()) {
         m_button->setEnabled(true);
     } else {
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
@@ -159,10 +157,7 @@ void TRVReviewCourierViewController_HMT::TRVDataController_GetCourierDetailDidFi
     const auto* courier = recordAs<TRVCourierDetailOutputUIData>(data);
     if (!courier)
         return;
-    if (courier->employName())
-        m_data.setEmployeeName(*courier->employName());
-    if (courier->employID())
-        m_data.setEmployeeID(*courier->employID());
+    TRVCourierReview::learnCourier(m_data, *courier);
     showEmployee();
 }
 

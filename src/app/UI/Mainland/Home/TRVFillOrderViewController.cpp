@@ -135,7 +135,7 @@ void TRVFillOrderViewController::initRequireData()
     registKeyboardListener();
     registDataControllerListener();
     if (store.getAllThreeInOneCityInfo().isEmpty())
-        TRVDataControllerManager::getInstance().getThreeInOneCities();
+        answerTickets().hold(TRVDataControllerManager::getInstance().getThreeInOneCities());
     platform::NotificationCenter::defaultCenter().addObserver(
         this, TRVAddressBookDetailViewController::pickUpFirstCreatedAddressBookNotification(),
         [this](const platform::Notification& notification) {
@@ -467,8 +467,12 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
     m_bookTimeSheet = sheet;
 }
 
-void TRVFillOrderViewController::TRVDataController_GetThreeInOneCitiesDidFinished(const TRVOutputUIData*)
+// The cities are the form's when it asked for them, or when the start-up's
+// own fetch (which names no request) brings them; another form's are not.
+void TRVFillOrderViewController::TRVDataController_GetThreeInOneCitiesDidFinished(const TRVOutputUIData* data)
 {
+    if (!data || (data->ticket() && !answerTickets().take(data)))
+        return;
     m_fillOrderTV->reloadData();
 }
 

@@ -4,8 +4,6 @@
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
 #include "Common/TRVNotificationNames.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -137,7 +135,7 @@ void TRVHomeViewController::buildWaybillBox(QWidget* content)
 void TRVHomeViewController::buildNearbyStrip(QWidget* content)
 {
     m_strip = std::make_unique<TRVHomeNearbyStrip>(content, m_bannerHeight + kWaybillRowHeight, view()->width(), this,
-                                                   [this] { goToNearShop(); });
+                                                   answerTickets(), [this] { goToNearShop(); });
     m_shopLabel = m_strip->shopLabel();
     m_shopNumLabel = m_strip->shopNumLabel();
 }
@@ -245,7 +243,7 @@ void TRVHomeViewController::viewWillAppear(bool animated)
     setStatusBackGroundColor(Qt::transparent);
     updateFunSubViewLayout();
     TRVMapHelper::getInstance().trackUserLocation(true);
-    DCManager().getAdvertisementImage();
+    m_carousel->requestBanners();
 }
 
 void TRVHomeViewController::viewWillDisappear(bool animated)
@@ -374,31 +372,12 @@ void TRVHomeViewController::onEnd(const platform::Error&)
 void TRVHomeViewController::getUserLocationDidFinished(const QVariant& object)
 {
     TRVMapHelper::getInstance().trackUserLocation(false);
-    const QVariantMap fix = object.toMap();
-    const QString cityID = fix.value(QStringLiteral("cityID")).toString();
-    if (cityID.isEmpty())
-        return;
-    m_shopNumLabel->setText(TRVLocalizedString("加载中..."));
-    m_shopLabel->setText(TRVLocalizedString("加载中..."));
-    TRVShopCountInputUIData count;
-    count.setCityID(cityID.mid(1));
-    count.setLatitude(QString::asprintf("%f", fix.value(QStringLiteral("latitude")).toDouble()));
-    count.setLongitude(QString::asprintf("%f", fix.value(QStringLiteral("longitude")).toDouble()));
-    DCManager().getNearShopCountWithData(&count);
+    m_strip->requestCount(object.toMap(), true);
 }
 
 void TRVHomeViewController::TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data)
 {
-    const auto* count = recordAs<TRVShopCountOutputUIData>(data);
-    if (!count)
-        return;
-    const TRVHomeRules::NearbyStrip strip =
-        TRVHomeRules::nearbyStrip(count->status().value_or(QString()), count->totalCount().value_or(QString()));
-    if (!strip.changes)
-        return;
-    m_shopNumLabel->setText(strip.numberText);
-    m_shopLabel->setText(strip.count > 0 ? TRVLocalizedString("您附近共有%d家澜迅服务点").replace(QLatin1String("%d"), QString::number(strip.count))
-                                         : TRVLocalizedString("附近服务点"));
+    m_strip->takeAnswer(data);
 }
 
 void TRVHomeViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)

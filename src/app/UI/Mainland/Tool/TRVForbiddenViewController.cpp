@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
@@ -39,7 +40,7 @@ void TRVForbiddenViewController::viewDidLoad()
 
     showLoadingView(true);
     registDataControllerListener();
-    DCManager().getToolListWithType(kForbiddenListType);
+    answerTickets().hold(DCManager().getToolListWithType(kForbiddenListType));
     showLoadingView(false);
 }
 
@@ -52,18 +53,20 @@ void TRVForbiddenViewController::valueChange()
     m_forbiddenWV->loadUrl(QUrl(m_urlArray.at(index).url().value_or(QString())));
 }
 
+// Every tool page hears every tool list: only the answer to this screen's
+// request ends its wait, and a list of another kind is not its pages. A
+// failure names no kind.
 void TRVForbiddenViewController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
-    showLoadingView(false);
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !record->isListOfType(kForbiddenListType))
+    if (!record || (record->isSuccess() && !record->isListOfType(kForbiddenListType)) || !answerTickets().take(data))
         return;
-    if (record->status() == QLatin1String("1")) {
+    showLoadingView(false);
+    if (record->isSuccess()) {
         m_urlArray = record->results();
         if (!m_urlArray.isEmpty())
             m_forbiddenWV->loadUrl(QUrl(m_urlArray.first().url().value_or(QString())));
         return;
     }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*record);
 }

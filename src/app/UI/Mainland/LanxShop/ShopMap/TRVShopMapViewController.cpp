@@ -192,6 +192,8 @@ void TRVShopMapViewController::viewDidDisappear(bool animated)
     // put "定位失败" over whatever screen is shown by then.
     clearMapViewTimer();
     clearMapSearch();
+    // A list asked for before leaving is not this appearance's to show.
+    answerTickets().clear();
     resignDataControllerListener();
 }
 
@@ -349,15 +351,19 @@ void TRVShopMapViewController::getShopDataWithBeginLoad(const QString& page)
     input.setLongitude(TRVShopRules::coordinateText(m_prevLocation->longitude));
     input.setCityID(TRVShopRules::mapCityID(m_userCityId));
     input.setPageSize(QStringLiteral("5"));
-    DCManager().getShopListByData(&input);
+    answerTickets().hold(DCManager().getShopListByData(&input));
 }
 
+// Every point list of the facade is heard here (the search's, the nearby
+// list's, another map's): only the answer to this map's request moves its pins.
 void TRVShopMapViewController::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
-    const QString status = data ? data->status().value_or(QString()) : QString();
-    if (list && status == QLatin1String("1")) {
+    const QString status = data->status().value_or(QString());
+    if (list && list->isSuccess()) {
         m_aryNearShops = list->results();
         m_mapView->removeAnnotations(m_nearAnnotations);
         const QList<ui::MapAnnotationPtr> pins = nearAnnotations(m_aryNearShops);

@@ -6,6 +6,7 @@
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/BubbleButton/TRVBubbleButton.h"
+#include "UI/Common/CourierReview/TRVCourierReview.h"
 #include "UI/Common/TRVLoadView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
@@ -160,10 +161,7 @@ void TRVReviewCourierViewController::viewDidLoad()
     connect(m_eggsButton, &ui::Button::pressed, this, &TRVReviewCourierViewController::eggsButtonTouchDown);
 
     showLoadingView(true);
-    TRVCourierDetailInputUIData input;
-    input.setWaybillID(m_data.waybillID());
-    input.setIsSendOut(m_data.isSendOut());
-    DCManager().getCourierDetailWithData(&input);
+    answerTickets().hold(TRVCourierReview::askCourier(m_data));
 }
 
 void TRVReviewCourierViewController::setCountTitles(const QString& eggs, const QString& flowers)
@@ -198,24 +196,25 @@ void TRVReviewCourierViewController::initImpressionButtons()
 
 // --- answers ---
 
+// Every review hears every courier and every vote: each applies only the
+// answers to its own requests.
 void TRVReviewCourierViewController::TRVDataController_GetCourierDetailDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* courier = recordAs<TRVCourierDetailOutputUIData>(data);
-    if (!courier || courier->status() != QStringLiteral("1")) {
+    if (!courier || !courier->isSuccess()) {
         showWarmingView(QStringLiteral("warming_network_error"));
         return;
     }
     m_eggsButton->setEnabled(true);
     m_flowersButton->setEnabled(true);
     m_courierDetailData = *courier;
-    if (courier->employName()) {
-        m_data.setEmployeeName(*courier->employName());
-        m_nameLabel->setText(m_data.employeeName());
-    }
-    if (!courier->employID())
+    const bool numbered = TRVCourierReview::learnCourier(m_data, *courier);
+    m_nameLabel->setText(m_data.employeeName());
+    if (!numbered)
         return;
-    m_data.setEmployeeID(*courier->employID());
     m_employeeContentLabel->setText(m_data.employeeID());
     const QString photo = TRVCourierDetailViewController::photoAddress(m_data.employeeID());
     if (!photo.isEmpty())
@@ -233,9 +232,11 @@ void TRVReviewCourierViewController::TRVDataController_GetCourierDetailDidFinish
 
 void TRVReviewCourierViewController::TRVDataController_SendFlowerEggsDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     const auto* answer = recordAs<TRVFlowerEggsOutputUIData>(data);
-    if (!answer || answer->status() != QStringLiteral("1")) {
+    if (!answer || !answer->isSuccess()) {
         showWarmingView(QStringLiteral("warming_network_error"));
         return;
     }
@@ -253,10 +254,14 @@ void TRVReviewCourierViewController::TRVDataController_SendFlowerEggsDidFinished
         showTags(answer->results());
 }
 
+// This review gives flowers and eggs and rates no one: a rating's answer is
+// another review's, and must not close this one.
 void TRVReviewCourierViewController::TRVDataController_EvaluateCourierDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
                                     TRVLocalizedString("确定"), {}, this);
     alert->setTag(EvaluateAlertTag);
     alert->show();
@@ -351,7 +356,7 @@ void TRVReviewCourierViewController::impressButtonTouchDown(TRVBubbleButton* but
     input.setTagName(tag.tagName());
     input.setWaybillType(m_data.isSendOut() ? 1 : 0);
     showLoadingView(true);
-    DCManager().sendFlowerEggsWithData(&input);
+    answerTickets().hold(DCManager().sendFlowerEggsWithData(&input));
 }
 
 void TRVReviewCourierViewController::flowersButtonTouchDown()
@@ -377,7 +382,7 @@ void TRVReviewCourierViewController::sendFlowersOrEggs(bool flowers)
     showLoadingView(true);
     // Giving flowers and taking back eggs both look kind.
     showWarmingView(flowers != already ? QStringLiteral("warming_flowers") : QStringLiteral("warming_eggs"));
-    DCManager().sendFlowerEggsWithData(&input);
+    answerTickets().hold(DCManager().sendFlowerEggsWithData(&input));
 }
 
 void TRVReviewCourierViewController::showWarmingView(const QString& image)
