@@ -373,6 +373,88 @@ TEST_F(AddressBookFormTest, TheFirstAddressStepActsOnlyOnItsOwnSave)
     EXPECT_EQ(serverNames(QStringLiteral("R")), QStringList{QStringLiteral("王小明")});
 }
 
+// Two address screens alive, the first form's request held at the stand-in
+// server: another screen's answer of the same kind arrives first and the form
+// stays where it is; then its own answer arrives and the form moves on.
+TEST_F(AddressBookFormTest, AnotherScreensAnswerLeavesTheWaitingFormWhereItIs)
+{
+    struct Case
+    {
+        const char* what;
+        const char* held; // the server method of the form's request
+        int mode;         // the list the form was opened from
+        bool secondSaves; // another form saves (refused), or another list reads book 1
+    };
+    const Case cases[] = {
+        {"its save", "qubix.userAddress", TRVAddressBookViewController::ManageMode, true},
+        {"its re-read of the book after a first address", "qubix.addressPage",
+         TRVAddressBookViewController::PickMode, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        announced.clear();
+        ASSERT_TRUE(server->store().exec(QStringLiteral("DELETE FROM address_book WHERE addressType = 'R'")));
+        TRVAddressBookDetailViewController* first = openNewForm(1, c.mode);
+        ASSERT_TRUE(first);
+        typeInto(first->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+        typeInto(first->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+        locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                         QStringLiteral("科苑路"), QStringLiteral("15号")));
+        ASSERT_TRUE(server->faults().apply(QString::fromLatin1(c.held) + QStringLiteral("=hold")));
+        ASSERT_TRUE(ui::user::tap(first->completeBarButton()));
+        // After a first address the list beneath asks for its rows too; both wait.
+        const int held = c.secondSaves ? 1 : 2;
+        TRVHttpQueue& queue = facade.service.httpQueue();
+        const auto onlyHeldOut = [&] {
+            ui::user::settle();
+            return server->heldReplies() == held && queue.activeOperationCount() == held;
+        };
+        ASSERT_TRUE(testing_support::waitUntil(onlyHeldOut))
+            << server->heldReplies() << " held, " << queue.activeOperationCount() << " out";
+        const bool buttonWhileWaiting = first->completeBarButton()->isEnabled();
+        server->faults().clearAll();
+
+        auto* other = new TRVAddressBookViewController(c.secondSaves ? 0 : 1, TRVAddressBookViewController::ManageMode);
+        TRVPageUtility::pushViewController(other, opener, false);
+        ASSERT_TRUE(testing_support::waitUntil(onlyHeldOut));
+        if (c.secondSaves) {
+            other->addButtonTouched();
+            ui::user::settle();
+            TRVAddressBookDetailViewController* second = form();
+            ASSERT_TRUE(second && second != first);
+            typeInto(second->nameMobeilCell()->nameTextField(), QStringLiteral("李四"));
+            typeInto(second->nameMobeilCell()->mobileTextField(), QStringLiteral("13900139000"));
+            locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                             QStringLiteral("科苑路"), QStringLiteral("16号")));
+            ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.userAddress=close")));
+            ASSERT_TRUE(ui::user::tap(second->completeBarButton()));
+            ASSERT_TRUE(testing_support::waitUntil([&] { return !ui::user::choicesOnScreen().isEmpty(); }));
+            ASSERT_TRUE(testing_support::waitUntil(onlyHeldOut));
+        }
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_TRUE(navigation->viewControllers().contains(first)) << "another screen's answer";
+        EXPECT_EQ(first->completeBarButton()->isEnabled(), buttonWhileWaiting);
+        EXPECT_TRUE(announced.isEmpty());
+        if (c.secondSaves) {
+            EXPECT_EQ(ui::user::choicesOnScreen().size(), 1) << "the refusal is told once, by its own form";
+            ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        }
+        // Back to the first form, which waits still.
+        navigation->popToViewController(first, false);
+        ui::user::settle();
+
+        server->faults().clearAll();
+        server->releaseHeld();
+        waitIdle();
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_FALSE(navigation->viewControllers().contains(first)) << "its own answer moved it on";
+        EXPECT_EQ(announced.size(), c.secondSaves ? 0 : 1);
+        EXPECT_EQ(serverNames(QStringLiteral("R")), QStringList{QStringLiteral("王小明")});
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
 TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
 {
     ASSERT_TRUE(openNewForm(0));

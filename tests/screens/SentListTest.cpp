@@ -294,4 +294,30 @@ TEST_F(SentListTest, DeletedRowsLeaveAtOnceAndARefusalBringsThemBack)
     EXPECT_TRUE(list->backgroudView()->isVisible());
 }
 
+// "清空全部" names no rows ("-1"), and the server clears every row of the
+// segment's kind, pages not loaded included: the rows of that segment and
+// nothing of the other two.
+TEST_F(SentListTest, ClearingASegmentLeavesTheOtherSegmentsRows)
+{
+    open();
+    selectSegment(1);
+    ASSERT_TRUE(until([this] { return !orders(TRVSendViewController::Signed).isEmpty(); }));
+    const QStringList notSigned = orders(TRVSendViewController::NotSigned);
+    const QStringList signedRows = orders(TRVSendViewController::Signed);
+    selectSegment(2);
+    ASSERT_TRUE(until([this] { return !orders(TRVSendViewController::Cancelled).isEmpty(); }));
+
+    ASSERT_TRUE(ui::user::tap(list->clearButton()));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(orders(TRVSendViewController::Cancelled).isEmpty());
+    for (const int segment : {0, 1}) {
+        selectSegment(segment);
+        list->headerRefreshing();
+        EXPECT_TRUE(idle());
+    }
+    EXPECT_EQ(orders(TRVSendViewController::NotSigned), notSigned) << "the server kept the segments not cleared";
+    EXPECT_EQ(orders(TRVSendViewController::Signed), signedRows);
+}
+
 } // namespace

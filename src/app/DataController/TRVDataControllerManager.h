@@ -469,7 +469,7 @@ public:
     // status only; a delete takes the entry out of the cache whatever the answer.
     TRVAnswerTicket addAddressBookWithData(const TRVAddressBookItemInputUIData* data);
     TRVAnswerTicket updateAddressBookWithData(const TRVAddressBookItemInputUIData* data);
-    void setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data);
+    TRVAnswerTicket setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data);
     TRVAnswerTicket deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data);
     // A page of a book as a TRVAddressBookListOutputUIData. For page "1" (and
     // a missing record) the cached first page is broadcast at once, inside

@@ -106,11 +106,13 @@ TRVAnswerTicket TRVDataControllerManager::updateAddressBookWithData(const TRVAdd
     return issuing.ticket();
 }
 
-void TRVDataControllerManager::setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data)
+TRVAnswerTicket TRVDataControllerManager::setDefaultAddressBookWithData(const TRVAddressBookItemInputUIData* data)
 {
+    const TRVAnswerTicket::Issuing issuing;
     if (data)
         service().setDefaultAddressBookWithMemberNo(memberNo(), data->addressBookID().value_or(QString()),
                                                     data->type() == 0 ? 0 : 1);
+    return issuing.ticket();
 }
 
 TRVAnswerTicket TRVDataControllerManager::deleteAddressBookWithData(const TRVAddressBookDeleteInputUIData* data)

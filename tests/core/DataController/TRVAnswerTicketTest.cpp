@@ -1,5 +1,6 @@
 #include "StandInServerFixture.h"
 
+#include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/Message/DataModel/UI/TRVMessageInputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
@@ -169,4 +170,17 @@ TEST_F(AnswerTicketsOverTheWire, AnOperationStartedFromAListenerIsNotTheAnswersO
     const TRVAnswerTicket first = facade().getReceiveWaybillListWithData(&page);
     ASSERT_TRUE(testing_support::waitUntil([&] { return started && heardOnce(listener, QStringLiteral("GetReceiveWaybillListDeliveredDidFinished"), started); }));
     EXPECT_NE(started, first);
+}
+
+// Making an entry the default is asked like every other operation: its answer
+// comes back under the ticket it gave.
+TEST_F(AnswerTicketsOverTheWire, SettingTheDefaultAddressCarriesItsTicket)
+{
+    TRVAddressBookItemInputUIData entry;
+    entry.setType(0);
+    entry.setAddressBookID(QStringLiteral("1"));
+    const TRVAnswerTicket asked = facade().setDefaultAddressBookWithData(&entry);
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return heardOnce(listener, QStringLiteral("SetDefaultAddressBookDidFinished"), asked).has_value(); }));
 }

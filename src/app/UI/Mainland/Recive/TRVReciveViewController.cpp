@@ -192,7 +192,7 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
         self->showLoadingView(true);
         TRVWaybillCancelForwardInputUIData input;
         input.setWaybillID(id);
-        self->DCManager().cancelForwardWaybillWithData(&input);
+        self->answerTickets().hold(self->DCManager().cancelForwardWaybillWithData(&input));
     });
     fillGoods(cell, item);
 }
@@ -235,7 +235,7 @@ void TRVReciveViewController::shopTransferViewController(TRVShopTransferViewCont
     input.setStoreName(text(store.storeName()));
     input.setVirtualAddr(text(store.virtualAddr()));
     input.setDeptCode(text(store.deptCode()));
-    DCManager().forwardWaybillWithData(&input);
+    answerTickets().hold(DCManager().forwardWaybillWithData(&input));
 }
 
 void TRVReciveViewController::TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data)
@@ -250,6 +250,9 @@ void TRVReciveViewController::TRVDataController_CancelForwardWaybillDidFinished(
 
 void TRVReciveViewController::changeAnswer(const TRVOutputUIData* data)
 {
+    // Another list's pick-up choice is not this list's to reload or to tell.
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     if (data && data->status() == QStringLiteral("1"))
         loadFirstPage();

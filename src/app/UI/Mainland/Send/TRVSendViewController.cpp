@@ -441,8 +441,7 @@ void TRVSendViewController::hastenOrderWithIndex(int row)
     TRVOrderChangeInputUIData input;
     input.setOrderID(orderID);
     input.setOperationType(1);
-    ++m_pendingChanges;
-    DCManager().changeOrderWithData(&input);
+    answerTickets().hold(DCManager().changeOrderWithData(&input));
     m_tableview->reloadData();
 }
 
@@ -461,9 +460,8 @@ void TRVSendViewController::cancelOrderWithIndex(int row)
 void TRVSendViewController::TRVDataController_ChangeOrderDidFinished(const TRVOutputUIData* data)
 {
     // Changes other screens asked for are not this list's.
-    if (m_pendingChanges == 0)
+    if (!answerTickets().take(data))
         return;
-    --m_pendingChanges;
     showLoadingView(false);
     if (data && data->status() == QStringLiteral("1"))
         return;
@@ -538,8 +536,7 @@ void TRVSendViewController::clickedButtonAtIndex(ui::AlertView* alert, int butto
         input.setOperationType(2);
         input.setMemo(QString());
         showLoadingView(true);
-        ++m_pendingChanges;
-        DCManager().changeOrderWithData(&input);
+        answerTickets().hold(DCManager().changeOrderWithData(&input));
         m_tableview->reloadData();
     }
 }
@@ -551,7 +548,7 @@ void TRVSendViewController::deleteOrders(int kind, const QStringList& orderIDs, 
     TRVSendWaybillOrderDeleteInputUIData input;
     input.setIsSign(kind);
     input.setOrderIDs(wholeList ? QStringList{QStringLiteral("-1")} : orderIDs);
-    DCManager().deleteSendWaybillOrdersWithData(&input);
+    answerTickets().hold(DCManager().deleteSendWaybillOrdersWithData(&input));
     m_tableview->reloadData();
 }
 
@@ -572,6 +569,9 @@ void TRVSendViewController::TRVDataController_DeleteSendWaybillOrdersUnDelivered
 
 void TRVSendViewController::deleteAnswer(int kind, const TRVOutputUIData* data)
 {
+    // Another list's deletion is neither settled nor told here.
+    if (!answerTickets().take(data))
+        return;
     const bool deleted = data && data->status() == QStringLiteral("1");
     if (!list(kind).settleDeletion(deleted))
         return;

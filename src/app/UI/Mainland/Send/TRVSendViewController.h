@@ -126,7 +126,6 @@ private:
     std::array<std::unique_ptr<List>, 3> m_lists;
     std::optional<QString> m_serverTime;
     QHash<QString, Change> m_changes;
-    int m_pendingChanges = 0;
     QString m_cancelOrderID;
     QString m_deleteOrderID;
     std::unique_ptr<TRVPagedListIndicators> m_indicators;

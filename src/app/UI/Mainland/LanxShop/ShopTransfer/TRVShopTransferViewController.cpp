@@ -37,6 +37,8 @@ void TRVShopTransferViewController::viewWillAppear(bool animated)
 {
     TRVShopViewController::viewWillAppear(animated);
     showLoadingView(true);
+    // Both lists start over: answers to an earlier appearance's requests would add their rows twice.
+    answerTickets().clear();
     clearData();
     requestTransferShops();
     requestMyShopList();
@@ -55,7 +57,7 @@ void TRVShopTransferViewController::requestTransferShops()
     input.setWaybillID(m_waybillID);
     input.setPageNumber(QStringLiteral("1"));
     input.setPageSize(QStringLiteral("10"));
-    DCManager().getTransferDeliveryShopListWithData(&input);
+    answerTickets().hold(DCManager().getTransferDeliveryShopListWithData(&input));
 }
 
 void TRVShopTransferViewController::requestMyShopList()
@@ -66,7 +68,7 @@ void TRVShopTransferViewController::requestMyShopList()
     input.setPageSize(QStringLiteral("5"));
     input.setLongitude(TRVShopRules::coordinateText(here.longitude()));
     input.setLatitude(TRVShopRules::coordinateText(here.latitude()));
-    DCManager().getMyShopListByData(&input);
+    answerTickets().hold(DCManager().getMyShopListByData(&input));
 }
 
 void TRVShopTransferViewController::alertFailure(const TRVOutputUIData* data)
@@ -77,6 +79,8 @@ void TRVShopTransferViewController::alertFailure(const TRVOutputUIData* data)
 
 void TRVShopTransferViewController::TRVDataController_GetTransferDeliveryShopListDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     showLoadingView(false);
     if (const auto* list = recordAs<TRVShopTransferListOutputUIData>(data)) {
         for (const TRVShopTransferItemOutputUIData& shop : list->stores())
@@ -88,6 +92,9 @@ void TRVShopTransferViewController::TRVDataController_GetTransferDeliveryShopLis
 
 void TRVShopTransferViewController::TRVDataController_GetMyShopListDidFinished(const TRVOutputUIData* data)
 {
+    // The followed points other screens open (the member's own list) are not this choice's rows.
+    if (!answerTickets().take(data))
+        return;
     if (const auto* list = recordAs<TRVShopListOutputUIData>(data)) {
         for (const TRVShopSummaryItemOutputUIData& shop : list->results())
             m_aryMyShops.append(shop);

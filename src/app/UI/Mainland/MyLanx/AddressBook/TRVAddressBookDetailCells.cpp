@@ -1,4 +1,5 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "Common/TRVLocalizedString.h"
 
@@ -212,7 +213,7 @@ void TRVAddressBookDetailDefaultCell::layoutSubviews()
 TRVAddressBookDetailDeleteCell::TRVAddressBookDetailDeleteCell(QWidget* parent)
     : TRVAddressBookDetailCell(QString(), parent)
 {
-    m_titleLabel->setTextColor(QColor(235, 29, 33));
+    m_titleLabel->setTextColor(TRVColors::kRed);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_deleteButton = new ui::Button(ui::Button::Type::Custom, contentView());
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));

@@ -34,7 +34,7 @@
 #include "table/TableView.h"
 #include "text/Keyboard.h"
 
-#include <QEvent>
+#include "core/LayoutOnResize.h"
 
 #include <cmath>
 
@@ -125,6 +125,9 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(root->rect());
+    ui::layoutOnResize(root, [this, root] {
+        m_tableview->setGeometry(0, 0, root->width(), root->height() - m_keyboardHeight);
+    });
     m_tableview->setSeparatorColor(kSeparator);
     auto* footer = new QWidget;
     footer->resize(width, 1);
@@ -341,15 +344,12 @@ void TRVAddressBookDetailViewController::submitAddressBook()
     }
     const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
     setSaving(true);
-    if (m_showType != 0)
-        DCManager().updateAddressBookWithData(&data);
-    else
-        DCManager().addAddressBookWithData(&data);
+    answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
+                                       : DCManager().addAddressBookWithData(&data));
 }
 
 void TRVAddressBookDetailViewController::setSaving(bool saving)
 {
-    m_waitingSave = saving;
     showLoadingView(saving);
     if (m_completeButton)
         m_completeButton->setEnabled(!saving);
@@ -368,7 +368,7 @@ void TRVAddressBookDetailViewController::TRVDataController_UpdateAddressBookDidF
 void TRVAddressBookDetailViewController::saveAnswered(const TRVOutputUIData* data, const QString& failureTitle)
 {
     // Every form hears every save; only the one that sent it moves on.
-    if (!m_waitingSave)
+    if (!answerTickets().take(data))
         return;
     setSaving(false);
     if (!succeeded(data)) {
@@ -390,12 +390,9 @@ void TRVAddressBookDetailViewController::getAddressBookWithType(int type)
     TRVAddressBookListInputUIData input;
     input.setPageNumber(QStringLiteral("1"));
     input.setPageSize(QStringLiteral("5"));
-    m_waitingFirstPage = true;
     showLoadingView(true);
-    if (type == 0)
-        DCManager().getSenderAddressBookListWithData(&input);
-    else
-        DCManager().getReciverAddressBookListWithData(&input);
+    answerTickets().hold(type == 0 ? DCManager().getSenderAddressBookListWithData(&input)
+                                      : DCManager().getReciverAddressBookListWithData(&input));
 }
 
 void TRVAddressBookDetailViewController::TRVDataController_GetSenderAddressBookListDidFinished(
@@ -415,9 +412,8 @@ void TRVAddressBookDetailViewController::firstPageAnswered(int book, const TRVOu
     // Only the re-read this form asked for after its own save, and the
     // server's answer to it, not the cached page heard inside the call.
     const auto* page = dynamic_cast<const TRVAddressBookListOutputUIData*>(data);
-    if (!m_waitingFirstPage || book != addressBookType() || (page && page->isCache()))
+    if (book != addressBookType() || (page && page->isCache()) || !answerTickets().take(data))
         return;
-    m_waitingFirstPage = false;
     showLoadingView(false);
     announceAndGoBack();
 }
@@ -439,6 +435,8 @@ void TRVAddressBookDetailViewController::announceAndGoBack()
         TRVPageUtility::popViewController(navigation, stack.at(index - 2), false);
 }
 
+// The mainland's city ids come from the bundled database, answered inside the
+// call and alike whoever asked: any such answer serves this form.
 void TRVAddressBookDetailViewController::TRVDataController_GetCitiesIDDidFinished(const TRVOutputUIData* data)
 {
     const auto* region = dynamic_cast<const TRVRegionOutputUIData*>(data);
@@ -632,13 +630,6 @@ void TRVAddressBookDetailViewController::keyboardWillChangeFrame(const platform:
     const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
     m_keyboardHeight = end.top() == ui::Screen::height ? 0 : qMax(begin.height(), end.height());
     m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
-}
-
-bool TRVAddressBookDetailViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 // --- The private-address note ---------------------------------------------------------

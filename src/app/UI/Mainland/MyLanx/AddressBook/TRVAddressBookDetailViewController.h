@@ -124,7 +124,6 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TRVAddressFormEngine::Fields fields() const;
@@ -138,10 +137,6 @@ private:
     int m_showType;
     bool m_isFirstAddressBook = false;
     bool m_forceBackToFillOrder = false;
-    // The save this form sent and still waits for; only its answer moves the form.
-    bool m_waitingSave = false;
-    // The re-read of a first address's book this form sent.
-    bool m_waitingFirstPage = false;
     int m_detailCursor = 0;
     int m_keyboardHeight = 0;
 

@@ -6,6 +6,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "core/LayoutOnResize.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
@@ -23,7 +24,6 @@
 #include "core/Image.h"
 #include "table/TableView.h"
 
-#include <QEvent>
 
 namespace {
 
@@ -59,6 +59,10 @@ void TRVAddressBookViewController::viewDidLoad()
     setTitle(TRVLocalizedString("管理地址簿"));
     QWidget* root = view();
     const int width = root->width();
+    ui::layoutOnResize(root, [this] {
+        if (m_tableview)
+            layoutViews();
+    });
 
     m_typeControl = new ui::SegmentedControl({TRVLocalizedString("寄件人地址"), TRVLocalizedString("收件人地址")}, root);
     m_typeControl->setObjectName(QStringLiteral("addressBookTypeControl"));
@@ -107,13 +111,6 @@ void TRVAddressBookViewController::layoutViews()
 {
     TRVAddressBookPages::layOutViews(view(), kTypeBarHeight, m_isEditMode, EditBarHeight, m_tableview, m_editView,
                                      m_editButton, m_placeholderView);
-}
-
-bool TRVAddressBookViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVAddressBookViewController::stopRefreshing()
@@ -270,12 +267,12 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
     }
 }
 
+// The book saves nothing itself: a save that went through on another screen
+// (the address form) changed its entries, so it asks for them again; its own
+// waits and loading view are not that answer's.
 void TRVAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (!isViewLoaded())
-        return;
-    showLoadingView(false);
-    if (bookSucceeded(data))
+    if (isViewLoaded() && bookSucceeded(data))
         loadFirstPage();
 }
 
@@ -294,12 +291,14 @@ void TRVAddressBookViewController::setDefaultAddressBookWithIndex(int index)
     TRVAddressBookItemInputUIData input;
     input.setType(entry->addressBookType());
     input.setAddressBookID(m_defaultID);
-    DCManager().setDefaultAddressBookWithData(&input);
+    m_defaultTickets.clear();
+    m_defaultTickets.hold(DCManager().setDefaultAddressBookWithData(&input));
 }
 
 void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (!isViewLoaded() || m_defaultID.isEmpty())
+    // Another book's choice of its default is not told here.
+    if (!isViewLoaded() || !m_defaultTickets.take(data))
         return;
     showLoadingView(false);
     const QString id = m_defaultID;

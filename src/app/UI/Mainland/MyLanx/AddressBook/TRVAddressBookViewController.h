@@ -93,7 +93,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Places the views in the view's present size (the stack sizes it after loading).
@@ -115,6 +114,7 @@ private:
     QString m_pendingDeleteID; // the entry whose deletion was sent
     TRVAnswerTickets m_deleteTickets; // that deletion, until answered
     QString m_defaultID;       // the entry being made the default
+    TRVAnswerTickets m_defaultTickets; // that choice, until answered
 
     ui::SegmentedControl* m_typeControl = nullptr;
     ui::TableView* m_tableview = nullptr;

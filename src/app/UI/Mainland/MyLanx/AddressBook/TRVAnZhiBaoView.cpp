@@ -1,4 +1,5 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -24,7 +25,7 @@ TRVAnZhiBaoView::TRVAnZhiBaoView(const QRect& frame, QWidget* parent) : ui::View
     m_titleLabel = new ui::Label(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(ui::Font::boldSystem(18));
-    m_titleLabel->setTextColor(QColor(235, 29, 33));
+    m_titleLabel->setTextColor(TRVColors::kRed);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setGeometry(0, 14, Width, 26);
     m_imageView = new ui::ImageView(ui::Image::named(QStringLiteral("anzhibao_intro")), this);

@@ -5,6 +5,7 @@
 #include "DataController/Card/DataModel/UI/TRVCardInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "core/LayoutOnResize.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
@@ -21,7 +22,6 @@
 #include "core/View.h"
 #include "table/TableView.h"
 
-#include <QEvent>
 
 namespace {
 
@@ -58,6 +58,10 @@ void TRVMyCardViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("管理月结卡号"));
     QWidget* root = view();
+    ui::layoutOnResize(root, [this] {
+        if (m_tableview)
+            layoutViews();
+    });
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
@@ -113,13 +117,6 @@ void TRVMyCardViewController::viewWillDisappear(bool animated)
 {
     TRVBaseViewController::viewWillDisappear(animated);
     m_list.model().endIndicators();
-}
-
-bool TRVMyCardViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVMyCardViewController::layoutViews()
@@ -273,12 +270,11 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
     alert->show();
 }
 
+// The list saves nothing itself: a card saved on its detail screen is asked
+// for again; the list's own waits and loading view are not that answer's.
 void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
 {
-    if (!isViewLoaded())
-        return;
-    showLoadingView(false);
-    if (cardSucceeded(data))
+    if (isViewLoaded() && cardSucceeded(data))
         loadMorePage();
 }
 
