@@ -9,6 +9,8 @@
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 
+#include "scroll/ScrollView.h"
+
 
 namespace {
 
@@ -72,6 +74,23 @@ protected:
         ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view())) << "Done";
         advance(TRVPageUtility::DelayMs);
         ASSERT_EQ(form(), owner);
+    }
+    // A member's order of books from 张三 to 李四, handed over the given way
+    // (the shipper-type option and its number); the result screen ends on top.
+    void placeBooksOrder(ui::Button* TRVFillOrderCell::*option, unsigned submitType)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(true));
+        openForm();
+        pick(Row::Sender, QStringLiteral("张三"));
+        pick(Row::Receiver, QStringLiteral("李四"));
+        typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+        TRVFillOrderCell* shipperType = row(Row::ShipperType);
+        ASSERT_TRUE(shipperType);
+        ASSERT_TRUE(ui::user::tap(shipperType->*option));
+        ASSERT_EQ(form()->submitType(), submitType);
+        tapTerms();
+        tapSubmit();
+        waitIdle(TRVPageUtility::DelayMs);
     }
     QStringList uploadedContents()
     {
@@ -295,18 +314,7 @@ TEST_F(FillOrderResultEndToEndTest, ThePlainResultNamesTheOrderNumberWithOrWitho
 // button opens the print code of the order.
 TEST_F(FillOrderResultEndToEndTest, ThePrintResultOpensThePrintCodeOfTheOrder)
 {
-    ASSERT_NO_FATAL_FAILURE(start(true));
-    openForm();
-    pick(Row::Sender, QStringLiteral("张三"));
-    pick(Row::Receiver, QStringLiteral("李四"));
-    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
-    TRVFillOrderCell* shipperType = row(Row::ShipperType);
-    ASSERT_TRUE(shipperType);
-    ASSERT_TRUE(ui::user::tap(shipperType->subjoinBtn2));
-    ASSERT_EQ(form()->submitType(), 2u);
-    tapTerms();
-    tapSubmit();
-    waitIdle(TRVPageUtility::DelayMs);
+    ASSERT_NO_FATAL_FAILURE(placeBooksOrder(&TRVFillOrderCell::subjoinBtn2, 2));
     auto* result = qobject_cast<SubmitSuccessViewController*>(top());
     ASSERT_TRUE(result);
     const QString number = serverOrders().first().value(QStringLiteral("orderNo")).toString();
@@ -324,4 +332,43 @@ TEST_F(FillOrderResultEndToEndTest, ThePrintResultOpensThePrintCodeOfTheOrder)
     ASSERT_TRUE(code);
     EXPECT_EQ(code->orderId(), number);
     snapshot(QStringLiteral("q2-print-code"));
+}
+
+// An order placed without goods photos or text offers them on its result: the
+// panel (lifted by its shadow) opens the goods editor for the order, and once
+// a message is written and done, the result comes back without the panel.
+TEST_F(FillOrderResultEndToEndTest, ThePhotoButtonAttachesGoodsToTheOrderAndThePanelGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(placeBooksOrder(&TRVFillOrderCell::subjoinBtn1, 1));
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    const QString number = serverOrders().first().value(QStringLiteral("orderNo")).toString();
+    ASSERT_TRUE(result->attachmentView()->isVisible());
+    EXPECT_EQ(result->scrollView()->contentSize(), QSize(320, 568));
+
+    // The shadow falls down and to the right of the panel, not above it.
+    const QImage shot = result->view()->grab().toImage();
+    const QRect panel(result->attachmentView()->mapTo(result->view(), QPoint(0, 0)), result->attachmentView()->size());
+    const QColor below = shot.pixelColor(panel.center().x(), panel.bottom() + 4);
+    const QColor above = shot.pixelColor(panel.center().x(), panel.top() - 4);
+    EXPECT_LT(below.lightness() + 10, above.lightness()) << "a shadow under the panel";
+    snapshot(QStringLiteral("r1-result-with-panel"));
+
+    ASSERT_TRUE(ui::user::tap(result->photoBtn()));
+    advance(TRVPageUtility::DelayMs);
+    auto* editor = qobject_cast<TRVGoodsDetailViewController*>(top());
+    ASSERT_TRUE(editor) << "the photo button opens the goods editor";
+    EXPECT_EQ(editor->orderID().value_or(QString()), number);
+    ASSERT_TRUE(ui::user::tap(editor->inputTextView()));
+    ui::user::type(editor->inputTextView(), QStringLiteral("易碎，请轻放"));
+    ASSERT_TRUE(ui::user::tap(editor->navigationItem()->rightItem()->view())) << "Done";
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), result);
+    EXPECT_EQ(uploadedContents(), QStringList{QStringLiteral("易碎，请轻放")});
+    EXPECT_FALSE(result->attachmentView()->isVisible()) << "the goods are attached";
+    EXPECT_TRUE(result->noteLbl()->isVisible());
+    EXPECT_EQ(result->scrollView()->contentSize(), QSize(320, 480));
+    EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
+    snapshot(QStringLiteral("r2-result-after-goods"));
 }

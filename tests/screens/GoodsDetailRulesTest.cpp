@@ -7,7 +7,10 @@
 #include "UI/Common/WBTextView/WBTextStorage.h"
 #include "UI/Common/WBTextView/WBTextView.h"
 
+#include "TestSupport.h"
+
 #include "controls/ImageView.h"
+#include "testing/Snapshot.h"
 #include "core/Font.h"
 
 #include <QClipboard>
@@ -244,6 +247,27 @@ TEST(GoodsDetailShareView, PhotosFillTheFirstFramesInRoundBordersAndPlaceholders
         EXPECT_FALSE(image->image().isNull()) << "a placeholder until a photo arrives";
         EXPECT_EQ(image->parentWidget()->geometry(), TRVGoodsDetailShareView::frameRect(i, QSizeF(320, 460)).toRect());
     }
+
+    // A photo's ring glows white beyond its frame; a placeholder's does not.
+    TRVGoodsDetailOutputUIData empty;
+    empty.setSenderName(QStringLiteral("王先生"));
+    TRVGoodsDetailShareView plain(empty);
+    plain.resize(320, 460);
+    plain.show();
+    const QImage glowing = view.grab().toImage();
+    const QImage unlit = plain.grab().toImage();
+    for (int i = 0; i < TRVGoodsDetailShareView::FrameCount; ++i) {
+        SCOPED_TRACE(i);
+        const bool photo = i < 3;
+        EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("shareFrame%1Shadow").arg(i)) != nullptr, photo);
+        if (!photo)
+            continue;
+        const QRect frame = TRVGoodsDetailShareView::frameRect(i, QSizeF(320, 460)).toRect();
+        const QPoint outside(frame.left() - 3, frame.center().y());
+        EXPECT_GT(glowing.pixelColor(outside).lightness() - unlit.pixelColor(outside).lightness(), 20)
+            << "the glow lights the ground around the photo";
+    }
+    EXPECT_TRUE(ui::saveViewPng(&view, testing_support::outputFolder() + QStringLiteral("/goods-share-glow.png")));
 }
 
 TEST(ImageZoomRules, LimitsFitTheWholePhotoAndOnlyAZoomablePhotoGoesToTwice)

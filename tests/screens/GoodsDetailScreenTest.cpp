@@ -23,6 +23,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
 #include "overlays/ChoiceView.h"
@@ -532,7 +533,21 @@ TEST_F(GoodsDetailScreenTest, TheTextEmoticonsStandInKeysOf80By47WithoutGaps)
     EXPECT_EQ(keys.at(0)->geometry(), QRect(0, 0, 80, 47));
     EXPECT_EQ(keys.at(1)->geometry().left(), 80) << "no gap between keys";
     EXPECT_EQ(keys.last()->keyItem().textToInput, ui::EmoticonKeyboardView::DeleteKeyText) << "every page ends with delete";
+    // The text keys stand on a grid; the segments meet at the divider of a
+    // normal left and a selected right segment, and the other way round.
+    const auto keysAt = [keyboard](QPoint point) {
+        return keyboard->grab().toImage().pixelColor(keyboard->keyArea()->mapTo(keyboard, point));
+    };
+    const QColor gridLine = keysAt(QPoint(79, 3));
+    const QColor insideKey = keysAt(QPoint(40, 3));
+    EXPECT_LT(gridLine.lightness() + 10, insideKey.lightness()) << "the grid between two keys";
+    ASSERT_NE(keyboard->groupDivider(0), nullptr);
+    EXPECT_EQ(keyboard->groupDivider(0)->image(), ui::Image::named(QStringLiteral("keyboard_segment_normal_selected")));
     png(QStringLiteral("goods-detail-text-emoticons"));
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(0)));
+    EXPECT_EQ(keyboard->groupDivider(0)->image(), ui::Image::named(QStringLiteral("keyboard_segment_selected_normal")));
+    EXPECT_EQ(keysAt(QPoint(79, 3)), keysAt(QPoint(40, 3))) << "no grid behind pictures";
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(1)));
 
     // A press in the text group shows no enlarged key.
     ASSERT_TRUE(ui::user::touchDown(keyboard->keyArea(), keys.at(0)->geometry().center()));

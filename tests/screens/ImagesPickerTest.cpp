@@ -47,7 +47,22 @@ public:
     {
         log << QStringLiteral("deselect");
     }
+    bool imagesPickerController_shouldHighlightAsset(TRVImagesPickerController*,
+                                                     const platform::PhotoAsset& asset) override
+    {
+        return !unlit.contains(asset);
+    }
+    void imagesPickerController_didHighlightAsset(TRVImagesPickerController*, const platform::PhotoAsset& asset) override
+    {
+        log << QStringLiteral("highlight ") + asset.url.fileName();
+    }
+    void imagesPickerController_didUnhighlightAsset(TRVImagesPickerController*,
+                                                    const platform::PhotoAsset& asset) override
+    {
+        log << QStringLiteral("unhighlight ") + asset.url.fileName();
+    }
     QStringList log;
+    QList<platform::PhotoAsset> unlit;
     std::optional<QList<platform::PhotoAsset>> finished;
 };
 
@@ -170,6 +185,32 @@ TEST_F(ImagesPickerTest, ItOpensOnTheSavedPhotosAndCountsTheChoiceOnTheDoneButto
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(delegate.finished, (QList<platform::PhotoAsset>{assets.at(0), assets.at(7)}));
     EXPECT_EQ(root->presentedViewController(), nullptr) << "the picker closes itself";
+}
+
+// The grid passes a touch's highlight to the picker's delegate, which may
+// refuse it: a photo that may not light up is not chosen by the touch either.
+TEST_F(ImagesPickerTest, TheDelegateHearsAndMayRefuseTheHighlightOfATouchedPhoto)
+{
+    delegate.unlit = {assets.at(5)};
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_NE(photos, nullptr);
+    const QString second = assets.at(2).url.fileName();
+
+    photos->collectionView()->scrollToItem({0, 2});
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::touchDown(photos->collectionView()->cellForItem({0, 2})));
+    EXPECT_EQ(delegate.log, QStringList{QStringLiteral("highlight ") + second}) << "lit while the finger is down";
+    EXPECT_TRUE(picker->selectedAssets().isEmpty()) << "chosen only when the finger lifts";
+    ui::user::release();
+    EXPECT_EQ(delegate.log, (QStringList{QStringLiteral("highlight ") + second, QStringLiteral("unhighlight ") + second,
+                                         QStringLiteral("select")}));
+    EXPECT_EQ(picker->selectedAssets(), QList<platform::PhotoAsset>{assets.at(2)});
+
+    delegate.log.clear();
+    ASSERT_TRUE(tapPhoto(photos, 5));
+    EXPECT_TRUE(delegate.log.isEmpty()) << delegate.log.join(u',').toStdString();
+    EXPECT_EQ(picker->selectedAssets(), QList<platform::PhotoAsset>{assets.at(2)}) << "the refused photo stays out";
 }
 
 TEST_F(ImagesPickerTest, NinePhotosAreTheLimitAlsoWhenTheCallerPresetThem)

@@ -11,6 +11,7 @@
 #include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
 #include "web/UrlOpener.h"
 #include "controllers/NavigationController.h"
+#include "controllers/Window.h"
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
@@ -26,12 +27,15 @@
 
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "controls/PageControl.h"
 #include "controls/Switch.h"
 #include "text/TextField.h"
 #include "controllers/NavigationController.h"
 #include "overlays/ChoiceView.h"
+#include "scroll/ScrollView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
+#include "testing/Snapshot.h"
 #include "text/TextView.h"
 
 namespace {
@@ -234,7 +238,7 @@ TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)
     EXPECT_EQ(first->routeArray().first().routeMsg(), QStringLiteral("运输中"));
 }
 
-TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchStoresItsStateAndTheGuideReplayLeavesByItsButton)
+TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchItsExplainerTheRatingAndTheGuideReplay)
 {
     facade.facade.setEOrderStatus(0);
     auto* setup = show(new TRVSetupViewController);
@@ -244,15 +248,49 @@ TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchStoresItsStateAndTheGuideReplay
     auto* again = show(new TRVSetupViewController);
     EXPECT_FALSE(again->eOrderSwitch()->isOn());
 
+    // The switch's explainer: a popup over the tab, closed by its own button.
+    ASSERT_TRUE(ui::user::tap(again->eOrderInfoBtn()));
+    advance(1000);
+    ASSERT_EQ(again->popupViewController(), again->popupExplainVC());
+    EXPECT_TRUE(again->popupExplainVC()->okBtn()->isVisible());
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/settings-explainer.png")));
+    ASSERT_TRUE(ui::user::tap(again->popupExplainVC()->okBtn()));
+    advance(1000);
+    EXPECT_EQ(again->popupViewController(), nullptr);
+
+    // The rating row opens the store's page.
+    ui::RecordingUrlOpener store;
+    ui::ScopedUrlOpener inPlace(&store);
+    ASSERT_TRUE(ui::user::tap(again->settingItemTV()->cellForRow({2, 1})));
+    EXPECT_EQ(store.openedUrls(), QList<QUrl>{QUrl(TRVDataControllerManager::getInstance().itunesAppStoreURL())});
+
+    // The guide pages slide in over everything, as at the first start, and
+    // slide out by their last button.
     ASSERT_TRUE(ui::user::tap(again->settingItemTV()->cellForRow({2, 2})));
-    ui::user::settle();
     TRVGuidePagesViewController* guide = again->guidPagesVC();
     ASSERT_TRUE(guide);
+    EXPECT_TRUE(window->isTransitioning()) << "slides in";
+    advance(ui::Window::TransitionMs / 2);
+    EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/settings-guide-sliding-in.png")));
+    advance(ui::Window::TransitionMs);
+    EXPECT_FALSE(window->isTransitioning());
     ASSERT_TRUE(guide->view()->isVisible());
     const bool firstStart = TRVPersistentManager::getInstance().m_isFirstStartUp();
-    again->guidePagesLastPagePress(guide);
-    ui::user::settle();
+    while (guide->m_welcomePC()->currentPage() + 1 < guide->m_welcomePC()->numberOfPages()) {
+        const int before = guide->m_welcomePC()->currentPage();
+        ASSERT_TRUE(ui::user::swipe(guide->m_scrView(), -200));
+        advance(1000);
+        ASSERT_GT(guide->m_welcomePC()->currentPage(), before);
+    }
+    auto* last = guide->m_scrView()->contentView()->findChild<ui::Button*>(QStringLiteral("lastPageButton"));
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(ui::user::tap(last));
+    EXPECT_TRUE(window->isTransitioning()) << "slides out";
     EXPECT_FALSE(again->guidPagesVC()) << "the replayed pages are taken away";
+    advance(ui::Window::TransitionMs);
+    EXPECT_FALSE(window->isTransitioning());
+    EXPECT_TRUE(again->settingItemTV()->isVisible());
+    EXPECT_EVERY_CONTROL_IN_REACH(window.get());
     EXPECT_EQ(TRVPersistentManager::getInstance().m_isFirstStartUp(), firstStart) << "a replay is not a first start";
 }
 

@@ -315,4 +315,45 @@ TEST_F(ToolPagesTest, TheCouponPageAndThePointsPlanShowThatTheyLoad)
     EXPECT_TRUE(render(QStringLiteral("points-plan")));
 }
 
+// The points plan stands in a rounded, clear frame on the screen's grey, laid
+// out as a desktop page scaled to the frame's width (so it never scrolls
+// sideways), its type set larger once it has loaded.
+TEST_F(ToolPagesTest, ThePointsPlanIsScaledToFitInARoundedClearFrameAndSetLarger)
+{
+    auto* plan = show(new TRVMyLanxScorePlanViewController);
+    ui::WebView* web = plan->planWV();
+    ASSERT_TRUE(pageLoaded(web, QStringLiteral("每日签到")));
+    const auto evaluate = [web](const QString& script) {
+        std::optional<QVariant> answer;
+        web->runJavaScript(script, [&answer](const QVariant& value) { answer = value; });
+        testing_support::waitUntil([&answer] { return answer.has_value(); }, 30000);
+        return answer.value_or(QVariant());
+    };
+    EXPECT_TRUE(testing_support::waitUntil(
+        [&] { return evaluate(QStringLiteral("document.body.style.fontSize")).toString() == QLatin1String("44px"); },
+        30000))
+        << "the larger type once the page has loaded";
+    EXPECT_NEAR(evaluate(QStringLiteral("document.documentElement.clientWidth")).toDouble(),
+                ui::WebView::LayoutWidth, 5)
+        << "a desktop page's width in a " << web->width() << "-point frame";
+    EXPECT_EQ(evaluate(QStringLiteral("document.documentElement.scrollWidth")).toDouble(),
+              evaluate(QStringLiteral("document.documentElement.clientWidth")).toDouble())
+        << "nothing to scroll sideways";
+    // A horizontal scroll bar would take its height off the page (the two
+    // may differ by a rounding at this scale).
+    EXPECT_LE(std::abs(evaluate(QStringLiteral("window.innerHeight - document.documentElement.clientHeight")).toInt()), 1)
+        << "no horizontal scroll bar";
+
+    // The corners are cut off, and where the page draws nothing the screen shows through.
+    EXPECT_FALSE(web->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(web->mask().contains(QPoint(web->width() - 1, web->height() - 1)));
+    EXPECT_TRUE(web->mask().contains(QPoint(5, 5)));
+    waitForPaint(web);
+    const QImage screen = plan->view()->grab().toImage();
+    EXPECT_EQ(screen.pixelColor(web->mapTo(plan->view(), QPoint(web->width() / 2, web->height() - 20))),
+              TRVBaseViewController::screenBackgroundColor())
+        << "a clear page";
+    EXPECT_TRUE(render(QStringLiteral("points-plan-fitted")));
+}
+
 } // namespace

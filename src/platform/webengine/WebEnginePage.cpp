@@ -90,6 +90,10 @@ public:
         });
     }
 
+    void setBackgroundColor(const QColor& color) override { m_page->setBackgroundColor(color); }
+
+    void setZoomFactor(qreal factor) override { m_page->setZoomFactor(factor); }
+
 private:
     // Chromium reads the number of "tel://95338" as a host and makes an
     // address of it (0.1.116.106). Before a tapped phone or SMS link is

@@ -322,9 +322,13 @@ bool CollectionView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == contentView() && event->type() == QEvent::MouseButtonPress) {
         m_pressed = indexPathForItemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (m_pressed && m_delegate && !m_delegate->shouldHighlightItem(this, *m_pressed))
+            m_pressed.reset();
         if (m_pressed) {
             if (CollectionViewCell* cell = m_visible.value(*m_pressed))
                 cell->setHighlighted(true);
+            if (CollectionViewDelegate* delegate = m_delegate.get())
+                delegate->didHighlightItem(this, *m_pressed);
         }
         return true;
     }
@@ -335,6 +339,8 @@ bool CollectionView::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (CollectionViewCell* cell = m_visible.value(*pressed))
             cell->setHighlighted(false);
+        if (CollectionViewDelegate* delegate = m_delegate.get())
+            delegate->didUnhighlightItem(this, *pressed);
         if (rectForItem(*pressed).contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
             tapItem(*pressed);
         return true;

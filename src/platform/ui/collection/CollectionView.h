@@ -86,6 +86,24 @@ public:
         Q_UNUSED(view);
         Q_UNUSED(path);
     }
+    // Asked when a finger comes down on an item; an item that may not light
+    // up cannot be chosen by that touch either.
+    virtual bool shouldHighlightItem(CollectionView* view, const IndexPath& path)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(path);
+        return true;
+    }
+    virtual void didHighlightItem(CollectionView* view, const IndexPath& path)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(path);
+    }
+    virtual void didUnhighlightItem(CollectionView* view, const IndexPath& path)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(path);
+    }
 };
 
 // A grid of items that flow left to right in lines, in sections with headers

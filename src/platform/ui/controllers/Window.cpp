@@ -181,6 +181,15 @@ void Window::setRootViewController(ViewController* root, Transition transition)
         startPushTransition(before);
 }
 
+void Window::transition(Transition transition, const std::function<void()>& change)
+{
+    const bool animate = transition == Transition::PushFromRight && isVisible();
+    const QImage before = animate ? grab().toImage() : QImage();
+    change();
+    if (animate)
+        startPushTransition(before);
+}
+
 void Window::startPushTransition(const QImage& before)
 {
     if (m_cover)

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 class StatusBar;
@@ -36,6 +38,10 @@ public:
     ViewController* rootViewController() const;
     QWidget* rootView() const;
     bool isTransitioning() const { return !m_cover.isNull(); }
+    // Plays a root transition over any other change of what the window shows
+    // (a view laid over everything, say): the picture before goes out as the
+    // picture after `change` comes in.
+    void transition(Transition transition, const std::function<void()>& change);
 
     StatusBar* statusBar() const { return m_statusBar; }
 

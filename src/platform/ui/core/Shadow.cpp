@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -87,6 +90,97 @@ void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& col
     painter.setOpacity(painter.opacity() * color.alphaF());
     painter.drawImage(bounds.topLeft() + offset, tinted);
     painter.restore();
+}
+
+namespace {
+
+class ShadowCaster final : public QWidget
+{
+public:
+    ShadowCaster(QWidget* view, const LayerShadow& shadow) : QWidget(view->parentWidget()), m_view(view)
+    {
+        setObjectName(view->objectName() + QStringLiteral("Shadow"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setStyle(shadow);
+        view->installEventFilter(this);
+        QObject::connect(view, &QObject::destroyed, this, &QObject::deleteLater);
+        follow();
+    }
+
+    void setStyle(const LayerShadow& shadow)
+    {
+        m_shadow = shadow;
+        follow();
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_view) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange:
+                follow();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_view)
+            return;
+        QPainter painter(this);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(QPointF(margin(), margin()), QSizeF(m_view->size())), m_shadow.cornerRadius,
+                             m_shadow.cornerRadius);
+        paintShadow(painter, shape, m_shadow.color, m_shadow.offset, m_shadow.radius);
+    }
+
+private:
+    int margin() const
+    {
+        return int(std::ceil(3 * m_shadow.radius + std::max(std::abs(m_shadow.offset.x()), std::abs(m_shadow.offset.y())))) + 2;
+    }
+
+    void follow()
+    {
+        if (!m_view || m_following)
+            return;
+        m_following = true;
+        const int m = margin();
+        setGeometry(m_view->geometry().adjusted(-m, -m, m, m));
+        setVisible(m_view->isVisibleTo(parentWidget()));
+        stackUnder(m_view);
+        m_following = false;
+    }
+
+    QPointer<QWidget> m_view;
+    LayerShadow m_shadow;
+    bool m_following = false;
+};
+
+} // namespace
+
+QWidget* castShadow(QWidget* view, const LayerShadow& shadow)
+{
+    if (!view || !view->parentWidget())
+        return nullptr;
+    static const char* const kCaster = "trvShadowCaster";
+    if (auto* caster = dynamic_cast<ShadowCaster*>(view->property(kCaster).value<QObject*>())) {
+        caster->setStyle(shadow);
+        return caster;
+    }
+    auto* caster = new ShadowCaster(view, shadow);
+    view->setProperty(kCaster, QVariant::fromValue<QObject*>(caster));
+    return caster;
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "text/EmoticonKeyboardView.h"
 
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/PageControl.h"
 #include "core/Font.h"
 #include "text/Keyboard.h"
@@ -99,6 +100,8 @@ void EmoticonKeyboardView::setKeyItemGroups(const QList<EmoticonKeyItemGroup>& g
     m_groups = groups;
     qDeleteAll(m_groupButtons);
     m_groupButtons.clear();
+    qDeleteAll(m_dividers);
+    m_dividers.clear();
     for (int i = 0; i < m_groups.size(); ++i) {
         auto* button = new Button(this);
         button->setObjectName(QStringLiteral("emoticonGroupButton%1").arg(i));
@@ -109,10 +112,32 @@ void EmoticonKeyboardView::setKeyItemGroups(const QList<EmoticonKeyItemGroup>& g
         button->show();
         m_groupButtons << button;
     }
+    for (int i = 0; i + 1 < m_groups.size(); ++i) {
+        auto* divider = new ImageView(this);
+        divider->setObjectName(QStringLiteral("emoticonGroupDivider%1").arg(i));
+        divider->setAttribute(Qt::WA_TransparentForMouseEvents);
+        divider->show();
+        m_dividers << divider;
+    }
     m_group = 0;
     m_page = 0;
     layoutBar();
     rebuildPage();
+}
+
+void EmoticonKeyboardView::setDividerImage(const Image& image, bool leftSelected, bool rightSelected)
+{
+    m_dividerImages[leftSelected][rightSelected] = image;
+    layoutBar();
+    showSelection();
+}
+
+void EmoticonKeyboardView::showSelection()
+{
+    for (int i = 0; i < m_groupButtons.size(); ++i)
+        m_groupButtons.at(i)->setSelected(i == m_group);
+    for (int i = 0; i < m_dividers.size(); ++i)
+        m_dividers.at(i)->setImage(m_dividerImages[i == m_group][i + 1 == m_group]);
 }
 
 void EmoticonKeyboardView::setBackgroundImage(const Image& image)
@@ -189,8 +214,8 @@ void EmoticonKeyboardView::rebuildPage()
     setPressed(nullptr);
     qDeleteAll(m_cells);
     m_cells.clear();
-    for (int i = 0; i < m_groupButtons.size(); ++i)
-        m_groupButtons.at(i)->setSelected(i == m_group);
+    showSelection();
+    m_keyArea->update();
     m_pageControl->setNumberOfPages(numberOfPages());
     m_pageControl->setCurrentPage(m_page);
     if (m_group >= m_groups.size())
@@ -230,9 +255,15 @@ void EmoticonKeyboardView::layoutBar()
     m_pageControl->setGeometry(0, top - kPageControlHeight, width(), kPageControlHeight);
     m_switchButton->setGeometry(0, top, 44, ToolbarHeight);
     int x = 44;
-    for (Button* button : m_groupButtons) {
-        button->setGeometry(x, top, 60, ToolbarHeight);
+    for (int i = 0; i < m_groupButtons.size(); ++i) {
+        m_groupButtons.at(i)->setGeometry(x, top, 60, ToolbarHeight);
         x += 60;
+        // Over the joint of two segments.
+        if (ImageView* divider = m_dividers.value(i)) {
+            const int w = qMax(1, m_dividerImages[0][1].size().width());
+            divider->setGeometry(x - w / 2, top, w, ToolbarHeight);
+            divider->raise();
+        }
     }
     m_spaceButton->setGeometry(x, top, width() - 44 - x, ToolbarHeight);
     m_deleteButton->setGeometry(width() - 44, top, 44, ToolbarHeight);
@@ -253,6 +284,19 @@ void EmoticonKeyboardView::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), QColor(236, 238, 241));
     else
         m_background.draw(painter, QRectF(rect()));
+}
+
+void EmoticonKeyboardView::paintKeysPattern()
+{
+    if (m_group >= m_groups.size() || m_groups.at(m_group).keysPattern.isNull())
+        return;
+    const EmoticonKeyLayout layout = currentLayout();
+    const QRect page = m_keyArea->rect().adjusted(layout.pageInsets.left(), layout.pageInsets.top(),
+                                                  -layout.pageInsets.right(), -layout.pageInsets.bottom());
+    QPainter painter(m_keyArea);
+    QBrush pattern(m_groups.at(m_group).keysPattern.image());
+    pattern.setTransform(QTransform::fromTranslate(page.left(), page.top()));
+    painter.fillRect(page, pattern);
 }
 
 EmoticonKeyCell* EmoticonKeyboardView::cellAt(QPoint keyAreaPoint) const
@@ -278,6 +322,9 @@ bool EmoticonKeyboardView::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_keyArea)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Paint:
+        paintKeysPattern();
+        return true;
     case QEvent::MouseButtonPress: {
         const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
         m_tracking = true;

@@ -14,6 +14,7 @@
 namespace ui {
 
 class Button;
+class ImageView;
 class PageControl;
 class TextView;
 
@@ -66,6 +67,8 @@ struct EmoticonKeyItemGroup
     std::optional<EmoticonKeyLayout> keyItemLayout;
     // Makes the group's key cells; plain cells when unset.
     std::function<EmoticonKeyCell*(QWidget* parent)> keyItemCellFactory;
+    // Tiled behind the group's keys, from the page's top left corner.
+    Image keysPattern;
 };
 
 // A keyboard of emoticon keys, installed as a text view's input view: groups
@@ -96,6 +99,11 @@ public:
     Button* toolButton(ToolButton which) const;
     // The group selector's segment of a group.
     Button* groupButton(int group) const { return m_groupButtons.value(group); }
+    // The picture between two segments, by whether the left and the right one
+    // is the selected group.
+    void setDividerImage(const Image& image, bool leftSelected, bool rightSelected);
+    // The divider to the right of a group's segment; null after the last.
+    ImageView* groupDivider(int group) const { return m_dividers.value(group); }
 
     int selectedGroup() const { return m_group; }
     void selectGroup(int group);
@@ -121,6 +129,8 @@ private:
     int keysPerPage() const;
     void rebuildPage();
     void layoutBar();
+    void showSelection();
+    void paintKeysPattern();
     EmoticonKeyCell* cellAt(QPoint keyAreaPoint) const;
     void setPressed(EmoticonKeyCell* cell);
     void keyTapped(EmoticonKeyCell* cell);
@@ -133,6 +143,9 @@ private:
     PageControl* m_pageControl = nullptr;
     QList<EmoticonKeyCell*> m_cells;
     QList<Button*> m_groupButtons;
+    QList<ImageView*> m_dividers;
+    // By left selected, right selected.
+    Image m_dividerImages[2][2];
     Button* m_switchButton = nullptr;
     Button* m_deleteButton = nullptr;
     Button* m_spaceButton = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -39,6 +40,10 @@ public:
     virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
     virtual void stop() = 0;
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
+    // What shows where the page draws nothing.
+    virtual void setBackgroundColor(const QColor& color) = 0;
+    // Page pixels per view point.
+    virtual void setZoomFactor(qreal factor) = 0;
 };
 
 // The library's one exported function, by this name.

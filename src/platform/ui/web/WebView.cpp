@@ -5,7 +5,9 @@
 #include "Scheduler.h"
 
 #include <QFileInfo>
+#include <QPainterPath>
 #include <QPointer>
+#include <QRegion>
 
 namespace ui {
 
@@ -55,6 +57,7 @@ bool WebView::ensureEngine()
         return false;
     m_engine.reset(factory(this, this));
     m_engine->widget()->setGeometry(rect());
+    applyLook();
     return true;
 }
 
@@ -128,6 +131,7 @@ void WebView::pageLoaded(const QString& text, const QString& title)
     if (!m_loading)
         return;
     m_timeout.stop();
+    applyLook();
     m_text = text;
     m_title = title;
     m_loading = false;
@@ -189,6 +193,41 @@ void WebView::resizeEvent(QResizeEvent*)
 {
     if (m_engine)
         m_engine->widget()->setGeometry(rect());
+    applyLook();
+}
+
+void WebView::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    applyLook();
+}
+
+void WebView::setBackgroundColor(const QColor& color)
+{
+    m_backgroundColor = color;
+    applyLook();
+}
+
+void WebView::setScalesPageToFit(bool scales)
+{
+    m_scalesPageToFit = scales;
+    applyLook();
+}
+
+void WebView::applyLook()
+{
+    if (m_cornerRadius > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    } else {
+        clearMask();
+    }
+    if (!m_engine)
+        return;
+    m_engine->setBackgroundColor(m_backgroundColor);
+    // Chromium keeps a zoom of at least a quarter.
+    m_engine->setZoomFactor(m_scalesPageToFit && width() > 0 ? qMax(0.25, qreal(width()) / LayoutWidth) : 1.0);
 }
 
 } // namespace ui

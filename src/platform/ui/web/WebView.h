@@ -70,6 +70,19 @@ public:
     // The engine's view of the page; null until the first load.
     QWidget* pageWidget() const;
 
+    // Rounded corners that clip the page.
+    void setCornerRadius(qreal radius);
+    qreal cornerRadius() const { return m_cornerRadius; }
+    // What shows where the page draws nothing (white unless set; clear lets
+    // the screen show through).
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const { return m_backgroundColor; }
+    // Pages are laid out as wide as a desktop page (LayoutWidth) and scaled
+    // down to the view's width, as a phone shows a page made for a desktop.
+    static constexpr int LayoutWidth = 980;
+    void setScalesPageToFit(bool scales);
+    bool scalesPageToFit() const { return m_scalesPageToFit; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -79,6 +92,7 @@ private:
     void failLater(int code, const QString& description);
     void fail(int code, const QString& description);
     bool isPageScheme(const QUrl& url) const;
+    void applyLook();
 
     bool pageWantsNavigation(const QUrl& url, bool linkClicked) override;
     void pageLoadStarted() override {}
@@ -95,6 +109,9 @@ private:
     bool m_loading = false;
     quint64 m_generation = 0;
     int m_timeoutMs = DefaultTimeoutMs;
+    qreal m_cornerRadius = 0;
+    QColor m_backgroundColor = Qt::white;
+    bool m_scalesPageToFit = false;
 };
 
 } // namespace ui

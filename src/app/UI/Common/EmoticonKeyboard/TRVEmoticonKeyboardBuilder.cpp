@@ -55,6 +55,7 @@ ui::EmoticonKeyboardView* build()
     texts.keyItemCellFactory = [](QWidget* parent) { return new TRVEmoticonTextKeyCell(parent); };
     texts.image = ui::Image::named(QStringLiteral("keyboard_text"));
     texts.selectedImage = ui::Image::named(QStringLiteral("keyboard_text_selected"));
+    texts.keysPattern = ui::Image::named(QStringLiteral("keyboard_grid_bg"));
 
     keyboard->setKeyItemGroups({pictures, texts});
     keyboard->setPressedKeyCellChanged(&TRVEmoticonKeyboardBuilder::sharedEmotionsKeyboardKeyItemGroup);
@@ -77,6 +78,8 @@ ui::EmoticonKeyboardView* build()
         segment->setBackgroundImage(ui::Image::named(QStringLiteral("keyboard_segment_selected")).stretchable(10, 0),
                                     ui::Button::State::Selected);
     }
+    keyboard->setDividerImage(ui::Image::named(QStringLiteral("keyboard_segment_normal_selected")), false, true);
+    keyboard->setDividerImage(ui::Image::named(QStringLiteral("keyboard_segment_selected_normal")), true, false);
     keyboard->setBackgroundImage(ui::Image::named(QStringLiteral("keyboard_bg")).stretchable(1, 0));
     return keyboard;
 }

@@ -8,6 +8,7 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/Screen.h"
+#include "core/Shadow.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -148,6 +149,8 @@ void TRVGoodsDetailShareView::setupImages()
             if (i < files.size()) {
                 image->setCornerRadius(std::min(frame.width(), frame.height()) / 2);
                 image->setBorder(3, QColor(192, 204, 244));
+                // The photo glows white around its ring.
+                ui::castShadow(container, {Qt::white, QPointF(0, 0), 10, std::min(frame.width(), frame.height()) / 2});
                 TRVWebImage::setImageWithURL(image, files.at(i).imageUrl().value_or(QString()), placeholderImage());
             } else {
                 image->setImage(placeholderImage());

@@ -173,3 +173,28 @@ void TRVAssetsCollectionViewController::didDeselectItem(ui::CollectionView* view
     if (delegate)
         delegate->imagesPickerController_didDeselectAsset(owner, asset);
 }
+
+TRVImagesPickerControllerDelegate* TRVAssetsCollectionViewController::pickerDelegate() const
+{
+    TRVImagesPickerController* owner = picker();
+    return owner ? owner->delegate() : nullptr;
+}
+
+bool TRVAssetsCollectionViewController::shouldHighlightItem(ui::CollectionView*, const ui::IndexPath& path)
+{
+    TRVImagesPickerControllerDelegate* delegate = pickerDelegate();
+    return !delegate || !m_assets || path.row >= m_assets->size() ||
+           delegate->imagesPickerController_shouldHighlightAsset(picker(), m_assets->at(path.row));
+}
+
+void TRVAssetsCollectionViewController::didHighlightItem(ui::CollectionView*, const ui::IndexPath& path)
+{
+    if (TRVImagesPickerControllerDelegate* delegate = pickerDelegate(); delegate && m_assets && path.row < m_assets->size())
+        delegate->imagesPickerController_didHighlightAsset(picker(), m_assets->at(path.row));
+}
+
+void TRVAssetsCollectionViewController::didUnhighlightItem(ui::CollectionView*, const ui::IndexPath& path)
+{
+    if (TRVImagesPickerControllerDelegate* delegate = pickerDelegate(); delegate && m_assets && path.row < m_assets->size())
+        delegate->imagesPickerController_didUnhighlightAsset(picker(), m_assets->at(path.row));
+}

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class TRVImagesPickerControllerDelegate;
+
 // "照片墙": the photos of one album, four to a row, the newest in view at the
 // end; photos are chosen and unchosen here, at most nine.
 class TRVAssetsCollectionViewController : public TRVAssetsPickerScreen,
@@ -35,6 +37,9 @@ public:
     bool shouldSelectItem(ui::CollectionView* view, const ui::IndexPath& path) override;
     void didSelectItem(ui::CollectionView* view, const ui::IndexPath& path) override;
     void didDeselectItem(ui::CollectionView* view, const ui::IndexPath& path) override;
+    bool shouldHighlightItem(ui::CollectionView* view, const ui::IndexPath& path) override;
+    void didHighlightItem(ui::CollectionView* view, const ui::IndexPath& path) override;
+    void didUnhighlightItem(ui::CollectionView* view, const ui::IndexPath& path) override;
 
 protected:
     void viewDidLoad() override;
@@ -43,6 +48,7 @@ protected:
 
 private:
     void loadAssets();
+    TRVImagesPickerControllerDelegate* pickerDelegate() const;
     void reloadData();
 
     std::optional<platform::PhotoAlbum> m_assetsGroup;

@@ -53,6 +53,26 @@ public:
         Q_UNUSED(picker);
         Q_UNUSED(asset);
     }
+    // A grid cell touched: whether it lights up (and so can be chosen by the touch).
+    virtual bool imagesPickerController_shouldHighlightAsset(TRVImagesPickerController* picker,
+                                                             const platform::PhotoAsset& asset)
+    {
+        Q_UNUSED(picker);
+        Q_UNUSED(asset);
+        return true;
+    }
+    virtual void imagesPickerController_didHighlightAsset(TRVImagesPickerController* picker,
+                                                          const platform::PhotoAsset& asset)
+    {
+        Q_UNUSED(picker);
+        Q_UNUSED(asset);
+    }
+    virtual void imagesPickerController_didUnhighlightAsset(TRVImagesPickerController* picker,
+                                                            const platform::PhotoAsset& asset)
+    {
+        Q_UNUSED(picker);
+        Q_UNUSED(asset);
+    }
 };
 
 // The photo picker: up to nine photos from the photo library, chosen in its

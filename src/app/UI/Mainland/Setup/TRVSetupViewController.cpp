@@ -258,10 +258,13 @@ void TRVSetupViewController::replayGuidePages()
     m_guidPagesVC = new TRVGuidePagesViewController;
     m_guidPagesVC->setDelegate(this);
     QWidget* guide = m_guidPagesVC->view();
-    guide->setParent(window);
-    guide->setGeometry(window->rect());
-    guide->show();
-    guide->raise();
+    // They slide in over everything, as they came at the first start.
+    window->transition(welcomePageAnimation(), [guide, window] {
+        guide->setParent(window);
+        guide->setGeometry(window->rect());
+        guide->show();
+        guide->raise();
+    });
 }
 
 void TRVSetupViewController::guidePagesLastPagePress(TRVGuidePagesViewController* guidePages)
@@ -269,8 +272,15 @@ void TRVSetupViewController::guidePagesLastPagePress(TRVGuidePagesViewController
     if (!guidePages)
         return;
     // The first-start flag stays as it is: this is only a replay.
-    guidePages->view()->hide();
-    guidePages->view()->setParent(nullptr);
+    QWidget* guide = guidePages->view();
+    const auto takeAway = [guide] {
+        guide->hide();
+        guide->setParent(nullptr);
+    };
+    if (ui::Window* window = ui::Window::forView(guide))
+        window->transition(welcomePageAnimation(), takeAway);
+    else
+        takeAway();
     if (guidePages == m_guidPagesVC)
         m_guidPagesVC = nullptr;
     guidePages->deleteLater();

@@ -10,6 +10,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Shadow.h"
 #include "core/View.h"
 #include "scroll/ScrollView.h"
 
@@ -79,6 +80,9 @@ void SubmitSuccessViewController::viewDidLoad()
     m_attachmentView->setObjectName(QStringLiteral("attachmentView"));
     m_attachmentView->setBackgroundColor(Qt::white);
     m_attachmentView->setCornerRadius(4);
+    // Black, softened to a third so that the panel lifts off the page
+    // rather than sitting on a dark block.
+    ui::castShadow(m_attachmentView, {QColor(0, 0, 0, 85), QPointF(5, 5), 4, 4});
     auto* offer = new ui::Label(m_attachmentView);
     offer->setGeometry(15, 12, 250, 60);
     offer->setNumberOfLines(0);

@@ -47,6 +47,8 @@ public:
     ui::Button* searchOrderBtn() const { return m_searchOrderBtn; }
     QWidget* attachmentView() const { return m_attachmentView; }
     ui::Label* noteLbl() const { return m_noteLbl; }
+    ui::Button* photoBtn() const { return m_photoBtn; }
+    ui::ScrollView* scrollView() const { return m_scrollView; }
 
     void photoBtnPressed();
     void searchOrderBtnPressed();

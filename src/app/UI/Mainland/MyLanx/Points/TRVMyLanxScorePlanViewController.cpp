@@ -5,7 +5,8 @@
 #include "DataController/TRVDataControllerManager.h"
 
 #include "UI/Common/Base/TRVMessageAlert.h"
-#include "web/WebView.h"
+
+#include "core/LayoutOnResize.h"
 
 TRVMyLanxScorePlanViewController::TRVMyLanxScorePlanViewController(QObject* parent)
     : TRVBaseViewController(parent)
@@ -20,8 +21,12 @@ void TRVMyLanxScorePlanViewController::viewDidLoad()
     setTitle(TRVLocalizedString("澜迅会员积分计划"));
     m_planWV = new ui::WebView(view());
     m_planWV->setObjectName(QStringLiteral("planWV"));
-    m_planWV->setGeometry(view()->rect().adjusted(5, 5, -5, -5));
-    m_planWV->setDelegate(&m_activity);
+    // The frame keeps its margin of 5 as the view takes the room under the bar.
+    ui::layoutOnResize(view(), [web = m_planWV, root = view()] { web->setGeometry(root->rect().adjusted(5, 5, -5, -5)); });
+    m_planWV->setCornerRadius(5);
+    m_planWV->setBackgroundColor(Qt::transparent);
+    m_planWV->setScalesPageToFit(true);
+    m_planWV->setDelegate(this);
     registDataControllerListener();
     showLoadingView(true);
     answerTickets().hold(DCManager().getScoreRule());
@@ -40,4 +45,10 @@ void TRVMyLanxScorePlanViewController::TRVDataController_GetScoreRuleDidFinished
         return;
     }
     TRVMessageAlert::showMessageOf(*rule);
+}
+
+void TRVMyLanxScorePlanViewController::didFinishLoad(ui::WebView* view)
+{
+    m_activity.didFinishLoad(view);
+    view->runJavaScript(fontSizeScript());
 }

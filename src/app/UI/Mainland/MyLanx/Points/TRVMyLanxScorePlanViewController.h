@@ -3,14 +3,13 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/WebPage/TRVWebActivityIndicator.h"
 
-namespace ui {
-class WebView;
-}
+#include "web/WebView.h"
 
 // "澜迅会员积分计划": the points plan as the server writes it, as a page. The
 // loading view shows while the plan is asked for, the network-activity mark
-// while its page loads.
-class TRVMyLanxScorePlanViewController : public TRVBaseViewController
+// while its page loads. The page is scaled to the view's width and set in a
+// larger type once it has loaded.
+class TRVMyLanxScorePlanViewController : public TRVBaseViewController, private ui::WebViewDelegate
 {
     Q_OBJECT
 public:
@@ -23,7 +22,13 @@ public:
 protected:
     void viewDidLoad() override;
 
+    static QString fontSizeScript() { return QStringLiteral("document.body.style.fontSize=44;"); }
+
 private:
+    void didStartLoad(ui::WebView* view) override { m_activity.didStartLoad(view); }
+    void didFinishLoad(ui::WebView* view) override;
+    void didFailLoad(ui::WebView* view, const platform::Error& error) override { m_activity.didFailLoad(view, error); }
+
     TRVWebActivityIndicator m_activity;
     ui::WebView* m_planWV = nullptr;
 };
