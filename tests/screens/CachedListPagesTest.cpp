@@ -5,9 +5,9 @@
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "DataController/CachedWaybill/DataModel/Persistence/TRVWaybillPersistentData.h"
-#include "DataController/CachedWaybill/DataModel/UI/TRVReceiveWaybillListOutputUIData.h"
-#include "DataController/CachedWaybill/DataModel/UI/TRVWaybillSummaryFields.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVReceiveWaybillListOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillSummaryFields.h"
 #include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
