@@ -43,18 +43,7 @@ protected:
         navigation->pushViewController(screen, false);
         ui::user::settle();
     }
-    // Two fixes at one place settle the map's position; the city answer sends its list request.
-    void locate(const QString& citycode)
-    {
-        kits.location.deliver(kZhangjiang);
-        ui::user::settle();
-        kits.location.deliver(kZhangjiang);
-        ui::user::settle();
-        platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
-        ASSERT_NE(search, nullptr);
-        ASSERT_TRUE(search->answerReGeocode(cityAnswer(citycode)));
-        ui::user::settle();
-    }
+    void locate(const QString& citycode) { settleAt(kits, kZhangjiang, citycode); }
 };
 
 struct Pair

@@ -102,14 +102,7 @@ protected:
     // Two fixes at one place settle the position; the city answer brings the points.
     void locateAt(TRVShopMapViewController* map, const platform::GeoCoordinate& where, const QString& citycode)
     {
-        kits.location.deliver(where);
-        ui::user::settle();
-        kits.location.deliver(where);
-        ui::user::settle();
-        platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
-        ASSERT_NE(search, nullptr) << "the settled position is reverse-geocoded";
-        ASSERT_TRUE(search->answerReGeocode(cityAnswer(citycode)));
-        ui::user::settle();
+        ASSERT_NO_FATAL_FAILURE(settleAt(kits, where, citycode));
         ASSERT_TRUE(waitFor([map] { return !map->nearAnnotations().isEmpty(); })) << "the points near the user";
     }
 

@@ -6,6 +6,7 @@
 
 #include "DataController/TRVUserLocationInfo.h"
 
+#include "fakes/FakeKits.h"
 #include "fakes/FakeMapSearchService.h"
 #include "location/GeoCoordinate.h"
 
@@ -57,6 +58,20 @@ inline platform::ReGeocodeSearchResponse cityAnswer(const QString& citycode)
     platform::ReGeocodeSearchResponse response;
     response.regeocode = regeocode;
     return response;
+}
+
+// Two fixes at one place settle a map's position; the reverse-geocode answer
+// names `citycode`, and the map sends its list request.
+inline void settleAt(platform::fakes::FakeKits& kits, const platform::GeoCoordinate& where, const QString& citycode)
+{
+    kits.location.deliver(where);
+    ui::user::settle();
+    kits.location.deliver(where);
+    ui::user::settle();
+    platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
+    ASSERT_NE(search, nullptr) << "the settled position is reverse-geocoded";
+    ASSERT_TRUE(search->answerReGeocode(cityAnswer(citycode)));
+    ui::user::settle();
 }
 
 // Runs the event loop (answers cross from worker threads) until `done`.

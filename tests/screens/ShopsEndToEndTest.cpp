@@ -67,13 +67,7 @@ protected:
     // Two fixes at one place settle the position; the city answer brings the two points.
     void locateInZhangjiang(TRVShopMapViewController* map)
     {
-        kits.location.deliver(kShopsEndToEndZhangjiang);
-        ui::user::settle();
-        kits.location.deliver(kShopsEndToEndZhangjiang);
-        ui::user::settle();
-        platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
-        ASSERT_NE(search, nullptr);
-        ASSERT_TRUE(search->answerReGeocode(cityAnswer(QStringLiteral("021"))));
+        ASSERT_NO_FATAL_FAILURE(settleAt(kits, kShopsEndToEndZhangjiang, QStringLiteral("021")));
         ASSERT_TRUE(waitFor([map] { return map->nearAnnotations().size() == 2; }));
     }
     ui::Button* barButton(const char* name) const

@@ -1,6 +1,7 @@
 #include "UI/Common/OrderDetail/TRVOrderDetailViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -11,8 +12,6 @@
 #include "table/TableView.h"
 
 namespace {
-
-QString detailText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 void setDetailValue(ui::TableViewCell* cell, const char* name, const QString& shown)
 {
@@ -107,13 +106,13 @@ void TRVOrderDetailViewController::TRVDataController_GetOrderDetailDidFinished(c
         return;
     const auto* answer = dynamic_cast<const TRVOrderDetailOutputUIData*>(data);
     showCoverView(false);
-    if (data->status() == QLatin1String("1") && answer && detailText(answer->orderID()) == m_orderID) {
+    if (data->isSuccess() && answer && TRVOptionalText::text(answer->orderID()) == m_orderID) {
         m_orderDetailData = *answer;
-        m_waybillType = TRVOrderDetailRows::waybillTypeOf(detailText(answer->orderType()));
+        m_waybillType = TRVOrderDetailRows::waybillTypeOf(TRVOptionalText::text(answer->orderType()));
         m_tableview->reloadData();
         return;
     }
-    const QString message = detailText(data->message());
+    const QString message = TRVOptionalText::text(data->message());
     showFailure(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
 }
 
@@ -177,37 +176,37 @@ void TRVOrderDetailViewController::fill(ui::TableViewCell* cell, Row row) const
         if (auto* user = qobject_cast<TRVOrderDetailUserCell*>(cell)) {
             const TRVOrderContactOutputUIData who = order.sendInfo().value_or(TRVOrderContactOutputUIData());
             user->nickTitleLabel()->setText(QStringLiteral("%1:").arg(TRVLocalizedString("寄件人")));
-            user->nickLabel()->setText(detailText(who.contactName()));
-            user->phoneLabel()->setText(detailText(who.contactTel()));
-            user->addressLabel()->setText(detailText(who.provinceName()) + detailText(who.districtName()) +
-                                          detailText(who.address()));
+            user->nickLabel()->setText(TRVOptionalText::text(who.contactName()));
+            user->phoneLabel()->setText(TRVOptionalText::text(who.contactTel()));
+            user->addressLabel()->setText(TRVOptionalText::text(who.provinceName()) + TRVOptionalText::text(who.districtName()) +
+                                          TRVOptionalText::text(who.address()));
         }
         break;
     case Row::Destination:
         setDetailCaption(cell, "dest", TRVLocalizedString("目的地"));
-        setDetailValue(cell, "dest", detailText(order.destCity()));
+        setDetailValue(cell, "dest", TRVOptionalText::text(order.destCity()));
         break;
     case Row::NormalShipment:
-        setDetailValue(cell, "good", detailText(order.goodsName()));
-        setDetailValue(cell, "totalValue", detailText(order.totalValue()));
-        setDetailValue(cell, "weight", detailText(order.goodsWeight()));
-        setDetailValue(cell, "memo", detailText(order.orderMemo()));
+        setDetailValue(cell, "good", TRVOptionalText::text(order.goodsName()));
+        setDetailValue(cell, "totalValue", TRVOptionalText::text(order.totalValue()));
+        setDetailValue(cell, "weight", TRVOptionalText::text(order.goodsWeight()));
+        setDetailValue(cell, "memo", TRVOptionalText::text(order.orderMemo()));
         break;
     case Row::ElecShipment:
-        setDetailValue(cell, "weight", detailText(order.goodsWeight()));
-        setDetailValue(cell, "memo", detailText(order.orderMemo()));
-        setDetailValue(cell, "content", detailText(order.goodsName()));
-        setDetailValue(cell, "contentNum", detailText(order.goodsNum()));
-        setDetailValue(cell, "securePrice", detailText(order.securePrice()));
+        setDetailValue(cell, "weight", TRVOptionalText::text(order.goodsWeight()));
+        setDetailValue(cell, "memo", TRVOptionalText::text(order.orderMemo()));
+        setDetailValue(cell, "content", TRVOptionalText::text(order.goodsName()));
+        setDetailValue(cell, "contentNum", TRVOptionalText::text(order.goodsNum()));
+        setDetailValue(cell, "securePrice", TRVOptionalText::text(order.securePrice()));
         break;
     case Row::Order:
-        setDetailValue(cell, "orderNum", detailText(order.orderID()));
-        setDetailValue(cell, "orderStatus", detailText(order.orderStatusDescription()));
+        setDetailValue(cell, "orderNum", TRVOptionalText::text(order.orderID()));
+        setDetailValue(cell, "orderStatus", TRVOptionalText::text(order.orderStatusDescription()));
         setDetailCaption(cell, "orderDatetime", TRVLocalizedString("下单时间"));
-        setDetailValue(cell, "orderDatetime", detailText(order.orderDate()));
+        setDetailValue(cell, "orderDatetime", TRVOptionalText::text(order.orderDate()));
         break;
     case Row::Waybill:
-        setDetailValue(cell, "waybillNum", TRVOrderDetailRows::waybillText(detailText(order.waybillID())));
+        setDetailValue(cell, "waybillNum", TRVOrderDetailRows::waybillText(TRVOptionalText::text(order.waybillID())));
         break;
     }
 }
@@ -217,7 +216,7 @@ void TRVOrderDetailViewController::didSelectRow(ui::TableView* table, const ui::
     const auto lines = rows();
     if (table->isEditing() || path.row < 0 || path.row >= lines.size() || lines.at(path.row).row != Row::Waybill)
         return;
-    const QString waybill = detailText(m_orderDetailData.waybillID());
+    const QString waybill = TRVOptionalText::text(m_orderDetailData.waybillID());
     if (!TRVOrderDetailRows::hasWaybill(waybill))
         return;
     if (TRVBaseViewController* detail = makeWaybillDetail(waybill))

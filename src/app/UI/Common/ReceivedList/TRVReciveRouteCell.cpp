@@ -30,14 +30,17 @@ void TRVReciveRouteCell::setRouteImageName(const QString& name)
 void TRVReciveRouteCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    m_mainView->setGeometry(0, 10, width, ContentHeight);
+    layoutRouteHeader(contentView()->width() > 0 ? contentView()->width() : 320, ContentHeight, 120);
+}
+
+void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int cityWidth)
+{
+    m_mainView->setGeometry(0, 10, width, contentHeight);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
     memoLabel()->setGeometry(width - 155, 4, 140, 28);
     memoImageView()->setGeometry(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14);
     goodsDetailButton()->hide();
-    const int cityWidth = 120;
     m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
     const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
     m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);

@@ -7,9 +7,10 @@ class ImageView;
 class Label;
 } // namespace ui
 
-// A shipment not yet signed for, in the lists without receive-side services
-// (Macau and Taiwan, overseas): the number and memo, the route from origin
-// to destination, the latest step with its time and the state picture.
+// A shipment not yet signed for: the number and memo, the route from origin
+// to destination, the latest step with its time and the state picture. The
+// lists without receive-side services (Macau and Taiwan, overseas) show just
+// this; the Hong Kong row adds its bands under it.
 class TRVReciveRouteCell : public TRVReciveCellBase
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+    // The row's card at `contentHeight` and the header in it, the places'
+    // labels `cityWidth` wide.
+    void layoutRouteHeader(int width, int contentHeight, int cityWidth);
 
 private:
     QString m_routeImageName;

@@ -4,6 +4,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/CourierReview/TRVCourierReview.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
@@ -110,7 +111,7 @@ void TRVReviewCourierViewController_HMT::viewDidLoad()
     m_button->setObjectName(QStringLiteral("button"));
     m_button->setTitle(TRVLocalizedString("提交"));
     m_button->setTitleColor(Qt::white);
-    m_button->setBackgroundColor(QColor(235, 29, 33));
+    m_button->setBackgroundColor(TRVColors::kRed);
     m_button->setCornerRadius(5);
     m_button->setGeometry(15, 360, width - 30, 40);
     connect(m_button, &ui::Button::clicked, this, &TRVReviewCourierViewController_HMT::buttonTouchDown);

@@ -32,6 +32,7 @@
 #include "controls/Toolbar.h"
 #include "controllers/BarButtonItem.h"
 #include "core/Animation.h"
+#include "core/LayoutOnResize.h"
 #include "core/Screen.h"
 #include "controls/ImageView.h"
 #include "core/Font.h"
@@ -39,7 +40,6 @@
 #include "overlays/AlertView.h"
 #include "speech/SpeechService.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QtMath>
 #include <QUrl>
@@ -95,14 +95,7 @@ void TRVHomeViewController::buildBody()
 
     setTopMargin(TRVDeviceInfo::statusBarHeight());
     // The navigation bar comes and goes with the pushes: the body follows the view's height.
-    view()->installEventFilter(this);
-}
-
-bool TRVHomeViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == view() && event->type() == QEvent::Resize)
-        setTopMargin(m_topMargin);
-    return TRVBaseViewController::eventFilter(watched, event);
+    ui::layoutOnResize(view(), [this] { setTopMargin(m_topMargin); });
 }
 
 void TRVHomeViewController::setTopMargin(double margin)

@@ -308,7 +308,7 @@ void TRVSearchWaybillDetailViewController::TRVDataController_SearchWaybillDetail
     if ((number && !number->isEmpty() && *number != m_waybillID) || !answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (!answer || answer->status() != QStringLiteral("1")) {
+    if (!answer || !answer->isSuccess()) {
         showFailureAlert(data, this, FailureAlertTag);
         return;
     }
@@ -601,7 +601,7 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybill
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (data && data->status() == QStringLiteral("1")) {
+    if (data && data->isSuccess()) {
         showFailureAlert(data, nullptr, 0);
         return;
     }
@@ -627,12 +627,12 @@ void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* 
     const auto* answer = recordAs<TRVWaybillImageOutputUIData>(data);
     // A success whose picture cannot be shown is a failure: its height would
     // come from an empty picture.
-    const QImage picture = answer && answer->status() == QStringLiteral("1") ? answer->picture() : QImage();
+    const QImage picture = answer && answer->isSuccess() ? answer->picture() : QImage();
     if (!picture.isNull() && picture.width() > 0) {
         showSignImage(picture);
         return;
     }
-    const QString message = data && data->status() != QStringLiteral("1") ? text(data->message())
+    const QString message = data && !data->isSuccess() ? text(data->message())
                                                                           : TRVLocalizedString("网络异常");
     m_waybillImageAuthorizeView->errorLabel()->setText(message);
     // Without the form on screen (the picture needed no code) the error line
@@ -670,7 +670,7 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillEStubsDid
         return;
     showLoadingView(false);
     const auto* stub = recordAs<TRVWaybillEStubsOutputUIData>(data);
-    if (!stub || stub->status() != QStringLiteral("1")) {
+    if (!stub || !stub->isSuccess()) {
         showFailureAlert(data, nullptr, 0);
         return;
     }
@@ -696,7 +696,7 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillBarcodeDi
         return;
     showLoadingView(false);
     const auto* barcode = recordAs<TRVWaybillBarcodeOutputUIData>(data);
-    const QImage picture = barcode && barcode->status() == QStringLiteral("1") ? barcode->picture() : QImage();
+    const QImage picture = barcode && barcode->isSuccess() ? barcode->picture() : QImage();
     if (picture.isNull()) {
         showFailureAlert(data, nullptr, 0);
         return;

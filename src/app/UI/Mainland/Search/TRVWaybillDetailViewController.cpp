@@ -115,7 +115,7 @@ void TRVWaybillDetailViewController::searchWaybill()
 void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data)
 {
     const auto* answer = recordAs<TRVWaybillPrivateDetailOutputUIData>(data);
-    const bool success = data && answer && data->status() == QStringLiteral("1");
+    const bool success = data && answer && data->isSuccess();
     // Every member detail hears every member detail: only the answer to a
     // query of this screen's is its own, and a success must name its waybill.
     if ((success && text(answer->waybillID()) != waybillID()) || !answerTickets().take(data))
@@ -189,7 +189,7 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageDidFinishe
         return;
     showLoadingView(false);
     const auto* answer = recordAs<TRVWaybillImageOutputUIData>(data);
-    const QImage picture = answer && data->status() == QStringLiteral("1") ? answer->picture() : QImage();
+    const QImage picture = answer && data->isSuccess() ? answer->picture() : QImage();
     if (!picture.isNull() && picture.width() > 0) {
         showSignImage(picture);
         return;

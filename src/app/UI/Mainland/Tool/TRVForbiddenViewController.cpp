@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 
 #include "controls/SegmentedControl.h"
@@ -26,7 +27,7 @@ void TRVForbiddenViewController::viewDidLoad()
     m_forbiddenSC->setObjectName(QStringLiteral("forbiddenSC"));
     m_forbiddenSC->setGeometry(15, 14, root->width() - 30, 31);
     m_forbiddenSC->setFont(ui::Font::system(14));
-    m_forbiddenSC->setTintColor(QColor(235, 29, 33));
+    m_forbiddenSC->setTintColor(TRVColors::kRed);
     m_forbiddenSC->setSelectedIndex(0);
     connect(m_forbiddenSC, &ui::SegmentedControl::valueChanged, this, &TRVForbiddenViewController::valueChange);
 

@@ -4,6 +4,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "MapServices/TRVMapManager.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -374,7 +375,7 @@ void TRVShopMapViewController::TRVDataController_GetShopListDidFinished(const TR
         }
         resignDataControllerListener();
     } else if (status == QLatin1String("2") || status == QLatin1String("0")) {
-        (new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+        TRVMessageAlert::showMessageOf(*data);
     }
     showCoverView(false);
 }

@@ -1,7 +1,7 @@
 #include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/HKMCTW/Home/Recive/TRVReciveRules_HK.h"
 
 #include "controls/Button.h"
@@ -13,11 +13,9 @@
 
 namespace {
 
-const QColor kHKRed(235, 29, 33);
 const QColor kHKGrey(200, 199, 204);
 // The fixed part of the row, without the 10-point gap above it.
-constexpr int kTop = 10;
-constexpr int kFixed = 112;
+constexpr int kFixed = TRVReciveRouteCell::ContentHeight;
 
 } // namespace
 
@@ -26,18 +24,11 @@ int TRVReciveUnSignedCell_HK::rowHeightWithStyle(uint style, int messageHeight)
     return TRVReciveRules_HK::rowHeight(style, messageHeight);
 }
 
-TRVReciveUnSignedCell_HK::TRVReciveUnSignedCell_HK() : TRVReciveCellBase(reuseIdentifier())
+TRVReciveUnSignedCell_HK::TRVReciveUnSignedCell_HK() : TRVReciveRouteCell(reuseIdentifier())
 {
-    setSelectionStyle(SelectionStyle::None);
-    TRVSegmentedListViews::fill(contentView(), QColor(242, 242, 242));
-    m_leftAddLabel = addLabel(12, QColor(109, 109, 114));
-    m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
-    m_rightAddLabel = addLabel(12, QColor(109, 109, 114));
-    m_routeImageView = new ui::ImageView(m_mainView);
-    setRouteImageName(QStringLiteral("delivering"));
     m_sandglassImageView = new ui::ImageView(ui::Image::named(QStringLiteral("sandglass")), m_mainView);
     m_sandglassImageView->setObjectName(QStringLiteral("sandglassImageView"));
-    m_remainTime = addLabel(12, kHKRed);
+    m_remainTime = addLabel(12, TRVColors::kRed);
     m_remainTime->setObjectName(QStringLiteral("remainTime"));
     m_remainTime->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -71,7 +62,7 @@ TRVReciveUnSignedCell_HK::TRVReciveUnSignedCell_HK() : TRVReciveCellBase(reuseId
     m_tipLabel = new ui::Label(m_functionView);
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setFont(ui::Font::system(13));
-    m_tipLabel->setTextColor(kHKRed);
+    m_tipLabel->setTextColor(TRVColors::kRed);
     m_selectServicePointButton = addActionButton(TRVLocalizedString("服务点自取"),
                                                  QStringLiteral("selectServicePointButton"),
                                                  &TRVReciveUnSignedCell_HK::m_selectServicePointBlock);
@@ -97,19 +88,13 @@ ui::Button* TRVReciveUnSignedCell_HK::addActionButton(const QString& title, cons
 
 void TRVReciveUnSignedCell_HK::setButtonEnabled(ui::Button* button, bool enabled)
 {
-    const QColor colour = enabled ? kHKRed : kHKGrey;
+    const QColor colour = enabled ? TRVColors::kRed : kHKGrey;
     button->setBorder(1, colour);
     button->setCornerRadius(4);
     button->setTitleColor(colour);
     button->setEnabled(enabled);
     if (enabled)
         button->show();
-}
-
-void TRVReciveUnSignedCell_HK::setRouteImageName(const QString& name)
-{
-    m_routeImageName = name;
-    m_routeImageView->setImage(ui::Image::named(name));
 }
 
 void TRVReciveUnSignedCell_HK::setStyle(uint style, int messageHeight)
@@ -127,23 +112,10 @@ void TRVReciveUnSignedCell_HK::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    const int height = kFixed + m_messageHeight + m_servicePointHeight + m_functionHeight;
-    m_mainView->setGeometry(0, kTop, width, height);
-    waybillNumLabel()->setGeometry(15, 4, 130, 28);
-    memoEditButton()->setGeometry(width - 175, 4, 160, 28);
-    memoLabel()->setGeometry(width - 155, 4, 140, 28);
-    memoImageView()->setGeometry(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14);
-    goodsDetailButton()->hide();
-    const int cityWidth = 100;
-    m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
-    const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
-    m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
-    m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
+    // The places are narrower: the time left stands at their right.
+    layoutRouteHeader(width, kFixed + m_messageHeight + m_servicePointHeight + m_functionHeight, 100);
     m_sandglassImageView->setGeometry(width - 100, 38, 16, 16);
     m_remainTime->setGeometry(width - 82, 36, 67, 20);
-    m_routeImageView->setGeometry(15, 68, 36, 36);
-    statusLabel()->setGeometry(60, 62, width - 75, 26);
-    datetimeLabel()->setGeometry(60, 88, width - 75, 20);
 
     int top = kFixed;
     m_messageView->setVisible(m_messageHeight > 0);

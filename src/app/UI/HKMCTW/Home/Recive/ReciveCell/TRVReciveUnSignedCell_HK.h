@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
 
 namespace ui {
 class Button;
@@ -9,12 +9,12 @@ class Label;
 class TextView;
 } // namespace ui
 
-// A Hong Kong shipment not yet signed for: under the number, the route and
-// the latest step, three bands the list opens per row (the server's message,
+// A Hong Kong shipment not yet signed for: under the route header of every
+// region's row (the number, the route and the latest step), three bands the list opens per row (the server's message,
 // the service point chosen for self-pick-up, the action buttons with the
 // booking tip) and the time left to choose. The list sets every text and
 // look; the buttons run its blocks.
-class TRVReciveUnSignedCell_HK : public TRVReciveCellBase
+class TRVReciveUnSignedCell_HK : public TRVReciveRouteCell
 {
     Q_OBJECT
 public:
@@ -32,10 +32,6 @@ public:
     int servicePointBandHeight() const { return m_servicePointHeight; }
     int functionBandHeight() const { return m_functionHeight; }
 
-    ui::Label* leftAddLabel() const { return m_leftAddLabel; }
-    ui::Label* rightAddLabel() const { return m_rightAddLabel; }
-    void setRouteImageName(const QString& name);
-    QString routeImageName() const { return m_routeImageName; }
     ui::TextView* messageTextView() const { return m_messageTextView; }
     ui::Label* servicePointLabel() const { return m_servicePointLabel; }
     ui::Button* showServicePointButton() const { return m_showServicePointButton; }
@@ -65,11 +61,6 @@ private:
     int m_messageHeight = 0;
     int m_servicePointHeight = 0;
     int m_functionHeight = 0;
-    QString m_routeImageName;
-    ui::Label* m_leftAddLabel = nullptr;
-    ui::ImageView* m_arrowImageView = nullptr;
-    ui::Label* m_rightAddLabel = nullptr;
-    ui::ImageView* m_routeImageView = nullptr;
     ui::ImageView* m_sandglassImageView = nullptr;
     ui::Label* m_remainTime = nullptr;
     QWidget* m_messageView = nullptr;
