@@ -86,13 +86,7 @@ TEST_P(ListAnswerTicketsTest, AnotherScreensFailureLeavesTheFirstWaitingForItsOw
 }
 
 INSTANTIATE_TEST_SUITE_P(MainlandLists, ListAnswerTicketsTest, testing::ValuesIn(kLists),
-                         [](const testing::TestParamInfo<ListCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         CaseName());
 
 // The coupons of the segment left behind answer late: the list under the new
 // segment keeps that segment's coupons.

@@ -218,12 +218,6 @@ TEST_P(ListChangeAnswerTicketsTest, AnotherScreensAnswerLeavesTheFirstWaitingFor
 }
 
 INSTANTIATE_TEST_SUITE_P(MainlandLists, ListChangeAnswerTicketsTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ChangeCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         CaseName());
 
 } // namespace

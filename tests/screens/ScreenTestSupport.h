@@ -13,7 +13,9 @@
 
 #include <QStringList>
 
+#include <cctype>
 #include <memory>
+#include <string>
 #include <ostream>
 
 // A facade of the test's own, over a service manager of the test's own, in
@@ -104,3 +106,17 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 {
     *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
 }
+
+// The name of a table case as GoogleTest takes it: every character but a letter
+// or a digit becomes '_'. For INSTANTIATE_TEST_SUITE_P over cases with a `name`.
+struct CaseName
+{
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    }
+};
