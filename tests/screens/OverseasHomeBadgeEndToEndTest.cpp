@@ -50,6 +50,10 @@ TEST_F(OverseasHomeBadgeEndToEndTest, TheBadgeShowsTheUnreadMessagesTheMessageTa
     EXPECT_TRUE(first->messageNumLabel()->isVisible());
     EXPECT_EQ(first->messageNumLabel()->text(), QString::number(unread));
     EXPECT_EQ(first->messageNumLabel()->width(), 8 * int(QString::number(unread).size()) + 5);
+    QWidget* tile = first->tiles()->tile(QStringLiteral("messageTile"));
+    EXPECT_TRUE(tile->rect().contains(first->messageNumLabel()->mapTo(tile->window(), QPoint()) -
+                                      tile->mapTo(tile->window(), QPoint())))
+        << "on the tile it counts for";
     saveWindow(QStringLiteral("e2e-os-home-badge.png"));
 
     facade.facade.logout();

@@ -25,13 +25,6 @@ constexpr int kHongKong = 2;
 class RegionalSentListEndToEndTest : public EndToEndTest
 {
 protected:
-    template <class Done> static bool until(Done done)
-    {
-        return testing_support::waitUntil([&done] {
-            ui::user::settle();
-            return done();
-        });
-    }
     void snapshot(const char* name) const
     {
         saveWindow(QStringLiteral("e2e-hk-sent-") + QString::fromLatin1(name) + QStringLiteral(".png"));

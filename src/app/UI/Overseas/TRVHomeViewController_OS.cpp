@@ -102,7 +102,8 @@ void TRVHomeViewController_OS::setMessageNum(int count)
     const int width = 8 * int(text.size()) + 5;
     const int height = 16;
     m_messageNumLabel->setCornerRadius(height / 2.0);
-    const QRect tile = m_tiles->tile(QStringLiteral("messageTile"))->geometry();
+    const QWidget* messageTile = m_tiles->tile(QStringLiteral("messageTile"));
+    const QRect tile(messageTile->mapTo(m_messageNumLabel->parentWidget(), QPoint()), messageTile->size());
     m_messageNumLabel->setGeometry(tile.right() - width - 10, tile.top() + 10, width, height);
     m_messageNumLabel->raise();
 }
