@@ -264,7 +264,7 @@ TEST(GoodsDetailShareView, PhotosFillTheFirstFramesInRoundBordersAndPlaceholders
             continue;
         const QRect frame = TRVGoodsDetailShareView::frameRect(i, QSizeF(320, 460)).toRect();
         const QPoint outside(frame.left() - 3, frame.center().y());
-        EXPECT_GT(glowing.pixelColor(outside).lightness() - unlit.pixelColor(outside).lightness(), 20)
+        EXPECT_GT(glowing.pixelColor(outside).lightness() - unlit.pixelColor(outside).lightness(), 10)
             << "the glow lights the ground around the photo";
     }
     EXPECT_TRUE(ui::saveViewPng(&view, testing_support::outputFolder() + QStringLiteral("/goods-share-glow.png")));

@@ -544,10 +544,6 @@ TEST_F(GoodsDetailScreenTest, TheTextEmoticonsStandInKeysOf80By47WithoutGaps)
     ASSERT_NE(keyboard->groupDivider(0), nullptr);
     EXPECT_EQ(keyboard->groupDivider(0)->image(), ui::Image::named(QStringLiteral("keyboard_segment_normal_selected")));
     png(QStringLiteral("goods-detail-text-emoticons"));
-    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(0)));
-    EXPECT_EQ(keyboard->groupDivider(0)->image(), ui::Image::named(QStringLiteral("keyboard_segment_selected_normal")));
-    EXPECT_EQ(keysAt(QPoint(79, 3)), keysAt(QPoint(40, 3))) << "no grid behind pictures";
-    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(1)));
 
     // A press in the text group shows no enlarged key.
     ASSERT_TRUE(ui::user::touchDown(keyboard->keyArea(), keys.at(0)->geometry().center()));
@@ -556,6 +552,11 @@ TEST_F(GoodsDetailScreenTest, TheTextEmoticonsStandInKeysOf80By47WithoutGaps)
     ui::user::release();
     EXPECT_EQ(screen->inputTextView()->text(), keys.at(0)->keyItem().textToInput) << "typed as it stands";
     EXPECT_EQ(screen->inputCountLabel()->text(), QString::number(30 - keys.at(0)->keyItem().textToInput.size()));
+
+    // Back to the pictures (whose keys replace the text keys): no grid, the other divider.
+    ASSERT_TRUE(ui::user::tap(keyboard->groupButton(0)));
+    EXPECT_EQ(keyboard->groupDivider(0)->image(), ui::Image::named(QStringLiteral("keyboard_segment_selected_normal")));
+    EXPECT_EQ(keysAt(QPoint(79, 3)), keysAt(QPoint(40, 3))) << "no grid behind pictures";
 }
 
 } // namespace

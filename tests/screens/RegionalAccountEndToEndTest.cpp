@@ -381,7 +381,7 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     EXPECT_EQ(takeAlert(),
               TRVLocalizedString("检测版本更新") + QLatin1Char('|') + TRVLocalizedString("目前已是最新版本"));
     ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({2, 1})));
-    ui::user::settle();
+    transition(); // the pages slide in
     TRVGuidePagesViewController* guide = setup->guidPagesVC();
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->view()->isVisible());

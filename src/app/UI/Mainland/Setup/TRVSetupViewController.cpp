@@ -258,13 +258,9 @@ void TRVSetupViewController::replayGuidePages()
     m_guidPagesVC = new TRVGuidePagesViewController;
     m_guidPagesVC->setDelegate(this);
     QWidget* guide = m_guidPagesVC->view();
-    // They slide in over everything, as they came at the first start.
-    window->transition(welcomePageAnimation(), [guide, window] {
-        guide->setParent(window);
-        guide->setGeometry(window->rect());
-        guide->show();
-        guide->raise();
-    });
+    // They slide in over everything (the screens presented above the tabs
+    // too), as they came at the first start.
+    window->transition(welcomePageAnimation(), [guide, window] { window->addOverlay(guide); });
 }
 
 void TRVSetupViewController::guidePagesLastPagePress(TRVGuidePagesViewController* guidePages)
