@@ -30,6 +30,9 @@ public:
     const std::optional<QString>& status() const { return m_status; }
     void setStatus(std::optional<QString> status) { m_status = std::move(status); }
 
+    // Status "1": the server did what was asked.
+    bool isSuccess() const { return m_status == QLatin1String("1"); }
+
     const std::optional<QString>& errorCode() const { return m_errorCode; }
     void setErrorCode(std::optional<QString> errorCode) { m_errorCode = std::move(errorCode); }
 
