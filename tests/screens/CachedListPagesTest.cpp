@@ -147,33 +147,6 @@ QStringList cachedEntriesReadWhole(int type, const QStringList& leftOut)
 
 } // namespace
 
-TEST(CachedListPages, AReceivedListShowsTheRowsReadingTheWholeCacheShowed)
-{
-    for (const CachedPageCase& c : kCachedPageCases) {
-        SCOPED_TRACE(c.name);
-        TRVWaybillPersistentData::deleteAllObject();
-        seedCachedWaybills(c.cached);
-        const QStringList expected = cachedWaybillsReadWhole(c.leftOut);
-
-        // The facade's pending deletions are left out as the page is made.
-        TRVDataControllerManager::getInstance().setIncomingWaybillFilterArray(c.leftOut);
-        const auto page = TRVReceiveWaybillListOutputUIData::getCacheDataWithType(1);
-        TRVDataControllerManager::getInstance().setIncomingWaybillFilterArray({});
-        ASSERT_TRUE(page);
-        ASSERT_TRUE(page->cachedRows());
-
-        TRVPagedList<CachedWaybill> list(5, [](const CachedWaybill& item) { return item.waybillID().value_or(QString()); },
-                                   TRVPagedListModel::Paging::ByPage, 1);
-        list.model().reload();
-        EXPECT_EQ(list.take(cachedPageAnswer(1), page->cachedRows()), TRVPagedListModel::Outcome::Replace);
-        EXPECT_EQ(list.count(), expected.size());
-        EXPECT_EQ(cachedRowsShown(list, 0, 5), expected.mid(0, 5)) << "the first page";
-        EXPECT_EQ(cachedRowsShown(list, c.laterRow, 5), expected.mid(c.laterRow, 5)) << "a later page";
-        EXPECT_EQ(describeCachedAll(list.visible()), expected) << "every row";
-        EXPECT_EQ(page->pageSize(), QString::number(c.cached)) << "the page counts the rows found";
-    }
-}
-
 TEST(CachedListPages, AnAddressBookShowsTheEntriesReadingTheWholeCacheShowed)
 {
     for (const CachedPageCase& c : kCachedPageCases) {

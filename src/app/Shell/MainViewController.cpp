@@ -29,7 +29,6 @@
 #include "controllers/TabBar.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
-#include "core/AfterNextFrame.h"
 #include "core/Screen.h"
 #include "web/UrlOpener.h"
 
@@ -118,13 +117,10 @@ void MainViewController::viewDidLoad()
     if (!DCManager().isObserver(this))
         DCManager().addObserver(this);
 
-    // Making these requests opens the local tables: at start-up that waits until the first frame is up.
-    ui::afterNextFrame(view(), [] {
-        TRVShellRequests& requests = TRVShellRequests::shared();
-        requests.checkVersion();
-        requests.getIncrementAddresses();
-        requests.getThreeInOneCities();
-    });
+    TRVShellRequests& requests = TRVShellRequests::shared();
+    requests.checkVersion();
+    requests.getIncrementAddresses();
+    requests.getThreeInOneCities();
 }
 
 void MainViewController::viewWillAppear(bool animated)
