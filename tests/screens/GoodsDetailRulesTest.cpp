@@ -249,19 +249,19 @@ TEST(GoodsDetailShareView, PhotosFillTheFirstFramesInRoundBordersAndPlaceholders
     }
 
     // A photo's ring glows white beyond its frame; a placeholder's does not.
-    TRVGoodsDetailOutputUIData empty;
-    empty.setSenderName(QStringLiteral("王先生"));
-    TRVGoodsDetailShareView plain(empty);
-    plain.resize(320, 460);
-    plain.show();
+    // The glow is measured against the same picture with the glow taken away,
+    // since the placeholders are picked at random and differ from view to view.
     const QImage glowing = view.grab().toImage();
-    const QImage unlit = plain.grab().toImage();
     for (int i = 0; i < TRVGoodsDetailShareView::FrameCount; ++i) {
         SCOPED_TRACE(i);
         const bool photo = i < 3;
-        EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("shareFrame%1Shadow").arg(i)) != nullptr, photo);
-        if (!photo)
+        auto* glow = view.findChild<QWidget*>(QStringLiteral("shareFrame%1Shadow").arg(i));
+        EXPECT_EQ(glow != nullptr, photo);
+        if (!glow)
             continue;
+        glow->hide();
+        const QImage unlit = view.grab().toImage();
+        glow->show();
         const QRect frame = TRVGoodsDetailShareView::frameRect(i, QSizeF(320, 460)).toRect();
         const QPoint outside(frame.left() - 3, frame.center().y());
         EXPECT_GT(glowing.pixelColor(outside).lightness() - unlit.pixelColor(outside).lightness(), 10)
