@@ -4,6 +4,7 @@
 
 #include "Folders.h"
 #include "Kits.h"
+#include "photos/MediaMoviePlayer.h"
 #include "push/PushService.h"
 #include "testing/FirstFrameProbe.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // Web pages are drawn by an engine loaded on demand, which can share the
     // window's GL contexts only when this is set before the application exists.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::MediaMoviePlayer::preferFFmpegBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

@@ -3,11 +3,14 @@
 #include "TestSupport.h"
 #include "fakes/FakePhotoLibrary.h"
 #include "photos/FolderPhotoLibrary.h"
+#include "photos/MoviePlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 using namespace platform;
 
@@ -26,7 +29,110 @@ void save(const QString& path, const QImage& image)
     ASSERT_TRUE(image.save(path));
 }
 
+QByteArray littleEndian(quint32 value)
+{
+    QByteArray bytes(4, 0);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray chunk(const QByteArray& id, const QByteArray& data)
+{
+    QByteArray bytes = id + littleEndian(quint32(data.size())) + data;
+    if (data.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+QByteArray list(const QByteArray& type, const QByteArray& content)
+{
+    return chunk("LIST", type + content);
+}
+
+// A small motion-JPEG AVI: `frames` frames of 32 x 24 at `fps`, each a JPEG.
+QByteArray motionJpegAvi(quint32 frames, quint32 fps)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture(32, 24, Qt::blue).save(&buffer, "JPEG");
+    const auto words = [](std::initializer_list<quint32> values) {
+        QByteArray bytes;
+        for (quint32 value : values)
+            bytes += littleEndian(value);
+        return bytes;
+    };
+    const QByteArray mainHeader = words({1000000 / fps, 0, 0, 0x10, frames, 0, 1, 0, 32, 24, 0, 0, 0, 0});
+    const QByteArray streamHeader = QByteArray("vidsMJPG") + words({0, 0, 0, 1, fps, 0, frames, 0, 0xFFFFFFFF, 0}) +
+                                    QByteArray(8, 0);
+    const QByteArray format = words({40, 32, 24}).left(12) + QByteArray::fromHex("01001800") + "MJPG" +
+                              words({quint32(32 * 24 * 3), 0, 0, 0, 0});
+    QByteArray movie;
+    QByteArray index;
+    for (quint32 i = 0; i < frames; ++i) {
+        index += QByteArray("00dc") + words({0x10, quint32(4 + movie.size()), quint32(jpeg.size())});
+        movie += chunk("00dc", jpeg);
+    }
+    const QByteArray body = list("hdrl", chunk("avih", mainHeader) +
+                                             list("strl", chunk("strh", streamHeader) + chunk("strf", format))) +
+                            list("movi", movie) + chunk("idx1", index);
+    return chunk("RIFF", "AVI " + body);
+}
+
 } // namespace
+
+// The videos of the folder are assets too, counted with the photos; an AVI
+// tells its length and size from its header, other containers leave them
+// unknown, and only a video gets a player.
+TEST(FolderPhotoLibrary, ListsVideosWithTheLengthTheirHeaderTells)
+{
+    const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
+    save(root + QStringLiteral("/IMG_0001.JPG"), picture(40, 30));
+    QFile avi(root + QStringLiteral("/MOV_0002.avi"));
+    ASSERT_TRUE(avi.open(QIODevice::WriteOnly));
+    avi.write(motionJpegAvi(10, 4));
+    avi.close();
+    QFile mp4(root + QStringLiteral("/MOV_0003.MP4"));
+    ASSERT_TRUE(mp4.open(QIODevice::WriteOnly));
+    mp4.write("not really a movie");
+    mp4.close();
+
+    FolderPhotoLibrary library;
+    EXPECT_EQ(library.albums().first().assetCount, 3);
+    const QList<PhotoAsset> assets = library.assets(library.albums().first().id);
+    ASSERT_EQ(assets.size(), 3);
+    const struct
+    {
+        bool isVideo;
+        qint64 durationMs;
+        QSize size;
+    } expected[] = {{false, 0, QSize(40, 30)}, {true, 2500, QSize(32, 24)}, {true, 0, QSize()}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(assets[i].isVideo, expected[i].isVideo);
+        EXPECT_EQ(assets[i].durationMs, expected[i].durationMs);
+        EXPECT_EQ(assets[i].pixelSize, expected[i].size);
+        EXPECT_EQ(library.assetForURL(assets[i].url).value_or(PhotoAsset()).isVideo, expected[i].isVideo);
+        EXPECT_EQ(library.moviePlayer(assets[i].url) != nullptr, expected[i].isVideo);
+    }
+    EXPECT_TRUE(library.fullResolutionImage(assets[1].url).isNull()) << "a video is no picture";
+
+    // The real player plays the AVI through Qt Multimedia: its pictures come
+    // and its end is told. The media backend runs on its own clock.
+    std::unique_ptr<MoviePlayer> player = library.moviePlayer(assets[1].url);
+    ASSERT_NE(player, nullptr);
+    QImage frame;
+    bool finished = false;
+    QObject::connect(player.get(), &MoviePlayer::frameChanged, [&frame](const QImage& image) {
+        if (!image.isNull())
+            frame = image;
+    });
+    QObject::connect(player.get(), &MoviePlayer::finished, [&finished] { finished = true; });
+    player->play();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return finished; }, 15000));
+    EXPECT_EQ(frame.size(), QSize(32, 24));
+    EXPECT_EQ(player->state(), MoviePlayer::State::Stopped);
+}
 
 TEST(FolderPhotoLibrary, ListsTheSavedPhotosFirstThenEachFolderAsAnAlbum)
 {

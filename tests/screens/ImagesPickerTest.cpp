@@ -424,3 +424,78 @@ TEST_F(ImagesPickerTest, ARefusedLibraryStaysEmptySilentlyAndANewPhotoReloadsThe
 }
 
 } // namespace
+
+// A video in the library: the grid marks it with its bar and length, the
+// counts hold it, and the preview's page for it plays it full screen until
+// it ends, when the page shows its play button again.
+TEST_F(ImagesPickerTest, AVideoShowsItsLengthAndPlaysFullScreenFromItsPage)
+{
+    const platform::PhotoAsset video = kits.photoLibrary.addVideo(QStringLiteral("VID_3000.MP4"), 75'400);
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_EQ(photos->collectionView()->numberOfItems(0), 13);
+    photos->collectionView()->scrollToItem({0, 12});
+    ui::user::settle();
+    const struct
+    {
+        int item;
+        QString length;
+    } cells[] = {{11, QString()}, {12, QStringLiteral("1:15")}};
+    for (const auto& expected : cells) {
+        SCOPED_TRACE(expected.item);
+        auto* cell = qobject_cast<TRVAssetCollectionViewCell*>(photos->collectionView()->cellForItem({0, expected.item}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->durationText(), expected.length);
+        EXPECT_EQ(cell->videoBarRect().isEmpty(), expected.length.isEmpty()) << "only a video has the bar";
+    }
+    auto* footer = qobject_cast<TRVAssetsSupplementaryView*>(
+        photos->collectionView()->supplementaryView(ui::SupplementaryKind::Footer, 0));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->label()->text(), QStringLiteral("12 张照片，1 段视频"));
+    auto* albums = qobject_cast<TRVAssetsGroupViewController*>(picker->childNavigationController()->viewControllers().first());
+    auto* album = qobject_cast<TRVAssetsGroupViewCell*>(albums->cellForRow(albums->tableView(), {0, 0}));
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(album->detailTextLabel()->text(), QStringLiteral("13")) << "the album counts its video";
+    png(QStringLiteral("picker-grid-video"));
+
+    ASSERT_TRUE(tapPhoto(photos, 12));
+    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
+    ui::user::settle();
+    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(preview, nullptr);
+    TRVImageScrollView* page = preview->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->playButton(), nullptr);
+    EXPECT_EQ(page->playButton()->accessibleName(), QStringLiteral("播放"));
+    EXPECT_FALSE(page->isZoomable()) << "a video is not zoomed";
+    EXPECT_EQ(page->playButton()->geometry().center(), page->rect().center());
+    png(QStringLiteral("picker-video-page"));
+
+    ASSERT_TRUE(ui::user::tap(page->playButton()));
+    ASSERT_EQ(kits.photoLibrary.players().size(), 1);
+    platform::fakes::FakeMoviePlayer* player = kits.photoLibrary.players().first();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->state(), platform::MoviePlayer::State::Playing);
+    EXPECT_TRUE(player->isFullScreen());
+    EXPECT_EQ(page->playerView()->parentWidget(), page->window()) << "full screen covers the window";
+    EXPECT_EQ(page->playerView()->geometry(), page->window()->rect());
+
+    player->finish();
+    ui::user::settle();
+    EXPECT_FALSE(player->isFullScreen()) << "the end of the video leaves full screen";
+    EXPECT_NE(page->playerView()->parentWidget(), page->window());
+    EXPECT_EQ(page->playerView()->geometry(), page->imageView()->geometry());
+    QWidget* content = page->imageView()->parentWidget();
+    EXPECT_LT(content->children().indexOf(page->imageView()), content->children().indexOf(page->playerView()))
+        << "the image view goes to the back";
+    EXPECT_EQ(page->children().last(), page->playButton()) << "the play button to the front";
+
+    // Playing again uses the same player; another player starting releases it.
+    ASSERT_TRUE(ui::user::tap(page->playButton()));
+    EXPECT_EQ(kits.photoLibrary.players().size(), 1);
+    std::unique_ptr<platform::MoviePlayer> other = kits.photoLibrary.moviePlayer(video.url);
+    other->play();
+    EXPECT_EQ(page->player(), nullptr);
+    EXPECT_EQ(page->playerView(), nullptr);
+    EXPECT_TRUE(kits.photoLibrary.players().first().isNull());
+}

@@ -1,6 +1,7 @@
 #include "fakes/FakePhotoLibrary.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace platform::fakes {
 
@@ -18,6 +19,38 @@ PhotoAsset FakePhotoLibrary::addPhoto(const QImage& image, const QString& name, 
     const QString path = folder + QLatin1Char('/') + name;
     image.save(path);
     return {QUrl::fromLocalFile(path), image.size()};
+}
+
+PhotoAsset FakePhotoLibrary::addVideo(const QString& name, qint64 durationMs, const QString& album)
+{
+    const QString folder = album.isEmpty() ? root() : root() + QLatin1Char('/') + album;
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("not a video");
+    m_durations.insert(path, durationMs);
+    PhotoAsset asset{QUrl::fromLocalFile(path), QSize(640, 360)};
+    asset.isVideo = true;
+    asset.durationMs = durationMs;
+    return asset;
+}
+
+PhotoAsset FakePhotoLibrary::videoAssetOf(const QString& path) const
+{
+    PhotoAsset asset;
+    asset.pixelSize = QSize(640, 360);
+    asset.durationMs = m_durations.value(path);
+    return asset;
+}
+
+std::unique_ptr<MoviePlayer> FakePhotoLibrary::moviePlayer(const QUrl& url)
+{
+    if (!assetForURL(url).value_or(PhotoAsset()).isVideo)
+        return nullptr;
+    auto player = std::make_unique<FakeMoviePlayer>();
+    m_players << player.get();
+    return player;
 }
 
 } // namespace platform::fakes

@@ -1,10 +1,27 @@
 #pragma once
 
 #include "photos/FolderPhotoLibrary.h"
+#include "photos/MoviePlayer.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace platform::fakes {
+
+// A player that plays nothing: play() and stop() only change its state, and
+// the test ends the video with finish().
+class FakeMoviePlayer final : public MoviePlayer
+{
+public:
+    void play() override { setState(State::Playing); }
+    void stop() override { setState(State::Stopped); }
+    void finish()
+    {
+        setState(State::Stopped);
+        Q_EMIT finished();
+    }
+};
 
 // A photo library of its own in a temporary folder, which the test fills with
 // pictures, and whose access it can refuse.
@@ -15,16 +32,24 @@ public:
 
     // Adds a picture to the saved-photos album (album empty) or to an album; answers its asset.
     PhotoAsset addPhoto(const QImage& image, const QString& name, const QString& album = {});
+    // Adds a video file of that length, whose content is not a video at all.
+    PhotoAsset addVideo(const QString& name, qint64 durationMs, const QString& album = {});
     void setAccessRefused(bool refused) { m_refused = refused; }
+    std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) override;
+    // The players made, oldest first (null once the screen released one).
+    QList<QPointer<FakeMoviePlayer>> players() const { return m_players; }
 
 protected:
     bool isReadable() const override { return !m_refused && FolderPhotoLibrary::isReadable(); }
+    PhotoAsset videoAssetOf(const QString& path) const override;
 
 private:
     explicit FakePhotoLibrary(std::unique_ptr<QTemporaryDir> folder);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     bool m_refused = false;
+    QHash<QString, qint64> m_durations;
+    QList<QPointer<FakeMoviePlayer>> m_players;
 };
 
 } // namespace platform::fakes

@@ -1,10 +1,14 @@
 #include "photos/FolderPhotoLibrary.h"
 
+#include "photos/MediaMoviePlayer.h"
+
 #include "Folders.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -25,6 +29,47 @@ QStringList imagePatterns()
     return patterns;
 }
 
+// The containers Qt Multimedia plays here.
+const QStringList folderVideoSuffixes{QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),
+                                      QStringLiteral("avi"), QStringLiteral("mkv"), QStringLiteral("webm")};
+
+bool isVideoFile(const QString& path)
+{
+    return folderVideoSuffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+QStringList mediaPatterns()
+{
+    QStringList patterns = imagePatterns();
+    for (const QString& suffix : folderVideoSuffixes)
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns;
+}
+
+// An AVI file tells its length in its main header: the time of one frame in
+// microseconds and the number of frames. Reading it needs no media backend,
+// so the grid can show a length without opening the video.
+struct AviMainHeader
+{
+    qint64 durationMs = 0;
+    QSize size;
+};
+
+AviMainHeader readAviMainHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(72);
+    if (head.size() < 72 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI " || head.mid(12, 4) != "LIST" ||
+        head.mid(20, 4) != "hdrl" || head.mid(24, 4) != "avih")
+        return {};
+    const auto word = [&head](int offset) { return qFromLittleEndian<quint32>(head.constData() + offset); };
+    const quint32 microSecondsPerFrame = word(32);
+    const quint32 frames = word(48);
+    return {qint64(microSecondsPerFrame) * frames / 1000, QSize(int(word(64)), int(word(68)))};
+}
+
 QImage readImage(const QString& path)
 {
     QImageReader reader(path);
@@ -32,7 +77,7 @@ QImage readImage(const QString& path)
     return reader.read();
 }
 
-PhotoAsset assetOf(const QString& path)
+PhotoAsset imageAssetOf(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -43,6 +88,35 @@ PhotoAsset assetOf(const QString& path)
 }
 
 } // namespace
+
+PhotoAsset FolderPhotoLibrary::assetOf(const QString& path) const
+{
+    if (!isVideoFile(path))
+        return imageAssetOf(path);
+    PhotoAsset asset = videoAssetOf(path);
+    asset.url = QUrl::fromLocalFile(path);
+    asset.isVideo = true;
+    return asset;
+}
+
+PhotoAsset FolderPhotoLibrary::videoAssetOf(const QString& path) const
+{
+    const AviMainHeader header =
+        QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0 ? readAviMainHeader(path)
+                                                                                        : AviMainHeader();
+    PhotoAsset asset;
+    asset.pixelSize = header.size;
+    asset.durationMs = header.durationMs;
+    return asset;
+}
+
+std::unique_ptr<MoviePlayer> FolderPhotoLibrary::moviePlayer(const QUrl& url)
+{
+    const std::optional<QString> path = photoPath(url);
+    if (!path || !isVideoFile(*path))
+        return nullptr;
+    return std::make_unique<MediaMoviePlayer>(QUrl::fromLocalFile(*path));
+}
 
 FolderPhotoLibrary::FolderPhotoLibrary(QString root) : m_root(std::move(root)) {}
 
@@ -80,7 +154,7 @@ QStringList FolderPhotoLibrary::photoFiles(const QString& folder) const
     const QDir dir(folder);
     QStringList files;
     for (const QString& name :
-         dir.entryList(imagePatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+         dir.entryList(mediaPatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
         files << dir.filePath(name);
     return files;
 }
@@ -114,7 +188,7 @@ std::optional<QString> FolderPhotoLibrary::photoPath(const QUrl& url) const
     const QString folder = QDir::cleanPath(file.absolutePath());
     const bool inLibrary = folder == root() || QDir::cleanPath(QFileInfo(folder).absolutePath()) == root();
     if (!inLibrary || !file.isFile() || !file.isReadable() ||
-        QImageReader::imageFormat(file.filePath()).isEmpty())
+        (!isVideoFile(file.filePath()) && QImageReader::imageFormat(file.filePath()).isEmpty()))
         return std::nullopt;
     return file.absoluteFilePath();
 }
@@ -146,8 +220,9 @@ QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
 
 QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
 {
+    // A video has no picture of its own here: its frames come from its player.
     const std::optional<QString> path = photoPath(url);
-    return path ? readImage(*path) : QImage();
+    return path && !isVideoFile(*path) ? readImage(*path) : QImage();
 }
 
 QImage FolderPhotoLibrary::posterImage(const QString& albumId)
@@ -180,7 +255,7 @@ PhotoWriteResult FolderPhotoLibrary::writeImageToSavedPhotosAlbum(const QImage& 
         return failed(QStringLiteral("the photo could not be written"));
 
     Scheduler::post([] { NotificationCenter::defaultCenter().post(changedNotification()); }, this);
-    return {assetOf(path), Error::success(QStringLiteral("PhotoLibrary"))};
+    return {imageAssetOf(path), Error::success(QStringLiteral("PhotoLibrary"))};
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@
 namespace platform {
 
 // The photo library of this machine: a folder (TRELVO_PHOTOS, or home/Photos).
-// The pictures directly in it are the saved-photos album ("相机胶卷"); each
+// Its assets are the pictures and the videos (mp4, m4v, mov, avi, mkv, webm)
+// in it. The pictures and videos directly in it are the saved-photos album ("相机胶卷"); each
 // folder inside it is an album of its own, named after the folder. Photos are
 // ordered by file name; a saved photo is written as the next IMG_NNNN.JPG, so
 // the newest comes last. An asset's URL is its file URL.
@@ -25,17 +26,22 @@ public:
     QImage fullResolutionImage(const QUrl& url) override;
     QImage posterImage(const QString& albumId) override;
     PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) override;
+    std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) override;
 
     QString root() const;
 
 protected:
     // False when the library may not be read (the user refused access).
     virtual bool isReadable() const;
+    // A video's pixel size and length; an AVI file's are read from its main
+    // header, the other containers' are left unknown.
+    virtual PhotoAsset videoAssetOf(const QString& path) const;
 
 private:
     QString albumFolder(const QString& albumId) const;
     QStringList photoFiles(const QString& folder) const;
     std::optional<QString> photoPath(const QUrl& url) const;
+    PhotoAsset assetOf(const QString& path) const;
 
     QString m_root;
 };

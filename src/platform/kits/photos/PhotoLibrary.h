@@ -6,6 +6,7 @@
 #include <QList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -22,8 +23,12 @@ struct PhotoAsset
 {
     QUrl url; // stable: a stored draft finds its photo again by it
     QSize pixelSize;
+    bool isVideo = false;
+    qint64 durationMs = 0; // a video's length; 0 when it cannot be told
     friend bool operator==(const PhotoAsset& a, const PhotoAsset& b) { return a.url == b.url; }
 };
+
+class MoviePlayer;
 
 struct PhotoWriteResult
 {
@@ -31,7 +36,7 @@ struct PhotoWriteResult
     Error error;
 };
 
-// The device's photo library: albums of photos, their thumbnails and full
+// The device's photo library: albums of photos and videos, their thumbnails and full
 // pictures, and the saving of a new photo into the saved-photos album. A
 // library that cannot be read has no albums. Changes are announced on the
 // default notification centre under changedNotification().
@@ -58,6 +63,9 @@ public:
     virtual QImage posterImage(const QString& albumId) = 0;
 
     virtual PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) = 0;
+
+    // A player for a video of the library, not yet playing.
+    virtual std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) = 0;
 };
 
 } // namespace platform

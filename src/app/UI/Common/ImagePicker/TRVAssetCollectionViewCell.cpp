@@ -1,6 +1,7 @@
 #include "UI/Common/ImagePicker/TRVAssetCollectionViewCell.h"
 
 #include "Kits.h"
+#include "core/Font.h"
 #include "core/Image.h"
 
 #include <QPainter>
@@ -12,6 +13,28 @@ void TRVAssetCollectionViewCell::bind(const platform::PhotoAsset& asset)
     m_asset = asset;
     m_image = platform::Kits::photoLibrary().thumbnail(asset.url);
     update();
+}
+
+QString TRVAssetCollectionViewCell::durationText(qint64 durationMs)
+{
+    const qint64 seconds = (durationMs + 500) / 1000;
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TRVAssetCollectionViewCell::durationText() const
+{
+    return m_asset.isVideo ? durationText(m_asset.durationMs) : QString();
+}
+
+QRect TRVAssetCollectionViewCell::videoBarRect() const
+{
+    constexpr int BarHeight = 18;
+    return m_asset.isVideo ? QRect(0, height() - BarHeight, width(), BarHeight) : QRect();
 }
 
 void TRVAssetCollectionViewCell::setEnabled(bool enabled)
@@ -35,6 +58,16 @@ void TRVAssetCollectionViewCell::paintEvent(QPaintEvent* event)
         ui::Image::named(QStringLiteral("TRVImagePickerEmptyCell")).draw(painter, QRectF(rect()));
     else
         painter.drawImage(QRectF(rect()), m_image);
+    if (m_asset.isVideo) {
+        const QRect bar = videoBarRect();
+        painter.fillRect(bar, QColor(0, 0, 0, int(0.5 * 255)));
+        const ui::Image mark = ui::Image::named(QStringLiteral("TRVImagePickerVideo"));
+        const QSizeF markSize = QSizeF(mark.size()).scaled(QSizeF(bar.height(), bar.height() - 6), Qt::KeepAspectRatio);
+        mark.draw(painter, QRectF(QPointF(bar.left() + 4, bar.center().y() + 0.5 - markSize.height() / 2), markSize));
+        painter.setPen(Qt::white);
+        painter.setFont(ui::Font::system(12));
+        painter.drawText(bar.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, durationText());
+    }
     if (m_checked) {
         painter.fillRect(rect(), QColor(255, 255, 255, int(0.3 * 255)));
         const ui::Image check = ui::Image::named(QStringLiteral("TRVImagePickerChecked"));

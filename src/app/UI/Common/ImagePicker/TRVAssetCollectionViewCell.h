@@ -6,7 +6,8 @@
 #include <QImage>
 
 // A photo of the picker's grid: its thumbnail, whitened a little and checked
-// at the top right while chosen, whitened much while not enabled.
+// at the top right while chosen, whitened much while not enabled. A video
+// has a dark bar at the bottom with the video mark and its length.
 class TRVAssetCollectionViewCell : public ui::CollectionViewCell
 {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
 
     void bind(const platform::PhotoAsset& asset);
     const platform::PhotoAsset& asset() const { return m_asset; }
+    // The length on a video's bar ("m:ss", "h:mm:ss" from an hour); empty for a photo.
+    QString durationText() const;
+    static QString durationText(qint64 durationMs);
+    // The video bar's place in the cell; empty for a photo.
+    QRect videoBarRect() const;
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     bool isChecked() const { return m_checked; }

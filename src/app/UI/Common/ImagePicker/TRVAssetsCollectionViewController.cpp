@@ -120,9 +120,10 @@ QWidget* TRVAssetsCollectionViewController::viewForSupplementary(ui::CollectionV
         return nullptr;
     auto* footer = static_cast<TRVAssetsSupplementaryView*>(
         view->dequeueReusableSupplementaryView(kind, TRVAssetsSupplementaryView::Identifier));
-    const int photos = m_assets ? int(m_assets->size()) : 0;
-    footer->label()->setText(footerText(photos, 0));
-    footer->label()->setHidden(photos == 0);
+    const QList<platform::PhotoAsset> assets = m_assets.value_or(QList<platform::PhotoAsset>());
+    const int videos = int(std::count_if(assets.begin(), assets.end(), [](const auto& a) { return a.isVideo; }));
+    footer->label()->setText(footerText(int(assets.size()) - videos, videos));
+    footer->label()->setHidden(assets.isEmpty());
     return footer;
 }
 

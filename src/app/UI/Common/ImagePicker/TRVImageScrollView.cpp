@@ -1,11 +1,14 @@
 #include "UI/Common/ImagePicker/TRVImageScrollView.h"
 
+#include "UI/Common/ImagePicker/TRVImagesPickerController.h"
+
 #include "UI/Common/WebImage/TRVWebImage.h"
 
 #include "Kits.h"
 #include "NotificationCenter.h"
 #include "controls/ImageView.h"
 #include "core/Image.h"
+#include "photos/MoviePlayer.h"
 
 namespace Zoom = TRVImageZoomRules;
 
@@ -20,6 +23,17 @@ TRVImageScrollView::TRVImageScrollView(QString tapNotification, QWidget* parent)
         platform::NotificationCenter::defaultCenter().post(m_tapNotification, 2);
         doubleTap(point);
     });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::MoviePlayer::stateChangedNotification(), [this](const platform::Notification& notification) {
+            auto* other = reinterpret_cast<platform::MoviePlayer*>(notification.object.value<quintptr>());
+            if (m_player && other != m_player.get() && other->state() == platform::MoviePlayer::State::Playing)
+                releasePlayer();
+        });
+}
+
+TRVImageScrollView::~TRVImageScrollView()
+{
+    releasePlayer();
 }
 
 void TRVImageScrollView::setIndex(int index)
@@ -29,9 +43,24 @@ void TRVImageScrollView::setIndex(int index)
     if (!item)
         return;
     if (const auto* asset = std::get_if<platform::PhotoAsset>(&*item)) {
+        releasePlayer();
+        delete m_playButton;
+        m_video.reset();
         const QImage full = platform::Kits::photoLibrary().fullResolutionImage(asset->url);
-        m_zoomable = !full.isNull();
+        m_zoomable = !full.isNull() && !asset->isVideo;
         displayImage(full.isNull() ? ui::Image::named(QStringLiteral("TRVImagePickerEmptyAsset")).image() : full);
+        if (asset->isVideo) {
+            m_video = *asset;
+            m_playButton = new ui::Button(ui::Button::Type::Custom, this);
+            m_playButton->setObjectName(QStringLiteral("videoPlayButton"));
+            const ui::Image image = ui::Image::named(QStringLiteral("TRVImagePickerPlay"));
+            m_playButton->setImage(image);
+            m_playButton->setAccessibleName(TRVImagesPickerController::localizedString(QStringLiteral("Play")));
+            m_playButton->resize(image.size());
+            m_playButton->move(rect().center() - m_playButton->rect().center());
+            m_playButton->show();
+            connect(m_playButton, &ui::Button::clicked, this, &TRVImageScrollView::play);
+        }
         return;
     }
     const auto& record = std::get<TRVGoodsDetailImageOutputUIData>(*item);
@@ -99,4 +128,78 @@ void TRVImageScrollView::doubleTap(QPointF point)
     const double w = m_imageSize.width() * zoomScale() / maximumZoomScale();
     const double h = m_imageSize.height() * zoomScale() / maximumZoomScale();
     zoomToRect(QRectF(point.x() - w / 2, point.y() - h / 2, w, h), true);
+}
+
+void TRVImageScrollView::resizeEvent(QResizeEvent* event)
+{
+    ui::ZoomingScrollView::resizeEvent(event);
+    if (m_playButton)
+        m_playButton->move(rect().center() - m_playButton->rect().center());
+    placePlayerView();
+}
+
+void TRVImageScrollView::play()
+{
+    if (!m_video)
+        return;
+    if (!m_player) {
+        m_player = platform::Kits::photoLibrary().moviePlayer(m_video->url);
+        if (!m_player)
+            return;
+        m_playerView = new ui::ImageView(m_imageView ? m_imageView->parentWidget() : this);
+        m_playerView->setObjectName(QStringLiteral("videoPlayerView"));
+        m_playerView->setContentMode(ui::ImageView::ContentMode::AspectFit);
+        m_playerView->setAttribute(Qt::WA_StyledBackground);
+        m_playerView->setStyleSheet(QStringLiteral("background: black;"));
+        if (m_imageView)
+            m_playerView->stackUnder(m_imageView);
+        m_playerView->show();
+        platform::MoviePlayer* player = m_player.get();
+        connect(player, &platform::MoviePlayer::frameChanged, m_playerView,
+                [view = m_playerView](const QImage& frame) { view->setImage(ui::Image(frame)); });
+        // The end of the video takes it out of full screen; before it leaves,
+        // the last picture stays in the page with the play button over it.
+        connect(player, &platform::MoviePlayer::finished, this, [player] { player->setFullScreen(false); });
+        connect(player, &platform::MoviePlayer::willExitFullScreen, this, [this] {
+            if (m_imageView)
+                m_imageView->lower();
+            if (m_playButton)
+                m_playButton->raise();
+        });
+        connect(player, &platform::MoviePlayer::fullScreenChanged, this, [this] { placePlayerView(); });
+        placePlayerView();
+    }
+    m_player->setFullScreen(true);
+    m_player->play();
+}
+
+void TRVImageScrollView::placePlayerView()
+{
+    if (!m_playerView || !m_player)
+        return;
+    if (m_player->isFullScreen()) {
+        QWidget* screen = window();
+        if (m_playerView->parentWidget() != screen) {
+            m_playerView->setParent(screen);
+            m_playerView->show();
+        }
+        m_playerView->setGeometry(screen->rect());
+        m_playerView->raise();
+        return;
+    }
+    QWidget* content = m_imageView ? m_imageView->parentWidget() : this;
+    if (m_playerView->parentWidget() != content) {
+        m_playerView->setParent(content);
+        m_playerView->show();
+        if (m_imageView)
+            m_imageView->lower();
+    }
+    if (m_imageView)
+        m_playerView->setGeometry(m_imageView->geometry());
+}
+
+void TRVImageScrollView::releasePlayer()
+{
+    delete m_playerView;
+    m_player.reset();
 }

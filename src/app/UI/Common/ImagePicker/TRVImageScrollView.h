@@ -8,10 +8,17 @@
 
 #include <QPointer>
 
+#include <memory>
+
 #include <optional>
 #include <variant>
 
+#include "controls/Button.h"
 #include "controls/ImageView.h"
+
+namespace platform {
+class MoviePlayer;
+}
 
 // A photo the pagers show: a library photo, or a goods photo held by the server.
 using TRVImageItem = std::variant<platform::PhotoAsset, TRVGoodsDetailImageOutputUIData>;
@@ -27,7 +34,9 @@ public:
 // One page of a pager: a photo fitted to the view, zoomed to twice that by a
 // double tap, keeping its place when the view changes size. Every recognised
 // tap is posted under the view's tap notification, with the number of taps
-// (1 or 2) as its object.
+// (1 or 2) as its object. A library video is not zoomed: it shows a play
+// button, which plays it full screen; when it ends, or another page's video
+// starts, the picture comes back into the page.
 class TRVImageScrollView : public ui::ZoomingScrollView
 {
     Q_OBJECT
@@ -35,6 +44,7 @@ public:
     static QString tappedNotification() { return QStringLiteral("TRVImageScrollViewTappedNotification"); }
 
     explicit TRVImageScrollView(QString tapNotification = tappedNotification(), QWidget* parent = nullptr);
+    ~TRVImageScrollView() override;
 
     void setDataSource(TRVImageItemViewControllerDataSource* source) { m_dataSource = source; }
     int index() const { return m_index; }
@@ -49,10 +59,23 @@ public:
     // centre and the zoom scale within the new limits.
     void setFrame(const QRect& frame);
 
+    // A video's play button; nullptr for a photo.
+    ui::Button* playButton() const { return m_playButton; }
+    // The video's player, made at the first play and released when another starts.
+    platform::MoviePlayer* player() const { return m_player.get(); }
+    // Where the player's pictures are drawn: the whole window while full screen.
+    ui::ImageView* playerView() const { return m_playerView; }
+    void play();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void configureForImageSize(QSize size);
     void displayImage(const QImage& image);
     void doubleTap(QPointF point);
+    void placePlayerView();
+    void releasePlayer();
 
     TRVImageItemViewControllerDataSource* m_dataSource = nullptr;
     QString m_tapNotification;
@@ -60,4 +83,8 @@ private:
     QPointer<ui::ImageView> m_imageView;
     QSize m_imageSize;
     bool m_zoomable = false;
+    std::optional<platform::PhotoAsset> m_video;
+    QPointer<ui::Button> m_playButton;
+    std::unique_ptr<platform::MoviePlayer> m_player;
+    QPointer<ui::ImageView> m_playerView;
 };

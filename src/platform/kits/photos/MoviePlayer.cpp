@@ -1,0 +1,26 @@
+#include "photos/MoviePlayer.h"
+
+#include "NotificationCenter.h"
+
+namespace platform {
+
+void MoviePlayer::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == m_fullScreen)
+        return;
+    if (!fullScreen)
+        Q_EMIT willExitFullScreen();
+    m_fullScreen = fullScreen;
+    Q_EMIT fullScreenChanged(fullScreen);
+}
+
+void MoviePlayer::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+    NotificationCenter::defaultCenter().post(stateChangedNotification(), QVariant::fromValue(quintptr(this)));
+}
+
+} // namespace platform
