@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <type_traits>
 
 // What the member's shipment lists (received and sent, of every region) share
 // below their rows: the band of segments over a table, the empty-list panel,
@@ -34,16 +35,19 @@ public:
 
     int heightForHeader(ui::TableView* table, int section) override;
 
-    // Takes a page answer of a kind into `list`: the outcome, and the entries it brought.
+    // Takes a page answer of a kind into `list`: the outcome, the entries it
+    // brought and the answer as read.
     template <class Page, class Item>
     static TRVPagedListModel::Outcome takePage(TRVPagedList<Item>& list, int kind, const TRVOutputUIData* data,
-                                               QList<Item>* results = nullptr)
+                                               std::type_identity_t<QList<Item>>* results = nullptr,
+                                               TRVPagedListModel::Answer* read = nullptr)
     {
         const Page* page = TRVDataControllerInterface::recordAs<Page>(data);
         if (!data)
             return TRVPagedListModel::Outcome::Ignored;
         TRVPagedListModel::Answer answer;
         answer.kind = kind;
+        // A page count does not make a refusal a page: only status "1" is one.
         answer.success = data->status() == QStringLiteral("1") && page;
         answer.isCache = page && page->isCache();
         answer.ticket = data->ticket();
@@ -52,6 +56,8 @@ public:
         const QList<Item> entries = answer.success ? page->results() : QList<Item>();
         if (results)
             *results = entries;
+        if (read)
+            *read = answer;
         return list.take(answer, entries);
     }
 
