@@ -7,76 +7,38 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
-#include "scroll/LoadMoreFooter.h"
-#include "scroll/RefreshHeader.h"
 
 using namespace TRVSegmentedListViews;
 
 TRVReceivedListBase::TRVReceivedListBase(int clearAlertTag, const QString& emptyTip, QObject* parent)
-    : TRVBaseViewController(parent), m_clearAlertTag(clearAlertTag), m_emptyTip(emptyTip)
+    : TRVShipmentListBase(parent), m_clearAlertTag(clearAlertTag), m_emptyTip(emptyTip)
 {
-}
-
-TRVReceivedListBase::~TRVReceivedListBase()
-{
-    if (m_tableview) {
-        m_tableview->setDataSource(nullptr);
-        m_tableview->setDelegate(nullptr);
-    }
 }
 
 void TRVReceivedListBase::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("寄来快件"));
-    QWidget* root = view();
-    m_signTypeControl = segmentBand(root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收")});
-    connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
-            &TRVReceivedListBase::signTypeControlValueChanged);
-
-    m_tableview = new TRVTableView(ui::TableView::Style::Plain, root);
-    placeTable(m_tableview, root, QColor(242, 242, 242));
-    m_tableview->registerCell(TRVReciveSignedCell::reuseIdentifier(), [] { return new TRVReciveSignedCell; });
-    registerCells(m_tableview);
-    m_tableview->setDataSource(this);
-    m_tableview->setDelegate(this);
-    QPointer<TRVReceivedListBase> self(this);
-    m_indicators = std::make_unique<TRVPagedListIndicators>(
-        m_tableview, model(),
-        [self] {
-            if (self)
-                self->loadFirstPage();
-        },
-        [self] {
-            if (self)
-                self->loadMorePage();
-        });
-
-    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("placeholderView"), m_emptyTip);
-    m_placeholderView = empty.panel;
-    m_tipImageView = empty.picture;
-    m_tipLabel = empty.tip;
+    auto* table = new TRVTableView(ui::TableView::Style::Plain, view());
+    table->registerCell(TRVReciveSignedCell::reuseIdentifier(), [] { return new TRVReciveSignedCell; });
+    registerCells(table);
+    buildListViews({TRVLocalizedString("未签收"), TRVLocalizedString("已签收")}, table, QColor(242, 242, 242),
+                   QStringLiteral("placeholderView"), m_emptyTip);
 
     setSendTypeControlOrderCount(0, NotSigned);
     setSendTypeControlOrderCount(0, Signed);
-    registDataControllerListener();
 }
 
 void TRVReceivedListBase::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     loadMorePage();
-}
-
-void TRVReceivedListBase::viewWillDisappear(bool animated)
-{
-    TRVBaseViewController::viewWillDisappear(animated);
-    model().endIndicators();
 }
 
 int TRVReceivedListBase::selectedKind() const
@@ -92,24 +54,13 @@ void TRVReceivedListBase::signTypeControlValueChanged(int index)
     loadFirstPage();
 }
 
-bool TRVReceivedListBase::stopWhenLoggedOut()
-{
-    if (DCManager().isLogin())
-        return false;
-    // A pull begun while logged out ends here as well.
-    model().stop();
-    m_placeholderView->show();
-    showLoadingView(false);
-    return true;
-}
-
 void TRVReceivedListBase::loadFirstPage()
 {
     m_tableview->setEditing(false, true);
     removeRightBarButton();
     if (stopWhenLoggedOut())
         return;
-    m_placeholderView->hide();
+    m_emptyPanel->hide();
     send(model().reload());
 }
 
@@ -117,7 +68,7 @@ void TRVReceivedListBase::loadMorePage()
 {
     if (stopWhenLoggedOut())
         return;
-    m_placeholderView->hide();
+    m_emptyPanel->hide();
     const std::optional<TRVPagedListModel::Request> request = model().loadMore();
     if (!request) {
         // Every page is here (or one is on its way): only the display is brought up to date.
@@ -165,7 +116,7 @@ void TRVReceivedListBase::pageAnswered(int kind, TRVPagedListModel::Outcome outc
 void TRVReceivedListBase::refreshUI()
 {
     m_tableview->reloadData();
-    m_placeholderView->setVisible(rowsShown() == 0);
+    m_emptyPanel->setVisible(rowsShown() == 0);
     setSendTypeControlOrderCount(rowsShown(), selectedKind());
 }
 
@@ -192,13 +143,6 @@ int TRVReceivedListBase::heightForRow(ui::TableView* table, const ui::IndexPath&
     if (path.row < 0 || path.row >= rowsShown())
         return 0;
     return selectedKind() == Signed ? signedHeight() : notSignedHeight(path.row);
-}
-
-int TRVReceivedListBase::heightForHeader(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
 }
 
 int TRVReceivedListBase::heightForFooter(ui::TableView* table, int section)
@@ -373,9 +317,4 @@ void TRVReceivedListBase::TRVDataController_DeleteWaybillDidFinished(const TRVOu
     }
     refreshUI();
     showFailure(data);
-}
-
-void TRVReceivedListBase::showFailure(const TRVOutputUIData* data)
-{
-    TRVSegmentedListViews::showFailure(data);
 }

@@ -1,21 +1,7 @@
 #pragma once
 
-#include "DataController/Common/TRVOutputUIData.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVTableView.h"
-#include "UI/Common/PagedList/TRVPagedListIndicators.h"
-#include "UI/Common/PagedList/TRVPagedListModel.h"
-#include "UI/Common/PagedList/TRVSegmentedListViews.h"
-
-#include "controls/ImageView.h"
-#include "controls/Label.h"
-#include "controls/SegmentedControl.h"
-#include "overlays/AlertView.h"
-#include "table/TableViewDelegate.h"
-
-#include <QPointer>
-
-#include <memory>
+#include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 
 class TRVReciveCellBase;
 
@@ -27,18 +13,13 @@ class TRVReciveCellBase;
 // says how it asks for a page, how a not-delivered row looks and what a row
 // opens. Only answers to its own requests apply: a deletion another screen
 // made neither reloads this list nor shows an alert here.
-class TRVReceivedListBase : public TRVBaseViewController,
-                            public ui::TableViewDataSource,
-                            public ui::TableViewDelegate,
-                            public ui::AlertViewDelegate
+class TRVReceivedListBase : public TRVShipmentListBase
 {
     Q_OBJECT
 public:
     static constexpr int PageSize = 5;
     static constexpr int FooterHeight = 50;
     enum Kind { NotSigned = 0, Signed = 1 };
-
-    ~TRVReceivedListBase() override;
 
     int selectedKind() const;
     // Pull-down, a segment change, a change that went through: page 1 again.
@@ -58,7 +39,6 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -67,8 +47,8 @@ public:
     void TRVDataController_DeleteWaybillDidFinished(const TRVOutputUIData* data) override;
 
     ui::SegmentedControl* signTypeControl() const { return m_signTypeControl; }
-    TRVTableView* tableview() const { return m_tableview; }
-    QWidget* placeholderView() const { return m_placeholderView; }
+    TRVTableView* tableview() const { return static_cast<TRVTableView*>(m_tableview.data()); }
+    QWidget* placeholderView() const { return m_emptyPanel; }
     ui::Label* tipLabel() const { return m_tipLabel; }
     QWidget* footView();
     int rowCount() const { return rowsShown(); }
@@ -78,11 +58,12 @@ protected:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
+    void pullDown() override { loadFirstPage(); }
+    void pullUp() override { loadMorePage(); }
+    void segmentChanged(int index) override { signTypeControlValueChanged(index); }
 
     // --- What a region's list says.
-    // The model of the rows (the derived list keeps the entries).
-    virtual TRVPagedListModel& model() = 0;
+    // The model of the rows (the derived list keeps the entries): model().
     virtual void clearRows() = 0;
     virtual int rowsShown() const = 0;
     virtual QString idAt(int row) const = 0;
@@ -116,10 +97,8 @@ protected:
     // The memo of a waybill on a row, in blue with the empty memo text when
     // there is none; its button opens the memo editor.
     void fillMemo(TRVReciveCellBase* cell, const QString& waybillID);
-    // "提示" with an answer's message (or "网络异常").
-    static void showFailure(const TRVOutputUIData* data);
     // The member is not logged in: nothing is asked, the indicators end.
-    bool stopWhenLoggedOut();
+    bool stopWhenLoggedOut() { return TRVShipmentListBase::stopWhenLoggedOut(model()); }
 
 private:
     void send(const TRVPagedListModel::Request& request);
@@ -130,12 +109,6 @@ private:
     const int m_clearAlertTag;
     const QString m_emptyTip;
     TRVAnswerTickets m_deleteTickets;
-    std::unique_ptr<TRVPagedListIndicators> m_indicators;
-    QPointer<ui::SegmentedControl> m_signTypeControl;
-    QPointer<TRVTableView> m_tableview;
-    QPointer<QWidget> m_placeholderView;
-    QPointer<ui::ImageView> m_tipImageView;
-    QPointer<ui::Label> m_tipLabel;
     QPointer<QWidget> m_footView;
 };
 
@@ -164,22 +137,7 @@ public:
     template <class Page>
     TRVPagedListModel::Outcome take(int kind, const TRVOutputUIData* data, QList<Item>* results = nullptr)
     {
-        const Page* page = TRVDataControllerInterface::recordAs<Page>(data);
-        if (!data)
-            return TRVPagedListModel::Outcome::Ignored;
-        TRVPagedListModel::Answer answer;
-        answer.kind = kind;
-        answer.success = data->status() == QStringLiteral("1") && page;
-        answer.isCache = page && page->isCache();
-        answer.ticket = data->ticket();
-        if (page)
-            answer.readPaging(*page);
-        if (answer.success && page->cachedRows())
-            return list.take(answer, page->cachedRows());
-        const QList<Item> entries = answer.success ? page->results() : QList<Item>();
-        if (results)
-            *results = entries;
-        return list.take(answer, entries);
+        return TRVShipmentListBase::takePage<Page>(list, kind, data, results);
     }
 };
 

@@ -7,10 +7,6 @@
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderListOutputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-// The indicators hand out the header and footer they keep.
-#include "scroll/LoadMoreFooter.h"
-#include "scroll/RefreshHeader.h"
-#include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
 #include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
@@ -64,19 +60,11 @@ NotSignedRow notSignedRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item
 
 } // namespace
 
-TRVSendViewController::TRVSendViewController(QObject* parent) : TRVBaseViewController(parent)
+TRVSendViewController::TRVSendViewController(QObject* parent) : TRVShipmentListBase(parent)
 {
     const auto orderID = [](const Item& item) { return text(item.orderID()); };
     for (int kind : {Cancelled, Signed, NotSigned})
         m_lists[kind] = std::make_unique<List>(PageSize, orderID, TRVPagedListModel::Paging::ByTotal, kind);
-}
-
-TRVSendViewController::~TRVSendViewController()
-{
-    if (m_tableview) {
-        m_tableview->setDataSource(nullptr);
-        m_tableview->setDelegate(nullptr);
-    }
 }
 
 int TRVSendViewController::kindOfSegment(int segment)
@@ -102,47 +90,24 @@ void TRVSendViewController::viewDidLoad()
     setTitle(TRVLocalizedString("寄出快件"));
     QWidget* root = view();
     fill(root, QColor(245, 245, 245));
-    m_signTypeControl = segmentBand(
-        root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")});
+    auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
+    table->registerCell(TRVSendUnSignedCell::reuseIdentifier(), [] { return new TRVSendUnSignedCell; });
+    table->registerCell(TRVSendSignedCell::reuseIdentifier(), [] { return new TRVSendSignedCell; });
+    table->registerCell(TRVSendUnSignedPrintCell::reuseIdentifier(), [] { return new TRVSendUnSignedPrintCell; });
+    table->registerCell(TRVSendUnSignedPrintWithoutOpCell::reuseIdentifier(),
+                        [] { return new TRVSendUnSignedPrintWithoutOpCell; });
+    table->registerCell(TRVSendUnSignedLinSheCell::reuseIdentifier(), [] { return new TRVSendUnSignedLinSheCell; });
+    table->registerCell(TRVSendUnSignedOrderCell::reuseIdentifier(), [] { return new TRVSendUnSignedOrderCell; });
+    table->registerCell(TRVSendUnSignedOrderWithoutOpCell::reuseIdentifier(),
+                        [] { return new TRVSendUnSignedOrderWithoutOpCell; });
+    table->registerCell(TRVSendCanceledCell::reuseIdentifier(), [] { return new TRVSendCanceledCell; });
+    // The segment on screen is the first: the not-signed list binds the indicators.
+    buildListViews({TRVLocalizedString("未签收"), TRVLocalizedString("已签收"), TRVLocalizedString("已取消")}, table,
+                   QColor(245, 245, 245), QStringLiteral("backgroudView"), TRVLocalizedString("暂无相关运单信息"));
     m_signTypeControl->setFont(ui::Font::system(15));
-    connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
-            &TRVSendViewController::signTypeControlValueChanged);
-
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    placeTable(m_tableview, root, QColor(245, 245, 245));
-    m_tableview->registerCell(TRVSendUnSignedCell::reuseIdentifier(), [] { return new TRVSendUnSignedCell; });
-    m_tableview->registerCell(TRVSendSignedCell::reuseIdentifier(), [] { return new TRVSendSignedCell; });
-    m_tableview->registerCell(TRVSendUnSignedPrintCell::reuseIdentifier(), [] { return new TRVSendUnSignedPrintCell; });
-    m_tableview->registerCell(TRVSendUnSignedPrintWithoutOpCell::reuseIdentifier(),
-                              [] { return new TRVSendUnSignedPrintWithoutOpCell; });
-    m_tableview->registerCell(TRVSendUnSignedLinSheCell::reuseIdentifier(), [] { return new TRVSendUnSignedLinSheCell; });
-    m_tableview->registerCell(TRVSendUnSignedOrderCell::reuseIdentifier(), [] { return new TRVSendUnSignedOrderCell; });
-    m_tableview->registerCell(TRVSendUnSignedOrderWithoutOpCell::reuseIdentifier(),
-                              [] { return new TRVSendUnSignedOrderWithoutOpCell; });
-    m_tableview->registerCell(TRVSendCanceledCell::reuseIdentifier(), [] { return new TRVSendCanceledCell; });
-    m_tableview->setDataSource(this);
-    m_tableview->setDelegate(this);
-
-    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("backgroudView"),
-                                        TRVLocalizedString("暂无相关运单信息"));
-    m_backgroudView = empty.panel;
-    m_tipImageView = empty.picture;
-    m_tipLabel = empty.tip;
-
-    registDataControllerListener();
-    QPointer<TRVSendViewController> self(this);
-    m_indicators = std::make_unique<TRVPagedListIndicators>(
-        m_tableview, list(NotSigned).model(),
-        [self] {
-            if (self)
-                self->headerRefreshing();
-        },
-        [self] {
-            if (self)
-                self->footerRefreshing();
-        });
     for (int kind : {Cancelled, Signed})
-        m_indicators->follow(list(kind).model());
+        followModel(list(kind).model());
+    QPointer<TRVSendViewController> self(this);
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUploadNotification, [self](const platform::Notification& notification) {
             if (self)
@@ -165,12 +130,6 @@ void TRVSendViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     m_tableview->reloadData();
-}
-
-void TRVSendViewController::viewWillDisappear(bool animated)
-{
-    TRVBaseViewController::viewWillDisappear(animated);
-    list(selectedKind()).model().endIndicators();
 }
 
 std::optional<TRVSendViewController::Item> TRVSendViewController::rowAt(int kind, int row) const
@@ -217,10 +176,7 @@ void TRVSendViewController::footerRefreshing()
 
 void TRVSendViewController::send(const TRVPagedListModel::Request& request)
 {
-    if (!DCManager().isLogin()) {
-        list(request.kind).model().stop();
-        m_backgroudView->show();
-        showLoadingView(false);
+    if (stopWhenLoggedOut(list(request.kind).model())) {
         setEnable(true);
         return;
     }
@@ -257,40 +213,33 @@ void TRVSendViewController::TRVDataController_GetSendWaybillOrderListCancelDidFi
 
 void TRVSendViewController::listAnswer(int kind, const TRVOutputUIData* data)
 {
-    const auto* page = recordAs<TRVSendWaybillOrderListOutputUIData>(data);
-    if (!data)
-        return;
-    TRVPagedListModel::Answer answer;
-    answer.kind = kind;
-    answer.ticket = data->ticket();
-    answer.success = page && data->status() == QStringLiteral("1");
-    if (page)
-        answer.readPaging(*page);
-    const TRVPagedListModel::Outcome outcome = list(kind).take(answer, answer.success ? page->results() : QList<Item>());
+    const TRVPagedListModel::Outcome outcome = takePage<TRVSendWaybillOrderListOutputUIData>(list(kind), kind, data);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
+    const auto* page = recordAs<TRVSendWaybillOrderListOutputUIData>(data);
+    const bool success = page && data->status() == QStringLiteral("1");
     showLoadingView(false);
     setEnable(true);
-    if (answer.success && page->serverTime())
+    if (success && page->serverTime())
         m_serverTime = page->serverTime();
     // The server's rows are the truth again: changes made here are in them or were refused.
     if (outcome == TRVPagedListModel::Outcome::Replace && kind == NotSigned)
         m_changes.clear();
     if (kind != selectedKind())
         return;
-    updateEmptyPanel(kind, answer.success);
+    updateEmptyPanel(kind, success);
     m_tableview->reloadData();
 }
 
 void TRVSendViewController::updateEmptyPanel(int kind, bool answered)
 {
-    m_backgroudView->setVisible(answered && list(kind).isEmpty());
+    m_emptyPanel->setVisible(answered && list(kind).isEmpty());
 }
 
 void TRVSendViewController::signTypeControlValueChanged(int index)
 {
     const int kind = kindOfSegment(index);
-    m_backgroudView->hide();
+    m_emptyPanel->hide();
     if (list(kind).isEmpty())
         headerRefreshing();
     m_tableview->reloadData();
@@ -387,13 +336,6 @@ ui::TableViewCell* TRVSendViewController::cellForRow(ui::TableView* table, const
     }
     cell->updateWithData(*item);
     return cell;
-}
-
-int TRVSendViewController::heightForHeader(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
 }
 
 int TRVSendViewController::heightForFooter(ui::TableView* table, int section)

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
-#include "UI/Common/PagedList/TRVPagedListModel.h"
+#include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderSummaryItemOutputUIData.h"
 
 #include "controls/Button.h"
-#include "controls/SegmentedControl.h"
-#include "table/TableView.h"
-#include "overlays/AlertView.h"
-#include "table/TableViewDelegate.h"
 
 #include <QHash>
-#include "controls/ImageView.h"
-#include "controls/Label.h"
-#include <QPointer>
 
 #include <array>
 #include <memory>
 
-class TRVPagedListIndicators;
 namespace platform {
 struct Notification;
-}
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class SegmentedControl;
-class TableView;
 }
 
 // The member's sent orders and waybills ("寄出快件") in three segments: not
@@ -37,10 +21,7 @@ class TableView;
 // order, deletes it by swiping, or clears the signed or cancelled segment.
 // Hastening and cancelling show at once; a refusal is told and the segment
 // reloaded. Deleted rows leave at once; a refused delete is told and they come back.
-class TRVSendViewController : public TRVBaseViewController,
-                              public ui::TableViewDataSource,
-                              public ui::TableViewDelegate,
-                              public ui::AlertViewDelegate
+class TRVSendViewController : public TRVShipmentListBase
 {
     Q_OBJECT
 public:
@@ -53,7 +34,6 @@ public:
     enum Kind { Cancelled = 0, Signed = 1, NotSigned = 2 };
 
     explicit TRVSendViewController(QObject* parent = nullptr);
-    ~TRVSendViewController() override;
 
     // The kind of a segment (0 not signed, 1 signed, 2 cancelled).
     static int kindOfSegment(int segment);
@@ -83,7 +63,6 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -91,7 +70,7 @@ public:
 
     ui::SegmentedControl* signTypeControl() const { return m_signTypeControl; }
     ui::TableView* tableview() const { return m_tableview; }
-    QWidget* backgroudView() const { return m_backgroudView; }
+    QWidget* backgroudView() const { return m_emptyPanel; }
     ui::Label* tipLabel() const { return m_tipLabel; }
     // The footer of the signed and cancelled segments; the table may let it go
     // with the footer, and it is made again when it is needed.
@@ -100,7 +79,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
+    TRVPagedListModel& model() override { return list(selectedKind()).model(); }
+    void pullDown() override { headerRefreshing(); }
+    void pullUp() override { footerRefreshing(); }
+    void segmentChanged(int index) override { signTypeControlValueChanged(index); }
 
 private:
     // What this screen changed on a row since the server sent it.
@@ -128,11 +110,5 @@ private:
     QHash<QString, Change> m_changes;
     QString m_cancelOrderID;
     QString m_deleteOrderID;
-    std::unique_ptr<TRVPagedListIndicators> m_indicators;
-    QPointer<ui::SegmentedControl> m_signTypeControl;
-    QPointer<ui::TableView> m_tableview;
-    QPointer<QWidget> m_backgroudView;
-    QPointer<ui::ImageView> m_tipImageView;
-    QPointer<ui::Label> m_tipLabel;
     QPointer<ui::Button> m_clearButton;
 };

@@ -9,6 +9,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 #include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
@@ -175,20 +176,9 @@ void TRVSendViewController_HMT::TRVDataController_GetSendWaybillListDeliveredDid
 
 void TRVSendViewController_HMT::listAnswer(int kind, const TRVOutputUIData* data)
 {
-    const auto* page = recordAs<TRVSendWaybillListOutputUIData>(data);
-    if (!data)
-        return;
     TRVPagedListModel::Answer answer;
-    answer.kind = kind;
-    // A page count does not make a refusal a page: only status "1" is one.
-    answer.success = data->status() == QStringLiteral("1") && page;
-    answer.isCache = page && page->isCache();
-    answer.ticket = data->ticket();
-    if (page)
-        answer.readPaging(*page);
-    const QList<TRVSendWaybillSummaryItemOutputUIData> results =
-        answer.success ? page->results() : QList<TRVSendWaybillSummaryItemOutputUIData>();
-    const TRVPagedListModel::Outcome outcome = m_lists[kind].take(answer, results);
+    const TRVPagedListModel::Outcome outcome =
+        TRVShipmentListBase::takePage<TRVSendWaybillListOutputUIData>(m_lists[kind], kind, data, nullptr, &answer);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
     const bool clearing = kind == Signed && m_clearing && !answer.isCache;

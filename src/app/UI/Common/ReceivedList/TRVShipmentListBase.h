@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DataController/Common/TRVOutputUIData.h"
+#include "DataController/TRVDataControllerInterface.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/PagedList/TRVPagedListIndicators.h"
+#include "UI/Common/PagedList/TRVPagedListModel.h"
+
+#include "controls/ImageView.h"
+#include "controls/Label.h"
+#include "controls/SegmentedControl.h"
+#include "overlays/AlertView.h"
+#include "table/TableView.h"
+#include "table/TableViewDelegate.h"
+
+#include <QColor>
+#include <QPointer>
+
+#include <memory>
+#include <type_traits>
+
+// What the member's shipment lists (received and sent, of every region) share
+// below their rows: the band of segments over a table, the empty-list panel,
+// pull-down and pull-up bound to the list on screen, the stop when nobody is
+// logged in, and how a page answer is taken. A list says which segments it
+// has, which list is on screen and how it pulls.
+class TRVShipmentListBase : public TRVBaseViewController,
+                            public ui::TableViewDataSource,
+                            public ui::TableViewDelegate,
+                            public ui::AlertViewDelegate
+{
+    Q_OBJECT
+public:
+    ~TRVShipmentListBase() override;
+
+    int heightForHeader(ui::TableView* table, int section) override;
+
+    // Takes a page answer of a kind into `list`: the outcome, the entries it
+    // brought and the answer as read.
+    template <class Page, class Item>
+    static TRVPagedListModel::Outcome takePage(TRVPagedList<Item>& list, int kind, const TRVOutputUIData* data,
+                                               std::type_identity_t<QList<Item>>* results = nullptr,
+                                               TRVPagedListModel::Answer* read = nullptr)
+    {
+        const Page* page = TRVDataControllerInterface::recordAs<Page>(data);
+        if (!data)
+            return TRVPagedListModel::Outcome::Ignored;
+        TRVPagedListModel::Answer answer;
+        answer.kind = kind;
+        // A page count does not make a refusal a page: only status "1" is one.
+        answer.success = data->status() == QStringLiteral("1") && page;
+        answer.isCache = page && page->isCache();
+        answer.ticket = data->ticket();
+        if (page)
+            answer.readPaging(*page);
+        if (read)
+            *read = answer;
+        // A cached first page is read as its rows show, not here.
+        if constexpr (requires(const Page& p) { p.cachedRows(); }) {
+            if (answer.success && page->cachedRows())
+                return list.take(answer, page->cachedRows());
+        }
+        const QList<Item> entries = answer.success ? page->results() : QList<Item>();
+        if (results)
+            *results = entries;
+        return list.take(answer, entries);
+    }
+
+protected:
+    explicit TRVShipmentListBase(QObject* parent);
+
+    void viewWillDisappear(bool animated) override;
+
+    // The model of the list on screen.
+    virtual TRVPagedListModel& model() = 0;
+    // Pull-down and pull-up.
+    virtual void pullDown() = 0;
+    virtual void pullUp() = 0;
+    virtual void segmentChanged(int index) = 0;
+
+    // The band of `segments`, `table` under it on `tableColor`, the empty-list
+    // panel named `panelName` over it and the indicators bound to the model on
+    // screen; then the list hears the facade's answers.
+    void buildListViews(const QStringList& segments, ui::TableView* table, const QColor& tableColor,
+                        const QString& panelName, const QString& emptyTip);
+    // Lists of other kinds on the same table end its indicators as well.
+    void followModel(TRVPagedListModel& other) { m_indicators->follow(other); }
+    // Nobody is logged in: nothing is asked, the empty panel shows and the
+    // indicators of `list` end (a pull begun while logged out as well).
+    bool stopWhenLoggedOut(TRVPagedListModel& list);
+    // "提示" with an answer's message (or "网络异常").
+    static void showFailure(const TRVOutputUIData* data);
+
+    QPointer<ui::SegmentedControl> m_signTypeControl;
+    QPointer<ui::TableView> m_tableview;
+    QPointer<QWidget> m_emptyPanel;
+    QPointer<ui::ImageView> m_tipImageView;
+    QPointer<ui::Label> m_tipLabel;
+
+private:
+    std::unique_ptr<TRVPagedListIndicators> m_indicators;
+};
