@@ -16,6 +16,7 @@
 #include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Overseas/Authorization/TRVUserInfoViewController_OS.h"
 #include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
 #include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
 #include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"
@@ -257,13 +258,18 @@ TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForT
         std::function<TRVBaseViewController*()> make;
         ui::IndexPath row;
         const char* opens;
+        const char* cells; // the rows' class names end so: Hong Kong, Macau and Taiwan have their own
     };
     const Case cases[] = {
-        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 0}, "TRVMySendViewContrller_HMT"},
-        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 1}, "TRVAddressBookViewController_HMT"},
-        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 2}, "TRVMyServicePointViewController"},
-        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 0}, "TRVMySendViewContrller_OS"},
-        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 1}, "TRVAddressBookViewController_OS"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 0}, "TRVMySendViewContrller_HMT", "Cell_HMT"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 1}, "TRVAddressBookViewController_HMT", "Cell_HMT"},
+        {2, [] { return new TRVMyLanxViewController_HMT; }, {1, 2}, "TRVMyServicePointViewController", "Cell_HMT"},
+        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 0}, "TRVMySendViewContrller_OS", "Cell"},
+        {4, [] { return new TRVMyLanxViewController_OS; }, {1, 1}, "TRVAddressBookViewController_OS", "Cell"},
+    };
+    const auto className = [](ui::TableView* table, const ui::IndexPath& path) {
+        ui::TableViewCell* cell = table->cellForRow(path);
+        return cell ? std::string(cell->metaObject()->className()) : std::string();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opens);
@@ -272,6 +278,8 @@ TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForT
         auto* tab = show(c.make());
         auto* table = tab->view()->findChild<ui::TableView*>(QStringLiteral("tableview"));
         ASSERT_NE(table, nullptr);
+        EXPECT_EQ(className(table, {0, 0}), "TRVMyLanxUserInfo" + std::string(c.cells));
+        EXPECT_EQ(className(table, c.row), "TRVMyLanxBase" + std::string(c.cells));
         ASSERT_TRUE(ui::user::tap(table->cellForRow(c.row)));
         advance(1000);
         ASSERT_NE(navigation->topViewController(), tab);
@@ -281,6 +289,8 @@ TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForT
         // Logged out the same row opens nothing: the shell is asked for the login.
         TRVPersistentManager::getInstance().logout();
         auto* again = show(c.make());
+        EXPECT_EQ(className(again->view()->findChild<ui::TableView*>(QStringLiteral("tableview")), {0, 0}),
+                  "TRVMyLanxLogin" + std::string(c.cells));
         int asked = 0;
         QObject listener;
         platform::NotificationCenter::defaultCenter().addObserver(
@@ -303,6 +313,8 @@ TEST_F(RegionalAccountScreensTest, ALogoutWithNobodyStoredSendsNothingAndLeavesN
     QPointer<TRVMyAccountViewContrller_OS> account = new TRVMyAccountViewContrller_OS;
     TRVPageUtility::pushViewController(account, tab, false);
     ui::user::settle();
+    ASSERT_NE(account->tableview()->cellForRow({0, 0}), nullptr);
+    EXPECT_STREQ(account->tableview()->cellForRow({0, 0})->metaObject()->className(), "TRVMyAccountBaseCell_OS");
     press(account->loginOutButton());
     advance(1000);
     // The screen may have gone back (and away) by now; if it stays, no loading view is up.
@@ -378,6 +390,9 @@ TEST_F(RegionalAccountScreensTest, EachLoginLeadsToItsRegionsResetAndRegistratio
         SCOPED_TRACE(c.forgot);
         setCountry(c.country);
         TRVPasswordLoginViewController* login = show(c.make());
+        if (c.country == 6) {
+            EXPECT_NE(qobject_cast<TRVUserInfoViewController_OS*>(login), nullptr) << "an overseas account form";
+        }
         press(login->m_btnForgetPW());
         advance(1000);
         EXPECT_EQ(navigation->topViewController()->metaObject()->className(), std::string(c.forgot));

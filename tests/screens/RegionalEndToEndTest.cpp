@@ -18,6 +18,7 @@
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillBaseCell.h"
+#include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillBaseCell_HMT.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
 #include "UI/Overseas/TRVSearchWaybillViewController_OS.h"
@@ -171,7 +172,7 @@ TEST_F(RegionalEndToEndTest, AHongKongMemberTracksAWaybillKeepsAMemoAndOpensHisW
     auto* query = top<TRVSearchWaybillViewController_HMT>();
     ASSERT_NE(query, nullptr);
     ASSERT_GE(query->tableview()->numberOfRows(0), 1);
-    auto* first = qobject_cast<TRVSearchWaybillBaseCell*>(query->tableview()->cellForRow({0, 0}));
+    auto* first = qobject_cast<TRVSearchWaybillBaseCell_HMT*>(query->tableview()->cellForRow({0, 0}));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->waybillNumLabel()->text(), kHongKongWaybill);
     EXPECT_EQ(first->memosLabel()->text(), QStringLiteral("放門口"));

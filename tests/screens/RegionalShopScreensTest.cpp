@@ -31,6 +31,7 @@
 #include "server/DevServer.h"
 #include "testing/Snapshot.h"
 #include "text/TextField.h"
+#include "text/TextView.h"
 #include "web/UrlOpener.h"
 
 #include <QTcpServer>
@@ -176,9 +177,13 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
     auto* map = top<TRVShopMapViewController_HMT>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isCoverShown());
+    EXPECT_FALSE(map->mapView()->compassButton()->isVisible());
+    EXPECT_TRUE(map->mapView()->myLocationButton()->isVisible());
+    EXPECT_TRUE(map->mapView()->settings().rotateGestures) << "until the map is on the user";
     kits.location.deliver(kMongKok);
     ui::user::settle();
     EXPECT_FALSE(map->isCoverShown()) << "the points are placed: nothing more is awaited";
+    EXPECT_FALSE(map->mapView()->settings().rotateGestures);
     QStringList marks;
     for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations())
         if (!marker->isUserLocation)
@@ -206,11 +211,22 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
     EXPECT_EQ(opener.openedUrls()[0].toString(QUrl::FullyDecoded),
               TRVShopViewController_HMT::walkingAddress(kMongKok.latitude, kMongKok.longitude,
                                                         *list->aryShops()[2].latitude(), *list->aryShops()[2].longitude()));
+    // The panel, and a row of the list, open the detail that also takes a waybill.
     ASSERT_TRUE(ui::user::tap(map->detailButton()));
     advance(TRVPageUtility::DelayMs);
-    auto* detail = top<TRVShopDetailsViewController_HMT>();
+    auto* detail = top<TRVShopDetailsViewController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->storeID(), list->aryShops()[2].storeID().value_or(QString()));
+    EXPECT_FALSE(detail->bSelectShop());
+    ASSERT_TRUE(idle());
+    navigation->popToViewController(list, false);
+    ui::user::settle();
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 1})));
+    advance(TRVPageUtility::DelayMs);
+    detail = top<TRVShopDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->storeID(), list->aryShops()[1].storeID().value_or(QString()));
+    ASSERT_TRUE(idle());
 }
 
 // A point without an id used to leave the cover up; the map button before the
@@ -236,6 +252,11 @@ TEST_F(RegionalShopScreensTest, TheDetailShowsItsOwnPointAndItsMapWaitsForIt)
     ASSERT_TRUE(map->storeDetail());
     EXPECT_EQ(map->storeDetail()->storeID(), QStringLiteral("S2001"));
     EXPECT_NEAR(map->mapView()->centerCoordinate().latitude, 22.3193, 1e-4);
+    EXPECT_TRUE(map->mapView()->compassButton()->isVisible());
+    EXPECT_TRUE(ui::user::isReachable(map->mapView()->myLocationButton())) << "on the screen, not below it";
+    ASSERT_EQ(map->mapView()->annotations().size(), 1);
+    EXPECT_TRUE(map->mapView()->viewForAnnotation(map->mapView()->annotations().first())->image() ==
+                ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
     save("detail-map");
     navigation->popViewController(false);
     ui::user::settle();
@@ -260,6 +281,45 @@ TEST_F(RegionalShopScreensTest, TheDetailShowsItsOwnPointAndItsMapWaitsForIt)
                   QString::fromLatin1(type));
     }
     save("detail");
+}
+
+// The explanation of the address code used to be cut to two lines of Chinese
+// whatever the region's words; cash payment alone used to be captioned.
+TEST_F(RegionalShopScreensTest, TheDetailsExplanationIsAsHighAsItsWordsAndCashAloneGoesWithoutACaption)
+{
+    struct Captions
+    {
+        std::optional<QString> displayTemplate;
+        QStringList captions;
+    };
+    const Captions table[] = {{QStringLiteral("001"), {QString()}},
+                              {QStringLiteral("011"), {TRVLocalizedString("代收快件"), TRVLocalizedString("代收货款")}},
+                              {QStringLiteral("110"), {TRVLocalizedString("寄件服务"), TRVLocalizedString("代收快件")}},
+                              {QStringLiteral("000"), {}},
+                              {std::nullopt, {}}};
+    for (const Captions& c : table) {
+        SCOPED_TRACE(c.displayTemplate.value_or(QStringLiteral("none")).toStdString());
+        EXPECT_EQ(TRVShopDetailsViewController_HMT::serviceCaptions(c.displayTemplate), c.captions);
+    }
+
+    int heights[2] = {};
+    const int countries[2] = {2, 4}; // Hong Kong's words, then the English of overseas
+    for (int i = 0; i < 2; ++i) {
+        facade.facade.setCountryCode(countries[i]);
+        auto* detail = new TRVShopDetailsViewController_HMT(QStringLiteral("S2001"));
+        show(detail);
+        ASSERT_TRUE(waitFor([detail] { return !detail->isCoverShown(); }));
+        ui::TextView* desc = detail->descTextView();
+        heights[i] = desc->height();
+        EXPECT_EQ(desc->height(), desc->heightForWidth(TRVShopDetailsViewController_HMT::DescWidth));
+        EXPECT_GT(detail->serviceTimeLabel()->geometry().top(), desc->geometry().bottom()) << "nothing under it";
+        ASSERT_TRUE(ui::user::drag(detail->contentScrollView(), QPoint(160, 380), QPoint(160, 60)));
+        advance(1000);
+        EXPECT_TRUE(ui::user::isReachable(detail->callButton()));
+        if (i == 1)
+            save("detail-english");
+    }
+    EXPECT_GT(heights[1], heights[0]) << "the English explanation takes more lines";
 }
 
 // After a history tap the next search used to send the district held before it.
@@ -339,6 +399,94 @@ TEST_F(RegionalShopScreensTest, TheSearchFilterWithoutAPlaceAndTheAddressBookFor
     ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("立即登录")));
     EXPECT_EQ(loginAsked, 1);
     EXPECT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+}
+
+// A search that found nothing used to list the history again, as if nothing
+// had been asked; the keyword box waited for a tap though a district was there.
+TEST_F(RegionalShopScreensTest, ASearchSaysWhenItFindsNothingAndTheKeywordIsReadyWhenADistrictIs)
+{
+    TRVPersistentManager::getInstance().addShopSearchHistory(QStringLiteral("澳門 澳門半島$#$新馬路"));
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    ASSERT_TRUE(ui::user::hasKeyboard(search->descTextField())) << "a located district: the keyword is next";
+    ui::user::type(search->descTextField(), QStringLiteral("旺角"));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ASSERT_TRUE(kits.webGeocoder.respond(kMongKok));
+    ASSERT_TRUE(waitFor([search] { return search->aryShops().size() == 10; }));
+    EXPECT_FALSE(search->backgroudView()->isVisible());
+
+    // Scrolling the points puts the keyboard away.
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ASSERT_TRUE(ui::user::drag(search->tableview(), QPoint(160, 300), QPoint(160, 100)));
+    ui::user::settle();
+    EXPECT_FALSE(ui::user::hasKeyboard(search->descTextField()));
+
+    // Back from a point's detail, the keyword box has the keyboard again.
+    ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 3})));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_NE(top<TRVShopDetailsViewController>(), nullptr) << "the detail that also takes a waybill";
+    ASSERT_TRUE(idle());
+    navigation->popViewController(false);
+    ui::user::settle();
+    EXPECT_TRUE(ui::user::hasKeyboard(search->descTextField()));
+
+    struct Case
+    {
+        const char* label;
+        const char* fault;
+        platform::GeoCoordinate place;
+    };
+    const Case cases[] = {{"a list that cannot be read", "store.nearList=garbage", kMongKok},
+                          {"nothing near the place", "store.nearList=none", {0.5, -30.0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(server->faults().apply(QString::fromLatin1(c.fault)));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        ASSERT_TRUE(kits.webGeocoder.respond(c.place));
+        ASSERT_TRUE(waitFor([search] { return search->aryShops().isEmpty(); }));
+        ui::user::settle();
+        EXPECT_TRUE(ui::user::isReachable(search->backgroudView()));
+        bool said = false;
+        for (const ui::Label* label : search->backgroudView()->findChildren<ui::Label*>())
+            said = said || label->text() == TRVLocalizedString("暂无附近服务点信息");
+        EXPECT_TRUE(said);
+        EXPECT_TRUE(messagesOnScreen().isEmpty());
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        // The list of the next case comes first, so that its emptying shows.
+        ASSERT_TRUE(server->faults().apply(QStringLiteral("store.nearList=none")));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        ASSERT_TRUE(kits.webGeocoder.respond(kMongKok));
+        ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    }
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("store.nearList=none")));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ASSERT_TRUE(kits.webGeocoder.respond({0.5, -30.0}));
+    ASSERT_TRUE(waitFor([search] { return search->aryShops().isEmpty(); }));
+    ui::user::settle();
+    save("search-nothing-found");
+}
+
+// Located without a city or district: the province alone is searched, under
+// an empty label; with no city code the list is not asked for.
+TEST_F(RegionalShopScreensTest, ASearchWithoutACityCodeAsksNothingAndAProvinceAloneShowsNoDistrict)
+{
+    TRVUserLocationInfo here;
+    here.setProvince(QStringLiteral("香港"));
+    facade.facade.setUserLocationInfo(here);
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    EXPECT_EQ(search->regionLabel()->text(), QString());
+    EXPECT_EQ(search->regionStr(), QStringLiteral("香港"));
+    ASSERT_TRUE(ui::user::hasKeyboard(search->descTextField()));
+    ui::user::type(search->descTextField(), QStringLiteral("旺角"));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    EXPECT_EQ(kits.webGeocoder.queries(), QStringList{QStringLiteral("香港+旺角+")});
+    ASSERT_TRUE(kits.webGeocoder.respond(kMongKok));
+    ui::user::settle();
+    EXPECT_FALSE(search->loadingView()->isVisible());
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("store.nearList")).has_value()) << "nothing asked";
 }
 
 // The geocoding service that never answers ends the wait at its time-out.

@@ -74,6 +74,17 @@ protected:
         advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
     }
     template <class Screen> Screen* top() const { return qobject_cast<Screen*>(stack->topViewController()); }
+    // The list's map, on the user in Mong Kok.
+    void openMapOf(TRVShopNearViewController_HMT* list, TRVShopMapViewController_HMT*& map)
+    {
+        ASSERT_TRUE(ui::user::tap(list->mapButton()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        map = top<TRVShopMapViewController_HMT>();
+        ASSERT_NE(map, nullptr);
+        kits.location.deliver(kRegionalShopsToolsEndToEndMongKok);
+        ui::user::settle();
+        advance(ui::MapView::AnimationMs);
+    }
     void save(const char* name) const
     {
         saveWindow(QStringLiteral("e2e-hmt-") + QString::fromLatin1(name) + QStringLiteral(".png"));
@@ -178,13 +189,8 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailL
     list->tableview()->scrollToRow({0, 11}, ui::TableView::ScrollPosition::Bottom);
     save("near-list-second-page");
 
-    ASSERT_TRUE(ui::user::tap(list->mapButton()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* map = top<TRVShopMapViewController_HMT>();
-    ASSERT_NE(map, nullptr);
-    kits.location.deliver(kRegionalShopsToolsEndToEndMongKok);
-    ui::user::settle();
-    advance(ui::MapView::AnimationMs);
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapOf(list, map));
     EXPECT_FALSE(map->isCoverShown());
     int markers = 0;
     for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations())
@@ -195,17 +201,82 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailL
 
     ASSERT_TRUE(ui::user::tap(map->detailButton()));
     advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* detail = top<TRVShopDetailsViewController_HMT>();
+    // The panel opens the detail that also serves a waybill's self pick-up.
+    auto* detail = top<TRVShopDetailsViewController>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value() && !detail->isCoverShown(); }));
+    const auto settled = [detail] { return !(detail->loadingView() && detail->loadingView()->isVisible()); };
+    ASSERT_TRUE(waitFor([&] { return detail->storeDetail().has_value() && settled(); }));
     save("detail");
     ASSERT_TRUE(ui::user::tap(detail->commentButton()));
-    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail()->isComment() && !detail->isCoverShown(); }));
+    ASSERT_TRUE(waitFor([&] { return detail->storeDetail()->isComment() && settled(); }));
     ASSERT_TRUE(ui::user::tap(detail->attentionButton()));
-    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail()->isAttention() && !detail->isCoverShown(); }));
+    ASSERT_TRUE(waitFor([&] { return detail->storeDetail()->isAttention() && settled(); }));
     EXPECT_TRUE(detail->commentLabel()->text().startsWith(TRVLocalizedString("已赞")));
     EXPECT_TRUE(detail->attentionLabel()->text().startsWith(TRVLocalizedString("已关注")));
     save("detail-liked-followed");
+}
+
+// From the home's nearby strip as a user goes: the list, its map, the map
+// panel's detail (the one that also takes a waybill), then a search in a place
+// with no point near it, which says so.
+TEST_F(RegionalShopsToolsEndToEndTest, FromTheHomeToANearbyPointsDetailAndASearchThatFindsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(startInHongKong());
+    platform::HttpWebGeocoder geocoder{QUrl(server->rootUrl())};
+    platform::Kits::setWebGeocoder(&geocoder);
+    auto* home = top<TRVHomeViewController_HMT>();
+    ASSERT_NE(home, nullptr);
+    waitIdle(1000);
+    save("shops-home");
+    ASSERT_TRUE(ui::user::tap(home->storeView()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* list = top<TRVShopNearViewController_HMT>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
+    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    save("shops-near-list");
+
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapOf(list, map));
+    EXPECT_TRUE(ui::user::isReachable(map->mapView()->myLocationButton()));
+    EXPECT_FALSE(map->mapView()->compassButton()->isVisible());
+    save("shops-map");
+
+    ASSERT_TRUE(ui::user::tap(map->detailButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* detail = top<TRVShopDetailsViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->bSelectShop());
+    ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value(); }));
+    waitIdle(1000);
+    EXPECT_EQ(detail->shopNameLabel()->text(), QStringLiteral("旺角服務點"));
+    save("shops-detail");
+
+    // Back to the list, and its search.
+    stack->popToViewController(list, true);
+    advance(ui::Window::TransitionMs);
+    ASSERT_TRUE(ui::user::tap(list->searchButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* search = top<TRVShopSearchViewController_HMT>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區"));
+    ASSERT_TRUE(ui::user::hasKeyboard(search->descTextField())) << "the located district is there";
+    const auto lastLatitude = [this] {
+        const auto last = server->requestLog().last(QStringLiteral("store.nearList"));
+        return last ? last->params.value(QStringLiteral("latitude")).toString() : QString();
+    };
+    ui::user::type(search->descTextField(), QStringLiteral("東涌"));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        ui::user::settle();
+        return lastLatitude().startsWith(QStringLiteral("22.289"));
+    })) << "asked near Tung Chung: " << lastLatitude().toStdString();
+    waitIdle(1000);
+    EXPECT_TRUE(search->aryShops().isEmpty());
+    EXPECT_TRUE(ui::user::isReachable(search->backgroudView())) << "暂无附近服务点信息";
+    EXPECT_TRUE(messagesOnScreen().isEmpty());
+    save("shops-search-nothing-found");
+    platform::Kits::setWebGeocoder(&kits.webGeocoder);
 }
 
 // The choice is opened here as a received row's "服务点自取" opens it; the

@@ -110,6 +110,7 @@ TEST_F(ReserveDatePickerTest, AnIncompleteChoiceDoesNothingAndCancelTellsNothing
         int type;
         TRVBookPickupTimeListOutputUIData pickup;
         QList<QVariantList> delivery; // slots per day
+        bool undated = false;         // the server left out the days' "date"
     };
     const Case cases[] = {
         {"no day", 0, pickupDays({}), {}},
@@ -117,6 +118,7 @@ TEST_F(ReserveDatePickerTest, AnIncompleteChoiceDoesNothingAndCancelTellsNothing
         {"an empty pick-up slot", 0, pickupDays({{"2026-12-13", {""}}}), {}},
         {"a delivery slot without its text", 1, {}, {{slot("1", nullptr)}}},
         {"a delivery slot without its code", 2, {}, {{slot(nullptr, "09:00-13:00")}}},
+        {"a delivery day without its date", 1, {}, {{slot("1", "09:00-13:00")}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -127,7 +129,8 @@ TEST_F(ReserveDatePickerTest, AnIncompleteChoiceDoesNothingAndCancelTellsNothing
             QList<TRVBookDeliverTimeItemOutputUIData_HK> days;
             for (const QVariantList& slots : c.delivery) {
                 TRVBookDeliverTimeItemOutputUIData_HK day;
-                day.setDate(QStringLiteral("2026-12-13"));
+                if (!c.undated)
+                    day.setDate(QStringLiteral("2026-12-13"));
                 day.setTimeList(slots);
                 days.append(day);
             }

@@ -45,8 +45,11 @@ TEST(HongKongDeliveryDays, DaysKeepTheirOrderAndTheirSlotsAsSent)
         QVariantMap{{"date", "2026-12-13"}, {"timeList", QVariantList{slotOf("1", "09:00-13:00"), slotOf("2", "14:00-18:00")}}},
         QVariantMap{{"date", "2026-12-14"}, {"timeList", QVariantList{}}},
         QVariantMap{{"date", jsonNull()}, {"timeList", QVariantList{slotOf("3", "19:00-22:00")}}}};
+    const QVariantList undated{QVariantMap{{"timeList", QVariantList{slotOf("1", "09:00-13:00")}}},
+                               QVariantMap{{"date", 20261215}, {"timeList", QVariantList{slotOf("1", "09:00-13:00")}}}};
     const Case cases[] = {
         {"three days, the second without slots", three, {"2026-12-13", "2026-12-14", ""}, {true, false, true}},
+        {"a day without its date, a day as a number", undated, {"-", "20261215"}, {true, true}},
         {"no list", QVariant(), {}, {}},
         {"a null list", jsonNull(), {}, {}},
         {"a text", QStringLiteral("none"), {}, {}},
@@ -74,6 +77,19 @@ TEST(HongKongDeliveryDays, DaysKeepTheirOrderAndTheirSlotsAsSent)
     ASSERT_EQ(list.bookTimeList().size(), 3);
     EXPECT_EQ(list.bookTimeList().first().timeList(), (QVariantList{slotOf("1", "09:00-13:00"), slotOf("2", "14:00-18:00")}))
         << "the slots as the server sent them";
+
+    // A copy keeps the days and their slots, not the answer's status and message.
+    const TRVBookDeliverTimeListOutputUIData_HK copy = list.copy();
+    EXPECT_FALSE(copy.status().has_value());
+    EXPECT_FALSE(copy.message().has_value());
+    ASSERT_EQ(copy.bookTimeList().size(), 3);
+    EXPECT_EQ(copy.bookTimeList()[0].date(), list.bookTimeList()[0].date());
+    EXPECT_EQ(copy.bookTimeList()[0].timeList(), list.bookTimeList()[0].timeList());
+    TRVBookDeliverTimeItemOutputUIData_HK day = list.bookTimeList()[0];
+    day.setStatus(QStringLiteral("1"));
+    const TRVBookDeliverTimeItemOutputUIData_HK dayCopy = day.copy();
+    EXPECT_FALSE(dayCopy.status().has_value());
+    EXPECT_EQ(dayCopy.date(), QStringLiteral("2026-12-13"));
 }
 
 namespace {

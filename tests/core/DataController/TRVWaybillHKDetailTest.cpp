@@ -65,6 +65,13 @@ TEST_F(HongKongMemberWaybill, TheDetailCarriesTheReservationLinesAndTheCleanedRo
     ASSERT_EQ(d->router().size(), 2);
     EXPECT_EQ(d->router().last().routeMsg(), QStringLiteral("快件正在派送中")) << "blanks and tags removed";
 
+    // The copy a screen keeps: the texts and the route, not the answer's status.
+    const DetailHK kept = d->copy();
+    EXPECT_FALSE(kept.status().has_value());
+    EXPECT_EQ(kept.reserveSeekInfo(), d->reserveSeekInfo());
+    ASSERT_EQ(kept.router().size(), 2);
+    EXPECT_EQ(kept.router().last().routeMsg(), d->router().last().routeMsg());
+
     TRVPersistentManager::getInstance().logout();
     const std::optional<DetailHK> nobody = detail(kReserved);
     ASSERT_TRUE(nobody);

@@ -2,6 +2,7 @@
 #include "DataController/Waybill/DataModel/Service/TRVWaybillListInputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillMemberInputNetData.h"
 #include "DataController/Waybill/DataModel/Service/TRVWaybillServiceInputNetData.h"
+#include "DataController/WaybillHK/TRVWaybillHKInputNetData.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,39 @@ TEST(WaybillRequestParams, EveryKeyIsThereWithItsDefaultAndACopyCarriesEveryFiel
              r.setOrderIDs({"-1"});
          }),
          {{"memNo", "M1"}, {"type", "2"}, {"ids", QStringList{"-1"}}}},
+        {"Hong Kong delivery days", paramsOf<TRVBookDeliverTimeListInputNetData_HK>([](auto& r) { r.setWaybillID("W1"); }),
+         {{"waybillNo", "W1"}}},
+        {"Hong Kong forwarding",
+         paramsOf<TRVWaybillForwardInputNetData_HK>([](auto& r) {
+             r.setUserID("M1");
+             r.setWaybillID("W1");
+             r.setStoreID("H1001");
+             r.setStoreName("旺角服務點");
+             r.setVirtualAddr("HK-MK-01");
+             r.setCountryCode("852");
+         }),
+         {{"memNo", "M1"}, {"waybillNo", "W1"}, {"store_id", "H1001"}, {"store_name", "旺角服務點"},
+          {"deptCode", ""}, {"virtualAddr", "HK-MK-01"}, {"countryCode", "852"}}},
+        {"Hong Kong delivery booking",
+         paramsOf<TRVWaybillBookDeliverInputNetData_HK>([](auto& r) {
+             r.setWaybillID("W1");
+             r.setBookDeliveryDate("2026-12-14");
+             r.setBookDeliveryTimeKey("2");
+             r.setBookDeliveryTimeValue("14:00-18:00");
+         }),
+         {{"memNo", ""}, {"waybillNo", "W1"}, {"bookDeliveryDate", "2026-12-14"}, {"bookDeliveryTimeKey", "2"},
+          {"bookDeliveryTimeValue", "14:00-18:00"}, {"countryCode", ""}}},
+        {"Hong Kong member detail", paramsOf<TRVWaybillPrivateDetailInputNetData_HK>([](auto& r) { r.setUserID("M1"); }),
+         {{"memNo", "M1"}, {"waybillNo", ""}}},
+        {"Hong Kong pick-up reservation",
+         paramsOf<TRVReservePickUpInputNetData_HK>([](auto& r) {
+             r.setUserID("M1");
+             r.setWaybillID("W1");
+             r.setReserveDate("2026-12-14");
+         }),
+         {{"memNo", "M1"}, {"waybillNo", "W1"}, {"reserveDate", "2026-12-14"}, {"reserveTimeRange", ""}}},
+        {"Hong Kong reservation asked again", paramsOf<TRVReservePickUpInfoInputNetData_HK>([](auto&) {}),
+         {{"memNo", ""}, {"waybillNo", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

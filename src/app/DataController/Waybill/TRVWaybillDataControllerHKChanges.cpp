@@ -14,7 +14,7 @@ TRVWaybillDataController::HK_bookDeliverTimeListDataWithDictionary(const QVarian
     for (const TRVBookDeliverTimeItemOutputNetData_HK& entry :
          reply.bookTimeList().value_or(QList<TRVBookDeliverTimeItemOutputNetData_HK>())) {
         TRVBookDeliverTimeItemOutputUIData_HK day;
-        day.setDate(entry.date().value_or(QString()));
+        day.setDate(entry.date());
         day.setTimeList(entry.timeList());
         days.append(day);
     }

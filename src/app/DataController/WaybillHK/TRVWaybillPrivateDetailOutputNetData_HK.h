@@ -6,6 +6,13 @@
 
 #include <QList>
 
+// One entry of a Hong Kong route: the shared route entry's three texts.
+class TRVWaybillRouteItemOutputNetData_HK : public TRVWaybillRouteItemOutputNetData
+{
+public:
+    using TRVWaybillRouteItemOutputNetData::TRVWaybillRouteItemOutputNetData;
+};
+
 // The reply of "waybill.queryHKwaybill": the texts of
 // TRV_WAYBILL_PRIVATE_DETAIL_HK_FIELDS and the "router" list in "result".
 class TRVWaybillPrivateDetailOutputNetData_HK : public TRVOutputNetData

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "DataController/Common/TRVOutputUIDataCopy.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteItemOutputUIData.h"
 #include "DataController/WaybillHK/TRVWaybillPrivateDetailFields_HK.h"
 
@@ -21,6 +22,9 @@ class TRVWaybillPrivateDetailOutputUIData_HK : public TRVOutputUIData
 {
 public:
     TRV_WAYBILL_PRIVATE_DETAIL_HK_FIELDS(TRV_HK_TEXT_ACCESSORS)
+
+    // The texts and the route (its steps shared), without the answer's status and message.
+    TRVWaybillPrivateDetailOutputUIData_HK copy() const { return ownFieldsCopy(*this); }
 
     const QList<TRVWaybillRouteItemOutputUIData_HK>& router() const { return m_router; }
     void setRouter(const QList<TRVWaybillRouteItemOutputUIData_HK>& steps) { m_router = steps; }

@@ -26,6 +26,11 @@ TRVRegionalMyAccountViewController::~TRVRegionalMyAccountViewController()
     resignDataControllerListener();
 }
 
+TRVCellClass TRVRegionalMyAccountViewController::rowCell() const
+{
+    return TRVCellClass::of<TRVMyAccountBaseCell>();
+}
+
 void TRVRegionalMyAccountViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
@@ -34,8 +39,8 @@ void TRVRegionalMyAccountViewController::viewDidLoad()
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(root->rect());
-    m_tableview->registerCell(TRVMyAccountBaseCell::reuseIdentifier(),
-                              [] { return new TRVMyAccountBaseCell; });
+    const TRVCellClass row = rowCell();
+    m_tableview->registerCell(row.reuseIdentifier, row.make);
     m_tableview->setTableFooterView(tableFooterView());
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
@@ -92,7 +97,7 @@ ui::TableViewCell* TRVRegionalMyAccountViewController::cellForRow(ui::TableView*
                                                                   const ui::IndexPath& path)
 {
     auto* cell = static_cast<TRVMyAccountBaseCell*>(
-        table->dequeueReusableCell(TRVMyAccountBaseCell::reuseIdentifier()));
+        table->dequeueReusableCell(rowCell().reuseIdentifier));
     const bool phone = m_phoneRow && path.row == 0;
     ui::Button* accessory = nullptr;
     if (phone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVCellClass.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
 
 #include "core/Delegate.h"
@@ -99,6 +100,8 @@ protected:
         return nullptr;
     }
     virtual TRVBaseViewController* newChangePassword() = 0;
+    // The rows' class: the shared account row unless the region has its own.
+    virtual TRVCellClass rowCell() const;
 
 private:
     QWidget* tableFooterView();

@@ -41,6 +41,12 @@ QString TRVRegionalMyLanxViewController::hotline()
     return numbers.isEmpty() ? QString() : numbers.last();
 }
 
+TRVRegionalMyLanxViewController::CellClasses TRVRegionalMyLanxViewController::cellClasses() const
+{
+    return {TRVCellClass::of<TRVMyLanxLoginCell>(), TRVCellClass::of<TRVMyLanxUserInfoCell>(),
+            TRVCellClass::of<TRVMyLanxBaseCell>()};
+}
+
 void TRVRegionalMyLanxViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
@@ -49,10 +55,9 @@ void TRVRegionalMyLanxViewController::viewDidLoad()
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setSeparatorStyle(ui::TableView::Separator::None);
     m_tableview->setSeparatorColor(QColor(190, 190, 190));
-    m_tableview->registerCell(TRVMyLanxLoginCell::reuseIdentifier(), [] { return new TRVMyLanxLoginCell; });
-    m_tableview->registerCell(TRVMyLanxUserInfoCell::reuseIdentifier(),
-                              [] { return new TRVMyLanxUserInfoCell; });
-    m_tableview->registerCell(TRVMyLanxBaseCell::reuseIdentifier(), [] { return new TRVMyLanxBaseCell; });
+    const CellClasses cells = cellClasses();
+    for (const TRVCellClass& cell : {cells.login, cells.userInfo, cells.menu})
+        m_tableview->registerCell(cell.reuseIdentifier, cell.make);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(view()->rect());
@@ -138,9 +143,9 @@ ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* ta
     const bool loggedIn = isLogin();
     if (path.section == 0) {
         if (!loggedIn)
-            return table->dequeueReusableCell(TRVMyLanxLoginCell::reuseIdentifier());
+            return table->dequeueReusableCell(cellClasses().login.reuseIdentifier);
         auto* cell = static_cast<TRVMyLanxUserInfoCell*>(
-            table->dequeueReusableCell(TRVMyLanxUserInfoCell::reuseIdentifier()));
+            table->dequeueReusableCell(cellClasses().userInfo.reuseIdentifier));
         TRVMyLanxRules::Member shown = m_userInfomation;
         shown.username.clear();
         shown.phone.clear();
@@ -152,7 +157,7 @@ ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* ta
         return cell;
     }
     auto* cell =
-        static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(TRVMyLanxBaseCell::reuseIdentifier()));
+        static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(cellClasses().menu.reuseIdentifier));
     const QList<TRVMyLanxRules::Row>& group = m_cellConfig[path.section - 1];
     const bool hotlineSection = path.section == int(m_cellConfig.size());
     cell->setEnabledLook(hotlineSection || loggedIn);

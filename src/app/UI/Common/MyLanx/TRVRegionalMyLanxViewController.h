@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVCellClass.h"
 #include "UI/Common/MyLanx/TRVRegionalMyAccountViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
 
@@ -78,6 +79,15 @@ protected:
 
     // The region's screens, each made for a push.
     virtual TRVRegionalMyAccountViewController* newMyAccount() = 0;
+    // The rows' classes: the login invitation, the member and a menu row.
+    // The shared rows unless the region has its own.
+    struct CellClasses
+    {
+        TRVCellClass login;
+        TRVCellClass userInfo;
+        TRVCellClass menu;
+    };
+    virtual CellClasses cellClasses() const;
     virtual TRVBaseViewController* newMySend() = 0;
     virtual TRVBaseViewController* newAddressBook() = 0;
     virtual TRVBaseViewController* newMyServicePoint() { return nullptr; }

@@ -82,8 +82,8 @@ void TRVWaybillQueryViewController::viewDidLoad()
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setGeometry(0, 64, width, root->height() - 64);
-    m_tableview->registerCell(TRVSearchWaybillBaseCell::reuseIdentifier(),
-                              [] { return new TRVSearchWaybillBaseCell; });
+    const TRVCellClass row = historyCell();
+    m_tableview->registerCell(row.reuseIdentifier, row.make);
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 
@@ -203,10 +203,15 @@ int TRVWaybillQueryViewController::numberOfRows(ui::TableView* table, int sectio
     return int(m_history.size());
 }
 
+TRVCellClass TRVWaybillQueryViewController::historyCell() const
+{
+    return TRVCellClass::of<TRVSearchWaybillBaseCell>();
+}
+
 ui::TableViewCell* TRVWaybillQueryViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     auto* cell = static_cast<TRVSearchWaybillBaseCell*>(
-        table->dequeueReusableCell(TRVSearchWaybillBaseCell::reuseIdentifier()));
+        table->dequeueReusableCell(historyCell().reuseIdentifier));
     const TRVWaybillQueryHistoryPersistentData& row = m_history.at(path.row);
     cell->waybillNumLabel()->setText(row.waybillID());
     cell->datetimeLabel()->setText(row.datetime());

@@ -7,6 +7,7 @@
 #include "table/TableView.h"
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVCellClass.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 
@@ -85,6 +86,8 @@ protected:
     virtual void openDetail(const QString& waybillID, bool animated) = 0;
     // Items the region puts before "搜索" on the keyboard's bar.
     virtual QList<ui::BarButtonItem*> toolbarLeadingItems() { return {}; }
+    // The history rows' class: the shared history row unless the region has its own.
+    virtual TRVCellClass historyCell() const;
     void updateSearchImage(const QString& text);
 
 private:

@@ -5,11 +5,18 @@
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
+#include "UI/HKMCTW/MyLanx/TRVMyLanxCells_HMT.h"
 #include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 
 TRVMyLanxViewController_HMT::TRVMyLanxViewController_HMT(QObject* parent)
     : TRVRegionalMyLanxViewController({1, true, 123457}, parent)
 {
+}
+
+TRVRegionalMyLanxViewController::CellClasses TRVMyLanxViewController_HMT::cellClasses() const
+{
+    return {TRVCellClass::of<TRVMyLanxLoginCell_HMT>(), TRVCellClass::of<TRVMyLanxUserInfoCell_HMT>(),
+            TRVCellClass::of<TRVMyLanxBaseCell_HMT>()};
 }
 
 TRVRegionalMyAccountViewController* TRVMyLanxViewController_HMT::newMyAccount()

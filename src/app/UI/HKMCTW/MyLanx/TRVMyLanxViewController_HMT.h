@@ -13,6 +13,7 @@ public:
 
 protected:
     TRVRegionalMyAccountViewController* newMyAccount() override;
+    CellClasses cellClasses() const override;
     TRVBaseViewController* newMySend() override;
     TRVBaseViewController* newAddressBook() override;
     TRVBaseViewController* newMyServicePoint() override;

@@ -14,4 +14,5 @@ public:
 
 protected:
     void openDetail(const QString& waybillID, bool animated) override;
+    TRVCellClass historyCell() const override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/AccountForm/TRVRegisterFormViewController.h"
+#include "UI/Overseas/Authorization/TRVUserInfoViewController_OS.h"
 
 // The overseas registration by e-mail address and password; no SMS code is
 // asked for or sent. A success closes the whole login stack, the new member

@@ -1,8 +1,15 @@
 #include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
 
+#include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountBaseCell_OS.h"
+
 #include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
 
 TRVBaseViewController* TRVMyAccountViewContrller_OS::newChangePassword()
 {
     return new TRVUserChangePWViewController_OS;
+}
+
+TRVCellClass TRVMyAccountViewContrller_OS::rowCell() const
+{
+    return TRVCellClass::of<TRVMyAccountBaseCell_OS>();
 }

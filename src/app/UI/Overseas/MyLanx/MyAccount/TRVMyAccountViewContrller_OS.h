@@ -14,4 +14,5 @@ public:
 
 protected:
     TRVBaseViewController* newChangePassword() override;
+    TRVCellClass rowCell() const override;
 };

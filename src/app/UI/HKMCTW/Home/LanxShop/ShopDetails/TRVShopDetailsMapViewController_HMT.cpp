@@ -3,6 +3,9 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
 
+#include "core/Image.h"
+#include "core/Screen.h"
+#include "map/MapAnnotationView.h"
 #include "map/MapView.h"
 
 void TRVShopDetailsMapViewController_HMT::viewDidLoad()
@@ -12,14 +15,22 @@ void TRVShopDetailsMapViewController_HMT::viewDidLoad()
     QWidget* root = view();
     m_mapView = new ui::MapView(root);
     m_mapView->setObjectName(QStringLiteral("mapView"));
-    m_mapView->setGeometry(root->rect());
+    // The whole screen below the bars (the view is still the window's size
+    // here): the my-location button in its corner stays on the screen.
+    m_mapView->setGeometry(ui::Screen::contentBounds());
     // A missing record or coordinate texts that are no number give 0, 0.
     const platform::GeoCoordinate point =
         m_storeDetail ? TRVShopRoute::coordinateOf(m_storeDetail->latitude().value_or(QString()),
                                                    m_storeDetail->longitude().value_or(QString()))
                       : platform::GeoCoordinate{};
     m_mapView->setCenter(point, 15);
-    m_mapView->addAnnotation(
-        ui::makeAnnotation(point, m_storeDetail ? m_storeDetail->storeName().value_or(QString()) : QString()));
+    ui::MapView::Settings settings = m_mapView->settings();
+    settings.compassButton = true;
+    settings.myLocationButton = true;
+    m_mapView->setSettings(settings);
+    const ui::MapAnnotationPtr marker =
+        ui::makeAnnotation(point, m_storeDetail ? m_storeDetail->storeName().value_or(QString()) : QString());
+    m_mapView->addAnnotation(marker);
+    m_mapView->viewForAnnotation(marker)->setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
     m_mapView->show();
 }

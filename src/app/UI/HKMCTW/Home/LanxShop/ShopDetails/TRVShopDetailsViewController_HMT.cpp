@@ -7,6 +7,7 @@
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
@@ -115,27 +116,32 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_descTextView->setEditable(false);
     m_descTextView->setFont(ui::Font::system(12));
     m_descTextView->setTextColor(kShopDetailHmtGrey);
-    m_descTextView->setGeometry(6, 126, 308, 50);
     m_descTextView->setText(
         TRVLocalizedString("地址代码可直接作为您的收件地址，寄件时无需填写详细收件地址，保护用户隐私。"));
-    shopDetailHmtLine(body, 180);
-    shopDetailHmtLabel(body, QRect(10, 186, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("服务时间"));
-    m_serviceTimeLabel = shopDetailHmtLabel(body, QRect(80, 186, 230, 30), 13);
+    // The explanation is as high as its text in this region's words (English
+    // takes more lines); what lies below moves down with it.
+    const int descHeight = m_descTextView->heightForWidth(DescWidth);
+    m_descTextView->setGeometry(6, 126, DescWidth, descHeight);
+    const int line = 126 + descHeight + 4;
+    shopDetailHmtLine(body, line);
+    shopDetailHmtLabel(body, QRect(10, line + 6, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("服务时间"));
+    m_serviceTimeLabel = shopDetailHmtLabel(body, QRect(80, line + 6, 230, 30), 13);
     m_serviceTimeLabel->setObjectName(QStringLiteral("serviceTimeLabel"));
-    shopDetailHmtLine(body, 216);
-    shopDetailHmtLabel(body, QRect(10, 222, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址"));
-    m_addressLabel = shopDetailHmtLabel(body, QRect(80, 222, 230, 30), 13);
+    shopDetailHmtLine(body, line + 36);
+    shopDetailHmtLabel(body, QRect(10, line + 42, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址"));
+    m_addressLabel = shopDetailHmtLabel(body, QRect(80, line + 42, 230, 30), 13);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    shopDetailHmtLine(body, 270);
+    shopDetailHmtLine(body, line + 90);
     m_callButton = new ui::Button(ui::Button::Type::Custom, body);
     m_callButton->setObjectName(QStringLiteral("callButton"));
-    m_callButton->setGeometry(10, 280, 300, 40);
+    m_callButton->setGeometry(10, line + 100, 300, 40);
     m_callButton->setCornerRadius(4);
     m_callButton->setBorder(1, kShopDetailHmtRed);
     m_callButton->setTitle(TRVLocalizedString("电话"));
     m_callButton->setTitleColor(kShopDetailHmtRed);
     m_callButton->setFont(ui::Font::system(15));
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::callButtonTouched);
+    body->resize(320, m_callButton->geometry().bottom() + 11);
     m_scrollView->setContentSize(QSize(320, body->geometry().bottom() + 10));
     m_scrollView->show();
 
@@ -182,6 +188,16 @@ void TRVShopDetailsViewController_HMT::showDetail(const TRVShopDetailOutputUIDat
                                m_attentionLabel, m_contentImageViews, m_contentLabels, m_virtualAddrLabel,
                                m_addressLabel, m_serviceTimeLabel},
                               detail);
+    const QStringList captions = serviceCaptions(detail.serviceDisplayTemplate());
+    for (int i = 0; i < m_contentLabels.size(); ++i)
+        m_contentLabels[i]->setText(captions.value(i));
+}
+
+QStringList TRVShopDetailsViewController_HMT::serviceCaptions(const std::optional<QString>& displayTemplate)
+{
+    if (displayTemplate == QLatin1String("001"))
+        return {QString()};
+    return TRVShopRules::serviceNames(displayTemplate);
 }
 
 void TRVShopDetailsViewController_HMT::commentButtonTouched()

@@ -28,6 +28,8 @@ class TRVShopDetailsViewController_HMT : public TRVShopViewController_HMT, publi
 {
     Q_OBJECT
 public:
+    static constexpr int DescWidth = 308;
+
     explicit TRVShopDetailsViewController_HMT(const QString& storeID, QObject* parent = nullptr);
 
     QString storeID() const { return m_storeID; }
@@ -46,6 +48,11 @@ public:
     ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
     ui::Label* addressLabel() const { return m_addressLabel; }
     ui::ScrollView* contentScrollView() const { return m_scrollView; }
+    ui::TextView* descTextView() const { return m_descTextView; }
+
+    // The captions under the service icons: as every detail names them, but
+    // cash payment alone ("001") goes without one here.
+    static QStringList serviceCaptions(const std::optional<QString>& displayTemplate);
 
     void searchStore();
     void commentButtonTouched();

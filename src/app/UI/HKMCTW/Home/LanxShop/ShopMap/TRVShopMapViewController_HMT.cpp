@@ -2,10 +2,9 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
-#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
 
@@ -44,6 +43,10 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     m_mapView->setObjectName(QStringLiteral("mapView"));
     m_mapView->setGeometry(0, 0, bounds.width(), bounds.height() - kShopMapHmtPanelHeight);
     m_mapView->setCenter(platform::GeoCoordinate{-33.868, 151.2086}, 12);
+    ui::MapView::Settings settings = m_mapView->settings();
+    settings.compassButton = false;
+    settings.myLocationButton = true;
+    m_mapView->setSettings(settings);
     m_mapView->setDelegate(this);
     m_mapView->show();
 
@@ -113,6 +116,9 @@ void TRVShopMapViewController_HMT::didUpdateUserLocation(ui::MapView*, const pla
         return;
     m_firstLocationUpdate = true;
     m_mapView->setCenter(location, 14);
+    ui::MapView::Settings settings = m_mapView->settings();
+    settings.rotateGestures = false;
+    m_mapView->setSettings(settings);
     m_userLatitude = location.latitude;
     m_userLongitude = location.longitude;
     setMarkForGoogleMap(m_results);
@@ -194,7 +200,6 @@ void TRVShopMapViewController_HMT::callButtonTouched()
 
 void TRVShopMapViewController_HMT::goToShopDetails()
 {
-    const QString id = m_itemShowData ? m_itemShowData->storeID().value_or(QString()) : QString();
-    if (!id.isEmpty())
-        TRVPageUtility::pushViewController(new TRVShopDetailsViewController_HMT(id), this, true);
+    if (m_itemShowData)
+        TRVShopOpen::detail(*m_itemShowData, this);
 }

@@ -7,11 +7,11 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
-#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopMap/TRVShopMapViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
+#include "UI/Mainland/LanxShop/TRVShopOpen.h"
 
 #include "Scheduler.h"
 #include "controllers/BarButtonItem.h"
@@ -172,8 +172,6 @@ int TRVShopNearViewController_HMT::heightForRow(ui::TableView*, const ui::IndexP
 
 void TRVShopNearViewController_HMT::didSelectRow(ui::TableView*, const ui::IndexPath& path)
 {
-    const auto shop = m_list.itemAt(path.row);
-    const QString id = shop ? shop->storeID().value_or(QString()) : QString();
-    if (!id.isEmpty())
-        TRVPageUtility::pushViewController(new TRVShopDetailsViewController_HMT(id), this, true);
+    if (const auto shop = m_list.itemAt(path.row))
+        TRVShopOpen::detail(*shop, this);
 }

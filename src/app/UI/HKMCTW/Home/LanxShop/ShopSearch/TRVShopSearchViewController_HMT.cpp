@@ -10,11 +10,11 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchTableViewCell_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 
 #include "Kits.h"
@@ -38,7 +38,6 @@ constexpr int kShopSearchHmtResultRow = 110;
 const QColor kShopSearchHmtHint(190, 190, 190);
 const QColor kShopSearchHmtLine(220, 220, 220);
 const QColor kShopSearchHmtGrey(118, 118, 118);
-const QString kShopSearchHmtHistoryIdentifier = QStringLiteral("ShopSearchTableViewCell");
 
 QString shopSearchHmtStoreTypeText(int code)
 {
@@ -145,9 +144,8 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
     const int top = kShopSearchHmtFieldsHeight + kShopSearchHmtTypeHeight;
     const QRect below(0, top, width, height - top);
     m_tableview = TRVShopListTable::make(root, below, this, this);
-    m_tableview->registerCell(kShopSearchHmtHistoryIdentifier, [] {
-        return new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, kShopSearchHmtHistoryIdentifier);
-    });
+    m_tableview->registerCell(TRVShopSearchTableViewCell_HMT::reuseIdentifier(),
+                              [] { return new TRVShopSearchTableViewCell_HMT; });
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
 
     // The filter panel over the list.
@@ -206,7 +204,13 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
 
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
     m_regionStr = TRVShopRules::regionOfLocation(here.province(), here.city(), here.district());
-    showRegion(here.province().isEmpty() ? QString() : here.district());
+    if (here.province().isEmpty()) {
+        showRegion(QString());
+    } else {
+        // Located: the district, even an empty one; the search sends the province and what there is.
+        m_regionLabel->setText(here.district());
+        m_regionLabel->setTextColor(Qt::black);
+    }
     setSegmentedSelectedEnd(0, 0);
 }
 
@@ -216,7 +220,21 @@ void TRVShopSearchViewController_HMT::viewWillAppear(bool animated)
     TRVGMapHelper::getInstance().trackUserLocation(true);
     m_backgroudView->setVisible(m_aryShops.isEmpty() && arySearchHistory().isEmpty());
     m_tableview->reloadData();
-    m_regionLabel->setTextColor(m_regionStr.isEmpty() ? kShopSearchHmtHint : QColor(Qt::black));
+    m_regionLabel->setTextColor(hasRegion() ? QColor(Qt::black) : kShopSearchHmtHint);
+}
+
+// With a district at hand the keyword is what is left to type. The field can
+// take the keyboard only once the screen is on the window.
+void TRVShopSearchViewController_HMT::viewDidAppear(bool animated)
+{
+    TRVShopViewController_HMT::viewDidAppear(animated);
+    if (hasRegion() && !m_descTextField->isFirstResponder())
+        m_descTextField->becomeFirstResponder();
+}
+
+bool TRVShopSearchViewController_HMT::hasRegion() const
+{
+    return m_regionLabel->text() != TRVLocalizedString("选择地区");
 }
 
 void TRVShopSearchViewController_HMT::viewWillDisappear(bool animated)
@@ -350,7 +368,7 @@ void TRVShopSearchViewController_HMT::latitudeAndLongitudeByAddress(const QStrin
 
 bool TRVShopSearchViewController_HMT::searchShopPages(int page)
 {
-    if (m_searchLatitude.isEmpty() || m_searchLongitude.isEmpty())
+    if (m_searchCity.isEmpty() || m_searchLatitude.isEmpty() || m_searchLongitude.isEmpty())
         return false;
     TRVShopListInputUIData input;
     input.setCityID(m_searchCity);
@@ -372,8 +390,13 @@ void TRVShopSearchViewController_HMT::TRVDataController_GetShopListDidFinished(c
     showLoadingView(false);
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
     m_aryShops = list && list->status() == QLatin1String("1") ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
-    m_backgroudView->setVisible(m_aryShops.isEmpty() && arySearchHistory().isEmpty());
+    m_backgroudView->setVisible(m_aryShops.isEmpty());
     m_tableview->reloadData();
+}
+
+void TRVShopSearchViewController_HMT::scrollViewDidScroll(ui::ScrollView*)
+{
+    endEditing();
 }
 
 int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int)
@@ -404,11 +427,9 @@ ui::TableViewCell* TRVShopSearchViewController_HMT::cellForRow(ui::TableView* ta
 {
     if (!m_aryShops.isEmpty())
         return TRVShopListTable::row(table, m_aryShops.value(path.row), this);
-    ui::TableViewCell* cell = table->dequeueReusableCell(kShopSearchHmtHistoryIdentifier);
-    const QStringList history = arySearchHistory();
-    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(history.value(path.row));
-    cell->textLabel()->setText(parts.text);
-    cell->detailTextLabel()->setText(parts.region);
+    auto* cell = static_cast<TRVShopSearchTableViewCell_HMT*>(
+        table->dequeueReusableCell(TRVShopSearchTableViewCell_HMT::reuseIdentifier()));
+    cell->setHistoryEntry(arySearchHistory().value(path.row));
     return cell;
 }
 
@@ -422,9 +443,7 @@ void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::Ind
             TRVShopOpen::detailToSelect(shop, m_waybillID, this);
             return;
         }
-        const QString id = shop.storeID().value_or(QString());
-        if (!id.isEmpty())
-            TRVPageUtility::pushViewController(new TRVShopDetailsViewController_HMT(id), this, true);
+        TRVShopOpen::detail(shop, this);
         return;
     }
     // A remembered search comes back whole: its keyword and the district it

@@ -90,6 +90,7 @@ public:
                                    const TRVAddressBookItemOutputUIData& item) override;
     void shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell) override;
     void TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data) override;
+    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -101,11 +102,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
     void latitudeAndLongitudeByAddress(const QString& address);
     void showRegion(const QString& name);
+    bool hasRegion() const;
     void takeRegion(const TRVRegionPersistentData& region);
 
     bool m_bSelecteShop = false;
