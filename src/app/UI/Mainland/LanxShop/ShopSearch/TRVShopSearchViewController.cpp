@@ -8,6 +8,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/ShopSearch/TRVShopSearchFields.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
@@ -18,16 +19,14 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/Image.h"
 #include "core/View.h"
 #include "table/TableViewCell.h"
 
 namespace {
 
-
 const QColor kLineGrey(220, 220, 220);
 constexpr int kTop = 0;
-constexpr int kFieldsHeight = 50;
+constexpr int kFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kBookButtonWidth = 44;
 
 } // namespace
@@ -61,36 +60,14 @@ void TRVShopSearchViewController::viewDidLoad()
     QWidget* root = view();
     const int width = root->width();
 
-    auto* fields = new ui::View(root);
-    fields->setBackgroundColor(Qt::white);
-    fields->setGeometry(0, kTop, width, kFieldsHeight);
-    m_regionButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_regionButton->setObjectName(QStringLiteral("regionButton"));
-    m_regionButton->setGeometry(0, 0, 96, kFieldsHeight);
-    connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressPicker);
-    m_regionLabel = new ui::Label(m_regionButton);
-    m_regionLabel->setObjectName(QStringLiteral("regionLabel"));
-    m_regionLabel->setFont(ui::Font::system(14));
-    m_regionLabel->setTextAlignment(Qt::AlignCenter);
-    m_regionLabel->setGeometry(4, 0, 80, kFieldsHeight);
-    m_regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* arrow = new ui::Label(QStringLiteral("▾"), m_regionButton);
-    arrow->setTextColor(TRVShopSearchEngine::hintColor());
-    arrow->setGeometry(82, 0, 12, kFieldsHeight);
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* split = new ui::View(fields);
-    split->setBackgroundColor(kLineGrey);
-    split->setGeometry(96, 10, 1, kFieldsHeight - 20);
-    m_descTextField = new ui::TextField(fields);
-    m_descTextField->setObjectName(QStringLiteral("descTextField"));
+    const TRVShopSearchFields fields =
+        TRVShopSearchFields::make(root, width, kBookButtonWidth, kBookButtonWidth + 4, this);
+    m_regionButton = fields.regionButton;
+    m_regionLabel = fields.regionLabel;
+    m_descTextField = fields.descTextField;
     m_descTextField->setBackgroundColor(Qt::white);
-    m_descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
-    m_descTextField->setGeometry(106, 8, width - 106 - kBookButtonWidth - 4, kFieldsHeight - 16);
-    m_descTextField->setDelegate(this);
-    m_addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
-    m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
-    m_addressBookButton->setGeometry(width - kBookButtonWidth, 0, kBookButtonWidth, kFieldsHeight);
+    m_addressBookButton = fields.addressBookButton;
+    connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressPicker);
     connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressBook);
 
     const QRect below(0, kTop + kFieldsHeight + 1, width, root->height() - kTop - kFieldsHeight - 1);

@@ -7,6 +7,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ShopSearch/TRVShopSearchFields.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
@@ -21,13 +22,12 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
-#include "core/Image.h"
 #include "core/Screen.h"
 #include "core/View.h"
 #include "table/TableViewCell.h"
 
 namespace {
-constexpr int kShopSearchHmtFieldsHeight = 50;
+constexpr int kShopSearchHmtFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kShopSearchHmtTypeHeight = 30;
 constexpr int kShopSearchHmtHeader = 30;
 constexpr int kShopSearchHmtHistoryRow = 62;
@@ -89,35 +89,12 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
     const int width = ui::Screen::contentBounds().width();
     const int height = ui::Screen::contentBounds().height();
 
-    auto* fields = new ui::View(root);
-    fields->setBackgroundColor(Qt::white);
-    fields->setGeometry(0, 0, width, kShopSearchHmtFieldsHeight);
-    m_regionButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_regionButton->setObjectName(QStringLiteral("regionButton"));
-    m_regionButton->setGeometry(0, 0, 96, kShopSearchHmtFieldsHeight);
+    const TRVShopSearchFields fields = TRVShopSearchFields::make(root, width, 40, 44, this);
+    m_regionButton = fields.regionButton;
+    m_regionLabel = fields.regionLabel;
+    m_descTextField = fields.descTextField;
+    m_addressBookButton = fields.addressBookButton;
     connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::gotoAddressPicker);
-    m_regionLabel = new ui::Label(m_regionButton);
-    m_regionLabel->setObjectName(QStringLiteral("regionLabel"));
-    m_regionLabel->setFont(ui::Font::system(14));
-    m_regionLabel->setTextAlignment(Qt::AlignCenter);
-    m_regionLabel->setGeometry(4, 0, 80, kShopSearchHmtFieldsHeight);
-    m_regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* arrow = new ui::Label(QStringLiteral("▾"), m_regionButton);
-    arrow->setTextColor(TRVShopSearchEngine::hintColor());
-    arrow->setGeometry(82, 0, 12, kShopSearchHmtFieldsHeight);
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* split = new ui::View(fields);
-    split->setBackgroundColor(kShopSearchHmtLine);
-    split->setGeometry(96, 10, 1, kShopSearchHmtFieldsHeight - 20);
-    m_descTextField = new ui::TextField(fields);
-    m_descTextField->setObjectName(QStringLiteral("descTextField"));
-    m_descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
-    m_descTextField->setGeometry(106, 8, width - 106 - 44, kShopSearchHmtFieldsHeight - 16);
-    m_descTextField->setDelegate(this);
-    m_addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
-    m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
-    m_addressBookButton->setGeometry(width - 40, 0, 40, kShopSearchHmtFieldsHeight);
     connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::gotoAddressBook);
 
     // The filter line: what is chosen, and the button that opens the panel.
