@@ -1,4 +1,5 @@
 // The widget-free rules of the service-point and courier-review screens.
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
 
@@ -235,6 +236,50 @@ TEST(ImpressionRankingTest, ColoursAreShuffledAsAPermutation)
     EXPECT_EQ(shuffled[0], 5) << "the first draw swaps places 0 and 5";
     const QList<int> unchanged = TRVImpressionRanking::shuffledColours([] { return 0; });
     EXPECT_EQ(unchanged, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShopSearchRulesTest, TheServerIsAskedOnlyWithACityAndAPosition)
+{
+    struct Case
+    {
+        const char* city;
+        const char* latitude;
+        const char* longitude;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"0755", "22.5431", "114.0579", true},
+        {"", "22.5431", "114.0579", false},
+        {"0755", "", "114.0579", false},
+        {"0755", "22.5431", "", false},
+        {"", "", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TRVShopSearchRules::canAsk(QString::fromUtf8(c.city), QString::fromUtf8(c.latitude),
+                                             QString::fromUtf8(c.longitude)),
+                  c.asks)
+            << c.city << " " << c.latitude << " " << c.longitude;
+}
+
+TEST(ShopSearchRulesTest, AChosenRegionShowsItsCountyOrWhereThePolicySaysItsWholeName)
+{
+    TRVRegionPersistentData county;
+    county.setCountry_id(QStringLiteral("HK"));
+    county.setProvince_name(QStringLiteral("香港"));
+    county.setCity_name(QStringLiteral("九龍"));
+    county.setCounty_name(QStringLiteral("旺角"));
+    TRVRegionPersistentData noCounty = county;
+    noCounty.setCounty_name(QString());
+
+    EXPECT_EQ(TRVShopSearchRules::regionLabelText(county, false), QStringLiteral("旺角"));
+    EXPECT_EQ(TRVShopSearchRules::regionLabelText(county, true), QStringLiteral("旺角"));
+    EXPECT_EQ(TRVShopSearchRules::regionLabelText(noCounty, false), QString());
+    EXPECT_EQ(TRVShopSearchRules::regionLabelText(noCounty, true), noCounty.description());
+    EXPECT_FALSE(noCounty.description().isEmpty());
 }
 
 } // namespace

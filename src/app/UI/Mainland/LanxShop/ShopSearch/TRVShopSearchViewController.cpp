@@ -3,14 +3,12 @@
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "MapServices/TRVMapManager.h"
-#include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/ShopSearch/TRVShopSearchFields.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
@@ -21,21 +19,22 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/Image.h"
 #include "core/View.h"
 #include "table/TableViewCell.h"
 
 namespace {
 
-const QColor kHint(190, 190, 190);
 const QColor kLineGrey(220, 220, 220);
 constexpr int kTop = 0;
-constexpr int kFieldsHeight = 50;
+constexpr int kFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kBookButtonWidth = 44;
 
 } // namespace
 
-TRVShopSearchViewController::TRVShopSearchViewController(QObject* parent) : TRVShopViewController(parent) {}
+TRVShopSearchViewController::TRVShopSearchViewController(QObject* parent)
+    : TRVShopViewController(parent), m_search(answerTickets(), TRVShopSearchPolicy{})
+{
+}
 
 TRVShopSearchViewController::~TRVShopSearchViewController()
 {
@@ -52,10 +51,7 @@ TRVMapManager& TRVShopSearchViewController::mapManager()
     return *m_mapManager;
 }
 
-QStringList TRVShopSearchViewController::arySearchHistory() const
-{
-    return TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
-}
+QStringList TRVShopSearchViewController::arySearchHistory() const { return TRVShopSearchEngine::history(); }
 
 void TRVShopSearchViewController::viewDidLoad()
 {
@@ -64,36 +60,14 @@ void TRVShopSearchViewController::viewDidLoad()
     QWidget* root = view();
     const int width = root->width();
 
-    auto* fields = new ui::View(root);
-    fields->setBackgroundColor(Qt::white);
-    fields->setGeometry(0, kTop, width, kFieldsHeight);
-    m_regionButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_regionButton->setObjectName(QStringLiteral("regionButton"));
-    m_regionButton->setGeometry(0, 0, 96, kFieldsHeight);
-    connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressPicker);
-    m_regionLabel = new ui::Label(m_regionButton);
-    m_regionLabel->setObjectName(QStringLiteral("regionLabel"));
-    m_regionLabel->setFont(ui::Font::system(14));
-    m_regionLabel->setTextAlignment(Qt::AlignCenter);
-    m_regionLabel->setGeometry(4, 0, 80, kFieldsHeight);
-    m_regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* arrow = new ui::Label(QStringLiteral("▾"), m_regionButton);
-    arrow->setTextColor(kHint);
-    arrow->setGeometry(82, 0, 12, kFieldsHeight);
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* split = new ui::View(fields);
-    split->setBackgroundColor(kLineGrey);
-    split->setGeometry(96, 10, 1, kFieldsHeight - 20);
-    m_descTextField = new ui::TextField(fields);
-    m_descTextField->setObjectName(QStringLiteral("descTextField"));
+    const TRVShopSearchFields fields =
+        TRVShopSearchFields::make(root, width, kBookButtonWidth, kBookButtonWidth + 4, this);
+    m_regionButton = fields.regionButton;
+    m_regionLabel = fields.regionLabel;
+    m_descTextField = fields.descTextField;
     m_descTextField->setBackgroundColor(Qt::white);
-    m_descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
-    m_descTextField->setGeometry(106, 8, width - 106 - kBookButtonWidth - 4, kFieldsHeight - 16);
-    m_descTextField->setDelegate(this);
-    m_addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
-    m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
-    m_addressBookButton->setGeometry(width - kBookButtonWidth, 0, kBookButtonWidth, kFieldsHeight);
+    m_addressBookButton = fields.addressBookButton;
+    connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressPicker);
     connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressBook);
 
     const QRect below(0, kTop + kFieldsHeight + 1, width, root->height() - kTop - kFieldsHeight - 1);
@@ -107,8 +81,8 @@ void TRVShopSearchViewController::viewDidLoad()
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
 
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
-    m_regionStr = TRVShopRules::regionOfLocation(here.province(), here.city(), here.district());
-    showRegion(m_regionStr.isEmpty() ? QString() : here.district());
+    m_search.setRegionStr(TRVShopRules::regionOfLocation(here.province(), here.city(), here.district()));
+    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.regionStr().isEmpty() ? QString() : here.district());
 
 }
 
@@ -119,12 +93,6 @@ ui::Button* TRVShopSearchViewController::clearButton()
         connect(m_clearButton, &ui::Button::pressed, this, &TRVShopSearchViewController::buttonTouchDown);
     }
     return m_clearButton;
-}
-
-void TRVShopSearchViewController::showRegion(const QString& name)
-{
-    m_regionLabel->setText(name.isEmpty() ? TRVLocalizedString("选择地区") : name);
-    m_regionLabel->setTextColor(name.isEmpty() ? kHint : QColor(Qt::black));
 }
 
 void TRVShopSearchViewController::viewWillAppear(bool animated)
@@ -154,9 +122,7 @@ void TRVShopSearchViewController::gotoAddressPicker()
 
 void TRVShopSearchViewController::takeRegion(const TRVRegionPersistentData& region)
 {
-    m_selectedAddress = region;
-    m_regionStr = region.description();
-    showRegion(region.county_name());
+    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.takeRegion(region));
 }
 
 void TRVShopSearchViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
@@ -198,7 +164,8 @@ void TRVShopSearchViewController::alert(const QString& title, const QString& mes
 
 bool TRVShopSearchViewController::shouldReturn(ui::TextField* field)
 {
-    if (m_regionStr.isEmpty()) {
+    const QString region = m_search.regionStr();
+    if (region.isEmpty()) {
         alert(TRVLocalizedString("消息"), TRVLocalizedString("地区必填"));
         return false;
     }
@@ -209,13 +176,13 @@ bool TRVShopSearchViewController::shouldReturn(ui::TextField* field)
     }
     endEditing();
     showLoadingView(true);
-    TRVPersistentManager::getInstance().addShopSearchHistory(TRVShopRules::historyEntry(m_regionStr, text));
+    TRVShopSearchEngine::remember(region, text);
     // The search made is in the history rows at once, as when the screen appears.
-    if (m_aryShops.isEmpty()) {
+    if (aryShops().isEmpty()) {
         m_backgroudView->hide();
         m_tableview->reloadData();
     }
-    latitudeAndLongitudeByAddress(m_regionStr + text);
+    latitudeAndLongitudeByAddress(region + text);
     return true;
 }
 
@@ -263,8 +230,8 @@ void TRVShopSearchViewController::onGeocodeSearchDone(const platform::GeocodeSea
         return;
     }
     const platform::SearchPoint location = response.geocodes.first().location;
-    m_searchLatitude = TRVShopRules::coordinateText(location.latitude);
-    m_searchLongitude = TRVShopRules::coordinateText(location.longitude);
+    m_search.setPosition(TRVShopRules::coordinateText(location.latitude),
+                         TRVShopRules::coordinateText(location.longitude));
     platform::ReGeocodeSearchRequest reverse;
     reverse.searchType = 6;
     reverse.location = location;
@@ -278,36 +245,19 @@ void TRVShopSearchViewController::onReGeocodeSearchDone(const platform::ReGeocod
     endGeocoding();
     if (response.regeocode && response.regeocode->addressComponent &&
         !response.regeocode->addressComponent->citycode.isEmpty())
-        m_searchCity = TRVShopRules::searchCityID(response.regeocode->addressComponent->citycode);
-    if (m_searchCity.isEmpty() || !searchShopPages(1))
+        m_search.setCity(TRVShopRules::searchCityID(response.regeocode->addressComponent->citycode));
+    if (m_search.searchCity().isEmpty() || !searchShopPages(1))
         showLoadingView(false);
 }
 
-bool TRVShopSearchViewController::searchShopPages(int page)
-{
-    if (m_searchCity.isEmpty() || m_searchLatitude.isEmpty() || m_searchLongitude.isEmpty())
-        return false;
-    TRVShopListInputUIData input;
-    input.setCityID(m_searchCity);
-    input.setPageNumber(QString::number(page));
-    input.setPageSize(QStringLiteral("10"));
-    input.setLongitude(m_searchLongitude);
-    input.setLatitude(m_searchLatitude);
-    // Only the latest search's points are shown; the map under this screen
-    // asks for points too.
-    answerTickets().clear();
-    answerTickets().hold(DCManager().getShopListByData(&input));
-    return true;
-}
+bool TRVShopSearchViewController::searchShopPages(int page) { return m_search.ask(page); }
 
 void TRVShopSearchViewController::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!m_search.takeAnswer(data))
         return;
     showLoadingView(false);
-    const auto* list = recordAs<TRVShopListOutputUIData>(data);
-    m_aryShops = list && list->isSuccess() ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
-    m_backgroudView->setHidden(!m_aryShops.isEmpty());
+    m_backgroudView->setHidden(!aryShops().isEmpty());
     m_tableview->reloadData();
 }
 
@@ -331,8 +281,8 @@ void TRVShopSearchViewController::clickedButtonAtIndex(ui::AlertView* alert, int
     }
     if (alert->tag() != ClearAlertTag)
         return;
-    if (m_aryShops.isEmpty() && !arySearchHistory().isEmpty()) {
-        TRVPersistentManager::getInstance().removeAllShopSearchHistory();
+    if (aryShops().isEmpty() && !arySearchHistory().isEmpty()) {
+        TRVShopSearchEngine::clearHistory();
         m_tableview->reloadData();
     }
 }
@@ -343,16 +293,16 @@ int TRVShopSearchViewController::numberOfRows(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return static_cast<int>(m_aryShops.isEmpty() ? arySearchHistory().size() : m_aryShops.size());
+    return static_cast<int>(aryShops().isEmpty() ? arySearchHistory().size() : aryShops().size());
 }
 
 ui::TableViewCell* TRVShopSearchViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    if (!m_aryShops.isEmpty()) {
+    if (!aryShops().isEmpty()) {
         auto* cell =
             static_cast<TRVShopNearTableViewCell*>(table->dequeueReusableCell(TRVShopNearTableViewCell::reuseIdentifier()));
-        if (path.row < m_aryShops.size())
-            cell->setDataShopinfo(m_aryShops[path.row]);
+        if (path.row < aryShops().size())
+            cell->setDataShopinfo(aryShops()[path.row]);
         cell->setDelegate(this);
         return cell;
     }
@@ -367,16 +317,16 @@ bool TRVShopSearchViewController::canEditRow(ui::TableView* table, const ui::Ind
 {
     Q_UNUSED(table);
     Q_UNUSED(path);
-    return m_aryShops.isEmpty();
+    return aryShops().isEmpty();
 }
 
 void TRVShopSearchViewController::commitEditingStyle(ui::TableView* table, ui::EditingStyle style,
                                                      const ui::IndexPath& path)
 {
     const QStringList history = arySearchHistory();
-    if (style != ui::EditingStyle::Delete || !m_aryShops.isEmpty() || path.row >= history.size())
+    if (style != ui::EditingStyle::Delete || !aryShops().isEmpty() || path.row >= history.size())
         return;
-    TRVPersistentManager::getInstance().removeObjectsInsearchHistory({history[path.row]});
+    TRVShopSearchEngine::forget(history[path.row]);
     table->reloadData();
 }
 
@@ -384,7 +334,7 @@ int TRVShopSearchViewController::heightForRow(ui::TableView* table, const ui::In
 {
     Q_UNUSED(table);
     Q_UNUSED(path);
-    return m_aryShops.isEmpty() ? 62 : TRVShopNearTableViewCell::Height;
+    return aryShops().isEmpty() ? 62 : TRVShopNearTableViewCell::Height;
 }
 
 int TRVShopSearchViewController::heightForHeader(ui::TableView* table, int section)
@@ -398,7 +348,7 @@ int TRVShopSearchViewController::heightForFooter(ui::TableView* table, int secti
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return m_aryShops.isEmpty() ? 25 : 0;
+    return aryShops().isEmpty() ? 25 : 0;
 }
 
 QWidget* TRVShopSearchViewController::viewForHeader(ui::TableView* table, int section)
@@ -418,20 +368,20 @@ QWidget* TRVShopSearchViewController::viewForFooter(ui::TableView* table, int se
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return m_aryShops.isEmpty() ? clearButton() : nullptr;
+    return aryShops().isEmpty() ? clearButton() : nullptr;
 }
 
 void TRVShopSearchViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
     if (table->isEditing())
         return;
-    if (!m_aryShops.isEmpty()) {
-        if (path.row >= m_aryShops.size())
+    if (!aryShops().isEmpty()) {
+        if (path.row >= aryShops().size())
             return;
         if (m_bSelecteShop)
-            TRVShopOpen::detailToSelect(m_aryShops[path.row], m_waybillID, this);
+            TRVShopOpen::detailToSelect(aryShops()[path.row], m_waybillID, this);
         else
-            TRVShopOpen::detail(m_aryShops[path.row], this);
+            TRVShopOpen::detail(aryShops()[path.row], this);
         return;
     }
     const QStringList history = arySearchHistory();
@@ -439,10 +389,10 @@ void TRVShopSearchViewController::didSelectRow(ui::TableView* table, const ui::I
         path.row < history.size() ? TRVShopRules::splitHistoryEntry(history[path.row]) : TRVShopRules::HistoryParts();
     if (parts.hasRegion) {
         m_descTextField->setText(parts.text);
-        showRegion(TRVShopRules::lastRegionWord(parts.region));
+        TRVShopSearchEngine::showRegion(m_regionLabel, TRVShopRules::lastRegionWord(parts.region));
     } else {
         m_descTextField->setText(QString());
-        showRegion(QString());
+        TRVShopSearchEngine::showRegion(m_regionLabel, QString());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
 
 #include "Scheduler.h"
 #include "overlays/AlertView.h"
@@ -62,10 +63,10 @@ public:
     QWidget* backgroudView() const { return m_backgroudView; }
     // The history's footer button, "清空全部".
     ui::Button* clearButton();
-    QString regionStr() const { return m_regionStr; }
-    QString searchCity() const { return m_searchCity; }
-    const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }
-    const QList<TRVShopSummaryItemOutputUIData>& aryShops() const { return m_aryShops; }
+    QString regionStr() const { return m_search.regionStr(); }
+    QString searchCity() const { return m_search.searchCity(); }
+    const TRVRegionPersistentData& selectedAddress() const { return m_search.selectedAddress(); }
+    const QList<TRVShopSummaryItemOutputUIData>& aryShops() const { return m_search.shops(); }
     QStringList arySearchHistory() const;
 
     void gotoAddressPicker();
@@ -106,19 +107,13 @@ private:
     void latitudeAndLongitudeByAddress(const QString& address);
     void geocodingFailed();
     void endGeocoding();
-    void showRegion(const QString& name);
     void takeRegion(const TRVRegionPersistentData& region);
     void alert(const QString& title, const QString& message);
     TRVMapManager& mapManager();
 
     bool m_bSelecteShop = false;
     QString m_waybillID;
-    QString m_regionStr;
-    TRVRegionPersistentData m_selectedAddress;
-    QString m_searchLatitude;
-    QString m_searchLongitude;
-    QString m_searchCity;
-    QList<TRVShopSummaryItemOutputUIData> m_aryShops;
+    TRVShopSearchEngine m_search;
     std::unique_ptr<TRVMapManager> m_mapManager;
     platform::Timer m_geocodeTimer;
     QPointer<ui::Label> m_regionLabel;

@@ -4,12 +4,10 @@
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ShopSearch/TRVShopSearchFields.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
@@ -24,18 +22,16 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
-#include "core/Image.h"
 #include "core/Screen.h"
 #include "core/View.h"
 #include "table/TableViewCell.h"
 
 namespace {
-constexpr int kShopSearchHmtFieldsHeight = 50;
+constexpr int kShopSearchHmtFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kShopSearchHmtTypeHeight = 30;
 constexpr int kShopSearchHmtHeader = 30;
 constexpr int kShopSearchHmtHistoryRow = 62;
 constexpr int kShopSearchHmtResultRow = 110;
-const QColor kShopSearchHmtHint(190, 190, 190);
 const QColor kShopSearchHmtLine(220, 220, 220);
 const QColor kShopSearchHmtGrey(118, 118, 118);
 
@@ -73,7 +69,7 @@ QString shopSearchHmtServiceText(int code)
 } // namespace
 
 TRVShopSearchViewController_HMT::TRVShopSearchViewController_HMT(QObject* parent)
-    : TRVShopViewController_HMT(parent)
+    : TRVShopViewController_HMT(parent), m_search(answerTickets(), TRVShopSearchPolicy{true, true})
 {
 }
 
@@ -83,10 +79,7 @@ int TRVShopSearchViewController_HMT::storeTypeCode(int code) { return code >= 0 
 
 int TRVShopSearchViewController_HMT::serviceTypeCode(int code) { return code >= 1 && code <= 3 ? code : 0; }
 
-QStringList TRVShopSearchViewController_HMT::arySearchHistory() const
-{
-    return TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
-}
+QStringList TRVShopSearchViewController_HMT::arySearchHistory() const { return TRVShopSearchEngine::history(); }
 
 void TRVShopSearchViewController_HMT::viewDidLoad()
 {
@@ -96,35 +89,12 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
     const int width = ui::Screen::contentBounds().width();
     const int height = ui::Screen::contentBounds().height();
 
-    auto* fields = new ui::View(root);
-    fields->setBackgroundColor(Qt::white);
-    fields->setGeometry(0, 0, width, kShopSearchHmtFieldsHeight);
-    m_regionButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_regionButton->setObjectName(QStringLiteral("regionButton"));
-    m_regionButton->setGeometry(0, 0, 96, kShopSearchHmtFieldsHeight);
+    const TRVShopSearchFields fields = TRVShopSearchFields::make(root, width, 40, 44, this);
+    m_regionButton = fields.regionButton;
+    m_regionLabel = fields.regionLabel;
+    m_descTextField = fields.descTextField;
+    m_addressBookButton = fields.addressBookButton;
     connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::gotoAddressPicker);
-    m_regionLabel = new ui::Label(m_regionButton);
-    m_regionLabel->setObjectName(QStringLiteral("regionLabel"));
-    m_regionLabel->setFont(ui::Font::system(14));
-    m_regionLabel->setTextAlignment(Qt::AlignCenter);
-    m_regionLabel->setGeometry(4, 0, 80, kShopSearchHmtFieldsHeight);
-    m_regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* arrow = new ui::Label(QStringLiteral("▾"), m_regionButton);
-    arrow->setTextColor(kShopSearchHmtHint);
-    arrow->setGeometry(82, 0, 12, kShopSearchHmtFieldsHeight);
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* split = new ui::View(fields);
-    split->setBackgroundColor(kShopSearchHmtLine);
-    split->setGeometry(96, 10, 1, kShopSearchHmtFieldsHeight - 20);
-    m_descTextField = new ui::TextField(fields);
-    m_descTextField->setObjectName(QStringLiteral("descTextField"));
-    m_descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
-    m_descTextField->setGeometry(106, 8, width - 106 - 44, kShopSearchHmtFieldsHeight - 16);
-    m_descTextField->setDelegate(this);
-    m_addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
-    m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
-    m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
-    m_addressBookButton->setGeometry(width - 40, 0, 40, kShopSearchHmtFieldsHeight);
     connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController_HMT::gotoAddressBook);
 
     // The filter line: what is chosen, and the button that opens the panel.
@@ -203,9 +173,9 @@ void TRVShopSearchViewController_HMT::viewDidLoad()
     m_selectedView->hide();
 
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
-    m_regionStr = TRVShopRules::regionOfLocation(here.province(), here.city(), here.district());
+    m_search.setRegionStr(TRVShopRules::regionOfLocation(here.province(), here.city(), here.district()));
     if (here.province().isEmpty()) {
-        showRegion(QString());
+        TRVShopSearchEngine::showRegion(m_regionLabel, QString());
     } else {
         // Located: the district, even an empty one; the search sends the province and what there is.
         m_regionLabel->setText(here.district());
@@ -218,9 +188,10 @@ void TRVShopSearchViewController_HMT::viewWillAppear(bool animated)
 {
     TRVShopViewController_HMT::viewWillAppear(animated);
     TRVGMapHelper::getInstance().trackUserLocation(true);
-    m_backgroudView->setVisible(m_aryShops.isEmpty() && arySearchHistory().isEmpty());
+    m_backgroudView->setVisible(aryShops().isEmpty() && arySearchHistory().isEmpty());
     m_tableview->reloadData();
-    m_regionLabel->setTextColor(hasRegion() ? QColor(Qt::black) : kShopSearchHmtHint);
+    m_regionLabel->setTextColor(TRVShopSearchEngine::showsRegion(m_regionLabel) ? QColor(Qt::black)
+                                                                             : TRVShopSearchEngine::hintColor());
 }
 
 // With a district at hand the keyword is what is left to type. The field can
@@ -228,13 +199,8 @@ void TRVShopSearchViewController_HMT::viewWillAppear(bool animated)
 void TRVShopSearchViewController_HMT::viewDidAppear(bool animated)
 {
     TRVShopViewController_HMT::viewDidAppear(animated);
-    if (hasRegion() && !m_descTextField->isFirstResponder())
+    if (TRVShopSearchEngine::showsRegion(m_regionLabel) && !m_descTextField->isFirstResponder())
         m_descTextField->becomeFirstResponder();
-}
-
-bool TRVShopSearchViewController_HMT::hasRegion() const
-{
-    return m_regionLabel->text() != TRVLocalizedString("选择地区");
 }
 
 void TRVShopSearchViewController_HMT::viewWillDisappear(bool animated)
@@ -242,12 +208,6 @@ void TRVShopSearchViewController_HMT::viewWillDisappear(bool animated)
     TRVShopViewController_HMT::viewWillDisappear(animated);
     TRVGMapHelper::getInstance().trackUserLocation(false);
     showLoadingView(false);
-}
-
-void TRVShopSearchViewController_HMT::showRegion(const QString& name)
-{
-    m_regionLabel->setText(name.isEmpty() ? TRVLocalizedString("选择地区") : name);
-    m_regionLabel->setTextColor(name.isEmpty() ? kShopSearchHmtHint : QColor(Qt::black));
 }
 
 void TRVShopSearchViewController_HMT::setSegmentedSelectedEnd(int storeType, int serviceContent)
@@ -284,9 +244,7 @@ void TRVShopSearchViewController_HMT::gotoAddressPicker()
 
 void TRVShopSearchViewController_HMT::takeRegion(const TRVRegionPersistentData& region)
 {
-    m_selectedAddress = region;
-    m_regionStr = region.description();
-    showRegion(region.county_name().isEmpty() ? region.description() : region.county_name());
+    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.takeRegion(region));
 }
 
 void TRVShopSearchViewController_HMT::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int)
@@ -334,15 +292,16 @@ void TRVShopSearchViewController_HMT::AddressBookViewController(TRVRegionalAddre
 
 bool TRVShopSearchViewController_HMT::shouldReturn(ui::TextField* field)
 {
-    if (m_regionStr.isEmpty()) {
+    const QString region = m_search.regionStr();
+    if (region.isEmpty()) {
         (new ui::AlertView(TRVLocalizedString("消息"), TRVLocalizedString("地区必填"), TRVLocalizedString("确定")))->show();
         return false;
     }
     field->resignFirstResponder();
     showLoadingView(true);
     const QString keyword = field->text();
-    TRVPersistentManager::getInstance().addShopSearchHistory(TRVShopRules::historyEntry(m_regionStr, keyword));
-    latitudeAndLongitudeByAddress(m_regionStr + QLatin1Char(' ') + keyword);
+    TRVShopSearchEngine::remember(region, keyword);
+    latitudeAndLongitudeByAddress(region + QLatin1Char(' ') + keyword);
     return true;
 }
 
@@ -357,9 +316,9 @@ void TRVShopSearchViewController_HMT::latitudeAndLongitudeByAddress(const QStrin
                 showLoadingView(false);
                 return;
             }
-            m_searchLatitude = QString::asprintf("%lf", response->location.latitude);
-            m_searchLongitude = QString::asprintf("%lf", response->location.longitude);
-            m_searchCity = DCManager().userLocationInfo().citycode();
+            m_search.setPosition(QString::asprintf("%lf", response->location.latitude),
+                                 QString::asprintf("%lf", response->location.longitude));
+            m_search.setCity(DCManager().userLocationInfo().citycode());
             if (!searchShopPages(1))
                 showLoadingView(false);
         },
@@ -368,29 +327,15 @@ void TRVShopSearchViewController_HMT::latitudeAndLongitudeByAddress(const QStrin
 
 bool TRVShopSearchViewController_HMT::searchShopPages(int page)
 {
-    if (m_searchCity.isEmpty() || m_searchLatitude.isEmpty() || m_searchLongitude.isEmpty())
-        return false;
-    TRVShopListInputUIData input;
-    input.setCityID(m_searchCity);
-    input.setPageNumber(QString::number(page));
-    input.setPageSize(QStringLiteral("10"));
-    input.setStoreType(m_storeType);
-    input.setServiceContent(m_serviceContent);
-    input.setLongitude(m_searchLongitude);
-    input.setLatitude(m_searchLatitude);
-    answerTickets().clear();
-    answerTickets().hold(DCManager().getShopListByData(&input));
-    return true;
+    return m_search.ask(page, m_storeType, m_serviceContent);
 }
 
 void TRVShopSearchViewController_HMT::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    if (!m_search.takeAnswer(data))
         return; // another screen's list
     showLoadingView(false);
-    const auto* list = recordAs<TRVShopListOutputUIData>(data);
-    m_aryShops = list && list->status() == QLatin1String("1") ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
-    m_backgroudView->setVisible(m_aryShops.isEmpty());
+    m_backgroudView->setVisible(aryShops().isEmpty());
     m_tableview->reloadData();
 }
 
@@ -401,12 +346,12 @@ void TRVShopSearchViewController_HMT::scrollViewDidScroll(ui::ScrollView*)
 
 int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int)
 {
-    return m_aryShops.isEmpty() ? int(arySearchHistory().size()) : int(m_aryShops.size());
+    return aryShops().isEmpty() ? int(arySearchHistory().size()) : int(aryShops().size());
 }
 
 int TRVShopSearchViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath&)
 {
-    return m_aryShops.isEmpty() ? kShopSearchHmtHistoryRow : kShopSearchHmtResultRow;
+    return aryShops().isEmpty() ? kShopSearchHmtHistoryRow : kShopSearchHmtResultRow;
 }
 
 int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return kShopSearchHmtHeader; }
@@ -425,8 +370,8 @@ QWidget* TRVShopSearchViewController_HMT::viewForHeader(ui::TableView* table, in
 
 ui::TableViewCell* TRVShopSearchViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    if (!m_aryShops.isEmpty())
-        return TRVShopListTable::row(table, m_aryShops.value(path.row), this);
+    if (!aryShops().isEmpty())
+        return TRVShopListTable::row(table, aryShops().value(path.row), this);
     auto* cell = static_cast<TRVShopSearchTableViewCell_HMT*>(
         table->dequeueReusableCell(TRVShopSearchTableViewCell_HMT::reuseIdentifier()));
     cell->setHistoryEntry(arySearchHistory().value(path.row));
@@ -435,10 +380,10 @@ ui::TableViewCell* TRVShopSearchViewController_HMT::cellForRow(ui::TableView* ta
 
 void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::IndexPath& path)
 {
-    if (!m_aryShops.isEmpty()) {
-        if (path.row < 0 || path.row >= m_aryShops.size())
+    if (!aryShops().isEmpty()) {
+        if (path.row < 0 || path.row >= aryShops().size())
             return;
-        const TRVShopSummaryItemOutputUIData& shop = m_aryShops.at(path.row);
+        const TRVShopSummaryItemOutputUIData& shop = aryShops().at(path.row);
         if (m_bSelecteShop) {
             TRVShopOpen::detailToSelect(shop, m_waybillID, this);
             return;
@@ -451,14 +396,12 @@ void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::Ind
     const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(arySearchHistory().value(path.row));
     if (parts.hasRegion) {
         m_descTextField->setText(parts.text);
-        m_regionStr = parts.region;
-        m_selectedAddress = TRVRegionPersistentData();
-        showRegion(TRVShopRules::lastRegionWord(parts.region));
+        m_search.setRegionStr(parts.region);
+        TRVShopSearchEngine::showRegion(m_regionLabel, TRVShopRules::lastRegionWord(parts.region));
     } else {
         m_descTextField->setText(QString());
-        m_regionStr.clear();
-        m_selectedAddress = TRVRegionPersistentData();
-        showRegion(QString());
+        m_search.setRegionStr(QString());
+        TRVShopSearchEngine::showRegion(m_regionLabel, QString());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/HKMCTW/Home/LanxShop/TRVShopViewController_HMT.h"
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 
@@ -65,9 +66,9 @@ public:
     ui::SegmentedControl* selectedShopTypeBSegment() const { return m_typeB; }
     ui::SegmentedControl* selectedShopKindSegment() const { return m_kind; }
     ui::Button* selectedSureTypeButton() const { return m_sureButton; }
-    const QList<TRVShopSummaryItemOutputUIData>& aryShops() const { return m_aryShops; }
+    const QList<TRVShopSummaryItemOutputUIData>& aryShops() const { return m_search.shops(); }
     QStringList arySearchHistory() const;
-    QString regionStr() const { return m_regionStr; }
+    QString regionStr() const { return m_search.regionStr(); }
     int storeType() const { return m_storeType; }
     int serviceContent() const { return m_serviceContent; }
 
@@ -107,20 +108,13 @@ protected:
 
 private:
     void latitudeAndLongitudeByAddress(const QString& address);
-    void showRegion(const QString& name);
-    bool hasRegion() const;
     void takeRegion(const TRVRegionPersistentData& region);
 
     bool m_bSelecteShop = false;
     QString m_waybillID;
-    QString m_regionStr;
-    TRVRegionPersistentData m_selectedAddress;
-    QString m_searchCity;
-    QString m_searchLatitude;
-    QString m_searchLongitude;
     int m_storeType = 0;
     int m_serviceContent = 0;
-    QList<TRVShopSummaryItemOutputUIData> m_aryShops;
+    TRVShopSearchEngine m_search;
     QPointer<ui::Label> m_regionLabel;
     QPointer<ui::Button> m_regionButton;
     QPointer<ui::Button> m_addressBookButton;

@@ -1,0 +1,106 @@
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/TRVAnswerTickets.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "DataController/TRVDataControllerInterface.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+
+#include "controls/Label.h"
+
+bool TRVShopSearchRules::canAsk(const QString& cityID, const QString& latitude, const QString& longitude)
+{
+    return !cityID.isEmpty() && !latitude.isEmpty() && !longitude.isEmpty();
+}
+
+QString TRVShopSearchRules::regionLabelText(const TRVRegionPersistentData& region, bool wholeRegionWithoutCounty)
+{
+    if (wholeRegionWithoutCounty && region.county_name().isEmpty())
+        return region.description();
+    return region.county_name();
+}
+
+TRVShopSearchEngine::TRVShopSearchEngine(TRVAnswerTickets& tickets, TRVShopSearchPolicy policy)
+    : m_tickets(tickets), m_policy(policy)
+{
+}
+
+const QColor& TRVShopSearchEngine::hintColor()
+{
+    static const QColor hint(190, 190, 190);
+    return hint;
+}
+
+QStringList TRVShopSearchEngine::history()
+{
+    return TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
+}
+
+void TRVShopSearchEngine::remember(const QString& region, const QString& keyword)
+{
+    TRVPersistentManager::getInstance().addShopSearchHistory(TRVShopRules::historyEntry(region, keyword));
+}
+
+void TRVShopSearchEngine::clearHistory() { TRVPersistentManager::getInstance().removeAllShopSearchHistory(); }
+
+void TRVShopSearchEngine::forget(const QString& entry)
+{
+    TRVPersistentManager::getInstance().removeObjectsInsearchHistory({entry});
+}
+
+QString TRVShopSearchEngine::takeRegion(const TRVRegionPersistentData& region)
+{
+    m_selectedAddress = region;
+    m_regionStr = region.description();
+    return TRVShopSearchRules::regionLabelText(region, m_policy.wholeRegionWithoutCounty);
+}
+
+void TRVShopSearchEngine::showRegion(ui::Label* label, const QString& name)
+{
+    label->setText(name.isEmpty() ? TRVLocalizedString("选择地区") : name);
+    label->setTextColor(name.isEmpty() ? hintColor() : QColor(Qt::black));
+}
+
+bool TRVShopSearchEngine::showsRegion(const ui::Label* label)
+{
+    return label->text() != TRVLocalizedString("选择地区");
+}
+
+void TRVShopSearchEngine::setPosition(const QString& latitude, const QString& longitude)
+{
+    m_searchLatitude = latitude;
+    m_searchLongitude = longitude;
+}
+
+bool TRVShopSearchEngine::ask(int page, int storeType, int serviceContent)
+{
+    if (!TRVShopSearchRules::canAsk(m_searchCity, m_searchLatitude, m_searchLongitude))
+        return false;
+    TRVShopListInputUIData input;
+    input.setCityID(m_searchCity);
+    input.setPageNumber(QString::number(page));
+    input.setPageSize(QStringLiteral("10"));
+    if (m_policy.sendsFilter) {
+        input.setStoreType(storeType);
+        input.setServiceContent(serviceContent);
+    }
+    input.setLongitude(m_searchLongitude);
+    input.setLatitude(m_searchLatitude);
+    // Only the latest search's points are shown; the map under the screen
+    // asks for points too.
+    m_tickets.clear();
+    m_tickets.hold(TRVDataControllerManager::getInstance().getShopListByData(&input));
+    return true;
+}
+
+bool TRVShopSearchEngine::takeAnswer(const TRVOutputUIData* data)
+{
+    if (!m_tickets.take(data))
+        return false;
+    const auto* list = TRVDataControllerInterface::recordAs<TRVShopListOutputUIData>(data);
+    m_shops = list && list->isSuccess() ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
+    return true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TRVAnswerTickets;
+class TRVOutputUIData;
+
+namespace ui {
+class Label;
+}
+
+// The widget-free rules of the service-point search.
+namespace TRVShopSearchRules {
+
+// The server is asked only with a city code and a position: without a city it
+// answers points of nowhere in particular.
+bool canAsk(const QString& cityID, const QString& latitude, const QString& longitude);
+
+// What the district button shows for a chosen region: its county; a region
+// without a county shows its whole description where the policy says so.
+QString regionLabelText(const TRVRegionPersistentData& region, bool wholeRegionWithoutCounty);
+
+} // namespace TRVShopSearchRules
+
+// What a region changes in the search, beyond its layout.
+struct TRVShopSearchPolicy
+{
+    // The regional filter panel: a store type and a service content go with the request.
+    bool sendsFilter = false;
+    // A chosen region without a county is shown by its whole description.
+    bool wholeRegionWithoutCounty = false;
+};
+
+// The search both regions' service-point screens run: the district chosen
+// (located, picked or taken from an address book), the "$#$" history of the
+// last searches, the request for the points near a geocoded position through
+// the facade with its answer ticket, and the points of the answer. The screen
+// keeps its layout and its own geocoding; this keeps the state and the rules.
+class TRVShopSearchEngine
+{
+public:
+    TRVShopSearchEngine(TRVAnswerTickets& tickets, TRVShopSearchPolicy policy);
+
+    static const QColor& hintColor();
+
+    // The history, newest first, shared by every region's search.
+    static QStringList history();
+    static void remember(const QString& region, const QString& keyword);
+    static void clearHistory();
+    static void forget(const QString& entry);
+
+    // The district the next search is made in.
+    const QString& regionStr() const { return m_regionStr; }
+    // A district named by text (located, or a remembered search's): no chosen region goes with it.
+    void setRegionStr(const QString& region)
+    {
+        m_regionStr = region;
+        m_selectedAddress = TRVRegionPersistentData();
+    }
+    const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }
+    // Takes a chosen region and answers what its button shows.
+    QString takeRegion(const TRVRegionPersistentData& region);
+    // The district button's text and colour: "选择地区" in grey when there is none.
+    static void showRegion(ui::Label* label, const QString& name);
+    // Whether the district button shows a district (an empty located one included).
+    static bool showsRegion(const ui::Label* label);
+
+    void setPosition(const QString& latitude, const QString& longitude);
+    void setCity(const QString& cityID) { m_searchCity = cityID; }
+    const QString& searchCity() const { return m_searchCity; }
+
+    // Asks for a page of points near the position; only the latest request's
+    // answer is taken. Answers false, asking nothing, without a city or a position.
+    bool ask(int page, int storeType = 0, int serviceContent = 0);
+    // Takes the answer when it is this search's: the points, none on a failure.
+    // Answers false for another screen's list.
+    bool takeAnswer(const TRVOutputUIData* data);
+    const QList<TRVShopSummaryItemOutputUIData>& shops() const { return m_shops; }
+
+private:
+    TRVAnswerTickets& m_tickets;
+    TRVShopSearchPolicy m_policy;
+    QString m_regionStr;
+    TRVRegionPersistentData m_selectedAddress;
+    QString m_searchLatitude;
+    QString m_searchLongitude;
+    QString m_searchCity;
+    QList<TRVShopSummaryItemOutputUIData> m_shops;
+};

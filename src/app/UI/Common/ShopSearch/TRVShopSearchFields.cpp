@@ -1,0 +1,46 @@
+#include "UI/Common/ShopSearch/TRVShopSearchFields.h"
+
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "core/View.h"
+#include "text/TextField.h"
+
+TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int bookWidth, int fieldGap,
+                                              ui::TextFieldDelegate* delegate)
+{
+    TRVShopSearchFields made;
+    auto* fields = new ui::View(root);
+    fields->setBackgroundColor(Qt::white);
+    fields->setGeometry(0, 0, width, Height);
+    made.regionButton = new ui::Button(ui::Button::Type::Custom, fields);
+    made.regionButton->setObjectName(QStringLiteral("regionButton"));
+    made.regionButton->setGeometry(0, 0, 96, Height);
+    made.regionLabel = new ui::Label(made.regionButton);
+    made.regionLabel->setObjectName(QStringLiteral("regionLabel"));
+    made.regionLabel->setFont(ui::Font::system(14));
+    made.regionLabel->setTextAlignment(Qt::AlignCenter);
+    made.regionLabel->setGeometry(4, 0, 80, Height);
+    made.regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* arrow = new ui::Label(QStringLiteral("▾"), made.regionButton);
+    arrow->setTextColor(TRVShopSearchEngine::hintColor());
+    arrow->setGeometry(82, 0, 12, Height);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* split = new ui::View(fields);
+    split->setBackgroundColor(QColor(220, 220, 220));
+    split->setGeometry(96, 10, 1, Height - 20);
+    made.descTextField = new ui::TextField(fields);
+    made.descTextField->setObjectName(QStringLiteral("descTextField"));
+    made.descTextField->setPlaceholderText(TRVLocalizedString("地点/服务点名称"));
+    made.descTextField->setGeometry(106, 8, width - 106 - fieldGap, Height - 16);
+    made.descTextField->setDelegate(delegate);
+    made.addressBookButton = new ui::Button(ui::Button::Type::Custom, fields);
+    made.addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
+    made.addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
+    made.addressBookButton->setGeometry(width - bookWidth, 0, bookWidth, Height);
+    return made;
+}
