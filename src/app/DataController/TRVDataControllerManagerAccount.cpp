@@ -19,11 +19,6 @@ const TRVPersistentManager& store()
     return TRVPersistentManager::getInstance();
 }
 
-bool succeeded(const TRVOutputUIData& record)
-{
-    return record.status() == QLatin1String("1");
-}
-
 } // namespace
 
 TRVAnswerTicket TRVDataControllerManager::loginWithData(const TRVLoginInputUIData* data)
@@ -64,7 +59,7 @@ void TRVDataControllerManager::applyMemberLogin(const TRVLoginOutputUIData& reco
         store().logout();
         setReLoginRemind(true);
     }
-    if (!succeeded(record))
+    if (!record.isSuccess())
         return;
     store().setM_userID(record.userID().value_or(QString()));
     store().setM_userName(record.username().value_or(QString()));
@@ -117,7 +112,7 @@ void TRVDataControllerManager::TRVHttpService_OnLoggedOut(const platform::Error&
 {
     const TRVOutputUIData record = TRVUserInfoDataController().logoutDataWithWithDictionary(result, error);
     broadcastAnswer(&I::TRVDataController_LogoutDidFinished, record, [&] {
-        if (!succeeded(record))
+        if (!record.isSuccess())
             return;
         store().logout();
         setHasPwd(false);

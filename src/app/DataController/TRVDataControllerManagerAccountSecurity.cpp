@@ -128,7 +128,7 @@ void TRVDataControllerManager::TRVHttpService_OnResetPassword(const platform::Er
     const TRVResetPasswordOutputUIData record =
         TRVUserInfoDataController().resetPasswordByPhoneDataWithDictionary(result, error);
     broadcastAnswer(&I::TRVDataController_ResetPasswordByPhoneDidFinished, record, [&] {
-        if (record.status() == QLatin1String("1"))
+        if (record.isSuccess())
             setHasPwd(true);
     });
 }

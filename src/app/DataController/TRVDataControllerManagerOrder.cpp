@@ -109,7 +109,7 @@ void TRVDataControllerManager::TRVHttpService_OnOrderedWithoutLogin(const platfo
         store.logout();
         setReLoginRemind(true);
     }
-    if (order.status() == QLatin1String("1") && namesMember) {
+    if (order.isSuccess() && namesMember) {
         store.setM_userID(member.userID());
         store.setM_userName(member.username());
         store.setM_nickName(member.nickName());

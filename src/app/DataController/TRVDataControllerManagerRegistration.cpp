@@ -22,11 +22,6 @@ void storeRegisteredMember(const TRVRegistOutputUIData& record)
         store.setBindMobile(record.mobilePhone().value_or(QString()));
 }
 
-bool succeeded(const TRVOutputUIData& record)
-{
-    return record.status() == QLatin1String("1");
-}
-
 } // namespace
 
 TRVAnswerTicket TRVDataControllerManager::HMT_registWithData(const TRVRegistInputUIData_HMT* data)
@@ -98,7 +93,7 @@ void TRVDataControllerManager::TRVHttpService_OnRegistered(const platform::Error
 {
     const TRVRegistOutputUIData record = TRVUserInfoDataController().registDataWithDictionary(result, error);
     broadcastAnswer(&I::TRVDataController_RegistDidFinished, record, [&] {
-        if (!succeeded(record))
+        if (!record.isSuccess())
             return;
         storeRegisteredMember(record);
         setHasPwd(true);
@@ -112,7 +107,7 @@ void TRVDataControllerManager::TRVHttpService_OnRegisteredWithoutPwd(const platf
     const TRVRegisterByCaptchaOutputUIData record =
         TRVUserInfoDataController().registDataWithoutPwdWithDictionary(result, error);
     broadcastAnswer(&I::TRVDataController_RegistByCaptchaDidFinished, record, [&] {
-        if (!succeeded(record))
+        if (!record.isSuccess())
             return;
         storeRegisteredMember(record);
         if (record.hasPwd() && !record.hasPwd()->isEmpty())
@@ -127,7 +122,7 @@ void TRVDataControllerManager::TRVHttpService_OnMailRegistered(const platform::E
 {
     const TRVRegistOutputUIData_OS record = TRVUserInfoDataController().OS_registDataWithDictionary(result, error);
     broadcastAnswer(&I::TRVDataController_OS_RegistDidFinished, record);
-    if (succeeded(record))
+    if (record.isSuccess())
         TRVPersistentManager::getInstance().setM_userID(record.userID().value_or(QString()));
 }
 

@@ -62,13 +62,13 @@ void TRVDataController::fillEnvelopeFields(TRVOutputUIData& record, const TRVOut
 
 void TRVDataController::ensureFailureMessage(TRVOutputUIData& record)
 {
-    if (record.status() != QLatin1String("1") && record.message().value_or(QString()).isEmpty())
+    if (!record.isSuccess() && record.message().value_or(QString()).isEmpty())
         record.setMessage(networkErrorText());
 }
 
 void TRVDataController::failUnreadableSuccess(TRVOutputUIData& record)
 {
-    if (record.status() != QLatin1String("1"))
+    if (!record.isSuccess())
         return;
     record.setStatus(QStringLiteral("0"));
     record.setErrorCode(std::nullopt);
@@ -84,7 +84,7 @@ void TRVDataController::failMisshapenSuccess(TRVOutputUIData& record, const TRVO
 
 bool TRVDataController::replacesCachedFirstPage(const TRVOutputUIData& page, const std::optional<QString>& pageNumber)
 {
-    return page.status() == QLatin1String("1") && pageNumber == QLatin1String("1");
+    return page.isSuccess() && pageNumber == QLatin1String("1");
 }
 
 TRVOutputUIData TRVDataController::commonOutput(const QVariantMap& dictionary, const platform::Error& error)

@@ -43,7 +43,7 @@ TRVGoodsDetailOutputUIData TRVGoodsDataController::goodsDetailDataWithDictionary
     fillCommonFields(detail, reply, error);
     // The description's own status says whether it is ready to show, but only
     // within an answer that succeeded: a failed one stays a failure.
-    if (detail.status() == QLatin1String("1")) {
+    if (detail.isSuccess()) {
         detail.setStatus(reply.uploadStatus());
         failMisshapenSuccess(detail, reply);
         ensureFailureMessage(detail);

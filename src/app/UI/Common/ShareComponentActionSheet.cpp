@@ -6,6 +6,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 
 #include "Kits.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -252,7 +253,7 @@ void ShareComponentActionSheet::sendBySMS()
                                         TRVLocalizedString("否"), {TRVLocalizedString("是")}, this);
         alert->show();
     } else {
-        (new ui::AlertView(QString(), TRVLocalizedString("该设备不能发送短信息！"), TRVLocalizedString("确定")))->show();
+        TRVMessageAlert::show(TRVLocalizedString("该设备不能发送短信息！"));
     }
 }
 
@@ -265,7 +266,7 @@ void ShareComponentActionSheet::clickedButtonAtIndex(ui::AlertView* alert, int b
     if (platform::Kits::messageComposer().canSendText())
         displaySMSComposerSheet();
     else
-        (new ui::AlertView(QString(), TRVLocalizedString("该设备不能发送短信息！"), TRVLocalizedString("确定")))->show();
+        TRVMessageAlert::show(TRVLocalizedString("该设备不能发送短信息！"));
 }
 
 void ShareComponentActionSheet::displaySMSComposerSheet()

@@ -28,7 +28,7 @@ namespace {
 
 const QColor kFormSeparator(220, 220, 220);
 
-bool formAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+bool formAnswerSucceeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
 
 TRVBaseViewController* sharedRegionalPicker(TRVRegionalAddressFormViewController* form)
 {

@@ -1,11 +1,14 @@
 #include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
@@ -27,10 +30,7 @@
 namespace {
 
 using Field = TRVRegionalOrderFormViewController::Field;
-const QColor kOrderFormRed(235, 29, 33);
 const QColor kOrderFormGrey(200, 199, 204);
-
-QString entryText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 // A currency's name from the region's table, by its key.
 QString regionalCurrencyName(const QString& key)
@@ -44,12 +44,6 @@ QString regionalCurrencyName(const QString& key)
     if (key == u"新台币")
         return TRVLocalizedString("新台币");
     return TRVLocalizedString("美元");
-}
-
-void showFormAlert(const QString& message)
-{
-    auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("确定"));
-    alert->show();
 }
 
 // A view that runs an action when tapped (the booking row).
@@ -356,13 +350,14 @@ void TRVRegionalOrderFormViewController::configSender()
     if (!chosen)
         return;
     const TRVAddressBookItemOutputUIData& entry = *m_senderAddressBook;
-    sender->nameLbl->setText(entryText(entry.name()));
-    sender->phoneLbl->setText(entryText(entry.phoneType()) == QLatin1String("P")
+    sender->nameLbl->setText(TRVOptionalText::text(entry.name()));
+    sender->phoneLbl->setText(TRVOptionalText::text(entry.phoneType()) == QLatin1String("P")
                                   ? entry.telephoneFormatString()
-                                  : entryText(entry.mobile()));
-    sender->regionLbl->setText(entryText(entry.provinceName()) + entryText(entry.cityName()) +
-                               entryText(entry.countyName()));
-    sender->addressLbl->setText(entryText(entry.address()));
+                                  : TRVOptionalText::text(entry.mobile()));
+    sender->regionLbl->setText(TRVOptionalText::text(entry.provinceName()) +
+                               TRVOptionalText::text(entry.cityName()) +
+                               TRVOptionalText::text(entry.countyName()));
+    sender->addressLbl->setText(TRVOptionalText::text(entry.address()));
 }
 
 void TRVRegionalOrderFormViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
@@ -414,7 +409,7 @@ bool TRVRegionalOrderFormViewController::isComplete(std::optional<Field> edited,
 void TRVRegionalOrderFormViewController::setSubmitEnabled(bool enabled)
 {
     m_submitBtn->setEnabled(enabled);
-    m_submitBtn->setBackgroundColor(enabled ? kOrderFormRed : kOrderFormGrey);
+    m_submitBtn->setBackgroundColor(enabled ? TRVColors::kRed : kOrderFormGrey);
 }
 
 void TRVRegionalOrderFormViewController::judgeTextIsNull() { setSubmitEnabled(isComplete()); }
@@ -481,9 +476,9 @@ void TRVRegionalOrderFormViewController::askForSlots()
     TRVBookSendTimeListInputUIData input;
     const int country = DCManager().countryCode();
     if (country == 1 || country == 2)
-        input.setDistrictCode(entryText(m_senderAddressBook->countyID()));
+        input.setDistrictCode(TRVOptionalText::text(m_senderAddressBook->countyID()));
     else
-        input.setCityID(entryText(m_senderAddressBook->cityID()));
+        input.setCityID(TRVOptionalText::text(m_senderAddressBook->cityID()));
     registDataControllerListener();
     // A new sender's slots replace the old one's: only the latest request counts.
     m_slotTickets.clear();
@@ -540,14 +535,14 @@ void TRVRegionalOrderFormViewController::TRVDataController_GetBookSendTimeListDi
     if (!m_slotTickets.take(data))
         return;
     const auto* list = dynamic_cast<const TRVBookSendTimeListOutputUIData*>(data);
-    if (!list || list->status() != QLatin1String("1")) {
-        showFormAlert(TRVAddressBookRows::failureMessage(data));
+    if (!list || !list->isSuccess()) {
+        TRVMessageAlert::show(TRVAddressBookRows::failureMessage(data));
         return;
     }
     m_dateArr.clear();
     m_timeArr.clear();
     for (const TRVBookSendTimeItemOutputUIData& day : list->bookTimeList()) {
-        m_dateArr << entryText(day.date());
+        m_dateArr << TRVOptionalText::text(day.date());
         QStringList slots;
         for (const QVariant& slot : day.timeList().value_or(QVariantList()))
             slots << slot.toString();
@@ -578,18 +573,19 @@ void TRVRegionalOrderFormViewController::buttonAction_Submit()
     const TRVAddressBookItemOutputUIData& entry = *m_senderAddressBook;
     // The contact is the chosen entry's, not what a row happens to show.
     TRVOrderContactInputUIData sender;
-    sender.setContactName(entryText(entry.name()));
-    sender.setContactTel(entryText(entry.phoneType()) == QLatin1String("P") ? entry.telephoneFormatString()
-                                                                            : entryText(entry.mobile()));
-    sender.setCountryCode(entryText(entry.countryID()));
-    sender.setCountryName(entryText(entry.countryName()));
-    sender.setProviceCode(entryText(entry.provinceID()));
-    sender.setProviceName(entryText(entry.provinceName()));
-    sender.setCityCode(entryText(entry.cityID()));
-    sender.setCityName(entryText(entry.cityName()));
-    sender.setDistrictCode(entryText(entry.countyID()));
-    sender.setDistrictName(entryText(entry.countyName()));
-    sender.setAddress(entryText(entry.address()));
+    sender.setContactName(TRVOptionalText::text(entry.name()));
+    sender.setContactTel(TRVOptionalText::text(entry.phoneType()) == QLatin1String("P")
+                             ? entry.telephoneFormatString()
+                             : TRVOptionalText::text(entry.mobile()));
+    sender.setCountryCode(TRVOptionalText::text(entry.countryID()));
+    sender.setCountryName(TRVOptionalText::text(entry.countryName()));
+    sender.setProviceCode(TRVOptionalText::text(entry.provinceID()));
+    sender.setProviceName(TRVOptionalText::text(entry.provinceName()));
+    sender.setCityCode(TRVOptionalText::text(entry.cityID()));
+    sender.setCityName(TRVOptionalText::text(entry.cityName()));
+    sender.setDistrictCode(TRVOptionalText::text(entry.countyID()));
+    sender.setDistrictName(TRVOptionalText::text(entry.countyName()));
+    sender.setAddress(TRVOptionalText::text(entry.address()));
 
     TRVOrderItemInputUIData order;
     order.setBookTag(m_isCanBook ? QStringLiteral("2") : QStringLiteral("1"));
@@ -623,13 +619,13 @@ void TRVRegionalOrderFormViewController::TRVDataController_SubmitOrderDidFinishe
         return;
     showLoadingView(false);
     const auto* answer = dynamic_cast<const TRVOrderItemOutputUIData*>(data);
-    if (!answer || answer->status() != QLatin1String("1")) {
-        showFormAlert(TRVAddressBookRows::failureMessage(data));
+    if (!answer || !answer->isSuccess()) {
+        TRVMessageAlert::show(TRVAddressBookRows::failureMessage(data));
         return;
     }
     if (!m_successVC)
         m_successVC = new SubmitSuccessViewController_HMT;
-    m_successVC->setOrderID(entryText(answer->orderID()));
+    m_successVC->setOrderID(TRVOptionalText::text(answer->orderID()));
     m_successVC->setBookTime(m_policy.booksPickUp && m_isCanBook ? m_bookTime : QString());
     m_successVC->setDelegate(this);
     TRVPageUtility::pushViewController(m_successVC, this, true);

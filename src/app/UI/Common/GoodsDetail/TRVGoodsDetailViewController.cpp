@@ -4,12 +4,13 @@
 #include "DataController/Goods/DataModel/UI/TRVGoodsDetailInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/EmoticonKeyboard/TRVEmoticonKeyboardBuilder.h"
 #include "UI/Common/GoodsDetail/TRVCameraPickerController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailRules.h"
-#include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailShareViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Common/WBTextView/WBTextView.h"
 
@@ -303,7 +304,7 @@ void TRVGoodsDetailViewController::goodsDetailAnswered(const TRVOutputUIData* da
     }
     showLoadingView(false);
     m_fetching = false;
-    if (detail->status() == QStringLiteral("1")) {
+    if (detail->isSuccess()) {
         m_goodsDetailData = *detail;
         updateGoodsDetail();
     }
@@ -509,10 +510,8 @@ void TRVGoodsDetailViewController::tellPhotosLeftOut(const TRVGoodsDetailDraftPe
     const qsizetype missing = draft.failedAssets().size();
     if (missing == 0)
         return;
-    (new ui::AlertView(QString(),
-                       TRVLocalizedString("有%d张照片未能保存，已略去").replace(QStringLiteral("%d"), QString::number(missing)),
-                       TRVLocalizedString("确定")))
-        ->show();
+    TRVMessageAlert::show(TRVLocalizedString("有%d张照片未能保存，已略去")
+                              .replace(QStringLiteral("%d"), QString::number(missing)));
 }
 
 void TRVGoodsDetailViewController::upload()

@@ -1,6 +1,7 @@
 #include "UI/Common/OrderList/TRVOrderListRules.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 
 namespace TRVOrderListRules {
 
@@ -35,7 +36,6 @@ QString segmentTitle(int segment, int count)
 
 namespace {
 
-const QColor kStatusOrdered(235, 29, 33);
 const QColor kStatusReceived(102, 153, 0);
 const QColor kStatusWaiting(255, 204, 0);
 const QColor kStatusClosed(190, 190, 190);
@@ -59,7 +59,8 @@ StatusLook baseStatus(int code)
     case 1:
     case 2:
     case 3:
-        return orderStatusLook(TRVLocalizedString("已下单"), kStatusOrdered, "order_status_order", TRVLocalizedString("订单已受理，等待收件"));
+        return orderStatusLook(TRVLocalizedString("已下单"), TRVColors::kRed, "order_status_order",
+                               TRVLocalizedString("订单已受理，等待收件"));
     case 4:
     case 6:
         return orderStatusLook(TRVLocalizedString("已收件"), kStatusReceived, "order_status_received");
@@ -80,7 +81,7 @@ StatusLook historyStatus(int code)
     case 1:
     case 2:
     case 5:
-        return orderStatusLook(TRVLocalizedString("已下单"), kStatusOrdered, "order_status_order");
+        return orderStatusLook(TRVLocalizedString("已下单"), TRVColors::kRed, "order_status_order");
     case 3:
         return orderStatusLook(TRVLocalizedString("等待收件"), kStatusWaiting, "order_status_waitting");
     case 4:

@@ -1,6 +1,7 @@
 #include "UI/Common/OrderList/TRVOrderListViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
@@ -26,9 +27,9 @@ using namespace TRVOrderListRules;
 
 QString orderNumber(const TRVOrderSummaryItemOutputUIData& order) { return order.orderID().value_or(QString()); }
 
-QString orderText(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
-bool orderAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
+bool orderAnswerSucceeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
 
 QString withOrderColon(const QString& caption) { return QStringLiteral("%1:").arg(caption); }
 
@@ -300,10 +301,10 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
         if (!order)
             return cell;
         cell->orderNumLabel()->setText(id);
-        cell->orderDateTimeLabel()->setText(orderText(order->orderTime()));
-        cell->cancelDateTimeLabel()->setText(orderText(order->cancelTime()));
-        cell->setOrderStatus(orderText(order->orderStatus()));
-        const QString waybill = orderText(order->waybillID());
+        cell->orderDateTimeLabel()->setText(text(order->orderTime()));
+        cell->cancelDateTimeLabel()->setText(text(order->cancelTime()));
+        cell->setOrderStatus(text(order->orderStatus()));
+        const QString waybill = text(order->waybillID());
         if (status != 7 && !waybill.isEmpty()) {
             cell->waybillNumLabel()->setText(waybill);
             cell->waybillNumLabel()->setTextColor(QColor(51, 153, 255));
@@ -325,11 +326,11 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
     if (!order)
         return cell;
     cell->orderNumLabel()->setText(id);
-    cell->orderDatetimeLabel()->setText(orderText(order->orderTime()));
+    cell->orderDatetimeLabel()->setText(text(order->orderTime()));
     cell->leftButton()->show();
     cell->setIsCancel(status == 7);
-    cell->setIsRemain(orderText(order->isRemind()) == QLatin1String("Y"));
-    cell->setOrderStatus(orderText(order->orderStatus()));
+    cell->setIsRemain(text(order->isRemind()) == QLatin1String("Y"));
+    cell->setOrderStatus(text(order->orderStatus()));
     // The buttons keep the order's number, not the row.
     cell->setCancelBlock([self, id](bool) {
         if (self)
@@ -340,7 +341,7 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
             self->remindOrder(id);
     });
     cell->rightButton()->setVisible(
-        showsRemind(status, orderText(order->orderTime()), orderText(order->updatetime()), remindAllowed()));
+        showsRemind(status, text(order->orderTime()), text(order->updatetime()), remindAllowed()));
     return cell;
 }
 

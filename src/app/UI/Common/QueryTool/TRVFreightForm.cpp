@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
 #include "overlays/AlertView.h"
@@ -60,8 +61,8 @@ std::optional<QString> TRVFreightForm::answerText(const TRVOutputUIData* data)
     const auto* record = dynamic_cast<const TRVFreightOutputUIData*>(data);
     if (!record)
         return std::nullopt;
-    if (record->status() == QLatin1String("1"))
+    if (record->isSuccess())
         return record->title().value_or(QString());
-    (new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+    TRVMessageAlert::showMessageOf(*record);
     return std::nullopt;
 }

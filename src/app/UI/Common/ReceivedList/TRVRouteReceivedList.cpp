@@ -1,6 +1,7 @@
 #include "UI/Common/ReceivedList/TRVRouteReceivedList.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-QString routeText(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 } // namespace
 
@@ -37,7 +38,7 @@ void TRVRouteReceivedList::listAnswer(int kind, const TRVOutputUIData* data)
 {
     const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData>(kind, data);
     const auto* page = recordAs<TRVReceiveWaybillListOutputUIData>(data);
-    pageAnswered(kind, outcome, page && page->isCache(), data && data->status() == QStringLiteral("1"));
+    pageAnswered(kind, outcome, page && page->isCache(), data && data->isSuccess());
 }
 
 int TRVRouteReceivedList::notSignedHeight(int row)
@@ -52,13 +53,13 @@ ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int
     const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
     if (!item)
         return cell;
-    const QString id = routeText(item->waybillID());
+    const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->leftAddLabel()->setText(routeText(item->sourceCityName()));
-    cell->rightAddLabel()->setText(routeText(item->destCityName()));
-    cell->statusLabel()->setText(routeText(item->routeMsg()));
-    cell->datetimeLabel()->setText(routeText(item->scanDateTime()));
+    cell->leftAddLabel()->setText(text(item->sourceCityName()));
+    cell->rightAddLabel()->setText(text(item->destCityName()));
+    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->datetimeLabel()->setText(text(item->scanDateTime()));
     cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item->waybillStatus()));
     if (item->waybillStatus() && item->waybillStatus()->isEmpty()) {
         cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
@@ -72,11 +73,11 @@ void TRVRouteReceivedList::fillSigned(TRVReciveCellBase* cell, int row)
     const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
     if (!item)
         return;
-    const QString id = routeText(item->waybillID());
+    const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(routeText(item->routeMsg()));
-    cell->datetimeLabel()->setText(routeText(item->scanDateTime()));
+    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->datetimeLabel()->setText(text(item->scanDateTime()));
     cell->goodsDetailButton()->hide();
     cell->setShowGoodsDetailBlock({});
 }

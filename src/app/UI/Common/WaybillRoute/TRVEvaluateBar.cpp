@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 
+#include "UI/Common/Base/TRVColors.h"
 #include "core/Font.h"
 
 TRVEvaluateBar::TRVEvaluateBar(QWidget* host) : m_host(host)
@@ -26,7 +27,7 @@ TRVEvaluateBar::TRVEvaluateBar(QWidget* host) : m_host(host)
 void TRVEvaluateBar::setEnabled(bool enabled)
 {
     m_view->setGeometry(0, m_host->height() - Height, m_host->width(), Height);
-    m_button->setBackgroundColor(enabled ? QColor(235, 29, 33) : QColor(118, 118, 118));
+    m_button->setBackgroundColor(enabled ? TRVColors::kRed : QColor(118, 118, 118));
     m_button->setEnabled(enabled);
     // Disabled, the bar stays in sight: grey and untouchable.
     m_view->show();

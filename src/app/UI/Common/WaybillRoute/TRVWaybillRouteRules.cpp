@@ -1,9 +1,10 @@
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
+#include "Common/TRVOptionalText.h"
 
 namespace TRVWaybillRouteRules {
 
 namespace {
-QString routeRulesText(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 } // namespace
 
 QString statusImageName(const std::optional<QString>& status)
@@ -21,20 +22,20 @@ QVariantMap routeCellDictionary(const Steps& steps, int row)
         return {};
     const TRVWaybillRouteItemOutputUIData& step = steps.at(steps.size() - 1 - row);
     return {{QStringLiteral("isNew"), row == 0},
-            {QStringLiteral("status"), routeRulesText(step.routeMsg())},
-            {QStringLiteral("datetime"), routeRulesText(step.scanDateTime())}};
+            {QStringLiteral("status"), text(step.routeMsg())},
+            {QStringLiteral("datetime"), text(step.scanDateTime())}};
 }
 
 QString memoLine(const std::optional<QString>& stored, const QString& addMemo)
 {
-    const QString memo = routeRulesText(stored);
+    const QString memo = text(stored);
     return memo.isEmpty() || memo == addMemo ? addMemo : memo;
 }
 
 QString shareLine(const TRVWaybillRouteItemOutputUIData& step)
 {
     return QStringLiteral("%1 %2 %3")
-        .arg(routeRulesText(step.address()), routeRulesText(step.routeMsg()), routeRulesText(step.scanDateTime()));
+        .arg(text(step.address()), text(step.routeMsg()), text(step.scanDateTime()));
 }
 
 QString shareText(const QString& numberCaption, const QString& waybillID, const QString& body)
@@ -47,7 +48,7 @@ bool isOwnAnswer(bool heldTicket, bool success, const std::optional<QString>& an
 {
     if (!heldTicket)
         return false;
-    return !success || routeRulesText(answerNumber).isEmpty() || *answerNumber == ownNumber;
+    return !success || text(answerNumber).isEmpty() || *answerNumber == ownNumber;
 }
 
 bool ratingEnabled(int waybillType, bool loggedIn, const std::optional<QString>& waybillStatus)

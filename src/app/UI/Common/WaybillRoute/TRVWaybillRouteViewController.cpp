@@ -186,7 +186,7 @@ void TRVWaybillRouteViewController::searchWaybill()
 bool TRVWaybillRouteViewController::takeRouteAnswer(const TRVOutputUIData* data, const RouteAnswer* answer)
 {
     const bool held = answerTickets().take(data);
-    const bool success = data && answer && data->status() == QStringLiteral("1");
+    const bool success = data && answer && data->isSuccess();
     const std::optional<QString> named =
         !answer ? std::nullopt : answer->askedWaybillID ? answer->askedWaybillID : answer->waybillID;
     if (!TRVWaybillRouteRules::isOwnAnswer(held, success, named, m_waybillID)) {

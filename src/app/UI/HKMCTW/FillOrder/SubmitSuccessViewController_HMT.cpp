@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
 
@@ -12,7 +13,6 @@
 #include "core/Font.h"
 
 namespace {
-const QColor kSubmittedRed(235, 29, 33);
 } // namespace
 
 SubmitSuccessViewController_HMT::SubmitSuccessViewController_HMT(QObject* parent) : TRVBaseViewController(parent) {}
@@ -30,7 +30,7 @@ void SubmitSuccessViewController_HMT::viewDidLoad()
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setGeometry(20, 30, width - 40, 30);
     m_titleLbl->setFont(ui::Font::boldSystem(20));
-    m_titleLbl->setTextColor(kSubmittedRed);
+    m_titleLbl->setTextColor(TRVColors::kRed);
     m_titleLbl->setTextAlignment(Qt::AlignCenter);
     m_titleLbl->setText(TRVLocalizedString("订单提交成功！"));
     m_infoLbl = new ui::Label(root);
@@ -45,9 +45,9 @@ void SubmitSuccessViewController_HMT::viewDidLoad()
         made->setGeometry(20, y, width - 40, 40);
         made->setCornerRadius(4);
         made->setFont(ui::Font::system(15));
-        made->setBackgroundColor(filled ? kSubmittedRed : Qt::white);
-        made->setTitleColor(filled ? Qt::white : kSubmittedRed);
-        made->setBorder(1, kSubmittedRed);
+        made->setBackgroundColor(filled ? TRVColors::kRed : Qt::white);
+        made->setTitleColor(filled ? Qt::white : TRVColors::kRed);
+        made->setBorder(1, TRVColors::kRed);
         made->setTitle(title);
         return made;
     };

@@ -1,6 +1,7 @@
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
 #include "DataController/WaybillHK/TRVReceiveWaybillListInputUIData_HK.h"
@@ -27,7 +28,7 @@ using namespace TRVReciveRules_HK;
 
 namespace {
 
-QString hkText(const std::optional<QString>& value) { return value.value_or(QString()); }
+using TRVOptionalText::text;
 
 void applyChange(ui::Button* button, const ViewChange& change)
 {
@@ -94,10 +95,10 @@ void TRVReciveViewController_HK::listAnswer(int kind, const TRVOutputUIData* dat
         // Each page's own times replace what was counted; no extra tick for the page.
         QHash<QString, qint64> seconds;
         for (const Item& item : results)
-            seconds.insert(hkText(item.waybillID()), item.remainingTimeNum());
+            seconds.insert(text(item.waybillID()), item.remainingTimeNum());
         m_countdown.seed(seconds);
     }
-    pageAnswered(kind, outcome, isCache, data && data->status() == QStringLiteral("1"));
+    pageAnswered(kind, outcome, isCache, data && data->isSuccess());
 }
 
 qint64 TRVReciveViewController_HK::remainingSeconds(const QString& waybillID) const
@@ -118,9 +119,9 @@ int TRVReciveViewController_HK::messageHeight(const QString& text) const
 
 int TRVReciveViewController_HK::messageHeightOf(const Item& item)
 {
-    const QString id = hkText(item.waybillID());
+    const QString id = text(item.waybillID());
     if (!m_messageHeights.contains(id))
-        m_messageHeights.insert(id, messageHeight(hkText(item.notifacationContent())));
+        m_messageHeights.insert(id, messageHeight(text(item.notifacationContent())));
     return m_messageHeights.value(id);
 }
 
@@ -140,16 +141,16 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
     if (!found)
         return cell;
     const Item& item = *found;
-    const QString id = hkText(item.waybillID());
+    const QString id = text(item.waybillID());
     cell->setStyle(rowStyle(item), messageHeightOf(item));
     showBands(cell, item);
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->leftAddLabel()->setText(hkText(item.sourceCityName()));
-    cell->rightAddLabel()->setText(hkText(item.destCityName()));
-    cell->statusLabel()->setText(hkText(item.routeMsg()));
+    cell->leftAddLabel()->setText(text(item.sourceCityName()));
+    cell->rightAddLabel()->setText(text(item.destCityName()));
+    cell->statusLabel()->setText(text(item.routeMsg()));
     cell->datetimeLabel()->setText(millisecondsText(item.scanDateTime()));
-    cell->servicePointLabel()->setText(hkText(item.storeName()));
+    cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(remainingTimeText(remainingSeconds(id)));
     cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item.waybillStatus()));
     if (item.waybillStatus() && item.waybillStatus()->isEmpty()) {
@@ -159,7 +160,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
 
     // Every block names the waybill of its row, not a row number.
     QPointer<TRVReciveViewController_HK> self(this);
-    const QString storeID = hkText(item.storeID());
+    const QString storeID = text(item.storeID());
     cell->setShowServicePointDetailBlock([self, storeID] {
         if (self)
             TRVPageUtility::pushViewController(new TRVShopDetailsViewController_HMT(storeID), self, true);
@@ -185,10 +186,10 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
 
 void TRVReciveViewController_HK::showBands(TRVReciveUnSignedCell_HK* cell, const Item& item)
 {
-    const qint64 left = remainingSeconds(hkText(item.waybillID()));
+    const qint64 left = remainingSeconds(text(item.waybillID()));
     const BandViews views = bandViews(item, left);
     if (views.message == Message::Content)
-        cell->messageTextView()->setText(hkText(item.notifacationContent()));
+        cell->messageTextView()->setText(text(item.notifacationContent()));
     else if (views.message == Message::Empty)
         cell->messageTextView()->setText(QString());
     if (views.detail.hidden)
@@ -221,7 +222,7 @@ void TRVReciveViewController_HK::updateCellRemainTime()
         const std::optional<Item> item = path ? m_rows.list.itemAt(path->row) : std::nullopt;
         if (!item)
             continue;
-        const qint64 left = remainingSeconds(hkText(item->waybillID()));
+        const qint64 left = remainingSeconds(text(item->waybillID()));
         cell->remainTime()->setText(remainingTimeText(left));
         if (countdownDisablesButtons(*item, left)) {
             for (ui::Button* button :
@@ -236,10 +237,10 @@ void TRVReciveViewController_HK::fillSigned(TRVReciveCellBase* cell, int row)
     const std::optional<Item> item = m_rows.list.itemAt(row);
     if (!item)
         return;
-    const QString id = hkText(item->waybillID());
+    const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(hkText(item->routeMsg()));
+    cell->statusLabel()->setText(text(item->routeMsg()));
     cell->datetimeLabel()->setText(millisecondsText(item->scanDateTime()));
     cell->goodsDetailButton()->hide();
     cell->setShowGoodsDetailBlock({});
@@ -300,7 +301,7 @@ void TRVReciveViewController_HK::slotAnswer(const TRVOutputUIData* data, bool de
     showLoadingView(false);
     const auto* pickup = recordAs<TRVBookPickupTimeListOutputUIData>(data);
     const auto* days = recordAs<TRVBookDeliverTimeListOutputUIData_HK>(data);
-    if (data->status() != QStringLiteral("1") || (delivery ? !days : !pickup)) {
+    if (!data->isSuccess() || (delivery ? !days : !pickup)) {
         showFailure(data);
         return;
     }
@@ -375,7 +376,7 @@ void TRVReciveViewController_HK::changeAnswer(const TRVOutputUIData* data)
     if (!m_serviceTickets.take(data))
         return;
     showLoadingView(false);
-    if (data->status() == QStringLiteral("1"))
+    if (data->isSuccess())
         loadFirstPage();
     else
         showFailure(data);

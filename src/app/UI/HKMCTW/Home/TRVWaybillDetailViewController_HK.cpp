@@ -103,7 +103,7 @@ void TRVWaybillDetailViewController_HK::TRVDataController_GetWaybillImageDidFini
         return;
     showLoadingView(false);
     const auto* answer = recordAs<TRVWaybillImageOutputUIData>(data);
-    if (!answer || data->status() != QStringLiteral("1")) {
+    if (!answer || !data->isSuccess()) {
         showFailureAlert(data, nullptr, 0);
         return;
     }

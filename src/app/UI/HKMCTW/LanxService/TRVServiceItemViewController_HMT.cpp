@@ -4,6 +4,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 #include "UI/Mainland/LanxService/TRVServiceWebController.h"
@@ -69,7 +70,7 @@ void TRVServiceItemViewController_HMT::TRVDataController_ToolListDidFinished(con
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
     if (!record)
         return;
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         const QString endpoint = TRVPersistentManager::getInstance().QUBIXUrl();
         for (const TRVToolListItemOutputUIData& entry : record->results()) {
             m_titleArray << entry.title().value_or(QString());
@@ -78,5 +79,5 @@ void TRVServiceItemViewController_HMT::TRVDataController_ToolListDidFinished(con
         m_serviceItemTV->reloadData();
         return;
     }
-    (new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+    TRVMessageAlert::showMessageOf(*record);
 }

@@ -6,6 +6,7 @@
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -209,12 +210,12 @@ void TRVRangeViewController_HMT::TRVDataController_SearchScopeDidFinished(const 
     const auto* record = recordAs<TRVScopeOutputUIData>(data);
     if (!record)
         return;
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         m_queryResult = record->serviceArea().value_or(QString());
         m_queryResultsTV->reloadData();
         return;
     }
-    (new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+    TRVMessageAlert::showMessageOf(*record);
 }
 
 void TRVRangeViewController_HMT::clearContent()

@@ -4,6 +4,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 
+#include "UI/Common/Base/TRVColors.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -35,7 +36,7 @@ void TRVGuidePagesViewController::viewDidLoad()
     m_pageControl->setObjectName(QStringLiteral("m_welcomePC"));
     m_pageControl->setNumberOfPages(m_set.pageCount);
     m_pageControl->setPageIndicatorTintColor(QColor(200, 200, 200));
-    m_pageControl->setCurrentPageIndicatorTintColor(QColor(235, 29, 33));
+    m_pageControl->setCurrentPageIndicatorTintColor(TRVColors::kRed);
 
     initScrView();
 

@@ -9,6 +9,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
@@ -120,8 +121,7 @@ void TRVFillOrderViewController::markSenderLastUsed()
 
 void TRVFillOrderViewController::showMessage(const TRVOutputUIData* data)
 {
-    auto* alert = new ui::AlertView(QString(), TRVAccountFormViews::messageOf(data), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::show(TRVAccountFormViews::messageOf(data));
 }
 
 void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& order, const QString& userID)
@@ -146,7 +146,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderDidFinished(const 
     const auto* order = recordAs<TRVOrderItemOutputUIData>(data);
     if (!order)
         return;
-    if (order->status() == QLatin1String("1")) {
+    if (order->isSuccess()) {
         markSenderLastUsed();
         pushResult(*order, textOf(TRVPersistentManager::getInstance().m_userID()));
         return;
@@ -170,7 +170,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaDidFinish
     if (!order)
         return;
     m_spiteVC->enableSubmit();
-    if (order->status() != QLatin1String("1")) {
+    if (!order->isSuccess()) {
         m_spiteVC->showWrongCode();
         return;
     }
@@ -191,7 +191,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLo
     const auto* order = recordAs<TRVOrderItemOutputUIData>(data);
     if (!order)
         return;
-    if (order->status() != QLatin1String("1")) {
+    if (!order->isSuccess()) {
         showMessage(order);
         return;
     }

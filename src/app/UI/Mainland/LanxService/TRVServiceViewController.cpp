@@ -82,7 +82,7 @@ void TRVServiceViewController::TRVDataController_ToolListDidFinished(const TRVOu
     if (!record || !record->isListOfType(kServiceListType) || !answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         const QString endpoint = TRVPersistentManager::getInstance().QUBIXUrl();
         for (const TRVToolListItemOutputUIData& entry : record->results()) {
             m_titleArray << entry.title().value_or(QString());

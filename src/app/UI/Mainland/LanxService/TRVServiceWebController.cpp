@@ -38,7 +38,7 @@ void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOut
     if (!record || !record->isListOfType(kWebServiceListType) || !answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         // Completed as the list completes them: a path alone would load nothing.
         const QString endpoint = TRVPersistentManager::getInstance().QUBIXUrl();
         for (const TRVToolListItemOutputUIData& entry : record->results())

@@ -1,6 +1,7 @@
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
@@ -19,7 +20,7 @@ void detail(const TRVShopItemOutputUIData& shop, ui::ViewController* from)
 void detailToSelect(const TRVShopItemOutputUIData& shop, const QString& waybillID, ui::ViewController* from)
 {
     if (shop.serviceContent() == QStringLiteral("1")) {
-        (new ui::AlertView(QString(), TRVLocalizedString("该服务点不支持自取"), TRVLocalizedString("确定")))->show();
+        TRVMessageAlert::show(TRVLocalizedString("该服务点不支持自取"));
         return;
     }
     auto* detail = new TRVShopDetailsViewController(shop.storeID().value_or(QString()));

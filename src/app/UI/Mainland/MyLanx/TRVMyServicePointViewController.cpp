@@ -82,7 +82,7 @@ void TRVMyServicePointViewController::TRVDataController_GetMyShopListDidFinished
     const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
     TRVPagedListModel::Answer answer;
     answer.ticket = data ? data->ticket() : TRVAnswerTicket();
-    answer.success = list && list->status() == QStringLiteral("1");
+    answer.success = list && list->isSuccess();
     if (answer.success) {
         answer.page = TRVPagedListModel::number(list->pageNumber());
         if (!answer.page && waiting)

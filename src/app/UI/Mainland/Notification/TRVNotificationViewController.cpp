@@ -6,6 +6,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "Shell/AppDelegate.h"
 #include "Common/TRVDeviceInfo.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
@@ -77,7 +78,7 @@ void TRVNotificationViewController::viewDidLoad()
     m_segmentedControl =
         new ui::SegmentedControl({TRVLocalizedString("快件消息"), TRVLocalizedString("其他消息")}, root);
     m_segmentedControl->setObjectName(QStringLiteral("segmentedControl"));
-    m_segmentedControl->setTintColor(QColor(235, 29, 33));
+    m_segmentedControl->setTintColor(TRVColors::kRed);
     m_segmentedControl->setBackgroundColor(Qt::white);
     m_segmentedControl->setSelectedIndex(0);
     connect(m_segmentedControl, &ui::SegmentedControl::valueChanged, this,
@@ -239,7 +240,7 @@ void TRVNotificationViewController::handleGetMessage(int segment, const TRVOutpu
         m_total[segment] = page->totalRecordCount().value_or(QString());
     }
     if (isViewLoaded() && segment == selectedSegment()) {
-        const bool empty = page->status() == QLatin1String("1") && !page->isCache() &&
+        const bool empty = page->isSuccess() && !page->isCache() &&
                            (m_total[segment].isEmpty() || m_total[segment] == QLatin1String("0"));
         m_backgroudView->setVisible(empty);
         m_tableView->reloadData();

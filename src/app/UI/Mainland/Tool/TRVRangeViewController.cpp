@@ -6,6 +6,7 @@
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -285,15 +286,14 @@ void TRVRangeViewController::TRVDataController_SearchScopeDidFinished(const TRVO
     const auto* record = recordAs<TRVScopeOutputUIData>(data);
     if (!record)
         return;
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         m_queryResult += TRVQueryToolRules::rangeAnswerHtml(
             TRVLocalizedString("服务范围："), record->serviceArea().value_or(QString()),
             TRVLocalizedString("非服务范围："), record->noServiceArea().value_or(QString()));
         m_queryResultsTV->reloadData();
         return;
     }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*record);
 }
 
 void TRVRangeViewController::clearContent()

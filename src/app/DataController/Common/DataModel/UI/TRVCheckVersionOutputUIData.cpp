@@ -4,6 +4,6 @@
 
 bool TRVCheckVersionOutputUIData::offersUpdateOver(const QString& installedVersion) const
 {
-    return status() == QLatin1String("1") && m_isNeedUpdate == QLatin1String("1") && m_currentVersion &&
+    return isSuccess() && m_isNeedUpdate == QLatin1String("1") && m_currentVersion &&
            TRVVersion::compare(installedVersion, *m_currentVersion) < 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "controls/ActivityIndicator.h"
 #include "core/View.h"
 #include "overlays/AlertView.h"
@@ -29,7 +30,7 @@ void TRVShopViewController_HMT::openWalkingDirections(double fromLatitude, doubl
         opener.open(walkingAddress(fromLatitude, fromLongitude, toLatitude, toLongitude));
         return;
     }
-    (new ui::AlertView(QString(), TRVLocalizedString("请安装google地图，开启步行导航"), TRVLocalizedString("确定")))->show();
+    TRVMessageAlert::show(TRVLocalizedString("请安装google地图，开启步行导航"));
 }
 
 void TRVShopViewController_HMT::makeCover(const QRect& frame, const QColor& colour)

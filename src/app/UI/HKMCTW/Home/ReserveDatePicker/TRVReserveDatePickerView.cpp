@@ -1,6 +1,7 @@
 #include "UI/HKMCTW/Home/ReserveDatePicker/TRVReserveDatePickerView.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 
 #include "controls/Button.h"
@@ -31,7 +32,7 @@ TRVReserveDatePickerView::TRVReserveDatePickerView(int type) : m_type(type)
     m_tipLabel = new ui::Label(this);
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setFont(ui::Font::system(12));
-    m_tipLabel->setTextColor(QColor(235, 29, 33));
+    m_tipLabel->setTextColor(TRVColors::kRed);
     m_tipLabel->setTextAlignment(Qt::AlignCenter);
     m_tipLabel->setText(TRVLocalizedString("时间设置后将不可修改!"));
     m_tipLabel->setGeometry(0, 220, Width, 20);
@@ -42,13 +43,13 @@ TRVReserveDatePickerView::TRVReserveDatePickerView(int type) : m_type(type)
         button->setFont(ui::Font::system(15));
         button->setTitleColor(background == Qt::white ? QColor(109, 109, 114) : QColor(Qt::white));
         button->setBackgroundColor(background);
-        button->setBorder(1, QColor(235, 29, 33));
+        button->setBorder(1, TRVColors::kRed);
         button->setCornerRadius(4);
         return button;
     };
     m_cancelButton = makeButton(TRVLocalizedString("取消"), QStringLiteral("cancelButton"), Qt::white);
     m_cancelButton->setGeometry(15, 250, 115, 36);
-    m_submitButton = makeButton(TRVLocalizedString("确认"), QStringLiteral("submitButton"), QColor(235, 29, 33));
+    m_submitButton = makeButton(TRVLocalizedString("确认"), QStringLiteral("submitButton"), TRVColors::kRed);
     m_submitButton->setGeometry(Width - 130, 250, 115, 36);
     connect(m_cancelButton, &ui::Button::clicked, this, &TRVReserveDatePickerView::cancelButtonTouched);
     connect(m_submitButton, &ui::Button::clicked, this, &TRVReserveDatePickerView::submitButtonTouched);

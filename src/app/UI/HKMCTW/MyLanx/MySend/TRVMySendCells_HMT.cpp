@@ -1,6 +1,7 @@
 #include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/OrderList/TRVOrderListRules.h"
 
 #include "controls/Button.h"
@@ -83,7 +84,7 @@ TRVMySendBaseCell_HMT::TRVMySendBaseCell_HMT() : TRVMySendCard_HMT(reuseIdentifi
     m_rightButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
     m_rightButton->setObjectName(QStringLiteral("rightButton"));
     m_rightButton->setFont(ui::Font::system(12));
-    m_rightButton->setTitleColor(QColor(235, 29, 33));
+    m_rightButton->setTitleColor(TRVColors::kRed);
     m_rightButton->setBorder(0.5, QColor(190, 0, 17));
     m_rightButton->setCornerRadius(2);
     m_rightButton->setTitle(TRVLocalizedString("催促快件"));

@@ -5,6 +5,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Common/TRVDeviceInfo.h"
 
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -337,9 +338,7 @@ bool TRVFreightViewController_HMT::shouldChangeCharacters(ui::TextField* field, 
     QString wouldBe = field->text();
     wouldBe.replace(location, length, replacement);
     if (!replacement.isEmpty() && !TRVQueryToolRules::typedWeightAccepted(wouldBe)) {
-        (new ui::AlertView(QString(), TRVLocalizedString("快件重量必须是数字，允许保留三位小数！"),
-                           TRVLocalizedString("确定")))
-            ->show();
+        TRVMessageAlert::show(TRVLocalizedString("快件重量必须是数字，允许保留三位小数！"));
         return false;
     }
     setQueryButtonState(wouldBe);

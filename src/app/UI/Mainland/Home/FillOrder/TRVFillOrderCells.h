@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
 
 #include "table/TableViewCell.h"
@@ -20,7 +21,7 @@ class TRVFillOrderCell : public ui::TableViewCell
 {
     Q_OBJECT
 public:
-    static QColor red() { return QColor(235, 29, 33); }
+    static QColor red() { return TRVColors::kRed; }
     static QColor grey() { return QColor(109, 109, 114); }
     static QColor lightGrey() { return QColor(200, 199, 204); }
 

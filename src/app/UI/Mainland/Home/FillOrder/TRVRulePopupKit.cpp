@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 
+#include "UI/Common/Base/TRVColors.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -31,7 +32,7 @@ ui::Button* acknowledgeButton(QWidget* root, int width, int height)
     button->setObjectName(QStringLiteral("cancelBtn"));
     button->setGeometry(20, height - 52, width - 40, 38);
     button->setCornerRadius(3);
-    button->setBackgroundColor(QColor(235, 29, 33));
+    button->setBackgroundColor(TRVColors::kRed);
     button->setTitleColor(Qt::white);
     button->setTitle(TRVLocalizedString("我知道了"));
     return button;

@@ -5,6 +5,8 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "DataController/WaybillHK/TRVWaybillHKChangeInputUIData.h"
+#include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
@@ -26,7 +28,6 @@ namespace {
 
 const QColor kDetailsLineGrey(220, 220, 220);
 const QColor kTextGrey(118, 118, 118);
-const QColor kRed(235, 29, 33);
 
 QWidget* detailsLine(QWidget* parent, int top)
 {
@@ -112,7 +113,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_attentionLabel->setText(TRVLocalizedString("关注"));
 
     buildRow(body, 100, TRVLocalizedString("地址代码"), m_virtualAddrLabel);
-    m_virtualAddrLabel->setTextColor(kRed);
+    m_virtualAddrLabel->setTextColor(TRVColors::kRed);
     auto* desc = new ui::Label(TRVLocalizedString("地址代码可直接作为您的收件地址，寄件时无需填写详细收件地址，保护用户隐私。"), body);
     desc->setObjectName(QStringLiteral("descTextView"));
     desc->setNumberOfLines(0);
@@ -128,7 +129,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_routeButton = route;
     route->setObjectName(QStringLiteral("routeButton"));
     route->setTitle(TRVLocalizedString("到这里去"));
-    route->setTitleColor(kRed);
+    route->setTitleColor(TRVColors::kRed);
     route->setFont(ui::Font::system(13));
     route->setGeometry(250, 202, 66, 30);
     connect(route, &ui::Button::clicked, this, &TRVShopDetailsViewController::callButtonGoToShop);
@@ -136,7 +137,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     auto* call = new ui::Button(ui::Button::Type::Custom, body);
     call->setObjectName(QStringLiteral("callButton"));
     call->setTitle(TRVLocalizedString("呼叫"));
-    call->setTitleColor(kRed);
+    call->setTitleColor(TRVColors::kRed);
     call->setFont(ui::Font::system(13));
     call->setGeometry(250, 234, 66, 30);
     connect(call, &ui::Button::clicked, this, &TRVShopDetailsViewController::callButtonTouched);
@@ -148,7 +149,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_sureButton->setTitleColor(Qt::white);
     m_sureButton->setGeometry(20, 436, 280, 40);
     m_sureButton->setCornerRadius(20);
-    m_sureButton->setBackgroundColor(kRed);
+    m_sureButton->setBackgroundColor(TRVColors::kRed);
     connect(m_sureButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::pressSureButton);
     m_sureButton->setVisible(m_bSelectShop);
     route->setTitleColor(kLineGrey, ui::Button::State::Disabled);
@@ -213,7 +214,7 @@ void TRVShopDetailsViewController::TRVDataController_GetShopDetailDidFinished(co
     const QString point = detail ? detail->storeID().value_or(QString()) : QString();
     if ((!point.isEmpty() && point != m_storeID) || !answerTickets().take(data))
         return;
-    if (detail && detail->status() == QStringLiteral("1"))
+    if (detail && detail->isSuccess())
         showDetail(*detail);
     showLoadingView(false);
 }
@@ -251,7 +252,7 @@ void TRVShopDetailsViewController::attentionButtonTouched()
 
 void TRVShopDetailsViewController::showFailure(const QString& message)
 {
-    (new ui::AlertView(QString(), message, TRVLocalizedString("确定")))->show();
+    TRVMessageAlert::show(message);
     showLoadingView(false);
 }
 
@@ -259,7 +260,7 @@ void TRVShopDetailsViewController::TRVDataController_CommentShopDidFinished(cons
 {
     if (!answerTickets().take(data))
         return;
-    if (data && data->status() == QStringLiteral("1"))
+    if (data && data->isSuccess())
         searchStore();
     else
         showFailure(TRVLocalizedString("点赞失败, 请稍后再试"));
@@ -269,7 +270,7 @@ void TRVShopDetailsViewController::TRVDataController_AttentionShopDidFinished(co
 {
     if (!answerTickets().take(data))
         return;
-    if (data && data->status() == QStringLiteral("1"))
+    if (data && data->isSuccess())
         searchStore();
     else
         showFailure(TRVLocalizedString("关注失败, 请稍后再试"));
@@ -344,7 +345,7 @@ void TRVShopDetailsViewController::TRVDataController_HK_ForwardWaybillDidFinishe
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (!data || data->status() != QStringLiteral("1"))
+    if (!data || !data->isSuccess())
         (new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
                            TRVLocalizedString("确定")))
             ->show();

@@ -306,7 +306,7 @@ void TRVShopSearchViewController::TRVDataController_GetShopListDidFinished(const
         return;
     showLoadingView(false);
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
-    m_aryShops = list && list->status() == QStringLiteral("1") ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
+    m_aryShops = list && list->isSuccess() ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
     m_backgroudView->setHidden(!m_aryShops.isEmpty());
     m_tableview->reloadData();
 }

@@ -1,6 +1,7 @@
 #include "UI/Mainland/Send/SendCell/TRVSendCellBase.h"
 
 #include "Common/TRVOptionalText.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -24,8 +25,7 @@ using TRVOptionalText::text;
 
 const QColor& TRVSendCellBase::red()
 {
-    static const QColor colour(235, 29, 33);
-    return colour;
+    return TRVColors::kRed;
 }
 
 const QColor& TRVSendCellBase::buttonGrey()

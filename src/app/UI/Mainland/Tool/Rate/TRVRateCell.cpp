@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 
+#include "UI/Common/Base/TRVColors.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "text/TextField.h"
@@ -62,7 +63,7 @@ TRVCurrencyCell::TRVCurrencyCell(const QString& reuseIdentifier) : ui::TableView
     resize(320, 52);
     QWidget* content = contentView();
     m_currencyLbl = rateLabel(content, "currencyLbl", QRect(15, 15, 200, 22), 16);
-    m_markLbl = rateLabel(content, "markLbl", QRect(220, 15, 85, 22), 13, QColor(235, 29, 33));
+    m_markLbl = rateLabel(content, "markLbl", QRect(220, 15, 85, 22), 13, TRVColors::kRed);
     m_markLbl->setText(TRVLocalizedString("当前选择"));
     m_markLbl->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -4,6 +4,8 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Tools/DataModel/UI/TRVToolOutputUIData.h"
+#include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 #include "UI/Mainland/Tool/Rate/TRVRateCell.h"
@@ -78,7 +80,8 @@ ui::TableViewCell* TRVRateViewController::cellForRow(ui::TableView*, const ui::I
     switch (path.row) {
     case 0:
         if (!m_sourceRateCell) {
-            m_sourceRateCell = currencyRow(TRVLocalizedString("人民币"), TRVLocalizedString("人民币 CNY"), QColor(235, 29, 33), true);
+            m_sourceRateCell = currencyRow(TRVLocalizedString("人民币"), TRVLocalizedString("人民币 CNY"),
+                                           TRVColors::kRed, true);
             m_sourceRateCell->setObjectName(QStringLiteral("sourceRateCell"));
         }
         return m_sourceRateCell;
@@ -189,12 +192,11 @@ void TRVRateViewController::TRVDataController_SearchExchangeRateDidFinished(cons
     const auto* record = recordAs<TRVExchangeRateOutputUIData>(data);
     if (!record)
         return;
-    if (record->status() == QLatin1String("1")) {
+    if (record->isSuccess()) {
         if (const auto amount = TRVQueryToolRules::convertedAmount(record->total().value_or(QString())); amount && m_destRateCell)
             m_destRateCell->numberTF()->setText(*amount);
         m_queryConditionsTV->reloadData();
         return;
     }
-    auto* alert = new ui::AlertView(QString(), record->message().value_or(QString()), TRVLocalizedString("确定"));
-    alert->show();
+    TRVMessageAlert::showMessageOf(*record);
 }

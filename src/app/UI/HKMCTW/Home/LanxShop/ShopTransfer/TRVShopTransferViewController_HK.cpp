@@ -5,6 +5,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
@@ -91,7 +92,7 @@ void TRVShopTransferViewController_HK::requestMyShopList()
 void TRVShopTransferViewController_HK::alertFailure(const TRVOutputUIData* data)
 {
     if (data && data->status() == QLatin1String("0"))
-        (new ui::AlertView(QString(), data->message().value_or(QString()), TRVLocalizedString("确定")))->show();
+        TRVMessageAlert::showMessageOf(*data);
 }
 
 void TRVShopTransferViewController_HK::TRVDataController_GetMyShopListDidFinished(const TRVOutputUIData* data)
