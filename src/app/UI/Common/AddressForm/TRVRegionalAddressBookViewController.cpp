@@ -25,8 +25,6 @@ namespace {
 
 QString bookEntryID(const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); }
 
-bool bookAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
-
 } // namespace
 
 TRVRegionalAddressBookViewController::TRVRegionalAddressBookViewController(int mode, QObject* parent)
@@ -211,7 +209,7 @@ void TRVRegionalAddressBookViewController::TRVDataController_DeleteAddressBookDi
     showLoadingView(false);
     const QString id = m_pendingDeleteID;
     m_pendingDeleteID.clear();
-    const bool deleted = bookAnswerSucceeded(data);
+    const bool deleted = data && data->isSuccess();
     m_list.settle(id, deleted);
     refreshUI();
     if (deleted) {
@@ -226,7 +224,7 @@ void TRVRegionalAddressBookViewController::TRVDataController_DeleteAddressBookDi
 // The form above saves its entry; the book reads its first page again then.
 void TRVRegionalAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && bookAnswerSucceeded(data))
+    if (isViewLoaded() && data && data->isSuccess())
         loadFirstPage();
 }
 

@@ -29,8 +29,6 @@ QString orderNumber(const TRVOrderSummaryItemOutputUIData& order) { return order
 
 using TRVOptionalText::text;
 
-bool orderAnswerSucceeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
-
 QString withOrderColon(const QString& caption) { return QStringLiteral("%1:").arg(caption); }
 
 } // namespace
@@ -195,7 +193,7 @@ void TRVOrderListViewController::takeListAnswer(int segment, const TRVOutputUIDa
         return;
     TRVPagedListModel::Answer answer;
     answer.kind = orderTypeOf(segment);
-    answer.success = orderAnswerSucceeded(page);
+    answer.success = page->isSuccess();
     answer.isCache = page->isCache();
     if (!page->isCache())
         answer.readPaging(*page);
@@ -459,7 +457,7 @@ void TRVOrderListViewController::TRVDataController_DeleteOrderDidFinished(const 
 {
     if (!isViewLoaded() || !m_deleteTickets.take(data))
         return;
-    m_historical.settleDeletion(orderAnswerSucceeded(data));
+    m_historical.settleDeletion(data && data->isSuccess());
     refreshUI();
     changeAnswered(data);
 }
@@ -467,11 +465,11 @@ void TRVOrderListViewController::TRVDataController_DeleteOrderDidFinished(const 
 void TRVOrderListViewController::changeAnswered(const TRVOutputUIData* data)
 {
     showLoadingView(false);
-    if (orderAnswerSucceeded(data))
+    if (data && data->isSuccess())
         loadFirstPage();
     const QString message = data ? data->message().value_or(QString()) : QString();
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                    message.isEmpty() && !orderAnswerSucceeded(data) ? TRVLocalizedString("网络异常")
+                                    message.isEmpty() && (!data || !data->isSuccess()) ? TRVLocalizedString("网络异常")
                                                                                       : message,
                                     TRVLocalizedString("确定"));
     alert->show();
