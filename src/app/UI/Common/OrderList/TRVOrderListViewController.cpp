@@ -17,6 +17,7 @@
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 
 #include <QEvent>
@@ -77,6 +78,8 @@ void TRVOrderListViewController::viewDidLoad()
             &TRVOrderListViewController::sendTypeControlValueChaned);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
+    // The screen's views at the points of its design, for the view's size.
+    ui::layoutOnResize(root, [this] { layoutViews(); });
     TRVSegmentedListViews::placeTable(m_tableview, root, QColor(242, 242, 242));
     m_tableview->registerCell(TRVMySendBaseCell_HMT::reuseIdentifier(), [] { return new TRVMySendBaseCell_HMT; });
     m_tableview->registerCell(TRVMySendHistoryCell_HMT::reuseIdentifier(),
@@ -116,13 +119,6 @@ void TRVOrderListViewController::layoutViews()
     m_tableview->setGeometry(0, TRVSegmentedListViews::BandHeight, root->width(),
                              root->height() - TRVSegmentedListViews::BandHeight);
     m_placeholderView->setGeometry(m_tableview->geometry());
-}
-
-bool TRVOrderListViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 // --- Pages ----------------------------------------------------------------------------
