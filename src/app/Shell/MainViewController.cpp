@@ -34,8 +34,6 @@
 
 namespace {
 
-const QString kStatusSuccess = QStringLiteral("1");
-
 MainViewController::TabConfig homeTab()
 {
     return {QStringLiteral("tabbar_item_home_normal_"), QStringLiteral("tabbar_item_home_selected_"),
@@ -60,11 +58,6 @@ MainViewController::TabConfig settingsTab()
 {
     return {QStringLiteral("tabbar_item_setting_normal_"), QStringLiteral("tabbar_item_setting_selected_"),
             TRVLocalizedString("设置")};
-}
-
-bool succeeded(const TRVOutputUIData* data)
-{
-    return data && data->status() == kStatusSuccess;
 }
 
 } // namespace
@@ -356,20 +349,20 @@ void MainViewController::goToAuthorize()
 
 void MainViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
 {
-    if (succeeded(data))
+    if (data && data->isSuccess())
         handleNotificationTabView();
 }
 
 void MainViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
 {
-    if (succeeded(data))
+    if (data && data->isSuccess())
         handleNotificationTabView();
 }
 
 void MainViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
 {
     const auto* answer = recordAs<TRVCheckVersionOutputUIData>(data);
-    if (!succeeded(answer))
+    if (!answer || !answer->isSuccess())
         return;
     m_responseData = *answer;
     // Versions compare number by number: 6.10 is newer than 6.9.

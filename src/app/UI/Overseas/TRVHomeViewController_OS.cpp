@@ -7,6 +7,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/AppDelegate.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
@@ -74,7 +75,7 @@ void TRVHomeViewController_OS::viewDidLoad()
     m_messageNumLabel->setObjectName(QStringLiteral("messageNumLabel"));
     m_messageNumLabel->setFont(ui::Font::system(11));
     m_messageNumLabel->setTextColor(Qt::white);
-    m_messageNumLabel->setBackgroundColor(QColor(235, 29, 33));
+    m_messageNumLabel->setBackgroundColor(TRVColors::kRed);
     m_messageNumLabel->setTextAlignment(Qt::AlignCenter);
     m_messageNumLabel->hide();
     registDataControllerListener();

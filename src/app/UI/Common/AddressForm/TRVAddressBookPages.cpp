@@ -32,7 +32,7 @@ TRVPagedListModel::Answer answerOf(int book, const TRVAddressBookListOutputUIDat
 {
     TRVPagedListModel::Answer answer;
     answer.kind = book;
-    answer.success = page.status() == QLatin1String("1");
+    answer.success = page.isSuccess();
     answer.isCache = page.isCache();
     answer.ticket = page.ticket();
     answer.page = TRVPagedListModel::number(page.pageNumber());

@@ -17,6 +17,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 
 #include <QEvent>
@@ -24,8 +25,6 @@
 namespace {
 
 QString bookEntryID(const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); }
-
-bool bookAnswerSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
 
 } // namespace
 
@@ -62,6 +61,8 @@ void TRVRegionalAddressBookViewController::viewDidLoad()
 
     std::tie(m_tableview, m_editView, m_editButton, m_placeholderView, m_tipImageView, m_tipLabel) =
         TRVAddressBookPages::makeViews(root, m_addressBookType, EditBarHeight);
+    // The screen's views at the points of its design, for the view's size.
+    ui::layoutOnResize(root, [this] { layoutViews(); });
     m_tableview->registerCell(cellReuseIdentifier(), [this] { return makeCell(); });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
@@ -99,13 +100,6 @@ void TRVRegionalAddressBookViewController::layoutViews()
 {
     TRVAddressBookPages::layOutViews(view(), 0, m_isEditMode, EditBarHeight, m_tableview, m_editView, m_editButton,
                                      m_placeholderView);
-}
-
-bool TRVRegionalAddressBookViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 TRVAddressBookPages::Loading TRVRegionalAddressBookViewController::loading()
@@ -211,7 +205,7 @@ void TRVRegionalAddressBookViewController::TRVDataController_DeleteAddressBookDi
     showLoadingView(false);
     const QString id = m_pendingDeleteID;
     m_pendingDeleteID.clear();
-    const bool deleted = bookAnswerSucceeded(data);
+    const bool deleted = data && data->isSuccess();
     m_list.settle(id, deleted);
     refreshUI();
     if (deleted) {
@@ -226,7 +220,7 @@ void TRVRegionalAddressBookViewController::TRVDataController_DeleteAddressBookDi
 // The form above saves its entry; the book reads its first page again then.
 void TRVRegionalAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && bookAnswerSucceeded(data))
+    if (isViewLoaded() && data && data->isSuccess())
         loadFirstPage();
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 const QColor kFormSeparator(220, 220, 220);
 
-bool formAnswerSucceeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
-
 TRVBaseViewController* sharedRegionalPicker(TRVRegionalAddressFormViewController* form)
 {
     auto* picker = new TRVAddressPickerViewController;
@@ -304,7 +302,7 @@ void TRVRegionalAddressFormViewController::saveAnswered(const TRVOutputUIData* d
     if (!answerTickets().take(data))
         return;
     setSaving(false);
-    if (!formAnswerSucceeded(data)) {
+    if (!data || !data->isSuccess()) {
         auto* alert = new ui::AlertView(failureTitle, TRVAddressBookRows::failureMessage(data),
                                         TRVLocalizedString("确定"));
         alert->show();

@@ -12,6 +12,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
+#include "core/LayoutOnResize.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -81,7 +82,10 @@ void TRVAddressPickerViewController::viewDidLoad()
     }
     layoutViews();
     // The view takes its final size once it is placed in the navigation stack.
-    view()->installEventFilter(this);
+    ui::layoutOnResize(view(), [this] {
+        if (m_addressCV)
+            layoutViews();
+    });
     m_addressCV->setDataSource(this);
     m_addressCV->setDelegate(this);
 
@@ -100,13 +104,6 @@ void TRVAddressPickerViewController::layoutViews()
         top += kTabsMargin;
     }
     m_addressCV->setGeometry(0, top, width, qMax(0, view()->height() - top));
-}
-
-bool TRVAddressPickerViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && m_addressCV && watched == view())
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 ui::Button* TRVAddressPickerViewController::makeHeaderButton(const QString& name,

@@ -83,7 +83,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ask(TRVAddressPickerRules::Query query, const TRVRegionInputUIData& data);

@@ -20,6 +20,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "text/Keyboard.h"
@@ -108,6 +109,8 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
     m_bookTime = TRVLocalizedString("马上寄出");
 
     m_fillOrderTV = new ui::TableView(ui::TableView::Style::Plain, root);
+    // The screen's views at the points of its design, for the view's size.
+    ui::layoutOnResize(root, [this] { layoutViews(); });
     m_fillOrderTV->setObjectName(QStringLiteral("fillOrderTV"));
     m_fillOrderTV->setGeometry(root->rect());
     for (Field f : m_policy.fields) {
@@ -687,11 +690,4 @@ void TRVRegionalOrderFormViewController::keyboardWillHide(const platform::Notifi
 void TRVRegionalOrderFormViewController::layoutViews()
 {
     m_fillOrderTV->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
-}
-
-bool TRVRegionalOrderFormViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_fillOrderTV)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }

@@ -127,7 +127,6 @@ protected:
     void viewDidLoad() override;
     void keyboardWillShow(const platform::Notification& notification) override;
     void keyboardWillHide(const platform::Notification& notification) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static int positionOf(Field field);

@@ -1,6 +1,7 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/Goods/DataModel/UI/TRVGoodsDetailInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
@@ -36,11 +37,6 @@ namespace Rules = TRVGoodsDetailRules;
 namespace {
 
 const QColor kGrey(190, 190, 190);
-
-QString nonEmpty(const std::optional<QString>& text)
-{
-    return text.value_or(QString());
-}
 
 } // namespace
 
@@ -314,7 +310,7 @@ void TRVGoodsDetailViewController::goodsDetailAnswered(const TRVOutputUIData* da
 void TRVGoodsDetailViewController::updateGoodsDetail()
 {
     const TRVGoodsDetailOutputUIData& detail = *m_goodsDetailData;
-    const QString sender = nonEmpty(detail.senderName());
+    const QString sender = TRVOptionalText::text(detail.senderName());
     if (!sender.isEmpty() && !m_isSender) {
         m_tipLabel->setTextColor(kGrey);
         m_tipLabel->setFont(ui::Font::boldSystem(12));
@@ -324,7 +320,7 @@ void TRVGoodsDetailViewController::updateGoodsDetail()
                                     .arg(sender.toHtmlEscaped()));
         m_tipLabel->show();
     }
-    const QString content = nonEmpty(detail.content());
+    const QString content = TRVOptionalText::text(detail.content());
     if (!content.isEmpty()) {
         m_outputTextView->setText(content);
         m_inputTextView->setText(content);

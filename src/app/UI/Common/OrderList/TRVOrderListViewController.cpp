@@ -17,6 +17,7 @@
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 
 #include <QEvent>
@@ -28,8 +29,6 @@ using namespace TRVOrderListRules;
 QString orderNumber(const TRVOrderSummaryItemOutputUIData& order) { return order.orderID().value_or(QString()); }
 
 using TRVOptionalText::text;
-
-bool orderAnswerSucceeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
 
 QString withOrderColon(const QString& caption) { return QStringLiteral("%1:").arg(caption); }
 
@@ -79,6 +78,8 @@ void TRVOrderListViewController::viewDidLoad()
             &TRVOrderListViewController::sendTypeControlValueChaned);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
+    // The screen's views at the points of its design, for the view's size.
+    ui::layoutOnResize(root, [this] { layoutViews(); });
     TRVSegmentedListViews::placeTable(m_tableview, root, QColor(242, 242, 242));
     m_tableview->registerCell(TRVMySendBaseCell_HMT::reuseIdentifier(), [] { return new TRVMySendBaseCell_HMT; });
     m_tableview->registerCell(TRVMySendHistoryCell_HMT::reuseIdentifier(),
@@ -118,13 +119,6 @@ void TRVOrderListViewController::layoutViews()
     m_tableview->setGeometry(0, TRVSegmentedListViews::BandHeight, root->width(),
                              root->height() - TRVSegmentedListViews::BandHeight);
     m_placeholderView->setGeometry(m_tableview->geometry());
-}
-
-bool TRVOrderListViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 // --- Pages ----------------------------------------------------------------------------
@@ -195,7 +189,7 @@ void TRVOrderListViewController::takeListAnswer(int segment, const TRVOutputUIDa
         return;
     TRVPagedListModel::Answer answer;
     answer.kind = orderTypeOf(segment);
-    answer.success = orderAnswerSucceeded(page);
+    answer.success = page->isSuccess();
     answer.isCache = page->isCache();
     if (!page->isCache())
         answer.readPaging(*page);
@@ -459,7 +453,7 @@ void TRVOrderListViewController::TRVDataController_DeleteOrderDidFinished(const 
 {
     if (!isViewLoaded() || !m_deleteTickets.take(data))
         return;
-    m_historical.settleDeletion(orderAnswerSucceeded(data));
+    m_historical.settleDeletion(data && data->isSuccess());
     refreshUI();
     changeAnswered(data);
 }
@@ -467,11 +461,11 @@ void TRVOrderListViewController::TRVDataController_DeleteOrderDidFinished(const 
 void TRVOrderListViewController::changeAnswered(const TRVOutputUIData* data)
 {
     showLoadingView(false);
-    if (orderAnswerSucceeded(data))
+    if (data && data->isSuccess())
         loadFirstPage();
     const QString message = data ? data->message().value_or(QString()) : QString();
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                    message.isEmpty() && !orderAnswerSucceeded(data) ? TRVLocalizedString("网络异常")
+                                    message.isEmpty() && (!data || !data->isSuccess()) ? TRVLocalizedString("网络异常")
                                                                                       : message,
                                     TRVLocalizedString("确定"));
     alert->show();

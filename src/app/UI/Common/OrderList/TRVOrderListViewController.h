@@ -94,7 +94,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using OrderList = TRVPagedList<TRVOrderSummaryItemOutputUIData>;

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVOutputUIData.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -49,7 +50,7 @@ ui::SegmentedControl* segmentBand(QWidget* root, const QStringList& titles)
     band->setGeometry(0, 0, width, BandHeight);
     auto* segments = new ui::SegmentedControl(titles, band);
     segments->setObjectName(QStringLiteral("signTypeControl"));
-    segments->setTintColor(QColor(235, 29, 33));
+    segments->setTintColor(TRVColors::kRed);
     segments->setBackgroundColor(Qt::white);
     segments->setGeometry(15, 7, width - 30, 30);
     segments->setSelectedIndex(0);

@@ -378,7 +378,7 @@ void TRVFillOrderViewController::TRVDataController_GetCardListDidFinished(const 
     if (!m_cardTickets.take(data))
         return; // the card list of another screen
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
-    if (!list || list->status() != QLatin1String("1"))
+    if (!list || !list->isSuccess())
         return;
     for (const TRVCardItemOutputUIData& card : list->results()) {
         if (textOf(card.isDefault()) == QLatin1String("1")) {
@@ -432,7 +432,7 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
     const auto* list = recordAs<TRVBookSendTimeListOutputUIData>(data);
     if (!list)
         return;
-    if (list->status() != QLatin1String("1")) {
+    if (!list->isSuccess()) {
         showFillOrderAlert(QString(), textOf(list->message()));
         return;
     }

@@ -29,6 +29,7 @@
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 
 #include <QEvent>
@@ -85,6 +86,8 @@ void TRVNotificationViewController::viewDidLoad()
             &TRVNotificationViewController::segmentedControlValueChanged);
 
     m_tableView = new ui::TableView(ui::TableView::Style::Plain, root);
+    // The screen's views at the points of its design, for the view's size.
+    ui::layoutOnResize(root, [this] { layoutViews(); });
     m_tableView->setObjectName(QStringLiteral("tableView"));
     m_tableView->setSeparatorStyle(ui::TableView::Separator::None);
     m_tableView->registerCell(TRVNotificationCell::reuseIdentifier(), [] { return new TRVNotificationCell; });
@@ -128,13 +131,6 @@ void TRVNotificationViewController::viewWillDisappear(bool animated)
     TRVBaseViewController::viewWillDisappear(animated);
     m_shipmentData.model().endIndicators();
     m_otherData.model().endIndicators();
-}
-
-bool TRVNotificationViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableView)
-        layoutViews();
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVNotificationViewController::layoutViews()

@@ -70,7 +70,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using List = TRVPagedList<TRVMessageItemOutputUIData>;

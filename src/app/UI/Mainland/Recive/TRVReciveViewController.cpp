@@ -65,7 +65,7 @@ void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
             seconds.insert(text(item.waybillID()), item.remainingTimeNum());
         m_countdown.seed(seconds);
     }
-    pageAnswered(kind, outcome, isCache, data && data->status() == QStringLiteral("1"));
+    pageAnswered(kind, outcome, isCache, data && data->isSuccess());
 }
 
 void TRVReciveViewController::updateCellRemainTime()
@@ -254,7 +254,7 @@ void TRVReciveViewController::changeAnswer(const TRVOutputUIData* data)
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (data && data->status() == QStringLiteral("1"))
+    if (data && data->isSuccess())
         loadFirstPage();
     else
         showFailure(data);

@@ -5,6 +5,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
 
@@ -102,11 +103,10 @@ void TRVFindPWByPhoneViewController_HMT::TRVDataController_ResetPasswordByPhoneD
     if (!takeAnswer(data))
         return;
     const QString message = messageOf(data);
-    auto* alert = succeeded(data)
-                      ? new ui::AlertView(QString(), message, TRVLocalizedString("确定"), {}, this)
-                      : new ui::AlertView(QString(), message, TRVLocalizedString("取消"),
-                                          {TRVLocalizedString("确定")}, this);
-    alert->show();
+    if (succeeded(data))
+        TRVMessageAlert::show(message, this);
+    else
+        (new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this))->show();
 }
 
 void TRVFindPWByPhoneViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -60,8 +60,6 @@ TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
 // The region's text of a field the engine names.
 QString fieldTitle(TRVAddressFormEngine::Field field) { return TRVAddressFormEngine::fieldTitle(field); }
 
-bool succeeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
-
 void showAlert(const QString& title, const QString& message)
 {
     auto* alert = new ui::AlertView(title, message, TRVLocalizedString("确定"));
@@ -371,7 +369,7 @@ void TRVAddressBookDetailViewController::saveAnswered(const TRVOutputUIData* dat
     if (!answerTickets().take(data))
         return;
     setSaving(false);
-    if (!succeeded(data)) {
+    if (!data || !data->isSuccess()) {
         showAlert(failureTitle, TRVAddressBookRows::failureMessage(data));
         return;
     }
@@ -440,7 +438,7 @@ void TRVAddressBookDetailViewController::announceAndGoBack()
 void TRVAddressBookDetailViewController::TRVDataController_GetCitiesIDDidFinished(const TRVOutputUIData* data)
 {
     const auto* region = dynamic_cast<const TRVRegionOutputUIData*>(data);
-    if (!region || !succeeded(region))
+    if (!region || !region->isSuccess())
         return;
     QStringList ids;
     for (const TRVRegionOutputItemUIData& item : region->results().value_or(QList<TRVRegionOutputItemUIData>()))

@@ -33,8 +33,6 @@ constexpr int kTypeBarHeight = 44;
 
 QString idOf(const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); }
 
-bool bookSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
-
 } // namespace
 
 TRVAddressBookViewController::TRVAddressBookViewController(int addressBookType, int mode, QObject* parent)
@@ -245,14 +243,14 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
     if (!m_deleteTickets.take(data)) {
         // Another screen's deletion (the address form's): the book is asked
         // again when it went through; this list's own deletion still waits.
-        if (bookSucceeded(data))
+        if (data && data->isSuccess())
             loadFirstPage();
         return;
     }
     showLoadingView(false);
     const QString id = m_pendingDeleteID;
     m_pendingDeleteID.clear();
-    const bool deleted = bookSucceeded(data);
+    const bool deleted = data && data->isSuccess();
     if (!id.isEmpty()) {
         m_list.settle(id, deleted);
         refreshUI();
@@ -272,7 +270,7 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
 // waits and loading view are not that answer's.
 void TRVAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && bookSucceeded(data))
+    if (isViewLoaded() && data && data->isSuccess())
         loadFirstPage();
 }
 
@@ -303,14 +301,14 @@ void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFin
     showLoadingView(false);
     const QString id = m_defaultID;
     m_defaultID.clear();
-    if (bookSucceeded(data)) {
+    if (data && data->isSuccess()) {
         if (auto entry = m_list.itemWithID(id)) {
             entry->setMark(3);
             entry->save();
         }
         loadFirstPage();
     }
-    const QString message = bookSucceeded(data) ? data->message().value_or(QString()) : TRVAddressBookRows::failureMessage(data);
+    const QString message = data && data->isSuccess() ? data->message().value_or(QString()) : TRVAddressBookRows::failureMessage(data);
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message,
                                     TRVLocalizedString("确定"));
     alert->show();

@@ -33,8 +33,6 @@ using TRVOptionalText::text;
 
 QString cardIdOf(const TRVCardItemOutputUIData& card) { return text(card.cardID()); }
 
-bool cardSucceeded(const TRVOutputUIData* data) { return data && data->status() == QLatin1String("1"); }
-
 } // namespace
 
 TRVMyCardViewController::TRVMyCardViewController(int mode, QObject* parent)
@@ -181,7 +179,7 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
     TRVPagedListModel::Answer answer;
     answer.ticket = data ? data->ticket() : TRVAnswerTicket();
-    answer.success = list && cardSucceeded(list);
+    answer.success = list && list->isSuccess();
     // The indicators end with every answer the list takes.
     const TRVPagedListModel::Outcome outcome =
         m_list.take(answer, answer.success ? list->results() : QList<TRVCardItemOutputUIData>());
@@ -260,7 +258,7 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
         return;
     m_pendingDeleteID.clear();
     showLoadingView(false);
-    if (cardSucceeded(data)) {
+    if (data && data->isSuccess()) {
         loadMorePage();
         return;
     }
@@ -274,7 +272,7 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
 // for again; the list's own waits and loading view are not that answer's.
 void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && cardSucceeded(data))
+    if (isViewLoaded() && data && data->isSuccess())
         loadMorePage();
 }
 
