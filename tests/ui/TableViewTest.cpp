@@ -191,6 +191,71 @@ TEST_F(TableViewTest, SectionsHaveTitledHeadersThatStayOnTopWhileTheirRowsScroll
     EXPECT_NE(table->headerViewForSection(1), nullptr);
 }
 
+// A table of one titled section per entry, as the address books lay out: after
+// a scroll to any place, the rows and headers on screen are exactly those whose
+// places meet the view, found without walking every section.
+TEST_F(TableViewTest, ATableOfThousandsOfSectionsShowsTheRowsAndHeadersWhereItIsScrolled)
+{
+    const int sections = 5000;
+    const int sectionHeight = 22 + 44; // titled plain header and one row
+    for (int i = 0; i < sections; ++i) {
+        source.sections << QStringList{QStringLiteral("e%1").arg(i)};
+        source.headers << QStringLiteral("s%1").arg(i);
+    }
+    table->reloadData();
+    EXPECT_EQ(table->contentSize().height(), sections * sectionHeight);
+    EXPECT_EQ(table->rectForRow({2500, 0}), QRect(0, 2500 * sectionHeight + 22, 320, 44));
+    EXPECT_EQ(table->rectForHeader(4999), QRect(0, 4999 * sectionHeight, 320, 22));
+
+    struct Case
+    {
+        const char* name;
+        IndexPath target;
+        TableView::ScrollPosition position;
+    };
+    const Case cases[] = {
+        {"start", {0, 0}, TableView::ScrollPosition::Top},
+        {"middle", {2500, 0}, TableView::ScrollPosition::Top},
+        {"middle, centred", {2717, 0}, TableView::ScrollPosition::Middle},
+        {"end", {sections - 1, 0}, TableView::ScrollPosition::Bottom},
+        {"back to the start", {0, 0}, TableView::ScrollPosition::Top},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->scrollToRow(c.target, c.position);
+        const int top = qRound(table->contentOffset().y());
+        const int bottom = top + table->height(); // one past the last pixel
+        QStringList expectedRows;
+        QList<int> expectedSections;
+        for (int i = 0; i < sections; ++i) {
+            const int sectionTop = i * sectionHeight;
+            const int rowTop = sectionTop + 22;
+            if (sectionTop < bottom && sectionTop + sectionHeight > top)
+                expectedSections << i;
+            if (rowTop < bottom && rowTop + 44 > top)
+                expectedRows << QStringLiteral("e%1").arg(i);
+        }
+        EXPECT_EQ(visibleTexts(), expectedRows);
+        EXPECT_TRUE(expectedRows.contains(QStringLiteral("e%1").arg(c.target.section)));
+        for (int i : expectedSections) {
+            QWidget* header = table->headerViewForSection(i);
+            ASSERT_NE(header, nullptr) << "section " << i;
+            const auto* label = header->findChild<Label*>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QStringLiteral("s%1").arg(i));
+            EXPECT_TRUE(header->isVisible());
+        }
+        for (int far : {expectedSections.first() - 1, expectedSections.last() + 1, 0, 2500, sections - 1}) {
+            if (!expectedSections.contains(far))
+                EXPECT_EQ(table->headerViewForSection(far), nullptr) << "section " << far;
+        }
+        const int middleRow = expectedSections.at(expectedSections.size() / 2);
+        EXPECT_EQ(table->indexPathForRowAt(QPoint(10, middleRow * sectionHeight + 22 + 10)), (IndexPath{middleRow, 0}));
+        EXPECT_EQ(table->indexPathForRowAt(QPoint(10, middleRow * sectionHeight + 5)), std::nullopt) << "a header is no row";
+    }
+    EXPECT_LE(source.made, 2 * (440 / sectionHeight + 2)) << "rows made only for what was on screen";
+}
+
 TEST_F(TableViewTest, FooterViewsGoBackToTheirOwnerOrAreDeleted)
 {
     View owner;

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -66,54 +68,66 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
 
 int TableView::numberOfRows(int section) const
 {
-    return section >= 0 && section < m_sections.size() ? int(m_sections[section].rowTops.size()) : 0;
+    return section >= 0 && section < m_sections.size() ? m_sections[section].rowCount : 0;
 }
 
 bool TableView::isValid(const IndexPath& path) const
 {
     return path.section >= 0 && path.section < m_sections.size() && path.row >= 0
-           && path.row < m_sections[path.section].rowTops.size();
+           && path.row < m_sections[path.section].rowCount;
 }
 
+int TableView::defaultSupplementaryHeight(bool header, int section)
+{
+    const int set = header ? m_sectionHeaderHeight : m_sectionFooterHeight;
+    if (set >= 0)
+        return set;
+    const bool grouped = m_style == Style::Grouped;
+    // Only here does the height depend on the title; elsewhere the title waits
+    // until the view is made.
+    const QString title = header ? m_dataSource->titleForHeader(this, section) : m_dataSource->titleForFooter(this, section);
+    return !title.isEmpty() ? (grouped ? 38 : 22) : grouped ? 18 : 0;
+}
+
+// One pass over the sections that asks only for counts and heights: no
+// per-section lists, titles or views, so opening a table of one section per
+// entry costs little more per entry than a row of a plain list.
 void TableView::computeLayout()
 {
     TableViewDataSource* source = m_dataSource.get();
     TableViewDelegate* delegate = m_delegate.get();
     m_sections.clear();
+    m_rowTops.clear();
+    m_rowHeights.clear();
     int y = m_tableHeader ? m_tableHeader->height() : 0;
     const int count = source ? qMax(0, source->numberOfSections(this)) : 0;
-    const bool grouped = m_style == Style::Grouped;
+    m_sections.reserve(count);
     for (int s = 0; s < count; ++s) {
         SectionLayout section;
         section.top = y;
-        section.headerTitle = source->titleForHeader(this, s);
-        section.footerTitle = source->titleForFooter(this, s);
         int header = delegate ? delegate->heightForHeader(this, s) : TableViewDelegate::Default;
         if (header < 0)
-            header = m_sectionHeaderHeight >= 0 ? m_sectionHeaderHeight
-                     : !section.headerTitle.isEmpty() ? (grouped ? 38 : 22)
-                     : grouped ? 18 : 0;
+            header = defaultSupplementaryHeight(true, s);
         section.headerHeight = header;
         y += header;
         const int rows = qMax(0, source->numberOfRows(this, s));
-        section.rowTops.reserve(rows);
-        section.rowHeights.reserve(rows);
+        section.firstRow = int(m_rowTops.size());
+        section.rowCount = rows;
         m_sections.append(section);
         for (int r = 0; r < rows; ++r) {
             int height = delegate ? delegate->heightForRow(this, {s, r}) : TableViewDelegate::Default;
             if (height < 0)
                 height = m_rowHeight == AutomaticHeight ? measureRow({s, r}) : qMax(0, m_rowHeight);
-            m_sections[s].rowTops.append(y);
-            m_sections[s].rowHeights.append(height);
+            m_rowTops.append(y);
+            m_rowHeights.append(height);
             y += height;
         }
         int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
         if (footer < 0)
-            footer = m_sectionFooterHeight >= 0 ? m_sectionFooterHeight
-                     : !section.footerTitle.isEmpty() ? (grouped ? 38 : 22)
-                     : grouped ? 18 : 0;
+            footer = defaultSupplementaryHeight(false, s);
         m_sections[s].footerHeight = footer;
         y += footer;
+        m_sections[s].bottom = y;
     }
     if (m_tableFooter) {
         m_tableFooter->setGeometry(0, y, width(), m_tableFooter->height());
@@ -123,6 +137,28 @@ void TableView::computeLayout()
         m_tableHeader->setGeometry(0, 0, width(), m_tableHeader->height());
     m_contentHeight = y;
     setContentSize(QSize(width(), y));
+}
+
+int TableView::firstSectionEndingBelow(int y) const
+{
+    const auto it = std::partition_point(m_sections.cbegin(), m_sections.cend(),
+                                         [y](const SectionLayout& section) { return section.bottom <= y; });
+    return int(it - m_sections.cbegin());
+}
+
+int TableView::firstRowEndingBelow(const SectionLayout& section, int y) const
+{
+    int low = 0;
+    int high = section.rowCount;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const int row = section.firstRow + mid;
+        if (m_rowTops[row] + m_rowHeights[row] <= y)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 int TableView::measureRow(const IndexPath& path)
@@ -142,8 +178,8 @@ QRect TableView::rectForRow(const IndexPath& path) const
 {
     if (!isValid(path))
         return {};
-    const SectionLayout& section = m_sections[path.section];
-    return QRect(0, section.rowTops[path.row], width(), section.rowHeights[path.row]);
+    const int row = m_sections[path.section].firstRow + path.row;
+    return QRect(0, m_rowTops[row], width(), m_rowHeights[row]);
 }
 
 QRect TableView::rectForHeader(int section) const
@@ -158,19 +194,20 @@ QRect TableView::rectForFooter(int section) const
     if (section < 0 || section >= m_sections.size())
         return {};
     const SectionLayout& s = m_sections[section];
-    return QRect(0, s.bottom() - s.footerHeight, width(), s.footerHeight);
+    return QRect(0, s.bottom - s.footerHeight, width(), s.footerHeight);
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAt(QPoint point) const
 {
-    for (int s = 0; s < m_sections.size(); ++s) {
+    // Sections of no height end where they start, so the first one ending
+    // below the point may still start below it.
+    for (int s = firstSectionEndingBelow(point.y()); s < m_sections.size(); ++s) {
         const SectionLayout& section = m_sections[s];
-        if (point.y() < section.top || point.y() >= section.bottom())
-            continue;
-        for (int r = 0; r < section.rowTops.size(); ++r) {
-            if (point.y() >= section.rowTops[r] && point.y() < section.rowTops[r] + section.rowHeights[r])
-                return IndexPath{s, r};
-        }
+        if (point.y() < section.top)
+            break;
+        const int r = firstRowEndingBelow(section, point.y());
+        if (r < section.rowCount && point.y() >= m_rowTops[section.firstRow + r])
+            return IndexPath{s, r};
     }
     return std::nullopt;
 }
@@ -271,15 +308,19 @@ void TableView::layoutVisible()
         return;
     m_layingOut = true;
     const QRect visible(0, qRound(contentOffset().y()), width(), height());
+    // The sections in view, found by their places: the cost follows what shows,
+    // not how many sections the table holds.
+    const int firstSection = firstSectionEndingBelow(visible.top());
+    int endSection = firstSection;
+    while (endSection < m_sections.size() && m_sections[endSection].top < visible.bottom() + 1)
+        ++endSection;
     QList<IndexPath> needed;
-    for (int s = 0; s < m_sections.size(); ++s) {
+    for (int s = firstSection; s < endSection; ++s) {
         const SectionLayout& section = m_sections[s];
-        if (section.bottom() <= visible.top() || section.top >= visible.bottom() + 1)
-            continue;
-        for (int r = 0; r < section.rowTops.size(); ++r) {
-            const int top = section.rowTops[r];
-            if (top < visible.bottom() + 1 && top + section.rowHeights[r] > visible.top())
-                needed.append({s, r});
+        for (int r = firstRowEndingBelow(section, visible.top()); r < section.rowCount; ++r) {
+            if (m_rowTops[section.firstRow + r] >= visible.bottom() + 1)
+                break;
+            needed.append({s, r});
         }
     }
     for (auto it = m_visible.begin(); it != m_visible.end();) {
@@ -299,7 +340,19 @@ void TableView::layoutVisible()
             m_visible.insert(path, made);
         }
     }
-    for (int s = 0; s < m_sections.size(); ++s) {
+    // Headers and footers of sections out of view go back; those in view are placed.
+    for (auto* views : {&m_headers, &m_footers}) {
+        for (auto it = views->begin(); it != views->end();) {
+            if (it.key() < firstSection || it.key() >= endSection) {
+                if (it.value())
+                    m_lending.giveBack(it.value());
+                it = views->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (int s = firstSection; s < endSection; ++s) {
         layoutSupplementary(true, s, visible);
         layoutSupplementary(false, s, visible);
     }
@@ -314,9 +367,9 @@ void TableView::layoutSupplementary(bool header, int s, const QRect& visible)
     // Plain headers stay at the top while their section scrolls under them.
     if (header && m_style == Style::Plain) {
         const int stick = qRound(contentOffset().y()) + contentInset().top();
-        frame.moveTop(qMin(qMax(section.top, stick), section.bottom() - section.headerHeight));
+        frame.moveTop(qMin(qMax(section.top, stick), section.bottom - section.headerHeight));
     }
-    const bool shown = frame.height() > 0 && section.bottom() > visible.top() && section.top < visible.bottom() + 1;
+    const bool shown = frame.height() > 0 && section.bottom > visible.top() && section.top < visible.bottom() + 1;
     QPointer<QWidget> view = views.value(s);
     if (!shown) {
         if (view)
@@ -328,7 +381,9 @@ void TableView::layoutSupplementary(bool header, int s, const QRect& visible)
         QWidget* made = nullptr;
         if (m_delegate)
             made = header ? m_delegate->viewForHeader(this, s) : m_delegate->viewForFooter(this, s);
-        const QString title = header ? section.headerTitle : section.footerTitle;
+        QString title;
+        if (!made && m_dataSource)
+            title = header ? m_dataSource->titleForHeader(this, s) : m_dataSource->titleForFooter(this, s);
         if (!made && !title.isEmpty())
             made = makeTitleView(title, m_style == Style::Grouped, header, width(), frame.height());
         if (!made) {

@@ -113,19 +113,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A section's place; its rows' places are in the flat row arrays from
+    // `firstRow`, so a table of thousands of sections holds three small arrays,
+    // not a list per section. Titles are asked when a header or footer is made
+    // (or when its height depends on whether there is one).
     struct SectionLayout
     {
         int top = 0;
+        int bottom = 0;
         int headerHeight = 0;
         int footerHeight = 0;
-        QVector<int> rowTops;
-        QVector<int> rowHeights;
-        QString headerTitle;
-        QString footerTitle;
-        int bottom() const { return rowTops.isEmpty() ? top + headerHeight + footerHeight
-                                                      : rowTops.last() + rowHeights.last() + footerHeight; }
+        int firstRow = 0;
+        int rowCount = 0;
     };
 
+    // The first section that ends below `y` (the number of sections if none).
+    int firstSectionEndingBelow(int y) const;
+    // The first row of a section that ends below `y` (its row count if none).
+    int firstRowEndingBelow(const SectionLayout& section, int y) const;
+    int defaultSupplementaryHeight(bool header, int section);
     void computeLayout();
     int measureRow(const IndexPath& path);
     void layoutVisible();
@@ -151,6 +157,8 @@ private:
     int m_sectionHeaderHeight = -1;
     int m_sectionFooterHeight = -1;
     QVector<SectionLayout> m_sections;
+    QVector<int> m_rowTops;
+    QVector<int> m_rowHeights;
     int m_contentHeight = 0;
     QMap<IndexPath, TableViewCell*> m_visible;
     QHash<int, QPointer<QWidget>> m_headers;
