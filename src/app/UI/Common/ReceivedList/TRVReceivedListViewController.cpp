@@ -306,7 +306,7 @@ void TRVReceivedListBase::TRVDataController_DeleteWaybillDidFinished(const TRVOu
     // Deletions of other screens are not this list's to settle or to tell.
     if (!m_deleteTickets.take(data))
         return;
-    const bool deleted = data && data->status() == QStringLiteral("1");
+    const bool deleted = succeeded(data);
     settleDeletion(deleted);
     showLoadingView(false);
     if (deleted && alertsOnEveryDeleteAnswer())

@@ -1,6 +1,7 @@
 #include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 
 #include "DataController/TRVDataControllerManager.h"
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 
 // The indicators hand out the header and footer they keep.
@@ -53,6 +54,13 @@ void TRVShipmentListBase::buildListViews(const QStringList& segments, ui::TableV
     registDataControllerListener();
 }
 
+void TRVShipmentListBase::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (m_tableview)
+        m_tableview->reloadData();
+}
+
 void TRVShipmentListBase::viewWillDisappear(bool animated)
 {
     TRVBaseViewController::viewWillDisappear(animated);
@@ -74,6 +82,46 @@ bool TRVShipmentListBase::stopWhenLoggedOut(TRVPagedListModel& list)
     m_emptyPanel->show();
     showLoadingView(false);
     return true;
+}
+
+void TRVShipmentListBase::beginPullDown()
+{
+    ui::RefreshHeader* header = m_indicators ? m_indicators->header() : nullptr;
+    if (header && !header->isRefreshing())
+        header->beginRefreshing();
+    else
+        pullDown();
+}
+
+void TRVShipmentListBase::askToDelete(int tag)
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QLatin1Char('?'),
+                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    alert->setTag(tag);
+    alert->show();
+}
+
+ui::Button* TRVShipmentListBase::clearBar(bool onPress)
+{
+    if (!m_clearBar) {
+        m_clearBar = TRVSegmentedListViews::clearAllBar(view(), view()->width());
+        m_clearBar->setEnabled(m_controlsEnabled);
+        if (onPress)
+            connect(m_clearBar, &ui::Button::pressed, this, &TRVShipmentListBase::clearBarTouched);
+        else
+            connect(m_clearBar, &ui::Button::clicked, this, &TRVShipmentListBase::clearBarTouched);
+    }
+    return m_clearBar;
+}
+
+void TRVShipmentListBase::setControlsEnabled(bool enabled)
+{
+    m_controlsEnabled = enabled;
+    if (m_clearBar)
+        m_clearBar->setEnabled(enabled);
+    if (m_signTypeControl)
+        m_signTypeControl->setEnabled(enabled);
+    setRightBarButtonEnable(enabled);
 }
 
 void TRVShipmentListBase::showFailure(const TRVOutputUIData* data)

@@ -6,6 +6,7 @@
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
+#include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
@@ -47,8 +48,8 @@ public:
             return TRVPagedListModel::Outcome::Ignored;
         TRVPagedListModel::Answer answer;
         answer.kind = kind;
-        // A page count does not make a refusal a page: only status "1" is one.
-        answer.success = data->status() == QStringLiteral("1") && page;
+        // A page count does not make a refusal a page: only a success is one.
+        answer.success = data->isSuccess() && page;
         answer.isCache = page && page->isCache();
         answer.ticket = data->ticket();
         if (page)
@@ -69,6 +70,8 @@ public:
 protected:
     explicit TRVShipmentListBase(QObject* parent);
 
+    // A memo written or a row changed meanwhile shows on its row.
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     // The model of the list on screen.
@@ -88,8 +91,22 @@ protected:
     // Nobody is logged in: nothing is asked, the empty panel shows and the
     // indicators of `list` end (a pull begun while logged out as well).
     bool stopWhenLoggedOut(TRVPagedListModel& list);
+    // The first load, and a segment not known to hold rows, show the header's
+    // refreshing as a pull-down does, which asks for the page.
+    void beginPullDown();
+    // "确定删除?" with "取消" and "确定" under `tag`; the list hears the answer.
+    void askToDelete(int tag);
+    // The 25-point "清空全部" bar under the rows, made when first wanted (the
+    // table may let it go with its footer). Its question comes as the finger
+    // lands (`onPress`) or as it lifts: clearBarTouched().
+    ui::Button* clearBar(bool onPress);
+    virtual void clearBarTouched() {}
+    // The segments, the clear bar and the right bar button wait while a request is out.
+    void setControlsEnabled(bool enabled);
     // "提示" with an answer's message (or "网络异常").
     static void showFailure(const TRVOutputUIData* data);
+    // Whether an answer says the request went through.
+    static bool succeeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
 
     QPointer<ui::SegmentedControl> m_signTypeControl;
     QPointer<ui::TableView> m_tableview;
@@ -99,4 +116,6 @@ protected:
 
 private:
     std::unique_ptr<TRVPagedListIndicators> m_indicators;
+    QPointer<ui::Button> m_clearBar;
+    bool m_controlsEnabled = true;
 };

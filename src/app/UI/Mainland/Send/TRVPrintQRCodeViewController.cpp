@@ -52,7 +52,7 @@ void TRVPrintQRCodeViewController::TRVDataController_GetSelfTerminalsPrintDetail
         return;
     showLoadingView(false);
     const auto* answer = recordAs<TRVSelfTerminalsPrintDetailOutputUIData>(data);
-    if (data->status() == QStringLiteral("1")) {
+    if (data->isSuccess()) {
         const QImage picture = answer ? answer->picture() : QImage();
         if (!picture.isNull())
             m_qrCodeIV->setImage(ui::Image(picture));

@@ -116,22 +116,6 @@ void TRVSendViewController::viewDidLoad()
     headerRefreshing();
 }
 
-ui::Button* TRVSendViewController::clearButton()
-{
-    if (!m_clearButton) {
-        m_clearButton = TRVSegmentedListViews::clearAllBar(view(), view()->width());
-        m_clearButton->setEnabled(!list(selectedKind()).model().waiting());
-        connect(m_clearButton, &ui::Button::clicked, this, &TRVSendViewController::buttonTouchDown);
-    }
-    return m_clearButton;
-}
-
-void TRVSendViewController::viewWillAppear(bool animated)
-{
-    TRVBaseViewController::viewWillAppear(animated);
-    m_tableview->reloadData();
-}
-
 std::optional<TRVSendViewController::Item> TRVSendViewController::rowAt(int kind, int row) const
 {
     std::optional<Item> item = list(kind).itemAt(row);
@@ -177,23 +161,16 @@ void TRVSendViewController::footerRefreshing()
 void TRVSendViewController::send(const TRVPagedListModel::Request& request)
 {
     if (stopWhenLoggedOut(list(request.kind).model())) {
-        setEnable(true);
+        setControlsEnabled(true);
         return;
     }
     showLoadingView(true);
-    setEnable(false);
+    setControlsEnabled(false);
     TRVSendWaybillOrderListInputUIData input;
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(PageSize));
     input.setIsSign(request.kind);
     list(request.kind).model().sent(DCManager().getSendWaybillOrderListWithData(&input));
-}
-
-void TRVSendViewController::setEnable(bool enabled)
-{
-    if (m_clearButton)
-        m_clearButton->setEnabled(enabled);
-    m_signTypeControl->setEnabled(enabled);
 }
 
 void TRVSendViewController::TRVDataController_GetSendWaybillOrderListUnDeliveredDidFinished(const TRVOutputUIData* data)
@@ -213,15 +190,18 @@ void TRVSendViewController::TRVDataController_GetSendWaybillOrderListCancelDidFi
 
 void TRVSendViewController::listAnswer(int kind, const TRVOutputUIData* data)
 {
-    const TRVPagedListModel::Outcome outcome = takePage<TRVSendWaybillOrderListOutputUIData>(list(kind), kind, data);
+    TRVPagedListModel::Answer answer;
+    const TRVPagedListModel::Outcome outcome =
+        takePage<TRVSendWaybillOrderListOutputUIData>(list(kind), kind, data, nullptr, &answer);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
-    const auto* page = recordAs<TRVSendWaybillOrderListOutputUIData>(data);
-    const bool success = page && data->status() == QStringLiteral("1");
+    const bool success = answer.success;
     showLoadingView(false);
-    setEnable(true);
-    if (success && page->serverTime())
-        m_serverTime = page->serverTime();
+    setControlsEnabled(true);
+    if (success) {
+        if (const auto* page = recordAs<TRVSendWaybillOrderListOutputUIData>(data); page->serverTime())
+            m_serverTime = page->serverTime();
+    }
     // The server's rows are the truth again: changes made here are in them or were refused.
     if (outcome == TRVPagedListModel::Outcome::Replace && kind == NotSigned)
         m_changes.clear();
@@ -405,7 +385,7 @@ void TRVSendViewController::TRVDataController_ChangeOrderDidFinished(const TRVOu
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (data && data->status() == QStringLiteral("1"))
+    if (succeeded(data))
         return;
     showFailure(data);
     // The answer names no order: the server's rows tell what holds.
@@ -433,18 +413,12 @@ void TRVSendViewController::commitEditingStyle(ui::TableView* table, ui::Editing
         return;
     }
     m_deleteOrderID = orderID;
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QLatin1Char('?'),
-                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(DeleteAlertTag);
-    alert->show();
+    askToDelete(DeleteAlertTag);
 }
 
 void TRVSendViewController::buttonTouchDown()
 {
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QLatin1Char('?'),
-                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(ClearAlertTag);
-    alert->show();
+    askToDelete(ClearAlertTag);
 }
 
 void TRVSendViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
@@ -514,7 +488,7 @@ void TRVSendViewController::deleteAnswer(int kind, const TRVOutputUIData* data)
     // Another list's deletion is neither settled nor told here.
     if (!answerTickets().take(data))
         return;
-    const bool deleted = data && data->status() == QStringLiteral("1");
+    const bool deleted = succeeded(data);
     if (!list(kind).settleDeletion(deleted))
         return;
     if (deleted) {

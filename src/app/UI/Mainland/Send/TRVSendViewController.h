@@ -4,8 +4,6 @@
 
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderSummaryItemOutputUIData.h"
 
-#include "controls/Button.h"
-
 #include <QHash>
 
 #include <array>
@@ -74,15 +72,15 @@ public:
     ui::Label* tipLabel() const { return m_tipLabel; }
     // The footer of the signed and cancelled segments; the table may let it go
     // with the footer, and it is made again when it is needed.
-    ui::Button* clearButton();
+    ui::Button* clearButton() { return clearBar(false); }
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     TRVPagedListModel& model() override { return list(selectedKind()).model(); }
     void pullDown() override { headerRefreshing(); }
     void pullUp() override { footerRefreshing(); }
     void segmentChanged(int index) override { signTypeControlValueChanged(index); }
+    void clearBarTouched() override { buttonTouchDown(); }
 
 private:
     // What this screen changed on a row since the server sent it.
@@ -98,7 +96,6 @@ private:
     const List& list(int kind) const { return *m_lists[kind]; }
     std::optional<Item> rowAt(int kind, int row) const;
     void send(const TRVPagedListModel::Request& request);
-    void setEnable(bool enabled);
     void listAnswer(int kind, const TRVOutputUIData* data);
     void changeAnswer(const TRVOutputUIData* data);
     void deleteAnswer(int kind, const TRVOutputUIData* data);
@@ -110,5 +107,4 @@ private:
     QHash<QString, Change> m_changes;
     QString m_cancelOrderID;
     QString m_deleteOrderID;
-    QPointer<ui::Button> m_clearButton;
 };

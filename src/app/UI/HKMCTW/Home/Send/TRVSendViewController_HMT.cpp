@@ -7,22 +7,13 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
-#include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 #include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
-#include "controls/Button.h"
-#include "controls/Label.h"
-#include "controls/SegmentedControl.h"
-#include "core/Font.h"
-#include "core/Image.h"
-#include "scroll/LoadMoreFooter.h"
-#include "scroll/RefreshHeader.h"
 #include "table/TableView.h"
 
 using namespace TRVSegmentedListViews;
@@ -33,15 +24,7 @@ QString sentText(const std::optional<QString>& value) { return value.value_or(QS
 
 } // namespace
 
-TRVSendViewController_HMT::TRVSendViewController_HMT(QObject* parent) : TRVBaseViewController(parent) {}
-
-TRVSendViewController_HMT::~TRVSendViewController_HMT()
-{
-    if (m_tableview) {
-        m_tableview->setDataSource(nullptr);
-        m_tableview->setDelegate(nullptr);
-    }
-}
+TRVSendViewController_HMT::TRVSendViewController_HMT(QObject* parent) : TRVShipmentListBase(parent) {}
 
 void TRVSendViewController_HMT::viewDidLoad()
 {
@@ -49,52 +32,14 @@ void TRVSendViewController_HMT::viewDidLoad()
     setTitle(TRVLocalizedString("寄出快件"));
     QWidget* root = view();
     fill(root, QColor(245, 245, 245));
-    m_signTypeControl = segmentBand(root, {TRVLocalizedString("未签收"), TRVLocalizedString("已签收")});
-    connect(m_signTypeControl, &ui::SegmentedControl::valueChanged, this,
-            &TRVSendViewController_HMT::signTypeControlValueChanged);
-    m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
-    placeTable(m_tableview, root, QColor(245, 245, 245));
-    m_tableview->registerCell(TRVSendUnSignedCell_HMT::reuseIdentifier(), [] { return new TRVSendUnSignedCell_HMT; });
-    m_tableview->registerCell(TRVSendSignedCell_HMT::reuseIdentifier(), [] { return new TRVSendSignedCell_HMT; });
-    m_tableview->setDataSource(this);
-    m_tableview->setDelegate(this);
-    QPointer<TRVSendViewController_HMT> self(this);
-    m_indicators = std::make_unique<TRVPagedListIndicators>(
-        m_tableview, m_lists[NotSigned].model(),
-        [self] {
-            if (self)
-                self->headerRefreshing();
-        },
-        [self] {
-            if (self)
-                self->footerRefreshing();
-        });
-    m_indicators->follow(m_lists[Signed].model());
-
-    const EmptyPanel empty = emptyPanel(root, m_tableview, QStringLiteral("backgroudView"),
-                                        TRVLocalizedString("暂无相关运单信息"));
-    m_backgroudView = empty.panel;
-    m_tipLabel = empty.tip;
-
-    m_clearButton = clearAllBar(root, root->width());
-    // The question comes as the finger lands.
-    connect(m_clearButton, &ui::Button::pressed, this, &TRVSendViewController_HMT::buttonTouchDown);
-
-    registDataControllerListener();
-    setupRefresh();
-}
-
-void TRVSendViewController_HMT::viewWillAppear(bool animated)
-{
-    TRVBaseViewController::viewWillAppear(animated);
-    // A memo written meanwhile shows on its row.
-    m_tableview->reloadData();
-}
-
-void TRVSendViewController_HMT::viewWillDisappear(bool animated)
-{
-    TRVBaseViewController::viewWillDisappear(animated);
-    m_indicators->end();
+    auto* table = new ui::TableView(ui::TableView::Style::Plain, root);
+    table->registerCell(TRVSendUnSignedCell_HMT::reuseIdentifier(), [] { return new TRVSendUnSignedCell_HMT; });
+    table->registerCell(TRVSendSignedCell_HMT::reuseIdentifier(), [] { return new TRVSendSignedCell_HMT; });
+    // The tab on screen is the first: the not-delivered list binds the indicators.
+    buildListViews({TRVLocalizedString("未签收"), TRVLocalizedString("已签收")}, table, QColor(245, 245, 245),
+                   QStringLiteral("backgroudView"), TRVLocalizedString("暂无相关运单信息"));
+    followModel(m_lists[Signed].model());
+    beginPullDown();
 }
 
 int TRVSendViewController_HMT::selectedKind() const
@@ -104,26 +49,12 @@ int TRVSendViewController_HMT::selectedKind() const
 
 bool TRVSendViewController_HMT::stopWhenLoggedOut()
 {
-    if (DCManager().isLogin())
-        return false;
     // Nobody to ask for: the pull that was begun ends here too.
-    m_lists[selectedKind()].model().stop();
+    if (!TRVShipmentListBase::stopWhenLoggedOut(model()))
+        return false;
     m_clearing = false;
-    m_backgroudView->show();
-    showLoadingView(false);
-    setEnable(!busy());
+    setControlsEnabled(!busy());
     return true;
-}
-
-// The first load and a tab not known to hold waybills show the header's
-// refreshing, as a pull-down does.
-void TRVSendViewController_HMT::setupRefresh()
-{
-    ui::RefreshHeader* header = m_indicators->header();
-    if (header && !header->isRefreshing())
-        header->beginRefreshing();
-    else
-        headerRefreshing();
 }
 
 void TRVSendViewController_HMT::headerRefreshing()
@@ -145,7 +76,7 @@ void TRVSendViewController_HMT::footerRefreshing()
 void TRVSendViewController_HMT::send(const TRVPagedListModel::Request& request)
 {
     showLoadingView(true);
-    setEnable(false);
+    setControlsEnabled(false);
     TRVSendWaybillListInputUIData input;
     input.setPageNumber(QString::number(request.page));
     input.setPageSize(QString::number(PageSize));
@@ -157,10 +88,10 @@ void TRVSendViewController_HMT::signTypeControlValueChanged(int index)
 {
     Q_UNUSED(index);
     removeRightBarButton();
-    m_backgroudView->hide();
+    m_emptyPanel->hide();
     const int kind = selectedKind();
     if (!m_known[kind])
-        setupRefresh();
+        beginPullDown();
     refreshUI();
 }
 
@@ -178,7 +109,7 @@ void TRVSendViewController_HMT::listAnswer(int kind, const TRVOutputUIData* data
 {
     TRVPagedListModel::Answer answer;
     const TRVPagedListModel::Outcome outcome =
-        TRVShipmentListBase::takePage<TRVSendWaybillListOutputUIData>(m_lists[kind], kind, data, nullptr, &answer);
+        takePage<TRVSendWaybillListOutputUIData>(m_lists[kind], kind, data, nullptr, &answer);
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;
     const bool clearing = kind == Signed && m_clearing && !answer.isCache;
@@ -186,11 +117,11 @@ void TRVSendViewController_HMT::listAnswer(int kind, const TRVOutputUIData* data
         showLoadingView(false);
         if (outcome == TRVPagedListModel::Outcome::Failed)
             m_clearing = false;
-        setEnable(!busy());
+        setControlsEnabled(!busy());
     }
     if (outcome == TRVPagedListModel::Outcome::Failed) {
         if (kind == selectedKind() && m_lists[kind].isEmpty())
-            m_backgroudView->show();
+            m_emptyPanel->show();
         // Nothing was deleted: the member is told why and may try again.
         if (clearing)
             showFailure(data);
@@ -210,20 +141,11 @@ bool TRVSendViewController_HMT::busy() const
            m_deleteTickets.isWaiting() || m_clearing;
 }
 
-void TRVSendViewController_HMT::setEnable(bool enabled)
-{
-    if (m_clearButton)
-        m_clearButton->setEnabled(enabled);
-    if (m_signTypeControl)
-        m_signTypeControl->setEnabled(enabled);
-    setRightBarButtonEnable(enabled);
-}
-
 void TRVSendViewController_HMT::refreshUI()
 {
     const int kind = selectedKind();
     m_tableview->reloadData();
-    m_backgroudView->setVisible(m_lists[kind].isEmpty() && !m_lists[kind].model().waiting());
+    m_emptyPanel->setVisible(m_lists[kind].isEmpty() && !m_lists[kind].model().waiting());
     const QString title = kind == Signed ? TRVLocalizedString("已签收") : TRVLocalizedString("未签收");
     m_signTypeControl->setTitle(segmentTitle(title, m_lists[kind].count()), kind);
 }
@@ -242,13 +164,6 @@ int TRVSendViewController_HMT::heightForRow(ui::TableView* table, const ui::Inde
     return selectedKind() == Signed ? TRVSendSignedCell_HMT::RowHeight : TRVSendUnSignedCell_HMT::RowHeight;
 }
 
-int TRVSendViewController_HMT::heightForHeader(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return 0;
-}
-
 int TRVSendViewController_HMT::heightForFooter(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
@@ -260,7 +175,7 @@ QWidget* TRVSendViewController_HMT::viewForFooter(ui::TableView* table, int sect
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return selectedKind() == Signed && !m_lists[Signed].isEmpty() ? m_clearButton.data() : nullptr;
+    return selectedKind() == Signed && !m_lists[Signed].isEmpty() ? clearButton() : nullptr;
 }
 
 ui::TableViewCell* TRVSendViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
@@ -326,10 +241,7 @@ void TRVSendViewController_HMT::commitEditingStyle(ui::TableView* table, ui::Edi
 
 void TRVSendViewController_HMT::buttonTouchDown()
 {
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), QStringLiteral("%1?").arg(TRVLocalizedString("确定删除")),
-                                    TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(ClearAlertTag);
-    alert->show();
+    askToDelete(ClearAlertTag);
 }
 
 void TRVSendViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
@@ -338,7 +250,7 @@ void TRVSendViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int b
         m_clearing)
         return;
     m_clearing = true;
-    setEnable(false);
+    setControlsEnabled(false);
     removeAllDeliveredData();
 }
 
@@ -364,7 +276,7 @@ void TRVSendViewController_HMT::removeAllDeliveredData()
             ids << id;
     }
     if (ids.isEmpty()) {
-        setEnable(!busy());
+        setControlsEnabled(!busy());
         refreshUI();
         return;
     }
@@ -376,7 +288,7 @@ void TRVSendViewController_HMT::deleteWaybills(const QStringList& ids)
     m_lists[Signed].hideForDeletion(ids);
     refreshUI();
     showLoadingView(true);
-    setEnable(false);
+    setControlsEnabled(false);
     TRVWaybillDeleteInputUIData input;
     input.setIsSendOut(true);
     input.setWaybillIDs(ids);
@@ -387,10 +299,10 @@ void TRVSendViewController_HMT::TRVDataController_DeleteWaybillDidFinished(const
 {
     if (!m_deleteTickets.take(data))
         return;
-    const bool deleted = data->status() == QStringLiteral("1");
+    const bool deleted = succeeded(data);
     m_lists[Signed].settleDeletion(deleted);
     showLoadingView(false);
-    setEnable(!busy());
+    setControlsEnabled(!busy());
     refreshUI();
     if (!deleted)
         showFailure(data);

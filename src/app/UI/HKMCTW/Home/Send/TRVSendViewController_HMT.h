@@ -1,22 +1,8 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
-#include "UI/Common/PagedList/TRVPagedListModel.h"
+#include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillSummaryItemOutputUIData.h"
-
-#include "controls/Button.h"
-#include "controls/Label.h"
-#include "controls/SegmentedControl.h"
-#include "overlays/AlertView.h"
-#include "table/TableView.h"
-#include "table/TableViewDelegate.h"
-
-#include <QPointer>
-
-#include <memory>
-
-class TRVPagedListIndicators;
 
 // The waybills the member sent ("寄出快件"), of Hong Kong, Macau, Taiwan and
 // the overseas countries: not delivered and delivered, ten a page, each tab
@@ -25,10 +11,7 @@ class TRVPagedListIndicators;
 // and none still on its way); they leave at once and come back when the
 // server refuses. A row opens the waybill's own detail
 // of the member's country.
-class TRVSendViewController_HMT : public TRVBaseViewController,
-                                  public ui::TableViewDataSource,
-                                  public ui::TableViewDelegate,
-                                  public ui::AlertViewDelegate
+class TRVSendViewController_HMT : public TRVShipmentListBase
 {
     Q_OBJECT
 public:
@@ -38,7 +21,6 @@ public:
     enum Kind { NotSigned = 0, Signed = 1 };
 
     explicit TRVSendViewController_HMT(QObject* parent = nullptr);
-    ~TRVSendViewController_HMT() override;
 
     int selectedKind() const;
     QList<TRVSendWaybillSummaryItemOutputUIData> rows(int kind) const { return m_lists[kind].visible(); }
@@ -58,7 +40,6 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -66,22 +47,23 @@ public:
 
     ui::SegmentedControl* signTypeControl() const { return m_signTypeControl; }
     ui::TableView* tableview() const { return m_tableview; }
-    QWidget* backgroudView() const { return m_backgroudView; }
-    ui::Button* clearButton() const { return m_clearButton; }
+    QWidget* backgroudView() const { return m_emptyPanel; }
+    // The footer of the delivered tab; its question comes as the finger lands.
+    ui::Button* clearButton() { return clearBar(true); }
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
+    TRVPagedListModel& model() override { return m_lists[selectedKind()].model(); }
+    void pullDown() override { headerRefreshing(); }
+    void pullUp() override { footerRefreshing(); }
+    void segmentChanged(int index) override { signTypeControlValueChanged(index); }
+    void clearBarTouched() override { buttonTouchDown(); }
 
 private:
-    void setupRefresh();
     void send(const TRVPagedListModel::Request& request);
     void listAnswer(int kind, const TRVOutputUIData* data);
     void removeAllDeliveredData();
     void deleteWaybills(const QStringList& ids);
-    // The clear button, the tabs and the right bar button wait while a request is out.
-    void setEnable(bool enabled);
     bool busy() const;
     void refreshUI();
     bool stopWhenLoggedOut();
@@ -98,10 +80,4 @@ private:
     // fetched, so that their numbers go with the deletion.
     bool m_clearing = false;
     TRVAnswerTickets m_deleteTickets;
-    std::unique_ptr<TRVPagedListIndicators> m_indicators;
-    QPointer<ui::SegmentedControl> m_signTypeControl;
-    QPointer<ui::TableView> m_tableview;
-    QPointer<QWidget> m_backgroudView;
-    QPointer<ui::Label> m_tipLabel;
-    QPointer<ui::Button> m_clearButton;
 };
