@@ -9,6 +9,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Common/ShopSearch/TRVShopSearchFields.h"
+#include "UI/Common/ShopSearch/TRVShopSearchRows.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
@@ -18,13 +19,10 @@
 #include "NotificationCenter.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
-#include "core/Font.h"
-#include "core/View.h"
 #include "table/TableViewCell.h"
 
 namespace {
 
-const QColor kLineGrey(220, 220, 220);
 constexpr int kTop = 0;
 constexpr int kFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kBookButtonWidth = 44;
@@ -293,7 +291,7 @@ int TRVShopSearchViewController::numberOfRows(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return static_cast<int>(aryShops().isEmpty() ? arySearchHistory().size() : aryShops().size());
+    return TRVShopSearchRows::count(m_search);
 }
 
 ui::TableViewCell* TRVShopSearchViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
@@ -306,11 +304,7 @@ ui::TableViewCell* TRVShopSearchViewController::cellForRow(ui::TableView* table,
         cell->setDelegate(this);
         return cell;
     }
-    auto* cell = static_cast<TRVShopSearchTableViewCell*>(table->dequeueReusableCell(TRVShopSearchTableViewCell::reuseIdentifier()));
-    const QStringList history = arySearchHistory();
-    if (path.row < history.size())
-        cell->setHistoryEntry(history[path.row]);
-    return cell;
+    return TRVShopSearchRows::historyRow(table, path.row);
 }
 
 bool TRVShopSearchViewController::canEditRow(ui::TableView* table, const ui::IndexPath& path)
@@ -334,14 +328,14 @@ int TRVShopSearchViewController::heightForRow(ui::TableView* table, const ui::In
 {
     Q_UNUSED(table);
     Q_UNUSED(path);
-    return aryShops().isEmpty() ? 62 : TRVShopNearTableViewCell::Height;
+    return TRVShopSearchRows::height(m_search, TRVShopNearTableViewCell::Height);
 }
 
 int TRVShopSearchViewController::heightForHeader(ui::TableView* table, int section)
 {
     Q_UNUSED(table);
     Q_UNUSED(section);
-    return 30;
+    return TRVShopSearchRows::HeaderHeight;
 }
 
 int TRVShopSearchViewController::heightForFooter(ui::TableView* table, int section)
@@ -354,14 +348,7 @@ int TRVShopSearchViewController::heightForFooter(ui::TableView* table, int secti
 QWidget* TRVShopSearchViewController::viewForHeader(ui::TableView* table, int section)
 {
     Q_UNUSED(section);
-    auto* header = new ui::View;
-    header->setBackgroundColor(kLineGrey);
-    header->resize(table->width(), 30);
-    auto* label = new ui::Label(TRVLocalizedString("搜索历史"), header);
-    label->setFont(ui::Font::system(16));
-    label->setTextColor(QColor(118, 118, 118));
-    label->setGeometry(10, 0, table->width(), 30);
-    return header;
+    return TRVShopSearchRows::header(table, TRVLocalizedString("搜索历史"));
 }
 
 QWidget* TRVShopSearchViewController::viewForFooter(ui::TableView* table, int section)
@@ -376,24 +363,12 @@ void TRVShopSearchViewController::didSelectRow(ui::TableView* table, const ui::I
     if (table->isEditing())
         return;
     if (!aryShops().isEmpty()) {
-        if (path.row >= aryShops().size())
-            return;
-        if (m_bSelecteShop)
-            TRVShopOpen::detailToSelect(aryShops()[path.row], m_waybillID, this);
-        else
-            TRVShopOpen::detail(aryShops()[path.row], this);
+        TRVShopSearchRows::openPoint(m_search, path.row, m_bSelecteShop, m_waybillID, this);
         return;
     }
-    const QStringList history = arySearchHistory();
-    const TRVShopRules::HistoryParts parts =
-        path.row < history.size() ? TRVShopRules::splitHistoryEntry(history[path.row]) : TRVShopRules::HistoryParts();
-    if (parts.hasRegion) {
-        m_descTextField->setText(parts.text);
-        TRVShopSearchEngine::showRegion(m_regionLabel, TRVShopRules::lastRegionWord(parts.region));
-    } else {
-        m_descTextField->setText(QString());
-        TRVShopSearchEngine::showRegion(m_regionLabel, QString());
-    }
+    // The district goes back on the button only: the next search is still made
+    // in the district chosen before.
+    TRVShopSearchRows::recall(path.row, m_descTextField, m_regionLabel);
 }
 
 void TRVShopSearchViewController::shopNearCellDidSelectedGotoShop(TRVShopNearTableViewCell* cell)

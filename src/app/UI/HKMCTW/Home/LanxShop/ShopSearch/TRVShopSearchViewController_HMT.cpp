@@ -8,6 +8,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ShopSearch/TRVShopSearchFields.h"
+#include "UI/Common/ShopSearch/TRVShopSearchRows.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
@@ -29,8 +30,6 @@
 namespace {
 constexpr int kShopSearchHmtFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kShopSearchHmtTypeHeight = 30;
-constexpr int kShopSearchHmtHeader = 30;
-constexpr int kShopSearchHmtHistoryRow = 62;
 constexpr int kShopSearchHmtResultRow = 110;
 const QColor kShopSearchHmtLine(220, 220, 220);
 const QColor kShopSearchHmtGrey(118, 118, 118);
@@ -344,65 +343,37 @@ void TRVShopSearchViewController_HMT::scrollViewDidScroll(ui::ScrollView*)
     endEditing();
 }
 
-int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int)
-{
-    return aryShops().isEmpty() ? int(arySearchHistory().size()) : int(aryShops().size());
-}
+int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int) { return TRVShopSearchRows::count(m_search); }
 
 int TRVShopSearchViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath&)
 {
-    return aryShops().isEmpty() ? kShopSearchHmtHistoryRow : kShopSearchHmtResultRow;
+    return TRVShopSearchRows::height(m_search, kShopSearchHmtResultRow);
 }
 
-int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return kShopSearchHmtHeader; }
+int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return TRVShopSearchRows::HeaderHeight; }
 
 QWidget* TRVShopSearchViewController_HMT::viewForHeader(ui::TableView* table, int)
 {
-    auto* header = new ui::View;
-    header->resize(table->width(), kShopSearchHmtHeader);
-    header->setBackgroundColor(kShopSearchHmtLine);
-    auto* label = new ui::Label(TRVLocalizedString("搜索结果"), header);
-    label->setFont(ui::Font::system(16));
-    label->setTextColor(kShopSearchHmtGrey);
-    label->setGeometry(10, 0, table->width(), kShopSearchHmtHeader);
-    return header;
+    return TRVShopSearchRows::header(table, TRVLocalizedString("搜索结果"));
 }
 
 ui::TableViewCell* TRVShopSearchViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     if (!aryShops().isEmpty())
         return TRVShopListTable::row(table, aryShops().value(path.row), this);
-    auto* cell = static_cast<TRVShopSearchTableViewCell_HMT*>(
-        table->dequeueReusableCell(TRVShopSearchTableViewCell_HMT::reuseIdentifier()));
-    cell->setHistoryEntry(arySearchHistory().value(path.row));
-    return cell;
+    return TRVShopSearchRows::historyRow(table, path.row);
 }
 
 void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::IndexPath& path)
 {
     if (!aryShops().isEmpty()) {
-        if (path.row < 0 || path.row >= aryShops().size())
-            return;
-        const TRVShopSummaryItemOutputUIData& shop = aryShops().at(path.row);
-        if (m_bSelecteShop) {
-            TRVShopOpen::detailToSelect(shop, m_waybillID, this);
-            return;
-        }
-        TRVShopOpen::detail(shop, this);
+        TRVShopSearchRows::openPoint(m_search, path.row, m_bSelecteShop, m_waybillID, this);
         return;
     }
     // A remembered search comes back whole: its keyword and the district it
     // was made in, which the next search sends.
-    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(arySearchHistory().value(path.row));
-    if (parts.hasRegion) {
-        m_descTextField->setText(parts.text);
-        m_search.setRegionStr(parts.region);
-        TRVShopSearchEngine::showRegion(m_regionLabel, TRVShopRules::lastRegionWord(parts.region));
-    } else {
-        m_descTextField->setText(QString());
-        m_search.setRegionStr(QString());
-        TRVShopSearchEngine::showRegion(m_regionLabel, QString());
-    }
+    const TRVShopRules::HistoryParts parts = TRVShopSearchRows::recall(path.row, m_descTextField, m_regionLabel);
+    m_search.setRegionStr(parts.hasRegion ? parts.region : QString());
 }
 
 void TRVShopSearchViewController_HMT::shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
+
+#include <QString>
+
+class QWidget;
+class TRVShopSearchEngine;
+namespace ui {
+class Label;
+class TableView;
+class TableViewCell;
+class TextField;
+class ViewController;
+} // namespace ui
+
+// The table both service-point searches show under their fields: the points
+// of the last answer or, while there are none, the remembered searches. Each
+// screen draws its own point rows and names its section; the rest is here.
+namespace TRVShopSearchRows {
+
+inline constexpr int HeaderHeight = 30;
+inline constexpr int HistoryRowHeight = 62;
+
+// The points, or the history while there are none.
+int count(const TRVShopSearchEngine& search);
+// A row's height: `pointRowHeight` for a point, the history row's otherwise.
+int height(const TRVShopSearchEngine& search, int pointRowHeight);
+// The grey section header with `title`, as wide as `table`.
+QWidget* header(const ui::TableView* table, const QString& title);
+// The history row of `row` (a `TRVShopSearchTableViewCell` of either region):
+// the keyword above, the district below; blank past the history's end.
+ui::TableViewCell* historyRow(ui::TableView* table, int row);
+// A point's row chosen: its detail, in select mode ready to take `waybillID`.
+void openPoint(const TRVShopSearchEngine& search, int row, bool select, const QString& waybillID,
+               ui::ViewController* from);
+// A history row chosen: its keyword back in `field` and its district's last
+// word on `label` ("选择地区" for an entry without one). Answers the entry's parts.
+TRVShopRules::HistoryParts recall(int row, ui::TextField* field, ui::Label* label);
+
+} // namespace TRVShopSearchRows
