@@ -130,13 +130,6 @@ void TRVReceivedListBase::setSendTypeControlOrderCount(int count, int index)
     m_signTypeControl->setTitle(segmentTitle(title, count), index);
 }
 
-int TRVReceivedListBase::numberOfRows(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return rowsShown();
-}
-
 int TRVReceivedListBase::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);

@@ -34,7 +34,6 @@ public:
     void completeButtonTouched();
     void clearButtonTouched();
 
-    int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
@@ -65,7 +64,6 @@ protected:
     // --- What a region's list says.
     // The model of the rows (the derived list keeps the entries): model().
     virtual void clearRows() = 0;
-    virtual int rowsShown() const = 0;
     virtual QString idAt(int row) const = 0;
     virtual QStringList loadedIDs() const = 0;
     virtual void hideForDeletion(const QStringList& ids) = 0;

@@ -67,6 +67,13 @@ void TRVShipmentListBase::viewWillDisappear(bool animated)
     model().endIndicators();
 }
 
+int TRVShipmentListBase::numberOfRows(ui::TableView* table, int section)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    return rowsShown();
+}
+
 int TRVShipmentListBase::heightForHeader(ui::TableView* table, int section)
 {
     Q_UNUSED(table);

@@ -34,6 +34,8 @@ class TRVShipmentListBase : public TRVBaseViewController,
 public:
     ~TRVShipmentListBase() override;
 
+    // One section: the rows of the list on screen.
+    int numberOfRows(ui::TableView* table, int section) override;
     int heightForHeader(ui::TableView* table, int section) override;
 
     // Takes a page answer of a kind into `list`: the outcome, the entries it
@@ -76,6 +78,8 @@ protected:
 
     // The model of the list on screen.
     virtual TRVPagedListModel& model() = 0;
+    // The rows the list on screen shows.
+    virtual int rowsShown() const = 0;
     // Pull-down and pull-up.
     virtual void pullDown() = 0;
     virtual void pullUp() = 0;

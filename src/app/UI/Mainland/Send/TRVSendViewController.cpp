@@ -227,13 +227,6 @@ void TRVSendViewController::signTypeControlValueChanged(int index)
 
 // --- Rows
 
-int TRVSendViewController::numberOfRows(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return list(selectedKind()).count();
-}
-
 int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);

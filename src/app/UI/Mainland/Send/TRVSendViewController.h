@@ -56,7 +56,6 @@ public:
     void TRVDataController_DeleteSendWaybillOrdersDeliveredDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_DeleteSendWaybillOrdersUnDeliveredDidFinished(const TRVOutputUIData* data) override;
 
-    int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
@@ -77,6 +76,7 @@ public:
 protected:
     void viewDidLoad() override;
     TRVPagedListModel& model() override { return list(selectedKind()).model(); }
+    int rowsShown() const override { return list(selectedKind()).count(); }
     void pullDown() override { headerRefreshing(); }
     void pullUp() override { footerRefreshing(); }
     void segmentChanged(int index) override { signTypeControlValueChanged(index); }

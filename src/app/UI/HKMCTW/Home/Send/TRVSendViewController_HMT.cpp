@@ -150,13 +150,6 @@ void TRVSendViewController_HMT::refreshUI()
     m_signTypeControl->setTitle(segmentTitle(title, m_lists[kind].count()), kind);
 }
 
-int TRVSendViewController_HMT::numberOfRows(ui::TableView* table, int section)
-{
-    Q_UNUSED(table);
-    Q_UNUSED(section);
-    return m_lists[selectedKind()].count();
-}
-
 int TRVSendViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);

@@ -35,7 +35,6 @@ public:
     void TRVDataController_GetSendWaybillListDeliveredDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_DeleteWaybillDidFinished(const TRVOutputUIData* data) override;
 
-    int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
@@ -54,6 +53,7 @@ public:
 protected:
     void viewDidLoad() override;
     TRVPagedListModel& model() override { return m_lists[selectedKind()].model(); }
+    int rowsShown() const override { return m_lists[selectedKind()].count(); }
     void pullDown() override { headerRefreshing(); }
     void pullUp() override { footerRefreshing(); }
     void segmentChanged(int index) override { signTypeControlValueChanged(index); }
