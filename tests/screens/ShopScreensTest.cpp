@@ -926,6 +926,33 @@ TEST_F(ShopScreensTest, TheSearchTellsAPlaceNotFoundAndKeepsItsHistoryInHand)
     EXPECT_TRUE(TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList()).isEmpty());
 }
 
+// A remembered search of another district puts its keyword and district on
+// screen, but the mainland searches on in the district chosen before; an entry
+// without a district empties the field and asks for one.
+TEST_F(ShopScreensTest, ATappedHistoryEntryShowsItsDistrictWithoutChangingWhereTheSearchIsMade)
+{
+    facade.facade.setUserLocationInfo(inPudong());
+    TRVPersistentManager::getInstance().addShopSearchHistory(QStringLiteral("张江"));
+    TRVPersistentManager::getInstance().addShopSearchHistory(QStringLiteral("北京市 北京市 海淀区$#$中关村"));
+    auto* search = new TRVShopSearchViewController;
+    show(search);
+    const QString located = search->regionStr();
+    ASSERT_EQ(located, QStringLiteral("上海市 上海市 浦东新区"));
+    ui::TableView* table = search->tableview();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 0})));
+    EXPECT_EQ(search->descTextField()->text(), QStringLiteral("中关村"));
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("海淀区"));
+    EXPECT_EQ(search->regionLabel()->textColor(), QColor(Qt::black));
+    EXPECT_EQ(search->regionStr(), located);
+
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 1})));
+    EXPECT_TRUE(search->descTextField()->text().isEmpty());
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("选择地区"));
+    EXPECT_EQ(search->regionStr(), located);
+}
+
 // Locating fails again and again while no position is known: the user is
 // told once, in the region's words, and again only on the next visit.
 TEST_F(ShopScreensTest, TheMapTellsOnceThatNoPositionIsKnown)
