@@ -275,8 +275,10 @@ void TRVRegionalAddressFormViewController::submitAddressBook()
     updateAddressBookData();
     const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
     setSaving(true);
-    answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
-                                         : DCManager().addAddressBookWithData(&data));
+    const TRVAnswerTicket sent = answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
+                                                                      : DCManager().addAddressBookWithData(&data));
+    if (m_saveSent)
+        m_saveSent(sent);
 }
 
 void TRVRegionalAddressFormViewController::setSaving(bool saving)

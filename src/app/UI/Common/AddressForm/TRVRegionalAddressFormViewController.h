@@ -52,6 +52,9 @@ public:
     const TRVAddressBookItemOutputUIData& addressBookData() const { return m_engine.entry(); }
     const TRVAddressFormEngine& engine() const { return m_engine; }
     bool isMobile() const { return m_engine.isMobile(); }
+    // Told the ticket of each save this form sends (the list that opened it
+    // applies that save's answer at once).
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* completeBarButton() const { return m_completeButton; }
@@ -102,6 +105,7 @@ private:
     void setSaving(bool saving);
 
     TRVAddressFormEngine m_engine;
+    std::function<void(TRVAnswerTicket)> m_saveSent;
     int m_showType;
     int m_keyboardHeight = 0;
 
