@@ -96,13 +96,13 @@ protected:
 
     void viewDidLoad() override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static RowKind kindAt(const ui::IndexPath& path);
     TRVAddressFormEngine::Fields fields() const;
     void saveAnswered(const TRVOutputUIData* data, const QString& failureTitle);
     void setSaving(bool saving);
+    void layoutTable();
 
     TRVAddressFormEngine m_engine;
     std::function<void(TRVAnswerTicket)> m_saveSent;
