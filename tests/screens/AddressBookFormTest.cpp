@@ -82,6 +82,14 @@ protected:
             ASSERT_TRUE(city.save());
         }
     }
+    // 王小明's mobile, located at 科苑路15号 in 深圳市南山区: an entry the form saves.
+    void fillSample()
+    {
+        typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+        typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+        locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                         QStringLiteral("科苑路"), QStringLiteral("15号")));
+    }
     void save()
     {
         ASSERT_TRUE(ui::user::tap(form()->completeBarButton()));
@@ -199,10 +207,7 @@ TEST_F(AddressBookFormTest, AutoLocateFillsTheRegionAndTheStreet)
 TEST_F(AddressBookFormTest, AnEmptyLocatedRegionDoesNotPassTheRegionCheck)
 {
     ASSERT_TRUE(openNewForm(1));
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     typeInto(form()->addressCell()->textField(), QStringLiteral("A座"));
     locateAt(TRVUserLocationInfo()); // no fix any more
     ASSERT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("广东省 深圳市 南山区"));
@@ -328,10 +333,7 @@ TEST_F(AddressBookFormTest, LoggedOutAValidEntryIsAnnouncedNotStored)
 {
     ASSERT_TRUE(openNewForm(1));
     TRVPersistentManager::getInstance().logout();
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     server->requestLog().clear();
     save();
     ASSERT_EQ(announced.size(), 1);
@@ -360,10 +362,7 @@ TEST_F(AddressBookFormTest, TheFirstAddressStepActsOnlyOnItsOwnSave)
     EXPECT_TRUE(announced.isEmpty());
     ASSERT_TRUE(form()) << "the form stays";
 
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     save();
     advance(TRVPageUtility::DelayMs);
     ASSERT_EQ(announced.size(), 1);
@@ -521,10 +520,7 @@ TEST_F(AddressBookFormTest, AFailedSaveIsToldAndTheFormStays)
             ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 0})));
         } else {
             list->addButtonTouched();
-            typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-            typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-            locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                             QStringLiteral("科苑路"), QStringLiteral("15号")));
+            ASSERT_NO_FATAL_FAILURE(fillSample());
         }
         ASSERT_TRUE(form());
         ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.userAddress=garbage")));
@@ -650,10 +646,7 @@ TEST_F(AddressBookFormTest, TheBookReloadsForItsOwnFormsSaveAndShowsOtherSavesWh
     // once, while the form is still on top.
     ASSERT_TRUE(ui::user::tap(list->navigationItem()->rightItem()->view()));
     ASSERT_TRUE(form());
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     server->requestLog().clear();
     save();
     ASSERT_TRUE(form()) << "the form goes back a moment later";
