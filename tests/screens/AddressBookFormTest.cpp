@@ -82,6 +82,14 @@ protected:
             ASSERT_TRUE(city.save());
         }
     }
+    // 王小明's mobile, located at 科苑路15号 in 深圳市南山区: an entry the form saves.
+    void fillSample()
+    {
+        typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+        typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
+        locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                         QStringLiteral("科苑路"), QStringLiteral("15号")));
+    }
     void save()
     {
         ASSERT_TRUE(ui::user::tap(form()->completeBarButton()));
@@ -199,10 +207,7 @@ TEST_F(AddressBookFormTest, AutoLocateFillsTheRegionAndTheStreet)
 TEST_F(AddressBookFormTest, AnEmptyLocatedRegionDoesNotPassTheRegionCheck)
 {
     ASSERT_TRUE(openNewForm(1));
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     typeInto(form()->addressCell()->textField(), QStringLiteral("A座"));
     locateAt(TRVUserLocationInfo()); // no fix any more
     ASSERT_EQ(form()->regionCell()->regionTextField()->text(), QStringLiteral("广东省 深圳市 南山区"));
@@ -328,10 +333,7 @@ TEST_F(AddressBookFormTest, LoggedOutAValidEntryIsAnnouncedNotStored)
 {
     ASSERT_TRUE(openNewForm(1));
     TRVPersistentManager::getInstance().logout();
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     server->requestLog().clear();
     save();
     ASSERT_EQ(announced.size(), 1);
@@ -360,10 +362,7 @@ TEST_F(AddressBookFormTest, TheFirstAddressStepActsOnlyOnItsOwnSave)
     EXPECT_TRUE(announced.isEmpty());
     ASSERT_TRUE(form()) << "the form stays";
 
-    typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-    typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-    locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                     QStringLiteral("科苑路"), QStringLiteral("15号")));
+    ASSERT_NO_FATAL_FAILURE(fillSample());
     save();
     advance(TRVPageUtility::DelayMs);
     ASSERT_EQ(announced.size(), 1);
@@ -521,10 +520,7 @@ TEST_F(AddressBookFormTest, AFailedSaveIsToldAndTheFormStays)
             ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 0})));
         } else {
             list->addButtonTouched();
-            typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
-            typeInto(form()->nameMobeilCell()->mobileTextField(), QStringLiteral("13800138000"));
-            locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
-                             QStringLiteral("科苑路"), QStringLiteral("15号")));
+            ASSERT_NO_FATAL_FAILURE(fillSample());
         }
         ASSERT_TRUE(form());
         ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.userAddress=garbage")));
@@ -602,4 +598,63 @@ TEST(AddressFormCellsTest, CellsStartDisabledAndReportTapsOnlyWithABlock)
 
     TRVAddressBookDetailDeleteCell remove;
     EXPECT_EQ(remove.titleLabel()->textColor(), QColor(235, 29, 33));
+}
+
+// The book applies at once only the saves of the forms it opened. Another
+// screen's save (the order form's address form, say) leaves a book waiting for
+// its next page alone, and shows when the book next comes into view.
+TEST_F(AddressBookFormTest, TheBookReloadsForItsOwnFormsSaveAndShowsOtherSavesWhenItAppears)
+{
+    for (int i = 1; i <= 5; ++i)
+        serverEntry(QStringLiteral("S"), QStringLiteral("寄%1").arg(i), QStringLiteral("1370000000%1").arg(i),
+                    QStringLiteral("2026-12-11 10:0%1:00").arg(i));
+    list = openList(0, TRVAddressBookViewController::ManageMode);
+    ASSERT_EQ(list->addressBookList().size(), 5);
+    ui::TableView* table = list->tableview();
+
+    // Pulled up: the book waits for its second page, held at the server.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.addressPage=hold")));
+    table->setContentOffset(table->maximumOffset());
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 400), QPoint(160, 250)));
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        ui::user::settle();
+        return server->heldReplies() == 1;
+    }));
+    server->faults().clearAll();
+    server->requestLog().clear();
+    TRVAddressBookAddOutputUIData elsewhere;
+    elsewhere.setStatus(QStringLiteral("1"));
+    facade.facade.TRVDataController_AddAddressBookDidFinished(&elsewhere);
+    server->releaseHeld();
+    waitIdle();
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.addressPage"))) << "the book starts no reload";
+    EXPECT_EQ(list->addressBookList().size(), 6) << "the page it waited for";
+
+    // What the other screen saved shows once the book is back in view.
+    serverEntry(QStringLiteral("S"), QStringLiteral("别处"), QStringLiteral("13600000000"),
+                QStringLiteral("2026-12-12 09:00:00"));
+    table->setContentOffset(QPointF(0, 0));
+    ASSERT_TRUE(ui::user::tap(table->cellForRow({0, 0})));
+    ASSERT_TRUE(form());
+    ASSERT_TRUE(ui::user::tap(form()->navigationItem()->leftItem()->view()));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_EQ(names(list).value(1), QStringLiteral("别处")) << "next to the default entry";
+
+    // The book's own form: its save has the book ask for its first page at
+    // once, while the form is still on top.
+    ASSERT_TRUE(ui::user::tap(list->navigationItem()->rightItem()->view()));
+    ASSERT_TRUE(form());
+    ASSERT_NO_FATAL_FAILURE(fillSample());
+    server->requestLog().clear();
+    save();
+    ASSERT_TRUE(form()) << "the form goes back a moment later";
+    const auto asked = server->requestLog().last(QStringLiteral("qubix.addressPage"));
+    ASSERT_TRUE(asked) << "the book asks again for its own form's save";
+    EXPECT_EQ(asked->params.value(QStringLiteral("currentPage")).toString(), QStringLiteral("1"));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_EQ(names(list).value(1), QStringLiteral("王小明"));
 }

@@ -325,7 +325,7 @@ TEST_F(MainlandTabsScreensTest, OnlyTheVersionCheckTheSettingsStartedIsAnsweredT
     answer.setTicket(askedAgain);
     setup->TRVDataController_CheckVersionDidFinished(&answer);
     ui::user::settle();
-    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "the shell offers the update, not this screen";
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no offer where the server says no update is needed";
     EXPECT_TRUE(setup->newVersionIV()->isVisible());
 }
 

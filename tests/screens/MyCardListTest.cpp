@@ -334,3 +334,41 @@ TEST_F(MyCardListTest, PickModeWithoutADelegateNeitherClosesNorLeavesManaging)
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(top(), list);
 }
+
+// The list fetches at once for a save of the form it opened; another screen's
+// save (a form another card list opened) leaves a list waiting for its cards
+// alone: the list fetches every time it comes into view anyway.
+TEST_F(MyCardListTest, OnlyASaveOfTheFormItOpenedFetchesTheCardsAtOnce)
+{
+    TRVMyCardViewController* list = openList(TRVMyCardViewController::ManageMode);
+    ui::TableView* table = list->tableview();
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.monthlyCardList=hold")));
+    table->setContentOffset(QPointF(0, 0));
+    ASSERT_TRUE(ui::user::drag(table, QPoint(160, 30), QPoint(160, 180)));
+    ASSERT_TRUE(until([&] { return server->heldReplies() == 1; }));
+    server->faults().clearAll();
+    server->requestLog().clear();
+    TRVOutputUIData elsewhere;
+    elsewhere.setStatus(QStringLiteral("1"));
+    facade.facade.TRVDataController_UpdateCardDidFinished(&elsewhere);
+    ui::user::settle();
+    EXPECT_TRUE(list->indicators()->header()->isRefreshing()) << "it still waits for its cards";
+    server->releaseHeld();
+    waitIdle();
+    EXPECT_EQ(asked(QStringLiteral("qubix.monthlyCardList")), 0) << "the list starts no fetch";
+    EXPECT_FALSE(list->indicators()->header()->isRefreshing());
+    EXPECT_EQ(numbers(list), serverNumbers());
+
+    ASSERT_TRUE(ui::user::tap(rightButton(list)));
+    auto* form = qobject_cast<TRVMyCardDetailViewController*>(top());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(ui::user::tap(form->cardTextfield()));
+    ui::user::type(form->cardTextfield(), QStringLiteral("7554440000"));
+    server->requestLog().clear();
+    ASSERT_TRUE(ui::user::tap(form->completeButton()));
+    waitIdle();
+    EXPECT_EQ(top(), form) << "the form goes back a moment later";
+    EXPECT_EQ(asked(QStringLiteral("qubix.monthlyCardList")), 1) << "the list fetches for its own form's save";
+    EXPECT_EQ(numbers(list), serverNumbers());
+    EXPECT_TRUE(numbers(list).contains(QStringLiteral("7554440000")));
+}

@@ -4,6 +4,7 @@
 // started stops when the member is gone.
 #include "ScreenTestSupport.h"
 
+#include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
@@ -177,6 +178,48 @@ TEST_F(RegionalScreensTest, TheBookTakesOnlyItsSenderPagesAndDeletesTheEntryChos
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
     waitIdle();
     EXPECT_EQ(names(list), QStringList{QStringLiteral("新來的")});
+}
+
+// The book reads its first page again at once for a save of the form it
+// opened; another screen's save shows when the book next comes into view.
+TEST_F(RegionalScreensTest, TheBookReloadsForItsOwnFormsSaveAndShowsOtherSavesWhenItAppears)
+{
+    auto* list = open(new TRVAddressBookViewController_HMT);
+    ASSERT_EQ(names(list), QStringList{QStringLiteral("陳大文")});
+
+    addEntry(QStringLiteral("新來的"), QStringLiteral("2026-12-12 12:00:00"));
+    server->requestLog().clear();
+    TRVAddressBookAddOutputUIData elsewhere;
+    elsewhere.setStatus(QStringLiteral("1"));
+    facade.facade.TRVDataController_AddAddressBookDidFinished(&elsewhere);
+    waitIdle();
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.addressPage"))) << "another screen's save";
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("陳大文")});
+    const auto openRow = [&](int section) {
+        EXPECT_TRUE(ui::user::tap(list->tableview()->cellForRow({section, 0})));
+        return qobject_cast<TRVAddressBookDetailViewController_HMT*>(top());
+    };
+    auto* form = openRow(0);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(ui::user::tap(form->navigationItem()->leftItem()->view()));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    ASSERT_EQ(top(), list);
+    EXPECT_EQ(names(list), (QStringList{QStringLiteral("新來的"), QStringLiteral("陳大文")})) << "back in view";
+
+    // "完成" on 陳大文 as it stands: the book asks at once, the form still on top.
+    form = openRow(1);
+    ASSERT_TRUE(form);
+    server->requestLog().clear();
+    ASSERT_TRUE(ui::user::tap(form->completeBarButton()));
+    waitIdle();
+    EXPECT_EQ(top(), form) << "the form goes back a moment later";
+    const auto asked = server->requestLog().last(QStringLiteral("qubix.addressPage"));
+    ASSERT_TRUE(asked) << "the book asks again for its own form's save";
+    EXPECT_EQ(asked->params.value(QStringLiteral("currentPage")).toString(), QStringLiteral("1"));
+    advance(TRVPageUtility::DelayMs);
+    waitIdle();
+    EXPECT_EQ(top(), list);
 }
 
 TEST_F(RegionalScreensTest, LoggedOutThePullDownEndsAtOnce)

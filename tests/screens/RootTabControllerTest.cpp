@@ -5,6 +5,7 @@
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
 #include "UI/Common/Base/TRVTabbarBadgeView.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
 
 #include "NotificationCenter.h"
 #include "controllers/NavigationBar.h"
@@ -46,6 +47,19 @@ protected:
         return texts;
     }
     QString presentedLoginClass() const { return topPresentedRootClass(); }
+    // The answer to the shell's own version check at start-up.
+    void answerStartUpCheck(TRVCheckVersionOutputUIData& record)
+    {
+        record.setTicket(requests.versionCheckTicket);
+        facade.facade.handleCallback(&Listener::TRVDataController_CheckVersionDidFinished, &record);
+        ui::user::settle();
+    }
+    // The ticket the next facade operation is given: tickets are numbered in turn.
+    static TRVAnswerTicket ticketOfNextOperation()
+    {
+        const TRVAnswerTicket::Issuing probe;
+        return TRVAnswerTicket(probe.ticket().value() + 1);
+    }
 };
 
 TEST_F(RootTabControllerTest, EachRegionHasItsTabSet)
@@ -322,9 +336,10 @@ TEST_F(RootTabControllerTest, UpdatesAreOfferedForNewerVersionsOnly)
         {"failed check", "0", "1", "2.0", "1", {}},
         {"failed exchange", QString(), "1", "2.0", "1", {}},
     };
-    launch();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        delegate.reset();
+        launch();
         TRVCheckVersionOutputUIData record;
         if (!c.status.isNull())
             record.setStatus(c.status);
@@ -332,8 +347,7 @@ TEST_F(RootTabControllerTest, UpdatesAreOfferedForNewerVersionsOnly)
         record.setCurrentVersion(c.currentVersion);
         record.setUpdateType(c.updateType);
         record.setUpdateMessage(QStringLiteral("新版本"));
-        facade.facade.handleCallback(&Listener::TRVDataController_CheckVersionDidFinished, &record);
-        ui::user::settle();
+        answerStartUpCheck(record);
         const QList<ui::ChoiceView*> shown = ui::user::choicesOnScreen();
         if (c.buttons.isEmpty()) {
             EXPECT_TRUE(shown.isEmpty());
@@ -368,17 +382,17 @@ TEST_F(RootTabControllerTest, TheUpdateButtons)
     };
     ui::RecordingUrlOpener opener;
     ui::ScopedUrlOpener openerInPlace(&opener);
-    launch();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        delegate.reset();
+        launch();
         TRVCheckVersionOutputUIData record;
         record.setStatus(QStringLiteral("1"));
         record.setIsNeedUpdate(QStringLiteral("1"));
         record.setCurrentVersion(QStringLiteral("9.0"));
         record.setUpdateType(c.updateType);
         record.setUpdateUrl(QStringLiteral("https://example.com/trelvo"));
-        facade.facade.handleCallback(&Listener::TRVDataController_CheckVersionDidFinished, &record);
-        ui::user::settle();
+        answerStartUpCheck(record);
         const qsizetype openedBefore = opener.openedUrls().size();
         ASSERT_TRUE(ui::user::pressChoiceButton(c.button));
         ui::user::settle();
@@ -389,6 +403,44 @@ TEST_F(RootTabControllerTest, TheUpdateButtons)
         ui::user::settle();
     }
     EXPECT_EQ(opener.openedUrls().value(0), QUrl(QStringLiteral("https://example.com/trelvo")));
+}
+
+// The settings tab checks for itself: a newer version found there is offered
+// there, once; the shell offers only for its own check at start-up.
+TEST_F(RootTabControllerTest, EachVersionCheckIsOfferedByWhoeverAskedForIt)
+{
+    launch();
+    ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons()[4]));
+    auto* stack = qobject_cast<ui::NavigationController*>(tabs()->viewControllers().value(4));
+    ASSERT_TRUE(stack);
+    auto* settings = qobject_cast<TRVSetupViewController*>(stack->topViewController());
+    ASSERT_TRUE(settings);
+    TRVCheckVersionOutputUIData newer;
+    newer.setStatus(QStringLiteral("1"));
+    newer.setIsNeedUpdate(QStringLiteral("1"));
+    newer.setCurrentVersion(QStringLiteral("9.0"));
+    newer.setUpdateType(QStringLiteral("0"));
+    newer.setUpdateMessage(QStringLiteral("新版本"));
+    const QStringList offer{QStringLiteral("|新版本|稍后,立即更新")};
+
+    const TRVAnswerTicket settingsCheck = ticketOfNextOperation();
+    ASSERT_TRUE(ui::user::tap(settings->settingItemTV()->cellForRow({1, 2})));
+    ASSERT_FALSE(settings->isCanCheck());
+    // Answered before the event loop turns: the request's own answer (there is
+    // no server here) comes later under a ticket already taken.
+    newer.setTicket(settingsCheck);
+    facade.facade.handleCallback(&Listener::TRVDataController_CheckVersionDidFinished, &newer);
+    ui::user::settle();
+    EXPECT_EQ(alertsOnScreen(), offer) << "one offer, the settings tab's";
+    EXPECT_TRUE(settings->newVersionIV()->isVisible());
+    EXPECT_FALSE(mainController()->responseData().has_value()) << "the shell took an answer it did not ask for";
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("稍后")));
+    ui::user::settle();
+
+    answerStartUpCheck(newer);
+    EXPECT_EQ(alertsOnScreen(), offer) << "one offer, the shell's";
+    EXPECT_TRUE(mainController()->responseData().has_value());
+    EXPECT_TRUE(settings->isCanCheck()) << "the settings tab waits for nothing";
 }
 
 } // namespace

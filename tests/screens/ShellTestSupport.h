@@ -21,7 +21,14 @@ public:
     explicit RecordingShellRequests(QStringList* log) : m_log(log) {}
 
     void getSystemURL() override { add(QStringLiteral("getSystemURL")); }
-    void checkVersion() override { add(QStringLiteral("checkVersion")); }
+    // A ticket as the facade would give, kept for the test to stamp on the answer.
+    TRVAnswerTicket checkVersion() override
+    {
+        add(QStringLiteral("checkVersion"));
+        const TRVAnswerTicket::Issuing operation;
+        versionCheckTicket = operation.ticket();
+        return versionCheckTicket;
+    }
     void getIncrementAddresses() override { add(QStringLiteral("getIncrementAddresses")); }
     void getThreeInOneCities() override { add(QStringLiteral("getThreeInOneCities")); }
     void registDevice(const QString& id) override { add(QStringLiteral("registDevice ") + id); }
@@ -49,6 +56,8 @@ public:
     {
         add(QStringLiteral("markNotificationAsRead %1 %2").arg(bizID, type));
     }
+
+    TRVAnswerTicket versionCheckTicket;
 
 private:
     void add(const QString& line) { m_log->append(line); }

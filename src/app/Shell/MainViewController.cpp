@@ -30,7 +30,6 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Screen.h"
-#include "web/UrlOpener.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ void MainViewController::viewDidLoad()
         DCManager().addObserver(this);
 
     TRVShellRequests& requests = TRVShellRequests::shared();
-    requests.checkVersion();
+    m_versionCheck.hold(requests.checkVersion());
     requests.getIncrementAddresses();
     requests.getThreeInOneCities();
 }
@@ -361,53 +360,21 @@ void MainViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIDa
 
 void MainViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
 {
+    if (!m_versionCheck.take(data))
+        return;
     const auto* answer = recordAs<TRVCheckVersionOutputUIData>(data);
     if (!answer || !answer->isSuccess())
         return;
     m_responseData = *answer;
-    // Versions compare number by number: 6.10 is newer than 6.9.
-    if (!answer->offersUpdateOver(TRVDeviceInfo::clientVersion()))
-        return;
-    showUpdateAlert(answer->updateType().value_or(QString()));
-}
-
-void MainViewController::showUpdateAlert(const QString& updateType)
-{
-    const QString message = m_responseData ? m_responseData->updateMessage().value_or(QString()) : QString();
-    ui::AlertView* alert = nullptr;
-    if (updateType == QLatin1String("0"))
-        alert = new ui::AlertView(QString(), message, TRVLocalizedString("稍后"),
-                                  {TRVLocalizedString("立即更新")}, this);
-    else
-        alert = new ui::AlertView(QString(), message, TRVLocalizedString("立即更新"), {}, this);
-    alert->setTag(UpdateAlertTag);
-    alert->show();
+    TRVUpdateOffer::showIfOffered(*answer);
 }
 
 void MainViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
 {
-    if (alert->tag() == UpdateAlertTag) {
-        answerUpdateAlert(buttonIndex);
-        return;
-    }
+    Q_UNUSED(alert);
     if (buttonIndex == 0)
         DCManager().setReLoginRemind(false);
     else if (buttonIndex == 1)
         goToLogin();
     DCManager().setIsReLoginRemindPoped(false);
-}
-
-// A forced update ("1") comes back after every tap; "0" is an offer the user may put off.
-void MainViewController::answerUpdateAlert(int buttonIndex)
-{
-    if (!m_responseData)
-        return;
-    const QString updateType = m_responseData->updateType().value_or(QString());
-    const QString updateUrl = m_responseData->updateUrl().value_or(QString());
-    if (buttonIndex == 0 && updateType == QLatin1String("1")) {
-        ui::UrlOpener::shared().open(updateUrl);
-        showUpdateAlert(updateType);
-    } else if (buttonIndex == 1 && updateType == QLatin1String("0")) {
-        ui::UrlOpener::shared().open(updateUrl);
-    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+#include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/TRVDataControllerInterface.h"
 #include "UI/Common/Base/TRVTabbarViewControllerDelegate.h"
+#include "UI/Common/Base/TRVUpdateOffer.h"
 
 #include "controllers/ViewController.h"
 #include "overlays/AlertView.h"
@@ -36,7 +38,7 @@ class MainViewController : public ui::ViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int UpdateAlertTag = 100;
+    static constexpr int UpdateAlertTag = TRVUpdateOffer::AlertTag;
     static constexpr int MessageTabIndex = 1;
     static constexpr int WelcomeImageMs = 3000;
     static constexpr int TabHeight = 50;
@@ -97,8 +99,6 @@ private:
     void presentLogin(const std::optional<QString>& modelType);
     bool isLoginUp() const;
     void forgetLogin();
-    void showUpdateAlert(const QString& updateType);
-    void answerUpdateAlert(int buttonIndex);
 
     QPointer<TRVTabbarViewController> m_tabbarViewController;
     QList<TabConfig> m_tabbarConfigArray;
@@ -107,4 +107,6 @@ private:
     int m_indexOfTabInLaunch = 0;
     ui::ImageView* m_welcomeIV = nullptr;
     std::optional<TRVCheckVersionOutputUIData> m_responseData;
+    // The start-up version check; a settings tab's check is that tab's to answer.
+    TRVAnswerTickets m_versionCheck;
 };

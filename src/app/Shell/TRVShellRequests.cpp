@@ -39,9 +39,9 @@ void TRVFacadeShellRequests::getSystemURL()
     requestsFacade().getSystemURL();
 }
 
-void TRVFacadeShellRequests::checkVersion()
+TRVAnswerTicket TRVFacadeShellRequests::checkVersion()
 {
-    requestsFacade().checkVersion();
+    return requestsFacade().checkVersion();
 }
 
 void TRVFacadeShellRequests::registDevice(const QString& registrationID)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service/TRVAnswerTicket.h"
+
 #include <QString>
 
 // What the shell asks of the data facade: at start-up, after pushes and when
@@ -13,8 +15,9 @@ public:
 
     // The server's URL table.
     virtual void getSystemURL() = 0;
-    // The newest version of the application; answered as CheckVersionDidFinished.
-    virtual void checkVersion() = 0;
+    // The newest version of the application; answered as CheckVersionDidFinished
+    // under the ticket handed back, since a settings tab may check at the same time.
+    virtual TRVAnswerTicket checkVersion() = 0;
     // Region-database rows changed since the stored version.
     virtual void getIncrementAddresses() = 0;
     virtual void getThreeInOneCities() = 0;
@@ -48,7 +51,7 @@ class TRVFacadeShellRequests final : public TRVShellRequests
 {
 public:
     void getSystemURL() override;
-    void checkVersion() override;
+    TRVAnswerTicket checkVersion() override;
     void getIncrementAddresses() override;
     void getThreeInOneCities() override;
     void registDevice(const QString& registrationID) override;

@@ -6,6 +6,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressFormViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
@@ -78,7 +79,10 @@ void TRVRegionalAddressBookViewController::viewDidLoad()
 void TRVRegionalAddressBookViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    loadMorePage();
+    if (m_entryChanges.changedElsewhere())
+        loadFirstPage();
+    else
+        loadMorePage();
 }
 
 void TRVRegionalAddressBookViewController::viewWillDisappear(bool animated)
@@ -109,7 +113,11 @@ TRVAddressBookPages::Loading TRVRegionalAddressBookViewController::loading()
 
 void TRVRegionalAddressBookViewController::showLoggedOut() { TRVAddressBookPages::showLoggedOut(loading()); }
 
-void TRVRegionalAddressBookViewController::loadFirstPage() { TRVAddressBookPages::loadFirstPage(loading()); }
+void TRVRegionalAddressBookViewController::loadFirstPage()
+{
+    m_entryChanges.reloading();
+    TRVAddressBookPages::loadFirstPage(loading());
+}
 
 void TRVRegionalAddressBookViewController::loadMorePage() { TRVAddressBookPages::loadMorePage(loading()); }
 
@@ -158,7 +166,15 @@ void TRVRegionalAddressBookViewController::completeButtonTouched()
 
 void TRVRegionalAddressBookViewController::addButtonTouched()
 {
-    TRVPageUtility::pushViewController(makeForm(m_addressBookType, 0, std::nullopt), this, true);
+    pushForm(makeForm(m_addressBookType, 0, std::nullopt));
+}
+
+void TRVRegionalAddressBookViewController::pushForm(TRVBaseViewController* form)
+{
+    if (auto* addressForm = qobject_cast<TRVRegionalAddressFormViewController*>(form))
+        addressForm->setSaveSent(
+            TRVEntryChanges::formSaves(this, &TRVRegionalAddressBookViewController::m_entryChanges));
+    TRVPageUtility::pushViewController(form, this, true);
 }
 
 ui::TableViewCell* TRVRegionalAddressBookViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
@@ -200,8 +216,13 @@ void TRVRegionalAddressBookViewController::deleteConfirmed(const QString& id)
 
 void TRVRegionalAddressBookViewController::TRVDataController_DeleteAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (!isViewLoaded() || !m_deleteTickets.take(data))
+    if (!isViewLoaded())
         return;
+    if (!m_deleteTickets.take(data)) {
+        // Another book's deletion shows when this one next appears.
+        m_entryChanges.hear(data);
+        return;
+    }
     showLoadingView(false);
     const QString id = m_pendingDeleteID;
     m_pendingDeleteID.clear();
@@ -217,10 +238,11 @@ void TRVRegionalAddressBookViewController::TRVDataController_DeleteAddressBookDi
     alert->show();
 }
 
-// The form above saves its entry; the book reads its first page again then.
+// A form this book opened saved its entry: the book reads its first page
+// again now. Any other screen's save shows when the book next appears.
 void TRVRegionalAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && data && data->isSuccess())
+    if (isViewLoaded() && m_entryChanges.hear(data) == TRVEntryChanges::Heard::OwnFormSaved)
         loadFirstPage();
 }
 
@@ -251,7 +273,7 @@ void TRVRegionalAddressBookViewController::didSelectRow(ui::TableView* table, co
         return;
     if (m_isEditMode) {
         if (!table->isEditing())
-            TRVPageUtility::pushViewController(makeForm(m_addressBookType, 1, *entry), this, true);
+            pushForm(makeForm(m_addressBookType, 1, *entry));
         return;
     }
     if (!m_delegate)

@@ -5,6 +5,7 @@
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
+#include "UI/Common/PagedList/TRVEntryChanges.h"
 #include "UI/Common/PagedList/TRVManagedList.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
@@ -110,6 +111,7 @@ private:
     TRVAddressBookPages::Loading loading();
     void takeListAnswer(int book, const TRVOutputUIData* data);
     void showLoggedOut();
+    void pushForm(TRVBaseViewController* form);
 
     int m_addressBookType = 0;
     bool m_isEditMode;
@@ -118,6 +120,7 @@ private:
     TRVPagedList<TRVAddressBookItemOutputUIData> m_list;
     QString m_pendingDeleteID; // the entry whose deletion was sent
     TRVAnswerTickets m_deleteTickets;
+    TRVEntryChanges m_entryChanges;
 
     ui::TableView* m_tableview = nullptr;
     QWidget* m_editView = nullptr;

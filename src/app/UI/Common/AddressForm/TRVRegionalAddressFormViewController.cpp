@@ -17,12 +17,12 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/Switch.h"
+#include "core/LayoutOnResize.h"
 #include "core/Screen.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "text/Keyboard.h"
 
-#include <QEvent>
 
 namespace {
 
@@ -91,6 +91,7 @@ void TRVRegionalAddressFormViewController::viewDidLoad()
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(root->rect());
+    ui::layoutOnResize(root, [this] { layoutTable(); });
     m_tableview->setSeparatorColor(kFormSeparator);
     auto* footer = new QWidget;
     footer->resize(root->width(), 1);
@@ -275,8 +276,10 @@ void TRVRegionalAddressFormViewController::submitAddressBook()
     updateAddressBookData();
     const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
     setSaving(true);
-    answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
-                                         : DCManager().addAddressBookWithData(&data));
+    const TRVAnswerTicket sent = answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
+                                                                      : DCManager().addAddressBookWithData(&data));
+    if (m_saveSent)
+        m_saveSent(sent);
 }
 
 void TRVRegionalAddressFormViewController::setSaving(bool saving)
@@ -397,12 +400,11 @@ void TRVRegionalAddressFormViewController::keyboardWillChangeFrame(const platfor
     const QRect begin = notification.userInfo.value(ui::Keyboard::FrameBeginKey).toRect();
     const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
     m_keyboardHeight = end.top() == ui::Screen::height ? 0 : qMax(begin.height(), end.height());
-    m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
+    layoutTable();
 }
 
-bool TRVRegionalAddressFormViewController::eventFilter(QObject* watched, QEvent* event)
+// The rows end where the keyboard begins.
+void TRVRegionalAddressFormViewController::layoutTable()
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
-    return TRVBaseViewController::eventFilter(watched, event);
+    m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
 }

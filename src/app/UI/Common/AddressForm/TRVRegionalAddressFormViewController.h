@@ -52,6 +52,9 @@ public:
     const TRVAddressBookItemOutputUIData& addressBookData() const { return m_engine.entry(); }
     const TRVAddressFormEngine& engine() const { return m_engine; }
     bool isMobile() const { return m_engine.isMobile(); }
+    // Told the ticket of each save this form sends (the list that opened it
+    // applies that save's answer at once).
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* completeBarButton() const { return m_completeButton; }
@@ -93,15 +96,16 @@ protected:
 
     void viewDidLoad() override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static RowKind kindAt(const ui::IndexPath& path);
     TRVAddressFormEngine::Fields fields() const;
     void saveAnswered(const TRVOutputUIData* data, const QString& failureTitle);
     void setSaving(bool saving);
+    void layoutTable();
 
     TRVAddressFormEngine m_engine;
+    std::function<void(TRVAnswerTicket)> m_saveSent;
     int m_showType;
     int m_keyboardHeight = 0;
 

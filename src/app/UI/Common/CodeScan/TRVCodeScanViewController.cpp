@@ -16,11 +16,11 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "core/View.h"
 #include "photos/PhotoPicker.h"
 #include "sound/SoundPlayer.h"
 
-#include <QEvent>
 #include <QPointer>
 
 namespace {
@@ -103,21 +103,16 @@ void TRVCodeScanViewController::viewDidLoad()
     m_coverView = plainView(root, QColor(0, 0, 0, 153));
     m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::White, m_coverView);
     m_coverView->hide();
+    // The navigation stack gives the view its size (under the bar) after it
+    // was loaded and after it was told it will appear: the scanner follows.
+    ui::layoutOnResize(root, [this] {
+        layoutViews();
+        applyScanRect();
+    });
     layoutViews();
     roundWhiteBorder(m_openTorchButton);
     roundWhiteBorder(m_scanImageButton);
     showTorchLook(false);
-}
-
-// The navigation stack gives the view its size (under the bar) after it
-// was loaded and after it was told it will appear: the scanner follows.
-bool TRVCodeScanViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == view() && event->type() == QEvent::Resize && m_scanFunView) {
-        layoutViews();
-        applyScanRect();
-    }
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVCodeScanViewController::layoutViews()

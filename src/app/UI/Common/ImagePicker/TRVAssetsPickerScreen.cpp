@@ -7,9 +7,9 @@
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Toolbar.h"
+#include "core/LayoutOnResize.h"
 #include "core/Screen.h"
 
-#include <QEvent>
 
 TRVAssetsPickerScreen::TRVAssetsPickerScreen(QObject* parent) : TRVBaseViewController(parent)
 {
@@ -31,7 +31,13 @@ void TRVAssetsPickerScreen::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     m_toolbar = new ui::Toolbar(view());
     m_toolbar->setObjectName(QStringLiteral("pickerToolbar"));
-    view()->installEventFilter(this);
+    ui::layoutOnResize(view(), [this] {
+        m_toolbar->setGeometry(0, view()->height() - ui::Screen::toolbarHeight, view()->width(),
+                               ui::Screen::toolbarHeight);
+        layoutContent();
+        if (m_noAssetsView && m_noAssetsView->parentWidget())
+            m_noAssetsView->setGeometry(m_noAssetsView->parentWidget()->rect());
+    });
 }
 
 void TRVAssetsPickerScreen::viewWillAppear(bool animated)
@@ -44,19 +50,6 @@ void TRVAssetsPickerScreen::viewWillAppear(bool animated)
         toolbarRefresh(owner->countOfSelectedAssets());
     }
     layoutContent();
-}
-
-bool TRVAssetsPickerScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize) {
-        if (m_toolbar)
-            m_toolbar->setGeometry(0, view()->height() - ui::Screen::toolbarHeight, view()->width(),
-                                   ui::Screen::toolbarHeight);
-        layoutContent();
-        if (m_noAssetsView && m_noAssetsView->parentWidget())
-            m_noAssetsView->setGeometry(m_noAssetsView->parentWidget()->rect());
-    }
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 QRect TRVAssetsPickerScreen::contentRect() const

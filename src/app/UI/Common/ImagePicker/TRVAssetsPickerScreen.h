@@ -35,7 +35,6 @@ protected:
     // The area the screen's list or grid takes above the toolbar.
     QRect contentRect() const;
     virtual void layoutContent() {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<ui::Toolbar> m_toolbar;

@@ -189,7 +189,7 @@ void TRVRegionalMyAccountViewController::TRVDataController_GetUserInfoDataDidFin
     if (!m_summaryTickets.take(data))
         return;
     const auto* info = recordAs<TRVUserInfoOutputUIData>(data);
-    if (info && info->status() == QLatin1String("1")) {
+    if (info && info->isSuccess()) {
         m_isMobileIsValidation = info->mobileIsValidation() == QLatin1String("Y");
         m_userPhone = info->mobile().value_or(QString());
         m_userName = info->nickName().value_or(QString());

@@ -13,10 +13,9 @@
 
 #include "NotificationCenter.h"
 #include "controls/Label.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 #include "web/UrlOpener.h"
-
-#include <QEvent>
 
 TRVRegionalMyLanxViewController::TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy,
                                                                  QObject* parent)
@@ -61,17 +60,11 @@ void TRVRegionalMyLanxViewController::viewDidLoad()
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(view()->rect());
+    ui::layoutOnResize(view(), [this] { m_tableview->setGeometry(view()->rect()); });
     m_cellConfig = TRVMyLanxRules::regionalMenu(m_policy.regionType, hotline());
     registDataControllerListener();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, TRVNotificationNames::AuthorizeFail, [this](const platform::Notification&) { reload(); });
-}
-
-bool TRVRegionalMyLanxViewController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && m_tableview)
-        m_tableview->setGeometry(view()->rect());
-    return TRVBaseViewController::eventFilter(watched, event);
 }
 
 void TRVRegionalMyLanxViewController::viewWillAppear(bool animated)
@@ -261,7 +254,7 @@ void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinish
     if (!answerTickets().take(data))
         return;
     const auto* info = recordAs<TRVUserInfoOutputUIData>(data);
-    if (info && info->status() == QLatin1String("1")) {
+    if (info && info->isSuccess()) {
         TRVMyLanxRules::applyRegionalUserInfo(m_userInfomation, *info, m_isMobileIsValidation);
         m_loadingSummary = false;
     }
@@ -272,7 +265,7 @@ void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinish
 void TRVRegionalMyLanxViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
 {
     const auto* login = recordAs<TRVLoginOutputUIData>(data);
-    if (!login || login->status() != QLatin1String("1"))
+    if (!login || !login->isSuccess())
         return;
     m_userInfomation = TRVMyLanxRules::memberAfterLogin(*login);
     m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
@@ -283,7 +276,7 @@ void TRVRegionalMyLanxViewController::TRVDataController_LoginDidFinished(const T
 
 void TRVRegionalMyLanxViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
 {
-    if (!data || data->status() != QLatin1String("1"))
+    if (!data || !data->isSuccess())
         return;
     TRVPersistentManager::getInstance().logout();
     answerTickets().clear();

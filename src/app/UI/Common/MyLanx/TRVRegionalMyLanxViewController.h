@@ -75,7 +75,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The region's screens, each made for a push.
     virtual TRVRegionalMyAccountViewController* newMyAccount() = 0;

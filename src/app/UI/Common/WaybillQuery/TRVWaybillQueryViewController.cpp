@@ -4,6 +4,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillBaseCell.h"
@@ -76,7 +77,7 @@ void TRVWaybillQueryViewController::viewDidLoad()
     m_scanButton = new ui::Button(ui::Button::Type::Custom, root);
     m_scanButton->setObjectName(QStringLiteral("scanButton"));
     m_scanButton->setTitle(TRVLocalizedString("扫一扫"));
-    m_scanButton->setTitleColor(QColor(235, 29, 33));
+    m_scanButton->setTitleColor(TRVColors::kRed);
     m_scanButton->setGeometry(width - 84, 12, 74, 40);
     connect(m_scanButton, &ui::Button::clicked, this, &TRVWaybillQueryViewController::showScan);
 

@@ -29,6 +29,11 @@ void TRVUserInfoViewController_HMT::askMemberCode(const QString& phone, const QS
     m_codeTickets.hold(DCManager().getSecretCaptchaWithData(&data));
 }
 
+bool TRVUserInfoViewController_HMT::takeCodeAnswer(const TRVOutputUIData* data)
+{
+    return takeAnswer(data, m_codeTickets);
+}
+
 void TRVUserInfoViewController_HMT::sendBinding(const QString& phone, const QString& newPhone,
                                                 const QString& captcha, int bindType,
                                                 const QList<QPair<QString, QString>>& required)

@@ -34,7 +34,7 @@ protected:
     bool answerBinding(const TRVOutputUIData* data, const QString& successTitle, const QString& failureTitle,
                        const std::function<void()>& onSuccess);
     // Whether `data` answers this form's code request (the loading view goes then).
-    bool takeCodeAnswer(const TRVOutputUIData* data) { return takeAnswer(data, m_codeTickets); }
+    bool takeCodeAnswer(const TRVOutputUIData* data);
 
 private:
     TRVAnswerTickets m_codeTickets;

@@ -205,10 +205,28 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinish
     TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinished(data);
 }
 
-void TRVWaybillDetailViewController::TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData*) {}
-void TRVWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybillImageDidFinished(const TRVOutputUIData*) {}
-void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageByCaptchaDidFinished(const TRVOutputUIData*) {}
-void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageByHomeDidFinished(const TRVOutputUIData*) {}
+// The public page's requests, which the member's detail never sends: it holds
+// no ticket of theirs, so every such answer is another screen's and is left
+// alone (the public page's own handlers would apply it).
+void TRVWaybillDetailViewController::TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData*)
+{
+    // never this screen's ticket
+}
+
+void TRVWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybillImageDidFinished(const TRVOutputUIData*)
+{
+    // never this screen's ticket
+}
+
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageByCaptchaDidFinished(const TRVOutputUIData*)
+{
+    // never this screen's ticket
+}
+
+void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageByHomeDidFinished(const TRVOutputUIData*)
+{
+    // never this screen's ticket
+}
 
 // --- Share
 

@@ -6,6 +6,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "Shell/AppDelegate.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVUpdateOffer.h"
 #include "UI/Mainland/Setup/TRVAboutViewController.h"
 #include "UI/Mainland/Setup/TRVNotificationSettingViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
@@ -228,11 +229,13 @@ void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRV
     }
     m_responseData = *answer;
     const auto state = TRVSetupRules::versionState(TRVDeviceInfo::clientVersion(), answer->currentVersion());
-    // A newer version is offered by the main tab controller, which hears the same answer.
+    // A newer version is offered here: the shell answers only its own start-up check.
     if (TRVSetupRules::saysLatest(state))
         (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("目前已是最新版本"),
                            TRVLocalizedString("确定")))
             ->show();
+    else
+        TRVUpdateOffer::showIfOffered(*answer);
     // The picture and the switch live in the cells; take them back before the cells go.
     m_newVersionIV->setParent(view());
     m_newVersionIV->hide();

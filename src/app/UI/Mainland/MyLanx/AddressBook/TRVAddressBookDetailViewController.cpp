@@ -342,8 +342,10 @@ void TRVAddressBookDetailViewController::submitAddressBook()
     }
     const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
     setSaving(true);
-    answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
-                                       : DCManager().addAddressBookWithData(&data));
+    const TRVAnswerTicket sent = answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
+                                                                      : DCManager().addAddressBookWithData(&data));
+    if (m_saveSent)
+        m_saveSent(sent);
 }
 
 void TRVAddressBookDetailViewController::setSaving(bool saving)

@@ -69,6 +69,9 @@ public:
     bool isMobile() const { return m_engine.isMobile(); }
     bool allowAutoLocation() const { return m_engine.allowAutoLocation(); }
     void setAllowAutoLocation(bool allow);
+    // Told the ticket of each save this form sends (the list that opened it
+    // applies that save's answer at once).
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* completeBarButton() const { return m_completeButton; }
@@ -134,6 +137,7 @@ private:
     void setSaving(bool saving);
 
     TRVAddressFormEngine m_engine;
+    std::function<void(TRVAnswerTicket)> m_saveSent;
     int m_showType;
     bool m_isFirstAddressBook = false;
     bool m_forceBackToFillOrder = false;

@@ -87,7 +87,10 @@ void TRVAddressBookViewController::viewDidLoad()
 void TRVAddressBookViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    loadMorePage();
+    if (m_entryChanges.changedElsewhere())
+        loadFirstPage();
+    else
+        loadMorePage();
 }
 
 void TRVAddressBookViewController::viewWillDisappear(bool animated)
@@ -124,7 +127,11 @@ TRVAddressBookPages::Loading TRVAddressBookViewController::loading()
 
 void TRVAddressBookViewController::showLoggedOut() { TRVAddressBookPages::showLoggedOut(loading()); }
 
-void TRVAddressBookViewController::loadFirstPage() { TRVAddressBookPages::loadFirstPage(loading()); }
+void TRVAddressBookViewController::loadFirstPage()
+{
+    m_entryChanges.reloading();
+    TRVAddressBookPages::loadFirstPage(loading());
+}
 
 void TRVAddressBookViewController::loadMorePage() { TRVAddressBookPages::loadMorePage(loading()); }
 
@@ -196,6 +203,12 @@ void TRVAddressBookViewController::addButtonTouched()
         form->setIsFirstAddressBook(true);
         form->setForceBackToFillOrder(true);
     }
+    pushForm(form);
+}
+
+void TRVAddressBookViewController::pushForm(TRVAddressBookDetailViewController* form)
+{
+    form->setSaveSent(TRVEntryChanges::formSaves(this, &TRVAddressBookViewController::m_entryChanges));
     TRVPageUtility::pushViewController(form, this, true);
 }
 
@@ -241,10 +254,9 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
     if (!isViewLoaded())
         return;
     if (!m_deleteTickets.take(data)) {
-        // Another screen's deletion (the address form's): the book is asked
-        // again when it went through; this list's own deletion still waits.
-        if (data && data->isSuccess())
-            loadFirstPage();
+        // Another book's deletion shows when this one next appears; this
+        // list's own deletion still waits.
+        m_entryChanges.hear(data);
         return;
     }
     showLoadingView(false);
@@ -265,12 +277,12 @@ void TRVAddressBookViewController::TRVDataController_DeleteAddressBookDidFinishe
     }
 }
 
-// The book saves nothing itself: a save that went through on another screen
-// (the address form) changed its entries, so it asks for them again; its own
-// waits and loading view are not that answer's.
+// The book saves nothing itself: a save by a form it opened changed its
+// entries, so it asks for them again; its own waits and loading view are not
+// that answer's. Any other screen's save shows when the book next appears.
 void TRVAddressBookViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && data && data->isSuccess())
+    if (isViewLoaded() && m_entryChanges.hear(data) == TRVEntryChanges::Heard::OwnFormSaved)
         loadFirstPage();
 }
 
@@ -336,8 +348,7 @@ void TRVAddressBookViewController::didSelectRow(ui::TableView* table, const ui::
         return;
     if (m_isEditMode) {
         if (!table->isEditing())
-            TRVPageUtility::pushViewController(
-                new TRVAddressBookDetailViewController(m_addressBookType, 1, *entry), this, true);
+            pushForm(new TRVAddressBookDetailViewController(m_addressBookType, 1, *entry));
         return;
     }
     if (!m_delegate)

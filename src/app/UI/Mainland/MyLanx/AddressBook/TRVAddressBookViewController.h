@@ -6,6 +6,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
+#include "UI/Common/PagedList/TRVEntryChanges.h"
 #include "UI/Common/PagedList/TRVManagedList.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
@@ -21,6 +22,7 @@ class Label;
 class SegmentedControl;
 class TableView;
 } // namespace ui
+class TRVAddressBookDetailViewController;
 class TRVPagedListIndicators;
 
 // The member's sender (book 0) or receiver (book 1) addresses, page by page.
@@ -28,6 +30,8 @@ class TRVPagedListIndicators;
 // picking (mode 1) a row hands a copy of the entry to the delegate and goes
 // back, and "管理地址簿" manages for the moment. The list takes only the
 // answers to its own requests: the book it shows and the page it waits for.
+// A save by a form it opened reloads it; a change made by any other screen
+// shows when the book next appears.
 class TRVAddressBookViewController : public TRVBaseViewController,
                                      public TRVManagedList
 {
@@ -103,6 +107,7 @@ private:
     void showLoggedOut();
     void backToPickupMode();
     void stopRefreshing();
+    void pushForm(TRVAddressBookDetailViewController* form);
 
     int m_addressBookType;
     int m_mode;
@@ -115,6 +120,7 @@ private:
     TRVAnswerTickets m_deleteTickets; // that deletion, until answered
     QString m_defaultID;       // the entry being made the default
     TRVAnswerTickets m_defaultTickets; // that choice, until answered
+    TRVEntryChanges m_entryChanges;
 
     ui::SegmentedControl* m_typeControl = nullptr;
     ui::TableView* m_tableview = nullptr;

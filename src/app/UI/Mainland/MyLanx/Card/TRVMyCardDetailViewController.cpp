@@ -148,7 +148,9 @@ void TRVMyCardDetailViewController::submitCard()
     showLoadingView(true);
     if (m_completeButton)
         m_completeButton->setEnabled(false);
-    answerTickets().hold(DCManager().updateCardWithData(&request));
+    const TRVAnswerTicket sent = answerTickets().hold(DCManager().updateCardWithData(&request));
+    if (m_saveSent)
+        m_saveSent(sent);
 }
 
 void TRVMyCardDetailViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)

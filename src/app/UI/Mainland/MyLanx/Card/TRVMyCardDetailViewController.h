@@ -5,6 +5,7 @@
 
 #include "text/TextField.h"
 
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -38,6 +39,9 @@ public:
     void submitCard();
     void updateCard();
     void defaultSwitchValueChanged();
+    // Told the ticket of each save this form sends (the list that opened it
+    // applies that save's answer at once).
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
 
     void didEndEditing(ui::TextField* field) override;
     bool shouldReturn(ui::TextField* field) override;
@@ -50,6 +54,7 @@ protected:
 private:
     int m_cardEditType;
     TRVCardItemOutputUIData m_cardData;
+    std::function<void(TRVAnswerTicket)> m_saveSent;
     // Only the answer to this form's own save moves the form.
     ui::Label* m_cardNameLabel = nullptr;
     ui::TextField* m_cardTextfield = nullptr;

@@ -219,8 +219,13 @@ void TRVMyCardViewController::completeButtonTouched()
 
 void TRVMyCardViewController::addButtonTouched()
 {
-    TRVPageUtility::pushViewController(new TRVMyCardDetailViewController(TRVMyCardDetailViewController::AddType),
-                                       this, true);
+    pushForm(new TRVMyCardDetailViewController(TRVMyCardDetailViewController::AddType));
+}
+
+void TRVMyCardViewController::pushForm(TRVMyCardDetailViewController* form)
+{
+    form->setSaveSent(TRVEntryChanges::formSaves(this, &TRVMyCardViewController::m_entryChanges));
+    TRVPageUtility::pushViewController(form, this, true);
 }
 
 void TRVMyCardViewController::deleteCardWithIndex(int row)
@@ -268,11 +273,12 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
     alert->show();
 }
 
-// The list saves nothing itself: a card saved on its detail screen is asked
+// The list saves nothing itself: a card saved on the form it opened is asked
 // for again; the list's own waits and loading view are not that answer's.
+// Another screen's save shows when the list next appears, which always fetches.
 void TRVMyCardViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
 {
-    if (isViewLoaded() && data && data->isSuccess())
+    if (isViewLoaded() && m_entryChanges.hear(data) == TRVEntryChanges::Heard::OwnFormSaved)
         loadMorePage();
 }
 
@@ -309,8 +315,7 @@ void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::Index
         return;
     if (m_isEditMode) {
         if (!table->isEditing())
-            TRVPageUtility::pushViewController(
-                new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, *card), this, true);
+            pushForm(new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, *card));
         return;
     }
     if (!m_delegate)

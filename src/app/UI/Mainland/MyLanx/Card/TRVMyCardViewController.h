@@ -5,6 +5,7 @@
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPickOnce.h"
+#include "UI/Common/PagedList/TRVEntryChanges.h"
 #include "UI/Common/PagedList/TRVManagedList.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
@@ -19,6 +20,7 @@ class Label;
 class TableView;
 } // namespace ui
 class TRVMyCardViewController;
+class TRVMyCardDetailViewController;
 class TRVPagedListIndicators;
 
 class TRVMyCardViewControllerDelegate
@@ -89,6 +91,7 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    void pushForm(TRVMyCardDetailViewController* form);
     // Places the views in the view's present size (the stack sizes it after loading).
     void layoutViews();
     void fetch();
@@ -103,6 +106,7 @@ private:
     TRVPagedList<TRVCardItemOutputUIData> m_list;
     QString m_pendingDeleteID; // the card whose deletion was sent
     TRVAnswerTickets m_deleteTickets; // that deletion, until answered
+    TRVEntryChanges m_entryChanges;
     // One card goes to the delegate; the list is closing after it.
     TRVPickOnce m_pick;
 

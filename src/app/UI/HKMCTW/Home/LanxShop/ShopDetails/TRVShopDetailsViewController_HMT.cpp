@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
@@ -24,7 +25,7 @@
 namespace {
 const QColor kShopDetailHmtLine(220, 220, 220);
 const QColor kShopDetailHmtGrey(118, 118, 118);
-const QColor kShopDetailHmtRed(235, 29, 33);
+using TRVColors::kRed;
 
 void shopDetailHmtLine(QWidget* parent, int top)
 {
@@ -68,7 +69,7 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_mapButton->setGeometry(0, 0, 60, 32);
     m_mapButton->setTitle(TRVLocalizedString("地图"));
     m_mapButton->setFont(ui::Font::system(16));
-    m_mapButton->setTitleColor(kShopDetailHmtRed);
+    m_mapButton->setTitleColor(kRed);
     m_mapButton->setTitleInsets(QMargins(16, 0, 0, 0));
     connect(m_mapButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::goToShopMap);
     navigationItem()->setRightItem(ui::BarButtonItem::withView(box));
@@ -109,7 +110,7 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_attentionImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
 
     shopDetailHmtLabel(body, QRect(10, 102, 70, 24), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址代码"));
-    m_virtualAddrLabel = shopDetailHmtLabel(body, QRect(80, 102, 230, 24), 15, kShopDetailHmtRed);
+    m_virtualAddrLabel = shopDetailHmtLabel(body, QRect(80, 102, 230, 24), 15, kRed);
     m_virtualAddrLabel->setObjectName(QStringLiteral("virtualAddrLabel"));
     m_descTextView = new ui::TextView(body);
     m_descTextView->setObjectName(QStringLiteral("descTextView"));
@@ -136,9 +137,9 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_callButton->setObjectName(QStringLiteral("callButton"));
     m_callButton->setGeometry(10, line + 100, 300, 40);
     m_callButton->setCornerRadius(4);
-    m_callButton->setBorder(1, kShopDetailHmtRed);
+    m_callButton->setBorder(1, kRed);
     m_callButton->setTitle(TRVLocalizedString("电话"));
-    m_callButton->setTitleColor(kShopDetailHmtRed);
+    m_callButton->setTitleColor(kRed);
     m_callButton->setFont(ui::Font::system(15));
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::callButtonTouched);
     body->resize(320, m_callButton->geometry().bottom() + 11);
@@ -169,7 +170,7 @@ void TRVShopDetailsViewController_HMT::TRVDataController_GetShopDetailDidFinishe
         return; // another screen's point
     showCoverView(answerTickets().isWaiting());
     const auto* detail = recordAs<TRVShopDetailOutputUIData>(data);
-    if (!detail || detail->status() != QLatin1String("1"))
+    if (!detail || !detail->isSuccess())
         return;
     const QString id = detail->storeID().value_or(QString());
     if (!id.isEmpty() && id != m_storeID)
@@ -222,7 +223,7 @@ void TRVShopDetailsViewController_HMT::TRVDataController_CommentShopDidFinished(
 {
     if (!answerTickets().take(data))
         return;
-    if (data && data->status() == QLatin1String("1"))
+    if (data && data->isSuccess())
         searchStore();
     else
         showCoverView(answerTickets().isWaiting());

@@ -124,7 +124,7 @@ void TRVShopNearViewController_HMT::TRVDataController_GetShopListDidFinished(con
     const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
     TRVPagedListModel::Answer answer;
     answer.ticket = data ? data->ticket() : TRVAnswerTicket();
-    answer.success = list && list->status() == QLatin1String("1");
+    answer.success = list && list->isSuccess();
     if (answer.success) {
         answer.readPaging(*list);
         if (!answer.page && waiting)

@@ -1,0 +1,70 @@
+#include "UI/Common/Base/TRVUpdateOffer.h"
+
+#include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+
+#include "overlays/AlertView.h"
+#include "web/UrlOpener.h"
+
+#include <memory>
+
+namespace {
+
+// Kept alive by the alert it answers, so the offer outlives whoever showed it.
+class UpdateOfferAnswer final : public ui::AlertViewDelegate,
+                                public std::enable_shared_from_this<UpdateOfferAnswer>
+{
+public:
+    explicit UpdateOfferAnswer(const TRVCheckVersionOutputUIData& answer)
+        : m_updateType(answer.updateType().value_or(QString())),
+          m_message(answer.updateMessage().value_or(QString())),
+          m_url(answer.updateUrl().value_or(QString()))
+    {
+    }
+
+    ui::AlertView* show()
+    {
+        ui::AlertView* alert = nullptr;
+        if (isOptional())
+            alert = new ui::AlertView(QString(), m_message, TRVLocalizedString("稍后"),
+                                      {TRVLocalizedString("立即更新")});
+        else
+            alert = new ui::AlertView(QString(), m_message, TRVLocalizedString("立即更新"));
+        alert->setTag(TRVUpdateOffer::AlertTag);
+        alert->setDelegate(shared_from_this());
+        alert->show();
+        return alert;
+    }
+
+    void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override
+    {
+        Q_UNUSED(alert);
+        if (buttonIndex == 0 && m_updateType == QLatin1String("1")) {
+            ui::UrlOpener::shared().open(m_url);
+            show();
+        } else if (buttonIndex == 1 && isOptional()) {
+            ui::UrlOpener::shared().open(m_url);
+        }
+    }
+
+private:
+    bool isOptional() const { return m_updateType == QLatin1String("0"); }
+
+    QString m_updateType;
+    QString m_message;
+    QString m_url;
+};
+
+} // namespace
+
+namespace TRVUpdateOffer {
+
+ui::AlertView* showIfOffered(const TRVCheckVersionOutputUIData& answer)
+{
+    if (!answer.offersUpdateOver(TRVDeviceInfo::clientVersion()))
+        return nullptr;
+    return std::make_shared<UpdateOfferAnswer>(answer)->show();
+}
+
+} // namespace TRVUpdateOffer
