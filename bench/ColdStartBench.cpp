@@ -7,19 +7,25 @@
 //         server this program runs. The folder holds what a returning mainland
 //         user has stored: the region chosen and the guide seen (written through
 //         the application's store), and whatever the application itself stored
-//         on its launch in the warm-up pair (settings defaults, the device
+//         on its launch in the warm-up round (settings defaults, the device
 //         identifier, the local databases), copied afresh for every run. The
 //         first frame is then the mainland home with the start-up picture over
 //         it. With --settings-only the folder holds the two settings alone, so
 //         every run also pays for what a first launch in a new folder stores;
 //   bare  cold_start_bare_window: a QWidget of the same size, with the same
-//         application attribute (shared GL contexts, which the web pages need).
-// Both learn when they have painted through the same hook
+//         application attribute (shared GL contexts, which the web pages need);
+//   linked cold_start_linked_window: the same bare window, linked besides with
+//         the libraries the application links beyond Qt Widgets (Qt Network,
+//         Sql and Multimedia, zxing-cpp) and using none of them. A second
+//         baseline, not the goal: what a program of the application's libraries
+//         pays for loading them before any of its own work (the dynamic loader,
+//         and the GL driver's symbols looked up among more libraries).
+// All learn when they have painted through the same hook
 // (ui::reportFirstFrameWhenAsked): they write the monotonic clock to the file
-// descriptor that TRELVO_FIRST_FRAME_FD names, then quit. The runs alternate
-// (app first, then bare first), after one warm-up pair that is not counted, so
-// both see the same page cache and the same load. At the end the program prints
-// each side's median and app / bare.
+// descriptor that TRELVO_FIRST_FRAME_FD names, then quit. The runs take turns
+// (each run starts with the next program of the three), after one warm-up round
+// that is not counted, so all see the same page cache and the same load. At the
+// end the program prints each one's median, app / bare and app / linked.
 //
 // The windows go to an X server of their own (Xvfb, started here on a free
 // display), the way a user's display gets them: the xcb platform's connection,
@@ -290,8 +296,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const Program appProgram{"app", QStringLiteral(TRV_APP_PROGRAM), true};
-    const Program bareProgram{"bare", QStringLiteral(TRV_BARE_WINDOW_PROGRAM), false};
+    const Program programs[] = {{"app", QStringLiteral(TRV_APP_PROGRAM), true},
+                                {"bare", QStringLiteral(TRV_BARE_WINDOW_PROGRAM), false},
+                                {"linked", QStringLiteral(TRV_LINKED_WINDOW_PROGRAM), false}};
+    constexpr int kPrograms = 3;
     QTemporaryDir logs;
     // Kept by the warm-up launch; copied into each run's home unless --settings-only.
     QTemporaryDir returningHome;
@@ -299,22 +307,20 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the settings of the application's home could not be written\n");
         return 1;
     }
-    std::vector<double> appSeconds;
-    std::vector<double> bareSeconds;
+    std::vector<double> seconds[kPrograms];
     const QString loadBefore = loadAverage();
-    std::printf("cold start on %s, %s, %d runs each after one warm-up pair, alternating; load %s\n",
+    std::printf("cold start on %s, %s, %d runs each after one warm-up round, taking turns; load %s\n",
                 offscreen ? "the offscreen platform" : qPrintable(QStringLiteral("Xvfb ") + xvfb->display()),
                 settingsOnly ? "the app's home with the two settings only" : "the app's home as its warm-up left it",
                 runs, qPrintable(loadBefore));
 
     for (int run = -1; run < runs; ++run) {
-        const bool appFirst = run < 0 || run % 2 == 0;
-        double measured[2] = {0, 0};
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isApp = (turn == 0) == appFirst;
-            const Program& program = isApp ? appProgram : bareProgram;
+        const bool warmUp = run < 0;
+        double measured[kPrograms] = {0, 0, 0};
+        for (int turn = 0; turn < kPrograms; ++turn) {
+            const int index = (std::max(run, 0) + turn) % kPrograms;
+            const Program& program = programs[index];
             QTemporaryDir fresh;
-            const bool warmUp = run < 0;
             QString home = fresh.path();
             if (program.returningUser && warmUp) {
                 home = returningHome.path();
@@ -328,24 +334,27 @@ int main(int argc, char* argv[])
             }
             const QStringList arguments{QStringLiteral("--home"), home, QStringLiteral("--server"),
                                         server.rootUrl()};
-            const auto seconds = launch(program, arguments, environmentBytes,
-                                        logs.filePath(QString::fromLatin1(program.label) + QStringLiteral(".log")));
-            if (!seconds)
+            const auto took = launch(program, arguments, environmentBytes,
+                                     logs.filePath(QString::fromLatin1(program.label) + QStringLiteral(".log")));
+            if (!took)
                 return 1;
-            measured[isApp ? 0 : 1] = *seconds;
+            measured[index] = *took;
         }
-        if (run < 0)
+        if (warmUp)
             continue;
-        appSeconds.push_back(measured[0]);
-        bareSeconds.push_back(measured[1]);
-        std::printf("  run %2d: app %.3f s, bare %.3f s\n", run + 1, measured[0], measured[1]);
+        for (int index = 0; index < kPrograms; ++index)
+            seconds[index].push_back(measured[index]);
+        std::printf("  run %2d: app %.3f s, bare %.3f s, linked %.3f s\n", run + 1, measured[0], measured[1],
+                    measured[2]);
         std::fflush(stdout);
     }
 
-    const double appMedian = median(appSeconds);
-    const double bareMedian = median(bareSeconds);
-    std::printf("median to the first painted frame: app %.3f s, bare window %.3f s; load %s\n", appMedian,
-                bareMedian, qPrintable(loadAverage()));
+    const double appMedian = median(seconds[0]);
+    const double bareMedian = median(seconds[1]);
+    const double linkedMedian = median(seconds[2]);
+    std::printf("median to the first painted frame: app %.3f s, bare window %.3f s, linked window %.3f s; load %s\n",
+                appMedian, bareMedian, linkedMedian, qPrintable(loadAverage()));
     std::printf("cold start: app / bare window = %.2f\n", appMedian / bareMedian);
+    std::printf("cold start: app / window linked like the app = %.2f\n", appMedian / linkedMedian);
     return 0;
 }

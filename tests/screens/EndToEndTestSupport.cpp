@@ -51,6 +51,7 @@ void EndToEndTest::launch(int countryCode)
     TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
     delegate = std::make_unique<AppDelegate>();
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+    ui::user::settle(); // the window's first frame; the tab set follows it
     advance(MainViewController::WelcomeImageMs);
 }
 

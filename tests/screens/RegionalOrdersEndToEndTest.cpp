@@ -49,6 +49,7 @@ protected:
         store.setM_userID(memberNo);
         delegate = std::make_unique<AppDelegate>();
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+        ui::user::settle(); // the window's first frame; the tab set follows it
         advance(MainViewController::WelcomeImageMs);
         waitIdle();
         ASSERT_TRUE(selectedStack());

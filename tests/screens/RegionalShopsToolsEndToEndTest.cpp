@@ -52,6 +52,7 @@ protected:
         TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
         delegate = std::make_unique<AppDelegate>();
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+        ui::user::settle(); // the window's first frame; the tab set follows it
         advance(MainViewController::WelcomeImageMs);
         ASSERT_NO_FATAL_FAILURE(logInAsMember());
         waitIdle(1000);

@@ -81,6 +81,8 @@ protected:
         store().setM_isFirstStartUp(firstStart);
         delegate = std::make_unique<AppDelegate>();
         delegate->didFinishLaunchingWithOptions(launchOptions);
+        // The window's first frame, then what the launch left for after it.
+        ui::user::settle();
         ui::user::settle();
     }
     static void advance(qint64 ms)

@@ -12,6 +12,8 @@
 #include "analytics/Analytics.h"
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controllers/TabBar.h"
 #include "controls/Button.h"
 #include "location/WebGeocoder.h"
@@ -196,6 +198,65 @@ TEST_F(StartupTest, TheLaunchRegistersTheServicesInOrderThenBuildsTheTabsAndRefr
                                            "getReceiveWaybillList 1 5 1", "getSendWaybillList 1 5 1"}));
     advance(60'000);
     EXPECT_TRUE(takeRequests().isEmpty()) << "the refresh runs once";
+}
+
+// At launch the start-up picture fills the window: its first frame comes before
+// the tab set under it and the requests the set sends, which follow at the next
+// turn of the event loop, as a launch without the wait has them.
+TEST_F(StartupTest, TheStartUpPicturesFirstFrameComesBeforeTheTabsAndTheirRequests)
+{
+    struct Case
+    {
+        const char* name;
+        QVariantMap launchOptions;
+        int tabBeforeTheFrame; // chosen by another screen before the first frame; -1 none
+        int openTab;
+        bool tabsBeforeTheFrame;
+    };
+    const QVariantMap messagePush{
+        {platform::PushService::remoteNotificationLaunchKey(), QVariantMap{{"type", "3"}, {"bno", "612345678901"}}}};
+    const Case cases[] = {
+        {"the home", {}, -1, 0, false},
+        {"a tab chosen before the frame", {}, 3, 3, false},
+        {"the message tab of a push: no picture-only frame", messagePush, -1, MainViewController::MessageTabIndex,
+         true},
+    };
+    const QStringList startupRequests{"checkVersion", "getIncrementAddresses", "getThreeInOneCities"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn();
+        store().setM_isFirstStartUp(false);
+        delegate = std::make_unique<AppDelegate>();
+        delegate->didFinishLaunchingWithOptions(c.launchOptions);
+        if (c.tabBeforeTheFrame >= 0)
+            delegate->setSelectedTabbar(c.tabBeforeTheFrame);
+        takeRequests();
+        ui::user::settle(); // the first frame
+        ASSERT_EQ(delegate->window()->rootViewController(), mainController());
+        if (!c.tabsBeforeTheFrame) {
+            EXPECT_EQ(tabs()->numberOfViewControllers(), 0) << "nothing under the picture yet";
+            EXPECT_FALSE(takeRequests().contains(QStringLiteral("checkVersion")));
+            EXPECT_EQ(delegate->window()->statusBar()->style(), ui::StatusBar::Style::Dark)
+                << "the strip the home shows over the picture";
+            ui::user::settle(); // what follows it
+        }
+        EXPECT_EQ(tabRoots(),
+                  (QStringList{"TRVHomeViewController", "TRVNotificationViewController", "TRVExplorerViewController",
+                               "TRVMyLanxViewController", "TRVSetupViewController"}));
+        EXPECT_EQ(tabs()->selectedIndex(), c.openTab);
+        auto* open = qobject_cast<ui::NavigationController*>(tabs()->selectedViewController());
+        ASSERT_NE(open, nullptr);
+        EXPECT_TRUE(open->topViewController()->isVisible()) << "the open tab has appeared";
+        const QObjectList layers = mainController()->view()->children();
+        EXPECT_GT(layers.indexOf(mainController()->welcomeIV()), layers.indexOf(tabs()->view()))
+            << "the picture stays over the tabs";
+        if (!c.tabsBeforeTheFrame)
+            EXPECT_EQ(takeRequests(), startupRequests) << "sent once the tabs are there";
+        advance(MainViewController::WelcomeImageMs);
+        takeRequests();
+        delegate.reset();
+        ui::user::settle();
+    }
 }
 
 TEST_F(StartupTest, WithoutAMemberTheRefreshFetchesOnlyTheUrlTable)

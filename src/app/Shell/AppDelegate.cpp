@@ -76,7 +76,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     m_viewController = new MainViewController(this);
 
     ui::ViewController* root = m_viewController;
-    if (TRVPersistentManager::getInstance().m_isFirstStartUp()) {
+    const bool firstStart = TRVPersistentManager::getInstance().m_isFirstStartUp();
+    // On a first start the tabs come after the guide pages, when the window has long been up.
+    m_viewController->setTabsAfterFirstFrame(!firstStart);
+    if (firstStart) {
         auto* region = new TRVSettingRegionViewController;
         region->setDelegate(this);
         m_setCountryNC = TRVNavigationController::withStandardBar(region);
@@ -236,6 +239,11 @@ int AppDelegate::badgeNum(int tabIndex) const
 void AppDelegate::setSelectedTabbar(int index)
 {
     TRVTabbarViewController* tabs = m_viewController ? m_viewController->tabbarViewController() : nullptr;
+    if (tabs && index >= 0 && tabs->numberOfViewControllers() == 0) {
+        // The tab set waits for the first frame: it opens on this tab.
+        m_viewController->setIndexOfTabInLaunch(index);
+        return;
+    }
     if (!tabs || index < 0 || index >= tabs->numberOfViewControllers())
         return;
     m_viewController->setIndexOfTabInLaunch(index);

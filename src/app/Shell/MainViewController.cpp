@@ -29,6 +29,9 @@
 #include "controllers/TabBar.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
+#include "core/AfterNextFrame.h"
 #include "core/Screen.h"
 
 namespace {
@@ -84,7 +87,12 @@ void MainViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     tabbarViewController()->setTrvDelegate(this);
-    updateViewCotrollerWithRegionType(DCManager().regionType());
+    // At launch the start-up picture below covers the whole window for its 3 s:
+    // the home under it and the start-up requests wait until the picture's first
+    // frame is up, which then comes sooner.
+    m_tabsAwaitFirstFrame = m_tabsAfterFirstFrame && m_indexOfTabInLaunch == HomeTabIndex;
+    if (!m_tabsAwaitFirstFrame)
+        updateViewCotrollerWithRegionType(DCManager().regionType());
 
     // The start-up picture covers the screen for its 3 s, then stays empty;
     // touches pass through it all along.
@@ -109,15 +117,38 @@ void MainViewController::viewDidLoad()
     if (!DCManager().isObserver(this))
         DCManager().addObserver(this);
 
+    if (m_tabsAwaitFirstFrame)
+        ui::afterNextFrame(view(), [this] { showTabsAfterFirstFrame(); });
+    else
+        sendStartupRequests();
+}
+
+void MainViewController::sendStartupRequests()
+{
     TRVShellRequests& requests = TRVShellRequests::shared();
     m_versionCheck.hold(requests.checkVersion());
     requests.getIncrementAddresses();
     requests.getThreeInOneCities();
 }
 
+// What the launch left for after the first frame, in the order a launch without
+// the wait has it: the tab set, then the requests.
+void MainViewController::showTabsAfterFirstFrame()
+{
+    if (m_tabsAwaitFirstFrame)
+        updateViewCotrollerWithRegionType(DCManager().regionType());
+    sendStartupRequests();
+}
+
 void MainViewController::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
+    // Until the home is there the strip over the start-up picture is the one
+    // the home of every region shows.
+    if (m_tabsAwaitFirstFrame) {
+        if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
+            window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+    }
     handleNotificationTabView();
 }
 
@@ -127,6 +158,7 @@ void MainViewController::updateViewCotrollerWithRegionType(int regionType)
 {
     if (regionType < 0 || regionType > 2)
         return;
+    m_tabsAwaitFirstFrame = false;
     const std::optional<QString> table = DCManager().regionLocalTable();
     if (!table || table->isEmpty())
         return;
@@ -165,9 +197,13 @@ void MainViewController::updateViewCotrollerWithRegionType(int regionType)
         addChildViewController(tabs);
         tabs->didMoveToParentViewController(this);
     }
-    if (!tabs->view()->parentWidget()) {
+    const bool attached = !tabs->view()->parentWidget();
+    if (attached) {
         tabs->view()->setParent(host);
         tabs->view()->show();
+        // Under the start-up picture, when the set comes after it.
+        if (m_welcomeIV)
+            m_welcomeIV->raise();
     }
     tabs->tabBar()->setBackgroundColor(Qt::transparent);
     tabs->setTabHeight(TabHeight);
@@ -175,6 +211,12 @@ void MainViewController::updateViewCotrollerWithRegionType(int regionType)
     tabs->reloadTabbar();
     tabs->setSelectedIndex(
         m_indexOfTabInLaunch >= 0 && m_indexOfTabInLaunch < containers.size() ? m_indexOfTabInLaunch : 0);
+    if (attached && isVisible()) {
+        // Set up after this screen appeared: the set appears now, as it would have with it.
+        handleNotificationTabView();
+        tabs->beginAppearanceTransition(true, false);
+        tabs->endAppearanceTransition();
+    }
 }
 
 void MainViewController::regionTypeDidChanged(const platform::Notification& notification)

@@ -39,6 +39,7 @@ class MainViewController : public ui::ViewController,
     Q_OBJECT
 public:
     static constexpr int UpdateAlertTag = TRVUpdateOffer::AlertTag;
+    static constexpr int HomeTabIndex = 0;
     static constexpr int MessageTabIndex = 1;
     static constexpr int WelcomeImageMs = 3000;
     static constexpr int TabHeight = 50;
@@ -62,6 +63,10 @@ public:
     // The last login stack built (built for the current region when there is none).
     TRVNavigationController* loginViewController();
     int indexOfTabInLaunch() const { return m_indexOfTabInLaunch; }
+    // Set by the launch before the view loads: a launch on the home tab builds
+    // the tab set and sends its requests right after the window's first frame,
+    // which the start-up picture fills. The tabs are empty until then.
+    void setTabsAfterFirstFrame(bool value) { m_tabsAfterFirstFrame = value; }
     void setIndexOfTabInLaunch(int index) { m_indexOfTabInLaunch = index; }
     ui::ImageView* welcomeIV() const { return m_welcomeIV; }
     const std::optional<TRVCheckVersionOutputUIData>& responseData() const { return m_responseData; }
@@ -96,6 +101,8 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    void sendStartupRequests();
+    void showTabsAfterFirstFrame();
     void presentLogin(const std::optional<QString>& modelType);
     bool isLoginUp() const;
     void forgetLogin();
@@ -105,6 +112,8 @@ private:
     QString m_regionLocalTable;
     QPointer<TRVNavigationController> m_loginViewController;
     int m_indexOfTabInLaunch = 0;
+    bool m_tabsAfterFirstFrame = false;
+    bool m_tabsAwaitFirstFrame = false;
     ui::ImageView* m_welcomeIV = nullptr;
     std::optional<TRVCheckVersionOutputUIData> m_responseData;
     // The start-up version check; a settings tab's check is that tab's to answer.
