@@ -1,16 +1,16 @@
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 #include "TestSupport.h"
+#include "VideoFixtures.h"
 #include "fakes/FakePhotoLibrary.h"
 #include "photos/FolderPhotoLibrary.h"
 #include "photos/MoviePlayer.h"
+#include "photos/VideoDetails.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 using namespace platform;
 
@@ -29,57 +29,99 @@ void save(const QString& path, const QImage& image)
     ASSERT_TRUE(image.save(path));
 }
 
-QByteArray littleEndian(quint32 value)
+void write(const QString& path, const QByteArray& content)
 {
-    QByteArray bytes(4, 0);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray chunk(const QByteArray& id, const QByteArray& data)
-{
-    QByteArray bytes = id + littleEndian(quint32(data.size())) + data;
-    if (data.size() % 2)
-        bytes += '\0';
-    return bytes;
-}
-
-QByteArray list(const QByteArray& type, const QByteArray& content)
-{
-    return chunk("LIST", type + content);
-}
-
-// A small motion-JPEG AVI: `frames` frames of 32 x 24 at `fps`, each a JPEG.
-QByteArray motionJpegAvi(quint32 frames, quint32 fps)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture(32, 24, Qt::blue).save(&buffer, "JPEG");
-    const auto words = [](std::initializer_list<quint32> values) {
-        QByteArray bytes;
-        for (quint32 value : values)
-            bytes += littleEndian(value);
-        return bytes;
-    };
-    const QByteArray mainHeader = words({1000000 / fps, 0, 0, 0x10, frames, 0, 1, 0, 32, 24, 0, 0, 0, 0});
-    const QByteArray streamHeader = QByteArray("vidsMJPG") + words({0, 0, 0, 1, fps, 0, frames, 0, 0xFFFFFFFF, 0}) +
-                                    QByteArray(8, 0);
-    const QByteArray format = words({40, 32, 24}).left(12) + QByteArray::fromHex("01001800") + "MJPG" +
-                              words({quint32(32 * 24 * 3), 0, 0, 0, 0});
-    QByteArray movie;
-    QByteArray index;
-    for (quint32 i = 0; i < frames; ++i) {
-        index += QByteArray("00dc") + words({0x10, quint32(4 + movie.size()), quint32(jpeg.size())});
-        movie += chunk("00dc", jpeg);
-    }
-    const QByteArray body = list("hdrl", chunk("avih", mainHeader) +
-                                             list("strl", chunk("strh", streamHeader) + chunk("strf", format))) +
-                            list("movi", movie) + chunk("idx1", index);
-    return chunk("RIFF", "AVI " + body);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
 }
 
 } // namespace
+
+// Decoding a video tells its first picture and its length, whatever the
+// container; a file that is no video tells nothing and says so. What has been
+// learnt is kept: the listing, the thumbnail and a second ask have it at once.
+TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
+{
+    const QColor green(40, 170, 90);
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool decodes;
+        qint64 durationMs;
+        qint64 listedBefore; // the length the listing tells before decoding
+    } cases[] = {
+        {"MOV_0001.avi", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
+        {"MOV_0002.mov", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
+        {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0},
+        {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0},
+    };
+    const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
+    FolderPhotoLibrary library;
+    for (const auto& video : cases) {
+        SCOPED_TRACE(video.name);
+        const QString path = root + QLatin1Char('/') + QString::fromLatin1(video.name);
+        ASSERT_NO_FATAL_FAILURE(write(path, video.content));
+        const QUrl url = QUrl::fromLocalFile(path);
+        ASSERT_TRUE(library.assetForURL(url).has_value());
+        EXPECT_EQ(library.assetForURL(url)->durationMs, video.listedBefore);
+        EXPECT_TRUE(library.thumbnail(url).isNull()) << "no picture before it is decoded";
+
+        QObject receiver;
+        std::optional<VideoDetails> told;
+        EXPECT_FALSE(library.videoDetails(url, &receiver, [&told](const VideoDetails& d) { told = d; }))
+            << "decoding is never done while the asker waits";
+        ASSERT_TRUE(testing_support::waitUntil([&told] { return told.has_value(); }, 15000));
+
+        EXPECT_EQ(told->poster.isNull(), !video.decodes);
+        EXPECT_EQ(told->durationMs, video.durationMs);
+        const std::optional<VideoDetails> known = library.videoDetails(url, &receiver, {});
+        ASSERT_TRUE(known.has_value()) << "known once decoded";
+        EXPECT_EQ(library.assetForURL(url)->durationMs, video.decodes ? video.durationMs : video.listedBefore);
+        if (!video.decodes) {
+            EXPECT_TRUE(known->thumbnail.isNull());
+            EXPECT_TRUE(library.thumbnail(url).isNull());
+            continue;
+        }
+        EXPECT_EQ(told->pixelSize, QSize(32, 24));
+        EXPECT_EQ(told->poster.size(), QSize(32, 24));
+        EXPECT_TRUE(testing_support::nearColour(told->poster.pixelColor(16, 12), green)) << told->poster.pixelColor(16, 12).name().toStdString();
+        const QImage thumbnail = library.thumbnail(url);
+        EXPECT_EQ(thumbnail.size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
+        EXPECT_TRUE(testing_support::nearColour(thumbnail.pixelColor(75, 75), green));
+        EXPECT_EQ(known->durationMs, video.durationMs);
+    }
+}
+
+// A replaced file is decoded again; an asker that is gone by then hears
+// nothing, and one that asked while the file was being read hears with the rest.
+TEST(FolderPhotoLibrary, DecodesAReplacedVideoAgainForTheAskersStillThere)
+{
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/clip.mov");
+    ASSERT_NO_FATAL_FAILURE(write(path, testing_support::photoJpegMov(4, 4, Qt::red)));
+    const QUrl url = QUrl::fromLocalFile(path);
+    FolderPhotoLibrary library;
+    QStringList heard;
+    auto gone = std::make_unique<QObject>();
+    QObject staying;
+    EXPECT_FALSE(library.videoDetails(url, gone.get(), [&heard](const VideoDetails&) { heard << QStringLiteral("gone"); }));
+    EXPECT_FALSE(library.videoDetails(url, &staying, [&heard](const VideoDetails& d) {
+        heard << QStringLiteral("staying %1").arg(d.durationMs);
+    }));
+    gone.reset();
+    ASSERT_TRUE(testing_support::waitUntil([&heard] { return !heard.isEmpty(); }, 15000));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("staying 1000")});
+
+    ASSERT_NO_FATAL_FAILURE(write(path, testing_support::photoJpegMov(8, 4, Qt::blue)));
+    std::optional<VideoDetails> told;
+    EXPECT_FALSE(library.videoDetails(url, &staying, [&told](const VideoDetails& d) { told = d; }))
+        << "a replaced file is not known";
+    ASSERT_TRUE(testing_support::waitUntil([&told] { return told.has_value(); }, 15000));
+    EXPECT_EQ(told->durationMs, 2000);
+    EXPECT_TRUE(testing_support::nearColour(told->poster.pixelColor(16, 12), Qt::blue));
+}
 
 // The videos of the folder are assets too, counted with the photos; an AVI
 // tells its length and size from its header, other containers leave them
@@ -90,7 +132,7 @@ TEST(FolderPhotoLibrary, ListsVideosWithTheLengthTheirHeaderTells)
     save(root + QStringLiteral("/IMG_0001.JPG"), picture(40, 30));
     QFile avi(root + QStringLiteral("/MOV_0002.avi"));
     ASSERT_TRUE(avi.open(QIODevice::WriteOnly));
-    avi.write(motionJpegAvi(10, 4));
+    avi.write(testing_support::motionJpegAvi(10, 4));
     avi.close();
     QFile mp4(root + QStringLiteral("/MOV_0003.MP4"));
     ASSERT_TRUE(mp4.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 #include "photos/FolderPhotoLibrary.h"
 
 #include "photos/MediaMoviePlayer.h"
+#include "photos/VideoDetailsReader.h"
 
 #include "Folders.h"
 #include "NotificationCenter.h"
@@ -99,12 +100,25 @@ PhotoAsset FolderPhotoLibrary::assetOf(const QString& path) const
     return asset;
 }
 
+QImage squareThumbnail(const QImage& image, int side)
+{
+    if (image.isNull())
+        return {};
+    const QImage filled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - side) / 2, (filled.height() - side) / 2, side, side);
+}
+
 PhotoAsset FolderPhotoLibrary::videoAssetOf(const QString& path) const
 {
+    PhotoAsset asset;
+    if (const std::optional<VideoDetails> known = m_videos->cached(path); known && known->durationMs > 0) {
+        asset.pixelSize = known->pixelSize;
+        asset.durationMs = known->durationMs;
+        return asset;
+    }
     const AviMainHeader header =
         QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0 ? readAviMainHeader(path)
                                                                                         : AviMainHeader();
-    PhotoAsset asset;
     asset.pixelSize = header.size;
     asset.durationMs = header.durationMs;
     return asset;
@@ -118,7 +132,19 @@ std::unique_ptr<MoviePlayer> FolderPhotoLibrary::moviePlayer(const QUrl& url)
     return std::make_unique<MediaMoviePlayer>(QUrl::fromLocalFile(*path));
 }
 
-FolderPhotoLibrary::FolderPhotoLibrary(QString root) : m_root(std::move(root)) {}
+std::optional<VideoDetails> FolderPhotoLibrary::videoDetails(const QUrl& url, const QObject* receiver,
+                                                             VideoDetailsDone done)
+{
+    const std::optional<QString> path = photoPath(url);
+    if (!path || !isVideoFile(*path))
+        return VideoDetails();
+    return m_videos->read(*path, receiver, std::move(done));
+}
+
+FolderPhotoLibrary::FolderPhotoLibrary(QString root)
+    : m_root(std::move(root)), m_videos(new VideoDetailsReader(ThumbnailSide, this))
+{
+}
 
 std::unique_ptr<FolderPhotoLibrary> FolderPhotoLibrary::fromEnvironment()
 {
@@ -201,13 +227,12 @@ std::optional<PhotoAsset> FolderPhotoLibrary::assetForURL(const QUrl& url)
 
 QImage FolderPhotoLibrary::thumbnail(const QUrl& url)
 {
-    const QImage image = fullResolutionImage(url);
-    if (image.isNull())
-        return {};
-    const QImage filled =
-        image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return filled.copy((filled.width() - ThumbnailSide) / 2, (filled.height() - ThumbnailSide) / 2,
-                       ThumbnailSide, ThumbnailSide);
+    const std::optional<QString> path = photoPath(url);
+    if (path && isVideoFile(*path)) {
+        const std::optional<VideoDetails> known = m_videos->cached(*path);
+        return known ? known->thumbnail : QImage();
+    }
+    return squareThumbnail(fullResolutionImage(url), ThumbnailSide);
 }
 
 QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
@@ -220,7 +245,8 @@ QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
 
 QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
 {
-    // A video has no picture of its own here: its frames come from its player.
+    // A video has no picture of its own here: its first one comes from
+    // videoDetails, the others from its player.
     const std::optional<QString> path = photoPath(url);
     return path && !isVideoFile(*path) ? readImage(*path) : QImage();
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "photos/VideoDetails.h"
+
+#include <QCache>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QMediaPlayer;
+
+namespace platform {
+
+// Learns a video's first picture and length by decoding the file through Qt
+// Multimedia: a muted player without a window opens it, tells its length once
+// the media is loaded and hands its first picture to a video sink, and is
+// gone. The decoding runs on the media backend's threads; only the picture's
+// scaling comes back to the main thread. A few files are read at a time, the
+// latest asked first (the ones a person looks at now); a file whose askers
+// are all gone by its turn is not read. What has been learnt, failures
+// included, is kept per file with its size and modification time, so that a
+// replaced file is read again.
+class VideoDetailsReader final : public QObject
+{
+public:
+    using Done = std::function<void(const VideoDetails&)>;
+    // The poster fits this square: the pager's page at twice its points.
+    static constexpr int PosterSide = 640;
+    // Reading gives up on a file that tells nothing for this long.
+    static constexpr qint64 TimeoutMs = 15000;
+    static constexpr int Concurrent = 2;
+
+    explicit VideoDetailsReader(int thumbnailSide, QObject* parent = nullptr);
+    ~VideoDetailsReader() override;
+
+    // What is known of the file now.
+    std::optional<VideoDetails> cached(const QString& path) const;
+    // Reads the file unless it is known; `done` hears what it tells, on the
+    // main thread, unless `receiver` is gone by then. A known file answers
+    // at once, without calling `done`.
+    std::optional<VideoDetails> read(const QString& path, const QObject* receiver, Done done);
+
+private:
+    struct Waiter
+    {
+        QPointer<const QObject> receiver;
+        bool bound = false; // false: nobody to tell, the cache alone wanted it
+        Done done;
+    };
+    struct Job
+    {
+        QString path;
+        QList<Waiter> waiters;
+    };
+    struct Running
+    {
+        Job job;
+        QString signature;
+        VideoDetails details;
+        quint64 timer = 0;
+    };
+    struct Known
+    {
+        QString signature;
+        VideoDetails details;
+    };
+
+    static QString signatureOf(const QString& path);
+    void startNext();
+    void start(Job job);
+    void loaded(QMediaPlayer* player);
+    void finish(QMediaPlayer* player, const QImage& frame);
+    void stopPlayer(QMediaPlayer* player);
+
+    int m_thumbnailSide;
+    QCache<QString, Known> m_known; // by path; costs in kilobytes
+    QList<Job> m_waiting;           // the latest request last
+    QHash<QMediaPlayer*, Running> m_running;
+};
+
+} // namespace platform

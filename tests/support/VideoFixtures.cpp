@@ -1,0 +1,155 @@
+#include "VideoFixtures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
+
+#include <initializer_list>
+
+namespace testing_support {
+
+namespace {
+
+constexpr int Width = 32;
+constexpr int Height = 24;
+
+QByteArray jpegPicture(QColor colour)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return jpeg;
+}
+
+QByteArray littleEndian(std::initializer_list<quint32> values)
+{
+    QByteArray bytes;
+    for (quint32 value : values) {
+        char word[4];
+        qToLittleEndian(value, word);
+        bytes.append(word, 4);
+    }
+    return bytes;
+}
+
+QByteArray riffChunk(const QByteArray& id, const QByteArray& data)
+{
+    QByteArray bytes = id + littleEndian({quint32(data.size())}) + data;
+    if (data.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+QByteArray riffList(const QByteArray& type, const QByteArray& content)
+{
+    return riffChunk("LIST", type + content);
+}
+
+QByteArray bigEndian32(std::initializer_list<quint32> values)
+{
+    QByteArray bytes;
+    for (quint32 value : values) {
+        char word[4];
+        qToBigEndian(value, word);
+        bytes.append(word, 4);
+    }
+    return bytes;
+}
+
+QByteArray bigEndian16(std::initializer_list<quint16> values)
+{
+    QByteArray bytes;
+    for (quint16 value : values) {
+        char word[2];
+        qToBigEndian(value, word);
+        bytes.append(word, 2);
+    }
+    return bytes;
+}
+
+QByteArray atom(const QByteArray& type, const QByteArray& content)
+{
+    return bigEndian32({quint32(8 + content.size())}) + type + content;
+}
+
+// The identity transform of a QuickTime header.
+QByteArray identityMatrix()
+{
+    return bigEndian32({0x00010000, 0, 0, 0, 0x00010000, 0, 0, 0, 0x40000000});
+}
+
+} // namespace
+
+bool nearColour(QColor seen, QColor written)
+{
+    constexpr int Tolerance = 24;
+    return qAbs(seen.red() - written.red()) <= Tolerance && qAbs(seen.green() - written.green()) <= Tolerance &&
+           qAbs(seen.blue() - written.blue()) <= Tolerance;
+}
+
+QByteArray motionJpegAvi(quint32 frames, quint32 fps, QColor colour)
+{
+    const QByteArray jpeg = jpegPicture(colour);
+    const QByteArray mainHeader =
+        littleEndian({1000000 / fps, 0, 0, 0x10, frames, 0, 1, 0, Width, Height, 0, 0, 0, 0});
+    const QByteArray streamHeader = QByteArray("vidsMJPG") +
+                                    littleEndian({0, 0, 0, 1, fps, 0, frames, 0, 0xFFFFFFFF, 0}) + QByteArray(8, 0);
+    const QByteArray format = littleEndian({40, Width, Height}) + QByteArray::fromHex("01001800") + "MJPG" +
+                              littleEndian({quint32(Width * Height * 3), 0, 0, 0, 0});
+    QByteArray movie;
+    QByteArray index;
+    for (quint32 i = 0; i < frames; ++i) {
+        index += QByteArray("00dc") + littleEndian({0x10, quint32(4 + movie.size()), quint32(jpeg.size())});
+        movie += riffChunk("00dc", jpeg);
+    }
+    const QByteArray body =
+        riffList("hdrl", riffChunk("avih", mainHeader) +
+                             riffList("strl", riffChunk("strh", streamHeader) + riffChunk("strf", format))) +
+        riffList("movi", movie) + riffChunk("idx1", index);
+    return riffChunk("RIFF", "AVI " + body);
+}
+
+QByteArray photoJpegMov(quint32 frames, quint32 fps, QColor colour)
+{
+    const QByteArray jpeg = jpegPicture(colour);
+    constexpr quint32 Timescale = 1000;
+    const quint32 frameTime = Timescale / fps;
+    const quint32 duration = frames * frameTime;
+
+    const QByteArray fileType = atom("ftyp", QByteArray("qt  ") + bigEndian32({0x200}) + "qt  ");
+    const QByteArray media = atom("mdat", jpeg.repeated(frames));
+    const quint32 firstPicture = quint32(fileType.size() + 8);
+
+    const QByteArray movieHeader = atom("mvhd", bigEndian32({0, 0, 0, Timescale, duration, 0x00010000}) +
+                                                    bigEndian16({0x0100}) + QByteArray(10, 0) + identityMatrix() +
+                                                    bigEndian32({0, 0, 0, 0, 0, 0, 2}));
+    const QByteArray trackHeader =
+        atom("tkhd", bigEndian32({0x3, 0, 0, 1, 0, duration, 0, 0}) + bigEndian16({0, 0, 0, 0}) + identityMatrix() +
+                         bigEndian32({Width << 16, Height << 16}));
+    const QByteArray mediaHeader = atom("mdhd", bigEndian32({0, 0, 0, Timescale, duration}) + bigEndian16({0, 0}));
+    const QByteArray handler = atom("hdlr", bigEndian32({0}) + "mhlr" + "vide" + bigEndian32({0, 0, 0}) + '\0');
+    const QByteArray videoHeader = atom("vmhd", bigEndian32({0x1}) + bigEndian16({0, 0, 0, 0}));
+    const QByteArray dataInformation =
+        atom("dinf", atom("dref", bigEndian32({0, 1}) + atom("alis", bigEndian32({0x1}))));
+    const QByteArray description =
+        QByteArray(6, 0) + bigEndian16({1, 0, 0}) + QByteArray("appl") + bigEndian32({0, 0x200}) +
+        bigEndian16({Width, Height}) + bigEndian32({72 << 16, 72 << 16, 0}) + bigEndian16({1}) +
+        QByteArray(32, 0) + bigEndian16({24, 0xFFFF});
+    QByteArray sizes = bigEndian32({0, 0, frames});
+    for (quint32 i = 0; i < frames; ++i)
+        sizes += bigEndian32({quint32(jpeg.size())});
+    const QByteArray sampleTable =
+        atom("stbl", atom("stsd", bigEndian32({0, 1}) + atom("jpeg", description)) +
+                         atom("stts", bigEndian32({0, 1, frames, frameTime})) +
+                         atom("stsc", bigEndian32({0, 1, 1, frames, 1})) + atom("stsz", sizes) +
+                         atom("stco", bigEndian32({0, 1, firstPicture})));
+    const QByteArray track =
+        atom("trak", trackHeader + atom("mdia", mediaHeader + handler +
+                                                    atom("minf", videoHeader + dataInformation + sampleTable)));
+    return fileType + media + atom("moov", movieHeader + track);
+}
+
+} // namespace testing_support

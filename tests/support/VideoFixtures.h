@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+
+namespace testing_support {
+
+// Tiny videos written by the tests themselves: `frames` pictures of 32 x 24
+// in one colour, `fps` a second, each picture a JPEG.
+// A motion-JPEG AVI, its length also in its main header.
+QByteArray motionJpegAvi(quint32 frames, quint32 fps, QColor colour = Qt::blue);
+// A QuickTime movie of photo-JPEG pictures: only decoding tells its length.
+QByteArray photoJpegMov(quint32 frames, quint32 fps, QColor colour = Qt::blue);
+
+// Whether a decoded picture's colour is the one written, give or take what
+// JPEG and the decoder's colour conversion change.
+bool nearColour(QColor seen, QColor written);
+
+} // namespace testing_support
