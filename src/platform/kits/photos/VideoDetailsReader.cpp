@@ -46,8 +46,10 @@ QString VideoDetailsReader::signatureOf(const QString& path)
 
 std::optional<VideoDetails> VideoDetailsReader::cached(const QString& path) const
 {
+    const QString signature = signatureOf(path);
+    const QMutexLocker lock(&m_knownLock);
     const Known* known = m_known.object(path);
-    if (!known || known->signature != signatureOf(path))
+    if (!known || known->signature != signature)
         return std::nullopt;
     return known->details;
 }
@@ -160,7 +162,10 @@ void VideoDetailsReader::finish(QMediaPlayer* player, const QImage& frame)
         details.thumbnail = squareThumbnail(details.poster, m_thumbnailSide);
     }
     const qsizetype bytes = details.poster.sizeInBytes() + details.thumbnail.sizeInBytes();
-    m_known.insert(running.job.path, new Known{running.signature, details}, int(bytes / 1024) + 1);
+    {
+        const QMutexLocker lock(&m_knownLock);
+        m_known.insert(running.job.path, new Known{running.signature, details}, int(bytes / 1024) + 1);
+    }
 
     for (const Waiter& waiter : std::as_const(running.job.waiters))
         if (waiter.done && (!waiter.bound || waiter.receiver))

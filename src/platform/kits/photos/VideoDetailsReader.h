@@ -5,6 +5,7 @@
 #include <QCache>
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 
@@ -37,7 +38,8 @@ public:
     explicit VideoDetailsReader(int thumbnailSide, QObject* parent = nullptr);
     ~VideoDetailsReader() override;
 
-    // What is known of the file now.
+    // What is known of the file now; from any thread (a listing of the
+    // library may run on a worker).
     std::optional<VideoDetails> cached(const QString& path) const;
     // Reads the file unless it is known; `done` hears what it tells, on the
     // main thread, unless `receiver` is gone by then. A known file answers
@@ -77,6 +79,7 @@ private:
     void stopPlayer(QMediaPlayer* player);
 
     int m_thumbnailSide;
+    mutable QMutex m_knownLock; // a look-up reorders the cache
     QCache<QString, Known> m_known; // by path; costs in kilobytes
     QList<Job> m_waiting;           // the latest request last
     QHash<QMediaPlayer*, Running> m_running;
