@@ -116,6 +116,16 @@ protected:
     {
         return screen->toolbar()->findChild<ui::Button*>(QString::fromLatin1(name));
     }
+    // Taps the grid's preview button; the preview it opens, or null.
+    static TRVAssetsPreviewController* openPreview(TRVImagesPickerController* picker)
+    {
+        if (!ui::user::tap(toolbarButton(grid(picker), "pickerPreviewButton"))) {
+            ADD_FAILURE() << "the preview button takes no tap";
+            return nullptr;
+        }
+        ui::user::settle();
+        return qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    }
     void png(const QString& name)
     {
         ui::user::settle();
@@ -244,10 +254,7 @@ TEST_F(ImagesPickerTest, NinePhotosAreTheLimitAlsoWhenTheCallerPresetThem)
 TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
 {
     TRVImagesPickerController* picker = openPicker({assets.at(1), assets.at(4), assets.at(6)});
-    TRVAssetsCollectionViewController* photos = grid(picker);
-    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->title(), QStringLiteral("1 / 3"));
     EXPECT_EQ(preview->completeButtonTitle(), QStringLiteral("确定3"));
@@ -273,9 +280,7 @@ TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
 TEST_F(ImagesPickerTest, UncheckingEveryPhotoInThePreviewStillCompletesWithNone)
 {
     TRVImagesPickerController* picker = openPicker({assets.at(2), assets.at(5)});
-    ASSERT_TRUE(ui::user::tap(toolbarButton(grid(picker), "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(ui::user::tap(preview->checkButton()));
     ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
@@ -461,9 +466,7 @@ TEST_F(ImagesPickerTest, AVideoShowsItsLengthAndPlaysFullScreenFromItsPage)
     png(QStringLiteral("picker-grid-video"));
 
     ASSERT_TRUE(tapPhoto(photos, 12));
-    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     TRVImageScrollView* page = preview->pager()->currentPage();
     ASSERT_NE(page, nullptr);
@@ -559,9 +562,7 @@ TEST_F(ImagesPickerTest, AVideoShowsItsFirstPictureAndTheLengthDecodingTells)
     ASSERT_TRUE(tapPhoto(photos, 14));
     ASSERT_TRUE(tapPhoto(photos, 12));
     EXPECT_TRUE(cell(14)->isChecked() && cell(12)->isChecked());
-    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     TRVImageScrollView* page = preview->pager()->currentPage();
     ASSERT_NE(page, nullptr);

@@ -24,15 +24,35 @@ QByteArray jpegPicture(QColor colour)
     return jpeg;
 }
 
-QByteArray littleEndian(std::initializer_list<quint32> values)
+// Words of one size in one byte order, one after the other.
+template <typename Word, bool BigEndian>
+QByteArray words(std::initializer_list<Word> values)
 {
     QByteArray bytes;
-    for (quint32 value : values) {
-        char word[4];
-        qToLittleEndian(value, word);
-        bytes.append(word, 4);
+    for (Word value : values) {
+        char word[sizeof(Word)];
+        if constexpr (BigEndian)
+            qToBigEndian(value, word);
+        else
+            qToLittleEndian(value, word);
+        bytes.append(word, sizeof(Word));
     }
     return bytes;
+}
+
+QByteArray littleEndian(std::initializer_list<quint32> values)
+{
+    return words<quint32, false>(values);
+}
+
+QByteArray bigEndian32(std::initializer_list<quint32> values)
+{
+    return words<quint32, true>(values);
+}
+
+QByteArray bigEndian16(std::initializer_list<quint16> values)
+{
+    return words<quint16, true>(values);
 }
 
 QByteArray riffChunk(const QByteArray& id, const QByteArray& data)
@@ -46,28 +66,6 @@ QByteArray riffChunk(const QByteArray& id, const QByteArray& data)
 QByteArray riffList(const QByteArray& type, const QByteArray& content)
 {
     return riffChunk("LIST", type + content);
-}
-
-QByteArray bigEndian32(std::initializer_list<quint32> values)
-{
-    QByteArray bytes;
-    for (quint32 value : values) {
-        char word[4];
-        qToBigEndian(value, word);
-        bytes.append(word, 4);
-    }
-    return bytes;
-}
-
-QByteArray bigEndian16(std::initializer_list<quint16> values)
-{
-    QByteArray bytes;
-    for (quint16 value : values) {
-        char word[2];
-        qToBigEndian(value, word);
-        bytes.append(word, 2);
-    }
-    return bytes;
 }
 
 QByteArray atom(const QByteArray& type, const QByteArray& content)
