@@ -55,6 +55,8 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
     } cases[] = {
         {"MOV_0001.avi", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
         {"MOV_0002.mov", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
+        {"MOV_0005.mkv", testing_support::motionJpegMatroska(5, 2, green), true, 2500, 2500},
+        {"MOV_0006.webm", testing_support::motionJpegMatroska(8, 4, green, "webm"), true, 2000, 2000},
         {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0},
         {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0},
     };
@@ -92,6 +94,36 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
         EXPECT_EQ(thumbnail.size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
         EXPECT_TRUE(testing_support::nearColour(thumbnail.pixelColor(75, 75), green));
         EXPECT_EQ(known->durationMs, video.durationMs);
+    }
+}
+
+// A Matroska file's header tells its length before any decoding; a cut or
+// made-up header tells none, and reading it never runs past its end.
+TEST(FolderPhotoLibrary, ReadsAMatroskaLengthFromItsHeaderOnly)
+{
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/clip.webm");
+    const QUrl url = QUrl::fromLocalFile(path);
+    FolderPhotoLibrary library;
+    const QByteArray whole = testing_support::motionJpegMatroska(5, 2, Qt::red, "webm");
+    ASSERT_NO_FATAL_FAILURE(write(path, whole));
+    EXPECT_EQ(library.assetForURL(url).value_or(PhotoAsset()).durationMs, 2500);
+
+    const QByteArray madeUp[] = {
+        QByteArray::fromHex("1A45DFA3FF18538067FF1549A966FF4489"),       // sizes unknown, the duration cut
+        QByteArray::fromHex("1A45DFA3 01FFFFFFFFFFFFFF 18538067"),        // a header larger than the file
+        QByteArray::fromHex("1A45DFA380 18538067 88 1549A966 83 4489 84"), // a duration past the end
+        QByteArray::fromHex("00000000000000000000"),
+    };
+    for (const QByteArray& content : madeUp) {
+        SCOPED_TRACE(content.toHex().toStdString());
+        ASSERT_NO_FATAL_FAILURE(write(path, content));
+        EXPECT_EQ(library.assetForURL(url).value_or(PhotoAsset()).durationMs, 0);
+    }
+    // Every cut of the real header tells the length or nothing.
+    for (qsizetype length = 0; length < 120; ++length) {
+        ASSERT_NO_FATAL_FAILURE(write(path, whole.left(length)));
+        const qint64 told = library.assetForURL(url).value_or(PhotoAsset()).durationMs;
+        EXPECT_TRUE(told == 0 || told == 2500) << length << " bytes: " << told;
     }
 }
 

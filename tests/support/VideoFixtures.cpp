@@ -79,6 +79,20 @@ QByteArray identityMatrix()
     return bigEndian32({0x00010000, 0, 0, 0, 0x00010000, 0, 0, 0, 0x40000000});
 }
 
+// A Matroska element: its id as written, then its size in eight bytes.
+QByteArray element(quint32 id, const QByteArray& content)
+{
+    QByteArray bytes = bigEndian32({id});
+    bytes.remove(0, bytes.size() - (id > 0xFFFFFF ? 4 : id > 0xFFFF ? 3 : id > 0xFF ? 2 : 1));
+    const QByteArray size = bigEndian32({0x01000000 | quint32(quint64(content.size()) >> 32), quint32(content.size())});
+    return bytes + size + content;
+}
+
+QByteArray element(quint32 id, quint32 value)
+{
+    return element(id, bigEndian32({value}));
+}
+
 } // namespace
 
 bool nearColour(QColor seen, QColor written)
@@ -148,6 +162,29 @@ QByteArray photoJpegMov(quint32 frames, quint32 fps, QColor colour)
         atom("trak", trackHeader + atom("mdia", mediaHeader + handler +
                                                     atom("minf", videoHeader + dataInformation + sampleTable)));
     return fileType + media + atom("moov", movieHeader + track);
+}
+
+QByteArray motionJpegMatroska(quint32 frames, quint32 fps, QColor colour, const QByteArray& docType)
+{
+    const QByteArray jpeg = jpegPicture(colour);
+    const quint32 frameMs = 1000 / fps;
+    QByteArray duration(8, 0);
+    qToBigEndian(double(frames * frameMs), duration.data());
+    const QByteArray header = element(0x1A45DFA3, element(0x4286, 1) + element(0x42F7, 1) + element(0x42F2, 4) +
+                                                      element(0x42F3, 8) + element(0x4282, docType) +
+                                                      element(0x4287, 2) + element(0x4285, 2));
+    const QByteArray info = element(0x1549A966, element(0x2AD7B1, 1000000) + element(0x4489, duration));
+    const QByteArray video = element(0xE0, element(0xB0, Width) + element(0xBA, Height));
+    const QByteArray tracks =
+        element(0x1654AE6B, element(0xAE, element(0xD7, 1) + element(0x73C5, 1) + element(0x83, 1) +
+                                              element(0x86, QByteArray("V_MJPEG")) + video));
+    QByteArray blocks = element(0xE7, 0u);
+    for (quint32 i = 0; i < frames; ++i) {
+        QByteArray time(2, 0);
+        qToBigEndian(quint16(i * frameMs), time.data());
+        blocks += element(0xA3, QByteArray("\x81") + time + QByteArray("\x80") + jpeg);
+    }
+    return header + element(0x18538067, info + tracks + element(0x1F43B675, blocks));
 }
 
 } // namespace testing_support

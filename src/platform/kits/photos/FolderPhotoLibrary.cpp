@@ -1,6 +1,7 @@
 #include "photos/FolderPhotoLibrary.h"
 
 #include "photos/MediaMoviePlayer.h"
+#include "photos/VideoContainerHeader.h"
 #include "photos/VideoDetailsReader.h"
 
 #include "Folders.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -45,30 +45,6 @@ QStringList mediaPatterns()
     for (const QString& suffix : folderVideoSuffixes)
         patterns << QStringLiteral("*.") + suffix;
     return patterns;
-}
-
-// An AVI file tells its length in its main header: the time of one frame in
-// microseconds and the number of frames. Reading it needs no media backend,
-// so the grid can show a length without opening the video.
-struct AviMainHeader
-{
-    qint64 durationMs = 0;
-    QSize size;
-};
-
-AviMainHeader readAviMainHeader(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(72);
-    if (head.size() < 72 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI " || head.mid(12, 4) != "LIST" ||
-        head.mid(20, 4) != "hdrl" || head.mid(24, 4) != "avih")
-        return {};
-    const auto word = [&head](int offset) { return qFromLittleEndian<quint32>(head.constData() + offset); };
-    const quint32 microSecondsPerFrame = word(32);
-    const quint32 frames = word(48);
-    return {qint64(microSecondsPerFrame) * frames / 1000, QSize(int(word(64)), int(word(68)))};
 }
 
 QImage readImage(const QString& path)
@@ -110,17 +86,11 @@ QImage squareThumbnail(const QImage& image, int side)
 
 PhotoAsset FolderPhotoLibrary::videoAssetOf(const QString& path) const
 {
+    const std::optional<VideoDetails> known = m_videos->cached(path);
+    const ContainerHeader header = known ? ContainerHeader() : readContainerHeader(path);
     PhotoAsset asset;
-    if (const std::optional<VideoDetails> known = m_videos->cached(path); known && known->durationMs > 0) {
-        asset.pixelSize = known->pixelSize;
-        asset.durationMs = known->durationMs;
-        return asset;
-    }
-    const AviMainHeader header =
-        QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0 ? readAviMainHeader(path)
-                                                                                        : AviMainHeader();
-    asset.pixelSize = header.size;
-    asset.durationMs = header.durationMs;
+    asset.pixelSize = known ? known->pixelSize : header.size;
+    asset.durationMs = known ? known->durationMs : header.durationMs;
     return asset;
 }
 
@@ -142,7 +112,9 @@ std::optional<VideoDetails> FolderPhotoLibrary::videoDetails(const QUrl& url, co
 }
 
 FolderPhotoLibrary::FolderPhotoLibrary(QString root)
-    : m_root(std::move(root)), m_videos(new VideoDetailsReader(ThumbnailSide, this))
+    : m_root(std::move(root)),
+      m_videos(new VideoDetailsReader(
+          ThumbnailSide, [](const QString& path) { return readContainerHeader(path).durationMs; }, this))
 {
 }
 

@@ -38,8 +38,8 @@ protected:
     // False when the library may not be read (the user refused access).
     virtual bool isReadable() const;
     // A video's pixel size and length: what decoding it told, once it has
-    // been decoded; before, an AVI file's main header tells them, and the
-    // other containers' are unknown.
+    // been decoded; before, what its container's header tells (an AVI's
+    // size and length, a Matroska file's length), else unknown.
     virtual PhotoAsset videoAssetOf(const QString& path) const;
 
 private:

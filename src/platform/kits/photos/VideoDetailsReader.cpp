@@ -20,8 +20,8 @@ constexpr int CacheKilobytes = 64 * 1024;
 
 } // namespace
 
-VideoDetailsReader::VideoDetailsReader(int thumbnailSide, QObject* parent)
-    : QObject(parent), m_thumbnailSide(thumbnailSide)
+VideoDetailsReader::VideoDetailsReader(int thumbnailSide, HeaderLength headerLength, QObject* parent)
+    : QObject(parent), m_thumbnailSide(thumbnailSide), m_headerLength(std::move(headerLength))
 {
     MediaMoviePlayer::preferFFmpegBackend();
     m_known.setMaxCost(CacheKilobytes);
@@ -153,6 +153,8 @@ void VideoDetailsReader::finish(QMediaPlayer* player, const QImage& frame)
     player->deleteLater();
 
     VideoDetails& details = running.details;
+    if (details.durationMs <= 0 && m_headerLength)
+        details.durationMs = m_headerLength(running.job.path);
     if (!frame.isNull()) {
         if (!details.pixelSize.isValid())
             details.pixelSize = frame.size();

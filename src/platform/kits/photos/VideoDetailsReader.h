@@ -35,7 +35,10 @@ public:
     static constexpr qint64 TimeoutMs = 15000;
     static constexpr int Concurrent = 2;
 
-    explicit VideoDetailsReader(int thumbnailSide, QObject* parent = nullptr);
+    // A file's length where its header tells it, for the files whose length
+    // the media backend cannot tell.
+    using HeaderLength = std::function<qint64(const QString& path)>;
+    VideoDetailsReader(int thumbnailSide, HeaderLength headerLength, QObject* parent = nullptr);
     ~VideoDetailsReader() override;
 
     // What is known of the file now; from any thread (a listing of the
@@ -79,6 +82,7 @@ private:
     void stopPlayer(QMediaPlayer* player);
 
     int m_thumbnailSide;
+    HeaderLength m_headerLength;
     mutable QMutex m_knownLock; // a look-up reorders the cache
     QCache<QString, Known> m_known; // by path; costs in kilobytes
     QList<Job> m_waiting;           // the latest request last
