@@ -8,6 +8,7 @@
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,9 +115,15 @@ std::optional<VideoDetails> FolderPhotoLibrary::videoDetails(const QUrl& url, co
 FolderPhotoLibrary::FolderPhotoLibrary(QString root)
     : m_root(std::move(root)),
       m_videos(new VideoDetailsReader(
-          ThumbnailSide, [](const QString& path) { return readContainerHeader(path).durationMs; }, this))
+          ThumbnailSide, [](const QString& path) { return readContainerHeader(path).durationMs; }))
 {
+    // The library may first be reached from a worker (a draft's pictures);
+    // its players and their answers belong to the main thread all the same.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        m_videos->moveToThread(application->thread());
 }
+
+FolderPhotoLibrary::~FolderPhotoLibrary() = default;
 
 std::unique_ptr<FolderPhotoLibrary> FolderPhotoLibrary::fromEnvironment()
 {

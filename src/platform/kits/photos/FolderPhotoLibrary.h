@@ -18,6 +18,7 @@ class FolderPhotoLibrary : public QObject, public PhotoLibrary
 {
 public:
     explicit FolderPhotoLibrary(QString root = {});
+    ~FolderPhotoLibrary() override;
     static std::unique_ptr<FolderPhotoLibrary> fromEnvironment();
 
     QList<PhotoAlbum> albums() override;
@@ -49,7 +50,7 @@ private:
     PhotoAsset assetOf(const QString& path) const;
 
     QString m_root;
-    VideoDetailsReader* m_videos = nullptr;
+    std::unique_ptr<VideoDetailsReader> m_videos;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include "Scheduler.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -25,13 +26,23 @@ VideoDetailsReader::VideoDetailsReader(int thumbnailSide, HeaderLength headerLen
 {
     MediaMoviePlayer::preferFFmpegBackend();
     m_known.setMaxCost(CacheKilobytes);
+    // The media backend is not to be touched once the application is gone.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { abandon(); });
 }
 
-// The players go first, without telling anybody: their last signals must
-// not reach a reader that is half gone.
 VideoDetailsReader::~VideoDetailsReader()
 {
+    abandon();
+}
+
+// The players go without telling anybody: their last signals must not
+// reach a reader that is half gone or an application that has quit.
+void VideoDetailsReader::abandon()
+{
+    m_waiting.clear();
     const QList<QMediaPlayer*> players = m_running.keys();
+    m_running.clear();
     for (QMediaPlayer* player : players) {
         stopPlayer(player);
         delete player;

@@ -75,6 +75,7 @@ private:
     };
 
     static QString signatureOf(const QString& path);
+    void abandon();
     void startNext();
     void start(Job job);
     void loaded(QMediaPlayer* player);
