@@ -52,11 +52,17 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
         bool decodes;
         qint64 durationMs;
         qint64 listedBefore; // the length the listing tells before decoding
+        bool playable = true;
     } cases[] = {
         {"MOV_0001.avi", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
         {"MOV_0002.mov", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
         {"MOV_0005.mkv", testing_support::motionJpegMatroska(5, 2, green), true, 2500, 2500},
         {"MOV_0006.webm", testing_support::motionJpegMatroska(8, 4, green, "webm"), true, 2000, 2000},
+        // A short video without a time per frame kills the media backend: it is
+        // never handed over, not even to be played, and keeps the length its
+        // header tells.
+        {"MOV_0007.mkv", testing_support::motionJpegMatroska(2, 2, green, "matroska", false), false, 1000, 1000,
+         false},
         {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0},
         {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0},
     };
@@ -70,6 +76,7 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
         ASSERT_TRUE(library.assetForURL(url).has_value());
         EXPECT_EQ(library.assetForURL(url)->durationMs, video.listedBefore);
         EXPECT_TRUE(library.thumbnail(url).isNull()) << "no picture before it is decoded";
+        EXPECT_EQ(library.moviePlayer(url) != nullptr, video.playable);
 
         QObject receiver;
         std::optional<VideoDetails> told;
@@ -128,7 +135,8 @@ TEST(FolderPhotoLibrary, ReadsAMatroskaLengthFromItsHeaderOnly)
 }
 
 // A replaced file is decoded again; an asker that is gone by then hears
-// nothing, and one that asked while the file was being read hears with the rest.
+// nothing, one that asked while the file was being read hears with the rest,
+// and one that asked again since hears only its latest ask.
 TEST(FolderPhotoLibrary, DecodesAReplacedVideoAgainForTheAskersStillThere)
 {
     const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/clip.mov");
@@ -153,6 +161,20 @@ TEST(FolderPhotoLibrary, DecodesAReplacedVideoAgainForTheAskersStillThere)
     ASSERT_TRUE(testing_support::waitUntil([&told] { return told.has_value(); }, 15000));
     EXPECT_EQ(told->durationMs, 2000);
     EXPECT_TRUE(testing_support::nearColour(told->poster.pixelColor(16, 12), Qt::blue));
+
+    // An asker that asks again hears only its latest ask.
+    const QString other = testing_support::homeFolder() + QStringLiteral("/Photos/other.mkv");
+    ASSERT_NO_FATAL_FAILURE(write(other, testing_support::motionJpegMatroska(2, 2, Qt::green)));
+    ASSERT_NO_FATAL_FAILURE(write(path, testing_support::photoJpegMov(6, 4, Qt::red)));
+    heard.clear();
+    for (const QString& file : {path, other})
+        EXPECT_FALSE(library.videoDetails(QUrl::fromLocalFile(file), &staying, [&heard, file](const VideoDetails&) {
+            heard << QFileInfo(file).fileName();
+        }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return library.videoDetails(url, nullptr, {}).has_value(); }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&heard] { return !heard.isEmpty(); }, 15000));
+    testing_support::processEvents();
+    EXPECT_EQ(heard, QStringList{QStringLiteral("other.mkv")});
 }
 
 // The videos of the folder are assets too, counted with the photos; an AVI

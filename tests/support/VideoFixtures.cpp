@@ -164,7 +164,7 @@ QByteArray photoJpegMov(quint32 frames, quint32 fps, QColor colour)
     return fileType + media + atom("moov", movieHeader + track);
 }
 
-QByteArray motionJpegMatroska(quint32 frames, quint32 fps, QColor colour, const QByteArray& docType)
+QByteArray motionJpegMatroska(quint32 frames, quint32 fps, QColor colour, const QByteArray& docType, bool frameTime)
 {
     const QByteArray jpeg = jpegPicture(colour);
     const quint32 frameMs = 1000 / fps;
@@ -177,7 +177,9 @@ QByteArray motionJpegMatroska(quint32 frames, quint32 fps, QColor colour, const 
     const QByteArray video = element(0xE0, element(0xB0, Width) + element(0xBA, Height));
     const QByteArray tracks =
         element(0x1654AE6B, element(0xAE, element(0xD7, 1) + element(0x73C5, 1) + element(0x83, 1) +
-                                              element(0x86, QByteArray("V_MJPEG")) + video));
+                                              element(0x86, QByteArray("V_MJPEG")) +
+                                              (frameTime ? element(0x23E383, frameMs * 1000000) : QByteArray()) +
+                                              video));
     QByteArray blocks = element(0xE7, 0u);
     for (quint32 i = 0; i < frames; ++i) {
         QByteArray time(2, 0);

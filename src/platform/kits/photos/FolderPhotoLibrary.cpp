@@ -98,7 +98,9 @@ PhotoAsset FolderPhotoLibrary::videoAssetOf(const QString& path) const
 std::unique_ptr<MoviePlayer> FolderPhotoLibrary::moviePlayer(const QUrl& url)
 {
     const std::optional<QString> path = photoPath(url);
-    if (!path || !isVideoFile(*path))
+    // A file the media backend would die on gets no player: its page's play
+    // button plays nothing, as for any file that cannot be decoded.
+    if (!path || !isVideoFile(*path) || !readContainerHeader(*path).decodable)
         return nullptr;
     return std::make_unique<MediaMoviePlayer>(QUrl::fromLocalFile(*path));
 }
@@ -114,8 +116,7 @@ std::optional<VideoDetails> FolderPhotoLibrary::videoDetails(const QUrl& url, co
 
 FolderPhotoLibrary::FolderPhotoLibrary(QString root)
     : m_root(std::move(root)),
-      m_videos(new VideoDetailsReader(
-          ThumbnailSide, [](const QString& path) { return readContainerHeader(path).durationMs; }))
+      m_videos(std::make_unique<VideoDetailsReader>(ThumbnailSide))
 {
     // The library may first be reached from a worker (a draft's pictures);
     // its players and their answers belong to the main thread all the same.

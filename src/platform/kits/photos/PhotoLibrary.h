@@ -74,7 +74,8 @@ public:
 
     // A video's first picture and length, learnt by decoding it. Answers them
     // when they are known already; otherwise the decoding starts and `done`
-    // hears them later on the main thread, unless `receiver` is gone by then.
+    // hears them later on the main thread, unless `receiver` is gone by then
+    // or has asked again since (only a view's latest ask is answered).
     // A file that cannot be decoded is told with a null poster and length 0.
     using VideoDetailsDone = std::function<void(const VideoDetails&)>;
     virtual std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,

@@ -37,28 +37,46 @@ AviMainHeader readAviMainHeader(const QString& path)
 // A Matroska (or WebM) file tells its length in its segment's information:
 // the Duration in units of its TimecodeScale nanoseconds. Qt 6.4's media
 // backend tells 0 for such a file (Matroska gives no length per stream), so
-// this is where its length is learnt.
+// this is where its length is learnt. Its tracks tell whether a video has a
+// time per frame, without which that backend dies (an arithmetic fault in
+// its render thread) on a short video.
 class EbmlReader
 {
 public:
     explicit EbmlReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
-    // The length of the file's segment information, 0 when it tells none.
-    qint64 matroskaDurationMs()
+    struct Matroska
     {
+        qint64 durationMs = 0;
+        bool videoWithoutFrameTime = false;
+    };
+
+    // The segment's information and tracks, which come before its pictures.
+    Matroska matroska()
+    {
+        Matroska found;
         quint64 id = 0;
         qint64 size = 0;
         if (!next(id, size) || id != 0x1A45DFA3 || !skip(size))
-            return 0;
+            return found;
         if (!next(id, size) || id != 0x18538067)
-            return 0;
-        while (next(id, size)) { // the segment's children up to its information
-            if (id == 0x1549A966)
-                return infoDurationMs(m_at + size);
-            if (!skip(size))
-                return 0;
+            return found;
+        bool info = false;
+        bool tracks = false;
+        while (!(info && tracks) && next(id, size)) {
+            const qint64 end = m_at + size;
+            if (id == 0x1F43B675) // the first cluster of pictures
+                break;
+            if (id == 0x1549A966) {
+                found.durationMs = infoDurationMs(end);
+                info = true;
+            } else if (id == 0x1654AE6B) {
+                found.videoWithoutFrameTime = videoWithoutFrameTime(end);
+                tracks = true;
+            }
+            m_at = end;
         }
-        return 0;
+        return found;
     }
 
 private:
@@ -80,6 +98,31 @@ private:
         }
         const double ms = duration * double(scaleNs) / 1e6;
         return std::isfinite(ms) && ms > 0 && ms < 1e15 ? qint64(ms + 0.5) : 0;
+    }
+
+    // Whether a video track tells no time per frame (DefaultDuration).
+    bool videoWithoutFrameTime(qint64 end)
+    {
+        quint64 id = 0;
+        qint64 size = 0;
+        while (m_at < end && next(id, size)) {
+            const qint64 entryEnd = m_at + size;
+            if (id == 0xAE) {
+                quint64 type = 0;
+                quint64 frameTime = 0;
+                while (m_at < entryEnd && next(id, size) && m_at + size <= m_bytes.size()) {
+                    if (id == 0x83 && size >= 1 && size <= 8)
+                        type = number(m_bytes.mid(m_at, size));
+                    else if (id == 0x23E383 && size >= 1 && size <= 8)
+                        frameTime = number(m_bytes.mid(m_at, size));
+                    m_at += size;
+                }
+                if (type == 1 && frameTime == 0)
+                    return true;
+            }
+            m_at = entryEnd;
+        }
+        return false;
     }
 
     static quint64 number(const QByteArray& bytes)
@@ -132,11 +175,11 @@ private:
     qint64 m_at = 0;
 };
 
-qint64 readMatroskaDurationMs(const QString& path)
+EbmlReader::Matroska readMatroska(const QString& path)
 {
     QFile file(path);
-    // The segment's information comes first, within its first kilobytes.
-    return file.open(QIODevice::ReadOnly) ? EbmlReader(file.read(64 * 1024)).matroskaDurationMs() : 0;
+    // The segment's information and tracks come first, within its first kilobytes.
+    return file.open(QIODevice::ReadOnly) ? EbmlReader(file.read(64 * 1024)).matroska() : EbmlReader::Matroska();
 }
 
 } // namespace
@@ -148,8 +191,10 @@ ContainerHeader readContainerHeader(const QString& path)
         const AviMainHeader header = readAviMainHeader(path);
         return {header.durationMs, header.size};
     }
-    if (suffix == QLatin1String("mkv") || suffix == QLatin1String("webm"))
-        return {readMatroskaDurationMs(path), QSize()};
+    if (suffix == QLatin1String("mkv") || suffix == QLatin1String("webm")) {
+        const EbmlReader::Matroska matroska = readMatroska(path);
+        return {matroska.durationMs, QSize(), !matroska.videoWithoutFrameTime};
+    }
     return {};
 }
 

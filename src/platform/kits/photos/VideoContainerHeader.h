@@ -11,6 +11,9 @@ struct ContainerHeader
 {
     qint64 durationMs = 0;
     QSize size;
+    // False for a file the media backend is known to die on: a Matroska
+    // video without a time per frame. Such a file is never handed to it.
+    bool decodable = true;
 };
 
 ContainerHeader readContainerHeader(const QString& path);

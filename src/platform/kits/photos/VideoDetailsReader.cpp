@@ -2,6 +2,7 @@
 
 #include "photos/MediaMoviePlayer.h"
 #include "photos/PhotoLibrary.h"
+#include "photos/VideoContainerHeader.h"
 
 #include "Scheduler.h"
 
@@ -21,8 +22,8 @@ constexpr int CacheKilobytes = 64 * 1024;
 
 } // namespace
 
-VideoDetailsReader::VideoDetailsReader(int thumbnailSide, HeaderLength headerLength, QObject* parent)
-    : QObject(parent), m_thumbnailSide(thumbnailSide), m_headerLength(std::move(headerLength))
+VideoDetailsReader::VideoDetailsReader(int thumbnailSide, QObject* parent)
+    : QObject(parent), m_thumbnailSide(thumbnailSide)
 {
     MediaMoviePlayer::preferFFmpegBackend();
     m_known.setMaxCost(CacheKilobytes);
@@ -67,6 +68,8 @@ std::optional<VideoDetails> VideoDetailsReader::cached(const QString& path) cons
 
 std::optional<VideoDetails> VideoDetailsReader::read(const QString& path, const QObject* receiver, Done done)
 {
+    if (receiver)
+        forget(receiver);
     if (std::optional<VideoDetails> known = cached(path))
         return known;
     Waiter waiter{receiver, receiver != nullptr, std::move(done)};
@@ -91,6 +94,18 @@ std::optional<VideoDetails> VideoDetailsReader::read(const QString& path, const 
     return std::nullopt;
 }
 
+// A view that asks again (a reused grid cell) wants only its latest answer,
+// and a file nobody else waits for is not read for it.
+void VideoDetailsReader::forget(const QObject* receiver)
+{
+    const auto theirs = [receiver](const Waiter& waiter) { return waiter.bound && waiter.receiver == receiver; };
+    for (Running& running : m_running)
+        running.job.waiters.removeIf(theirs);
+    for (Job& job : m_waiting)
+        job.waiters.removeIf(theirs);
+    m_waiting.removeIf([](const Job& job) { return job.waiters.isEmpty(); });
+}
+
 void VideoDetailsReader::startNext()
 {
     while (m_running.size() < Concurrent && !m_waiting.isEmpty()) {
@@ -104,6 +119,11 @@ void VideoDetailsReader::startNext()
 
 void VideoDetailsReader::start(Job job)
 {
+    if (!readContainerHeader(job.path).decodable) {
+        const QString signature = signatureOf(job.path);
+        complete({std::move(job), signature, {}, 0}, QImage());
+        return;
+    }
     auto* player = new QMediaPlayer(this);
     auto* sink = new QVideoSink(player);
     player->setVideoSink(sink); // no audio output: the reading is silent
@@ -162,10 +182,15 @@ void VideoDetailsReader::finish(QMediaPlayer* player, const QImage& frame)
     stopPlayer(player);
     // Finishing may come from inside the player's own calls.
     player->deleteLater();
+    complete(std::move(running), frame);
+    startNext();
+}
 
+void VideoDetailsReader::complete(Running running, const QImage& frame)
+{
     VideoDetails& details = running.details;
-    if (details.durationMs <= 0 && m_headerLength)
-        details.durationMs = m_headerLength(running.job.path);
+    if (details.durationMs <= 0)
+        details.durationMs = readContainerHeader(running.job.path).durationMs;
     if (!frame.isNull()) {
         if (!details.pixelSize.isValid())
             details.pixelSize = frame.size();
@@ -183,7 +208,6 @@ void VideoDetailsReader::finish(QMediaPlayer* player, const QImage& frame)
     for (const Waiter& waiter : std::as_const(running.job.waiters))
         if (waiter.done && (!waiter.bound || waiter.receiver))
             waiter.done(details);
-    startNext();
 }
 
 } // namespace platform

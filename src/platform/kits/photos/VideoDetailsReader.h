@@ -24,7 +24,9 @@ namespace platform {
 // latest asked first (the ones a person looks at now); a file whose askers
 // are all gone by its turn is not read. What has been learnt, failures
 // included, is kept per file with its size and modification time, so that a
-// replaced file is read again.
+// replaced file is read again. Where the backend tells no length, the
+// container's header may; a file the backend is known to die on never
+// reaches it (see ContainerHeader).
 class VideoDetailsReader final : public QObject
 {
 public:
@@ -35,18 +37,15 @@ public:
     static constexpr qint64 TimeoutMs = 15000;
     static constexpr int Concurrent = 2;
 
-    // A file's length where its header tells it, for the files whose length
-    // the media backend cannot tell.
-    using HeaderLength = std::function<qint64(const QString& path)>;
-    VideoDetailsReader(int thumbnailSide, HeaderLength headerLength, QObject* parent = nullptr);
+    explicit VideoDetailsReader(int thumbnailSide, QObject* parent = nullptr);
     ~VideoDetailsReader() override;
 
     // What is known of the file now; from any thread (a listing of the
     // library may run on a worker).
     std::optional<VideoDetails> cached(const QString& path) const;
     // Reads the file unless it is known; `done` hears what it tells, on the
-    // main thread, unless `receiver` is gone by then. A known file answers
-    // at once, without calling `done`.
+    // main thread, unless `receiver` is gone by then or has asked again since
+    // (for any file). A known file answers at once, without calling `done`.
     std::optional<VideoDetails> read(const QString& path, const QObject* receiver, Done done);
 
 private:
@@ -76,14 +75,15 @@ private:
 
     static QString signatureOf(const QString& path);
     void abandon();
+    void forget(const QObject* receiver);
     void startNext();
     void start(Job job);
     void loaded(QMediaPlayer* player);
     void finish(QMediaPlayer* player, const QImage& frame);
+    void complete(Running running, const QImage& frame);
     void stopPlayer(QMediaPlayer* player);
 
     int m_thumbnailSide;
-    HeaderLength m_headerLength;
     mutable QMutex m_knownLock; // a look-up reorders the cache
     QCache<QString, Known> m_known; // by path; costs in kilobytes
     QList<Job> m_waiting;           // the latest request last
