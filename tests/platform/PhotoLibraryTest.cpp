@@ -1,16 +1,16 @@
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 #include "TestSupport.h"
+#include "VideoFixtures.h"
 #include "fakes/FakePhotoLibrary.h"
 #include "photos/FolderPhotoLibrary.h"
 #include "photos/MoviePlayer.h"
+#include "photos/VideoDetails.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 using namespace platform;
 
@@ -29,57 +29,153 @@ void save(const QString& path, const QImage& image)
     ASSERT_TRUE(image.save(path));
 }
 
-QByteArray littleEndian(quint32 value)
+void write(const QString& path, const QByteArray& content)
 {
-    QByteArray bytes(4, 0);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray chunk(const QByteArray& id, const QByteArray& data)
-{
-    QByteArray bytes = id + littleEndian(quint32(data.size())) + data;
-    if (data.size() % 2)
-        bytes += '\0';
-    return bytes;
-}
-
-QByteArray list(const QByteArray& type, const QByteArray& content)
-{
-    return chunk("LIST", type + content);
-}
-
-// A small motion-JPEG AVI: `frames` frames of 32 x 24 at `fps`, each a JPEG.
-QByteArray motionJpegAvi(quint32 frames, quint32 fps)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture(32, 24, Qt::blue).save(&buffer, "JPEG");
-    const auto words = [](std::initializer_list<quint32> values) {
-        QByteArray bytes;
-        for (quint32 value : values)
-            bytes += littleEndian(value);
-        return bytes;
-    };
-    const QByteArray mainHeader = words({1000000 / fps, 0, 0, 0x10, frames, 0, 1, 0, 32, 24, 0, 0, 0, 0});
-    const QByteArray streamHeader = QByteArray("vidsMJPG") + words({0, 0, 0, 1, fps, 0, frames, 0, 0xFFFFFFFF, 0}) +
-                                    QByteArray(8, 0);
-    const QByteArray format = words({40, 32, 24}).left(12) + QByteArray::fromHex("01001800") + "MJPG" +
-                              words({quint32(32 * 24 * 3), 0, 0, 0, 0});
-    QByteArray movie;
-    QByteArray index;
-    for (quint32 i = 0; i < frames; ++i) {
-        index += QByteArray("00dc") + words({0x10, quint32(4 + movie.size()), quint32(jpeg.size())});
-        movie += chunk("00dc", jpeg);
-    }
-    const QByteArray body = list("hdrl", chunk("avih", mainHeader) +
-                                             list("strl", chunk("strh", streamHeader) + chunk("strf", format))) +
-                            list("movi", movie) + chunk("idx1", index);
-    return chunk("RIFF", "AVI " + body);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
 }
 
 } // namespace
+
+// Decoding a video tells its first picture and its length, whatever the
+// container; a file that is no video tells nothing and says so. What has been
+// learnt is kept: the listing, the thumbnail and a second ask have it at once.
+TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
+{
+    const QColor green(40, 170, 90);
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool decodes;
+        qint64 durationMs;
+        qint64 listedBefore; // the length the listing tells before decoding
+        bool playable = true;
+    } cases[] = {
+        {"MOV_0001.avi", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
+        {"MOV_0002.mov", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
+        {"MOV_0005.mkv", testing_support::motionJpegMatroska(5, 2, green), true, 2500, 2500},
+        {"MOV_0006.webm", testing_support::motionJpegMatroska(8, 4, green, "webm"), true, 2000, 2000},
+        // A short video without a time per frame kills the media backend: it is
+        // never handed over, not even to be played, and keeps the length its
+        // header tells.
+        {"MOV_0007.mkv", testing_support::motionJpegMatroska(2, 2, green, "matroska", false), false, 1000, 1000,
+         false},
+        {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0},
+        {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0},
+    };
+    const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
+    FolderPhotoLibrary library;
+    for (const auto& video : cases) {
+        SCOPED_TRACE(video.name);
+        const QString path = root + QLatin1Char('/') + QString::fromLatin1(video.name);
+        ASSERT_NO_FATAL_FAILURE(write(path, video.content));
+        const QUrl url = QUrl::fromLocalFile(path);
+        ASSERT_TRUE(library.assetForURL(url).has_value());
+        EXPECT_EQ(library.assetForURL(url)->durationMs, video.listedBefore);
+        EXPECT_TRUE(library.thumbnail(url).isNull()) << "no picture before it is decoded";
+        EXPECT_EQ(library.moviePlayer(url) != nullptr, video.playable);
+
+        QObject receiver;
+        std::optional<VideoDetails> told;
+        EXPECT_FALSE(library.videoDetails(url, &receiver, [&told](const VideoDetails& d) { told = d; }))
+            << "decoding is never done while the asker waits";
+        ASSERT_TRUE(testing_support::waitUntil([&told] { return told.has_value(); }, 15000));
+
+        EXPECT_EQ(told->poster.isNull(), !video.decodes);
+        EXPECT_EQ(told->durationMs, video.durationMs);
+        const std::optional<VideoDetails> known = library.videoDetails(url, &receiver, {});
+        ASSERT_TRUE(known.has_value()) << "known once decoded";
+        EXPECT_EQ(library.assetForURL(url)->durationMs, video.decodes ? video.durationMs : video.listedBefore);
+        if (!video.decodes) {
+            EXPECT_TRUE(known->thumbnail.isNull());
+            EXPECT_TRUE(library.thumbnail(url).isNull());
+            continue;
+        }
+        EXPECT_EQ(told->pixelSize, QSize(32, 24));
+        EXPECT_EQ(told->poster.size(), QSize(32, 24));
+        EXPECT_TRUE(testing_support::nearColour(told->poster.pixelColor(16, 12), green)) << told->poster.pixelColor(16, 12).name().toStdString();
+        const QImage thumbnail = library.thumbnail(url);
+        EXPECT_EQ(thumbnail.size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
+        EXPECT_TRUE(testing_support::nearColour(thumbnail.pixelColor(75, 75), green));
+        EXPECT_EQ(known->durationMs, video.durationMs);
+    }
+}
+
+// A Matroska file's header tells its length before any decoding; a cut or
+// made-up header tells none, and reading it never runs past its end.
+TEST(FolderPhotoLibrary, ReadsAMatroskaLengthFromItsHeaderOnly)
+{
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/clip.webm");
+    const QUrl url = QUrl::fromLocalFile(path);
+    FolderPhotoLibrary library;
+    const QByteArray whole = testing_support::motionJpegMatroska(5, 2, Qt::red, "webm");
+    ASSERT_NO_FATAL_FAILURE(write(path, whole));
+    EXPECT_EQ(library.assetForURL(url).value_or(PhotoAsset()).durationMs, 2500);
+
+    const QByteArray madeUp[] = {
+        QByteArray::fromHex("1A45DFA3FF18538067FF1549A966FF4489"),       // sizes unknown, the duration cut
+        QByteArray::fromHex("1A45DFA3 01FFFFFFFFFFFFFF 18538067"),        // a header larger than the file
+        QByteArray::fromHex("1A45DFA380 18538067 88 1549A966 83 4489 84"), // a duration past the end
+        QByteArray::fromHex("00000000000000000000"),
+    };
+    for (const QByteArray& content : madeUp) {
+        SCOPED_TRACE(content.toHex().toStdString());
+        ASSERT_NO_FATAL_FAILURE(write(path, content));
+        EXPECT_EQ(library.assetForURL(url).value_or(PhotoAsset()).durationMs, 0);
+    }
+    // Every cut of the real header tells the length or nothing.
+    for (qsizetype length = 0; length < 120; ++length) {
+        ASSERT_NO_FATAL_FAILURE(write(path, whole.left(length)));
+        const qint64 told = library.assetForURL(url).value_or(PhotoAsset()).durationMs;
+        EXPECT_TRUE(told == 0 || told == 2500) << length << " bytes: " << told;
+    }
+}
+
+// A replaced file is decoded again; an asker that is gone by then hears
+// nothing, one that asked while the file was being read hears with the rest,
+// and one that asked again since hears only its latest ask.
+TEST(FolderPhotoLibrary, DecodesAReplacedVideoAgainForTheAskersStillThere)
+{
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/clip.mov");
+    ASSERT_NO_FATAL_FAILURE(write(path, testing_support::photoJpegMov(4, 4, Qt::red)));
+    const QUrl url = QUrl::fromLocalFile(path);
+    FolderPhotoLibrary library;
+    QStringList heard;
+    auto gone = std::make_unique<QObject>();
+    QObject staying;
+    EXPECT_FALSE(library.videoDetails(url, gone.get(), [&heard](const VideoDetails&) { heard << QStringLiteral("gone"); }));
+    EXPECT_FALSE(library.videoDetails(url, &staying, [&heard](const VideoDetails& d) {
+        heard << QStringLiteral("staying %1").arg(d.durationMs);
+    }));
+    gone.reset();
+    ASSERT_TRUE(testing_support::waitUntil([&heard] { return !heard.isEmpty(); }, 15000));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("staying 1000")});
+
+    ASSERT_NO_FATAL_FAILURE(write(path, testing_support::photoJpegMov(8, 4, Qt::blue)));
+    std::optional<VideoDetails> told;
+    EXPECT_FALSE(library.videoDetails(url, &staying, [&told](const VideoDetails& d) { told = d; }))
+        << "a replaced file is not known";
+    ASSERT_TRUE(testing_support::waitUntil([&told] { return told.has_value(); }, 15000));
+    EXPECT_EQ(told->durationMs, 2000);
+    EXPECT_TRUE(testing_support::nearColour(told->poster.pixelColor(16, 12), Qt::blue));
+
+    // An asker that asks again hears only its latest ask.
+    const QString other = testing_support::homeFolder() + QStringLiteral("/Photos/other.mkv");
+    ASSERT_NO_FATAL_FAILURE(write(other, testing_support::motionJpegMatroska(2, 2, Qt::green)));
+    ASSERT_NO_FATAL_FAILURE(write(path, testing_support::photoJpegMov(6, 4, Qt::red)));
+    heard.clear();
+    for (const QString& file : {path, other})
+        EXPECT_FALSE(library.videoDetails(QUrl::fromLocalFile(file), &staying, [&heard, file](const VideoDetails&) {
+            heard << QFileInfo(file).fileName();
+        }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return library.videoDetails(url, nullptr, {}).has_value(); }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&heard] { return !heard.isEmpty(); }, 15000));
+    testing_support::processEvents();
+    EXPECT_EQ(heard, QStringList{QStringLiteral("other.mkv")});
+}
 
 // The videos of the folder are assets too, counted with the photos; an AVI
 // tells its length and size from its header, other containers leave them
@@ -90,7 +186,7 @@ TEST(FolderPhotoLibrary, ListsVideosWithTheLengthTheirHeaderTells)
     save(root + QStringLiteral("/IMG_0001.JPG"), picture(40, 30));
     QFile avi(root + QStringLiteral("/MOV_0002.avi"));
     ASSERT_TRUE(avi.open(QIODevice::WriteOnly));
-    avi.write(motionJpegAvi(10, 4));
+    avi.write(testing_support::motionJpegAvi(10, 4));
     avi.close();
     QFile mp4(root + QStringLiteral("/MOV_0003.MP4"));
     ASSERT_TRUE(mp4.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 // limit of nine (also with a preset selection), the done button's count, the
 // preview that unchecks photos, cancel; and the photo pager's taps and pages.
 #include "ScreenTestSupport.h"
+#include "VideoFixtures.h"
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -19,6 +20,7 @@
 #include "NotificationCenter.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "core/Image.h"
 #include "controls/Toolbar.h"
 #include "overlays/ChoiceView.h"
 #include "testing/Snapshot.h"
@@ -113,6 +115,16 @@ protected:
     static ui::Button* toolbarButton(TRVAssetsPickerScreen* screen, const char* name)
     {
         return screen->toolbar()->findChild<ui::Button*>(QString::fromLatin1(name));
+    }
+    // Taps the grid's preview button; the preview it opens, or null.
+    static TRVAssetsPreviewController* openPreview(TRVImagesPickerController* picker)
+    {
+        if (!ui::user::tap(toolbarButton(grid(picker), "pickerPreviewButton"))) {
+            ADD_FAILURE() << "the preview button takes no tap";
+            return nullptr;
+        }
+        ui::user::settle();
+        return qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
     }
     void png(const QString& name)
     {
@@ -242,10 +254,7 @@ TEST_F(ImagesPickerTest, NinePhotosAreTheLimitAlsoWhenTheCallerPresetThem)
 TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
 {
     TRVImagesPickerController* picker = openPicker({assets.at(1), assets.at(4), assets.at(6)});
-    TRVAssetsCollectionViewController* photos = grid(picker);
-    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->title(), QStringLiteral("1 / 3"));
     EXPECT_EQ(preview->completeButtonTitle(), QStringLiteral("确定3"));
@@ -271,9 +280,7 @@ TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
 TEST_F(ImagesPickerTest, UncheckingEveryPhotoInThePreviewStillCompletesWithNone)
 {
     TRVImagesPickerController* picker = openPicker({assets.at(2), assets.at(5)});
-    ASSERT_TRUE(ui::user::tap(toolbarButton(grid(picker), "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(ui::user::tap(preview->checkButton()));
     ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
@@ -459,9 +466,7 @@ TEST_F(ImagesPickerTest, AVideoShowsItsLengthAndPlaysFullScreenFromItsPage)
     png(QStringLiteral("picker-grid-video"));
 
     ASSERT_TRUE(tapPhoto(photos, 12));
-    ASSERT_TRUE(ui::user::tap(toolbarButton(photos, "pickerPreviewButton")));
-    ui::user::settle();
-    auto* preview = qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsPreviewController* preview = openPreview(picker);
     ASSERT_NE(preview, nullptr);
     TRVImageScrollView* page = preview->pager()->currentPage();
     ASSERT_NE(page, nullptr);
@@ -498,4 +503,119 @@ TEST_F(ImagesPickerTest, AVideoShowsItsLengthAndPlaysFullScreenFromItsPage)
     EXPECT_EQ(page->player(), nullptr);
     EXPECT_EQ(page->playerView(), nullptr);
     EXPECT_TRUE(kits.photoLibrary.players().first().isNull());
+}
+
+// Videos of any container show their first picture in the grid and on their
+// page once decoded, and the grid tells a length only decoding knows; a file
+// that is no video keeps the empty picture, and the grid and its page stay
+// usable around it.
+TEST_F(ImagesPickerTest, AVideoShowsItsFirstPictureAndTheLengthDecodingTells)
+{
+    const QColor green(40, 170, 90);
+    const QColor orange(230, 140, 30);
+    const platform::PhotoAsset mov = kits.photoLibrary.addFile(testing_support::photoJpegMov(12, 4, green),
+                                                               QStringLiteral("VID_3001.MOV"));
+    const platform::PhotoAsset avi = kits.photoLibrary.addFile(testing_support::motionJpegAvi(6, 2, orange),
+                                                               QStringLiteral("VID_3002.AVI"));
+    const platform::PhotoAsset broken =
+        kits.photoLibrary.addFile(QByteArray("ftypisom, then nothing of a movie"), QStringLiteral("VID_3003.MP4"));
+    ASSERT_TRUE(mov.isVideo && avi.isVideo && broken.isVideo);
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_EQ(photos->collectionView()->numberOfItems(0), 15);
+    photos->collectionView()->scrollToItem({0, 14});
+    ui::user::settle();
+    const auto cell = [photos](int item) {
+        return qobject_cast<TRVAssetCollectionViewCell*>(photos->collectionView()->cellForItem({0, item}));
+    };
+    ASSERT_TRUE(cell(12) && cell(13) && cell(14));
+    EXPECT_TRUE(cell(12)->image().isNull()) << "the empty picture while the video is decoded";
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] {
+            return !cell(12)->image().isNull() && !cell(13)->image().isNull() &&
+                   kits.photoLibrary.videoDetails(broken.url, nullptr, {}).has_value();
+        },
+        15000));
+    ui::user::settle();
+
+    const struct
+    {
+        int item;
+        std::optional<QColor> picture;
+        QString length;
+    } cells[] = {{12, green, QStringLiteral("0:03")}, {13, orange, QStringLiteral("0:03")}, {14, {}, QStringLiteral("0:00")}};
+    for (const auto& expected : cells) {
+        SCOPED_TRACE(expected.item);
+        TRVAssetCollectionViewCell* shown = cell(expected.item);
+        EXPECT_EQ(shown->durationText(), expected.length);
+        EXPECT_EQ(shown->image().isNull(), !expected.picture) << "a file that is no video keeps the empty picture";
+        if (expected.picture) {
+            const QImage drawn = shown->grab().toImage();
+            EXPECT_TRUE(testing_support::nearColour(drawn.pixelColor(drawn.width() / 2, drawn.height() / 3),
+                                                    *expected.picture));
+        }
+    }
+    png(QStringLiteral("picker-grid-video-pictures"));
+
+    // The broken file is chosen like any other, and its page and the movie's
+    // are there to swipe through.
+    ASSERT_TRUE(tapPhoto(photos, 14));
+    ASSERT_TRUE(tapPhoto(photos, 12));
+    EXPECT_TRUE(cell(14)->isChecked() && cell(12)->isChecked());
+    TRVAssetsPreviewController* preview = openPreview(picker);
+    ASSERT_NE(preview, nullptr);
+    TRVImageScrollView* page = preview->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->playButton(), nullptr);
+    EXPECT_EQ(page->imageSize(), ui::Image::named(QStringLiteral("TRVImagePickerEmptyAsset")).image().size())
+        << "the broken file's page shows the empty picture";
+    ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
+    advance(1000);
+    ASSERT_EQ(preview->pageIndex(), 1);
+    page = preview->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->playButton(), nullptr);
+    EXPECT_EQ(page->imageSize(), QSize(32, 24)) << "the movie's page shows its first picture";
+    const QImage shownPage = page->grab().toImage();
+    EXPECT_TRUE(testing_support::nearColour(shownPage.pixelColor(shownPage.width() / 2, shownPage.height() / 3), green));
+    EXPECT_FALSE(page->isZoomable());
+    png(QStringLiteral("picker-video-page-picture"));
+    ASSERT_TRUE(ui::user::tap(page->playButton()));
+    EXPECT_TRUE(kits.photoLibrary.players().last()->isFullScreen());
+}
+
+// A video's page opened before the video is decoded shows the empty picture,
+// then its first picture; a grid cell reused for a photo meanwhile keeps the
+// photo when the video it showed before is decoded.
+TEST_F(ImagesPickerTest, ALateFirstPictureGoesOnlyWhereItsVideoStillShows)
+{
+    const QColor green(40, 170, 90);
+    const platform::PhotoAsset video = kits.photoLibrary.addFile(testing_support::photoJpegMov(4, 4, green),
+                                                                 QStringLiteral("VID_3001.MOV"));
+    auto* pager = new TRVImagesPreviewController({assets.at(0), video});
+    pager->setPageIndex(1);
+    TRVPageUtility::presentModalViewController(pager, root, false);
+    advance(TRVPageUtility::DelayMs);
+    TRVImageScrollView* page = pager->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+    const QSize empty = ui::Image::named(QStringLiteral("TRVImagePickerEmptyAsset")).image().size();
+    EXPECT_EQ(page->imageSize(), empty) << "the empty picture while the video is decoded";
+    ASSERT_TRUE(testing_support::waitUntil([page] { return page->imageSize() == QSize(32, 24); }, 15000));
+    ui::user::settle();
+    EXPECT_FALSE(page->isZoomable());
+    EXPECT_EQ(page->children().last(), page->playButton()) << "the play button stays over the picture";
+    ASSERT_TRUE(ui::user::tap(page->playButton()));
+
+    const platform::PhotoAsset other = kits.photoLibrary.addFile(testing_support::photoJpegMov(4, 4, Qt::blue),
+                                                                 QStringLiteral("VID_3002.MOV"));
+    TRVAssetCollectionViewCell cell;
+    cell.bind(other);
+    cell.bind(assets.at(3));
+    const QImage photo = cell.image();
+    ASSERT_FALSE(photo.isNull());
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return kits.photoLibrary.videoDetails(other.url, nullptr, {}).has_value(); }, 15000));
+    testing_support::processEvents();
+    EXPECT_EQ(cell.image(), photo);
+    EXPECT_TRUE(cell.durationText().isEmpty());
 }

@@ -21,6 +21,18 @@ PhotoAsset FakePhotoLibrary::addPhoto(const QImage& image, const QString& name, 
     return {QUrl::fromLocalFile(path), image.size()};
 }
 
+PhotoAsset FakePhotoLibrary::addFile(const QByteArray& content, const QString& name, const QString& album)
+{
+    const QString folder = album.isEmpty() ? root() : root() + QLatin1Char('/') + album;
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    file.close();
+    return assetForURL(QUrl::fromLocalFile(path)).value_or(PhotoAsset());
+}
+
 PhotoAsset FakePhotoLibrary::addVideo(const QString& name, qint64 durationMs, const QString& album)
 {
     const QString folder = album.isEmpty() ? root() : root() + QLatin1Char('/') + album;
@@ -38,6 +50,8 @@ PhotoAsset FakePhotoLibrary::addVideo(const QString& name, qint64 durationMs, co
 
 PhotoAsset FakePhotoLibrary::videoAssetOf(const QString& path) const
 {
+    if (!m_durations.contains(path))
+        return FolderPhotoLibrary::videoAssetOf(path);
     PhotoAsset asset;
     asset.pixelSize = QSize(640, 360);
     asset.durationMs = m_durations.value(path);

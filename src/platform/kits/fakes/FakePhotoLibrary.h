@@ -32,6 +32,8 @@ public:
 
     // Adds a picture to the saved-photos album (album empty) or to an album; answers its asset.
     PhotoAsset addPhoto(const QImage& image, const QString& name, const QString& album = {});
+    // Adds a file of that content (a real video, say) as the library finds it.
+    PhotoAsset addFile(const QByteArray& content, const QString& name, const QString& album = {});
     // Adds a video file of that length, whose content is not a video at all.
     PhotoAsset addVideo(const QString& name, qint64 durationMs, const QString& album = {});
     void setAccessRefused(bool refused) { m_refused = refused; }

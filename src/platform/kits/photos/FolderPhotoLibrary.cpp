@@ -1,14 +1,16 @@
 #include "photos/FolderPhotoLibrary.h"
 
 #include "photos/MediaMoviePlayer.h"
+#include "photos/VideoContainerHeader.h"
+#include "photos/VideoDetailsReader.h"
 
 #include "Folders.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -46,30 +48,6 @@ QStringList mediaPatterns()
     return patterns;
 }
 
-// An AVI file tells its length in its main header: the time of one frame in
-// microseconds and the number of frames. Reading it needs no media backend,
-// so the grid can show a length without opening the video.
-struct AviMainHeader
-{
-    qint64 durationMs = 0;
-    QSize size;
-};
-
-AviMainHeader readAviMainHeader(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(72);
-    if (head.size() < 72 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI " || head.mid(12, 4) != "LIST" ||
-        head.mid(20, 4) != "hdrl" || head.mid(24, 4) != "avih")
-        return {};
-    const auto word = [&head](int offset) { return qFromLittleEndian<quint32>(head.constData() + offset); };
-    const quint32 microSecondsPerFrame = word(32);
-    const quint32 frames = word(48);
-    return {qint64(microSecondsPerFrame) * frames / 1000, QSize(int(word(64)), int(word(68)))};
-}
-
 QImage readImage(const QString& path)
 {
     QImageReader reader(path);
@@ -99,26 +77,54 @@ PhotoAsset FolderPhotoLibrary::assetOf(const QString& path) const
     return asset;
 }
 
+QImage squareThumbnail(const QImage& image, int side)
+{
+    if (image.isNull())
+        return {};
+    const QImage filled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - side) / 2, (filled.height() - side) / 2, side, side);
+}
+
 PhotoAsset FolderPhotoLibrary::videoAssetOf(const QString& path) const
 {
-    const AviMainHeader header =
-        QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0 ? readAviMainHeader(path)
-                                                                                        : AviMainHeader();
+    const std::optional<VideoDetails> known = m_videos->cached(path);
+    const ContainerHeader header = known ? ContainerHeader() : readContainerHeader(path);
     PhotoAsset asset;
-    asset.pixelSize = header.size;
-    asset.durationMs = header.durationMs;
+    asset.pixelSize = known ? known->pixelSize : header.size;
+    asset.durationMs = known ? known->durationMs : header.durationMs;
     return asset;
 }
 
 std::unique_ptr<MoviePlayer> FolderPhotoLibrary::moviePlayer(const QUrl& url)
 {
     const std::optional<QString> path = photoPath(url);
-    if (!path || !isVideoFile(*path))
+    // A file the media backend would die on gets no player: its page's play
+    // button plays nothing, as for any file that cannot be decoded.
+    if (!path || !isVideoFile(*path) || !readContainerHeader(*path).decodable)
         return nullptr;
     return std::make_unique<MediaMoviePlayer>(QUrl::fromLocalFile(*path));
 }
 
-FolderPhotoLibrary::FolderPhotoLibrary(QString root) : m_root(std::move(root)) {}
+std::optional<VideoDetails> FolderPhotoLibrary::videoDetails(const QUrl& url, const QObject* receiver,
+                                                             VideoDetailsDone done)
+{
+    const std::optional<QString> path = photoPath(url);
+    if (!path || !isVideoFile(*path))
+        return VideoDetails();
+    return m_videos->read(*path, receiver, std::move(done));
+}
+
+FolderPhotoLibrary::FolderPhotoLibrary(QString root)
+    : m_root(std::move(root)),
+      m_videos(std::make_unique<VideoDetailsReader>(ThumbnailSide))
+{
+    // The library may first be reached from a worker (a draft's pictures);
+    // its players and their answers belong to the main thread all the same.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        m_videos->moveToThread(application->thread());
+}
+
+FolderPhotoLibrary::~FolderPhotoLibrary() = default;
 
 std::unique_ptr<FolderPhotoLibrary> FolderPhotoLibrary::fromEnvironment()
 {
@@ -201,13 +207,12 @@ std::optional<PhotoAsset> FolderPhotoLibrary::assetForURL(const QUrl& url)
 
 QImage FolderPhotoLibrary::thumbnail(const QUrl& url)
 {
-    const QImage image = fullResolutionImage(url);
-    if (image.isNull())
-        return {};
-    const QImage filled =
-        image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return filled.copy((filled.width() - ThumbnailSide) / 2, (filled.height() - ThumbnailSide) / 2,
-                       ThumbnailSide, ThumbnailSide);
+    const std::optional<QString> path = photoPath(url);
+    if (path && isVideoFile(*path)) {
+        const std::optional<VideoDetails> known = m_videos->cached(*path);
+        return known ? known->thumbnail : QImage();
+    }
+    return squareThumbnail(fullResolutionImage(url), ThumbnailSide);
 }
 
 QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
@@ -220,7 +225,8 @@ QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
 
 QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
 {
-    // A video has no picture of its own here: its frames come from its player.
+    // A video has no picture of its own here: its first one comes from
+    // videoDetails, the others from its player.
     const std::optional<QString> path = photoPath(url);
     return path && !isVideoFile(*path) ? readImage(*path) : QImage();
 }

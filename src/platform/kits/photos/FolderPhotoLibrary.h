@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class VideoDetailsReader;
+
 // The photo library of this machine: a folder (TRELVO_PHOTOS, or home/Photos).
 // Its assets are the pictures and the videos (mp4, m4v, mov, avi, mkv, webm)
 // in it. The pictures and videos directly in it are the saved-photos album ("相机胶卷"); each
@@ -16,6 +18,7 @@ class FolderPhotoLibrary : public QObject, public PhotoLibrary
 {
 public:
     explicit FolderPhotoLibrary(QString root = {});
+    ~FolderPhotoLibrary() override;
     static std::unique_ptr<FolderPhotoLibrary> fromEnvironment();
 
     QList<PhotoAlbum> albums() override;
@@ -26,6 +29,8 @@ public:
     QImage fullResolutionImage(const QUrl& url) override;
     QImage posterImage(const QString& albumId) override;
     PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) override;
+    std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
+                                             VideoDetailsDone done) override;
     std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) override;
 
     QString root() const;
@@ -33,8 +38,9 @@ public:
 protected:
     // False when the library may not be read (the user refused access).
     virtual bool isReadable() const;
-    // A video's pixel size and length; an AVI file's are read from its main
-    // header, the other containers' are left unknown.
+    // A video's pixel size and length: what decoding it told, once it has
+    // been decoded; before, what its container's header tells (an AVI's
+    // size and length, a Matroska file's length), else unknown.
     virtual PhotoAsset videoAssetOf(const QString& path) const;
 
 private:
@@ -44,6 +50,7 @@ private:
     PhotoAsset assetOf(const QString& path) const;
 
     QString m_root;
+    std::unique_ptr<VideoDetailsReader> m_videos;
 };
 
 } // namespace platform

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Error.h"
+#include "photos/VideoDetails.h"
 
 #include <QImage>
 #include <QList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QObject;
 
 namespace platform {
 
@@ -29,6 +33,9 @@ struct PhotoAsset
 };
 
 class MoviePlayer;
+
+// The middle square of `image`, `side` on each side; null for a null image.
+QImage squareThumbnail(const QImage& image, int side);
 
 struct PhotoWriteResult
 {
@@ -54,7 +61,8 @@ public:
     virtual QList<PhotoAsset> assets(const QString& albumId) = 0;
     virtual std::optional<PhotoAsset> assetForURL(const QUrl& url) = 0;
 
-    // A square of ThumbnailSide, the middle of the photo.
+    // A square of ThumbnailSide, the middle of the photo; a video's once its
+    // first picture is known (see videoDetails), else null.
     virtual QImage thumbnail(const QUrl& url) = 0;
     // The whole photo within ThumbnailSide * 2.
     virtual QImage aspectRatioThumbnail(const QUrl& url) = 0;
@@ -63,6 +71,15 @@ public:
     virtual QImage posterImage(const QString& albumId) = 0;
 
     virtual PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) = 0;
+
+    // A video's first picture and length, learnt by decoding it. Answers them
+    // when they are known already; otherwise the decoding starts and `done`
+    // hears them later on the main thread, unless `receiver` is gone by then
+    // or has asked again since (only a view's latest ask is answered).
+    // A file that cannot be decoded is told with a null poster and length 0.
+    using VideoDetailsDone = std::function<void(const VideoDetails&)>;
+    virtual std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
+                                                     VideoDetailsDone done) = 0;
 
     // A player for a video of the library, not yet playing.
     virtual std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) = 0;

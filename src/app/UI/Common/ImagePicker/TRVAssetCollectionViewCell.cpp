@@ -11,7 +11,30 @@ TRVAssetCollectionViewCell::TRVAssetCollectionViewCell() : ui::CollectionViewCel
 void TRVAssetCollectionViewCell::bind(const platform::PhotoAsset& asset)
 {
     m_asset = asset;
-    m_image = platform::Kits::photoLibrary().thumbnail(asset.url);
+    platform::PhotoLibrary& library = platform::Kits::photoLibrary();
+    m_image = library.thumbnail(asset.url);
+    if (asset.isVideo) {
+        // A reused cell may show another asset by the time the video is decoded.
+        const QUrl url = asset.url;
+        const std::optional<platform::VideoDetails> known =
+            library.videoDetails(url, this, [this, url](const platform::VideoDetails& details) {
+                if (m_asset.url == url)
+                    showVideoDetails(details);
+            });
+        if (known)
+            showVideoDetails(*known);
+    }
+    update();
+}
+
+// A file that cannot be decoded keeps the empty cell's picture and whatever
+// length its header told.
+void TRVAssetCollectionViewCell::showVideoDetails(const platform::VideoDetails& details)
+{
+    if (!details.thumbnail.isNull())
+        m_image = details.thumbnail;
+    if (details.durationMs > 0)
+        m_asset.durationMs = details.durationMs;
     update();
 }
 

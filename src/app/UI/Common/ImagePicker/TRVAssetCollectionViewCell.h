@@ -7,7 +7,9 @@
 
 // A photo of the picker's grid: its thumbnail, whitened a little and checked
 // at the top right while chosen, whitened much while not enabled. A video
-// has a dark bar at the bottom with the video mark and its length.
+// has a dark bar at the bottom with the video mark and its length; its
+// picture (its first one) and its length come once the library has decoded
+// it, the empty cell's picture until then.
 class TRVAssetCollectionViewCell : public ui::CollectionViewCell
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
 
     void bind(const platform::PhotoAsset& asset);
     const platform::PhotoAsset& asset() const { return m_asset; }
+    // The thumbnail drawn; null while the empty cell's picture stands for it.
+    const QImage& image() const { return m_image; }
     // The length on a video's bar ("m:ss", "h:mm:ss" from an hour); empty for a photo.
     QString durationText() const;
     static QString durationText(qint64 durationMs);
@@ -32,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showVideoDetails(const platform::VideoDetails& details);
+
     platform::PhotoAsset m_asset;
     QImage m_image;
     bool m_enabled = true;

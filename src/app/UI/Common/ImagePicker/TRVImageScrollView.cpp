@@ -46,7 +46,8 @@ void TRVImageScrollView::setIndex(int index)
         releasePlayer();
         delete m_playButton;
         m_video.reset();
-        const QImage full = platform::Kits::photoLibrary().fullResolutionImage(asset->url);
+        const QImage full = asset->isVideo ? videoPoster(asset->url)
+                                           : platform::Kits::photoLibrary().fullResolutionImage(asset->url);
         m_zoomable = !full.isNull() && !asset->isVideo;
         displayImage(full.isNull() ? ui::Image::named(QStringLiteral("TRVImagePickerEmptyAsset")).image() : full);
         if (asset->isVideo) {
@@ -76,6 +77,21 @@ void TRVImageScrollView::setIndex(int index)
                                          shown->resize(shown->image().size());
                                  });
     configureForImageSize(m_imageView->image().isNull() ? placeholder.size() : m_imageView->image().size());
+}
+
+// A video's page shows its first picture until it is played, the empty
+// picture while the file is decoded or when it cannot be.
+QImage TRVImageScrollView::videoPoster(const QUrl& url)
+{
+    const std::optional<platform::VideoDetails> known = platform::Kits::photoLibrary().videoDetails(
+        url, this, [this, url](const platform::VideoDetails& details) {
+            if (!m_video || m_video->url != url || m_player || details.poster.isNull())
+                return;
+            displayImage(details.poster);
+            if (m_playButton)
+                m_playButton->raise();
+        });
+    return known ? known->poster : QImage();
 }
 
 void TRVImageScrollView::displayImage(const QImage& image)

@@ -35,8 +35,8 @@ public:
 // double tap, keeping its place when the view changes size. Every recognised
 // tap is posted under the view's tap notification, with the number of taps
 // (1 or 2) as its object. A library video is not zoomed: it shows a play
-// button, which plays it full screen; when it ends, or another page's video
-// starts, the picture comes back into the page.
+// button over its first picture, and plays full screen; when it ends, or
+// another page's video starts, the picture comes back into the page.
 class TRVImageScrollView : public ui::ZoomingScrollView
 {
     Q_OBJECT
@@ -73,6 +73,7 @@ protected:
 private:
     void configureForImageSize(QSize size);
     void displayImage(const QImage& image);
+    QImage videoPoster(const QUrl& url);
     void doubleTap(QPointF point);
     void placePlayerView();
     void releasePlayer();

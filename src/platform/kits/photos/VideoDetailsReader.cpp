@@ -1,0 +1,213 @@
+#include "photos/VideoDetailsReader.h"
+
+#include "photos/MediaMoviePlayer.h"
+#include "photos/PhotoLibrary.h"
+#include "photos/VideoContainerHeader.h"
+
+#include "Scheduler.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace platform {
+
+namespace {
+
+// Posters of a few dozen videos; a file pushed out is decoded again when it shows.
+constexpr int CacheKilobytes = 64 * 1024;
+
+} // namespace
+
+VideoDetailsReader::VideoDetailsReader(int thumbnailSide, QObject* parent)
+    : QObject(parent), m_thumbnailSide(thumbnailSide)
+{
+    MediaMoviePlayer::preferFFmpegBackend();
+    m_known.setMaxCost(CacheKilobytes);
+    // The media backend is not to be touched once the application is gone.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { abandon(); });
+}
+
+VideoDetailsReader::~VideoDetailsReader()
+{
+    abandon();
+}
+
+// The players go without telling anybody: their last signals must not
+// reach a reader that is half gone or an application that has quit.
+void VideoDetailsReader::abandon()
+{
+    m_waiting.clear();
+    const QList<QMediaPlayer*> players = m_running.keys();
+    m_running.clear();
+    for (QMediaPlayer* player : players) {
+        stopPlayer(player);
+        delete player;
+    }
+}
+
+QString VideoDetailsReader::signatureOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1/%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+std::optional<VideoDetails> VideoDetailsReader::cached(const QString& path) const
+{
+    const QString signature = signatureOf(path);
+    const QMutexLocker lock(&m_knownLock);
+    const Known* known = m_known.object(path);
+    if (!known || known->signature != signature)
+        return std::nullopt;
+    return known->details;
+}
+
+std::optional<VideoDetails> VideoDetailsReader::read(const QString& path, const QObject* receiver, Done done)
+{
+    if (receiver)
+        forget(receiver);
+    if (std::optional<VideoDetails> known = cached(path))
+        return known;
+    Waiter waiter{receiver, receiver != nullptr, std::move(done)};
+    for (Running& running : m_running) {
+        if (running.job.path == path) {
+            running.job.waiters << waiter;
+            return std::nullopt;
+        }
+    }
+    Job job{path, {}};
+    for (qsizetype i = 0; i < m_waiting.size(); ++i) {
+        if (m_waiting[i].path == path) {
+            job = m_waiting.takeAt(i);
+            break;
+        }
+    }
+    job.waiters << waiter;
+    m_waiting << job;
+    // Opening a file takes a moment even before the backend's threads take
+    // over: never while the asker is drawing its cell.
+    Scheduler::post([this] { startNext(); }, this);
+    return std::nullopt;
+}
+
+// A view that asks again (a reused grid cell) wants only its latest answer,
+// and a file nobody else waits for is not read for it.
+void VideoDetailsReader::forget(const QObject* receiver)
+{
+    const auto theirs = [receiver](const Waiter& waiter) { return waiter.bound && waiter.receiver == receiver; };
+    for (Running& running : m_running)
+        running.job.waiters.removeIf(theirs);
+    for (Job& job : m_waiting)
+        job.waiters.removeIf(theirs);
+    m_waiting.removeIf([](const Job& job) { return job.waiters.isEmpty(); });
+}
+
+void VideoDetailsReader::startNext()
+{
+    while (m_running.size() < Concurrent && !m_waiting.isEmpty()) {
+        Job job = m_waiting.takeLast();
+        const bool wanted = std::any_of(job.waiters.begin(), job.waiters.end(),
+                                        [](const Waiter& w) { return !w.bound || w.receiver; });
+        if (wanted)
+            start(std::move(job));
+    }
+}
+
+void VideoDetailsReader::start(Job job)
+{
+    if (!readContainerHeader(job.path).decodable) {
+        const QString signature = signatureOf(job.path);
+        complete({std::move(job), signature, {}, 0}, QImage());
+        return;
+    }
+    auto* player = new QMediaPlayer(this);
+    auto* sink = new QVideoSink(player);
+    player->setVideoSink(sink); // no audio output: the reading is silent
+    const QString path = job.path;
+    Running& running = m_running[player];
+    running.job = std::move(job);
+    running.signature = signatureOf(path);
+    running.timer = after(TimeoutMs, [this, player] { finish(player, QImage()); }, this);
+
+    connect(sink, &QVideoSink::videoFrameChanged, this, [this, player](const QVideoFrame& frame) {
+        if (frame.isValid())
+            finish(player, frame.toImage());
+    });
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia)
+            loaded(player);
+        else if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
+            finish(player, QImage());
+    });
+    connect(player, &QMediaPlayer::errorOccurred, this, [this, player] { finish(player, QImage()); });
+    player->setSource(QUrl::fromLocalFile(path));
+}
+
+void VideoDetailsReader::loaded(QMediaPlayer* player)
+{
+    const auto running = m_running.find(player);
+    if (running == m_running.end())
+        return;
+    running->details.durationMs = qMax<qint64>(0, player->duration());
+    running->details.pixelSize = player->metaData().value(QMediaMetaData::Resolution).toSize();
+    if (!player->hasVideo()) {
+        finish(player, QImage());
+        return;
+    }
+    // The first picture reaches the sink once playing starts; the player
+    // goes at that picture, so nothing more of the file is decoded.
+    player->play();
+}
+
+void VideoDetailsReader::stopPlayer(QMediaPlayer* player)
+{
+    disconnect(player, nullptr, this, nullptr);
+    if (QVideoSink* sink = player->videoSink())
+        disconnect(sink, nullptr, this, nullptr);
+    player->stop();
+}
+
+void VideoDetailsReader::finish(QMediaPlayer* player, const QImage& frame)
+{
+    const auto found = m_running.find(player);
+    if (found == m_running.end())
+        return;
+    Running running = *found;
+    m_running.erase(found);
+    Scheduler::current().cancel(running.timer);
+    stopPlayer(player);
+    // Finishing may come from inside the player's own calls.
+    player->deleteLater();
+    complete(std::move(running), frame);
+    startNext();
+}
+
+void VideoDetailsReader::complete(Running running, const QImage& frame)
+{
+    VideoDetails& details = running.details;
+    if (details.durationMs <= 0)
+        details.durationMs = readContainerHeader(running.job.path).durationMs;
+    if (!frame.isNull()) {
+        if (!details.pixelSize.isValid())
+            details.pixelSize = frame.size();
+        details.poster = frame.width() > PosterSide || frame.height() > PosterSide
+                             ? frame.scaled(PosterSide, PosterSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : frame.convertToFormat(QImage::Format_RGB32);
+        details.thumbnail = squareThumbnail(details.poster, m_thumbnailSide);
+    }
+    const qsizetype bytes = details.poster.sizeInBytes() + details.thumbnail.sizeInBytes();
+    {
+        const QMutexLocker lock(&m_knownLock);
+        m_known.insert(running.job.path, new Known{running.signature, details}, int(bytes / 1024) + 1);
+    }
+
+    for (const Waiter& waiter : std::as_const(running.job.waiters))
+        if (waiter.done && (!waiter.bound || waiter.receiver))
+            waiter.done(details);
+}
+
+} // namespace platform
