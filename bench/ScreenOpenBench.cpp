@@ -30,6 +30,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "Service/TRVAnswerTicket.h"
 #include "Service/TRVServiceManager.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
@@ -79,6 +80,8 @@ constexpr int kOrderFormRows = 24;
 constexpr int kReceivedRows = 200;
 constexpr int kAddressBookEntries = 500;
 constexpr int kServicePoints = 50;
+// Far above the tickets the facade numbers from 1, so that it names no real request.
+constexpr quint64 kServicePointsTicket = 1'000'000'000;
 constexpr int kFewRows = 50;
 constexpr int kManyRows = 5000;
 constexpr int kRuns = 15;
@@ -439,8 +442,10 @@ void ServicePoints(benchmark::State& state)
         [](ui::ViewController* screen) {
             return int(static_cast<TRVShopMapViewController*>(screen)->mapView()->annotations().size());
         },
-        // The nearest points arrive as the server's answer would bring them.
+        // The nearest points arrive as the server's answer to the map's own request
+        // would bring them: under a ticket the map holds, since it takes no other list.
         [](ui::ViewController* screen) {
+            auto* map = static_cast<TRVShopMapViewController*>(screen);
             QList<TRVShopSummaryItemOutputUIData> shops;
             for (int i = 0; i < kServicePoints; ++i) {
                 TRVShopSummaryItemOutputUIData shop;
@@ -454,7 +459,8 @@ void ServicePoints(benchmark::State& state)
             TRVShopListOutputUIData answer;
             answer.setStatus(QStringLiteral("1"));
             answer.setResults(shops);
-            static_cast<TRVShopMapViewController*>(screen)->TRVDataController_GetShopListDidFinished(&answer);
+            answer.setTicket(map->answerTickets().hold(TRVAnswerTicket(kServicePointsTicket)));
+            map->TRVDataController_GetShopListDidFinished(&answer);
         });
 }
 // A light ground with as many pin pictures on it.
