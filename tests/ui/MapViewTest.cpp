@@ -165,6 +165,22 @@ TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
     map->setCenterCoordinate(kBund);
     EXPECT_NE(map->viewForAnnotation(b)->pos(), before);
     EXPECT_NEAR(map->viewForAnnotation(b)->x() + map->viewForAnnotation(b)->width() / 2.0, map->width() / 2.0, 1.0);
+
+    // Pins added together stand on their coordinates beside those there before;
+    // one already on the map is not added again.
+    const auto c = ui::makeAnnotation({31.2200, 121.4700}, QStringLiteral("南京西路店"));
+    const auto d = ui::makeAnnotation({31.2400, 121.5000}, QStringLiteral("陆家嘴店"));
+    map->addAnnotations({c, a, d});
+    EXPECT_EQ(map->annotations(), (QList<ui::MapAnnotationPtr>{a, b, c, d}));
+    for (const auto& annotation : {a, b, c, d}) {
+        SCOPED_TRACE(annotation->title.toStdString());
+        const ui::MapAnnotationView* placed = map->viewForAnnotation(annotation);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_TRUE(placed->isVisible());
+        const QPointF at = map->convertCoordinate(annotation->coordinate);
+        EXPECT_NEAR(placed->x() + placed->width() / 2.0, at.x(), 1.0);
+        EXPECT_NEAR(placed->y() + placed->height(), at.y(), 1.0);
+    }
 }
 
 TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)

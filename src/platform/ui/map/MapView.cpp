@@ -299,8 +299,27 @@ void MapView::applyCamera(const platform::GeoCoordinate& center, double zoom)
 
 void MapView::addAnnotation(const MapAnnotationPtr& annotation)
 {
-    if (!annotation || m_views.contains(annotation.get()))
+    addAnnotations({annotation});
+}
+
+// Each new view is placed on its own coordinate; the views already there stay
+// where they are, so adding many pins places each once.
+void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
+{
+    bool added = false;
+    for (const auto& annotation : annotations)
+        added = insertAnnotation(annotation) || added;
+    if (!added)
         return;
+    m_callout->raise();
+    layoutControls();
+    placeCallout();
+}
+
+bool MapView::insertAnnotation(const MapAnnotationPtr& annotation)
+{
+    if (!annotation || m_views.contains(annotation.get()))
+        return false;
     m_annotations.append(annotation);
     MapAnnotationView* view = m_delegate ? m_delegate->viewForAnnotation(this, annotation) : nullptr;
     if (!view)
@@ -316,18 +335,15 @@ void MapView::addAnnotation(const MapAnnotationPtr& annotation)
     view->setParent(this);
     QObject::disconnect(view, nullptr, this, nullptr);
     connect(view, &MapAnnotationView::tapped, this, [this](MapAnnotationView* v) { annotationViewTapped(v); });
-    connect(view, &MapAnnotationView::imageChanged, this, [this] { layoutAnnotationViews(); });
+    // A new picture moves only its own view (and the callout above it).
+    connect(view, &MapAnnotationView::imageChanged, this, [this](MapAnnotationView* v) {
+        placeAnnotationView(v);
+        placeCallout();
+    });
     m_views.insert(annotation.get(), view);
+    placeAnnotationView(view);
     view->show();
-    m_callout->raise();
-    layoutControls();
-    layoutAnnotationViews();
-}
-
-void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
-{
-    for (const auto& annotation : annotations)
-        addAnnotation(annotation);
+    return true;
 }
 
 void MapView::removeAnnotation(const MapAnnotationPtr& which)
@@ -491,15 +507,18 @@ void MapView::setGroundNames(const QList<GroundName>& names)
 
 void MapView::layoutAnnotationViews()
 {
-    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        MapAnnotationView* view = it.value();
-        if (!view || !view->annotation())
-            continue;
-        const QPointF at = convertCoordinate(view->annotation()->coordinate);
-        view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
-                   qRound(at.y() - view->height()) + view->centerOffset().y());
-    }
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
+        placeAnnotationView(it.value());
     placeCallout();
+}
+
+void MapView::placeAnnotationView(MapAnnotationView* view)
+{
+    if (!view || !view->annotation())
+        return;
+    const QPointF at = convertCoordinate(view->annotation()->coordinate);
+    view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
+               qRound(at.y() - view->height()) + view->centerOffset().y());
 }
 
 void MapView::placeCallout()

@@ -180,7 +180,9 @@ private:
 
     void moveTo(const platform::GeoCoordinate& center, double zoom, bool animated);
     void applyCamera(const platform::GeoCoordinate& center, double zoom);
+    bool insertAnnotation(const MapAnnotationPtr& annotation);
     void layoutAnnotationViews();
+    void placeAnnotationView(MapAnnotationView* view);
     void layoutControls();
     void placeCallout();
     void annotationViewTapped(MapAnnotationView* view);

@@ -368,11 +368,12 @@ void TRVShopMapViewController::TRVDataController_GetShopListDidFinished(const TR
         m_aryNearShops = list->results();
         m_mapView->removeAnnotations(m_nearAnnotations);
         const QList<ui::MapAnnotationPtr> pins = nearAnnotations(m_aryNearShops);
-        m_mapView->addAnnotations(pins);
-        if (!pins.isEmpty()) {
+        // The map moves over the points first, so that each pin is placed once.
+        if (!pins.isEmpty())
             m_mapView->showAnnotations(pins);
+        m_mapView->addAnnotations(pins);
+        if (!pins.isEmpty())
             m_mapView->selectAnnotation(pins.first(), true);
-        }
         resignDataControllerListener();
     } else if (status == QLatin1String("2") || status == QLatin1String("0")) {
         TRVMessageAlert::showMessageOf(*data);
