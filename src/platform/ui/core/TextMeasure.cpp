@@ -1,10 +1,33 @@
 #include "core/TextMeasure.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QThread>
 #include <QTextLayout>
 #include <QtMath>
 
 namespace ui {
+
+// Kept on the main thread only, and dropped whole when it has grown long.
+qreal textAdvance(const QString& text, const QFont& font)
+{
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return QFontMetricsF(font).horizontalAdvance(text);
+    static QHash<QFont, QHash<QString, qreal>> advances;
+    static qsizetype kept = 0;
+    if (kept >= 4096) {
+        advances.clear();
+        kept = 0;
+    }
+    QHash<QString, qreal>& ofFont = advances[font];
+    if (const auto known = ofFont.constFind(text); known != ofFont.constEnd())
+        return *known;
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    ofFont.insert(text, advance);
+    ++kept;
+    return advance;
+}
 
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
 {
@@ -15,7 +38,7 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int m
         qreal width = 0;
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (const QString& line : lines)
-            width = qMax(width, metrics.horizontalAdvance(line));
+            width = qMax(width, textAdvance(line, font));
         const int count = maxLines > 0 ? qMin<int>(maxLines, lines.size()) : lines.size();
         return QSizeF(qCeil(width), qCeil(metrics.height() * count));
     }

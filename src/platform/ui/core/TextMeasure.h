@@ -10,4 +10,10 @@ namespace ui {
 // else wrapped at words within that width, cut to `maxLines` lines when above 0.
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth = 0, int maxLines = 0);
 
+// How wide one line of text is in a font (QFontMetricsF::horizontalAdvance),
+// measured once per text and font: screens show the same texts in the same
+// fonts every time they open (titles, pin numbers, place names), and each
+// measuring shapes the whole text again.
+qreal textAdvance(const QString& text, const QFont& font);
+
 } // namespace ui
