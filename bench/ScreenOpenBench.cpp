@@ -24,6 +24,11 @@
 //
 //   cmake --preset bench && cmake --build --preset bench --target screen_open_bench
 //   build/bench/bench/screen_open_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//
+// Under callgrind with --collect-atstart=no only the timed part of each opening
+// is counted, which on a busy machine compares better than the seconds:
+//   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/tmp/open.out
+//       build/bench/bench/screen_open_bench --benchmark_filter='^OrderForm/'
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
@@ -66,6 +71,13 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TRV_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TRV_CALLGRIND_TOGGLE()
+#endif
 
 #include <cstdio>
 #include <functional>
@@ -249,11 +261,13 @@ void timeOpening(benchmark::State& state, const std::string& name,
         QApplication::processEvents();
         FirstPaint paint(window.get());
         state.ResumeTiming();
+        TRV_CALLGRIND_TOGGLE();
         open(*window);
         if (ready)
             paint.waitUntil([&ready, &window] { return ready(*window); });
         else
             paint.wait();
+        TRV_CALLGRIND_TOGGLE();
         state.PauseTiming();
         if (check)
             check(*window);
