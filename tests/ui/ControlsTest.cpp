@@ -116,6 +116,7 @@ TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
         QString text;
         int width;
         int lines;
+        Qt::Alignment alignment = Qt::AlignLeft;
     } cases[] = {
         {"room to spare", words, qCeil(advance) + 8, 1},
         {"just fits", words, qCeil(advance), 1},
@@ -123,8 +124,15 @@ TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
         {"short by a pixel", words, qFloor(advance) - 1, 1},
         {"far too short", words, 40, 1},
         {"two lines that it fits on one", words, qCeil(advance) + 2, 2},
+        {"centred", words, qCeil(advance) + 7, 1, Qt::AlignHCenter},
+        {"centred, a number", QStringLiteral("17"), 31, 1, Qt::AlignHCenter},
+        {"to the right", words, qCeil(advance) + 5, 1, Qt::AlignRight},
+        {"to the right, elided", words, 61, 1, Qt::AlignRight},
         {"a tab", QStringLiteral("12\t34"), 60, 1},
         {"a soft hyphen", QStringLiteral("Guang\u00adzhou"), qCeil(metrics.horizontalAdvance(QStringLiteral("Guangzhou"))), 1},
+        {"markup stays text", QStringLiteral("<b>粗</b>"), 80, 1},
+        {"spaces at the ends, centred", QStringLiteral("  南山  "), 90, 1, Qt::AlignHCenter},
+        {"spaces at the ends, to the right", QStringLiteral("  南山  "), 90, 1, Qt::AlignRight},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,12 +146,13 @@ TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
             painter.setPen(Qt::black);
             const QString shown = metrics.elidedText(c.text, Qt::ElideRight, c.width + 0.5);
             painter.drawText(QRectF(0, (size.height() - metrics.height()) / 2, c.width, metrics.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+                             int(c.alignment) | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         }
         for (int round = 0; round < 2; ++round) {
             Label label(c.text);
             label.setFont(font);
             label.setNumberOfLines(c.lines);
+            label.setTextAlignment(c.alignment);
             label.setBackgroundColor(Qt::white);
             label.resize(size);
             EXPECT_EQ(label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
