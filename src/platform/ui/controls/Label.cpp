@@ -6,61 +6,39 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QThread>
 #include <QtMath>
 
 namespace ui {
 
 namespace {
 
-// Whether `text` is sure to fit on one line of `width`, holding nothing that a
-// layout treats specially (breaks, controls, soft hyphens, elision marks).
-// When unsure it answers false, and the full layout or elision decides.
-bool labelSurelyFits(const QFont& font, const QString& text, qreal width)
+// A line holding nothing that a layout treats specially: breaks, controls,
+// soft hyphens, elision marks.
+bool labelIsPlainLine(const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u == 0x7f || u == 0x9c || u == 0xad || u == 0x2028 || u == 0x2029 || u == 0xfffc)
             return false;
     }
-    return textAdvance(text, font) <= width - 1.0 / 32;
+    return true;
 }
 
-// A line laid out once per text and font, for a line with nothing a layout
-// treats specially (nor spaces at its ends, which aligning treats apart); none
-// for any other line. Screens draw the same texts each
-// time they open, and laying a line out again is most of drawing it.
-const QStaticText* labelStaticLine(const QFont& font, const QString& line)
+// Whether a plain `text` is sure to fit on one line of `width`. When unsure it
+// answers false, and the full layout or elision decides.
+bool labelSurelyFits(const QFont& font, const QString& text, qreal width)
 {
-    if (line.isEmpty() || line.front().isSpace() || line.back().isSpace() || !qApp ||
-        QThread::currentThread() != qApp->thread())
-        return nullptr;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || u == 0x9c || u == 0xad || u == 0x2028 || u == 0x2029 || u == 0xfffc)
-            return nullptr;
-    }
-    static QHash<QFont, QHash<QString, QStaticText>> lines;
-    static qsizetype kept = 0;
-    if (kept >= 2048) {
-        lines.clear();
-        kept = 0;
-    }
-    QHash<QString, QStaticText>& ofFont = lines[font];
-    if (const auto known = ofFont.constFind(line); known != ofFont.constEnd())
-        return &*known;
-    QStaticText text(line);
-    text.setTextFormat(Qt::PlainText);
-    text.setPerformanceHint(QStaticText::AggressiveCaching);
-    text.prepare(QTransform(), font);
-    ++kept;
-    return &*ofFont.insert(line, text);
+    return labelIsPlainLine(text) && textAdvance(text, font) <= width - 1.0 / 32;
+}
+
+// Whether a line can be drawn from its kept layout: a plain line without
+// spaces at its ends, which aligning a drawn text treats apart.
+bool labelDrawsLaidOut(const QString& line)
+{
+    return !line.isEmpty() && !line.front().isSpace() && !line.back().isSpace() && labelIsPlainLine(line);
 }
 
 } // namespace
@@ -261,8 +239,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(color);
     for (const QString& line : lines) {
-        const QStaticText* laidOut = labelStaticLine(font(), line);
-        if (!laidOut) {
+        if (!labelDrawsLaidOut(line)) {
             painter.drawText(QRectF(0, y, width(), lineHeight),
                              int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine, line);
         } else {
@@ -271,7 +248,7 @@ void Label::paintEvent(QPaintEvent*)
             const qreal x = m_alignment & Qt::AlignRight     ? width() - advance
                             : m_alignment & Qt::AlignHCenter ? (width() - advance) / 2
                                                              : 0;
-            painter.drawStaticText(QPointF(x, y), *laidOut);
+            painter.drawStaticText(QPointF(x, y), laidOutLine(line, font()));
         }
         y += lineHeight;
     }

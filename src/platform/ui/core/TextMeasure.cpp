@@ -3,30 +3,60 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QStaticText>
 #include <QThread>
 #include <QTextLayout>
 #include <QtMath>
 
 namespace ui {
 
-// Kept on the main thread only, and dropped whole when it has grown long.
-qreal textAdvance(const QString& text, const QFont& font)
+namespace {
+
+// A value made once per text and font on the main thread, where the screens
+// draw; the values of one kind are dropped together once they are many.
+template <class Value, class Make>
+Value keptPerTextAndFont(const QString& text, const QFont& font, Make make)
 {
     if (!qApp || QThread::currentThread() != qApp->thread())
-        return QFontMetricsF(font).horizontalAdvance(text);
-    static QHash<QFont, QHash<QString, qreal>> advances;
-    static qsizetype kept = 0;
-    if (kept >= 4096) {
-        advances.clear();
-        kept = 0;
+        return make();
+    static QHash<QFont, QHash<QString, Value>> kept;
+    static qsizetype count = 0;
+    // Fonts and laid-out lines hold font engines: they let go of them while
+    // the application, whose fonts go with it, is still there.
+    [[maybe_unused]] static const bool released = [] {
+        qAddPostRoutine([] {
+            kept.clear();
+            count = 0;
+        });
+        return true;
+    }();
+    if (count >= 4096) {
+        kept.clear();
+        count = 0;
     }
-    QHash<QString, qreal>& ofFont = advances[font];
+    QHash<QString, Value>& ofFont = kept[font];
     if (const auto known = ofFont.constFind(text); known != ofFont.constEnd())
         return *known;
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
-    ofFont.insert(text, advance);
-    ++kept;
-    return advance;
+    ++count;
+    return *ofFont.insert(text, make());
+}
+
+} // namespace
+
+qreal textAdvance(const QString& text, const QFont& font)
+{
+    return keptPerTextAndFont<qreal>(text, font, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+}
+
+QStaticText laidOutLine(const QString& text, const QFont& font)
+{
+    return keptPerTextAndFont<QStaticText>(text, font, [&] {
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.prepare(QTransform(), font);
+        return line;
+    });
 }
 
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QSizeF>
+#include <QStaticText>
 #include <QString>
 
 namespace ui {
@@ -15,5 +16,8 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth = 0, i
 // fonts every time they open (titles, pin numbers, place names), and each
 // measuring shapes the whole text again.
 qreal textAdvance(const QString& text, const QFont& font);
+// One line of plain text laid out in a font, kept the same way: drawing the
+// line again costs no new layout.
+QStaticText laidOutLine(const QString& text, const QFont& font);
 
 } // namespace ui
