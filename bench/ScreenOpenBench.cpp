@@ -13,7 +13,8 @@
 //   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
 //
 // The web page counts until the page has loaded and the window has painted the
-// frame after it; the web engine's first start is paid before both sides' runs.
+// frame after it; the web engine's first start is paid before both sides' runs,
+// as is loading the machine's fonts, which the first text drawn in a process does.
 //
 // Each screen is made and pushed without animation onto a navigation stack in a
 // phone-sized window; the clock stops when the event loop has painted the window's
@@ -51,6 +52,7 @@
 #include "controllers/Window.h"
 #include "controls/SegmentedControl.h"
 #include "fakes/FakeKits.h"
+#include "core/Font.h"
 #include "map/MapView.h"
 #include "web/WebView.h"
 
@@ -501,6 +503,18 @@ void ServicePointsPlain(benchmark::State& state)
     });
 }
 
+// The first text a process draws loads the machine's font list; whichever case
+// ran first would pay for it alone. Both sides' fonts are loaded before any run.
+void loadFonts()
+{
+    QImage canvas(64, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (const QFont& font : {QApplication::font(), ui::Font::system(14)}) {
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 20), QStringLiteral("深圳 Shenzhen 12"));
+    }
+}
+
 // Chromium starts once per process; neither side's runs should pay for it.
 void startWebEngine()
 {
@@ -585,6 +599,7 @@ int main(int argc, char** argv)
     Environment environment;
     seedCaches();
     writeWebPage(environment.home.path());
+    loadFonts();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
