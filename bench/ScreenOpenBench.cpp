@@ -13,7 +13,8 @@
 //   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
 //
 // The web page counts until the page has loaded and the window has painted the
-// frame after it; the web engine's first start is paid before both sides' runs.
+// frame after it; the web engine's first start is paid before both sides' runs,
+// as is loading the machine's fonts, which the first text drawn in a process does.
 //
 // Each screen is made and pushed without animation onto a navigation stack in a
 // phone-sized window; the clock stops when the event loop has painted the window's
@@ -24,12 +25,18 @@
 //
 //   cmake --preset bench && cmake --build --preset bench --target screen_open_bench
 //   build/bench/bench/screen_open_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//
+// Under callgrind with --collect-atstart=no only the timed part of each opening
+// is counted, which on a busy machine compares better than the seconds:
+//   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/tmp/open.out
+//       build/bench/bench/screen_open_bench --benchmark_filter='^OrderForm/'
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "Service/TRVAnswerTicket.h"
 #include "Service/TRVServiceManager.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
@@ -45,6 +52,7 @@
 #include "controllers/Window.h"
 #include "controls/SegmentedControl.h"
 #include "fakes/FakeKits.h"
+#include "core/Font.h"
 #include "map/MapView.h"
 #include "web/WebView.h"
 
@@ -66,6 +74,13 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TRV_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TRV_CALLGRIND_TOGGLE()
+#endif
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -79,6 +94,8 @@ constexpr int kOrderFormRows = 24;
 constexpr int kReceivedRows = 200;
 constexpr int kAddressBookEntries = 500;
 constexpr int kServicePoints = 50;
+// Far above the tickets the facade numbers from 1, so that it names no real request.
+constexpr quint64 kServicePointsTicket = 1'000'000'000;
 constexpr int kFewRows = 50;
 constexpr int kManyRows = 5000;
 constexpr int kRuns = 15;
@@ -246,11 +263,13 @@ void timeOpening(benchmark::State& state, const std::string& name,
         QApplication::processEvents();
         FirstPaint paint(window.get());
         state.ResumeTiming();
+        TRV_CALLGRIND_TOGGLE();
         open(*window);
         if (ready)
             paint.waitUntil([&ready, &window] { return ready(*window); });
         else
             paint.wait();
+        TRV_CALLGRIND_TOGGLE();
         state.PauseTiming();
         if (check)
             check(*window);
@@ -439,8 +458,10 @@ void ServicePoints(benchmark::State& state)
         [](ui::ViewController* screen) {
             return int(static_cast<TRVShopMapViewController*>(screen)->mapView()->annotations().size());
         },
-        // The nearest points arrive as the server's answer would bring them.
+        // The nearest points arrive as the server's answer to the map's own request
+        // would bring them: under a ticket the map holds, since it takes no other list.
         [](ui::ViewController* screen) {
+            auto* map = static_cast<TRVShopMapViewController*>(screen);
             QList<TRVShopSummaryItemOutputUIData> shops;
             for (int i = 0; i < kServicePoints; ++i) {
                 TRVShopSummaryItemOutputUIData shop;
@@ -454,7 +475,8 @@ void ServicePoints(benchmark::State& state)
             TRVShopListOutputUIData answer;
             answer.setStatus(QStringLiteral("1"));
             answer.setResults(shops);
-            static_cast<TRVShopMapViewController*>(screen)->TRVDataController_GetShopListDidFinished(&answer);
+            answer.setTicket(map->answerTickets().hold(TRVAnswerTicket(kServicePointsTicket)));
+            map->TRVDataController_GetShopListDidFinished(&answer);
         });
 }
 // A light ground with as many pin pictures on it.
@@ -479,6 +501,18 @@ void ServicePointsPlain(benchmark::State& state)
         }
         return page;
     });
+}
+
+// The first text a process draws loads the machine's font list; whichever case
+// ran first would pay for it alone. Both sides' fonts are loaded before any run.
+void loadFonts()
+{
+    QImage canvas(64, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (const QFont& font : {QApplication::font(), ui::Font::system(14)}) {
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 20), QStringLiteral("深圳 Shenzhen 12"));
+    }
 }
 
 // Chromium starts once per process; neither side's runs should pay for it.
@@ -565,6 +599,7 @@ int main(int argc, char** argv)
     Environment environment;
     seedCaches();
     writeWebPage(environment.home.path());
+    loadFonts();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

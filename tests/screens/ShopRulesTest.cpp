@@ -1,5 +1,6 @@
 // The widget-free rules of the service-point and courier-review screens.
 #include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
+#include "UI/Mainland/LanxShop/TRVShopRoute.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
 
@@ -7,6 +8,7 @@
 
 #include <QSet>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -65,6 +67,35 @@ TEST(ShopRulesTest, DistanceTexts)
         EXPECT_EQ(TRVShopRules::listDistanceText(c.distance), c.list);
         EXPECT_EQ(TRVShopRules::nearDistanceText(c.distance), c.near);
     }
+}
+
+// A point's place is read from the server's texts as the phone reads them, in
+// single precision; plain decimals take a short way, which must give the same
+// value as the full reading, and anything else still reads as before.
+TEST(ShopRulesTest, PointCoordinatesReadAsSinglePrecisionNumbers)
+{
+    const QString texts[] = {
+        QStringLiteral("31.203500"), QStringLiteral("121.473700"), QStringLiteral("-33.8688"),
+        QStringLiteral("0"),         QStringLiteral("-0"),         QStringLiteral("22.28552200000000000000001"),
+        QStringLiteral("180.0"),     QStringLiteral("31.2035007"), QStringLiteral("12."),
+        QStringLiteral(".5"),        QStringLiteral(" 31.2 "),     QStringLiteral("+31.2"),
+        QStringLiteral("3.1e1"),     QStringLiteral("31,2"),       QStringLiteral("--1"),
+        QStringLiteral("1-2"),       QStringLiteral(""),           QStringLiteral("abc"),
+        QStringLiteral("１２"),      QStringLiteral("1e40"),       QStringLiteral("99999999999"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const platform::GeoCoordinate read = TRVShopRoute::coordinateOf(text, QStringLiteral("121.5"));
+        const double expected = static_cast<double>(text.toFloat());
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(read.latitude));
+        else
+            EXPECT_EQ(read.latitude, expected);
+        EXPECT_EQ(read.longitude, 121.5);
+    }
+    EXPECT_EQ(TRVShopRoute::coordinateOf(QStringLiteral("31.2035"), QStringLiteral("121.4737")).latitude,
+              static_cast<double>(31.2035f))
+        << "single precision, as before";
 }
 
 TEST(ShopRulesTest, CityCodesAsTheMapAndTheSearchSendThem)

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
 #include <QWheelEvent>
 
 using namespace ui;
@@ -97,6 +99,66 @@ TEST_F(ControlsTest, LabelCutsOneLineAndWrapsOverSeveral)
     EXPECT_EQ(label.sizeThatFits(QSize(100, 0)).height(), qCeil(line * 2));
     Label empty;
     EXPECT_EQ(empty.sizeThatFits(), QSize(0, 0));
+}
+
+// A line is drawn as Qt draws the line elided to the label's width, whether it
+// fits with room to spare, only just, or not at all, and whether it is drawn the
+// first time or again (when its width is already known).
+TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
+{
+    const QFont font = Font::system(14);
+    const QFontMetricsF metrics(font);
+    const QString words = QStringLiteral("Shenzhen 深圳市南山区");
+    const qreal advance = metrics.horizontalAdvance(words);
+    const struct
+    {
+        const char* name;
+        QString text;
+        int width;
+        int lines;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    } cases[] = {
+        {"room to spare", words, qCeil(advance) + 8, 1},
+        {"just fits", words, qCeil(advance), 1},
+        {"a little short", words, qFloor(advance), 1},
+        {"short by a pixel", words, qFloor(advance) - 1, 1},
+        {"far too short", words, 40, 1},
+        {"two lines that it fits on one", words, qCeil(advance) + 2, 2},
+        {"centred", words, qCeil(advance) + 7, 1, Qt::AlignHCenter},
+        {"centred, a number", QStringLiteral("17"), 31, 1, Qt::AlignHCenter},
+        {"to the right", words, qCeil(advance) + 5, 1, Qt::AlignRight},
+        {"to the right, elided", words, 61, 1, Qt::AlignRight},
+        {"a tab", QStringLiteral("12\t34"), 60, 1},
+        {"a soft hyphen", QStringLiteral("Guang\u00adzhou"), qCeil(metrics.horizontalAdvance(QStringLiteral("Guangzhou"))), 1},
+        {"markup stays text", QStringLiteral("<b>粗</b>"), 80, 1},
+        {"spaces at the ends, centred", QStringLiteral("  南山  "), 90, 1, Qt::AlignHCenter},
+        {"spaces at the ends, to the right", QStringLiteral("  南山  "), 90, 1, Qt::AlignRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSize size(c.width, 30);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const QString shown = metrics.elidedText(c.text, Qt::ElideRight, c.width + 0.5);
+            painter.drawText(QRectF(0, (size.height() - metrics.height()) / 2, c.width, metrics.height()),
+                             int(c.alignment) | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        }
+        for (int round = 0; round < 2; ++round) {
+            Label label(c.text);
+            label.setFont(font);
+            label.setNumberOfLines(c.lines);
+            label.setTextAlignment(c.alignment);
+            label.setBackgroundColor(Qt::white);
+            label.resize(size);
+            EXPECT_EQ(label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
+                << "drawn " << (round == 0 ? "first" : "again");
+        }
+    }
 }
 
 TEST_F(ControlsTest, ImageViewPlaysItsFramesOnTheClock)

@@ -165,6 +165,22 @@ TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
     map->setCenterCoordinate(kBund);
     EXPECT_NE(map->viewForAnnotation(b)->pos(), before);
     EXPECT_NEAR(map->viewForAnnotation(b)->x() + map->viewForAnnotation(b)->width() / 2.0, map->width() / 2.0, 1.0);
+
+    // Pins added together stand on their coordinates beside those there before;
+    // one already on the map is not added again.
+    const auto c = ui::makeAnnotation({31.2200, 121.4700}, QStringLiteral("南京西路店"));
+    const auto d = ui::makeAnnotation({31.2400, 121.5000}, QStringLiteral("陆家嘴店"));
+    map->addAnnotations({c, a, d});
+    EXPECT_EQ(map->annotations(), (QList<ui::MapAnnotationPtr>{a, b, c, d}));
+    for (const auto& annotation : {a, b, c, d}) {
+        SCOPED_TRACE(annotation->title.toStdString());
+        const ui::MapAnnotationView* placed = map->viewForAnnotation(annotation);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_TRUE(placed->isVisible());
+        const QPointF at = map->convertCoordinate(annotation->coordinate);
+        EXPECT_NEAR(placed->x() + placed->width() / 2.0, at.x(), 1.0);
+        EXPECT_NEAR(placed->y() + placed->height(), at.y(), 1.0);
+    }
 }
 
 TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)
@@ -466,8 +482,8 @@ TEST_F(MapViewTest, RendersPinsCalloutRouteAndUser)
 
 } // namespace
 
-// The ground is drawn once for a size, camera and names: another map there
-// shows the same picture, and a change of names or camera draws it anew.
+// The same size, camera and names show the same ground in any map; its streets
+// are drawn once for a size and zoom, and a move shows them shifted with the plane.
 TEST_F(MapViewTest, TheGroundIsDrawnAgainOnlyWhenWhatItShowsChanges)
 {
     const QImage first = ui::renderView(map);
@@ -485,8 +501,20 @@ TEST_F(MapViewTest, TheGroundIsDrawnAgainOnlyWhenWhatItShowsChanges)
     again->setGroundNames(names);
     EXPECT_EQ(ui::renderView(again), first);
 
+    const quint64 streets = ui::MapView::streetPicturesDrawn();
+    again->setGroundNames({});
+    const QPointF middle(again->width() / 2.0, again->height() / 2.0);
+    // A block of the main roads is 160 points at a whole zoom.
+    again->setCenterCoordinate(again->convertPoint(middle + QPointF(160, -320)));
+    EXPECT_EQ(ui::renderView(again), unnamed) << "moved by whole blocks, the streets look the same";
+    again->setCenterCoordinate(again->convertPoint(middle + QPointF(37, 11)));
+    EXPECT_NE(ui::renderView(again), unnamed) << "moved by part of a block, the streets move with it";
+    EXPECT_EQ(ui::MapView::streetPicturesDrawn(), streets) << "no new streets at the same size and zoom";
+    again->setGroundNames(names);
+
     again->setCenter(kPeople, 14);
     EXPECT_NE(ui::renderView(again), first) << "another zoom";
+    EXPECT_EQ(ui::MapView::streetPicturesDrawn(), streets + 1);
     again->setCenter(kPeople, 13);
     again->resize(again->width(), again->height() - 40);
     const QImage shorter = ui::renderView(again);

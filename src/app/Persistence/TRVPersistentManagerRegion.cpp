@@ -6,6 +6,13 @@
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 
+#include "Persistence/TRVPersistentHelper.h"
+
+#include "Folders.h"
+
+#include <QHash>
+#include <QMutex>
+
 #include <type_traits>
 
 namespace {
@@ -32,6 +39,24 @@ template <class Find> QList<TRVRegionPersistentData> inLanguage(int languageType
 
 template <class Language> using TableOf = typename Language::type;
 
+// The provinces of a country in a language as last read: every region picker
+// opens on them. They are kept while no statement has changed the region file
+// of this home folder; an empty list, which a failed read gives too, is not.
+struct ProvincesMemo
+{
+    QMutex lock;
+    QString home;
+    const TRVDatabase* database = nullptr;
+    quint64 changes = 0;
+    QHash<QString, QList<TRVRegionPersistentData>> lists;
+};
+
+ProvincesMemo& provincesMemo()
+{
+    static ProvincesMemo memo;
+    return memo;
+}
+
 } // namespace
 
 QList<TRVRegionPersistentData> TRVPersistentManager::allCountrysWithLanguageType(int languageType) const
@@ -42,9 +67,33 @@ QList<TRVRegionPersistentData> TRVPersistentManager::allCountrysWithLanguageType
 QList<TRVRegionPersistentData> TRVPersistentManager::provincesByCountryID(const QString& countryID,
                                                                           int languageType) const
 {
-    return inLanguage(languageType, [&](auto language) {
+    const QString home = platform::Folders::home();
+    // The count is read before the file, so that a change made meanwhile is not kept as old.
+    const TRVDatabase& database = TRVPersistentHelper::databaseFor({}, TRVRegionPersistentData::databaseName());
+    const quint64 changes = database.changeCount();
+    const QString key = countryID + QLatin1Char('\n') + QString::number(languageType);
+    ProvincesMemo& memo = provincesMemo();
+    {
+        QMutexLocker locked(&memo.lock);
+        if (memo.home == home && memo.database == &database && memo.changes == changes) {
+            if (const auto kept = memo.lists.constFind(key); kept != memo.lists.cend())
+                return *kept;
+        }
+    }
+    const QList<TRVRegionPersistentData> provinces = inLanguage(languageType, [&](auto language) {
         return TableOf<decltype(language)>::provincesByCountryID(countryID);
     });
+    if (provinces.isEmpty())
+        return provinces;
+    QMutexLocker locked(&memo.lock);
+    if (memo.home != home || memo.database != &database || memo.changes != changes) {
+        memo.home = home;
+        memo.database = &database;
+        memo.changes = changes;
+        memo.lists.clear();
+    }
+    memo.lists.insert(key, provinces);
+    return provinces;
 }
 
 QList<TRVRegionPersistentData> TRVPersistentManager::citysByProvinceID(const QString& provinceID, int languageType,

@@ -83,6 +83,31 @@ TEST(AddressBookCache, TheBestMatchPrefersTheDefaultThenTheLastOrderSenderInTheC
     EXPECT_EQ(Cache::addressBookByID(QStringLiteral("30"))->regionCode(), QStringLiteral("1"));
 }
 
+// The marks rank 3, then 1, then 2; a mark has one holder, the last given it.
+TEST(AddressBookCache, TheBestMatchRanksTheMarksThreeOneTwo)
+{
+    store().setM_countryCode(0);
+    const struct
+    {
+        const char* name;
+        QList<Entry> entries;
+        std::optional<QString> best;
+    } cases[] = {
+        {"two alone", {entry("1", 0, 2)}, QStringLiteral("1")},
+        {"one before two", {entry("1", 0, 2), entry("2", 0, 1), entry("3")}, QStringLiteral("2")},
+        {"three before both", {entry("1", 0, 1), entry("2", 0, 2), entry("3", 0, 3)}, QStringLiteral("3")},
+        {"the last holder of a mark", {entry("5", 0, 1), entry("4", 0, 1)}, QStringLiteral("4")},
+        {"other books and marks", {entry("1", 1, 3), entry("2", 0, 0), entry("3", 0, 4)}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cache::deleteAllObject();
+        for (const Entry& e : c.entries)
+            ASSERT_TRUE(e.save());
+        EXPECT_EQ(bestMatchID(), c.best);
+    }
+}
+
 TEST(AddressBookCache, GivingAMarkRemovesItsFormerHolderAndWritingAgainTakesAMarkAway)
 {
     ASSERT_TRUE(entry("1", 0, 3).save());

@@ -3,6 +3,7 @@
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
 #include "Persistence/TRVDatabase.h"
 #include "Persistence/TRVPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Resources.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,26 @@ TEST(RegionDatabase, NothingIsWrittenToTheGeneralLocalDatabase)
 {
     ASSERT_TRUE(place<En>("CN", "1", "2", "3", "x").update());
     EXPECT_FALSE(QFileInfo::exists(TRVPersistentData::defaultDatabaseFolder() + QStringLiteral("/data_persistent.sqlite3")));
+}
+
+// The provinces every region picker opens on are kept between pickers, and
+// read again once the region file has changed (as the server's region changes
+// write it), in the language that changed.
+TEST(RegionDatabase, ThePickersProvincesAreReadAgainAfterTheFileChanges)
+{
+    const TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    const auto provinces = [&store](int language) {
+        return column(store.provincesByCountryID(QStringLiteral("CN"), language), &TRVRegionPersistentData::province_id);
+    };
+    const QStringList first = provinces(0);
+    ASSERT_TRUE(first.contains(QStringLiteral("440000")));
+    EXPECT_EQ(provinces(0), first) << "the same provinces again";
+    EXPECT_FALSE(first.contains(QStringLiteral("990000")));
+    const QStringList english = provinces(2);
+    ASSERT_TRUE(place<Hans>("CN", "990000", "990100", "990101", "新区").update());
+    EXPECT_TRUE(provinces(0).contains(QStringLiteral("990000"))) << "the province written since";
+    EXPECT_EQ(provinces(2), english) << "written in one language only";
+    EXPECT_TRUE(store.provincesByCountryID(QStringLiteral("ZZ"), 0).isEmpty()) << "no country, no provinces";
 }
 
 TEST(RegionDatabase, FindersGroupAndMatchAsThePickersNeed)

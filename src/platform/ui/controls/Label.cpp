@@ -1,6 +1,7 @@
 #include "controls/Label.h"
 
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -11,6 +12,36 @@
 #include <QtMath>
 
 namespace ui {
+
+namespace {
+
+// A line holding nothing that a layout treats specially: breaks, controls,
+// soft hyphens, elision marks.
+bool labelIsPlainLine(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || u == 0x9c || u == 0xad || u == 0x2028 || u == 0x2029 || u == 0xfffc)
+            return false;
+    }
+    return true;
+}
+
+// Whether a plain `text` is sure to fit on one line of `width`. When unsure it
+// answers false, and the full layout or elision decides.
+bool labelSurelyFits(const QFont& font, const QString& text, qreal width)
+{
+    return labelIsPlainLine(text) && textAdvance(text, font) <= width - 1.0 / 32;
+}
+
+// Whether a line can be drawn from its kept layout: a plain line without
+// spaces at its ends, which aligning a drawn text treats apart.
+bool labelDrawsLaidOut(const QString& line)
+{
+    return !line.isEmpty() && !line.front().isSpace() && !line.back().isSpace() && labelIsPlainLine(line);
+}
+
+} // namespace
 
 Label::Label(QWidget* parent) : QWidget(parent)
 {
@@ -101,6 +132,11 @@ QStringList Label::layoutLines(qreal width) const
             lines = {lines.join(QLatin1Char(' '))};
     } else {
         for (const QString& paragraph : m_text.split(QLatin1Char('\n'))) {
+            // A paragraph narrower than the line is that line.
+            if (!paragraph.isEmpty() && labelSurelyFits(font(), paragraph, width)) {
+                lines.append(paragraph);
+                continue;
+            }
             QTextLayout layout(paragraph, font());
             QTextOption option;
             option.setWrapMode(m_break == LineBreak::CharWrap ? QTextOption::WrapAnywhere
@@ -129,8 +165,11 @@ QStringList Label::layoutLines(qreal width) const
                                        : m_break == LineBreak::TruncateMiddle ? Qt::ElideMiddle
                                        : m_break == LineBreak::Clip           ? Qt::ElideNone
                                                                               : Qt::ElideRight;
-        for (QString& line : lines)
-            line = metrics.elidedText(line, mode, width + 0.5);
+        for (QString& line : lines) {
+            // Eliding gives back a line that fits as it stands.
+            if (!labelSurelyFits(font(), line, width + 0.5))
+                line = metrics.elidedText(line, mode, width + 0.5);
+        }
     }
     return lines;
 }
@@ -155,7 +194,7 @@ QSize Label::sizeThatFits(QSize bounds) const
     }();
     qreal width = 0;
     for (const QString& line : lines)
-        width = qMax(width, metrics.horizontalAdvance(line));
+        width = qMax(width, textAdvance(line, font()));
     if (maxWidth > 0)
         width = qMin(width, maxWidth);
     const qreal height = m_text.isEmpty() ? 0 : metrics.height() * lines.size();
@@ -200,8 +239,17 @@ void Label::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(color);
     for (const QString& line : lines) {
-        painter.drawText(QRectF(0, y, width(), lineHeight), int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine,
-                         line);
+        if (!labelDrawsLaidOut(line)) {
+            painter.drawText(QRectF(0, y, width(), lineHeight),
+                             int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        } else {
+            // Placed as drawText would place it: aligned by its advance, centred by the font's height.
+            const qreal advance = textAdvance(line, font());
+            const qreal x = m_alignment & Qt::AlignRight     ? width() - advance
+                            : m_alignment & Qt::AlignHCenter ? (width() - advance) / 2
+                                                             : 0;
+            painter.drawStaticText(QPointF(x, y), laidOutLine(line, font()));
+        }
         y += lineHeight;
     }
 }

@@ -1,10 +1,63 @@
 #include "core/TextMeasure.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
+#include <QThread>
 #include <QTextLayout>
 #include <QtMath>
 
 namespace ui {
+
+namespace {
+
+// A value made once per text and font on the main thread, where the screens
+// draw; the values of one kind are dropped together once they are many.
+template <class Value, class Make>
+Value keptPerTextAndFont(const QString& text, const QFont& font, Make make)
+{
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return make();
+    static QHash<QFont, QHash<QString, Value>> kept;
+    static qsizetype count = 0;
+    // Fonts and laid-out lines hold font engines: they let go of them while
+    // the application, whose fonts go with it, is still there.
+    [[maybe_unused]] static const bool released = [] {
+        qAddPostRoutine([] {
+            kept.clear();
+            count = 0;
+        });
+        return true;
+    }();
+    if (count >= 4096) {
+        kept.clear();
+        count = 0;
+    }
+    QHash<QString, Value>& ofFont = kept[font];
+    if (const auto known = ofFont.constFind(text); known != ofFont.constEnd())
+        return *known;
+    ++count;
+    return *ofFont.insert(text, make());
+}
+
+} // namespace
+
+qreal textAdvance(const QString& text, const QFont& font)
+{
+    return keptPerTextAndFont<qreal>(text, font, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+}
+
+QStaticText laidOutLine(const QString& text, const QFont& font)
+{
+    return keptPerTextAndFont<QStaticText>(text, font, [&] {
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.prepare(QTransform(), font);
+        return line;
+    });
+}
 
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
 {
@@ -15,7 +68,7 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int m
         qreal width = 0;
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (const QString& line : lines)
-            width = qMax(width, metrics.horizontalAdvance(line));
+            width = qMax(width, textAdvance(line, font));
         const int count = maxLines > 0 ? qMin<int>(maxLines, lines.size()) : lines.size();
         return QSizeF(qCeil(width), qCeil(metrics.height() * count));
     }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QSizeF>
+#include <QStaticText>
 #include <QString>
 
 namespace ui {
@@ -9,5 +10,14 @@ namespace ui {
 // The size a text takes in a font: on one line when `maxWidth` is 0 or less,
 // else wrapped at words within that width, cut to `maxLines` lines when above 0.
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth = 0, int maxLines = 0);
+
+// How wide one line of text is in a font (QFontMetricsF::horizontalAdvance),
+// measured once per text and font: screens show the same texts in the same
+// fonts every time they open (titles, pin numbers, place names), and each
+// measuring shapes the whole text again.
+qreal textAdvance(const QString& text, const QFont& font);
+// One line of plain text laid out in a font, kept the same way: drawing the
+// line again costs no new layout.
+QStaticText laidOutLine(const QString& text, const QFont& font);
 
 } // namespace ui

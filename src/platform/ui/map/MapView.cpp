@@ -2,12 +2,14 @@
 
 #include "core/Animation.h"
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 #include "location/LocalPlaceTable.h"
 #include "map/MapAnnotationView.h"
 #include "map/MapCalloutBubble.h"
 
 #include "Kits.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,61 +118,130 @@ const QList<MapView::GroundName>& districtNames()
     return names;
 }
 
-// What a map's ground looks like: its size, camera and names (by the
-// generation of the list it was given), and whether the names lie on it.
-struct GroundKey
+// The streets of a zoom: a grid fixed to the plane, a main road every block of
+// `spacing` points and a side street every quarter block. They repeat from one
+// block to the next, so one picture a block larger than the map each way serves
+// every camera at that zoom: the map shows it shifted by where its top-left
+// corner falls within a block.
+double streetSpacing(double zoom)
+{
+    return 160 * std::pow(2.0, zoom - std::floor(zoom));
+}
+
+double positiveRemainder(double value, double period)
+{
+    const double rest = std::fmod(value, period);
+    return rest < 0 ? rest + period : rest;
+}
+
+struct StreetsKey
 {
     QSize size;
     qreal pixelRatio = 1;
     double zoom = 0;
-    double latitude = 0;
-    double longitude = 0;
-    quint64 names = 0;
-    bool withNames = false;
-    bool operator==(const GroundKey&) const = default;
+    bool operator==(const StreetsKey&) const = default;
 };
 
-// The grounds drawn last, for every map: a map opened again at the same size
-// and camera (a screen opened anew, a repaint under a moving pin) draws its
-// streets and names once, not on every paint.
-class GroundCache
+// The street pictures drawn last, for every map: a map opened anew, moved or
+// repainted under a moving pin draws no streets while its size and zoom stay.
+class StreetsCache
 {
 public:
-    static GroundCache& shared()
+    static StreetsCache& shared()
     {
-        static GroundCache cache;
+        static StreetsCache cache;
         return cache;
     }
-    QPixmap ground(const GroundKey& key, const std::function<void(QPainter&)>& draw)
+    QPixmap streets(const StreetsKey& key)
     {
-        for (qsizetype i = 0; i < m_grounds.size(); ++i) {
-            if (m_grounds.at(i).first == key) {
-                m_grounds.move(i, 0);
-                return m_grounds.first().second;
+        for (qsizetype i = 0; i < m_pictures.size(); ++i) {
+            if (m_pictures.at(i).first == key) {
+                m_pictures.move(i, 0);
+                return m_pictures.first().second;
             }
         }
-        QPixmap picture(key.size * key.pixelRatio);
+        const double spacing = streetSpacing(key.zoom);
+        const QSizeF area(key.size.width() + spacing + 1, key.size.height() + spacing + 1);
+        QPixmap picture((area * key.pixelRatio).toSize());
         picture.setDevicePixelRatio(key.pixelRatio);
         {
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter);
+            paint(painter, area, spacing);
         }
-        m_grounds.prepend({key, picture});
-        if (m_grounds.size() > Kept)
-            m_grounds.removeLast();
+        ++m_drawn;
+        m_pictures.prepend({key, picture});
+        if (m_pictures.size() > Kept)
+            m_pictures.removeLast();
         return picture;
     }
+    quint64 drawn() const { return m_drawn; }
 
 private:
+    static void paint(QPainter& painter, const QSizeF& area, double spacing)
+    {
+        painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
+        // Side streets first, thin; then the main roads over them.
+        const double minor = spacing / 4;
+        painter.setPen(QPen(StreetColor, 2));
+        for (double x = 0; x < area.width(); x += minor)
+            painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
+        for (double y = 0; y < area.height(); y += minor)
+            painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        for (int pass = 0; pass < 2; ++pass) {
+            painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
+            for (double x = 0; x < area.width(); x += spacing)
+                painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
+            for (double y = 0; y < area.height(); y += spacing)
+                painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        }
+    }
+
     static constexpr qsizetype Kept = 3;
-    QList<std::pair<GroundKey, QPixmap>> m_grounds;
+    QList<std::pair<StreetsKey, QPixmap>> m_pictures;
+    quint64 m_drawn = 0;
 };
 
-quint64 nextNamesGeneration()
+// A name as it stands on the ground, outlined in the ground's colour, drawn
+// once per text, size and pixel ratio: a map places the same names again at
+// every paint, and outlining a text is the dearest part of drawing the ground.
+struct NamePicture
 {
-    static quint64 generation = 0;
-    return ++generation;
+    QImage image;
+    QPointF offset; // from the name's box to the picture's corner
+};
+
+const NamePicture& namePicture(const QString& name, const QFont& font, qreal pixelRatio)
+{
+    static QHash<QString, NamePicture> pictures;
+    const QString key = name + QLatin1Char('\n') + QString::number(font.pixelSize()) + QLatin1Char('@') +
+                        QString::number(pixelRatio);
+    if (const auto known = pictures.constFind(key); known != pictures.constEnd())
+        return *known;
+    if (pictures.size() >= 512)
+        pictures.clear();
+    const QFontMetricsF metrics(font);
+    constexpr int margin = 3; // the outline's half width and a pixel to spare
+    const QSizeF area(textAdvance(name, font) + 2 * margin, metrics.height() + 2 * margin);
+    NamePicture picture;
+    picture.image = QImage((area * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    picture.image.setDevicePixelRatio(pixelRatio);
+    picture.image.fill(Qt::transparent);
+    picture.offset = QPointF(-margin, -margin);
+    {
+        QPainter painter(&picture.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
+        const QPointF baseline(margin, margin + metrics.ascent());
+        QPainterPath outline;
+        outline.addText(baseline, font, name);
+        painter.setPen(QPen(GroundColor, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline);
+        painter.setPen(NameColor);
+        painter.drawText(baseline, name);
+    }
+    return *pictures.insert(key, picture);
 }
 
 } // namespace
@@ -299,8 +370,27 @@ void MapView::applyCamera(const platform::GeoCoordinate& center, double zoom)
 
 void MapView::addAnnotation(const MapAnnotationPtr& annotation)
 {
-    if (!annotation || m_views.contains(annotation.get()))
+    addAnnotations({annotation});
+}
+
+// Each new view is placed on its own coordinate; the views already there stay
+// where they are, so adding many pins places each once.
+void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
+{
+    bool added = false;
+    for (const auto& annotation : annotations)
+        added = insertAnnotation(annotation) || added;
+    if (!added)
         return;
+    m_callout->raise();
+    layoutControls();
+    placeCallout();
+}
+
+bool MapView::insertAnnotation(const MapAnnotationPtr& annotation)
+{
+    if (!annotation || m_views.contains(annotation.get()))
+        return false;
     m_annotations.append(annotation);
     MapAnnotationView* view = m_delegate ? m_delegate->viewForAnnotation(this, annotation) : nullptr;
     if (!view)
@@ -316,18 +406,15 @@ void MapView::addAnnotation(const MapAnnotationPtr& annotation)
     view->setParent(this);
     QObject::disconnect(view, nullptr, this, nullptr);
     connect(view, &MapAnnotationView::tapped, this, [this](MapAnnotationView* v) { annotationViewTapped(v); });
-    connect(view, &MapAnnotationView::imageChanged, this, [this] { layoutAnnotationViews(); });
+    // A new picture moves only its own view (and the callout above it).
+    connect(view, &MapAnnotationView::imageChanged, this, [this](MapAnnotationView* v) {
+        placeAnnotationView(v);
+        placeCallout();
+    });
     m_views.insert(annotation.get(), view);
+    placeAnnotationView(view);
     view->show();
-    m_callout->raise();
-    layoutControls();
-    layoutAnnotationViews();
-}
-
-void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
-{
-    for (const auto& annotation : annotations)
-        addAnnotation(annotation);
+    return true;
 }
 
 void MapView::removeAnnotation(const MapAnnotationPtr& which)
@@ -485,21 +572,23 @@ void MapView::locatingFailed(platform::LocationSource*, const platform::Error& e
 void MapView::setGroundNames(const QList<GroundName>& names)
 {
     m_groundNames = names;
-    m_groundNamesGeneration = nextNamesGeneration();
     update();
 }
 
 void MapView::layoutAnnotationViews()
 {
-    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        MapAnnotationView* view = it.value();
-        if (!view || !view->annotation())
-            continue;
-        const QPointF at = convertCoordinate(view->annotation()->coordinate);
-        view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
-                   qRound(at.y() - view->height()) + view->centerOffset().y());
-    }
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
+        placeAnnotationView(it.value());
     placeCallout();
+}
+
+void MapView::placeAnnotationView(MapAnnotationView* view)
+{
+    if (!view || !view->annotation())
+        return;
+    const QPointF at = convertCoordinate(view->annotation()->coordinate);
+    view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
+               qRound(at.y() - view->height()) + view->centerOffset().y());
 }
 
 void MapView::placeCallout()
@@ -522,71 +611,48 @@ void MapView::resizeEvent(QResizeEvent* event)
     layoutControls();
 }
 
+quint64 MapView::streetPicturesDrawn()
+{
+    return StreetsCache::shared().drawn();
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
-    // Lines lie between the ground and the names; without lines the names are part of the ground.
-    const bool namesOnGround = m_overlays.isEmpty();
-    const GroundKey key{size(), devicePixelRatioF(), m_zoom, m_center.latitude, m_center.longitude,
-                        m_groundNamesGeneration, namesOnGround};
-    const QPixmap ground = GroundCache::shared().ground(key, [this, namesOnGround](QPainter& painter) {
-        paintGround(painter);
-        if (namesOnGround)
-            paintNames(painter);
-    });
     QPainter painter(this);
-    painter.drawPixmap(0, 0, ground);
+    paintGround(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     paintOverlays(painter);
-    if (!namesOnGround)
-        paintNames(painter);
+    paintNames(painter);
     paintUserLocation(painter);
 }
 
 void MapView::paintGround(QPainter& painter) const
 {
-    painter.fillRect(rect(), GroundColor);
-    // Streets: a grid fixed to the plane, so that it moves and grows with the map.
-    const double spacing = 160 * std::pow(2.0, m_zoom - std::floor(m_zoom));
+    const double spacing = streetSpacing(m_zoom);
     const QPointF origin = MapProjection::worldPoint(m_center, m_zoom) - QPointF(width() / 2.0, height() / 2.0);
-    // Side streets first, thin, four to a block; then the main roads over them.
-    const double minor = spacing / 4;
-    painter.setPen(QPen(StreetColor, 2));
-    for (double x = -std::fmod(origin.x(), minor); x < width(); x += minor)
-        painter.drawLine(QPointF(x, 0), QPointF(x, height()));
-    for (double y = -std::fmod(origin.y(), minor); y < height(); y += minor)
-        painter.drawLine(QPointF(0, y), QPointF(width(), y));
-    const double startX = -std::fmod(origin.x(), spacing);
-    const double startY = -std::fmod(origin.y(), spacing);
-    for (int pass = 0; pass < 2; ++pass) {
-        painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
-        for (double x = startX; x < width(); x += spacing)
-            painter.drawLine(QPointF(x, 0), QPointF(x, height()));
-        for (double y = startY; y < height(); y += spacing)
-            painter.drawLine(QPointF(0, y), QPointF(width(), y));
-    }
+    const QPixmap streets = StreetsCache::shared().streets({size(), devicePixelRatioF(), m_zoom});
+    painter.drawPixmap(QPointF(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing)),
+                       streets);
 }
 
 void MapView::paintNames(QPainter& painter) const
 {
     // Zoomed out the cities are named, zoomed in their districts.
     const bool cities = m_zoom < 10;
-    painter.setFont(Font::system(cities ? 13 : 12));
-    const QFontMetricsF metrics(painter.font());
+    const QFont font = Font::system(cities ? 13 : 12);
+    const QFontMetricsF metrics(font);
+    const qreal ratio = devicePixelRatioF();
     for (const auto& name : m_groundNames) {
         if (name.isCity != cities)
             continue;
         const QPointF at = convertCoordinate(name.coordinate);
-        const double w = metrics.horizontalAdvance(name.name);
+        const double w = textAdvance(name.name, font);
         const QRectF box(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
         if (!box.intersects(rect()))
             continue;
-        QPainterPath outline;
-        outline.addText(box.left(), box.top() + metrics.ascent(), painter.font(), name.name);
-        painter.setPen(QPen(GroundColor, 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(outline);
-        painter.setPen(NameColor);
-        painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), name.name);
+        const NamePicture& picture = namePicture(name.name, font, ratio);
+        painter.drawImage(QPointF(qRound(box.left() + picture.offset.x()), qRound(box.top() + picture.offset.y())),
+                          picture.image);
     }
 }
 

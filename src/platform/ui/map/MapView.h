@@ -165,6 +165,10 @@ public:
     void setGroundNames(const QList<GroundName>& names);
     QList<GroundName> groundNames() const { return m_groundNames; }
 
+    // How many pictures of streets the maps of this process have drawn: one
+    // per size and zoom, which every camera at that zoom shows shifted.
+    static quint64 streetPicturesDrawn();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -180,7 +184,9 @@ private:
 
     void moveTo(const platform::GeoCoordinate& center, double zoom, bool animated);
     void applyCamera(const platform::GeoCoordinate& center, double zoom);
+    bool insertAnnotation(const MapAnnotationPtr& annotation);
     void layoutAnnotationViews();
+    void placeAnnotationView(MapAnnotationView* view);
     void layoutControls();
     void placeCallout();
     void annotationViewTapped(MapAnnotationView* view);
@@ -208,7 +214,6 @@ private:
     UserTrackingMode m_tracking = UserTrackingMode::None;
 
     QList<GroundName> m_groundNames;
-    quint64 m_groundNamesGeneration = 0; // 0: the district names every map starts with
     Settings m_settings;
     QWidget* m_myLocationButton = nullptr;
     QWidget* m_compassButton = nullptr;

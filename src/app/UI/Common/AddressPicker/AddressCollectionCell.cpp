@@ -2,8 +2,7 @@
 
 #include "controls/Label.h"
 #include "core/Font.h"
-
-#include <QFontMetrics>
+#include "core/TextMeasure.h"
 
 namespace {
 
@@ -30,7 +29,8 @@ AddressCollectionCell::AddressCollectionCell(QWidget* parent)
 
 QSize AddressCollectionCell::sizeForName(const QString& name)
 {
-    const int needed = QFontMetrics(ui::Font::system(13)).horizontalAdvance(name) + kPadding;
+    // Measured once per name: a picker opened again lays out the same names.
+    const int needed = qRound(ui::textAdvance(name, ui::Font::system(13))) + kPadding;
     // Two lines of one column hold about twice its width.
     for (int columns = 1; columns < 3; ++columns) {
         const int width = columns * kColumn + (columns - 1) * kSpacing - kPadding;

@@ -86,11 +86,11 @@ void TRVAddressPickerViewController::viewDidLoad()
         if (m_addressCV)
             layoutViews();
     });
+    registDataControllerListener();
+    // The first list comes inside load(); the grid is laid out once, after it.
+    m_rules.load(setup);
     m_addressCV->setDataSource(this);
     m_addressCV->setDelegate(this);
-
-    registDataControllerListener();
-    m_rules.load(setup);
     reload();
 }
 

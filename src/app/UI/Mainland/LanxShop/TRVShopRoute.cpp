@@ -3,6 +3,52 @@
 #include "map/MapView.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A coordinate as the server writes it ("31.203500", "-0.5"), read straight
+// from its digits: QString::toFloat goes through the locale's number parser,
+// which a map of fifty points pays a hundred times while it opens. The value
+// is the same (both round the decimal correctly); any other text is left to
+// toFloat.
+std::optional<float> routePlainDecimal(const QString& text)
+{
+    constexpr qsizetype longest = 40;
+    if (text.isEmpty() || text.size() > longest)
+        return std::nullopt;
+    char ascii[longest];
+    int digitsBefore = 0, digitsAfter = 0;
+    bool point = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9')
+            ++(point ? digitsAfter : digitsBefore);
+        else if (c == u'.' && !point)
+            point = true;
+        else if (!(c == u'-' && i == 0))
+            return std::nullopt;
+        ascii[i] = static_cast<char>(c);
+    }
+    if (digitsBefore == 0 || (point && digitsAfter == 0))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
+    if (error != std::errc() || end != ascii + text.size() || std::abs(value) > 1e6)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+float routeCoordinateValue(const QString& text)
+{
+    if (const auto value = routePlainDecimal(text))
+        return *value;
+    return text.toFloat();
+}
+
+} // namespace
 
 namespace TRVShopRoute {
 
@@ -53,7 +99,7 @@ ui::MapPolylineRenderer renderer(const ui::MapPolylinePtr& overlay)
 
 platform::GeoCoordinate coordinateOf(const QString& latitude, const QString& longitude)
 {
-    return {static_cast<double>(latitude.toFloat()), static_cast<double>(longitude.toFloat())};
+    return {static_cast<double>(routeCoordinateValue(latitude)), static_cast<double>(routeCoordinateValue(longitude))};
 }
 
 } // namespace TRVShopRoute

@@ -41,13 +41,17 @@ TRVAddressBookCachePersistentData::findFirstCacheAddressBookWithType(int type, i
     return findFirstBySQL(ofBook(type, QStringLiteral(" and mark == :mark"), {{QStringLiteral("mark"), markText(mark)}}));
 }
 
+// The default (3), else the last order's entry (1), else the one marked 2: one
+// statement over the book rather than one per mark, since the order form asks
+// for it every time it opens and a cached book may be long.
 std::optional<TRVAddressBookCachePersistentData> TRVAddressBookCachePersistentData::getBestMatchAddressBookWithType(int type)
 {
-    for (const int mark : {3, 1, 2}) {
-        if (auto row = findFirstCacheAddressBookWithType(type, mark))
-            return row;
-    }
-    return std::nullopt;
+    return findFirstBySQL(ofBook(type,
+                                 QStringLiteral(" and mark in (:first, :second, :third)"
+                                                " order by case mark when :first then 0 when :second then 1 else 2 end, id"),
+                                 {{QStringLiteral("first"), markText(3)},
+                                  {QStringLiteral("second"), markText(1)},
+                                  {QStringLiteral("third"), markText(2)}}));
 }
 
 bool TRVAddressBookCachePersistentData::setBestMatchAddressBook(TRVAddressBookCachePersistentData row, int type,

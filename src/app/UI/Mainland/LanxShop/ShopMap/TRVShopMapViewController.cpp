@@ -24,6 +24,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "core/View.h"
 #include "overlays/AlertView.h"
 
@@ -87,6 +88,13 @@ void TRVShopMapViewController::viewDidLoad()
     showCoverView(true);
     resetMapView();
     resetMapSearch();
+    // The map takes its final size as soon as the screen has its own, so that
+    // points arriving later are placed once and not again when the card shows.
+    QPointer<TRVShopMapViewController> sized(this);
+    ui::layoutOnResize(root, [sized] {
+        if (sized)
+            sized->setShopInfoHeight(sized->m_shopInfoHeight);
+    });
     QPointer<TRVShopMapViewController> self(this);
     platform::after(SetupDelayMs, [self] {
         if (self)
@@ -368,11 +376,12 @@ void TRVShopMapViewController::TRVDataController_GetShopListDidFinished(const TR
         m_aryNearShops = list->results();
         m_mapView->removeAnnotations(m_nearAnnotations);
         const QList<ui::MapAnnotationPtr> pins = nearAnnotations(m_aryNearShops);
-        m_mapView->addAnnotations(pins);
-        if (!pins.isEmpty()) {
+        // The map moves over the points first, so that each pin is placed once.
+        if (!pins.isEmpty())
             m_mapView->showAnnotations(pins);
+        m_mapView->addAnnotations(pins);
+        if (!pins.isEmpty())
             m_mapView->selectAnnotation(pins.first(), true);
-        }
         resignDataControllerListener();
     } else if (status == QLatin1String("2") || status == QLatin1String("0")) {
         TRVMessageAlert::showMessageOf(*data);
