@@ -89,6 +89,18 @@ bool TRVDataBaseHelper::updateTable(const TRVColumns& oldColumns, const TRVColum
     });
 }
 
+bool TRVDataBaseHelper::createIndex(const QStringList& columns)
+{
+    if (m_table.isEmpty() || columns.isEmpty())
+        return false;
+    QStringList names;
+    for (const QString& column : columns)
+        names.append(quoted(column));
+    const QString name = m_table + QStringLiteral("_by_") + columns.join(QLatin1Char('_'));
+    return m_database.update(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                                 .arg(quoted(name), quoted(m_table), names.join(QLatin1Char(','))));
+}
+
 std::optional<TRVDatabase::Rows> TRVDataBaseHelper::findBySQL(const TRVSqlClause& clause) const
 {
     return m_database.query(QStringLiteral("select * from %1 %2").arg(quoted(m_table), clause.text),

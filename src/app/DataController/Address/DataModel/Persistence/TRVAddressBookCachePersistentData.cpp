@@ -38,7 +38,9 @@ QString TRVAddressBookCachePersistentData::markText(int mark)
 std::optional<TRVAddressBookCachePersistentData>
 TRVAddressBookCachePersistentData::findFirstCacheAddressBookWithType(int type, int mark)
 {
-    return findFirstBySQL(ofBook(type, QStringLiteral(" and mark == :mark"), {{QStringLiteral("mark"), markText(mark)}}));
+    // The earliest row of the mark, as a scan of the table finds it, also where the book's index serves.
+    return findFirstBySQL(ofBook(type, QStringLiteral(" and mark == :mark order by id"),
+                                 {{QStringLiteral("mark"), markText(mark)}}));
 }
 
 std::optional<TRVAddressBookCachePersistentData> TRVAddressBookCachePersistentData::getBestMatchAddressBookWithType(int type)
