@@ -530,3 +530,19 @@ TEST(PersistentDataIndexes, AnIndexThatCannotBeMadeFailsTheOperationLikeTheTable
     EXPECT_TRUE(saveStop("1", "a"));
     EXPECT_EQ(TRVTestStopPersistentData::findBySQL().size(), 1);
 }
+
+TEST(PersistentDataIndexes, TheIdsOfAClauseComeBackExactlyInItsOrder)
+{
+    ASSERT_TRUE(saveStop("1", "a"));
+    TRVDatabase& db = defaultDatabase();
+    // Row ids beyond a double's exact range, and one below zero, as an import might leave them.
+    for (const char* id : {"9007199254740993", "-3", "12"})
+        ASSERT_TRUE(db.update(
+            QStringLiteral("insert into TRVTestStopPersistentData (id, line, stop) values (%1, '1', 'a')")
+                .arg(QLatin1String(id))));
+    EXPECT_EQ(TRVTestStopPersistentData::findIDsBySQL(
+                  TRVSqlClause(QStringLiteral("where line == '1' order by stop, id desc"))),
+              QList<qint64>({9007199254740993LL, 12, 1, -3}));
+    EXPECT_EQ(TRVTestStopPersistentData::findIDsBySQL(TRVSqlClause(QStringLiteral("where line == '9'"))),
+              QList<qint64>());
+}
