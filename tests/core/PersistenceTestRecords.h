@@ -100,3 +100,24 @@ private:
     int m_numericCode = 0;
     QString m_spelling;
 };
+
+// A class that declares indexes: one over two of its columns, one naming a
+// column it does not store (which cannot be made and is left out).
+class TRVTestStopPersistentData : public TRVPersistentRecord<TRVTestStopPersistentData>
+{
+    Q_GADGET
+    Q_CLASSINFO("index", "line,stop")
+    Q_CLASSINFO("index", "line,nowhere")
+    Q_PROPERTY(QString line READ line WRITE setLine)
+    Q_PROPERTY(QString stop READ stop WRITE setStop)
+
+public:
+    QString line() const { return m_line; }
+    void setLine(const QString& v) { m_line = v; }
+    QString stop() const { return m_stop; }
+    void setStop(const QString& v) { m_stop = v; }
+
+private:
+    QString m_line;
+    QString m_stop;
+};

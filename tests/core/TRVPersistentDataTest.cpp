@@ -448,3 +448,101 @@ TEST(PersistentData, ATableMadeInARolledBackTransactionIsMadeAgainOnItsNextUse)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().title(), QStringLiteral("kept"));
 }
+
+// --- Indexes a class declares ---------------------------------------------------
+
+namespace {
+
+const QString kStopTable = QStringLiteral("TRVTestStopPersistentData");
+
+// The indexes of the table, by name, each with its columns in order.
+std::map<std::string, std::string> indexesOf(TRVDatabase& database, const QString& table)
+{
+    std::map<std::string, std::string> indexes;
+    const auto names = database.query(
+        QStringLiteral("select name from sqlite_master where type == 'index' and tbl_name == :table"),
+        {{QStringLiteral("table"), table}});
+    for (const TRVDatabase::Row& index : names.value_or(TRVDatabase::Rows())) {
+        const QString name = index.value(QStringLiteral("name")).toString();
+        QStringList columns;
+        const auto info = database.query(QStringLiteral("PRAGMA index_info(\"%1\")").arg(name));
+        for (const TRVDatabase::Row& column : info.value_or(TRVDatabase::Rows()))
+            columns << column.value(QStringLiteral("name")).toString();
+        indexes[name.toStdString()] = columns.join(u',').toStdString();
+    }
+    return indexes;
+}
+
+bool saveStop(const char* line, const char* stop)
+{
+    TRVTestStopPersistentData row;
+    row.setLine(QString::fromUtf8(line));
+    row.setStop(QString::fromUtf8(stop));
+    return row.save();
+}
+
+} // namespace
+
+TEST(PersistentDataIndexes, TheDeclaredIndexIsMadeOnceAndRowsComeInTheirRowOrder)
+{
+    for (const auto& [line, stop] :
+         {std::pair{"2", "b"}, {"1", "z"}, {"2", "a"}, {"1", "a"}, {"2", "b"}, {"1", "a"}})
+        ASSERT_TRUE(saveStop(line, stop));
+    const std::map<std::string, std::string> expected{
+        {"TRVTestStopPersistentData_by_line_stop", "line,stop"}};
+    EXPECT_EQ(indexesOf(defaultDatabase(), kStopTable), expected);
+
+    // A clause that fixes the index's columns reads through it, in the order a scan gives.
+    QStringList stops;
+    for (const TRVTestStopPersistentData& row : TRVTestStopPersistentData::findBySQL(
+             TRVSqlClause(QStringLiteral("where line == '2' and stop == 'b'"))))
+        stops << QString::number(row.pk()) + row.stop();
+    EXPECT_EQ(stops, QStringList({"1b", "5b"}));
+    const auto ids = TRVTestStopPersistentData::findIDsBySQL(
+        TRVSqlClause(QStringLiteral("where line == '1' and stop == 'a'")));
+    EXPECT_EQ(ids, QList<qint64>({4, 6}));
+    EXPECT_EQ(indexesOf(defaultDatabase(), kStopTable), expected);
+}
+
+TEST(PersistentDataIndexes, ARebuiltTableGetsItsIndexAgain)
+{
+    // The table as an older build of the class left it: no index, a column since dropped.
+    QDir().mkpath(platform::Folders::documents() + QStringLiteral("/Persistent"));
+    TRVDatabase& db = defaultDatabase();
+    ASSERT_TRUE(db.update(QStringLiteral("CREATE TABLE TRVTestStopPersistentData(id integer primary key "
+                                         "autoincrement,line text,stop text,obsolete text)")));
+    ASSERT_TRUE(
+        db.update(QStringLiteral("insert into TRVTestStopPersistentData (line, stop) values ('7', 'x')")));
+
+    const auto rows = TRVTestStopPersistentData::findBySQL();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().stop(), QStringLiteral("x"));
+    EXPECT_EQ(indexesOf(db, kStopTable),
+              (std::map<std::string, std::string>{{"TRVTestStopPersistentData_by_line_stop", "line,stop"}}));
+}
+
+TEST(PersistentDataIndexes, AnIndexThatCannotBeMadeFailsTheOperationLikeTheTable)
+{
+    TRVDatabase::setStatementFault(
+        [](const QString& sql) { return sql.startsWith(QLatin1String("CREATE INDEX")); });
+    EXPECT_FALSE(saveStop("1", "a"));
+    TRVDatabase::setStatementFault({});
+    EXPECT_TRUE(saveStop("1", "a"));
+    EXPECT_EQ(TRVTestStopPersistentData::findBySQL().size(), 1);
+}
+
+TEST(PersistentDataIndexes, TheIdsOfAClauseComeBackExactlyInItsOrder)
+{
+    ASSERT_TRUE(saveStop("1", "a"));
+    TRVDatabase& db = defaultDatabase();
+    // Row ids beyond a double's exact range, and one below zero, as an import might leave them.
+    for (const char* id : {"9007199254740993", "-3", "12"})
+        ASSERT_TRUE(db.update(
+            QStringLiteral("insert into TRVTestStopPersistentData (id, line, stop) values (%1, '1', 'a')")
+                .arg(QLatin1String(id))));
+    EXPECT_EQ(TRVTestStopPersistentData::findIDsBySQL(
+                  TRVSqlClause(QStringLiteral("where line == '1' order by stop, id desc"))),
+              QList<qint64>({9007199254740993LL, 12, 1, -3}));
+    EXPECT_EQ(TRVTestStopPersistentData::findIDsBySQL(TRVSqlClause(QStringLiteral("where line == '9'"))),
+              QList<qint64>());
+}

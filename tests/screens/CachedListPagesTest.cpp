@@ -8,6 +8,7 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "DataController/Waybill/DataModel/UI/TRVReceiveWaybillListOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillSummaryFields.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookPages.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
@@ -105,11 +106,15 @@ void seedCachedWaybills(int count)
 }
 
 // The first page as it was made before rows were read on demand: every row
-// of the partition read and mapped, the pending ones left out.
+// of the partition read by a scan of the table (the unary "+" keeps SQLite off
+// the list's index) and mapped, the pending ones left out.
 QStringList cachedWaybillsReadWhole(const QStringList& leftOut)
 {
     QStringList lines;
-    for (const TRVWaybillPersistentData& row : TRVWaybillPersistentData::findCacheWaybillWithType(1, 0))
+    const TRVSqlClause scan(
+        QStringLiteral("where +isSigned == '1' and +isSendOut == '0' and +countryCode == :country"),
+        {{QStringLiteral("country"), TRVWaybillPersistentData::currentCountryCode()}});
+    for (const TRVWaybillPersistentData& row : TRVWaybillPersistentData::findBySQL(scan))
         if (!leftOut.contains(row.waybillID()))
             lines << describeCached(CachedWaybill::fromCacheRow(row));
     return lines;
@@ -129,12 +134,39 @@ void seedCachedEntries(int count)
     }
 }
 
+// Entries saved out of their ids' text order ("10s" comes before "2s"), and a
+// second row for a few ids: the book shows each id once, in the ids' text order.
+void seedShuffledEntries(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        CachedEntry entry;
+        entry.setAddressBookID(QString::number((i * 37) % count) + u's');
+        entry.setAddressBookType(0);
+        entry.setName(QStringLiteral("联系人%1").arg(i));
+        entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
+        ASSERT_TRUE(entry.save());
+    }
+    for (const int id : {0, 7, count - 1}) {
+        TRVAddressBookCachePersistentData again;
+        again.setAddressBookID(QString::number(id) + u's');
+        again.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
+        again.setCountryCode(QString::number(TRVPersistentManager::getInstance().m_countryCode()));
+        again.setName(QStringLiteral("再存%1").arg(id));
+        ASSERT_TRUE(again.save());
+    }
+}
+
+// The book's entries as a scan of the table groups them (the unary "+" keeps
+// SQLite off the book's index), mapped, the pending ones left out.
 QStringList cachedEntriesReadWhole(int type, const QStringList& leftOut)
 {
     QStringList lines;
-    for (const TRVAddressBookCachePersistentData& row :
-         TRVAddressBookCachePersistentData::findCacheAddressBookWithType(type).value_or(
-             QList<TRVAddressBookCachePersistentData>())) {
+    const TRVSqlClause scan(
+        QStringLiteral("where +addressBookType == :book and +countryCode == :country"
+                       " group by addressBookID"),
+        {{QStringLiteral("book"), TRVAddressBookCachePersistentData::bookText(type)},
+         {QStringLiteral("country"), QString::number(TRVPersistentManager::getInstance().m_countryCode())}});
+    for (const TRVAddressBookCachePersistentData& row : TRVAddressBookCachePersistentData::findBySQL(scan)) {
         if (leftOut.contains(row.addressBookID()))
             continue;
         CachedEntry entry = CachedEntry::fromCache(row, type);
@@ -153,6 +185,7 @@ TEST(CachedListPages, AnAddressBookShowsTheEntriesReadingTheWholeCacheShowed)
         SCOPED_TRACE(c.name);
         TRVAddressBookCachePersistentData::deleteAllObject();
         seedCachedEntries(c.cached);
+        seedShuffledEntries(c.cached);
         const QStringList expected = cachedEntriesReadWhole(0, c.leftOut);
 
         const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0, c.leftOut);

@@ -36,6 +36,10 @@ public:
     // dropped ones go with their values, rows are numbered anew. All in one
     // transaction: when a statement fails nothing changes and the answer is false.
     bool updateTable(const TRVColumns& oldColumns, const TRVColumns& newColumns);
+    // Makes the index of these columns unless the table has it; its name comes
+    // from the table and the columns, so a table rebuilt by updateTable (which
+    // drops the old table's indexes with it) gets it again.
+    bool createIndex(const QStringList& columns);
 
     std::optional<TRVDatabase::Rows> findBySQL(const TRVSqlClause& clause) const;
     std::optional<TRVDatabase::Row> findFirstBySQL(const TRVSqlClause& clause) const;

@@ -3,21 +3,58 @@
 #include "Persistence/TRVPersistentData.h"
 #include "Persistence/TRVSqlClause.h"
 
+#include "Folders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaClassInfo>
 #include <QMutex>
+
+#include <algorithm>
 
 namespace {
 const QString kIdColumn = QStringLiteral("id");
+
+// An index naming a column the class does not store is left out: it could not be made.
+QList<QStringList> declaredIndexes(const QMetaObject& recordClass, const TRVColumns& columns)
+{
+    QList<QStringList> indexes;
+    for (int at = 0; at < recordClass.classInfoCount(); ++at) {
+        const QMetaClassInfo info = recordClass.classInfo(at);
+        if (qstrcmp(info.name(), "index") != 0)
+            continue;
+        const QStringList names =
+            QString::fromLatin1(info.value()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const bool stored =
+            !names.isEmpty() && std::all_of(names.begin(), names.end(), [&](const QString& name) {
+                return std::any_of(columns.begin(), columns.end(),
+                                   [&](const TRVColumn& column) { return column.name == name; });
+            });
+        if (stored && !indexes.contains(names))
+            indexes.append(names);
+    }
+    return indexes;
 }
+} // namespace
 
 TRVDatabase& TRVPersistentHelper::databaseFor(const QString& dbPath, const QString& dbName)
 {
+    // Every statement asks for its file: the folders are made (a few system
+    // calls each) only the first time a home folder's file is asked for.
+    static QMutex lock;
+    static QHash<QString, TRVDatabase*> known;
+    const QString key = dbPath + QLatin1Char('\n') + dbName + QLatin1Char('\n') +
+                        (dbPath.isEmpty() ? platform::Folders::home() : QString());
+    QMutexLocker locker(&lock);
+    if (TRVDatabase* database = known.value(key))
+        return *database;
     const QString filePath = databaseFilePath(dbPath, dbName);
     // A folder that cannot be made shows later as a file that cannot be opened.
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    return TRVDatabase::at(filePath);
+    TRVDatabase& database = TRVDatabase::at(filePath);
+    known.insert(key, &database);
+    return database;
 }
 
 std::optional<QString> TRVPersistentHelper::columnType(const QMetaProperty& property)
@@ -80,6 +117,7 @@ TRVPersistentHelper::Mapping TRVPersistentHelper::classMapping(const QMetaObject
     mapping.properties = storedProperties(recordClass);
     for (const QMetaProperty& property : mapping.properties)
         mapping.columns.append({QString::fromLatin1(property.name()), *columnType(property)});
+    mapping.indexes = declaredIndexes(recordClass, mapping.columns);
     known.insert(&recordClass, mapping);
     return mapping;
 }
@@ -113,6 +151,10 @@ TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath
                                            : table.updateTable(*existing, mapping.columns);
     if (!ready)
         return std::nullopt;
+    for (const QStringList& index : std::as_const(mapping.indexes)) {
+        if (!table.createIndex(index))
+            return std::nullopt;
+    }
     mapping.database->markLayoutChecked(layoutKey);
     return mapping;
 }

@@ -27,6 +27,10 @@ public:
         QString table;
         QList<QMetaProperty> properties; // the stored ones, in column order
         TRVColumns columns;              // without "id"
+        // The columns of each index the class declares, Q_CLASSINFO("index", "a,b,c"):
+        // a clause that fixes those columns reads its rows through the index, in
+        // row order, without reading the table's other rows.
+        QList<QStringList> indexes;
     };
     struct Found
     {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using History = TRVWaybillQueryHistoryPersistentData;
@@ -149,6 +151,30 @@ TEST(WaybillMemo, OneMemoPerNumberReplacedInItsRow)
     }
     EXPECT_FALSE(storeMemo("", "无单号"));
     EXPECT_EQ(Memo::findBySQL().size(), 2);
+}
+
+// A list looks a memo up for every row it shows; what was written or deleted
+// since the last lookup, here or on another thread, is what the next one finds.
+TEST(WaybillMemo, ALookupFindsWhatWasWrittenSinceTheLast)
+{
+    const QString number = QStringLiteral("612345678901");
+    const auto memo = [&number] { return Memo::waybillMemoByWaybillID(number); };
+    EXPECT_EQ(memo(), std::nullopt);
+    ASSERT_TRUE(storeMemo(number, "放门卫"));
+    EXPECT_EQ(memo(), QStringLiteral("放门卫"));
+    ASSERT_TRUE(storeMemo(number, "周末再送"));
+    EXPECT_EQ(memo(), QStringLiteral("周末再送"));
+    EXPECT_EQ(Memo::waybillMemoByWaybillID(QStringLiteral("612345678902")), std::nullopt);
+
+    bool written = false;
+    std::thread other([&] { written = storeMemo(QStringLiteral("612345678902"), "另一线程"); });
+    other.join();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Memo::waybillMemoByWaybillID(QStringLiteral("612345678902")), QStringLiteral("另一线程"));
+
+    ASSERT_TRUE(Memo::deleteObjectBySQL(
+        TRVSqlClause(QStringLiteral("where waybillID == :n"), {{QStringLiteral("n"), number}})));
+    EXPECT_EQ(memo(), std::nullopt);
 }
 
 TEST(WaybillMemo, MemosAndHistoryOutliveALogout)

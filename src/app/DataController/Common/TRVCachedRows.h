@@ -18,8 +18,9 @@ class TRVCachedRows
 public:
     // The entries of these row ids, in their order; a row gone is left out.
     using Reader = std::function<QList<Item>(const QList<qint64>& ids)>;
-    // About two screens of rows: one read fills what a list shows and a little scrolling.
-    static constexpr qsizetype Window = 32;
+    // A screenful of the shortest rows (a phone screen shows ten to twelve): one
+    // read fills what a list shows when it opens, and reads no more rows than that.
+    static constexpr qsizetype Window = 16;
     static constexpr qsizetype MostRead = 500;
 
     TRVCachedRows(QList<qint64> ids, Reader read)

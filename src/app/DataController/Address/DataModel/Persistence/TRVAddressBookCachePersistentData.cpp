@@ -38,7 +38,9 @@ QString TRVAddressBookCachePersistentData::markText(int mark)
 std::optional<TRVAddressBookCachePersistentData>
 TRVAddressBookCachePersistentData::findFirstCacheAddressBookWithType(int type, int mark)
 {
-    return findFirstBySQL(ofBook(type, QStringLiteral(" and mark == :mark"), {{QStringLiteral("mark"), markText(mark)}}));
+    // The earliest row of the mark, as a scan of the table finds it, also where the book's index serves.
+    return findFirstBySQL(ofBook(type, QStringLiteral(" and mark == :mark order by id"),
+                                 {{QStringLiteral("mark"), markText(mark)}}));
 }
 
 // The default (3), else the last order's entry (1), else the one marked 2: one

@@ -18,6 +18,8 @@
 class TRVAddressBookCachePersistentData : public TRVPersistentRecord<TRVAddressBookCachePersistentData>
 {
     Q_GADGET
+    // A book's entry ids in their order without reading or sorting the other books' rows.
+    Q_CLASSINFO("index", "addressBookType,countryCode,addressBookID")
     Q_PROPERTY(QString addressBookID READ addressBookID WRITE setAddressBookID)
     Q_PROPERTY(QString addressBookType READ addressBookType WRITE setAddressBookType)
     Q_PROPERTY(QString phoneType READ phoneType WRITE setPhoneType)

@@ -43,6 +43,8 @@
 class TRVWaybillPersistentData : public TRVPersistentRecord<TRVWaybillPersistentData>
 {
     Q_GADGET
+    // A list's row ids without reading the other lists' rows (in row order, as a scan yields them).
+    Q_CLASSINFO("index", "isSigned,isSendOut,countryCode")
     Q_PROPERTY(QString waybillID READ waybillID WRITE setWaybillID)
     Q_PROPERTY(QString sourceCityName READ sourceCityName WRITE setSourceCityName)
     Q_PROPERTY(QString destCityName READ destCityName WRITE setDestCityName)
