@@ -523,13 +523,16 @@ TEST_F(ImagesPickerTest, AVideoShowsItsFirstPictureAndTheLengthDecodingTells)
     TRVImagesPickerController* picker = openPicker();
     TRVAssetsCollectionViewController* photos = grid(picker);
     ASSERT_EQ(photos->collectionView()->numberOfItems(0), 15);
+    // The reading starts on the event loop's next turn at the earliest, so the
+    // cells just made by the scroll show the empty picture, whatever the speed
+    // of the decoding afterwards.
     photos->collectionView()->scrollToItem({0, 14});
-    ui::user::settle();
     const auto cell = [photos](int item) {
         return qobject_cast<TRVAssetCollectionViewCell*>(photos->collectionView()->cellForItem({0, item}));
     };
     ASSERT_TRUE(cell(12) && cell(13) && cell(14));
     EXPECT_TRUE(cell(12)->image().isNull()) << "the empty picture while the video is decoded";
+    ui::user::settle();
     ASSERT_TRUE(testing_support::waitUntil(
         [&] {
             return !cell(12)->image().isNull() && !cell(13)->image().isNull() &&
