@@ -185,14 +185,14 @@ public:
 
 TEST_F(SharedViewsTest, NumberedPinsOnAMap)
 {
-    // The label on its own: "12", and on a 30 x 39 picture it covers the top two thirds.
+    // The number on its own: "12", and on a 30 x 39 picture it covers the top two thirds.
     TRVPinAnnotationView single(ui::makeAnnotation({31.23, 121.47}), QStringLiteral("point"));
     single.setIndex(12);
-    EXPECT_EQ(single.numLabel()->text(), QStringLiteral("12"));
+    EXPECT_EQ(single.numberText(), QStringLiteral("12"));
     single.setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
     EXPECT_EQ(single.size(), QSize(30, 39));
-    EXPECT_EQ(single.numLabel()->geometry(), QRect(0, 0, 30, 26));
-    EXPECT_EQ(single.numLabel()->textColor(), QColor(Qt::white));
+    EXPECT_EQ(single.numberRect(), QRect(0, 0, 30, 26));
+    EXPECT_EQ(single.numberColor(), QColor(Qt::white));
 
     NumberedPins pins;
     auto* map = new ui::MapView(host->view());
@@ -214,13 +214,13 @@ TEST_F(SharedViewsTest, NumberedPinsOnAMap)
     map->addAnnotations(annotations);
     auto* second = qobject_cast<TRVPinAnnotationView*>(map->viewForAnnotation(annotations.at(1)));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->numLabel()->text(), QStringLiteral("2"));
+    EXPECT_EQ(second->numberText(), QStringLiteral("2"));
 
     // A tap on the number itself reaches the pin through the window.
-    ASSERT_TRUE(ui::user::tap(second, second->numLabel()->geometry().center()));
+    ASSERT_TRUE(ui::user::tap(second, second->numberRect().center()));
     EXPECT_EQ(pins.selected, QStringList{"外滩店"});
     EXPECT_EQ(second->image().image(), ui::Image::named(QStringLiteral("lanxshop_annotation_selected")).image());
-    EXPECT_EQ(second->numLabel()->geometry(), QRect(0, 0, 30, 26));
+    EXPECT_EQ(second->numberRect(), QRect(0, 0, 30, 26));
     map->setShowsUserLocation(true);
     kits.location.deliver({31.2330, 121.4800});
     render(QStringLiteral("numbered-pins-map"));

@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QList>
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -19,6 +21,31 @@ constexpr int MaxTextWidth = 220;
 
 QFont titleFont() { return Font::boldSystem(14); }
 QFont subtitleFont() { return Font::system(12); }
+
+// The bubble's outline, a rounded box with its pointer joined on. Joining the
+// two is the dearest part of a paint, and a map's bubbles come in few sizes
+// (one per title), so the last outlines are kept.
+QPainterPath outline(const QSize& size)
+{
+    static QList<std::pair<QSize, QPainterPath>> kept;
+    for (const auto& [keptSize, path] : kept)
+        if (keptSize == size)
+            return path;
+    const QRectF box(0.5, 0.5, size.width() - 1, size.height() - MapCalloutBubble::PointerHeight - 1);
+    QPainterPath path;
+    path.addRoundedRect(box, 6, 6);
+    QPainterPath pointer;
+    const qreal mid = size.width() / 2.0;
+    pointer.moveTo(mid - MapCalloutBubble::PointerHeight, box.bottom() - 1);
+    pointer.lineTo(mid, size.height() - 0.5);
+    pointer.lineTo(mid + MapCalloutBubble::PointerHeight, box.bottom() - 1);
+    pointer.closeSubpath();
+    path = path.united(pointer);
+    if (kept.size() == 8)
+        kept.removeFirst();
+    kept.append({size, path});
+    return path;
+}
 } // namespace
 
 MapCalloutBubble::MapCalloutBubble(QWidget* parent) : QWidget(parent)
@@ -46,18 +73,9 @@ void MapCalloutBubble::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(0.5, 0.5, width() - 1, height() - PointerHeight - 1);
-    QPainterPath path;
-    path.addRoundedRect(box, 6, 6);
-    QPainterPath pointer;
-    const qreal mid = width() / 2.0;
-    pointer.moveTo(mid - PointerHeight, box.bottom() - 1);
-    pointer.lineTo(mid, height() - 0.5);
-    pointer.lineTo(mid + PointerHeight, box.bottom() - 1);
-    pointer.closeSubpath();
-    path = path.united(pointer);
     painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
     painter.setBrush(Qt::white);
-    painter.drawPath(path);
+    painter.drawPath(outline(size()));
 
     const int textWidth = width() - 2 * Padding - (m_disclosure ? DisclosureSize + Padding : 0);
     painter.setPen(QColor(40, 40, 40));

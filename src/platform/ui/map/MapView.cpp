@@ -250,13 +250,6 @@ MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames
 {
     setObjectName(QStringLiteral("mapView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_callout = new MapCalloutBubble(this);
-    m_callout->hide();
-    connect(m_callout, &MapCalloutBubble::accessoryTapped, this, [this] {
-        MapAnnotationView* view = viewForAnnotation(m_selected);
-        if (view && m_delegate)
-            m_delegate->calloutAccessoryControlTapped(this, view);
-    });
     m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [this] {
         if (m_userLocation)
             moveTo(*m_userLocation, m_zoom, true);
@@ -382,7 +375,6 @@ void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
         added = insertAnnotation(annotation) || added;
     if (!added)
         return;
-    m_callout->raise();
     layoutControls();
     placeCallout();
 }
@@ -482,7 +474,8 @@ void MapView::deselectAnnotation(const MapAnnotationPtr& which, bool animated)
     if (!annotation || m_selected != annotation)
         return;
     m_selected.reset();
-    m_callout->hide();
+    if (m_callout)
+        m_callout->hide();
     MapAnnotationView* view = viewForAnnotation(annotation);
     if (!view)
         return;
@@ -595,8 +588,18 @@ void MapView::placeCallout()
 {
     MapAnnotationView* view = viewForAnnotation(m_selected);
     if (!view || !view->canShowCallout() || m_selected->title.isEmpty()) {
-        m_callout->hide();
+        if (m_callout)
+            m_callout->hide();
         return;
+    }
+    // Made when a marker first shows one: a map nobody selects on has none.
+    if (!m_callout) {
+        m_callout = new MapCalloutBubble(this);
+        connect(m_callout, &MapCalloutBubble::accessoryTapped, this, [this] {
+            MapAnnotationView* view = viewForAnnotation(m_selected);
+            if (view && m_delegate)
+                m_delegate->calloutAccessoryControlTapped(this, view);
+        });
     }
     m_callout->setTexts(m_selected->title, m_selected->subtitle, view->hasRightCalloutAccessory());
     m_callout->move(view->x() + (view->width() - m_callout->width()) / 2, view->y() - m_callout->height() + 2);

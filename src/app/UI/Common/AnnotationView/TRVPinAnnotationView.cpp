@@ -1,15 +1,16 @@
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
 
-#include "controls/Label.h"
 #include "core/Font.h"
 #include "map/MapView.h"
+
+#include <QHash>
+#include <QPainter>
 
 TRVPinAnnotationView::TRVPinAnnotationView(const ui::MapAnnotationPtr& annotation, const QString& reuseIdentifier,
                                            QWidget* parent)
     : ui::MapPinView(annotation, reuseIdentifier, parent)
 {
     setObjectName(QStringLiteral("TRVPinAnnotationView"));
-    numLabel()->raise();
 }
 
 TRVPinAnnotationView* TRVPinAnnotationView::withCallout(ui::MapView* map,
@@ -28,30 +29,43 @@ TRVPinAnnotationView* TRVPinAnnotationView::withCallout(ui::MapView* map,
     return pin;
 }
 
-ui::Label* TRVPinAnnotationView::numLabel()
-{
-    if (!m_numLabel) {
-        m_numLabel = new ui::Label(this);
-        m_numLabel->setObjectName(QStringLiteral("numLabel"));
-        m_numLabel->setGeometry(0, 0, 0, 0);
-        m_numLabel->setTextAlignment(Qt::AlignCenter);
-        m_numLabel->setFont(ui::Font::system(14));
-        m_numLabel->setTextColor(Qt::white);
-        m_numLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_numLabel->show();
-    }
-    return m_numLabel;
-}
-
-void TRVPinAnnotationView::setImage(const ui::Image& image)
-{
-    ui::MapPinView::setImage(image);
-    // The number sits on the pin's head, the top two thirds of the picture.
-    numLabel()->setGeometry(0, 0, width(), height() * 2 / 3);
-}
-
 void TRVPinAnnotationView::setIndex(int index)
 {
     m_index = index;
-    numLabel()->setText(QString::number(index));
+    m_numberText = QString::number(index);
+    update();
+}
+
+void TRVPinAnnotationView::paintEvent(QPaintEvent* event)
+{
+    ui::MapPinView::paintEvent(event);
+    if (m_numberText.isEmpty())
+        return;
+    QPainter painter(this);
+    const QRect head = numberRect();
+    painter.drawImage(head.topLeft(), numberPicture(m_numberText, head.size(), devicePixelRatio()));
+}
+
+// Every map numbers its pins from 1 on pins of one picture: each number is
+// laid out and drawn once, and every paint of every pin only places it.
+QImage TRVPinAnnotationView::numberPicture(const QString& text, const QSize& size, qreal pixelRatio)
+{
+    static QHash<QString, QImage> kept;
+    const QString key = text + QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height()) + QLatin1Char('@') + QString::number(pixelRatio);
+    if (const auto it = kept.constFind(key); it != kept.cend())
+        return *it;
+    QImage picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setFont(ui::Font::system(14));
+        painter.setPen(numberColor());
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    }
+    if (kept.size() >= 256)
+        kept.clear();
+    kept.insert(key, picture);
+    return picture;
 }

@@ -2,13 +2,18 @@
 
 #include "map/MapAnnotationView.h"
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
 namespace ui {
 class Image;
-class Label;
 class MapView;
 } // namespace ui
 
 // A map pin with a number written on its head (the service-point maps number their pins).
+// The pin draws its number itself: a map of many points is one widget a pin.
 class TRVPinAnnotationView : public ui::MapPinView
 {
     Q_OBJECT
@@ -22,12 +27,20 @@ public:
     static TRVPinAnnotationView* withCallout(ui::MapView* map, const ui::MapAnnotationPtr& annotation,
                                              const QString& reuseIdentifier, const ui::Image& image);
 
-    void setImage(const ui::Image& image) override;
     int index() const { return m_index; }
     void setIndex(int index);
-    ui::Label* numLabel();
+    // The number written on the pin ("" until an index is given), where it is
+    // centred (the head: the top two thirds of the picture) and in what colour.
+    QString numberText() const { return m_numberText; }
+    QRect numberRect() const { return QRect(0, 0, width(), height() * 2 / 3); }
+    static QColor numberColor() { return Qt::white; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    ui::Label* m_numLabel = nullptr;
+    static QImage numberPicture(const QString& text, const QSize& size, qreal pixelRatio);
+
+    QString m_numberText;
     int m_index = 0;
 };
