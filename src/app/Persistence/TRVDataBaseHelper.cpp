@@ -152,6 +152,16 @@ std::optional<QList<qint64>> TRVDataBaseHelper::findIDsBySQL(const TRVSqlClause&
     return ids;
 }
 
+std::optional<qint64> TRVDataBaseHelper::countBySQL(const TRVSqlClause& clause) const
+{
+    const auto rows = m_database.query(
+        QStringLiteral("select count(*) as n from (select id from %1 %2)").arg(quoted(m_table), clause.text),
+        clause.values);
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return rows->first().value(QStringLiteral("n")).toLongLong();
+}
+
 std::optional<TRVDatabase::Rows> TRVDataBaseHelper::findByIDs(const QList<qint64>& ids) const
 {
     if (ids.isEmpty())

@@ -46,6 +46,8 @@ public:
     // The "id" of every row of the clause, in the order findBySQL yields the
     // rows; read as one text, so that a long table costs one row, not one per id.
     std::optional<QList<qint64>> findIDsBySQL(const TRVSqlClause& clause) const;
+    // How many rows findBySQL would yield, without reading them.
+    std::optional<qint64> countBySQL(const TRVSqlClause& clause) const;
     // The rows of these ids, in table order; an id without a row is left out.
     std::optional<TRVDatabase::Rows> findByIDs(const QList<qint64>& ids) const;
     // Inserts the row (no "id" in `values`) or updates row "id"; every column

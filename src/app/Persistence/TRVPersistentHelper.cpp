@@ -194,6 +194,36 @@ std::optional<QList<qint64>> TRVPersistentHelper::findIDs(const QMetaObject& rec
     return TRVDataBaseHelper(*mapping->database, mapping->table).findIDsBySQL(clause);
 }
 
+std::optional<TRVPagedIDs> TRVPersistentHelper::pagedIDs(const QMetaObject& recordClass, const TRVSqlClause& clause,
+                                                        const QString& dbPath, const QString& dbName)
+{
+    TRVDatabase& database = databaseFor(dbPath, dbName);
+    TRVDatabase::Session session(database);
+    const auto mapping = setUp(recordClass, dbPath, dbName);
+    if (!mapping)
+        return std::nullopt;
+    // The count of changes is read before the rows are counted: a write after it
+    // shows as a change, never a write before.
+    TRVDatabase& file = *mapping->database;
+    const quint64 changes = file.changeCount();
+    const auto count = TRVDataBaseHelper(*mapping->database, mapping->table).countBySQL(clause);
+    if (!count)
+        return std::nullopt;
+    TRVPagedIDs ids;
+    ids.count = qsizetype(*count);
+    ids.changed = [&file, changes] { return file.changeCount() != changes; };
+    // A window is the clause's rows from a position on: without an order of its
+    // own the statement yields them in the order of the whole list.
+    ids.read = [recordClass = &recordClass, clause, dbPath, dbName](qsizetype from, qsizetype length) {
+        TRVSqlClause window = clause;
+        window.text += QStringLiteral(" limit :trvWindowLength offset :trvWindowStart");
+        window.values.insert(QStringLiteral("trvWindowLength"), qint64(length < 0 ? -1 : length));
+        window.values.insert(QStringLiteral("trvWindowStart"), qint64(from));
+        return findIDs(*recordClass, window, dbPath, dbName);
+    };
+    return ids;
+}
+
 std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::findByIDs(const QMetaObject& recordClass,
                                                                          const QList<qint64>& ids,
                                                                          const QString& dbPath,

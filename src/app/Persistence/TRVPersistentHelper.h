@@ -2,6 +2,7 @@
 
 #include "Persistence/TRVDataBaseHelper.h"
 #include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPagedIDs.h"
 
 #include <QList>
 #include <QMetaProperty>
@@ -49,6 +50,9 @@ public:
                                      const QString& dbPath, const QString& dbName, bool firstOnly);
     static std::optional<QList<qint64>> findIDs(const QMetaObject& recordClass, const TRVSqlClause& clause,
                                                 const QString& dbPath, const QString& dbName);
+    // The same ids, counted now and read a window at a time as they are wanted.
+    static std::optional<TRVPagedIDs> pagedIDs(const QMetaObject& recordClass, const TRVSqlClause& clause,
+                                               const QString& dbPath, const QString& dbName);
     // The rows of these ids in the order of `ids`; ids without a row are left out.
     static std::optional<Found> findByIDs(const QMetaObject& recordClass, const QList<qint64>& ids,
                                           const QString& dbPath, const QString& dbName);

@@ -50,6 +50,11 @@ public:
     {
         return TRVPersistentHelper::findIDs(table(), clause, {}, Record::databaseName());
     }
+    // The same ids, counted now and read a window at a time as a list wants them.
+    static std::optional<TRVPagedIDs> pagedIDsBySQL(const TRVSqlClause& clause)
+    {
+        return TRVPersistentHelper::pagedIDs(table(), clause, {}, Record::databaseName());
+    }
     // The records of these row ids, in the order of `ids`; a row gone since is left out.
     static QList<Record> findByIDs(const QList<qint64>& ids)
     {

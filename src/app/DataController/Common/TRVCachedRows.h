@@ -1,17 +1,22 @@
 #pragma once
 
+#include "Persistence/TRVPagedIDs.h"
+
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 
 // The entries of a cached first page, read from their table only when a row
-// wants one. The page keeps the row ids of its entries (one short read) and
-// maps the rows of a window of them into entries when the first of the window
-// is wanted, so a list of thousands of cached rows opens at the cost of the
-// rows it shows. A row deleted from the table before its window is read is
-// left out (count() then falls by one).
+// wants one. The page knows how many rows it has and the row ids of those read
+// so far; it learns the ids of a window of rows, and maps those rows into
+// entries, when the first of the window is wanted, so a list of thousands of
+// cached rows opens at the cost of the rows it shows. A row deleted from the
+// table before its window is read is left out (count() then falls by one).
 template <class Item>
 class TRVCachedRows
 {
@@ -25,13 +30,24 @@ public:
 
     TRVCachedRows(QList<qint64> ids, Reader read)
         : m_ids(std::move(ids))
+        , m_total(m_ids.size())
         , m_read(std::move(read))
     {
     }
+    // Rows whose ids are learned as they are wanted.
+    TRVCachedRows(TRVPagedIDs ids, Reader read)
+        : m_total(std::max<qsizetype>(ids.count, 0))
+        , m_read(std::move(read))
+    {
+        if (m_total > 0 && ids.read)
+            m_source = std::move(ids);
+        else
+            m_total = 0;
+    }
 
     // Makes the entries of a record class's rows, each mapped by `toItem`.
-    template <class Record, class ToItem>
-    static std::shared_ptr<TRVCachedRows> of(QList<qint64> ids, ToItem toItem)
+    template <class Record, class Ids, class ToItem>
+    static std::shared_ptr<TRVCachedRows> of(Ids ids, ToItem toItem)
     {
         return std::make_shared<TRVCachedRows>(std::move(ids), [toItem](const QList<qint64>& window) {
             QList<Item> items;
@@ -43,7 +59,7 @@ public:
         });
     }
 
-    int count() const { return int(m_ids.size() - (m_next - m_items.size())); }
+    int count() const { return int(m_total - (m_next - m_items.size())); }
     bool isEmpty() const { return count() == 0; }
 
     // The entry on a row, its window read when it is the first wanted; null
@@ -59,24 +75,58 @@ public:
     // Every entry, the rows not read yet read now.
     const QList<Item>& all() const
     {
-        readUntil(m_ids.size());
+        // Not up to the count as it stands: learning ids may find the list longer.
+        readUntil(std::numeric_limits<qsizetype>::max());
         return m_items;
     }
 
 private:
     void readUntil(qsizetype wanted) const
     {
-        while (m_items.size() < wanted && m_next < m_ids.size()) {
+        while (m_items.size() < wanted && m_next < m_total) {
             // Reading on to a far row goes in statements of at most MostRead ids (each id is a bound value).
-            const qsizetype length =
-                std::min({m_ids.size() - m_next, std::max(Window, wanted - m_items.size()), MostRead});
+            qsizetype length = std::min({m_total - m_next, std::max(Window, wanted - m_items.size()), MostRead});
+            learnUntil(m_next + length);
+            length = std::min(length, m_ids.size() - m_next);
+            if (length <= 0)
+                break;
             m_items.append(m_read(m_ids.mid(m_next, length)));
             m_next += length;
         }
     }
 
-    QList<qint64> m_ids;
+    // Learns the ids up to a position. Once the file was written, positions no longer
+    // name the rows they did: the ids left are those of the whole list not known yet,
+    // so that no row shows twice and none is skipped.
+    void learnUntil(qsizetype known) const
+    {
+        if (!m_source || m_ids.size() >= known)
+            return;
+        if (m_source->changed && m_source->changed()) {
+            const std::optional<QList<qint64>> every = m_source->read(0, -1);
+            QSet<qint64> held(m_ids.cbegin(), m_ids.cend());
+            for (const qint64 id : every.value_or(QList<qint64>()))
+                if (!held.contains(id))
+                    m_ids.append(id);
+            m_total = m_ids.size();
+            m_source.reset();
+            return;
+        }
+        const qsizetype asked = known - m_ids.size();
+        const std::optional<QList<qint64>> window = m_source->read(m_ids.size(), asked);
+        if (window)
+            m_ids.append(*window);
+        // A window shorter than asked ends the list where it ends.
+        if (!window || window->size() < asked)
+            m_total = m_ids.size();
+        if (m_ids.size() >= m_total)
+            m_source.reset();
+    }
+
+    mutable QList<qint64> m_ids;  // the ids learned so far, in the list's order
+    mutable qsizetype m_total = 0; // the rows of the list, those left out since not counted
     Reader m_read;
+    mutable std::optional<TRVPagedIDs> m_source; // while ids are left to learn
     mutable QList<Item> m_items;  // the entries of the ids read so far
     mutable qsizetype m_next = 0; // the first id not read yet
 };

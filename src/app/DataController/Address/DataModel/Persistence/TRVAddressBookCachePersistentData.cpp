@@ -76,7 +76,7 @@ TRVAddressBookCachePersistentData::findCacheAddressBookWithType(int type)
     return findBySQL(ofBook(type, QStringLiteral(" group by addressBookID")));
 }
 
-std::optional<QList<qint64>> TRVAddressBookCachePersistentData::findCacheRowIDsWithType(int type,
+std::optional<TRVPagedIDs> TRVAddressBookCachePersistentData::findCacheRowIDsWithType(int type,
                                                                                        const QStringList& leftOut)
 {
     if (!isBook(type))
@@ -87,7 +87,7 @@ std::optional<QList<qint64>> TRVAddressBookCachePersistentData::findCacheRowIDsW
         clause.text += QStringLiteral(" and (addressBookID is null or addressBookID not in (%1))")
                            .arg(clause.bindEach(QStringLiteral("leftOut"), leftOut));
     clause.text += QStringLiteral(" group by addressBookID");
-    return findIDsBySQL(clause);
+    return pagedIDsBySQL(clause);
 }
 
 std::optional<TRVSqlClause> TRVAddressBookCachePersistentData::cacheClauseWithType(int type)

@@ -80,9 +80,10 @@ public:
     // One row per id of the book in the current country; none for a type other than 0 and 1.
     static std::optional<QList<TRVAddressBookCachePersistentData>> findCacheAddressBookWithType(int type);
     // The row ids of those rows in the same order, the ids `leftOut` left out,
-    // without reading the rows (findByIDs reads them); none for a type other
+    // counted now and read as they are wanted, without reading the rows
+    // (findByIDs reads them); none for a type other
     // than 0 and 1 or a table that cannot be read.
-    static std::optional<QList<qint64>> findCacheRowIDsWithType(int type, const QStringList& leftOut = {});
+    static std::optional<TRVPagedIDs> findCacheRowIDsWithType(int type, const QStringList& leftOut = {});
     // The unmarked rows of the book in the current country, which its first
     // page replaces; none for a type other than 0 and 1.
     static std::optional<TRVSqlClause> cacheClauseWithType(int type);

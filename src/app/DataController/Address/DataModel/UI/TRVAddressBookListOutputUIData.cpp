@@ -21,18 +21,18 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
     if (!isBookType(type))
         return std::nullopt;
     using Rows = TRVAddressBookCachePersistentData;
-    const std::optional<QList<qint64>> ids = Rows::findCacheRowIDsWithType(type, filter);
-    const std::optional<QList<qint64>> found = filter.isEmpty() ? ids : Rows::findCacheRowIDsWithType(type);
-    if (!ids || !found || found->isEmpty())
+    std::optional<TRVPagedIDs> ids = Rows::findCacheRowIDsWithType(type, filter);
+    const std::optional<TRVPagedIDs> found = filter.isEmpty() ? ids : Rows::findCacheRowIDsWithType(type);
+    if (!ids || !found || found->count == 0)
         return std::nullopt;
     TRVAddressBookListOutputUIData page;
     page.setStatus(QStringLiteral("1"));
     page.setPageNumber(QStringLiteral("0"));
-    page.setPageSize(QString::number(ids->size()));
+    page.setPageSize(QString::number(ids->count));
     page.setTotalPage(QStringLiteral("0"));
     page.setIsCache(true);
     page.m_cachedRows = TRVCachedRows<TRVAddressBookItemOutputUIData>::of<Rows>(
-        *ids, [](const Rows& row) {
+        std::move(*ids), [](const Rows& row) {
             TRVAddressBookItemOutputUIData entry =
                 TRVAddressBookItemOutputUIData::fromCache(row, row.addressBookType() == QLatin1String("S") ? 0 : 1);
             // Flags read back as numbers here: a stored "01" still counts.

@@ -28,14 +28,14 @@ QList<TRVWaybillPersistentData> TRVWaybillPersistentData::findCacheWaybillWithTy
     return findBySQL(partition(kind, side));
 }
 
-std::optional<QList<qint64>> TRVWaybillPersistentData::findCacheRowIDsWithType(int kind, int side,
+std::optional<TRVPagedIDs> TRVWaybillPersistentData::findCacheRowIDsWithType(int kind, int side,
                                                                                 const QStringList& leftOut)
 {
     TRVSqlClause clause = partition(kind, side);
     if (!leftOut.isEmpty())
         clause.text += QStringLiteral(" and (waybillID is null or waybillID not in (%1))")
                            .arg(clause.bindEach(QStringLiteral("leftOut"), leftOut));
-    return findIDsBySQL(clause);
+    return pagedIDsBySQL(clause);
 }
 
 std::optional<TRVSqlClause> TRVWaybillPersistentData::cacheClauseWithType(int kind, int side)

@@ -79,9 +79,10 @@ public:
     // any other value the undelivered one; side 1 is sent, any other received.
     static QList<TRVWaybillPersistentData> findCacheWaybillWithType(int kind, int side);
     // The row ids of that partition's rows in the same order, those of the
-    // numbers `leftOut` left out, without reading the rows (findByIDs reads
+    // numbers `leftOut` left out, counted now and read as they are wanted,
+    // without reading the rows (findByIDs reads
     // them); none when the table cannot be read.
-    static std::optional<QList<qint64>> findCacheRowIDsWithType(int kind, int side, const QStringList& leftOut = {});
+    static std::optional<TRVPagedIDs> findCacheRowIDsWithType(int kind, int side, const QStringList& leftOut = {});
     // The rows of one partition of the current country, which a first page
     // replaces; none for a kind or side other than 0 or 1.
     static std::optional<TRVSqlClause> cacheClauseWithType(int kind, int side);

@@ -44,19 +44,19 @@ protected:
         if (static_cast<unsigned>(kind) >= 2)
             return std::nullopt;
         const int side = Item::kSentSide ? 1 : 0;
-        const std::optional<QList<qint64>> shown = TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side, pending);
-        const std::optional<QList<qint64>> found =
+        std::optional<TRVPagedIDs> shown = TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side, pending);
+        const std::optional<TRVPagedIDs> found =
             pending.isEmpty() ? shown : TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side);
-        if (!shown || !found || found->isEmpty())
+        if (!shown || !found || found->count == 0)
             return std::nullopt;
         List page;
         page.setStatus(QStringLiteral("1"));
         page.setPageNumber(pageNumber);
-        page.setPageSize(QString::number(found->size()));
+        page.setPageSize(QString::number(found->count));
         page.setTotalPage(QStringLiteral("0"));
         page.setIsCache(true);
         page.setCachedRows(TRVCachedRows<Item>::template of<TRVWaybillPersistentData>(
-            *shown, [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); }));
+            std::move(*shown), [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); }));
         return page;
     }
 

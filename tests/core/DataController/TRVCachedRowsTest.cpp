@@ -1,0 +1,110 @@
+// A cached page learns its rows' ids a window at a time. Its rows must be the
+// list's rows in the list's order, also when the table changes or ends early
+// between two windows.
+#include "DataController/Common/TRVCachedRows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A table of ids standing in for a list's statement: its windows are positions
+// in it, and a write may change it between two windows.
+struct IdTable
+{
+    QList<qint64> ids;
+    bool written = false;
+    QList<qsizetype> asked; // the length of every window read
+
+    TRVPagedIDs paged()
+    {
+        TRVPagedIDs paged;
+        paged.count = ids.size();
+        paged.read = [this](qsizetype from, qsizetype length) -> std::optional<QList<qint64>> {
+            asked.append(length);
+            return ids.mid(from, length < 0 ? -1 : length);
+        };
+        paged.changed = [this] { return written; };
+        return paged;
+    }
+};
+
+QList<qint64> range(qint64 first, qint64 last)
+{
+    QList<qint64> ids;
+    for (qint64 id = first; id <= last; ++id)
+        ids.append(id);
+    return ids;
+}
+
+// The entries are the ids themselves; an id not in the table any more is left out.
+std::shared_ptr<TRVCachedRows<qint64>> rowsOf(IdTable& table)
+{
+    return std::make_shared<TRVCachedRows<qint64>>(table.paged(), [&table](const QList<qint64>& window) {
+        QList<qint64> rows;
+        for (const qint64 id : window)
+            if (table.ids.contains(id))
+                rows.append(id);
+        return rows;
+    });
+}
+
+} // namespace
+
+TEST(CachedRows, LearnsTheIdsOfTheRowsItShowsOnly)
+{
+    IdTable table{range(1, 5000)};
+    const auto rows = rowsOf(table);
+    EXPECT_EQ(rows->count(), 5000);
+    EXPECT_TRUE(table.asked.isEmpty()) << "no id read before a row is wanted";
+    ASSERT_TRUE(rows->at(0));
+    EXPECT_EQ(*rows->at(0), 1);
+    EXPECT_EQ(table.asked, QList<qsizetype>{TRVCachedRows<qint64>::Window}) << "a screenful of ids";
+    ASSERT_TRUE(rows->at(4999));
+    EXPECT_EQ(*rows->at(4999), 5000);
+    EXPECT_FALSE(rows->at(5000));
+    EXPECT_EQ(rows->all(), range(1, 5000));
+}
+
+TEST(CachedRows, ATableWrittenBetweenWindowsShowsNoRowTwiceAndSkipsNone)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QList<qint64>&)> write;
+        QList<qint64> shown;
+    };
+    // The first window (ids 1 to 16) is read before the write: its rows stay as read.
+    const Case cases[] = {
+        // Positions after it move up by one: read on by position, row 17 would be skipped.
+        {"a row already shown deleted", [](QList<qint64>& ids) { ids.removeAll(3); }, range(1, 40)},
+        {"a row not shown yet deleted", [](QList<qint64>& ids) { ids.removeAll(20); },
+         range(1, 19) + range(21, 40)},
+        // Positions move down by one: read on by position, row 16 would show twice.
+        {"a row put in front", [](QList<qint64>& ids) { ids.prepend(100); }, range(1, 16) + QList<qint64>{100} + range(17, 40)},
+        {"the list emptied", [](QList<qint64>& ids) { ids.clear(); }, range(1, 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdTable table{range(1, 40)};
+        const auto rows = rowsOf(table);
+        ASSERT_TRUE(rows->at(0));
+        c.write(table.ids);
+        table.written = true;
+        EXPECT_EQ(rows->all(), c.shown);
+        EXPECT_EQ(rows->count(), c.shown.size());
+    }
+}
+
+TEST(CachedRows, AWindowShorterThanAskedEndsTheList)
+{
+    IdTable table{range(1, 40)};
+    TRVPagedIDs paged = table.paged();
+    paged.count = 60; // counted before rows went by a way the file's changes do not show
+    const auto rows = std::make_shared<TRVCachedRows<qint64>>(paged, [](const QList<qint64>& window) { return window; });
+    EXPECT_EQ(rows->count(), 60);
+    EXPECT_FALSE(rows->at(50));
+    EXPECT_EQ(rows->count(), 40);
+    EXPECT_EQ(rows->all(), range(1, 40));
+}
