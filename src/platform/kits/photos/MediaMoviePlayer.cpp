@@ -1,9 +1,6 @@
 #include "photos/MediaMoviePlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "media/MediaEngine.h"
 
 namespace platform {
 
@@ -22,44 +19,36 @@ MediaMoviePlayer::MediaMoviePlayer(const QUrl& url) : m_url(url)
 
 MediaMoviePlayer::~MediaMoviePlayer()
 {
-    if (m_player)
-        m_player->stop();
-}
-
-// The backend is reached only when the video is played, so that listing the
-// library or making a player opens no media pipeline.
-void MediaMoviePlayer::open()
-{
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_sink = new QVideoSink(this);
-    m_player->setAudioOutput(m_audio);
-    m_player->setVideoSink(m_sink);
-    m_player->setSource(m_url);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame& frame) { Q_EMIT frameChanged(frame.toImage()); });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        setState(state == QMediaPlayer::PlayingState  ? State::Playing
-                 : state == QMediaPlayer::PausedState ? State::Paused
-                                                      : State::Stopped);
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            Q_EMIT finished();
-    });
+    // Stopping still tells who listens that this player stopped.
+    if (m_playback)
+        m_playback->stop();
 }
 
 void MediaMoviePlayer::play()
 {
-    if (!m_player)
-        open();
-    m_player->play();
+    // The media library is reached only when the video is played, so that
+    // listing the library or making a player loads nothing.
+    if (!m_playback) {
+        MediaEngine* engine = mediaEngine();
+        if (!engine)
+            return;
+        VideoPlayback::Callbacks callbacks;
+        callbacks.frame = [this](const QImage& frame) { Q_EMIT frameChanged(frame); };
+        callbacks.state = [this](PlaybackState state) {
+            setState(state == PlaybackState::Playing  ? State::Playing
+                     : state == PlaybackState::Paused ? State::Paused
+                                                      : State::Stopped);
+        };
+        callbacks.finished = [this] { Q_EMIT finished(); };
+        m_playback = engine->playback(m_url, std::move(callbacks));
+    }
+    m_playback->play();
 }
 
 void MediaMoviePlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_playback)
+        m_playback->stop();
 }
 
 } // namespace platform

@@ -4,14 +4,15 @@
 
 #include <QUrl>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoSink;
+#include <memory>
 
 namespace platform {
 
-// A movie player over Qt Multimedia: the file's pictures through a video
-// sink, its sound to the default output.
+class VideoPlayback;
+
+// A movie player over the media library: the file's pictures come as
+// frames, its sound goes to the default output. Without the media library
+// the movie does not play and its state stays Stopped.
 class MediaMoviePlayer final : public MoviePlayer
 {
 public:
@@ -26,12 +27,8 @@ public:
     void stop() override;
 
 private:
-    void open();
-
     QUrl m_url;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_audio = nullptr;
-    QVideoSink* m_sink = nullptr;
+    std::unique_ptr<VideoPlayback> m_playback;
 };
 
 } // namespace platform

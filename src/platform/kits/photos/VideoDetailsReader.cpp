@@ -8,10 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace platform {
 
@@ -42,12 +38,8 @@ VideoDetailsReader::~VideoDetailsReader()
 void VideoDetailsReader::abandon()
 {
     m_waiting.clear();
-    const QList<QMediaPlayer*> players = m_running.keys();
+    // The probes go with the entries, each stopping its player.
     m_running.clear();
-    for (QMediaPlayer* player : players) {
-        stopPlayer(player);
-        delete player;
-    }
 }
 
 QString VideoDetailsReader::signatureOf(const QString& path)
@@ -119,69 +111,58 @@ void VideoDetailsReader::startNext()
 
 void VideoDetailsReader::start(Job job)
 {
-    if (!readContainerHeader(job.path).decodable) {
+    MediaEngine* engine = readContainerHeader(job.path).decodable ? mediaEngine() : nullptr;
+    if (!engine) {
         const QString signature = signatureOf(job.path);
-        complete({std::move(job), signature, {}, 0}, QImage());
+        complete({std::move(job), signature, {}, 0, {}}, QImage());
         return;
     }
-    auto* player = new QMediaPlayer(this);
-    auto* sink = new QVideoSink(player);
-    player->setVideoSink(sink); // no audio output: the reading is silent
     const QString path = job.path;
-    Running& running = m_running[player];
+    // The probe's callbacks need its address, known only once it is made.
+    auto self = std::make_shared<VideoProbe*>(nullptr);
+    VideoProbe::Callbacks callbacks;
+    callbacks.loaded = [this, self](qint64 durationMs, QSize pixelSize, bool hasVideo) {
+        loaded(*self, durationMs, pixelSize, hasVideo);
+    };
+    callbacks.frame = [this, self](const QImage& frame) { finish(*self, frame); };
+    callbacks.failed = [this, self] { finish(*self, QImage()); };
+    std::shared_ptr<VideoProbe> probe = engine->probe(QUrl::fromLocalFile(path), std::move(callbacks), this);
+    VideoProbe* key = probe.get();
+    *self = key;
+    Running& running = m_running[key];
     running.job = std::move(job);
     running.signature = signatureOf(path);
-    running.timer = after(TimeoutMs, [this, player] { finish(player, QImage()); }, this);
-
-    connect(sink, &QVideoSink::videoFrameChanged, this, [this, player](const QVideoFrame& frame) {
-        if (frame.isValid())
-            finish(player, frame.toImage());
-    });
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia)
-            loaded(player);
-        else if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
-            finish(player, QImage());
-    });
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, player] { finish(player, QImage()); });
-    player->setSource(QUrl::fromLocalFile(path));
+    running.probe = std::move(probe);
+    running.timer = after(TimeoutMs, [this, key] { finish(key, QImage()); }, this);
+    key->open();
 }
 
-void VideoDetailsReader::loaded(QMediaPlayer* player)
+void VideoDetailsReader::loaded(VideoProbe* probe, qint64 durationMs, QSize pixelSize, bool hasVideo)
 {
-    const auto running = m_running.find(player);
+    const auto running = m_running.find(probe);
     if (running == m_running.end())
         return;
-    running->details.durationMs = qMax<qint64>(0, player->duration());
-    running->details.pixelSize = player->metaData().value(QMediaMetaData::Resolution).toSize();
-    if (!player->hasVideo()) {
-        finish(player, QImage());
+    running->details.durationMs = durationMs;
+    running->details.pixelSize = pixelSize;
+    if (!hasVideo) {
+        finish(probe, QImage());
         return;
     }
-    // The first picture reaches the sink once playing starts; the player
+    // The first picture reaches the sink once decoding starts; the probe
     // goes at that picture, so nothing more of the file is decoded.
-    player->play();
+    probe->decode();
 }
 
-void VideoDetailsReader::stopPlayer(QMediaPlayer* player)
+void VideoDetailsReader::finish(VideoProbe* probe, const QImage& frame)
 {
-    disconnect(player, nullptr, this, nullptr);
-    if (QVideoSink* sink = player->videoSink())
-        disconnect(sink, nullptr, this, nullptr);
-    player->stop();
-}
-
-void VideoDetailsReader::finish(QMediaPlayer* player, const QImage& frame)
-{
-    const auto found = m_running.find(player);
+    const auto found = m_running.find(probe);
     if (found == m_running.end())
         return;
     Running running = *found;
     m_running.erase(found);
     Scheduler::current().cancel(running.timer);
-    stopPlayer(player);
-    // Finishing may come from inside the player's own calls.
-    player->deleteLater();
+    // Its player stops now and goes once out of its own calls.
+    running.probe.reset();
     complete(std::move(running), frame);
     startNext();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/MediaEngine.h"
 #include "photos/VideoDetails.h"
 
 #include <QCache>
@@ -12,12 +13,11 @@
 #include <functional>
 #include <optional>
 
-class QMediaPlayer;
 
 namespace platform {
 
-// Learns a video's first picture and length by decoding the file through Qt
-// Multimedia: a muted player without a window opens it, tells its length once
+// Learns a video's first picture and length by decoding the file through the
+// media library (loaded at the first file read): a muted player without a window opens it, tells its length once
 // the media is loaded and hands its first picture to a video sink, and is
 // gone. The decoding runs on the media backend's threads; only the picture's
 // scaling comes back to the main thread. A few files are read at a time, the
@@ -26,7 +26,8 @@ namespace platform {
 // included, is kept per file with its size and modification time, so that a
 // replaced file is read again. Where the backend tells no length, the
 // container's header may; a file the backend is known to die on never
-// reaches it (see ContainerHeader).
+// reaches it (see ContainerHeader). Without the media library a video keeps
+// its placeholder: no picture, the length its container tells.
 class VideoDetailsReader final : public QObject
 {
 public:
@@ -66,6 +67,7 @@ private:
         QString signature;
         VideoDetails details;
         quint64 timer = 0;
+        std::shared_ptr<VideoProbe> probe;
     };
     struct Known
     {
@@ -78,16 +80,15 @@ private:
     void forget(const QObject* receiver);
     void startNext();
     void start(Job job);
-    void loaded(QMediaPlayer* player);
-    void finish(QMediaPlayer* player, const QImage& frame);
+    void loaded(VideoProbe* probe, qint64 durationMs, QSize pixelSize, bool hasVideo);
+    void finish(VideoProbe* probe, const QImage& frame);
     void complete(Running running, const QImage& frame);
-    void stopPlayer(QMediaPlayer* player);
 
     int m_thumbnailSide;
     mutable QMutex m_knownLock; // a look-up reorders the cache
     QCache<QString, Known> m_known; // by path; costs in kilobytes
     QList<Job> m_waiting;           // the latest request last
-    QHash<QMediaPlayer*, Running> m_running;
+    QHash<VideoProbe*, Running> m_running;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "sound/LocalSoundPlayer.h"
 
-#include <QSoundEffect>
+#include "media/MediaEngine.h"
+
 #include <QUrl>
 
 #include <cstdio>
@@ -15,14 +16,14 @@ void LocalSoundPlayer::playSystemSound(const QString& path)
 {
     if (m_log)
         std::fprintf(stderr, "sound: %s\n", qPrintable(path));
-    QSoundEffect*& effect = m_effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                            : QUrl::fromLocalFile(path));
+    if (!m_soundsTried) {
+        m_soundsTried = true;
+        if (MediaEngine* engine = mediaEngine())
+            m_sounds = engine->soundBank();
     }
-    // A sound still loading plays as soon as it is loaded.
-    effect->play();
+    if (m_sounds)
+        m_sounds->play(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                         : QUrl::fromLocalFile(path));
 }
 
 void LocalSoundPlayer::vibrate()

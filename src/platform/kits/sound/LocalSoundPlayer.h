@@ -2,15 +2,17 @@
 
 #include "sound/SoundPlayer.h"
 
-#include <QHash>
 #include <QObject>
 
-class QSoundEffect;
+#include <memory>
 
 namespace platform {
 
-// Sounds through the machine's default audio output (Qt Multimedia); each
-// file is loaded once and kept. A machine without audio plays nothing and
+class SoundBank;
+
+// Sounds through the machine's default audio output (the media library,
+// loaded at the first sound); each file is loaded once and kept. Without the
+// media library sounds are silent. A machine without audio plays nothing and
 // says nothing. A desktop has no vibrator: vibrate() does nothing. With
 // TRELVO_SOUND_LOG set, every sound and vibration is also written to
 // standard error, for a person trying the application without speakers.
@@ -24,7 +26,8 @@ public:
     void vibrate() override;
 
 private:
-    QHash<QString, QSoundEffect*> m_effects;
+    std::unique_ptr<SoundBank> m_sounds;
+    bool m_soundsTried = false;
     bool m_log = false;
 };
 

@@ -1,9 +1,8 @@
 #include "web/WebPageEngine.h"
 
+#include "ModuleLoader.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QLoggingCategory>
 
 #include <unistd.h>
@@ -30,39 +29,17 @@ void allowRootWithoutSandbox()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
-QStringList candidates()
-{
-    QStringList paths;
-    const QByteArray fromEnvironment = qgetenv("TRELVO_WEBENGINE_LIBRARY");
-    if (!fromEnvironment.isEmpty())
-        paths << QString::fromLocal8Bit(fromEnvironment);
-    const QString name = QStringLiteral(TRV_WEBENGINE_FILE_NAME);
-    const QString programDir = QCoreApplication::applicationDirPath();
-    paths << QDir(programDir).filePath(name) << QDir(programDir).filePath(QStringLiteral("../lib/") + name);
-    paths << QStringLiteral(TRV_WEBENGINE_LIBRARY);
-    return paths;
-}
-
 WebPageEngineFactory load()
 {
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qCWarning(lcWebEngine) << "Qt::AA_ShareOpenGLContexts was not set before the application was made;"
                                   " web pages will not render";
     allowRootWithoutSandbox();
-    for (const QString& path : candidates()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QLibrary library(path);
-        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (!library.load()) {
-            qCWarning(lcWebEngine).noquote() << "cannot load" << path << ':' << library.errorString();
-            continue;
-        }
-        if (auto factory = reinterpret_cast<WebPageEngineFactory>(library.resolve(WebPageEngineFactoryName))) {
-            g_loaded = true;
-            return factory;
-        }
-        qCWarning(lcWebEngine).noquote() << path << "has no page engine";
+    const QStringList candidates = platform::moduleCandidates(
+        "TRELVO_WEBENGINE_LIBRARY", QStringLiteral(TRV_WEBENGINE_FILE_NAME), QStringLiteral(TRV_WEBENGINE_LIBRARY));
+    if (void* factory = platform::loadModuleFunction(candidates, WebPageEngineFactoryName, lcWebEngine())) {
+        g_loaded = true;
+        return reinterpret_cast<WebPageEngineFactory>(factory);
     }
     qCWarning(lcWebEngine) << "no web page engine found; pages stay empty";
     return nullptr;

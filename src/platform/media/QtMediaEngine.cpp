@@ -1,0 +1,207 @@
+// The media library: everything of the program that touches Qt Multimedia.
+
+#include "media/MediaEngine.h"
+
+#include <QAudioOutput>
+#include <QHash>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QSoundEffect>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+
+using platform::PlaybackState;
+using platform::VideoPlayback;
+using platform::VideoProbe;
+
+// What a player's connections share with its owner: the callbacks, held by the
+// connections too since a callback may delete the owner, and whether one is
+// running now, when the player must outlive the call it is making.
+template<typename Callbacks>
+struct Shared
+{
+    Callbacks callbacks;
+    int calling = 0;
+};
+
+template<typename Callbacks, typename Call>
+void tell(const std::shared_ptr<Shared<Callbacks>>& shared, Call call)
+{
+    const auto held = shared;
+    ++held->calling;
+    call(held->callbacks);
+    --held->calling;
+}
+
+// Stops a player and lets it go, with nothing more told of it.
+template<typename Callbacks>
+void release(QMediaPlayer* player, const Shared<Callbacks>& shared)
+{
+    player->disconnect();
+    if (QVideoSink* sink = player->videoSink())
+        sink->disconnect();
+    player->stop();
+    if (shared.calling > 0)
+        player->deleteLater();
+    else
+        delete player;
+}
+
+class QtSoundBank final : public platform::SoundBank
+{
+public:
+    ~QtSoundBank() override { qDeleteAll(m_effects); }
+
+    void play(const QUrl& source) override
+    {
+        QSoundEffect*& effect = m_effects[source];
+        if (!effect) {
+            effect = new QSoundEffect;
+            effect->setSource(source);
+        }
+        effect->play();
+    }
+
+private:
+    QHash<QUrl, QSoundEffect*> m_effects;
+};
+
+class QtVideoPlayback final : public VideoPlayback
+{
+public:
+    QtVideoPlayback(const QUrl& source, Callbacks callbacks)
+        : m_source(source), m_shared(std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{std::move(callbacks)}))
+    {
+    }
+    ~QtVideoPlayback() override
+    {
+        if (m_player)
+            release(m_player, *m_shared);
+    }
+
+    void play() override
+    {
+        if (!m_player)
+            open();
+        m_player->play();
+    }
+    void stop() override
+    {
+        if (m_player)
+            m_player->stop();
+    }
+
+private:
+    // The backend is reached only when the video is played, so that making a
+    // player opens no media pipeline.
+    void open()
+    {
+        m_player = new QMediaPlayer;
+        auto* audio = new QAudioOutput(m_player);
+        auto* sink = new QVideoSink(m_player);
+        m_player->setAudioOutput(audio);
+        m_player->setVideoSink(sink);
+        m_player->setSource(m_source);
+        const auto shared = m_shared;
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared](const QVideoFrame& frame) {
+            tell(shared, [&](const Callbacks& callbacks) {
+                if (callbacks.frame)
+                    callbacks.frame(frame.toImage());
+            });
+        });
+        QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_player,
+                         [shared](QMediaPlayer::PlaybackState state) {
+                             tell(shared, [&](const Callbacks& callbacks) {
+                                 if (callbacks.state)
+                                     callbacks.state(state == QMediaPlayer::PlayingState  ? PlaybackState::Playing
+                                                     : state == QMediaPlayer::PausedState ? PlaybackState::Paused
+                                                                                          : PlaybackState::Stopped);
+                             });
+                         });
+        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
+                         [shared](QMediaPlayer::MediaStatus status) {
+                             tell(shared, [&](const Callbacks& callbacks) {
+                                 if (status == QMediaPlayer::EndOfMedia && callbacks.finished)
+                                     callbacks.finished();
+                             });
+                         });
+    }
+
+    QUrl m_source;
+    std::shared_ptr<Shared<Callbacks>> m_shared;
+    QMediaPlayer* m_player = nullptr;
+};
+
+class QtVideoProbe final : public VideoProbe
+{
+public:
+    QtVideoProbe(const QUrl& source, Callbacks callbacks, QObject* parent)
+        : m_source(source), m_player(new QMediaPlayer(parent)),
+          m_shared(std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{std::move(callbacks)}))
+    {
+        auto* sink = new QVideoSink(m_player);
+        m_player->setVideoSink(sink); // no audio output: the reading is silent
+        const auto shared = m_shared;
+        QMediaPlayer* player = m_player;
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, player, [shared](const QVideoFrame& frame) {
+            if (frame.isValid())
+                tell(shared, [&](const Callbacks& callbacks) {
+                    if (callbacks.frame)
+                        callbacks.frame(frame.toImage());
+                });
+        });
+        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
+                         [shared, player](QMediaPlayer::MediaStatus status) {
+                             tell(shared, [&](const Callbacks& callbacks) {
+                                 if (status == QMediaPlayer::LoadedMedia && callbacks.loaded)
+                                     callbacks.loaded(qMax<qint64>(0, player->duration()),
+                                                      player->metaData().value(QMediaMetaData::Resolution).toSize(),
+                                                      player->hasVideo());
+                                 else if ((status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
+                                          && callbacks.failed)
+                                     callbacks.failed();
+                             });
+                         });
+        QObject::connect(player, &QMediaPlayer::errorOccurred, player, [shared] {
+            tell(shared, [](const Callbacks& callbacks) {
+                if (callbacks.failed)
+                    callbacks.failed();
+            });
+        });
+    }
+
+    ~QtVideoProbe() override { release(m_player, *m_shared); }
+
+    void open() override { m_player->setSource(m_source); }
+    // The first picture reaches the sink once playing starts.
+    void decode() override { m_player->play(); }
+
+private:
+    QUrl m_source;
+    QMediaPlayer* m_player;
+    std::shared_ptr<Shared<Callbacks>> m_shared;
+};
+
+class QtMediaEngine final : public platform::MediaEngine
+{
+public:
+    std::unique_ptr<platform::SoundBank> soundBank() override { return std::make_unique<QtSoundBank>(); }
+    std::unique_ptr<VideoPlayback> playback(const QUrl& source, VideoPlayback::Callbacks callbacks) override
+    {
+        return std::make_unique<QtVideoPlayback>(source, std::move(callbacks));
+    }
+    std::unique_ptr<VideoProbe> probe(const QUrl& source, VideoProbe::Callbacks callbacks, QObject* parent) override
+    {
+        return std::make_unique<QtVideoProbe>(source, std::move(callbacks), parent);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::MediaEngine* trvMediaEngine()
+{
+    static QtMediaEngine engine;
+    return &engine;
+}

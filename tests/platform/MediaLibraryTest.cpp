@@ -1,0 +1,92 @@
+#include "Scheduler.h"
+#include "TestSupport.h"
+#include "VideoFixtures.h"
+#include "media/MediaEngine.h"
+#include "photos/FolderPhotoLibrary.h"
+#include "photos/MoviePlayer.h"
+#include "sound/LocalSoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace platform;
+
+namespace {
+
+// Looks for the media library at the given places for one test, then where
+// it is normally found again.
+class MediaLibraryAt
+{
+public:
+    explicit MediaLibraryAt(const QStringList& paths) { setMediaLibraryPaths(paths); }
+    ~MediaLibraryAt() { setMediaLibraryPaths({}); }
+};
+
+QUrl writeVideo(const QString& name)
+{
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/") + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(testing_support::motionJpegAvi(10, 4, QColor(40, 170, 90)));
+    return QUrl::fromLocalFile(path);
+}
+
+} // namespace
+
+// Listing the library's videos, making their players and a sound player
+// loads nothing of the media library; the first sound does.
+TEST(MediaLibrary, IsLoadedOnlyWhenTheFirstSoundPlays)
+{
+    const MediaLibraryAt usual({});
+    const QUrl url = writeVideo(QStringLiteral("MOV_0001.avi"));
+    ASSERT_FALSE(url.isEmpty());
+    FolderPhotoLibrary library;
+    ASSERT_TRUE(library.assetForURL(url).has_value());
+    EXPECT_EQ(library.assetForURL(url)->durationMs, 2500);
+    std::unique_ptr<MoviePlayer> player = library.moviePlayer(url);
+    ASSERT_NE(player, nullptr);
+    LocalSoundPlayer sounds;
+    EXPECT_FALSE(mediaEngineLoaded());
+
+    sounds.playSystemSound(QStringLiteral(":/resources/sounds/beep.wav"));
+    EXPECT_TRUE(mediaEngineLoaded());
+}
+
+// Without the media library the program goes on: a sound is silent, a video
+// keeps its placeholder with the length its container tells, and its player
+// does not start.
+TEST(MediaLibrary, MissingLeavesSoundsSilentAndVideosAsPlaceholders)
+{
+    const MediaLibraryAt missing({testing_support::homeFolder() + QStringLiteral("/no-such-media-library.so")});
+    const QUrl url = writeVideo(QStringLiteral("MOV_0002.avi"));
+    ASSERT_FALSE(url.isEmpty());
+
+    LocalSoundPlayer sounds;
+    sounds.playSystemSound(QStringLiteral(":/resources/sounds/beep.wav"));
+    EXPECT_EQ(mediaEngine(), nullptr);
+
+    FolderPhotoLibrary library;
+    QObject receiver;
+    std::optional<VideoDetails> told;
+    EXPECT_FALSE(library.videoDetails(url, &receiver, [&told](const VideoDetails& d) { told = d; }));
+    testing_support::clock().settle();
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->poster.isNull());
+    EXPECT_TRUE(told->thumbnail.isNull());
+    EXPECT_EQ(told->durationMs, 2500);
+    EXPECT_TRUE(library.thumbnail(url).isNull());
+
+    std::unique_ptr<MoviePlayer> player = library.moviePlayer(url);
+    ASSERT_NE(player, nullptr);
+    bool framed = false;
+    QObject::connect(player.get(), &MoviePlayer::frameChanged, [&framed] { framed = true; });
+    player->play();
+    testing_support::clock().settle();
+    EXPECT_EQ(player->state(), MoviePlayer::State::Stopped);
+    EXPECT_FALSE(framed);
+    EXPECT_FALSE(mediaEngineLoaded());
+}
