@@ -98,7 +98,11 @@ constexpr int kServicePoints = 50;
 constexpr quint64 kServicePointsTicket = 1'000'000'000;
 constexpr int kFewRows = 50;
 constexpr int kManyRows = 5000;
-constexpr int kRuns = 15;
+// Runs per case; TRELVO_BENCH_RUNS gives more, for a profiler to see the openings.
+const int kRuns = [] {
+    const int runs = qEnvironmentVariableIntValue("TRELVO_BENCH_RUNS");
+    return runs > 0 ? runs : 15;
+}();
 
 // The local page both web sides open, written into the home folder at start.
 QUrl webPageUrl;
@@ -604,18 +608,19 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const std::string iterations = "/iterations:" + std::to_string(kRuns) + "/real_time";
     std::printf("\nfrom the push to the first painted frame, screen / plain Qt page (resident memory after its runs):\n");
     for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook", "ServicePoints", "WebPage"}) {
-        const std::string screen = std::string(name) + "/iterations:15/real_time";
-        const std::string plain = std::string(name) + "Plain/iterations:15/real_time";
+        const std::string screen = std::string(name) + iterations;
+        const std::string plain = std::string(name) + "Plain" + iterations;
         if (const auto ratio = reporter.ratio(screen, plain))
             std::printf("  %-14s %5.2f   (%.0f MB; plain page %.0f MB)\n", name, *ratio, residentMegabytes[name],
                         residentMegabytes[std::string(name) + "Plain"]);
     }
     std::printf("\ngrowth with the rows cached, %d rows / %d rows:\n", kManyRows, kFewRows);
     for (const char* name : {"ReceivedListOf", "AddressBookOf"}) {
-        const auto run = [name](int rows) {
-            return std::string(name) + "/" + std::to_string(rows) + "/iterations:15/real_time";
+        const auto run = [name, &iterations](int rows) {
+            return std::string(name) + "/" + std::to_string(rows) + iterations;
         };
         if (const auto ratio = reporter.ratio(run(kManyRows), run(kFewRows)))
             std::printf("  %-14s %5.2f   (%.0f MB after the long list)\n", name, *ratio,
