@@ -2,6 +2,7 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Shell/AppDelegate.h"
 
+#include "EventLoop.h"
 #include "Folders.h"
 #include "Kits.h"
 #include "photos/MediaMoviePlayer.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     // window's GL contexts only when this is set before the application exists.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::MediaMoviePlayer::preferFFmpegBackend();
+    platform::chooseEventLoop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

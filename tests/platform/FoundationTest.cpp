@@ -1,4 +1,5 @@
 #include "Error.h"
+#include "EventLoop.h"
 #include "Folders.h"
 #include "NotificationCenter.h"
 #include "Resources.h"
@@ -28,6 +29,39 @@ TEST(Error, SuccessIsCodeZeroAndNotAnError)
     const Error timeout(QStringLiteral("HttpEngine"), -10001, QStringLiteral("http engine is timeout"));
     EXPECT_TRUE(timeout.isError());
     EXPECT_EQ(timeout.domain(), QStringLiteral("HttpEngine"));
+}
+
+// The tests' main chooses the loop as the program's does: the main thread runs on Qt's
+// own, which wakes once for all the events posted before it runs; threads started later
+// keep glib's; events posted from either reach the main thread.
+TEST(EventLoop, TheMainThreadRunsOnQtsOwnLoopAndLaterThreadsOnGlibs)
+{
+    EXPECT_TRUE(platform::usesQtEventLoop());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
+
+    int delivered = 0;
+    bool workerOnQtsLoop = true;
+    QObject receiver;
+    for (int i = 0; i < 50; ++i)
+        QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
+    QThread* worker = QThread::create([&] {
+        workerOnQtsLoop = platform::usesQtEventLoop();
+        QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    testing_support::processEvents();
+    EXPECT_EQ(delivered, 51);
+    EXPECT_FALSE(workerOnQtsLoop);
+}
+
+TEST(EventLoop, AnExplicitChoiceInTheEnvironmentIsKept)
+{
+    qputenv("QT_NO_GLIB", "yes");
+    platform::chooseEventLoop();
+    EXPECT_EQ(qgetenv("QT_NO_GLIB"), QByteArray("yes"));
+    qunsetenv("QT_NO_GLIB");
 }
 
 TEST(Folders, AllFoldersLieUnderTheHomeAndExist)

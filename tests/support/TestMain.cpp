@@ -1,6 +1,7 @@
 // The shared main of every test executable.
 #include "TestSupport.h"
 
+#include "EventLoop.h"
 #include "Folders.h"
 #include "Scheduler.h"
 #include "UserDefaults.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv)
     // Tests that open a web page load its engine, which needs this before the application exists.
     TestApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
+    // The tests run on the event loop the application runs on.
+    platform::chooseEventLoop();
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(QStringLiteral("TrelvoTests"));
     TestApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
