@@ -382,6 +382,23 @@ bool runBehind(const QString& file, const QString& sql)
     return ran;
 }
 
+// The rows of a table as another program reads them; -1 when it cannot.
+int countBehind(const QString& file, const QString& table)
+{
+    const QString name = QStringLiteral("reading-behind-the-records");
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("select count(*) from ") + table) && query.next())
+            count = query.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
 } // namespace
 
 // The table's columns are compared with the class's once; a change to the table
@@ -403,6 +420,40 @@ TEST(PersistentData, ATableChangedAfterItsFirstUseIsCheckedAgain)
     const auto columns = columnsOf(defaultDatabase(), kNoteTable);
     EXPECT_EQ(columns.count("body"), 1u);
     EXPECT_EQ(columns.count("old_body"), 0u);
+}
+
+// The reads of one operation share one read transaction; a write among them
+// still commits by itself and at once, a transaction among them commits or
+// rolls back as its block says, and once the operation ends nothing holds the
+// file: another program writes to it at once.
+TEST(PersistentData, WritesAmongAnOperationsReadsCommitAtOnceAndNothingStaysLocked)
+{
+    ASSERT_TRUE(note(QStringLiteral("first")).save());
+    const QString file = defaultDatabasePath();
+    {
+        TRVDatabase::Session operation(defaultDatabase());
+        ASSERT_EQ(TRVTestNotePersistentData::findBySQL().size(), 1);
+        TRVTestNotePersistentData second = note(QStringLiteral("second"));
+        ASSERT_TRUE(second.save());
+        EXPECT_EQ(countBehind(file, kNoteTable), 2) << "a save is on disk before the operation ends";
+        ASSERT_EQ(TRVTestNotePersistentData::findBySQL().size(), 2);
+        EXPECT_FALSE(TRVTestNotePersistentData::inTransaction([] {
+            TRVTestNotePersistentData undone = note(QStringLiteral("undone"));
+            EXPECT_TRUE(undone.save());
+            return false;
+        }));
+        ASSERT_EQ(TRVTestNotePersistentData::findBySQL().size(), 2);
+        EXPECT_TRUE(TRVTestNotePersistentData::inTransaction([] {
+            TRVTestNotePersistentData third = note(QStringLiteral("third"));
+            return third.save();
+        }));
+        EXPECT_EQ(countBehind(file, kNoteTable), 3) << "a committed transaction is on disk at once";
+        ASSERT_EQ(TRVTestNotePersistentData::findBySQL().size(), 3);
+    }
+    ASSERT_TRUE(runBehind(file, QStringLiteral("insert into TRVTestNotePersistentData(title) values('behind')")));
+    const auto rows = TRVTestNotePersistentData::findBySQL();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.last().title(), QStringLiteral("behind"));
 }
 
 // A whole file put in the database's place (written beside it and renamed over

@@ -26,8 +26,18 @@ struct ThreadConnection
     QString name;
     int sessions = 0;
     int transactions = 0;
+    // A read transaction is open for the statements of the outermost session.
+    bool reading = false;
     TRVDatabase::FileIdentity file;
 };
+
+// Runs a statement of the connection's own bookkeeping (not a caller's: its
+// failure is nobody's failed statement).
+bool runBookkeeping(const QString& connection, const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    return query.exec(sql);
+}
 
 QHash<QString, ThreadConnection>& threadConnections()
 {
@@ -269,6 +279,7 @@ void TRVDatabase::close()
     auto it = threadConnections().find(m_connectionPrefix);
     if (it == threadConnections().end() || --it->sessions > 0)
         return;
+    endReading();
     if (onMainThread() && it->file.inode != 0) {
         static const bool cleanUpRegistered = [] {
             qAddPostRoutine(closeAllKept);
@@ -338,11 +349,36 @@ TRVDatabase::Session::~Session()
     m_database.m_lock.unlock();
 }
 
+void TRVDatabase::beginReading()
+{
+    ThreadConnection& connection = threadConnections()[m_connectionPrefix];
+    // Only for an operation of several statements (a session around this one's),
+    // and never inside a caller's transaction.
+    if (connection.reading || connection.sessions < 2 || connection.transactions > 0)
+        return;
+    connection.reading = runBookkeeping(connection.name, QStringLiteral("BEGIN"));
+}
+
+void TRVDatabase::endReading()
+{
+    ThreadConnection& connection = threadConnections()[m_connectionPrefix];
+    if (!connection.reading)
+        return;
+    connection.reading = false;
+    // Nothing was written in it: a commit that fails loses nothing, and the
+    // rollback only lets the lock go.
+    if (!runBookkeeping(connection.name, QStringLiteral("COMMIT")))
+        runBookkeeping(connection.name, QStringLiteral("ROLLBACK"));
+}
+
 std::optional<TRVDatabase::Rows> TRVDatabase::query(const QString& sql, const QVariantMap& parameters)
 {
     Session session(*this);
     if (!session.isOpen())
         return std::nullopt;
+    // The reads of one operation (a table's layout checked, then its rows) see
+    // one state of the file and take SQLite's lock on it once.
+    beginReading();
     const PositionalStatement statement = positional(sql, parameters);
     if (!statement.missing.isEmpty()) {
         setLastError(QStringLiteral("no value for the parameter :%1").arg(statement.missing));
@@ -390,6 +426,9 @@ bool TRVDatabase::update(const QString& sql, const QVariantMap& parameters, qint
     m_changes.fetch_add(1, std::memory_order_acq_rel);
     if (!session.isOpen())
         return false;
+    // A write commits as it always did (by itself, or with the caller's
+    // transaction), never with the reads before it.
+    endReading();
     const PositionalStatement statement = positional(sql, parameters);
     if (!statement.missing.isEmpty()) {
         setLastError(QStringLiteral("no value for the parameter :%1").arg(statement.missing));

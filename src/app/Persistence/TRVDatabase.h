@@ -76,7 +76,9 @@ public:
     void markLayoutChecked(const QString& key);
 
     // Holds the file's lock and this thread's connection open for its lifetime,
-    // so that the statements of one operation share one connection.
+    // so that the statements of one operation share one connection. Its reads
+    // (until a write) share one read transaction: they see one state of the
+    // file, and SQLite locks and checks the file once for them.
     class Session
     {
     public:
@@ -104,6 +106,8 @@ private:
 
     bool open();
     void close();
+    void beginReading();
+    void endReading();
     FileIdentity fileIdentity() const;
     std::optional<LayoutStamp> layoutStamp();
     QString connectionName() const;
