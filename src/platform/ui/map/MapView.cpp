@@ -375,7 +375,7 @@ void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
         added = insertAnnotation(annotation) || added;
     if (!added)
         return;
-    layoutControls();
+    update();
     placeCallout();
 }
 
@@ -396,16 +396,10 @@ bool MapView::insertAnnotation(const MapAnnotationPtr& annotation)
     view->setAnnotation(annotation);
     view->setSelected(false);
     view->setParent(this);
-    QObject::disconnect(view, nullptr, this, nullptr);
-    connect(view, &MapAnnotationView::tapped, this, [this](MapAnnotationView* v) { annotationViewTapped(v); });
-    // A new picture moves only its own view (and the callout above it).
-    connect(view, &MapAnnotationView::imageChanged, this, [this](MapAnnotationView* v) {
-        placeAnnotationView(v);
-        placeCallout();
-    });
     m_views.insert(annotation.get(), view);
+    m_stack.append(view);
+    view->placeAt(this, view->frame().topLeft());
     placeAnnotationView(view);
-    view->show();
     return true;
 }
 
@@ -420,7 +414,9 @@ void MapView::removeAnnotation(const MapAnnotationPtr& which)
     m_annotations.removeAll(annotation);
     if (!view)
         return;
-    view->hide();
+    m_stack.removeAll(view);
+    update(view->frame());
+    view->placeAt(nullptr, view->frame().topLeft());
     view->setAnnotation(nullptr);
     if (view->reuseIdentifier().isEmpty())
         view->deleteLater();
@@ -437,6 +433,14 @@ void MapView::removeAnnotations(const QList<MapAnnotationPtr>& annotations)
 MapAnnotationView* MapView::viewForAnnotation(const MapAnnotationPtr& annotation) const
 {
     return annotation ? m_views.value(annotation.get()).data() : nullptr;
+}
+
+MapAnnotationView* MapView::annotationViewAt(const QPoint& point) const
+{
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it)
+        if (*it && (*it)->frame().contains(point))
+            return *it;
+    return nullptr;
 }
 
 MapAnnotationView* MapView::dequeueReusableAnnotationView(const QString& identifier)
@@ -460,7 +464,10 @@ void MapView::selectAnnotation(const MapAnnotationPtr& annotation, bool animated
         deselectAnnotation(m_selected);
     m_selected = annotation;
     view->setSelected(true);
-    view->raise();
+    // The selected view lies over the others.
+    if (m_stack.removeAll(view) > 0)
+        m_stack.append(view);
+    update(view->frame());
     placeCallout();
     if (m_delegate)
         m_delegate->didSelectAnnotationView(this, view);
@@ -575,13 +582,24 @@ void MapView::layoutAnnotationViews()
     placeCallout();
 }
 
+// Moves a view onto its coordinate. The callers repaint: a camera move or a
+// batch of new pins repaints the whole map once.
 void MapView::placeAnnotationView(MapAnnotationView* view)
 {
     if (!view || !view->annotation())
         return;
     const QPointF at = convertCoordinate(view->annotation()->coordinate);
-    view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
-               qRound(at.y() - view->height()) + view->centerOffset().y());
+    const QSize size = view->size();
+    view->placeAt(this, QPoint(qRound(at.x() - size.width() / 2.0) + view->centerOffset().x(),
+                               qRound(at.y() - size.height()) + view->centerOffset().y()));
+}
+
+void MapView::annotationViewChanged(MapAnnotationView* view)
+{
+    update(view->frame());
+    placeAnnotationView(view);
+    update(view->frame());
+    placeCallout();
 }
 
 void MapView::placeCallout()
@@ -602,7 +620,8 @@ void MapView::placeCallout()
         });
     }
     m_callout->setTexts(m_selected->title, m_selected->subtitle, view->hasRightCalloutAccessory());
-    m_callout->move(view->x() + (view->width() - m_callout->width()) / 2, view->y() - m_callout->height() + 2);
+    const QRect frame = view->frame();
+    m_callout->move(frame.x() + (frame.width() - m_callout->width()) / 2, frame.y() - m_callout->height() + 2);
     m_callout->raise();
     m_callout->show();
 }
@@ -619,7 +638,7 @@ quint64 MapView::streetPicturesDrawn()
     return StreetsCache::shared().drawn();
 }
 
-void MapView::paintEvent(QPaintEvent*)
+void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintGround(painter);
@@ -627,6 +646,20 @@ void MapView::paintEvent(QPaintEvent*)
     paintOverlays(painter);
     paintNames(painter);
     paintUserLocation(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintAnnotationViews(painter, event->rect());
+}
+
+void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
+{
+    for (const auto& view : m_stack) {
+        if (!view || !view->frame().intersects(dirty))
+            continue;
+        painter.save();
+        painter.translate(view->frame().topLeft());
+        view->paint(painter);
+        painter.restore();
+    }
 }
 
 void MapView::paintGround(QPainter& painter) const
@@ -701,11 +734,17 @@ void MapView::paintUserLocation(QPainter& painter) const
     painter.drawEllipse(at, 6.5, 6.5);
 }
 
+// A press on a marker is the marker's: it becomes a tap when let go inside it,
+// and it never drags the map.
 void MapView::mousePressEvent(QMouseEvent* event)
 {
-    m_pressAt = event->position();
-    m_dragging = false;
     event->accept();
+    m_dragging = false;
+    m_pressedView = annotationViewAt(event->position().toPoint());
+    if (m_pressedView)
+        m_pressAt.reset();
+    else
+        m_pressAt = event->position();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)
@@ -726,6 +765,11 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
 void MapView::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    if (const QPointer<MapAnnotationView> view = std::exchange(m_pressedView, nullptr)) {
+        if (view->mapView() == this && view->frame().contains(event->position().toPoint()))
+            annotationViewTapped(view);
+        return;
+    }
     if (!m_pressAt)
         return;
     m_pressAt.reset();
@@ -741,6 +785,11 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // A second quick tap on a marker is one more tap on it.
+    if (annotationViewAt(event->position().toPoint())) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
     moveTo(convertPoint(event->position()), m_zoom + 1, true);
 }

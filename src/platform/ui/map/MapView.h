@@ -81,10 +81,11 @@ public:
 
 // The map: a Web-Mercator canvas at a centre and a zoom level. There are no
 // tiles on this machine; the ground is plain, with streets drawn as a grid and
-// the names of the map-search kit's districts at their places. Annotations are
-// marked by views that lie on the map (taps reach them as any other view);
-// lines are drawn over the ground; the user's position, from the location kit,
-// is a dot while the map shows it.
+// the names of the map-search kit's districts at their places. Lines are drawn
+// over the ground; the user's position, from the location kit, is a dot while
+// the map shows it. Annotations are marked by views that the map paints over
+// all that, in the order they lie (the selected one on top); a tap goes to the
+// topmost view whose frame holds it.
 class MapView : public QWidget, private platform::LocationSourceDelegate
 {
     Q_OBJECT
@@ -120,6 +121,9 @@ public:
     void removeAnnotation(const MapAnnotationPtr& annotation);
     void removeAnnotations(const QList<MapAnnotationPtr>& annotations);
     MapAnnotationView* viewForAnnotation(const MapAnnotationPtr& annotation) const;
+    // The view a tap at `point` (in the map's coordinates) goes to: the topmost
+    // whose frame holds it; nullptr beside every one.
+    MapAnnotationView* annotationViewAt(const QPoint& point) const;
     // A view of an annotation that was removed, kept under that identifier; nullptr when none.
     MapAnnotationView* dequeueReusableAnnotationView(const QString& identifier);
 
@@ -187,6 +191,10 @@ private:
     bool insertAnnotation(const MapAnnotationPtr& annotation);
     void layoutAnnotationViews();
     void placeAnnotationView(MapAnnotationView* view);
+    friend class MapAnnotationView;
+    // A view changed its size or offset: it stands on its coordinate again.
+    void annotationViewChanged(MapAnnotationView* view);
+    void paintAnnotationViews(QPainter& painter, const QRect& dirty) const;
     void layoutControls();
     void placeCallout();
     void annotationViewTapped(MapAnnotationView* view);
@@ -203,6 +211,9 @@ private:
     QList<MapAnnotationPtr> m_annotations;
     QHash<const MapAnnotation*, QPointer<MapAnnotationView>> m_views;
     QMultiHash<QString, QPointer<MapAnnotationView>> m_reusable;
+    // The views on the map from the bottom up: painted in this order, hit from the top.
+    QList<QPointer<MapAnnotationView>> m_stack;
+    QPointer<MapAnnotationView> m_pressedView;
     MapAnnotationPtr m_selected;
     MapCalloutBubble* m_callout = nullptr;
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 TRVPinAnnotationView::TRVPinAnnotationView(const ui::MapAnnotationPtr& annotation, const QString& reuseIdentifier,
-                                           QWidget* parent)
+                                           QObject* parent)
     : ui::MapPinView(annotation, reuseIdentifier, parent)
 {
     setObjectName(QStringLiteral("TRVPinAnnotationView"));
@@ -36,14 +36,13 @@ void TRVPinAnnotationView::setIndex(int index)
     update();
 }
 
-void TRVPinAnnotationView::paintEvent(QPaintEvent* event)
+void TRVPinAnnotationView::paint(QPainter& painter) const
 {
-    ui::MapPinView::paintEvent(event);
+    ui::MapPinView::paint(painter);
     if (m_numberText.isEmpty())
         return;
-    QPainter painter(this);
     const QRect head = numberRect();
-    painter.drawImage(head.topLeft(), numberPicture(m_numberText, head.size(), devicePixelRatio()));
+    painter.drawImage(head.topLeft(), numberPicture(m_numberText, head.size(), painter.device()->devicePixelRatioF()));
 }
 
 // Every map numbers its pins from 1 on pins of one picture: each number is
