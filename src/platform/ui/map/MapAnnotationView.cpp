@@ -10,7 +10,6 @@ MapAnnotationView::MapAnnotationView(const MapAnnotationPtr& annotation, const Q
                                      QObject* parent)
     : QObject(parent), m_annotation(annotation), m_reuseIdentifier(reuseIdentifier)
 {
-    setObjectName(QStringLiteral("mapAnnotationView"));
 }
 
 void MapAnnotationView::setAnnotation(const MapAnnotationPtr& annotation) { m_annotation = annotation; }
@@ -71,7 +70,6 @@ void MapAnnotationView::paint(QPainter& painter) const
 MapPinView::MapPinView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier, QObject* parent)
     : MapAnnotationView(annotation, reuseIdentifier, parent)
 {
-    setObjectName(QStringLiteral("mapPinView"));
     resize(QSize(pinWidth, pinHeight));
 }
 

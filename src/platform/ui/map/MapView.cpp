@@ -178,23 +178,21 @@ public:
     quint64 drawn() const { return m_drawn; }
 
 private:
+    // Every street is straight across the picture: a band filled as a
+    // rectangle, which costs far less than stroking it as a line.
     static void paint(QPainter& painter, const QSizeF& area, double spacing)
     {
         painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
-        // Side streets first, thin; then the main roads over them.
-        const double minor = spacing / 4;
-        painter.setPen(QPen(StreetColor, 2));
-        for (double x = 0; x < area.width(); x += minor)
-            painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-        for (double y = 0; y < area.height(); y += minor)
-            painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
-        for (int pass = 0; pass < 2; ++pass) {
-            painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
-            for (double x = 0; x < area.width(); x += spacing)
-                painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-            for (double y = 0; y < area.height(); y += spacing)
-                painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
-        }
+        const auto streets = [&](double every, double width, const QColor& color) {
+            for (double x = 0; x < area.width(); x += every)
+                painter.fillRect(QRectF(x - width / 2, 0, width, area.height()), color);
+            for (double y = 0; y < area.height(); y += every)
+                painter.fillRect(QRectF(0, y - width / 2, area.width(), width), color);
+        };
+        // Side streets first, thin; then the main roads over them, edged.
+        streets(spacing / 4, 2, StreetColor);
+        streets(spacing, 7, StreetEdgeColor);
+        streets(spacing, 5, StreetColor);
     }
 
     static constexpr qsizetype Kept = 3;
@@ -577,18 +575,28 @@ void MapView::setGroundNames(const QList<GroundName>& names)
 
 void MapView::layoutAnnotationViews()
 {
+    const QPointF origin = worldOrigin();
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
-        placeAnnotationView(it.value());
+        placeAnnotationView(it.value(), origin);
     placeCallout();
+}
+
+// The world point (at the map's zoom) of the map's top-left corner: a view
+// point is a coordinate's world point less this.
+QPointF MapView::worldOrigin() const
+{
+    return MapProjection::worldPoint(m_center, m_zoom) - QPointF(width() / 2.0, height() / 2.0);
 }
 
 // Moves a view onto its coordinate. The callers repaint: a camera move or a
 // batch of new pins repaints the whole map once.
-void MapView::placeAnnotationView(MapAnnotationView* view)
+void MapView::placeAnnotationView(MapAnnotationView* view) { placeAnnotationView(view, worldOrigin()); }
+
+void MapView::placeAnnotationView(MapAnnotationView* view, const QPointF& origin)
 {
     if (!view || !view->annotation())
         return;
-    const QPointF at = convertCoordinate(view->annotation()->coordinate);
+    const QPointF at = MapProjection::worldPoint(view->annotation()->coordinate, m_zoom) - origin;
     const QSize size = view->size();
     view->placeAt(this, QPoint(qRound(at.x() - size.width() / 2.0) + view->centerOffset().x(),
                                qRound(at.y() - size.height()) + view->centerOffset().y()));
@@ -665,7 +673,7 @@ void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
 void MapView::paintGround(QPainter& painter) const
 {
     const double spacing = streetSpacing(m_zoom);
-    const QPointF origin = MapProjection::worldPoint(m_center, m_zoom) - QPointF(width() / 2.0, height() / 2.0);
+    const QPointF origin = worldOrigin();
     const QPixmap streets = StreetsCache::shared().streets({size(), devicePixelRatioF(), m_zoom});
     painter.drawPixmap(QPointF(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing)),
                        streets);
@@ -676,14 +684,17 @@ void MapView::paintNames(QPainter& painter) const
     // Zoomed out the cities are named, zoomed in their districts.
     const bool cities = m_zoom < 10;
     const QFont font = Font::system(cities ? 13 : 12);
-    const QFontMetricsF metrics(font);
+    const qreal lineHeight = QFontMetricsF(font).height();
     const qreal ratio = devicePixelRatioF();
     for (const auto& name : m_groundNames) {
         if (name.isCity != cities)
             continue;
         const QPointF at = convertCoordinate(name.coordinate);
+        // Above or below the map no width is needed to know the name is out of sight.
+        if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
+            continue;
         const double w = textAdvance(name.name, font);
-        const QRectF box(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
+        const QRectF box(at.x() - w / 2, at.y() - lineHeight / 2, w, lineHeight);
         if (!box.intersects(rect()))
             continue;
         const NamePicture& picture = namePicture(name.name, font, ratio);

@@ -191,6 +191,8 @@ private:
     bool insertAnnotation(const MapAnnotationPtr& annotation);
     void layoutAnnotationViews();
     void placeAnnotationView(MapAnnotationView* view);
+    void placeAnnotationView(MapAnnotationView* view, const QPointF& origin);
+    QPointF worldOrigin() const;
     friend class MapAnnotationView;
     // A view changed its size or offset: it stands on its coordinate again.
     void annotationViewChanged(MapAnnotationView* view);

@@ -33,13 +33,16 @@ public:
     // The number written on the pin ("" until an index is given), where it is
     // centred (the head: the top two thirds of the picture) and in what colour.
     QString numberText() const { return m_numberText; }
-    QRect numberRect() const { return QRect(0, 0, size().width(), size().height() * 2 / 3); }
+    QRect numberRect() const { return numberRect(size()); }
+    static QRect numberRect(const QSize& size) { return QRect(0, 0, size.width(), size.height() * 2 / 3); }
     static QColor numberColor() { return Qt::white; }
 
     void paint(QPainter& painter) const override;
 
 private:
-    static QImage numberPicture(const QString& text, const QSize& size, qreal pixelRatio);
+    // The pin's picture with its number on the head (or the number alone over a
+    // null picture), drawn at that pixel ratio.
+    static QImage pinPicture(const ui::Image& image, const QString& number, const QSize& size, qreal pixelRatio);
 
     QString m_numberText;
     int m_index = 0;
