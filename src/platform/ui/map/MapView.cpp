@@ -178,21 +178,23 @@ public:
     quint64 drawn() const { return m_drawn; }
 
 private:
-    // Every street is straight across the picture: a band filled as a
-    // rectangle, which costs far less than stroking it as a line.
     static void paint(QPainter& painter, const QSizeF& area, double spacing)
     {
         painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
-        const auto streets = [&](double every, double width, const QColor& color) {
-            for (double x = 0; x < area.width(); x += every)
-                painter.fillRect(QRectF(x - width / 2, 0, width, area.height()), color);
-            for (double y = 0; y < area.height(); y += every)
-                painter.fillRect(QRectF(0, y - width / 2, area.width(), width), color);
-        };
-        // Side streets first, thin; then the main roads over them, edged.
-        streets(spacing / 4, 2, StreetColor);
-        streets(spacing, 7, StreetEdgeColor);
-        streets(spacing, 5, StreetColor);
+        // Side streets first, thin; then the main roads over them.
+        const double minor = spacing / 4;
+        painter.setPen(QPen(StreetColor, 2));
+        for (double x = 0; x < area.width(); x += minor)
+            painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
+        for (double y = 0; y < area.height(); y += minor)
+            painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        for (int pass = 0; pass < 2; ++pass) {
+            painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
+            for (double x = 0; x < area.width(); x += spacing)
+                painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
+            for (double y = 0; y < area.height(); y += spacing)
+                painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        }
     }
 
     static constexpr qsizetype Kept = 3;
