@@ -250,29 +250,54 @@ MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames
 {
     setObjectName(QStringLiteral("mapView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [this] {
-        if (m_userLocation)
-            moveTo(*m_userLocation, m_zoom, true);
-    }, this);
-    m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, this);
-    m_myLocationButton->hide();
-    m_compassButton->hide();
+}
+
+// The controls are made when first shown or asked for: most maps never show them.
+QWidget* MapView::myLocationButton() const
+{
+    if (!m_myLocationButton) {
+        auto* self = const_cast<MapView*>(this);
+        m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [self] {
+            if (self->m_userLocation)
+                self->moveTo(*self->m_userLocation, self->m_zoom, true);
+        }, self);
+        m_myLocationButton->hide();
+        self->layoutControls();
+    }
+    return m_myLocationButton;
+}
+
+QWidget* MapView::compassButton() const
+{
+    if (!m_compassButton) {
+        auto* self = const_cast<MapView*>(this);
+        m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, self);
+        m_compassButton->hide();
+        self->layoutControls();
+    }
+    return m_compassButton;
 }
 
 void MapView::setSettings(const Settings& settings)
 {
     m_settings = settings;
-    m_myLocationButton->setVisible(settings.myLocationButton);
-    m_compassButton->setVisible(settings.compassButton);
+    if (settings.myLocationButton || m_myLocationButton)
+        myLocationButton()->setVisible(settings.myLocationButton);
+    if (settings.compassButton || m_compassButton)
+        compassButton()->setVisible(settings.compassButton);
     layoutControls();
 }
 
 void MapView::layoutControls()
 {
-    m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
-    m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
-    m_myLocationButton->raise();
-    m_compassButton->raise();
+    if (m_myLocationButton) {
+        m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
+        m_myLocationButton->raise();
+    }
+    if (m_compassButton) {
+        m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
+        m_compassButton->raise();
+    }
 }
 
 MapView::~MapView()

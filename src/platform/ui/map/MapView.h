@@ -156,8 +156,8 @@ public:
     };
     Settings settings() const { return m_settings; }
     void setSettings(const Settings& settings);
-    QWidget* myLocationButton() const { return m_myLocationButton; }
-    QWidget* compassButton() const { return m_compassButton; }
+    QWidget* myLocationButton() const;
+    QWidget* compassButton() const;
 
     // Names drawn on the ground (the map-search kit's districts by default).
     struct GroundName
@@ -228,8 +228,8 @@ private:
 
     QList<GroundName> m_groundNames;
     Settings m_settings;
-    QWidget* m_myLocationButton = nullptr;
-    QWidget* m_compassButton = nullptr;
+    mutable QWidget* m_myLocationButton = nullptr;
+    mutable QWidget* m_compassButton = nullptr;
 
     std::optional<QPointF> m_pressAt;
     bool m_dragging = false;
