@@ -166,8 +166,7 @@ public:
         picture.setDevicePixelRatio(key.pixelRatio);
         {
             QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paint(painter, area, spacing);
+            paint(painter, area, spacing, key.pixelRatio);
         }
         ++m_drawn;
         m_pictures.prepend({key, picture});
@@ -178,22 +177,42 @@ public:
     quint64 drawn() const { return m_drawn; }
 
 private:
-    static void paint(QPainter& painter, const QSizeF& area, double spacing)
+    static void paint(QPainter& painter, const QSizeF& area, double spacing, qreal pixelRatio)
     {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
-        // Side streets first, thin; then the main roads over them.
-        const double minor = spacing / 4;
-        painter.setPen(QPen(StreetColor, 2));
-        for (double x = 0; x < area.width(); x += minor)
-            painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-        for (double y = 0; y < area.height(); y += minor)
-            painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
-        for (int pass = 0; pass < 2; ++pass) {
-            painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
-            for (double x = 0; x < area.width(); x += spacing)
-                painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-            for (double y = 0; y < area.height(); y += spacing)
-                painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        const auto streets = [&](double every, double width, const QColor& color) {
+            for (double x = 0; x < area.width(); x += every)
+                band(painter, x - width / 2, x + width / 2, Qt::Vertical, area, color, pixelRatio);
+            for (double y = 0; y < area.height(); y += every)
+                band(painter, y - width / 2, y + width / 2, Qt::Horizontal, area, color, pixelRatio);
+        };
+        // Side streets first, thin; then the main roads over them, edged.
+        streets(spacing / 4, 2, StreetColor);
+        streets(spacing, 7, StreetEdgeColor);
+        streets(spacing, 5, StreetColor);
+    }
+
+    // A street straight across the picture, from `from` to `to` across it: each
+    // line of pixels it touches is filled in its colour weighed by how much of
+    // the line it covers, which is what an antialiased stroke draws, at the
+    // cost of filling a few rectangles instead of rasterizing a stroked path.
+    static void band(QPainter& painter, double from, double to, Qt::Orientation along, const QSizeF& area,
+                     const QColor& color, qreal pixelRatio)
+    {
+        const double start = from * pixelRatio;
+        const double end = to * pixelRatio;
+        for (double pixel = std::floor(start); pixel < end; ++pixel) {
+            const double covered = std::min(end, pixel + 1) - std::max(start, pixel);
+            if (covered <= 0)
+                continue;
+            QColor weighed = color;
+            weighed.setAlphaF(color.alphaF() * covered);
+            const double at = pixel / pixelRatio;
+            const double thickness = 1 / pixelRatio;
+            painter.fillRect(along == Qt::Vertical ? QRectF(at, 0, thickness, area.height())
+                                                   : QRectF(0, at, area.width(), thickness),
+                             weighed);
         }
     }
 
