@@ -26,6 +26,7 @@
 #include "controls/SegmentedControl.h"
 #include "NotificationCenter.h"
 #include "map/MapAnnotationView.h"
+#include "testing/AnnotationTap.h"
 #include "map/MapView.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
@@ -200,7 +201,7 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
         if (!marker->isUserLocation && marker->userData.toString() == QLatin1String("2"))
             third = map->mapView()->viewForAnnotation(marker);
     ASSERT_NE(third, nullptr);
-    ASSERT_TRUE(ui::user::tap(third));
+    ASSERT_TRUE(ui::user::tapAnnotation(third));
     EXPECT_EQ(map->shopNameLabel()->text(), list->aryShops()[2].storeName().value_or(QString()));
     ASSERT_TRUE(ui::user::tap(map->searchShopButton()));
     EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("请安装google地图，开启步行导航")});

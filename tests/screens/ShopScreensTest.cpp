@@ -28,6 +28,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UserDefaults.h"
 #include "map/MapAnnotationView.h"
+#include "testing/AnnotationTap.h"
 
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
@@ -145,7 +146,7 @@ TEST_F(ShopScreensTest, TheMapPinsTheNearestPointsAndShowsTheFirstOnItsCard)
     // The second pin shows the second point.
     auto* second = map->mapView()->viewForAnnotation(map->nearAnnotations()[1]);
     ASSERT_NE(second, nullptr);
-    ASSERT_TRUE(ui::user::tap(second));
+    ASSERT_TRUE(ui::user::tapAnnotation(second));
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东世纪公园便利店"));
 
     // Calling asks first; "呼叫" dials.
@@ -161,7 +162,7 @@ TEST_F(ShopScreensTest, TheWalkingRouteIsAskedFromTheFixAndDrawnWithDashesOverGa
     auto* map = new TRVShopMapViewController;
     show(map);
     locateAt(map, kZhangjiang, QStringLiteral("021"));
-    ASSERT_TRUE(ui::user::tap(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
     ASSERT_TRUE(ui::user::tap(map->searchShopButton()));
     platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::Route);
     ASSERT_NE(search, nullptr);
@@ -984,7 +985,7 @@ TEST_F(ShopScreensTest, TheArrowOfAPinsCalloutOpensItsPoint)
     auto* map = new TRVShopMapViewController;
     show(map);
     locateAt(map, kZhangjiang, QStringLiteral("021"));
-    ASSERT_TRUE(ui::user::tap(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
     advance(ui::MapView::AnimationMs);
     auto* callout = map->mapView()->findChild<ui::MapCalloutBubble*>();
     ASSERT_NE(callout, nullptr);

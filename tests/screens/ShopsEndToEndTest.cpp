@@ -29,6 +29,7 @@
 #include "overlays/ChoiceView.h"
 #include "scroll/ScrollView.h"
 #include "map/MapAnnotationView.h"
+#include "testing/AnnotationTap.h"
 #include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
 #include "table/TableView.h"
@@ -285,7 +286,7 @@ TEST_F(ShopsEndToEndTest, ThePinsArrowOpensItsDetailWhoseHeaderStretchesAndASear
 
     // Then a position: the pins, and the second pin's callout.
     ASSERT_NO_FATAL_FAILURE(locateInZhangjiang(map));
-    ASSERT_TRUE(ui::user::tap(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->mapView()->viewForAnnotation(map->nearAnnotations()[1])));
     advance(ui::MapView::AnimationMs);
     auto* callout = map->mapView()->findChild<ui::MapCalloutBubble*>();
     ASSERT_TRUE(callout && callout->isVisible() && callout->hasDisclosure());

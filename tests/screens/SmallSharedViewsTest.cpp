@@ -17,6 +17,7 @@
 #include "core/LayerEffect.h"
 #include "fakes/FakeLocationService.h"
 #include "map/MapView.h"
+#include "testing/AnnotationTap.h"
 #include "testing/Snapshot.h"
 #include "text/TextField.h"
 
@@ -217,7 +218,7 @@ TEST_F(SharedViewsTest, NumberedPinsOnAMap)
     EXPECT_EQ(second->numberText(), QStringLiteral("2"));
 
     // A tap on the number itself reaches the pin through the window.
-    ASSERT_TRUE(ui::user::tap(second, second->numberRect().center()));
+    ASSERT_TRUE(ui::user::tapAnnotation(second, second->numberRect().center()));
     EXPECT_EQ(pins.selected, QStringList{"外滩店"});
     EXPECT_EQ(second->image().image(), ui::Image::named(QStringLiteral("lanxshop_annotation_selected")).image());
     EXPECT_EQ(second->numberRect(), QRect(0, 0, 30, 26));

@@ -10,6 +10,7 @@
 #include "map/MapAnnotationView.h"
 #include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
+#include "testing/AnnotationTap.h"
 #include "testing/Snapshot.h"
 
 #include <QImage>
@@ -143,11 +144,11 @@ TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
         SCOPED_TRACE(annotation->title.toStdString());
         ui::MapAnnotationView* view = map->viewForAnnotation(annotation);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->parentWidget(), map);
+        EXPECT_EQ(view->mapView(), map);
         const QPointF at = map->convertCoordinate(annotation->coordinate);
         // The tip of the needle, the middle of the bottom edge, is on the coordinate.
-        EXPECT_NEAR(view->x() + view->width() / 2.0, at.x(), 1.0);
-        EXPECT_NEAR(view->y() + view->height(), at.y(), 1.0);
+        EXPECT_NEAR(view->frame().x() + view->frame().width() / 2.0, at.x(), 1.0);
+        EXPECT_NEAR(view->frame().y() + view->frame().height(), at.y(), 1.0);
     }
     EXPECT_EQ(map->annotations(), (QList<ui::MapAnnotationPtr>{a, b}));
     // The centre's pin stands in the middle of the map.
@@ -157,14 +158,15 @@ TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
     ui::MapAnnotationView* view = map->viewForAnnotation(a);
     view->setImage(ui::Image::filled(Qt::blue, QSize(40, 60)));
     EXPECT_EQ(view->size(), QSize(40, 60));
-    EXPECT_NEAR(view->x() + 20, map->convertCoordinate(a->coordinate).x(), 1.0);
-    EXPECT_NEAR(view->y() + 60, map->convertCoordinate(a->coordinate).y(), 1.0);
+    EXPECT_NEAR(view->frame().x() + 20, map->convertCoordinate(a->coordinate).x(), 1.0);
+    EXPECT_NEAR(view->frame().y() + 60, map->convertCoordinate(a->coordinate).y(), 1.0);
 
     // Moving the map moves the pins with it.
-    const QPoint before = map->viewForAnnotation(b)->pos();
+    const QPoint before = map->viewForAnnotation(b)->frame().topLeft();
     map->setCenterCoordinate(kBund);
-    EXPECT_NE(map->viewForAnnotation(b)->pos(), before);
-    EXPECT_NEAR(map->viewForAnnotation(b)->x() + map->viewForAnnotation(b)->width() / 2.0, map->width() / 2.0, 1.0);
+    EXPECT_NE(map->viewForAnnotation(b)->frame().topLeft(), before);
+    EXPECT_NEAR(map->viewForAnnotation(b)->frame().x() + map->viewForAnnotation(b)->frame().width() / 2.0,
+                map->width() / 2.0, 1.0);
 
     // Pins added together stand on their coordinates beside those there before;
     // one already on the map is not added again.
@@ -176,10 +178,10 @@ TEST_F(MapViewTest, PinsStandOnTheirCoordinates)
         SCOPED_TRACE(annotation->title.toStdString());
         const ui::MapAnnotationView* placed = map->viewForAnnotation(annotation);
         ASSERT_NE(placed, nullptr);
-        EXPECT_TRUE(placed->isVisible());
+        EXPECT_EQ(placed->mapView(), map);
         const QPointF at = map->convertCoordinate(annotation->coordinate);
-        EXPECT_NEAR(placed->x() + placed->width() / 2.0, at.x(), 1.0);
-        EXPECT_NEAR(placed->y() + placed->height(), at.y(), 1.0);
+        EXPECT_NEAR(placed->frame().x() + placed->frame().width() / 2.0, at.x(), 1.0);
+        EXPECT_NEAR(placed->frame().y() + placed->frame().height(), at.y(), 1.0);
     }
 }
 
@@ -189,7 +191,7 @@ TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)
     const auto b = pin(kBund, QStringLiteral("外滩店"));
     map->viewForAnnotation(a)->setCanShowCallout(true);
 
-    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(a)));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->viewForAnnotation(a)));
     EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:人民广场店", "select:人民广场店"}));
     EXPECT_EQ(map->selectedAnnotation(), a);
     EXPECT_TRUE(map->viewForAnnotation(a)->isSelected());
@@ -197,12 +199,12 @@ TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)
     ASSERT_NE(callout, nullptr);
     EXPECT_TRUE(callout->isVisible());
     EXPECT_EQ(callout->title(), QStringLiteral("人民广场店"));
-    EXPECT_LE(callout->geometry().bottom(), map->viewForAnnotation(a)->geometry().top() + 2);
+    EXPECT_LE(callout->geometry().bottom(), map->viewForAnnotation(a)->frame().top() + 2);
 
     // A second tap on the selected pin selects nothing new; another pin takes over.
-    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(a)));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->viewForAnnotation(a)));
     EXPECT_EQ(delegate.takeEvents(), QStringList{"tap:人民广场店"});
-    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(b)));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->viewForAnnotation(b)));
     EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:外滩店", "deselect:人民广场店", "select:外滩店"}));
     EXPECT_FALSE(map->viewForAnnotation(a)->isSelected());
     EXPECT_FALSE(callout->isVisible()) << "the second pin shows no callout";
@@ -213,6 +215,91 @@ TEST_F(MapViewTest, ATapOnAPinSelectsItThroughTheWindow)
     EXPECT_EQ(map->selectedAnnotation(), nullptr);
 }
 
+// The markers are painted by the map, not widgets of their own: the map gives a
+// tap to the topmost marker whose frame holds it, and to the ground beside them.
+TEST_F(MapViewTest, ATapGoesToTheTopmostPinUnderIt)
+{
+    const auto a = pin(kPeople, QStringLiteral("人民广场店"));
+    const auto b = pin(kBund, QStringLiteral("外滩店"));
+    // Half a pin to the right of the first: the two overlap, the later one on top.
+    const auto c = pin(map->convertPoint(map->convertCoordinate(kPeople) + QPointF(11, 0)), QStringLiteral("旁边"));
+    for (const auto& annotation : {a, b, c})
+        map->viewForAnnotation(annotation)->setCanShowCallout(true);
+    ui::MapAnnotationView* under = map->viewForAnnotation(a);
+    ui::MapAnnotationView* over = map->viewForAnnotation(c);
+    ASSERT_TRUE(under->frame().intersects(over->frame()));
+    const QRect shared = under->frame().intersected(over->frame());
+
+    // Every corner and the middle of a pin that nothing lies over are that pin's:
+    // a tap there selects it and shows its callout.
+    ui::MapAnnotationView* alone = map->viewForAnnotation(b);
+    ui::MapCalloutBubble* callout = nullptr;
+    for (const QPoint& at : {QPoint(0, 0), QPoint(alone->size().width() - 1, 0), alone->rect().center(),
+                             QPoint(0, alone->size().height() - 1),
+                             QPoint(alone->size().width() - 1, alone->size().height() - 1)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
+        map->deselectAnnotation(b);
+        delegate.takeEvents();
+        ASSERT_TRUE(ui::user::tapAnnotation(alone, at));
+        EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:外滩店", "select:外滩店"}));
+        EXPECT_EQ(map->selectedAnnotation(), b);
+        EXPECT_TRUE(alone->isSelected());
+        callout = map->findChild<ui::MapCalloutBubble*>();
+        ASSERT_NE(callout, nullptr);
+        EXPECT_TRUE(callout->isVisible());
+        EXPECT_EQ(callout->title(), QStringLiteral("外滩店"));
+    }
+
+    // Where two pins overlap, the one drawn on top takes the tap; the other is
+    // not reached there, only on its own part.
+    const QPoint inShared = shared.center() - under->frame().topLeft();
+    EXPECT_FALSE(ui::user::tapAnnotation(under, inShared));
+    EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:旁边", "deselect:外滩店", "select:旁边"}));
+    ASSERT_TRUE(ui::user::tapAnnotation(under, QPoint(2, under->size().height() / 2)));
+    EXPECT_EQ(delegate.takeEvents(), (QStringList{"tap:人民广场店", "deselect:旁边", "select:人民广场店"}));
+    // The selected pin lies over the others: now it takes the shared part.
+    ASSERT_TRUE(ui::user::tapAnnotation(under, inShared));
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"tap:人民广场店"});
+    EXPECT_EQ(map->annotationViewAt(shared.center()), under);
+
+    // Just beside every pin is ground: the tap lets go of the selected one.
+    const QRect u = under->frame(), o = over->frame(), l = alone->frame();
+    for (const QPoint& beside : {QPoint(u.left() - 1, u.center().y()), QPoint(o.right() + 1, o.center().y()),
+                                 QPoint(u.center().x(), u.bottom() + 1), QPoint(l.left() - 1, l.bottom())}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(beside.x()).arg(beside.y()).toStdString());
+        EXPECT_EQ(map->annotationViewAt(beside), nullptr);
+        ASSERT_TRUE(ui::user::tap(map, beside));
+        EXPECT_EQ(map->selectedAnnotation(), nullptr);
+        EXPECT_FALSE(callout->isVisible());
+    }
+    EXPECT_EQ(delegate.takeEvents(), QStringList{"deselect:人民广场店"});
+
+    // A removed pin takes no tap: its place is ground again, or the pin beneath.
+    const QRect gone = over->frame();
+    map->removeAnnotation(c);
+    EXPECT_FALSE(ui::user::tapAnnotation(over));
+    EXPECT_EQ(map->annotationViewAt(gone.topRight()), nullptr);
+    EXPECT_EQ(map->annotationViewAt(shared.center()), under);
+    EXPECT_TRUE(delegate.takeEvents().isEmpty());
+}
+
+// A pin's picture is painted by the map at the pin's place, and nowhere once removed.
+TEST_F(MapViewTest, PinsArePaintedWhereTheyLie)
+{
+    const QColor marker(10, 200, 30);
+    const auto a = pin(kPeople, QStringLiteral("A"));
+    ui::MapAnnotationView* view = map->viewForAnnotation(a);
+    view->setImage(ui::Image::filled(marker, QSize(20, 30)));
+    ui::user::settle();
+    EXPECT_EQ(pixelsOf(marker, view->frame()), 20 * 30);
+    EXPECT_EQ(pixelsOf(marker, map->rect()), 20 * 30) << "nowhere else";
+
+    map->setCenterCoordinate(kBund);
+    EXPECT_EQ(pixelsOf(marker, view->frame()), 20 * 30) << "moved with the map";
+    map->removeAnnotation(a);
+    EXPECT_EQ(pixelsOf(marker, map->rect()), 0);
+}
+
 // The callout's detail-disclosure mark takes a tap and tells the delegate
 // whose callout it was; the rest of the bubble takes taps without a word.
 TEST_F(MapViewTest, TheCalloutsArrowTellsTheDelegate)
@@ -221,7 +308,7 @@ TEST_F(MapViewTest, TheCalloutsArrowTellsTheDelegate)
     ui::MapAnnotationView* view = map->viewForAnnotation(a);
     view->setCanShowCallout(true);
     view->setRightCalloutAccessory(true);
-    ASSERT_TRUE(ui::user::tap(view));
+    ASSERT_TRUE(ui::user::tapAnnotation(view));
     delegate.takeEvents();
     auto* callout = map->findChild<ui::MapCalloutBubble*>();
     ASSERT_NE(callout, nullptr);
@@ -240,7 +327,7 @@ TEST_F(MapViewTest, ADelegateThatTakesTheTapSelectsNothing)
     delegate.takeTaps = true;
     const auto a = pin(kPeople, QStringLiteral("人民广场店"));
     a->userData = 3;
-    ASSERT_TRUE(ui::user::tap(map->viewForAnnotation(a)));
+    ASSERT_TRUE(ui::user::tapAnnotation(map->viewForAnnotation(a)));
     EXPECT_EQ(delegate.takeEvents(), QStringList{"tap:人民广场店"});
     EXPECT_EQ(map->selectedAnnotation(), nullptr);
     EXPECT_EQ(map->viewForAnnotation(a)->annotation()->userData.toInt(), 3);
@@ -265,14 +352,14 @@ TEST_F(MapViewTest, ScreensGiveTheirOwnViewsAndGetRemovedOnesBack)
     EXPECT_EQ(delegate.takeEvents(), (QStringList{"select:A", "deselect:A"}));
     EXPECT_TRUE(map->annotations().isEmpty());
     EXPECT_EQ(map->viewForAnnotation(a), nullptr);
-    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(first->mapView(), nullptr) << "no longer on the map";
 
     // The next pin gets the same view back, unselected and on its own coordinate.
     const auto b = pin(kBund, QStringLiteral("B"));
     EXPECT_EQ(map->viewForAnnotation(b), first);
     EXPECT_EQ(first->annotation(), b);
     EXPECT_FALSE(first->isSelected());
-    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->mapView(), map);
     EXPECT_EQ(map->dequeueReusableAnnotationView(QStringLiteral("point")), nullptr);
 }
 

@@ -1,19 +1,15 @@
 #include "map/MapAnnotationView.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include "map/MapView.h"
 
-#include <utility>
+#include <QPainter>
 
 namespace ui {
 
 MapAnnotationView::MapAnnotationView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier,
-                                     QWidget* parent)
-    : QWidget(parent), m_annotation(annotation), m_reuseIdentifier(reuseIdentifier)
+                                     QObject* parent)
+    : QObject(parent), m_annotation(annotation), m_reuseIdentifier(reuseIdentifier)
 {
-    setObjectName(QStringLiteral("mapAnnotationView"));
-    resize(16, 16);
 }
 
 void MapAnnotationView::setAnnotation(const MapAnnotationPtr& annotation) { m_annotation = annotation; }
@@ -24,43 +20,57 @@ void MapAnnotationView::setImage(const Image& image)
     if (!image.isNull())
         resize(image.size());
     update();
-    Q_EMIT imageChanged(this);
+}
+
+void MapAnnotationView::setCenterOffset(const QPoint& offset)
+{
+    m_centerOffset = offset;
+    if (m_map)
+        m_map->annotationViewChanged(this);
 }
 
 void MapAnnotationView::setSelected(bool selected)
 {
+    if (m_selected == selected)
+        return;
     m_selected = selected;
     update();
 }
 
-void MapAnnotationView::paintEvent(QPaintEvent*)
+void MapAnnotationView::resize(const QSize& size)
+{
+    if (size == m_frame.size())
+        return;
+    m_frame.setSize(size);
+    // A picture of another size stands on the coordinate again (and its callout above it).
+    if (m_map)
+        m_map->annotationViewChanged(this);
+}
+
+void MapAnnotationView::update()
+{
+    if (m_map)
+        m_map->update(m_frame);
+}
+
+void MapAnnotationView::placeAt(MapView* map, const QPoint& topLeft)
+{
+    m_map = map;
+    m_frame.moveTopLeft(topLeft);
+}
+
+void MapAnnotationView::paint(QPainter& painter) const
 {
     if (m_image.isNull())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_image.draw(painter, rect());
 }
 
-void MapAnnotationView::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = true;
-    event->accept();
-}
-
-void MapAnnotationView::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    const bool inside = rect().contains(event->position().toPoint());
-    if (std::exchange(m_pressed, false) && inside)
-        Q_EMIT tapped(this);
-}
-
-MapPinView::MapPinView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier, QWidget* parent)
+MapPinView::MapPinView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier, QObject* parent)
     : MapAnnotationView(annotation, reuseIdentifier, parent)
 {
-    setObjectName(QStringLiteral("mapPinView"));
-    resize(pinWidth, pinHeight);
+    resize(QSize(pinWidth, pinHeight));
 }
 
 void MapPinView::setPinColor(PinColor color)
@@ -69,21 +79,20 @@ void MapPinView::setPinColor(PinColor color)
     update();
 }
 
-void MapPinView::paintEvent(QPaintEvent* event)
+void MapPinView::paint(QPainter& painter) const
 {
     if (!image().isNull()) {
-        MapAnnotationView::paintEvent(event);
+        MapAnnotationView::paint(painter);
         return;
     }
     static const QColor colors[] = {QColor(222, 48, 42), QColor(52, 168, 83), QColor(142, 68, 173)};
     const QColor color = colors[static_cast<int>(m_color)];
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal w = width();
+    const qreal w = size().width();
     const qreal r = w / 2 - 1;
     // A round head over a needle that ends on the coordinate.
     painter.setPen(QPen(QColor(90, 90, 90), 2));
-    painter.drawLine(QPointF(w / 2, r * 2), QPointF(w / 2, height()));
+    painter.drawLine(QPointF(w / 2, r * 2), QPointF(w / 2, size().height()));
     painter.setPen(QPen(color.darker(140), 1));
     painter.setBrush(isSelected() ? color.lighter(115) : color);
     painter.drawEllipse(QPointF(w / 2, r + 1), r, r);

@@ -3,23 +3,28 @@
 #include "core/Image.h"
 #include "map/MapAnnotation.h"
 
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
+#include <QRect>
+
+class QPainter;
 
 namespace ui {
 
 class MapView;
 
-// The view that marks one annotation on the map. Its picture stands with the
-// middle of its bottom edge on the coordinate (moved by `centerOffset`); a tap
-// on it selects the annotation, and a selected view that can show a callout
-// shows the annotation's title above it.
-class MapAnnotationView : public QWidget
+// What marks one annotation on the map. It is no widget: the map paints its
+// views itself, in the order they lie, and finds the tapped one by position,
+// so a map of many points makes, polishes and shows no widget for them. The
+// picture stands with the middle of its bottom edge on the coordinate (moved
+// by `centerOffset`); a tap inside its frame selects the annotation, and a
+// selected view that can show a callout shows the annotation's title above it.
+class MapAnnotationView : public QObject
 {
     Q_OBJECT
 public:
     explicit MapAnnotationView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier = {},
-                               QWidget* parent = nullptr);
+                               QObject* parent = nullptr);
 
     MapAnnotationPtr annotation() const { return m_annotation; }
     void setAnnotation(const MapAnnotationPtr& annotation);
@@ -29,7 +34,7 @@ public:
     // The picture, at its own size; the view takes that size.
     virtual void setImage(const Image& image);
     QPoint centerOffset() const { return m_centerOffset; }
-    void setCenterOffset(const QPoint& offset) { m_centerOffset = offset; }
+    void setCenterOffset(const QPoint& offset);
 
     bool canShowCallout() const { return m_canShowCallout; }
     void setCanShowCallout(bool can) { m_canShowCallout = can; }
@@ -40,25 +45,35 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
 
-Q_SIGNALS:
-    void tapped(MapAnnotationView* view);
-    // The picture changed: the map puts the view back on its coordinate.
-    void imageChanged(MapAnnotationView* view);
+    // The map the view lies on; null while it is kept for reuse or not yet added.
+    MapView* mapView() const { return m_map; }
+    // Where the view lies, in its map's coordinates; it takes taps anywhere inside.
+    QRect frame() const { return m_frame; }
+    QSize size() const { return m_frame.size(); }
+    QRect rect() const { return QRect(QPoint(0, 0), m_frame.size()); }
+
+    // Draws the view with its top-left corner at the painter's origin. The map
+    // keeps the painter's state around each view.
+    virtual void paint(QPainter& painter) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resize(const QSize& size);
+    // Asks the map to draw the view again.
+    void update();
 
 private:
+    friend class MapView;
+    void placeAt(MapView* map, const QPoint& topLeft);
+
     MapAnnotationPtr m_annotation;
     QString m_reuseIdentifier;
     Image m_image;
     QPoint m_centerOffset;
+    QRect m_frame{0, 0, 16, 16};
+    QPointer<MapView> m_map;
     bool m_canShowCallout = false;
     bool m_rightAccessory = false;
     bool m_selected = false;
-    bool m_pressed = false;
 };
 
 // The map's own pin: a drawn needle-head in one colour until a picture is set.
@@ -71,13 +86,12 @@ public:
     static constexpr int pinHeight = 33;
 
     explicit MapPinView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier = {},
-                        QWidget* parent = nullptr);
+                        QObject* parent = nullptr);
 
     PinColor pinColor() const { return m_color; }
     void setPinColor(PinColor color);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
     PinColor m_color = PinColor::Red;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QHash>
 #include <QList>
 #include <QtMath>
 
@@ -46,6 +47,105 @@ QPainterPath outline(const QSize& size)
     kept.append({size, path});
     return path;
 }
+
+struct Texts
+{
+    QString title;
+    QString subtitle;
+    bool disclosure = false;
+    qreal pixelRatio = 1; // of the picture; 1 for the layout
+    bool operator==(const Texts&) const = default;
+};
+
+size_t qHash(const Texts& texts, size_t seed = 0)
+{
+    return qHashMulti(seed, texts.title, texts.subtitle, texts.disclosure, texts.pixelRatio);
+}
+
+struct Layout
+{
+    QSize size;
+    qreal titleHeight = 0;
+};
+
+// A map shows the bubbles of its few points again and again (each selection,
+// each opening of the map): each set of texts is measured once, and drawn once
+// per pixel ratio into a picture that every paint only places.
+Layout layoutOf(const Texts& texts)
+{
+    static QHash<Texts, Layout> kept;
+    if (const auto it = kept.constFind(texts); it != kept.cend())
+        return *it;
+    const QSizeF titleSize = measureText(texts.title, titleFont(), MaxTextWidth, 2);
+    const QSizeF subtitleSize =
+        texts.subtitle.isEmpty() ? QSizeF() : measureText(texts.subtitle, subtitleFont(), MaxTextWidth, 2);
+    const int textWidth = qCeil(std::max(titleSize.width(), subtitleSize.width()));
+    const int textHeight = qCeil(titleSize.height() + (texts.subtitle.isEmpty() ? 0 : subtitleSize.height() + 2));
+    const int extra = texts.disclosure ? DisclosureSize + Padding : 0;
+    const Layout layout{QSize(textWidth + 2 * Padding + extra,
+                              std::max(textHeight, texts.disclosure ? DisclosureSize : 0) + 2 * Padding +
+                                  MapCalloutBubble::PointerHeight),
+                        titleSize.height()};
+    if (kept.size() >= 64)
+        kept.clear();
+    return *kept.insert(texts, layout);
+}
+
+QRect disclosureIn(const QSize& size)
+{
+    const int boxHeight = size.height() - MapCalloutBubble::PointerHeight - 1;
+    return QRect(size.width() - Padding - DisclosureSize, (boxHeight - DisclosureSize) / 2, DisclosureSize,
+                 DisclosureSize);
+}
+
+void paintBubble(QPainter& painter, const Texts& texts, const Layout& layout)
+{
+    const QSize size = layout.size;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0.5, 0.5, size.width() - 1, size.height() - MapCalloutBubble::PointerHeight - 1);
+    painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(outline(size));
+
+    const int textWidth = size.width() - 2 * Padding - (texts.disclosure ? DisclosureSize + Padding : 0);
+    painter.setPen(QColor(40, 40, 40));
+    painter.setFont(titleFont());
+    painter.drawText(QRectF(Padding, Padding, textWidth, layout.titleHeight), Qt::TextWordWrap, texts.title);
+    if (!texts.subtitle.isEmpty()) {
+        painter.setPen(QColor(118, 118, 118));
+        painter.setFont(subtitleFont());
+        painter.drawText(QRectF(Padding, Padding + layout.titleHeight + 2, textWidth, box.height()),
+                         Qt::TextWordWrap, texts.subtitle);
+    }
+    if (texts.disclosure) {
+        const QRectF circle(disclosureIn(size));
+        painter.setPen(QPen(QColor(0, 122, 255), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+        const QPointF c = circle.center();
+        painter.drawPolyline(QPolygonF({c + QPointF(-2, -5), c + QPointF(3, 0), c + QPointF(-2, 5)}));
+    }
+}
+
+QImage bubblePicture(const Texts& texts, qreal pixelRatio)
+{
+    static QHash<Texts, QImage> kept;
+    Texts key = texts;
+    key.pixelRatio = pixelRatio;
+    if (const auto it = kept.constFind(key); it != kept.cend())
+        return *it;
+    const Layout layout = layoutOf(texts);
+    QImage picture((QSizeF(layout.size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        paintBubble(painter, texts, layout);
+    }
+    if (kept.size() >= 32)
+        kept.clear();
+    return *kept.insert(key, picture);
+}
 } // namespace
 
 MapCalloutBubble::MapCalloutBubble(QWidget* parent) : QWidget(parent)
@@ -58,52 +158,21 @@ void MapCalloutBubble::setTexts(const QString& title, const QString& subtitle, b
     m_title = title;
     m_subtitle = subtitle;
     m_disclosure = disclosure;
-    const QSizeF titleSize = measureText(title, titleFont(), MaxTextWidth, 2);
-    const QSizeF subtitleSize = subtitle.isEmpty() ? QSizeF() : measureText(subtitle, subtitleFont(), MaxTextWidth, 2);
-    const int textWidth = qCeil(std::max(titleSize.width(), subtitleSize.width()));
-    const int textHeight = qCeil(titleSize.height() + (subtitle.isEmpty() ? 0 : subtitleSize.height() + 2));
-    const int extra = disclosure ? DisclosureSize + Padding : 0;
-    resize(textWidth + 2 * Padding + extra, std::max(textHeight, disclosure ? DisclosureSize : 0) + 2 * Padding
-                                                + PointerHeight);
+    resize(layoutOf({title, subtitle, disclosure}).size);
     update();
 }
 
 void MapCalloutBubble::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(0.5, 0.5, width() - 1, height() - PointerHeight - 1);
-    painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
-    painter.setBrush(Qt::white);
-    painter.drawPath(outline(size()));
-
-    const int textWidth = width() - 2 * Padding - (m_disclosure ? DisclosureSize + Padding : 0);
-    painter.setPen(QColor(40, 40, 40));
-    painter.setFont(titleFont());
-    const QSizeF titleSize = measureText(m_title, titleFont(), MaxTextWidth, 2);
-    painter.drawText(QRectF(Padding, Padding, textWidth, titleSize.height()), Qt::TextWordWrap, m_title);
-    if (!m_subtitle.isEmpty()) {
-        painter.setPen(QColor(118, 118, 118));
-        painter.setFont(subtitleFont());
-        painter.drawText(QRectF(Padding, Padding + titleSize.height() + 2, textWidth, box.height()),
-                         Qt::TextWordWrap, m_subtitle);
-    }
-    if (m_disclosure) {
-        const QRectF circle(disclosureRect());
-        painter.setPen(QPen(QColor(0, 122, 255), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
-        const QPointF c = circle.center();
-        painter.drawPolyline(QPolygonF({c + QPointF(-2, -5), c + QPointF(3, 0), c + QPointF(-2, 5)}));
-    }
+    painter.drawImage(QPointF(0, 0), bubblePicture({m_title, m_subtitle, m_disclosure}, devicePixelRatioF()));
 }
 
 QRect MapCalloutBubble::disclosureRect() const
 {
     if (!m_disclosure)
         return {};
-    const int boxHeight = height() - PointerHeight - 1;
-    return QRect(width() - Padding - DisclosureSize, (boxHeight - DisclosureSize) / 2, DisclosureSize, DisclosureSize);
+    return disclosureIn(size());
 }
 
 void MapCalloutBubble::mousePressEvent(QMouseEvent* event)

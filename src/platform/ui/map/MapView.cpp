@@ -166,8 +166,7 @@ public:
         picture.setDevicePixelRatio(key.pixelRatio);
         {
             QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paint(painter, area, spacing);
+            paint(painter, area, spacing, key.pixelRatio);
         }
         ++m_drawn;
         m_pictures.prepend({key, picture});
@@ -178,22 +177,42 @@ public:
     quint64 drawn() const { return m_drawn; }
 
 private:
-    static void paint(QPainter& painter, const QSizeF& area, double spacing)
+    static void paint(QPainter& painter, const QSizeF& area, double spacing, qreal pixelRatio)
     {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
-        // Side streets first, thin; then the main roads over them.
-        const double minor = spacing / 4;
-        painter.setPen(QPen(StreetColor, 2));
-        for (double x = 0; x < area.width(); x += minor)
-            painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-        for (double y = 0; y < area.height(); y += minor)
-            painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
-        for (int pass = 0; pass < 2; ++pass) {
-            painter.setPen(QPen(pass == 0 ? StreetEdgeColor : StreetColor, pass == 0 ? 7 : 5));
-            for (double x = 0; x < area.width(); x += spacing)
-                painter.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-            for (double y = 0; y < area.height(); y += spacing)
-                painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        const auto streets = [&](double every, double width, const QColor& color) {
+            for (double x = 0; x < area.width(); x += every)
+                band(painter, x - width / 2, x + width / 2, Qt::Vertical, area, color, pixelRatio);
+            for (double y = 0; y < area.height(); y += every)
+                band(painter, y - width / 2, y + width / 2, Qt::Horizontal, area, color, pixelRatio);
+        };
+        // Side streets first, thin; then the main roads over them, edged.
+        streets(spacing / 4, 2, StreetColor);
+        streets(spacing, 7, StreetEdgeColor);
+        streets(spacing, 5, StreetColor);
+    }
+
+    // A street straight across the picture, from `from` to `to` across it: each
+    // line of pixels it touches is filled in its colour weighed by how much of
+    // the line it covers, which is what an antialiased stroke draws, at the
+    // cost of filling a few rectangles instead of rasterizing a stroked path.
+    static void band(QPainter& painter, double from, double to, Qt::Orientation along, const QSizeF& area,
+                     const QColor& color, qreal pixelRatio)
+    {
+        const double start = from * pixelRatio;
+        const double end = to * pixelRatio;
+        for (double pixel = std::floor(start); pixel < end; ++pixel) {
+            const double covered = std::min(end, pixel + 1) - std::max(start, pixel);
+            if (covered <= 0)
+                continue;
+            QColor weighed = color;
+            weighed.setAlphaF(color.alphaF() * covered);
+            const double at = pixel / pixelRatio;
+            const double thickness = 1 / pixelRatio;
+            painter.fillRect(along == Qt::Vertical ? QRectF(at, 0, thickness, area.height())
+                                                   : QRectF(0, at, area.width(), thickness),
+                             weighed);
         }
     }
 
@@ -250,29 +269,54 @@ MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames
 {
     setObjectName(QStringLiteral("mapView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [this] {
-        if (m_userLocation)
-            moveTo(*m_userLocation, m_zoom, true);
-    }, this);
-    m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, this);
-    m_myLocationButton->hide();
-    m_compassButton->hide();
+}
+
+// The controls are made when first shown or asked for: most maps never show them.
+QWidget* MapView::myLocationButton() const
+{
+    if (!m_myLocationButton) {
+        auto* self = const_cast<MapView*>(this);
+        m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [self] {
+            if (self->m_userLocation)
+                self->moveTo(*self->m_userLocation, self->m_zoom, true);
+        }, self);
+        m_myLocationButton->hide();
+        self->layoutControls();
+    }
+    return m_myLocationButton;
+}
+
+QWidget* MapView::compassButton() const
+{
+    if (!m_compassButton) {
+        auto* self = const_cast<MapView*>(this);
+        m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, self);
+        m_compassButton->hide();
+        self->layoutControls();
+    }
+    return m_compassButton;
 }
 
 void MapView::setSettings(const Settings& settings)
 {
     m_settings = settings;
-    m_myLocationButton->setVisible(settings.myLocationButton);
-    m_compassButton->setVisible(settings.compassButton);
+    if (settings.myLocationButton || m_myLocationButton)
+        myLocationButton()->setVisible(settings.myLocationButton);
+    if (settings.compassButton || m_compassButton)
+        compassButton()->setVisible(settings.compassButton);
     layoutControls();
 }
 
 void MapView::layoutControls()
 {
-    m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
-    m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
-    m_myLocationButton->raise();
-    m_compassButton->raise();
+    if (m_myLocationButton) {
+        m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
+        m_myLocationButton->raise();
+    }
+    if (m_compassButton) {
+        m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
+        m_compassButton->raise();
+    }
 }
 
 MapView::~MapView()
@@ -375,7 +419,7 @@ void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
         added = insertAnnotation(annotation) || added;
     if (!added)
         return;
-    layoutControls();
+    update();
     placeCallout();
 }
 
@@ -396,16 +440,10 @@ bool MapView::insertAnnotation(const MapAnnotationPtr& annotation)
     view->setAnnotation(annotation);
     view->setSelected(false);
     view->setParent(this);
-    QObject::disconnect(view, nullptr, this, nullptr);
-    connect(view, &MapAnnotationView::tapped, this, [this](MapAnnotationView* v) { annotationViewTapped(v); });
-    // A new picture moves only its own view (and the callout above it).
-    connect(view, &MapAnnotationView::imageChanged, this, [this](MapAnnotationView* v) {
-        placeAnnotationView(v);
-        placeCallout();
-    });
     m_views.insert(annotation.get(), view);
+    m_stack.append(view);
+    view->placeAt(this, view->frame().topLeft());
     placeAnnotationView(view);
-    view->show();
     return true;
 }
 
@@ -420,7 +458,9 @@ void MapView::removeAnnotation(const MapAnnotationPtr& which)
     m_annotations.removeAll(annotation);
     if (!view)
         return;
-    view->hide();
+    m_stack.removeAll(view);
+    update(view->frame());
+    view->placeAt(nullptr, view->frame().topLeft());
     view->setAnnotation(nullptr);
     if (view->reuseIdentifier().isEmpty())
         view->deleteLater();
@@ -437,6 +477,14 @@ void MapView::removeAnnotations(const QList<MapAnnotationPtr>& annotations)
 MapAnnotationView* MapView::viewForAnnotation(const MapAnnotationPtr& annotation) const
 {
     return annotation ? m_views.value(annotation.get()).data() : nullptr;
+}
+
+MapAnnotationView* MapView::annotationViewAt(const QPoint& point) const
+{
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it)
+        if (*it && (*it)->frame().contains(point))
+            return *it;
+    return nullptr;
 }
 
 MapAnnotationView* MapView::dequeueReusableAnnotationView(const QString& identifier)
@@ -460,7 +508,10 @@ void MapView::selectAnnotation(const MapAnnotationPtr& annotation, bool animated
         deselectAnnotation(m_selected);
     m_selected = annotation;
     view->setSelected(true);
-    view->raise();
+    // The selected view lies over the others.
+    if (m_stack.removeAll(view) > 0)
+        m_stack.append(view);
+    update(view->frame());
     placeCallout();
     if (m_delegate)
         m_delegate->didSelectAnnotationView(this, view);
@@ -570,18 +621,39 @@ void MapView::setGroundNames(const QList<GroundName>& names)
 
 void MapView::layoutAnnotationViews()
 {
+    const QPointF origin = worldOrigin();
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
-        placeAnnotationView(it.value());
+        placeAnnotationView(it.value(), origin);
     placeCallout();
 }
 
-void MapView::placeAnnotationView(MapAnnotationView* view)
+// The world point (at the map's zoom) of the map's top-left corner: a view
+// point is a coordinate's world point less this.
+QPointF MapView::worldOrigin() const
+{
+    return MapProjection::worldPoint(m_center, m_zoom) - QPointF(width() / 2.0, height() / 2.0);
+}
+
+// Moves a view onto its coordinate. The callers repaint: a camera move or a
+// batch of new pins repaints the whole map once.
+void MapView::placeAnnotationView(MapAnnotationView* view) { placeAnnotationView(view, worldOrigin()); }
+
+void MapView::placeAnnotationView(MapAnnotationView* view, const QPointF& origin)
 {
     if (!view || !view->annotation())
         return;
-    const QPointF at = convertCoordinate(view->annotation()->coordinate);
-    view->move(qRound(at.x() - view->width() / 2.0) + view->centerOffset().x(),
-               qRound(at.y() - view->height()) + view->centerOffset().y());
+    const QPointF at = MapProjection::worldPoint(view->annotation()->coordinate, m_zoom) - origin;
+    const QSize size = view->size();
+    view->placeAt(this, QPoint(qRound(at.x() - size.width() / 2.0) + view->centerOffset().x(),
+                               qRound(at.y() - size.height()) + view->centerOffset().y()));
+}
+
+void MapView::annotationViewChanged(MapAnnotationView* view)
+{
+    update(view->frame());
+    placeAnnotationView(view);
+    update(view->frame());
+    placeCallout();
 }
 
 void MapView::placeCallout()
@@ -602,7 +674,8 @@ void MapView::placeCallout()
         });
     }
     m_callout->setTexts(m_selected->title, m_selected->subtitle, view->hasRightCalloutAccessory());
-    m_callout->move(view->x() + (view->width() - m_callout->width()) / 2, view->y() - m_callout->height() + 2);
+    const QRect frame = view->frame();
+    m_callout->move(frame.x() + (frame.width() - m_callout->width()) / 2, frame.y() - m_callout->height() + 2);
     m_callout->raise();
     m_callout->show();
 }
@@ -619,7 +692,7 @@ quint64 MapView::streetPicturesDrawn()
     return StreetsCache::shared().drawn();
 }
 
-void MapView::paintEvent(QPaintEvent*)
+void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintGround(painter);
@@ -627,12 +700,26 @@ void MapView::paintEvent(QPaintEvent*)
     paintOverlays(painter);
     paintNames(painter);
     paintUserLocation(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintAnnotationViews(painter, event->rect());
+}
+
+void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
+{
+    for (const auto& view : m_stack) {
+        if (!view || !view->frame().intersects(dirty))
+            continue;
+        painter.save();
+        painter.translate(view->frame().topLeft());
+        view->paint(painter);
+        painter.restore();
+    }
 }
 
 void MapView::paintGround(QPainter& painter) const
 {
     const double spacing = streetSpacing(m_zoom);
-    const QPointF origin = MapProjection::worldPoint(m_center, m_zoom) - QPointF(width() / 2.0, height() / 2.0);
+    const QPointF origin = worldOrigin();
     const QPixmap streets = StreetsCache::shared().streets({size(), devicePixelRatioF(), m_zoom});
     painter.drawPixmap(QPointF(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing)),
                        streets);
@@ -643,14 +730,17 @@ void MapView::paintNames(QPainter& painter) const
     // Zoomed out the cities are named, zoomed in their districts.
     const bool cities = m_zoom < 10;
     const QFont font = Font::system(cities ? 13 : 12);
-    const QFontMetricsF metrics(font);
+    const qreal lineHeight = QFontMetricsF(font).height();
     const qreal ratio = devicePixelRatioF();
     for (const auto& name : m_groundNames) {
         if (name.isCity != cities)
             continue;
         const QPointF at = convertCoordinate(name.coordinate);
+        // Above or below the map no width is needed to know the name is out of sight.
+        if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
+            continue;
         const double w = textAdvance(name.name, font);
-        const QRectF box(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
+        const QRectF box(at.x() - w / 2, at.y() - lineHeight / 2, w, lineHeight);
         if (!box.intersects(rect()))
             continue;
         const NamePicture& picture = namePicture(name.name, font, ratio);
@@ -701,11 +791,17 @@ void MapView::paintUserLocation(QPainter& painter) const
     painter.drawEllipse(at, 6.5, 6.5);
 }
 
+// A press on a marker is the marker's: it becomes a tap when let go inside it,
+// and it never drags the map.
 void MapView::mousePressEvent(QMouseEvent* event)
 {
-    m_pressAt = event->position();
-    m_dragging = false;
     event->accept();
+    m_dragging = false;
+    m_pressedView = annotationViewAt(event->position().toPoint());
+    if (m_pressedView)
+        m_pressAt.reset();
+    else
+        m_pressAt = event->position();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)
@@ -726,6 +822,11 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
 void MapView::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    if (const QPointer<MapAnnotationView> view = std::exchange(m_pressedView, nullptr)) {
+        if (view->mapView() == this && view->frame().contains(event->position().toPoint()))
+            annotationViewTapped(view);
+        return;
+    }
     if (!m_pressAt)
         return;
     m_pressAt.reset();
@@ -741,6 +842,11 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // A second quick tap on a marker is one more tap on it.
+    if (annotationViewAt(event->position().toPoint())) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
     moveTo(convertPoint(event->position()), m_zoom + 1, true);
 }

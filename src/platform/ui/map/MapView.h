@@ -81,10 +81,11 @@ public:
 
 // The map: a Web-Mercator canvas at a centre and a zoom level. There are no
 // tiles on this machine; the ground is plain, with streets drawn as a grid and
-// the names of the map-search kit's districts at their places. Annotations are
-// marked by views that lie on the map (taps reach them as any other view);
-// lines are drawn over the ground; the user's position, from the location kit,
-// is a dot while the map shows it.
+// the names of the map-search kit's districts at their places. Lines are drawn
+// over the ground; the user's position, from the location kit, is a dot while
+// the map shows it. Annotations are marked by views that the map paints over
+// all that, in the order they lie (the selected one on top); a tap goes to the
+// topmost view whose frame holds it.
 class MapView : public QWidget, private platform::LocationSourceDelegate
 {
     Q_OBJECT
@@ -120,6 +121,9 @@ public:
     void removeAnnotation(const MapAnnotationPtr& annotation);
     void removeAnnotations(const QList<MapAnnotationPtr>& annotations);
     MapAnnotationView* viewForAnnotation(const MapAnnotationPtr& annotation) const;
+    // The view a tap at `point` (in the map's coordinates) goes to: the topmost
+    // whose frame holds it; nullptr beside every one.
+    MapAnnotationView* annotationViewAt(const QPoint& point) const;
     // A view of an annotation that was removed, kept under that identifier; nullptr when none.
     MapAnnotationView* dequeueReusableAnnotationView(const QString& identifier);
 
@@ -152,8 +156,8 @@ public:
     };
     Settings settings() const { return m_settings; }
     void setSettings(const Settings& settings);
-    QWidget* myLocationButton() const { return m_myLocationButton; }
-    QWidget* compassButton() const { return m_compassButton; }
+    QWidget* myLocationButton() const;
+    QWidget* compassButton() const;
 
     // Names drawn on the ground (the map-search kit's districts by default).
     struct GroundName
@@ -187,6 +191,12 @@ private:
     bool insertAnnotation(const MapAnnotationPtr& annotation);
     void layoutAnnotationViews();
     void placeAnnotationView(MapAnnotationView* view);
+    void placeAnnotationView(MapAnnotationView* view, const QPointF& origin);
+    QPointF worldOrigin() const;
+    friend class MapAnnotationView;
+    // A view changed its size or offset: it stands on its coordinate again.
+    void annotationViewChanged(MapAnnotationView* view);
+    void paintAnnotationViews(QPainter& painter, const QRect& dirty) const;
     void layoutControls();
     void placeCallout();
     void annotationViewTapped(MapAnnotationView* view);
@@ -203,6 +213,9 @@ private:
     QList<MapAnnotationPtr> m_annotations;
     QHash<const MapAnnotation*, QPointer<MapAnnotationView>> m_views;
     QMultiHash<QString, QPointer<MapAnnotationView>> m_reusable;
+    // The views on the map from the bottom up: painted in this order, hit from the top.
+    QList<QPointer<MapAnnotationView>> m_stack;
+    QPointer<MapAnnotationView> m_pressedView;
     MapAnnotationPtr m_selected;
     MapCalloutBubble* m_callout = nullptr;
 
@@ -215,8 +228,8 @@ private:
 
     QList<GroundName> m_groundNames;
     Settings m_settings;
-    QWidget* m_myLocationButton = nullptr;
-    QWidget* m_compassButton = nullptr;
+    mutable QWidget* m_myLocationButton = nullptr;
+    mutable QWidget* m_compassButton = nullptr;
 
     std::optional<QPointF> m_pressAt;
     bool m_dragging = false;

@@ -7,10 +7,9 @@
 #include <QPainter>
 
 TRVPinAnnotationView::TRVPinAnnotationView(const ui::MapAnnotationPtr& annotation, const QString& reuseIdentifier,
-                                           QWidget* parent)
+                                           QObject* parent)
     : ui::MapPinView(annotation, reuseIdentifier, parent)
 {
-    setObjectName(QStringLiteral("TRVPinAnnotationView"));
 }
 
 TRVPinAnnotationView* TRVPinAnnotationView::withCallout(ui::MapView* map,
@@ -36,33 +35,58 @@ void TRVPinAnnotationView::setIndex(int index)
     update();
 }
 
-void TRVPinAnnotationView::paintEvent(QPaintEvent* event)
+void TRVPinAnnotationView::paint(QPainter& painter) const
 {
-    ui::MapPinView::paintEvent(event);
-    if (m_numberText.isEmpty())
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (image().isNull() || image().isStretchable()) {
+        ui::MapPinView::paint(painter);
+        if (!m_numberText.isEmpty())
+            painter.drawImage(QPointF(0, 0), pinPicture(ui::Image(), m_numberText, size(), ratio));
         return;
-    QPainter painter(this);
-    const QRect head = numberRect();
-    painter.drawImage(head.topLeft(), numberPicture(m_numberText, head.size(), devicePixelRatio()));
+    }
+    painter.drawImage(QPointF(0, 0), pinPicture(image(), m_numberText, size(), ratio));
 }
 
-// Every map numbers its pins from 1 on pins of one picture: each number is
-// laid out and drawn once, and every paint of every pin only places it.
-QImage TRVPinAnnotationView::numberPicture(const QString& text, const QSize& size, qreal pixelRatio)
+namespace {
+
+struct PinPictureKey
 {
-    static QHash<QString, QImage> kept;
-    const QString key = text + QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x') +
-                        QString::number(size.height()) + QLatin1Char('@') + QString::number(pixelRatio);
+    qint64 image = 0;
+    QString number;
+    QSize size;
+    qreal ratio = 1;
+    bool operator==(const PinPictureKey&) const = default;
+};
+
+size_t qHash(const PinPictureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.image, key.number, key.size.width(), key.size.height(), key.ratio);
+}
+
+} // namespace
+
+// Every map numbers its pins from 1 on pins of one or two pictures: each
+// numbered pin is drawn once, already at the screen's pixel ratio, and every
+// paint of every pin only copies it into place.
+QImage TRVPinAnnotationView::pinPicture(const ui::Image& image, const QString& number, const QSize& size,
+                                        qreal pixelRatio)
+{
+    static QHash<PinPictureKey, QImage> kept;
+    const PinPictureKey key{image.isNull() ? 0 : image.image().cacheKey(), number, size, pixelRatio};
     if (const auto it = kept.constFind(key); it != kept.cend())
         return *it;
-    QImage picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage picture((QSizeF(size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
-        painter.setFont(ui::Font::system(14));
-        painter.setPen(numberColor());
-        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        image.draw(painter, QRect(QPoint(0, 0), size));
+        if (!number.isEmpty()) {
+            painter.setFont(ui::Font::system(14));
+            painter.setPen(numberColor());
+            painter.drawText(numberRect(size), Qt::AlignCenter, number);
+        }
     }
     if (kept.size() >= 256)
         kept.clear();

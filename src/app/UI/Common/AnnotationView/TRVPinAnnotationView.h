@@ -13,13 +13,14 @@ class MapView;
 } // namespace ui
 
 // A map pin with a number written on its head (the service-point maps number their pins).
-// The pin draws its number itself: a map of many points is one widget a pin.
+// The pin draws its number itself, into the map's painter: a map of many points
+// makes no widget for them.
 class TRVPinAnnotationView : public ui::MapPinView
 {
     Q_OBJECT
 public:
     TRVPinAnnotationView(const ui::MapAnnotationPtr& annotation, const QString& reuseIdentifier,
-                         QWidget* parent = nullptr);
+                         QObject* parent = nullptr);
 
     // The pin for `annotation` on `map`: one the map keeps for reuse under
     // `reuseIdentifier`, or a new one; showing `image`, with a callout whose
@@ -32,14 +33,16 @@ public:
     // The number written on the pin ("" until an index is given), where it is
     // centred (the head: the top two thirds of the picture) and in what colour.
     QString numberText() const { return m_numberText; }
-    QRect numberRect() const { return QRect(0, 0, width(), height() * 2 / 3); }
+    QRect numberRect() const { return numberRect(size()); }
+    static QRect numberRect(const QSize& size) { return QRect(0, 0, size.width(), size.height() * 2 / 3); }
     static QColor numberColor() { return Qt::white; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
-    static QImage numberPicture(const QString& text, const QSize& size, qreal pixelRatio);
+    // The pin's picture with its number on the head (or the number alone over a
+    // null picture), drawn at that pixel ratio.
+    static QImage pinPicture(const ui::Image& image, const QString& number, const QSize& size, qreal pixelRatio);
 
     QString m_numberText;
     int m_index = 0;
