@@ -19,7 +19,10 @@
 // Each screen is made and pushed without animation onto a navigation stack in a
 // phone-sized window; the clock stops when the event loop has painted the window's
 // next frame. The plain page is made and put on a QStackedWidget of the same size.
-// The program prints each screen / plain page ratio of the medians and the
+// Each case opens its page once before the timed openings: what a process pays
+// once for a page (the fonts of its sizes, pictures, string tables) is printed
+// apart as the first opening's time, on both sides, and left out of the ratio.
+// The program prints each screen / plain page ratio of the means and the
 // process's resident memory after the screen's runs (the screens stay closed in
 // between, so growth is what a screen leaves behind).
 //
@@ -253,33 +256,53 @@ void seedCaches()
     county.update();
 }
 
+std::map<std::string, double> firstOpeningMs;
+
 // Times `open` (which puts a new page into the shown window) up to the first
 // painted frame of the window after it, in a fresh window each run.
 // With `ready`, the clock runs on until it holds and the window has painted again.
+// A first opening, before the timed ones, pays what a process pays once (the
+// fonts of the page's sizes, its pictures and string tables read); it is timed
+// alone and reported beside the ratio, which compares the openings after it.
 void timeOpening(benchmark::State& state, const std::string& name,
                  const std::function<std::unique_ptr<QWidget>()>& shownWindow,
                  const std::function<void(QWidget& window)>& open,
                  const std::function<void(QWidget& window)>& check = {},
                  const std::function<bool(QWidget& window)>& ready = {})
 {
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto openOnce = [&](const std::function<void()>& started, const std::function<void()>& painted) {
         std::unique_ptr<QWidget> window = shownWindow();
         QApplication::processEvents();
         FirstPaint paint(window.get());
-        state.ResumeTiming();
-        TRV_CALLGRIND_TOGGLE();
+        started();
         open(*window);
         if (ready)
             paint.waitUntil([&ready, &window] { return ready(*window); });
         else
             paint.wait();
-        TRV_CALLGRIND_TOGGLE();
-        state.PauseTiming();
+        painted();
         if (check)
             check(*window);
         window.reset();
         QApplication::processEvents();
+    };
+    if (!firstOpeningMs.count(name)) {
+        QElapsedTimer clock;
+        double elapsed = 0;
+        openOnce([&clock] { clock.start(); }, [&clock, &elapsed] { elapsed = clock.nsecsElapsed() / 1e6; });
+        firstOpeningMs[name] = elapsed;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        openOnce(
+            [&state] {
+                state.ResumeTiming();
+                TRV_CALLGRIND_TOGGLE();
+            },
+            [&state] {
+                TRV_CALLGRIND_TOGGLE();
+                state.PauseTiming();
+            });
         state.ResumeTiming();
     }
     residentMegabytes[name] = residentNow();
@@ -612,13 +635,15 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const std::string iterations = "/iterations:" + std::to_string(kRuns) + "/real_time";
-    std::printf("\nfrom the push to the first painted frame, screen / plain Qt page (resident memory after its runs):\n");
+    std::printf("\nfrom the push to the first painted frame, screen / plain Qt page, after a first opening of each"
+                "\n(timed alone, beside it; resident memory after the runs):\n");
     for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook", "ServicePoints", "WebPage"}) {
         const std::string screen = std::string(name) + iterations;
         const std::string plain = std::string(name) + "Plain" + iterations;
         if (const auto ratio = reporter.ratio(screen, plain))
-            std::printf("  %-14s %5.2f   (%.0f MB; plain page %.0f MB)\n", name, *ratio, residentMegabytes[name],
-                        residentMegabytes[std::string(name) + "Plain"]);
+            std::printf("  %-14s %5.2f   first opening %6.1f ms, plain page %6.1f ms   (%.0f MB; plain page %.0f MB)\n",
+                        name, *ratio, firstOpeningMs[name], firstOpeningMs[std::string(name) + "Plain"],
+                        residentMegabytes[name], residentMegabytes[std::string(name) + "Plain"]);
     }
     std::printf("\ngrowth with the rows cached, %d rows / %d rows:\n", kManyRows, kFewRows);
     for (const char* name : {"ReceivedListOf", "AddressBookOf"}) {
