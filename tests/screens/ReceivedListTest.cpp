@@ -128,7 +128,7 @@ TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
             const auto item = list->rows().at(path->row);
             SCOPED_TRACE(item.waybillID().value_or(QString()).toStdString());
             EXPECT_EQ(cell->waybillNumLabel()->text(), item.waybillID().value_or(QString()));
-            EXPECT_EQ(cell->goodsDetailButton()->isVisibleTo(cell), item.isUploadSuccessed());
+            EXPECT_EQ(cell->isGoodsDetailShown(), item.isUploadSuccessed());
         }
     }
     TRVReciveUnSignedCell* pictures = notSignedCell(QStringLiteral("612345678909"));

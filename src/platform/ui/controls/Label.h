@@ -3,7 +3,10 @@
 #include "core/Layer.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 namespace ui {
 
@@ -63,6 +66,9 @@ private:
     int m_lines = 1;
     LineBreak m_break = LineBreak::TruncateTail;
     Layer m_layer;
+    // The lines last drawn and the width they were laid out in.
+    std::optional<QStringList> m_drawnLines;
+    int m_drawnWidth = -1;
 };
 
 } // namespace ui
