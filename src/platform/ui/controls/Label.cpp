@@ -43,9 +43,11 @@ bool labelDrawsLaidOut(const QString& line)
 
 } // namespace
 
-Label::Label(QWidget* parent) : QWidget(parent)
+Label::Label(QWidget* parent) : Label(Font::system(17), parent) {}
+
+Label::Label(const QFont& font, QWidget* parent) : QWidget(parent)
 {
-    setFont(Font::system(17));
+    setFont(font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -21,6 +21,9 @@ public:
 
     explicit Label(QWidget* parent = nullptr);
     explicit Label(const QString& text, QWidget* parent = nullptr);
+    // A label in `font` from the start: a default font set first and this one
+    // after would each be resolved and handed to the label anew.
+    Label(const QFont& font, QWidget* parent);
 
     QString text() const { return m_text; }
     void setText(const QString& text);

@@ -95,8 +95,7 @@ void TRVReciveCellBase::placeGoodsDetailButton(const QRect& place)
 
 ui::Label* TRVReciveCellBase::addLabel(qreal fontSize, const QColor& colour)
 {
-    auto* label = new ui::Label(m_mainView);
-    label->setFont(ui::Font::system(fontSize));
+    auto* label = new ui::Label(ui::Font::system(fontSize), m_mainView);
     label->setTextColor(colour);
     return label;
 }
