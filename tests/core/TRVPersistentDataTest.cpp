@@ -597,3 +597,55 @@ TEST(PersistentDataIndexes, TheIdsOfAClauseComeBackExactlyInItsOrder)
     EXPECT_EQ(TRVTestStopPersistentData::findIDsBySQL(TRVSqlClause(QStringLiteral("where line == '9'"))),
               QList<qint64>());
 }
+
+// A list reads the rows it shows by their ids, a window at a time; every column
+// of every kind comes back as it was saved, a NULL text (a row written before
+// its column existed) as the null text, and each window in the order of its ids.
+TEST(PersistentData, RowsReadByTheirIdsMapEveryColumnAsSaved)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < 40; ++i) {
+        TRVTestNotePersistentData record = note(QStringLiteral("标题%1").arg(i), i % 3 ? QStringLiteral("正文 %1").arg(i) : QString());
+        record.setCount(i * 7 - 100);
+        record.setWeight(0.25f * float(i));
+        record.setPicture(QByteArray(i % 4, char(i)));
+        ASSERT_TRUE(record.save());
+        ids.append(record.pk());
+    }
+    // As a row left by an older layout holds it: no text at all.
+    ASSERT_TRUE(defaultDatabase().update(QStringLiteral("update %1 set body = NULL where id = :id").arg(kNoteTable),
+                                         {{QStringLiteral("id"), ids.at(20)}}));
+
+    struct Window
+    {
+        const char* name;
+        QList<qint64> asked;
+        QList<int> shown; // the saved rows that come back, in their order
+    };
+    const Window windows[] = {
+        {"the first page", ids.mid(0, 16), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"a later page, out of order, with a row gone", {ids.at(33), ids.at(20), 999999, ids.at(21)}, {33, 20, 21}},
+        {"an empty page", {}, {}},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        const QList<TRVTestNotePersistentData> read = TRVTestNotePersistentData::findByIDs(window.asked);
+        ASSERT_EQ(read.size(), window.shown.size());
+        for (qsizetype at = 0; at < read.size(); ++at) {
+            const int i = window.shown.at(at);
+            SCOPED_TRACE(i);
+            const TRVTestNotePersistentData& row = read.at(at);
+            EXPECT_EQ(row.pk(), ids.at(i));
+            EXPECT_EQ(row.title(), QStringLiteral("标题%1").arg(i));
+            if (i == 20) {
+                EXPECT_TRUE(row.body().isNull());
+            } else {
+                EXPECT_EQ(row.body(), i % 3 ? QStringLiteral("正文 %1").arg(i) : QString(""));
+            }
+            EXPECT_EQ(row.count(), i * 7 - 100);
+            EXPECT_FLOAT_EQ(row.weight(), 0.25f * float(i));
+            EXPECT_EQ(row.picture(), QByteArray(i % 4, char(i)));
+            EXPECT_FALSE(row.pinned()) << "not a column";
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "MemberServerTestSupport.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
@@ -128,7 +129,7 @@ TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
             const auto item = list->rows().at(path->row);
             SCOPED_TRACE(item.waybillID().value_or(QString()).toStdString());
             EXPECT_EQ(cell->waybillNumLabel()->text(), item.waybillID().value_or(QString()));
-            EXPECT_EQ(cell->goodsDetailButton()->isVisibleTo(cell), item.isUploadSuccessed());
+            EXPECT_EQ(cell->isGoodsDetailShown(), item.isUploadSuccessed());
         }
     }
     TRVReciveUnSignedCell* pictures = notSignedCell(QStringLiteral("612345678909"));
@@ -138,6 +139,47 @@ TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
     auto* goods = top<TRVGoodsDetailViewController>();
     ASSERT_NE(goods, nullptr);
     EXPECT_EQ(goods->waybillID(), QStringLiteral("612345678909"));
+}
+
+// A delivered list of thousands of cached rows opens on them while the server
+// has not answered: its first rows and, scrolled far down, a later page each
+// show their own shipment.
+TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage)
+{
+    constexpr int kCached = 5000;
+    const auto number = [](int row) { return QStringLiteral("6123%1").arg(row, 8, 10, QLatin1Char('0')); };
+    ASSERT_TRUE(TRVWaybillPersistentData::inTransaction([&number] {
+        for (int row = 0; row < kCached; ++row) {
+            TRVWaybillPersistentData cached;
+            cached.setWaybillID(number(row));
+            cached.setWaybillStatus(QStringLiteral("4"));
+            cached.setIsSigned(QStringLiteral("1"));
+            cached.setIsSendOut(QStringLiteral("0"));
+            cached.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
+            cached.setRouteMsg(QStringLiteral("已签收 第%1件").arg(row));
+            if (!cached.save())
+                return false;
+        }
+        return true;
+    }));
+    list = show(new TRVReciveViewController);
+    ASSERT_TRUE(idle()) << "the first tab's page";
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.recwaybill=hold")));
+    ui::SegmentedControl* tabs = list->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    ui::user::settle();
+    EXPECT_EQ(list->rowCount(), kCached);
+
+    for (const int row : {0, 1, 10, 2500, 2501, kCached - 1}) {
+        SCOPED_TRACE(row);
+        list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        auto* cell = qobject_cast<TRVReciveSignedCell*>(list->tableview()->cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->waybillNumLabel()->text(), number(row));
+        EXPECT_EQ(cell->statusLabel()->text(), QStringLiteral("已签收 第%1件").arg(row));
+        EXPECT_FALSE(cell->isGoodsDetailShown());
+    }
 }
 
 TEST_F(ReceivedListTest, RowButtonsOpenTheirScreensForTheirOwnShipment)

@@ -19,6 +19,8 @@
 #include <QtMath>
 #include <QWheelEvent>
 
+#include <functional>
+
 using namespace ui;
 
 namespace {
@@ -158,6 +160,66 @@ TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
             EXPECT_EQ(label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
                 << "drawn " << (round == 0 ? "first" : "again");
         }
+    }
+}
+
+// A label keeps the lines it drew; each change of what they rest on draws the
+// label as a new label with the same settings draws it.
+TEST_F(ControlsTest, LabelDrawsAgainWhatItsTextFontWidthOrLinesBecome)
+{
+    struct Settings
+    {
+        QString text = QStringLiteral("深圳市南山区科技园 Shenzhen");
+        QFont font = Font::system(14);
+        int width = 220;
+        int lines = 1;
+        Label::LineBreak lineBreak = Label::LineBreak::TruncateTail;
+    };
+    const auto make = [](Label& label, const Settings& s) {
+        label.setText(s.text);
+        label.setFont(s.font);
+        label.setNumberOfLines(s.lines);
+        label.setLineBreak(s.lineBreak);
+        label.setBackgroundColor(Qt::white);
+        label.resize(s.width, 40);
+    };
+    // Only what changed is set again, as a screen filling a reused row does.
+    const auto change = [](Label& label, const Settings& was, const Settings& s) {
+        if (s.text != was.text)
+            label.setText(s.text);
+        if (s.font != was.font)
+            label.setFont(s.font);
+        if (s.lines != was.lines)
+            label.setNumberOfLines(s.lines);
+        if (s.lineBreak != was.lineBreak)
+            label.setLineBreak(s.lineBreak);
+        if (s.width != was.width)
+            label.resize(s.width, 40);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(Settings&)> change;
+    } changes[] = {
+        {"another text", [](Settings& s) { s.text = QStringLiteral("广东省深圳市南山区科技园"); }},
+        {"narrower, now cut", [](Settings& s) { s.width = 90; }},
+        {"cut at the head", [](Settings& s) { s.lineBreak = Label::LineBreak::TruncateHead; }},
+        {"a larger font", [](Settings& s) { s.font = Font::system(17); }},
+        {"two lines", [](Settings& s) { s.lines = 2; s.lineBreak = Label::LineBreak::WordWrap; }},
+    };
+    Settings settings;
+    settings.width = 120;
+    Label kept;
+    make(kept, settings);
+    kept.grab();
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        const Settings was = settings;
+        c.change(settings);
+        change(kept, was, settings);
+        Label fresh;
+        make(fresh, settings);
+        EXPECT_EQ(kept.grab().toImage(), fresh.grab().toImage());
     }
 }
 

@@ -401,6 +401,49 @@ TEST_F(TableViewTest, StandardRowsPlaceTheirTextsByStyleAndMakeRoomForTheAccesso
     }
 }
 
+// The row paints its separator under its content: the line follows the
+// table's style, insets and colour, also after the row is resized.
+TEST_F(TableViewTest, RowsPaintTheSeparatorTheTableAsksForAtTheirFoot)
+{
+    struct Case
+    {
+        TableView::Separator style;
+        int left;
+        int right;
+        QColor colour;
+    };
+    const Case cases[] = {{TableView::Separator::SingleLine, 15, 0, QColor(200, 199, 204)},
+                          {TableView::Separator::SingleLine, 40, 20, QColor(255, 0, 0)},
+                          {TableView::Separator::None, 15, 0, QColor(200, 199, 204)}};
+    source.sections = {rows("r", 3)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        table->setSeparatorStyle(c.style);
+        table->setSeparatorInsets(c.left, c.right);
+        table->setSeparatorColor(c.colour);
+        table->reloadData();
+        TableViewCell* cell = table->cellForRow({0, 1});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->findChildren<View*>().isEmpty()) << "no widget stands for the line";
+        const bool shown = c.style == TableView::Separator::SingleLine;
+        const QImage image = cell->grab().toImage();
+        const int foot = cell->height() - 1;
+        EXPECT_EQ(image.pixelColor(c.left + 1, foot) == c.colour, shown);
+        EXPECT_EQ(image.pixelColor(c.left - 1, foot), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(cell->width() - c.right - 2, foot) == c.colour, shown);
+        if (c.right > 0) {
+            EXPECT_EQ(image.pixelColor(cell->width() - c.right + 1, foot), QColor(Qt::white));
+        }
+        EXPECT_EQ(image.pixelColor(c.left + 1, foot - 1), QColor(Qt::white)) << "one pixel high";
+        EXPECT_EQ(cell->separatorRect().isEmpty(), !shown);
+    }
+    TableViewCell cell;
+    cell.setSeparator(true, 15, 0, QColor(255, 0, 0));
+    cell.resize(200, 60);
+    const QImage image = cell.grab().toImage();
+    EXPECT_EQ(image.pixelColor(198, 59), QColor(255, 0, 0)) << "a resized row paints the line at its new foot";
+}
+
 TEST_F(TableViewTest, ShortSwipesAndRowsThatCannotBeEditedStayClosed)
 {
     source.sections = {rows("r", 5)};

@@ -118,6 +118,11 @@ TRVPersistentHelper::Mapping TRVPersistentHelper::classMapping(const QMetaObject
     for (const QMetaProperty& property : mapping.properties)
         mapping.columns.append({QString::fromLatin1(property.name()), *columnType(property)});
     mapping.indexes = declaredIndexes(recordClass, mapping.columns);
+    for (qsizetype index = 0; index < mapping.columns.size(); ++index)
+        mapping.byName.append(index);
+    std::sort(mapping.byName.begin(), mapping.byName.end(), [&mapping](qsizetype a, qsizetype b) {
+        return mapping.columns.at(a).name < mapping.columns.at(b).name;
+    });
     known.insert(&recordClass, mapping);
     return mapping;
 }
@@ -311,16 +316,27 @@ bool TRVPersistentHelper::fill(const Mapping& mapping, TRVPersistentData& record
         return false;
     record.m_pk = row.value(kIdColumn).toLongLong();
     void* gadget = record.gadget();
-    for (qsizetype index = 0; index < mapping.properties.size(); ++index) {
-        const QMetaProperty& property = mapping.properties.at(index);
-        auto stored = row.constFind(mapping.columns.at(index).name);
+    // A row's columns come in the order of their names, as `byName` lists the class's.
+    auto stored = row.cbegin();
+    for (const qsizetype index : mapping.byName) {
+        const QString& name = mapping.columns.at(index).name;
+        while (stored != row.cend() && stored.key() < name)
+            ++stored;
         if (stored == row.cend())
+            break;
+        if (stored.key() != name)
             continue;
+        const QMetaProperty& property = mapping.properties.at(index);
         QVariant value;
         switch (property.metaType().id()) {
         case QMetaType::QString:
             // NULL (a column added after the row was written) loads as the null text.
-            value = stored->isNull() ? QString() : stored->toString();
+            if (stored->isNull())
+                value = QString();
+            else if (stored->metaType().id() == QMetaType::QString)
+                value = *stored;
+            else
+                value = stored->toString();
             break;
         case QMetaType::QByteArray:
             value = stored->toByteArray();

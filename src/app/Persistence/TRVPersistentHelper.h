@@ -32,6 +32,9 @@ public:
         // a clause that fixes those columns reads its rows through the index, in
         // row order, without reading the table's other rows.
         QList<QStringList> indexes;
+        // The positions of `columns` in the order of their names, the order of a
+        // row's columns: a row is mapped in one walk over both, not a search per column.
+        QList<qsizetype> byName;
     };
     struct Found
     {

@@ -3,26 +3,26 @@
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "UI/Common/PagedList/TRVRuledView.h"
 
 TRVReciveSignedCell_OS::TRVReciveSignedCell_OS() : TRVReciveCellBase(reuseIdentifier())
 {
     setSelectionStyle(SelectionStyle::None);
     // The memo only shows: nothing on the row opens its editor.
     memoEditButton()->hide();
-    goodsDetailButton()->hide();
     datetimeLabel()->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_line = addLine(contentView());
+    m_line = m_mainView->addLine(QColor(220, 220, 220));
 }
 
 void TRVReciveSignedCell_OS::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    m_mainView->setGeometry(0, 0, width, RowHeight - 1);
+    m_mainView->setGeometry(0, 0, width, RowHeight);
     waybillNumLabel()->setGeometry(15, 8, width - 30, 24);
     memoLabel()->setGeometry(35, 32, width - 50, 20);
-    memoImageView()->setGeometry(15, 35, 14, 14);
+    placeMemoImage(QRect(15, 35, 14, 14));
     statusLabel()->setGeometry(15, 56, width - 185, 24);
     datetimeLabel()->setGeometry(width - 170, 56, 155, 24);
-    m_line->setGeometry(8, RowHeight - 1, width - 8, 1);
+    m_mainView->setLine(m_line, QRect(8, RowHeight - 1, width - 8, 1));
 }

@@ -19,5 +19,5 @@ protected:
     void layoutSubviews() override;
 
 private:
-    QWidget* m_line = nullptr;
+    int m_line = -1;
 };

@@ -43,9 +43,11 @@ bool labelDrawsLaidOut(const QString& line)
 
 } // namespace
 
-Label::Label(QWidget* parent) : QWidget(parent)
+Label::Label(QWidget* parent) : Label(Font::system(17), parent) {}
+
+Label::Label(const QFont& font, QWidget* parent) : QWidget(parent)
 {
-    setFont(Font::system(17));
+    setFont(font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -53,8 +55,11 @@ Label::Label(const QString& text, QWidget* parent) : Label(parent) { m_text = te
 
 void Label::setText(const QString& text)
 {
+    if (m_text == text && !m_rich)
+        return;
     m_text = text;
     m_rich = false;
+    m_drawnLines.reset();
     update();
 }
 
@@ -62,6 +67,7 @@ void Label::setRichText(const QString& html)
 {
     m_text = html;
     m_rich = true;
+    m_drawnLines.reset();
     update();
 }
 
@@ -92,6 +98,7 @@ void Label::setTextAlignment(Qt::Alignment alignment)
 void Label::setNumberOfLines(int lines)
 {
     m_lines = qMax(0, lines);
+    m_drawnLines.reset();
     updateGeometry();
     update();
 }
@@ -99,6 +106,7 @@ void Label::setNumberOfLines(int lines)
 void Label::setLineBreak(LineBreak mode)
 {
     m_break = mode;
+    m_drawnLines.reset();
     update();
 }
 
@@ -123,7 +131,6 @@ void Label::setBorder(qreal width, const QColor& color)
 
 QStringList Label::layoutLines(qreal width) const
 {
-    QFontMetricsF metrics(font());
     const bool wraps = m_lines != 1 && m_break != LineBreak::Clip;
     QStringList lines;
     if (!wraps || width <= 0) {
@@ -157,7 +164,7 @@ QStringList Label::layoutLines(qreal width) const
         const QString rest = lines.mid(m_lines - 1).join(QString());
         lines = lines.mid(0, m_lines - 1);
         lines.append(rest);
-        lines.last() = metrics.elidedText(lines.last(), Qt::ElideRight, width > 0 ? width : 1e6);
+        lines.last() = elidedLine(lines.last(), font(), Qt::ElideRight, width > 0 ? width : 1e6);
         return lines;
     }
     if (width > 0) {
@@ -168,7 +175,7 @@ QStringList Label::layoutLines(qreal width) const
         for (QString& line : lines) {
             // Eliding gives back a line that fits as it stands.
             if (!labelSurelyFits(font(), line, width + 0.5))
-                line = metrics.elidedText(line, mode, width + 0.5);
+                line = elidedLine(line, font(), mode, width + 0.5);
         }
     }
     return lines;
@@ -232,9 +239,14 @@ void Label::paintEvent(QPaintEvent*)
         document.documentLayout()->draw(&painter, context);
         return;
     }
-    QFontMetricsF metrics(font());
-    const QStringList lines = layoutLines(width());
-    const qreal lineHeight = metrics.height();
+    // A paint that changes nothing (the row above scrolled, the cell was
+    // highlighted) draws the lines laid out for the text and width as they are.
+    if (!m_drawnLines || m_drawnWidth != width()) {
+        m_drawnLines = layoutLines(width());
+        m_drawnWidth = width();
+    }
+    const QStringList& lines = *m_drawnLines;
+    const qreal lineHeight = QFontMetricsF(font()).height();
     qreal y = (height() - lineHeight * lines.size()) / 2;
     painter.setFont(font());
     painter.setPen(color);
@@ -257,8 +269,10 @@ void Label::paintEvent(QPaintEvent*)
 void Label::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_drawnLines.reset();
         updateGeometry();
+    }
 }
 
 } // namespace ui

@@ -3,7 +3,10 @@
 #include "core/Layer.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 namespace ui {
 
@@ -18,6 +21,9 @@ public:
 
     explicit Label(QWidget* parent = nullptr);
     explicit Label(const QString& text, QWidget* parent = nullptr);
+    // A label in `font` from the start: a default font set first and this one
+    // after would each be resolved and handed to the label anew.
+    Label(const QFont& font, QWidget* parent);
 
     QString text() const { return m_text; }
     void setText(const QString& text);
@@ -63,6 +69,9 @@ private:
     int m_lines = 1;
     LineBreak m_break = LineBreak::TruncateTail;
     Layer m_layer;
+    // The lines last drawn and the width they were laid out in.
+    std::optional<QStringList> m_drawnLines;
+    int m_drawnWidth = -1;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "controls/SegmentedControl.h"
 
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -8,6 +9,23 @@
 #include <QPainterPath>
 
 namespace ui {
+
+namespace {
+
+// A title drawn from its kept layout: one plain line without spaces at its
+// ends, which centring a drawn text treats apart.
+bool drawsLaidOut(const QString& title)
+{
+    if (title.isEmpty() || title.front().isSpace() || title.back().isSpace())
+        return false;
+    for (const QChar c : title)
+        if (c.unicode() < 0x20 || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator || c == QChar::SoftHyphen)
+            return false;
+    return true;
+}
+
+} // namespace
 
 SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent) : QWidget(parent), m_titles(titles)
 {
@@ -103,6 +121,8 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     path.addRoundedRect(outline, 4, 4);
     painter.fillPath(path, m_background);
     painter.setClipPath(path);
+    painter.setFont(font());
+    const qreal lineHeight = QFontMetricsF(font()).height();
     for (int i = 0; i < m_titles.size(); ++i) {
         const QRect segment = segmentRect(i);
         const bool selected = i == m_selected;
@@ -112,9 +132,16 @@ void SegmentedControl::paintEvent(QPaintEvent*)
         if (m_disabled.contains(i) || !isEnabled())
             ink.setAlphaF(0.4);
         painter.setPen(ink);
-        painter.setFont(font());
-        painter.drawText(segment, Qt::AlignCenter,
-                         QFontMetricsF(font()).elidedText(m_titles[i], Qt::ElideRight, segment.width() - 6));
+        // The titles are cut and shaped once per text, font and width: a bar
+        // repaints with every tap and every list that opens under it.
+        const QString title = elidedLine(m_titles[i], font(), Qt::ElideRight, segment.width() - 6);
+        if (drawsLaidOut(title)) {
+            const qreal x = segment.left() + (segment.width() - textAdvance(title, font())) / 2;
+            painter.drawStaticText(QPointF(x, segment.top() + (segment.height() - lineHeight) / 2),
+                                   laidOutLine(title, font()));
+        } else {
+            painter.drawText(segment, Qt::AlignCenter, title);
+        }
         if (i > 0)
             painter.fillRect(QRectF(segment.left(), 0, 1, height()), m_tint);
     }

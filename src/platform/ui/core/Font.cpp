@@ -1,6 +1,10 @@
 #include "core/Font.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
+#include <QThread>
 
 namespace ui::Font {
 
@@ -17,16 +21,38 @@ QFont make(const QString& family, qreal size, bool bold)
     font.setBold(bold);
     return font;
 }
+
+// Every font handed out is made, and its engine looked up, once per process on
+// the main thread: a font the process holds keeps its engine in Qt's font cache,
+// which otherwise lets go of engines no widget uses any more, so that the next
+// screen showing the same font matched it against the machine's fonts again.
+QFont kept(const QString& family, qreal size, bool bold)
+{
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return make(family, size, bold);
+    static QHash<QString, QFont> fonts;
+    // The fonts hold engines: they let go of them while the application is still there.
+    [[maybe_unused]] static const bool released = [] {
+        qAddPostRoutine([] { fonts.clear(); });
+        return true;
+    }();
+    const QString key = family + QLatin1Char('\n') + QString::number(qMax(1, qRound(size))) + (bold ? u'b' : u'r');
+    if (const auto known = fonts.constFind(key); known != fonts.constEnd())
+        return *known;
+    QFont font = make(family, size, bold);
+    QFontMetricsF(font).height();
+    return *fonts.insert(key, font);
+}
 } // namespace
 
-QFont system(qreal size) { return make({}, size, false); }
+QFont system(qreal size) { return kept({}, size, false); }
 
-QFont boldSystem(qreal size) { return make({}, size, true); }
+QFont boldSystem(qreal size) { return kept({}, size, true); }
 
 QFont named(const QString& family, qreal size)
 {
     const bool bold = family.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
-    return make(family, size, bold);
+    return kept(family, size, bold);
 }
 
 qreal size(const QFont& font)

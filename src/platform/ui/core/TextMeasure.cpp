@@ -59,6 +59,14 @@ QStaticText laidOutLine(const QString& text, const QFont& font)
     });
 }
 
+QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mode, qreal width)
+{
+    // The width and the mode are part of the key: the same text cut elsewhere is another line.
+    // In 64ths of a point, as text layout measures: a double printed costs more than the lookup.
+    const QString key = text + QChar(0x1f) + QString::number(int(mode)) + QChar(0x1f) + QString::number(qRound64(width * 64));
+    return keptPerTextAndFont<QString>(key, font, [&] { return QFontMetricsF(font).elidedText(text, mode, width); });
+}
+
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
 {
     QFontMetricsF metrics(font);

@@ -19,5 +19,9 @@ qreal textAdvance(const QString& text, const QFont& font);
 // One line of plain text laid out in a font, kept the same way: drawing the
 // line again costs no new layout.
 QStaticText laidOutLine(const QString& text, const QFont& font);
+// One line cut to `width` with an ellipsis where `mode` puts it
+// (QFontMetricsF::elidedText), kept the same way: a list shows the same long
+// texts in the same widths each time it opens.
+QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mode, qreal width);
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/View.h"
 
 #include <QMouseEvent>
 
@@ -95,11 +94,6 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
     resize(320, 44);
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("contentView"));
-    auto* separator = new View(this);
-    separator->setUserInteractionEnabled(false);
-    separator->setBackgroundColor(QColor(200, 199, 204));
-    separator->hide();
-    m_separator = separator;
 }
 
 Label* TableViewCell::textLabel()
@@ -226,12 +220,20 @@ void TableViewCell::setHighlighted(bool highlighted, bool animated)
 
 void TableViewCell::setSeparator(bool shown, int leftInset, int rightInset, const QColor& color)
 {
-    auto* separator = static_cast<View*>(m_separator);
-    separator->setBackgroundColor(color);
+    if (m_separatorShown == shown && m_separatorColor == color && m_separatorInsets == std::pair(leftInset, rightInset))
+        return;
+    m_separatorShown = shown;
+    m_separatorColor = color;
     m_separatorInsets = {leftInset, rightInset};
-    separator->setGeometry(leftInset, height() - 1, qMax(0, width() - leftInset - rightInset), 1);
-    separator->setVisible(shown);
-    separator->raise();
+    update(0, height() - 1, width(), 1);
+}
+
+QRect TableViewCell::separatorRect() const
+{
+    if (!m_separatorShown)
+        return {};
+    return QRect(m_separatorInsets.first, height() - 1,
+                 qMax(0, width() - m_separatorInsets.first - m_separatorInsets.second), 1);
 }
 
 void TableViewCell::setEditingControl(EditingControl control)
@@ -329,8 +331,6 @@ void TableViewCell::layoutSubviews()
 void TableViewCell::resizeEvent(QResizeEvent*)
 {
     layoutSubviews();
-    m_separator->setGeometry(m_separatorInsets.first, height() - 1,
-                             qMax(0, width() - m_separatorInsets.first - m_separatorInsets.second), 1);
 }
 
 void TableViewCell::paintEvent(QPaintEvent*)
@@ -339,6 +339,10 @@ void TableViewCell::paintEvent(QPaintEvent*)
     const bool marked = m_selectionStyle != SelectionStyle::None && (isSelected() || isHighlighted())
                         && m_editingControl != EditingControl::Check;
     painter.fillRect(rect(), marked ? m_selectedBackground : m_background);
+    // Painted by the row rather than kept as a widget: a widget per row costs
+    // its making, polishing and showing on every row a list opens with.
+    if (m_separatorShown)
+        painter.fillRect(separatorRect(), m_separatorColor);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <utility>
@@ -62,6 +63,9 @@ public:
 
     // --- set by the table ---
     void setSeparator(bool shown, int leftInset, int rightInset, const QColor& color);
+    // Where the row paints its separator line; empty when it shows none.
+    QRect separatorRect() const;
+    QColor separatorColor() const { return m_separatorColor; }
     void setEditingControl(EditingControl control);
     EditingControl editingControl() const { return m_editingControl; }
     // Moves the content left by `offset` points (a row swiped to show its delete button).
@@ -97,7 +101,8 @@ private:
     QPointer<QWidget> m_accessoryView;
     QWidget* m_accessoryDrawing = nullptr;
     QWidget* m_editingDrawing = nullptr;
-    QWidget* m_separator = nullptr;
+    bool m_separatorShown = false;
+    QColor m_separatorColor = QColor(200, 199, 204);
     std::pair<int, int> m_separatorInsets{15, 0};
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     QColor m_background = Qt::white;

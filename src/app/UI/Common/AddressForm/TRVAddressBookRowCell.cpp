@@ -7,18 +7,15 @@
 TRVAddressBookRowCell::TRVAddressBookRowCell(const QString& reuseIdentifier, QWidget* parent)
     : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier, parent)
 {
-    m_nameLabel = new ui::Label(contentView());
+    m_nameLabel = new ui::Label(ui::Font::system(15), contentView());
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setFont(ui::Font::system(15));
     m_nameLabel->setTextColor(QColor(51, 51, 51));
-    m_phoneLabel = new ui::Label(contentView());
+    m_phoneLabel = new ui::Label(ui::Font::system(14), contentView());
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
-    m_phoneLabel->setFont(ui::Font::system(14));
     m_phoneLabel->setTextColor(QColor(51, 51, 51));
     m_phoneLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_addressLabel = new ui::Label(contentView());
+    m_addressLabel = new ui::Label(ui::Font::system(13), contentView());
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    m_addressLabel->setFont(ui::Font::system(13));
     m_addressLabel->setTextColor(QColor(109, 109, 114));
     m_addressLabel->setNumberOfLines(2);
     m_accessoryImageView = new ui::ImageView(contentView());

@@ -18,7 +18,6 @@ TRVReciveRouteCell::TRVReciveRouteCell(const QString& reuseIdentifier) : TRVReci
     m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
     m_routeImageView = new ui::ImageView(m_mainView);
     setRouteImageName(QStringLiteral("delivering"));
-    goodsDetailButton()->hide();
 }
 
 void TRVReciveRouteCell::setRouteImageName(const QString& name)
@@ -39,8 +38,8 @@ void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int cit
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
     memoLabel()->setGeometry(width - 155, 4, 140, 28);
-    memoImageView()->setGeometry(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14);
-    goodsDetailButton()->hide();
+    placeMemoImage(QRect(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14));
+    setGoodsDetailShown(false);
     m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
     const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
     m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);

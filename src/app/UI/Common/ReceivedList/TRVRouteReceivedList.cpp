@@ -78,6 +78,6 @@ void TRVRouteReceivedList::fillSigned(TRVReciveCellBase* cell, int row)
     fillMemo(cell, id);
     cell->statusLabel()->setText(text(item->routeMsg()));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
-    cell->goodsDetailButton()->hide();
+    cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});
 }

@@ -242,7 +242,7 @@ void TRVReciveViewController_HK::fillSigned(TRVReciveCellBase* cell, int row)
     fillMemo(cell, id);
     cell->statusLabel()->setText(text(item->routeMsg()));
     cell->datetimeLabel()->setText(millisecondsText(item->scanDateTime()));
-    cell->goodsDetailButton()->hide();
+    cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/PagedList/TRVRuledView.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 
 #include "controls/Button.h"
@@ -23,12 +24,10 @@ const QColor kLine(220, 220, 220);
 TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
 {
-    m_mainView = new QWidget(contentView());
-    fill(m_mainView, Qt::white);
+    m_mainView = new TRVRuledView(contentView());
+    m_mainView->setBackgroundColor(Qt::white);
     m_waybillNumLabel = addLabel(15, Qt::black);
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
-    m_memoImageView = new ui::ImageView(ui::Image::named(QStringLiteral("memo_pen")), m_mainView);
-    m_memoImageView->hide();
     m_memoLabel = addLabel(12, QColor(51, 153, 255));
     m_memoLabel->setObjectName(QStringLiteral("memoLabel"));
     m_memoLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -38,17 +37,65 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     m_memoEditButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
     m_memoEditButton->setObjectName(QStringLiteral("memoEditButton"));
     connect(m_memoEditButton, &ui::Button::clicked, this, &TRVReciveCellBase::memoEditButtonTouched);
-    m_goodsDetailButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
-    m_goodsDetailButton->setObjectName(QStringLiteral("goodsDetailButton"));
-    m_goodsDetailButton->hide();
-    connect(m_goodsDetailButton, &ui::Button::clicked, this, &TRVReciveCellBase::goodsDetailButtonTouched);
     setGoodsImageCount(0);
+}
+
+ui::ImageView* TRVReciveCellBase::memoImageView()
+{
+    if (!m_memoImageView) {
+        m_memoImageView = new ui::ImageView(ui::Image::named(QStringLiteral("memo_pen")), m_mainView);
+        m_memoImageView->setObjectName(QStringLiteral("memoImageView"));
+        m_memoImageView->setGeometry(m_memoImagePlace);
+        // Hidden until a memo shows it, also when made before the row shows.
+        m_memoImageView->hide();
+        m_memoImageView->stackUnder(m_memoLabel);
+    }
+    return m_memoImageView;
+}
+
+ui::Button* TRVReciveCellBase::goodsDetailButton()
+{
+    if (!m_goodsDetailButton) {
+        m_goodsDetailButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
+        m_goodsDetailButton->setObjectName(QStringLiteral("goodsDetailButton"));
+        m_goodsDetailButton->setGeometry(m_goodsDetailPlace);
+        m_goodsDetailButton->setImage(ui::Image::named(m_goodsImageName));
+        m_goodsDetailButton->hide();
+        connect(m_goodsDetailButton, &ui::Button::clicked, this, &TRVReciveCellBase::goodsDetailButtonTouched);
+    }
+    return m_goodsDetailButton;
+}
+
+void TRVReciveCellBase::setGoodsDetailShown(bool shown)
+{
+    if (shown)
+        goodsDetailButton()->show();
+    else if (m_goodsDetailButton)
+        m_goodsDetailButton->hide();
+}
+
+bool TRVReciveCellBase::isGoodsDetailShown() const
+{
+    return m_goodsDetailButton && m_goodsDetailButton->isVisibleTo(this);
+}
+
+void TRVReciveCellBase::placeMemoImage(const QRect& place)
+{
+    m_memoImagePlace = place;
+    if (m_memoImageView)
+        m_memoImageView->setGeometry(place);
+}
+
+void TRVReciveCellBase::placeGoodsDetailButton(const QRect& place)
+{
+    m_goodsDetailPlace = place;
+    if (m_goodsDetailButton)
+        m_goodsDetailButton->setGeometry(place);
 }
 
 ui::Label* TRVReciveCellBase::addLabel(qreal fontSize, const QColor& colour)
 {
-    auto* label = new ui::Label(m_mainView);
-    label->setFont(ui::Font::system(fontSize));
+    auto* label = new ui::Label(ui::Font::system(fontSize), m_mainView);
     label->setTextColor(colour);
     return label;
 }
@@ -64,14 +111,18 @@ void TRVReciveCellBase::setGoodsImageCount(qint64 count)
 {
     m_goodsImageName = count < 1 ? QStringLiteral("fill_order_goods_info_light")
                                  : QStringLiteral("media_uploaded%1").arg(count);
-    m_goodsDetailButton->setImage(ui::Image::named(m_goodsImageName));
+    if (m_goodsDetailButton)
+        m_goodsDetailButton->setImage(ui::Image::named(m_goodsImageName));
 }
 
 void TRVReciveCellBase::setMemo(const QString& memo)
 {
     m_memoLabel->setText(memo);
     m_memoLabel->setTextColor(memo.isEmpty() ? QColor(54, 141, 226) : QColor(60, 60, 60));
-    m_memoImageView->setVisible(!memo.isEmpty());
+    if (!memo.isEmpty())
+        memoImageView()->show();
+    else if (m_memoImageView)
+        m_memoImageView->hide();
     layoutSubviews();
 }
 
@@ -197,7 +248,7 @@ void TRVReciveUnSignedCell::layoutSubviews()
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
     memoLabel()->setGeometry(width - 155, 4, 140, 28);
-    memoImageView()->setGeometry(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14);
+    placeMemoImage(QRect(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14));
     const int cityWidth = 120;
     m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
     const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
@@ -206,7 +257,7 @@ void TRVReciveUnSignedCell::layoutSubviews()
     m_routeImageView->setGeometry(15, 74, 36, 36);
     statusLabel()->setGeometry(60, 68, width - 110, 26);
     datetimeLabel()->setGeometry(60, 94, width - 110, 20);
-    goodsDetailButton()->setGeometry(width - 45, 74, 30, 30);
+    placeGoodsDetailButton(QRect(width - 45, 74, 30, 30));
 
     // The blocks below the base row, as tall as the style makes them.
     const int top = rowHeightWithStyle(0) - 8;
@@ -236,7 +287,7 @@ TRVReciveSignedCell::TRVReciveSignedCell() : TRVReciveCellBase(reuseIdentifier()
 {
     setSelectionStyle(SelectionStyle::None);
     datetimeLabel()->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_line = addLine(m_mainView);
+    m_line = m_mainView->addLine(kLine);
 }
 
 // Highlights only while the list edits.
@@ -260,9 +311,9 @@ void TRVReciveSignedCell::layoutSubviews()
     waybillNumLabel()->setGeometry(15, 2, 130, 24);
     memoEditButton()->setGeometry(width - 205, 2, 150, 24);
     memoLabel()->setGeometry(width - 185, 2, 130, 24);
-    memoImageView()->setGeometry(width - 55 - memoLabel()->sizeHint().width() - 18, 7, 14, 14);
-    goodsDetailButton()->setGeometry(width - 45, 0, 30, 26);
+    placeMemoImage(QRect(width - 55 - memoLabel()->sizeHint().width() - 18, 7, 14, 14));
+    placeGoodsDetailButton(QRect(width - 45, 0, 30, 26));
     statusLabel()->setGeometry(15, 24, width - 185, 24);
     datetimeLabel()->setGeometry(width - 170, 24, 155, 24);
-    m_line->setGeometry(8, RowHeight - 1, width - 8, 1);
+    m_mainView->setLine(m_line, QRect(8, RowHeight - 1, width - 8, 1));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "UI/Common/PagedList/TRVRuledView.h"
+
 #include "table/TableViewCell.h"
+
+#include <QRect>
 
 #include <functional>
 
@@ -20,17 +24,21 @@ public:
     using Block = std::function<void()>;
 
     ui::Label* waybillNumLabel() const { return m_waybillNumLabel; }
-    ui::ImageView* memoImageView() const { return m_memoImageView; }
+    // The pen before a memo and the goods button show on few rows: each is made
+    // when a row first shows it (or when asked for here), not with every row.
+    ui::ImageView* memoImageView();
     ui::Label* memoLabel() const { return m_memoLabel; }
     ui::Label* statusLabel() const { return m_statusLabel; }
     ui::Label* datetimeLabel() const { return m_datetimeLabel; }
-    ui::Button* goodsDetailButton() const { return m_goodsDetailButton; }
+    ui::Button* goodsDetailButton();
     ui::Button* memoEditButton() const { return m_memoEditButton; }
     // The memo, with the pen before it; an empty memo shows neither.
     void setMemo(const QString& memo);
     // The goods button's picture: none yet, or the count of pictures.
     void setGoodsImageCount(qint64 count);
     QString goodsImageName() const { return m_goodsImageName; }
+    void setGoodsDetailShown(bool shown);
+    bool isGoodsDetailShown() const;
 
     void setShowMemoEditBlock(Block block) { m_showMemoEditBlock = std::move(block); }
     void setShowGoodsDetailBlock(Block block) { m_showGoodsDetailBlock = std::move(block); }
@@ -42,10 +50,16 @@ protected:
     static void run(const Block& block);
     ui::Label* addLabel(qreal fontSize, const QColor& colour);
     QWidget* addLine(QWidget* parent);
+    // Where the pen and the goods button stand, whether made yet or not.
+    void placeMemoImage(const QRect& place);
+    void placeGoodsDetailButton(const QRect& place);
 
-    QWidget* m_mainView = nullptr;
+    // The row's white body; it paints the rows' thin lines itself.
+    TRVRuledView* m_mainView = nullptr;
 
 private:
+    QRect m_memoImagePlace;
+    QRect m_goodsDetailPlace;
     ui::Label* m_waybillNumLabel = nullptr;
     ui::ImageView* m_memoImageView = nullptr;
     ui::Label* m_memoLabel = nullptr;
@@ -146,5 +160,5 @@ protected:
     void didTransitionToState(States state) override;
 
 private:
-    QWidget* m_line = nullptr;
+    int m_line = -1;
 };

@@ -119,7 +119,7 @@ ui::TableViewCell* TRVReciveViewController::notSignedCell(ui::TableView* table, 
 // Every row sets the goods button and its block: a reused row never keeps another shipment's.
 void TRVReciveViewController::fillGoods(TRVReciveCellBase* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item)
 {
-    cell->goodsDetailButton()->setVisible(item.isUploadSuccessed());
+    cell->setGoodsDetailShown(item.isUploadSuccessed());
     cell->setShowGoodsDetailBlock({});
     if (!item.isUploadSuccessed())
         return;
