@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QThread>
 
 namespace testing_support {
@@ -45,5 +47,24 @@ void processEvents()
 }
 
 QString fixture(const QString& relativePath) { return QStringLiteral(TRV_TEST_FIXTURES_ROOT "/") + relativePath; }
+
+bool passesInOwnProcess(const QString& test, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+    const bool finished = process.waitForFinished(120000);
+    const QByteArray printed = process.readAll();
+    if (output)
+        *output = QString::fromLocal8Bit(printed);
+    return finished && process.exitCode() == 0 && printed.contains("[  PASSED  ] 1 test");
+}
+
+bool libraryMapped(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
+}
 
 } // namespace testing_support
