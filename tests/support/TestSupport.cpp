@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 namespace testing_support {
@@ -52,6 +53,11 @@ bool passesInOwnProcess(const QString& test, QString* output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // A share of a sharded run would hand the one test to another share.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(variable));
+    process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
     const bool finished = process.waitForFinished(120000);
