@@ -8,6 +8,8 @@
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
 
+#include <exception>
+
 namespace {
 
 // Every format zxing-cpp knows is read; thorough reading (a still picture)

@@ -38,6 +38,7 @@ void* loadModuleFactory(const ModuleSpec& spec, const QStringList& paths);
 // An engine whose library is loaded the first time it is asked for, so that
 // starting a program never pays for the library; null from then on when the
 // library cannot be found or loaded. The engine lives as long as the process.
+// Asked for on the main thread only, like everything of the kits that uses one.
 template <class Engine> class OnDemandEngine
 {
 public:
