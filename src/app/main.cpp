@@ -7,6 +7,7 @@
 #include "Kits.h"
 #include "photos/MediaMoviePlayer.h"
 #include "push/PushService.h"
+#include "core/FontSetUp.h"
 #include "testing/FirstFrameProbe.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    ui::prepareFontsInBackground();
     // Web pages are drawn by an engine loaded on demand, which can share the
     // window's GL contexts only when this is set before the application exists.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

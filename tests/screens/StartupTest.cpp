@@ -466,3 +466,22 @@ TEST_F(StartupTest, TheDeviceTokenGoesToThePushService)
 }
 
 } // namespace
+
+// Run alone, in a process of its own, by the test below.
+TEST_F(StartupTest, DISABLED_LibrariesProbe)
+{
+    chooseCountry(0);
+    launch();
+    ASSERT_EQ(tabRoots().size(), 5);
+    for (const char* library : {"trv_barcode", "trv_media", "libQt6Multimedia", "trv_webengine", "libQt6WebEngine"})
+        EXPECT_FALSE(testing_support::libraryMapped(QString::fromLatin1(library))) << library;
+}
+
+// What only a scan, a sound, a video or a web page needs is not loaded by the
+// launch: neither before its first frame nor with the home built after it.
+TEST(StartupLibraries, TheLaunchLoadsNoLibraryThatOnlyLaterScreensNeed)
+{
+    QString output;
+    EXPECT_TRUE(testing_support::passesInOwnProcess(QStringLiteral("StartupTest.DISABLED_LibrariesProbe"), &output))
+        << output.toStdString();
+}

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 namespace testing_support {
@@ -45,5 +48,29 @@ void processEvents()
 }
 
 QString fixture(const QString& relativePath) { return QStringLiteral(TRV_TEST_FIXTURES_ROOT "/") + relativePath; }
+
+bool passesInOwnProcess(const QString& test, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // A share of a sharded run would hand the one test to another share.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(variable));
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+    const bool finished = process.waitForFinished(120000);
+    const QByteArray printed = process.readAll();
+    if (output)
+        *output = QString::fromLocal8Bit(printed);
+    return finished && process.exitCode() == 0 && printed.contains("[  PASSED  ] 1 test");
+}
+
+bool libraryMapped(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
+}
 
 } // namespace testing_support

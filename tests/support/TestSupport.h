@@ -27,6 +27,16 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Runs the main event loop for what is posted now (no clock movement).
 void processEvents();
 
+// Runs one test of this program in a process of its own, which starts from
+// nothing loaded: for what must hold of a fresh process (which libraries are
+// mapped). `test` is its full name, "Suite.DISABLED_Name", so that the normal
+// run leaves it out. Answers whether it ran and passed; `output` gets what it
+// printed.
+bool passesInOwnProcess(const QString& test, QString* output);
+
+// Whether this process has mapped a file whose name contains `name`.
+bool libraryMapped(const QString& name);
+
 // Path of a fixture file under tests/ ("core/fixtures/reply.bin").
 QString fixture(const QString& relativePath);
 

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QImage>
@@ -212,11 +211,7 @@ TEST(UrlOpener, TheDesktopOpensOnlySchemesItHasHandlersFor)
 
 namespace {
 
-bool engineMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
-}
+bool engineMapped() { return testing_support::libraryMapped(QStringLiteral("libQt6WebEngineCore")); }
 
 // Run alone, in a process of its own, by the test below.
 TEST(WebEngineOnDemand, DISABLED_Probe)
@@ -237,15 +232,9 @@ TEST(WebEngineOnDemand, DISABLED_Probe)
 
 TEST(WebEngineOnDemand, TheEngineIsLoadedWithTheFirstPageOnly)
 {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=WebEngineOnDemand.DISABLED_Probe"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    const QByteArray output = probe.readAll();
-    EXPECT_EQ(probe.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    QString output;
+    EXPECT_TRUE(testing_support::passesInOwnProcess(QStringLiteral("WebEngineOnDemand.DISABLED_Probe"), &output))
+        << output.toStdString();
 }
 
 } // namespace

@@ -39,3 +39,17 @@ void* loadModuleFunction(const QStringList& candidates, const char* symbol, cons
 }
 
 } // namespace platform
+
+namespace platform {
+
+void* loadModuleFactory(const ModuleSpec& spec, const QStringList& paths)
+{
+    const QStringList candidates =
+        !paths.isEmpty() ? paths : moduleCandidates(spec.environmentVariable, spec.fileName, spec.builtPath);
+    if (void* factory = loadModuleFunction(candidates, spec.factoryName, spec.category))
+        return factory;
+    qCWarning(spec.category).noquote() << spec.whenMissing;
+    return nullptr;
+}
+
+} // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QLoggingCategory;
 
@@ -16,5 +19,55 @@ QStringList moduleCandidates(const char* environmentVariable, const QString& fil
 // exported function `symbol`; null when none does. Every failure is logged
 // under `category`, which is what the caller tells when nothing loads.
 void* loadModuleFunction(const QStringList& candidates, const char* symbol, const QLoggingCategory& category);
+
+// A library of the kits that holds one engine, made by one exported factory.
+struct ModuleSpec
+{
+    const char* environmentVariable;
+    QString fileName;
+    QString builtPath;
+    const char* factoryName;
+    const QLoggingCategory& category;
+    const char* whenMissing; // logged once when no library loads: what the user loses
+};
+
+// Loads the library where `paths` say (empty: the usual places) and returns
+// its factory; null, with the spec's warning, when none loads.
+void* loadModuleFactory(const ModuleSpec& spec, const QStringList& paths);
+
+// An engine whose library is loaded the first time it is asked for, so that
+// starting a program never pays for the library; null from then on when the
+// library cannot be found or loaded. The engine lives as long as the process.
+// Asked for on the main thread only, like everything of the kits that uses one.
+template <class Engine> class OnDemandEngine
+{
+public:
+    explicit OnDemandEngine(ModuleSpec spec) : m_spec(std::move(spec)) {}
+
+    Engine* engine()
+    {
+        if (!m_tried) {
+            m_tried = true;
+            if (void* factory = loadModuleFactory(m_spec, m_paths))
+                m_engine = reinterpret_cast<Engine* (*)()>(factory)();
+        }
+        return m_engine;
+    }
+    bool isLoaded() const { return m_engine != nullptr; }
+    // For tests: looks only at `paths` from now on (empty: the usual places),
+    // forgetting what was found before.
+    void setPaths(const QStringList& paths)
+    {
+        m_paths = paths;
+        m_tried = false;
+        m_engine = nullptr;
+    }
+
+private:
+    ModuleSpec m_spec;
+    QStringList m_paths;
+    bool m_tried = false;
+    Engine* m_engine = nullptr;
+};
 
 } // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ui {
+
+// The system's font configuration (fontconfig: its configuration files and its
+// list of fonts) is read the first time any text is drawn, about a tenth of a
+// launch here, and the launch's first frame draws text (the status strip's
+// clock). Called at the very start of main, before the application object is
+// made, this reads it on a thread of its own while Qt connects to the display
+// and sets up GL, so that the first text finds it ready. Once only; later
+// calls do nothing.
+void prepareFontsInBackground();
+
+} // namespace ui
