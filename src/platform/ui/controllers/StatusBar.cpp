@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPainter>
+#include <QPixmap>
 
 namespace ui {
 
@@ -69,28 +70,39 @@ void StatusBar::keepTime()
         this);
 }
 
-void StatusBar::paintEvent(QPaintEvent*)
+namespace {
+
+// What a strip shows, drawn once: every screen's window has a strip, and its
+// clock's text would otherwise be shaped and drawn again at each opening.
+struct StripPicture
 {
-    QPainter painter(this);
+    QString time;
+    bool light = false;
+    bool networkActive = false;
+    QSize size;
+    qreal pixelRatio = 1;
+    QPixmap pixmap;
+};
+
+void drawStrip(QPainter& painter, const QSize& size, const QColor& ink, const QString& time, bool networkActive)
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = m_style == Style::Light ? Qt::white : Qt::black;
     painter.setPen(ink);
     painter.setFont(Font::boldSystem(12));
-    m_shownTime = platform::Scheduler::current().currentDateTime().toString(QStringLiteral("HH:mm"));
-    painter.drawText(rect(), Qt::AlignCenter, m_shownTime);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, time);
     // Five signal dots on the left, a battery on the right.
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     for (int i = 0; i < 5; ++i)
         painter.drawEllipse(QRectF(6 + i * 7, 7, 5.5, 5.5));
-    const QRectF battery(width() - 32, 6, 22, 9);
+    const QRectF battery(size.width() - 32, 6, 22, 9);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ink, 1));
     painter.drawRoundedRect(battery, 2, 2);
     painter.fillRect(battery.adjusted(2, 2, -6, -2), ink);
     painter.fillRect(QRectF(battery.right() + 1, 9, 1.5, 3), ink);
     // The network-activity mark after the signal dots: a spinner's spokes.
-    if (NetworkActivityIndicator::isVisible()) {
+    if (networkActive) {
         const QPointF centre(50, 10);
         for (int i = 0; i < 8; ++i) {
             QColor spoke = ink;
@@ -103,6 +115,32 @@ void StatusBar::paintEvent(QPaintEvent*)
             painter.restore();
         }
     }
+}
+
+} // namespace
+
+void StatusBar::paintEvent(QPaintEvent*)
+{
+    m_shownTime = platform::Scheduler::current().currentDateTime().toString(QStringLiteral("HH:mm"));
+    const bool light = m_style == Style::Light;
+    const bool networkActive = NetworkActivityIndicator::isVisible();
+    const qreal pixelRatio = devicePixelRatioF();
+    // The last two pictures, one of each style (a light strip over a dark bar
+    // and a dark one beside it are both common).
+    static StripPicture kept[2];
+    StripPicture& picture = kept[light ? 1 : 0];
+    if (picture.pixmap.isNull() || picture.time != m_shownTime || picture.networkActive != networkActive ||
+        picture.size != size() || picture.pixelRatio != pixelRatio) {
+        QPixmap pixmap(size() * pixelRatio);
+        pixmap.setDevicePixelRatio(pixelRatio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        drawStrip(painter, size(), light ? Qt::white : Qt::black, m_shownTime, networkActive);
+        painter.end();
+        picture = {m_shownTime, light, networkActive, size(), pixelRatio, pixmap};
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture.pixmap);
 }
 
 } // namespace ui
