@@ -500,6 +500,54 @@ TEST(PersistentData, ATableMadeInARolledBackTransactionIsMadeAgainOnItsNextUse)
     EXPECT_EQ(rows.first().title(), QStringLiteral("kept"));
 }
 
+// A clause's rows are counted as findBySQL would yield them, also where the count
+// is taken another way: a clause grouped by one column counts its groups, the
+// rows without a value (NULL) one group, the empty text another.
+TEST(PersistentData, CountsTheRowsAClauseYieldsGroupedOrNot)
+{
+    ASSERT_TRUE(note(QStringLiteral("makes the file")).save());
+    TRVDatabase& database = defaultDatabase();
+    ASSERT_TRUE(database.update(QStringLiteral("create table grouped (id integer primary key autoincrement, kind text, book text)")));
+    const QList<std::pair<QString, QVariant>> rows{
+        {"a", "1"}, {"a", "1"}, {"a", "2"}, {"a", ""}, {"a", ""}, {"a", QVariant()}, {"a", QVariant()},
+        {"b", "1"}, {"b", "3"}, {"b", QVariant()}, {"c", "4"}};
+    for (const auto& [kind, book] : rows) {
+        // NULL goes in as written (a bound null text would be stored empty).
+        const QString value = book.isNull() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(book.toString());
+        ASSERT_TRUE(database.update(QStringLiteral("insert into grouped(kind, book) values(:kind, %1)").arg(value),
+                                    {{QStringLiteral("kind"), kind}}));
+    }
+    struct Case
+    {
+        const char* text;
+        QVariantMap values;
+        qint64 rows;
+    };
+    const QList<Case> cases{
+        {"where kind == :kind group by book", {{"kind", "a"}}, 4},        // "1", "2", "", NULL
+        {"where kind == :kind group by book", {{"kind", "b"}}, 3},        // "1", "3", NULL
+        {"where kind == :kind group by book", {{"kind", "c"}}, 1},        // no NULL among them
+        {"where kind == :kind group by book", {{"kind", "none"}}, 0},     // no row at all
+        {"WHERE kind == :kind or kind == 'c' GROUP BY \"book\"", {{"kind", "b"}}, 4},
+        {"where kind == :kind and (book is null or book not in ('1')) group by book", {{"kind", "a"}}, 3},
+        {"group by book", {}, 6},                                          // "1" to "4", "", NULL
+        {"group by kind", {}, 3},
+        {"where kind == :kind group by book having count(*) > 1", {{"kind", "a"}}, 3},
+        {"where kind == :kind group by kind, book", {{"kind", "a"}}, 4},
+        {"where kind == :kind", {{"kind", "a"}}, 7},
+        {"", {}, 11},
+    };
+    TRVDataBaseHelper table(database, QStringLiteral("grouped"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TRVSqlClause clause(QString::fromUtf8(c.text), c.values);
+        const auto yielded = table.findBySQL(clause);
+        ASSERT_TRUE(yielded);
+        EXPECT_EQ(yielded->size(), c.rows);
+        EXPECT_EQ(table.countBySQL(clause), std::optional<qint64>(c.rows));
+    }
+}
+
 // --- Indexes a class declares ---------------------------------------------------
 
 namespace {
