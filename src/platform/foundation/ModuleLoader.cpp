@@ -42,13 +42,13 @@ void* loadModuleFunction(const QStringList& candidates, const char* symbol, cons
 
 namespace platform {
 
-void* loadModuleFactory(const ModuleSpec& spec, const QStringList& paths)
+void* loadModuleFactory(const ModuleInfo& module, const QStringList& paths)
 {
     const QStringList candidates =
-        !paths.isEmpty() ? paths : moduleCandidates(spec.environmentVariable, spec.fileName, spec.builtPath);
-    if (void* factory = loadModuleFunction(candidates, spec.factoryName, spec.category))
+        !paths.isEmpty() ? paths : moduleCandidates(module.environmentVariable, module.fileName, module.builtPath);
+    if (void* factory = loadModuleFunction(candidates, module.factoryName, module.category))
         return factory;
-    qCWarning(spec.category).noquote() << spec.whenMissing;
+    qCWarning(module.category).noquote() << module.whenMissing;
     return nullptr;
 }
 

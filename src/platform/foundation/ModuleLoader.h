@@ -21,7 +21,7 @@ QStringList moduleCandidates(const char* environmentVariable, const QString& fil
 void* loadModuleFunction(const QStringList& candidates, const char* symbol, const QLoggingCategory& category);
 
 // A library of the kits that holds one engine, made by one exported factory.
-struct ModuleSpec
+struct ModuleInfo
 {
     const char* environmentVariable;
     QString fileName;
@@ -32,8 +32,8 @@ struct ModuleSpec
 };
 
 // Loads the library where `paths` say (empty: the usual places) and returns
-// its factory; null, with the spec's warning, when none loads.
-void* loadModuleFactory(const ModuleSpec& spec, const QStringList& paths);
+// its factory; null, with the module's warning, when none loads.
+void* loadModuleFactory(const ModuleInfo& module, const QStringList& paths);
 
 // An engine whose library is loaded the first time it is asked for, so that
 // starting a program never pays for the library; null from then on when the
@@ -42,13 +42,13 @@ void* loadModuleFactory(const ModuleSpec& spec, const QStringList& paths);
 template <class Engine> class OnDemandEngine
 {
 public:
-    explicit OnDemandEngine(ModuleSpec spec) : m_spec(std::move(spec)) {}
+    explicit OnDemandEngine(ModuleInfo module) : m_module(std::move(module)) {}
 
     Engine* engine()
     {
         if (!m_tried) {
             m_tried = true;
-            if (void* factory = loadModuleFactory(m_spec, m_paths))
+            if (void* factory = loadModuleFactory(m_module, m_paths))
                 m_engine = reinterpret_cast<Engine* (*)()>(factory)();
         }
         return m_engine;
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    ModuleSpec m_spec;
+    ModuleInfo m_module;
     QStringList m_paths;
     bool m_tried = false;
     Engine* m_engine = nullptr;
