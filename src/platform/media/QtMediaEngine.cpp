@@ -7,6 +7,7 @@
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -68,6 +69,45 @@ private:
     QHash<QUrl, QSoundEffect*> m_effects;
 };
 
+// Qt 6.4's FFmpeg backend wakes its demuxing thread without holding the lock
+// that thread waits under: now and then the wake is lost as decoding starts, and
+// the thread sleeps until something else wakes it, while the player says it is
+// playing and no picture ever comes. A seek reads a packet in the caller's
+// thread and wakes the demuxer again, so a player that has shown no picture
+// since it was told to play seeks to where it stands after a second, then after
+// two more, four more and so on: a file that merely decodes slowly gets ever
+// longer to finish between two seeks. The backend's threads run on the wall
+// clock; so does this watch.
+class DecodingWatch
+{
+public:
+    explicit DecodingWatch(QMediaPlayer* player)
+        : m_player(player)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            // A file of sounds alone shows no picture and needs no waking.
+            if (m_player->playbackState() != QMediaPlayer::PlayingState || !m_player->hasVideo())
+                return;
+            m_player->setPosition(m_player->position());
+            m_delayMs *= 2;
+            m_timer.start(m_delayMs);
+        });
+    }
+    void start()
+    {
+        m_delayMs = FirstDelayMs;
+        m_timer.start(m_delayMs);
+    }
+    void stop() { m_timer.stop(); }
+
+private:
+    static constexpr int FirstDelayMs = 1000;
+    QMediaPlayer* m_player;
+    QTimer m_timer;
+    int m_delayMs = FirstDelayMs;
+};
+
 class QtVideoPlayback final : public VideoPlayback
 {
 public:
@@ -86,11 +126,14 @@ public:
         if (!m_player)
             open();
         m_player->play();
+        m_watch->start();
     }
     void stop() override
     {
-        if (m_player)
-            m_player->stop();
+        if (!m_player)
+            return;
+        m_watch->stop();
+        m_player->stop();
     }
 
 private:
@@ -104,8 +147,12 @@ private:
         m_player->setAudioOutput(audio);
         m_player->setVideoSink(sink);
         m_player->setSource(m_source);
+        m_watch = std::make_unique<DecodingWatch>(m_player);
         const auto shared = m_shared;
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared](const QVideoFrame& frame) {
+        DecodingWatch* watch = m_watch.get();
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared, watch](const QVideoFrame& frame) {
+            if (frame.isValid())
+                watch->stop();
             tell(shared, [&](const Callbacks& callbacks) {
                 if (callbacks.frame)
                     callbacks.frame(frame.toImage());
@@ -132,6 +179,7 @@ private:
     QUrl m_source;
     std::shared_ptr<Shared<Callbacks>> m_shared;
     QMediaPlayer* m_player = nullptr;
+    std::unique_ptr<DecodingWatch> m_watch;
 };
 
 class QtVideoProbe final : public VideoProbe
@@ -139,18 +187,20 @@ class QtVideoProbe final : public VideoProbe
 public:
     QtVideoProbe(const QUrl& source, Callbacks callbacks, QObject* parent)
         : m_source(source), m_player(new QMediaPlayer(parent)),
-          m_shared(std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{std::move(callbacks)}))
+          m_shared(std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{std::move(callbacks)})), m_watch(m_player)
     {
         auto* sink = new QVideoSink(m_player);
         m_player->setVideoSink(sink); // no audio output: the reading is silent
         const auto shared = m_shared;
         QMediaPlayer* player = m_player;
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, player, [shared](const QVideoFrame& frame) {
-            if (frame.isValid())
-                tell(shared, [&](const Callbacks& callbacks) {
-                    if (callbacks.frame)
-                        callbacks.frame(frame.toImage());
-                });
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, player, [this, shared](const QVideoFrame& frame) {
+            if (!frame.isValid())
+                return;
+            m_watch.stop();
+            tell(shared, [&](const Callbacks& callbacks) {
+                if (callbacks.frame)
+                    callbacks.frame(frame.toImage());
+            });
         });
         QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
                          [shared, player](QMediaPlayer::MediaStatus status) {
@@ -172,16 +222,25 @@ public:
         });
     }
 
-    ~QtVideoProbe() override { release(m_player, *m_shared); }
+    ~QtVideoProbe() override
+    {
+        m_watch.stop();
+        release(m_player, *m_shared);
+    }
 
     void open() override { m_player->setSource(m_source); }
     // The first picture reaches the sink once playing starts.
-    void decode() override { m_player->play(); }
+    void decode() override
+    {
+        m_player->play();
+        m_watch.start();
+    }
 
 private:
     QUrl m_source;
     QMediaPlayer* m_player;
     std::shared_ptr<Shared<Callbacks>> m_shared;
+    DecodingWatch m_watch;
 };
 
 class QtMediaEngine final : public platform::MediaEngine
