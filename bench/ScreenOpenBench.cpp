@@ -285,6 +285,10 @@ void timeOpening(benchmark::State& state, const std::string& name,
             check(*window);
         window.reset();
         QApplication::processEvents();
+        // The application's event loop deletes what was let go with deleteLater
+        // at its next turn; processEvents alone never does, and every opening
+        // would then walk a queue that grows with the openings before it.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     if (!firstOpeningMs.count(name)) {
         QElapsedTimer clock;
