@@ -15,10 +15,10 @@
 //   bare  cold_start_bare_window: a QWidget of the same size, with the same
 //         application attribute (shared GL contexts, which the web pages need);
 //   linked cold_start_linked_window: the same bare window, linked besides with
-//         the libraries the application links beyond Qt Widgets (Qt Network
-//         and Sql; Qt Multimedia and zxing-cpp are modules the application
-//         loads only when a sound plays or a code is read) and using none of
-//         them. A second
+//         the libraries the application links beyond Qt Widgets (Qt Sql; Qt
+//         Network, Qt Multimedia and zxing-cpp are modules the application
+//         loads only when it first sends, plays a sound or reads a code) and
+//         using none of them. A second
 //         baseline, not the goal: what a program of the application's libraries
 //         pays for loading them before any of its own work (the dynamic loader,
 //         and the GL driver's symbols looked up among more libraries).

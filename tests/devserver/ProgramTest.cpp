@@ -133,3 +133,32 @@ TEST(Program, RefusesBadArgumentsAndATakenPort)
         EXPECT_TRUE(program.process().readAllStandardError().contains(c.says));
     }
 }
+
+// The application, started against the program with every answer held, quits
+// once its first frame is painted (as the start-up benchmark has it do) while
+// what its launch sent is unanswered: its workers are broken off and waited
+// for, and it ends cleanly, not by a crash as its libraries go.
+TEST(Program, TheApplicationQuitsCleanlyWhileItsLaunchRequestsAreUnanswered)
+{
+    const QString data = testing_support::homeFolder() + QStringLiteral("/devserver-held");
+    Program server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data,
+                    QStringLiteral("--seed"), QStringLiteral("--quiet"), QStringLiteral("--fault"),
+                    QStringLiteral("*=hold")});
+    const quint16 port = portFrom(server.firstLine());
+    ASSERT_NE(port, 0);
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TRELVO_FIRST_FRAME_FD"), QStringLiteral("1"));
+    app.setProcessEnvironment(environment);
+    app.start(QStringLiteral(TRV_APP_PROGRAM),
+              {QStringLiteral("--home"), testing_support::homeFolder() + QStringLiteral("/app-home"),
+               QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1/").arg(port)});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return app.state() == QProcess::NotRunning; }, 60'000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << app.readAllStandardError().toStdString();
+    EXPECT_EQ(app.exitCode(), 0);
+    bool painted = false;
+    QString::fromUtf8(app.readAllStandardOutput()).trimmed().toLongLong(&painted);
+    EXPECT_TRUE(painted) << "the first frame was painted before the end";
+}

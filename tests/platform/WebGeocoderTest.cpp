@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "fakes/FakeWebGeocoder.h"
 #include "location/HttpWebGeocoder.h"
+#include "network/HttpTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +270,33 @@ TEST(FakeWebGeocoder, KeepsCallsWaitingUntilTheTestAnswers)
     EXPECT_EQ(gone.calls, 0);
     EXPECT_EQ(second.error.description(), WebGeocoder::parseFailedDescription());
     EXPECT_FALSE(second.response.has_value());
+}
+
+// Run alone, in a process of its own, by the test below.
+TEST(NetworkLibrary, DISABLED_LoadProbe)
+{
+    LoopbackHttpServer server;
+    server.answer(200, R"({"results":[{"geometry":{"location":{"lat":22.28,"lng":114.16}}}]})");
+    HttpWebGeocoder geocoder{QUrl(server.root())};
+    Outcome blank;
+    geocoder.geocodeAddress(QString(), {}, {}, {}, blank.completion());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return blank.calls > 0; }));
+    EXPECT_FALSE(httpTransportLoaded()) << "a query that sends nothing";
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("trv_network")));
+
+    Outcome sent;
+    geocoder.geocodeAddress(QStringLiteral("Central"), {}, {}, {}, sent.completion());
+    EXPECT_TRUE(httpTransportLoaded());
+    EXPECT_TRUE(testing_support::libraryMapped(QStringLiteral("trv_network")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return sent.calls > 0; }));
+    EXPECT_TRUE(sent.response.has_value());
+}
+
+// Qt Network and the libraries it brings are loaded by the first exchange, not
+// before: a program that sends nothing never loads them.
+TEST(NetworkLibrary, IsLoadedByTheFirstExchangeOnly)
+{
+    QString output;
+    EXPECT_TRUE(testing_support::passesInOwnProcess(QStringLiteral("NetworkLibrary.DISABLED_LoadProbe"), &output))
+        << output.toStdString();
 }

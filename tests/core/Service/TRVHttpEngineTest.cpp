@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 using platform::Error;
 using Behaviour = LoopbackHttpServer::Behaviour;
@@ -262,4 +266,49 @@ TEST_F(TRVHttpEngineTest, TheSelfOwnedFormDeliversToo)
     EXPECT_EQ(outcome.error.code(), 0);
     EXPECT_EQ(outcome.data, "done");
     EXPECT_EQ(server.received().constLast().method, "POST");
+}
+
+// As the application quits, an exchange a worker waits for on a silent server
+// breaks off at once, with its own code, and no send starts until reopened: a
+// worker must not start one while the application and its libraries go.
+TEST_F(TRVHttpEngineTest, ClosingBreaksOffWhatWorkersWaitForAndRefusesNewSends)
+{
+    struct Reopen
+    {
+        ~Reopen() { TRVHttpEngine::reopen(); }
+    } reopen;
+    server.answer(QStringLiteral("/silent"), {Behaviour::Silent});
+    server.reply(QStringLiteral("/a"), "a");
+    HttpTimeoutsGuard longTimeouts{60'000, 60'000};
+
+    std::atomic<bool> ended = false;
+    Error heard;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        TRVHttpEngine::sendAndWait(TRVHttpEngine::Post, server.url(QStringLiteral("/silent")), {}, "params=1",
+                                   [&heard](const Error& error, const QByteArray&) { heard = error; });
+        ended = true;
+    }));
+    worker->start();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !server.received().isEmpty(); }, 10'000));
+    EXPECT_FALSE(ended);
+
+    TRVHttpEngine::closeAll();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ended.load(); }, 10'000));
+    ASSERT_TRUE(worker->wait(10'000));
+    EXPECT_EQ(heard.domain(), TRVHttpEngine::kErrorDomain);
+    EXPECT_EQ(heard.code(), TRVHttpEngine::kClosedCode);
+
+    TRVHttpEngine refused;
+    Outcome closed;
+    EXPECT_FALSE(start(refused, server.url(QStringLiteral("/a")), closed));
+    EXPECT_EQ(closed.calls, 1);
+    EXPECT_EQ(closed.error.code(), TRVHttpEngine::kClosedCode);
+    EXPECT_EQ(server.received().size(), 1) << "nothing more was sent";
+
+    TRVHttpEngine::reopen();
+    TRVHttpEngine sender;
+    Outcome sent;
+    ASSERT_TRUE(start(sender, server.url(QStringLiteral("/a")), sent));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return sent.calls > 0; }));
+    EXPECT_EQ(sent.data, QByteArray("a"));
 }

@@ -1,22 +1,28 @@
 #include "Service/details/TRVHttpEngine.h"
 
+#include "network/HttpTransport.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
 #include <QThread>
-#include <QThreadStorage>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
 using platform::Error;
+using platform::HttpOutcome;
+using platform::HttpRequest;
+using platform::HttpTransport;
 
 const QString TRVHttpEngine::kErrorDomain = QStringLiteral("HttpEngine");
+// The network layer's name: its codes are handed on as they are.
 const QString TRVHttpEngine::kTransportErrorDomain = QStringLiteral("QNetworkReply");
 
 namespace {
@@ -24,94 +30,61 @@ namespace {
 std::atomic<qint64> requestTimeout{TRVHttpEngine::kDefaultRequestTimeoutMs};
 std::atomic<qint64> inactivityTimeout{TRVHttpEngine::kDefaultInactivityTimeoutMs};
 
-// The network layer turns an HTTP error status into an error of its own, but
-// for this engine a reply with an error status is still a reply: its body is
-// handed on as a success. Only failures of the transport itself are errors.
-bool isErrorStatusOnly(QNetworkReply* reply)
+bool makesRequest(const QString& url)
 {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || status.toInt() < 400)
+    // Consecutive exchanges mostly go to one endpoint: its URL is read once.
+    thread_local QString lastValid;
+    if (!url.isEmpty() && url == lastValid)
+        return true;
+    const QUrl target(url, QUrl::StrictMode);
+    if (url.isEmpty() || !target.isValid() || target.isRelative() || target.host().isEmpty())
         return false;
-    const int code = reply->error();
-    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError)
-        || (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError)
-        || code == QNetworkReply::ProtocolInvalidOperationError
-        || code == QNetworkReply::ProxyAuthenticationRequiredError;
+    lastValid = url;
+    return true;
 }
 
-// Takes no cookie: with a manager shared by consecutive exchanges, what one
-// answer sets must not be sent with the next request.
-class NoCookieJar final : public QNetworkCookieJar
+HttpRequest requestFor(const QString& url, const TRVHeaderFields& headerFields, TRVHttpEngine::RequestType type,
+                       const QByteArray& body)
 {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
-};
-
-// A thread's manager, deleted with the thread's storage while the thread is
-// still there to take the manager's last deferred deletions.
-struct ThreadManager
-{
-    QNetworkAccessManager* manager = nullptr;
-
-    ThreadManager() = default;
-    ThreadManager(const ThreadManager&) = delete;
-    ThreadManager& operator=(const ThreadManager&) = delete;
-    ~ThreadManager()
-    {
-        delete manager;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
-QThreadStorage<ThreadManager*>& threadManagers()
-{
-    static QThreadStorage<ThreadManager*> storage;
-    return storage;
-}
-
-QNetworkRequest buildRequest(const QUrl& target, const TRVHeaderFields& headerFields, TRVHttpEngine::RequestType type,
-                             qint64 transferTimeoutMs)
-{
-    QNetworkRequest request(target);
-    request.setTransferTimeout(static_cast<int>(transferTimeoutMs));
+    HttpRequest request;
+    request.url = url;
+    request.method = type == TRVHttpEngine::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET");
+    request.body = body;
+    request.transferTimeoutMs = static_cast<int>(requestTimeout.load());
     // The type every form post gets by default, said here so that the network
     // layer need not guess (and warn); a caller's own field replaces it.
-    if (type == TRVHttpEngine::Post)
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QString contentType = QStringLiteral("Content-Type");
+    const auto isContentType = [&contentType](const QString& name) {
+        return name.compare(contentType, Qt::CaseInsensitive) == 0;
+    };
+    if (type == TRVHttpEngine::Post && std::none_of(headerFields.keyBegin(), headerFields.keyEnd(), isContentType))
+        request.headerFields.append({contentType.toLatin1(), QByteArrayLiteral("application/x-www-form-urlencoded")});
     // An empty value is still sent: a null one would remove the field.
     for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8());
+        request.headerFields.append({it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8()});
     return request;
 }
 
-// The request this thread built last. Consecutive requests mostly go to one
-// endpoint with the same header fields, and reading the URL and every field
-// into a new request again costs about a tenth of a request's own work.
-struct LastRequest
+// The exchanges worker threads wait for, so that the application's end can
+// break them off; and whether it has.
+struct Waiting
 {
-    QString url;
-    TRVHeaderFields headerFields;
-    TRVHttpEngine::RequestType type = TRVHttpEngine::Post;
-    qint64 transferTimeoutMs = 0;
-    QNetworkRequest request;
+    QMutex lock;
+    QSet<TRVHttpEngine*> engines;
+    std::atomic<bool> closed{false};
 };
 
-// The request an exchange sends; none when the URL makes no request.
-std::optional<QNetworkRequest> requestFor(const QString& url, const TRVHeaderFields& headerFields,
-                                          TRVHttpEngine::RequestType type)
+Waiting& waiting()
 {
-    thread_local std::optional<LastRequest> last;
-    const qint64 transferTimeoutMs = requestTimeout.load();
-    if (last && last->url == url && last->type == type && last->transferTimeoutMs == transferTimeoutMs &&
-        last->headerFields == headerFields)
-        return last->request;
-    const QUrl target(url, QUrl::StrictMode);
-    if (url.isEmpty() || !target.isValid() || target.isRelative() || target.host().isEmpty())
-        return std::nullopt;
-    last = LastRequest{url, headerFields, type, transferTimeoutMs, buildRequest(target, headerFields, type, transferTimeoutMs)};
-    return last->request;
+    static Waiting instance;
+    return instance;
 }
+
+// Long enough for any exchange to take its break-off; an end that does not
+// come by then is not waited for.
+constexpr int kQuitWaitMs = 10'000;
+
+Q_LOGGING_CATEGORY(lcHttp, "trelvo.http")
 
 bool onApplicationThread()
 {
@@ -163,14 +136,17 @@ bool TRVHttpEngine::sendOnNewEngine(RequestType type, const QString& url, const 
 void TRVHttpEngine::sendAndWait(RequestType type, const QString& url, const TRVHeaderFields& headerFields,
                                 const QByteArray& body, const CompletionHandler& completionHandler)
 {
-    // The engine lives on this stack frame, so it and its network access manager
-    // end on this thread, which may be a pool thread whose loop never turns again.
+    // The engine lives on this stack frame, so it and its exchange end on this
+    // thread, which may be a pool thread whose loop never turns again.
     QEventLoop loop;
     TRVHttpEngine engine;
     const bool worker = !onApplicationThread();
-    if (worker)
-        engine.setNetworkAccessManager(threadManager());
+    engine.useThreadConnections(worker);
     bool done = false;
+    if (worker) {
+        const QMutexLocker locker(&waiting().lock);
+        waiting().engines.insert(&engine);
+    }
     engine.sendRequestWithURL(url, headerFields, body, type, [&](const Error& error, const QByteArray& data) {
         if (completionHandler)
             completionHandler(error, data);
@@ -179,26 +155,51 @@ void TRVHttpEngine::sendAndWait(RequestType type, const QString& url, const TRVH
     });
     while (!done)
         loop.exec();
-    // The reply went with deleteLater(); on a shared manager it would otherwise
-    // wait for the thread's next exchange.
+    if (worker) {
+        const QMutexLocker locker(&waiting().lock);
+        waiting().engines.remove(&engine);
+    }
+    // The reply went with deleteLater(); on the thread's connections it would
+    // otherwise wait for the thread's next exchange.
     engine.clear();
     if (worker)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QNetworkAccessManager* TRVHttpEngine::threadManager()
+void TRVHttpEngine::closeAll()
 {
-    QThreadStorage<ThreadManager*>& storage = threadManagers();
-    if (!storage.hasLocalData()) {
-        auto* holder = new ThreadManager;
-        holder->manager = new QNetworkAccessManager;
-        holder->manager->setCookieJar(new NoCookieJar(holder->manager));
-        storage.setLocalData(holder);
-    }
-    return storage.localData()->manager;
+    Waiting& all = waiting();
+    const QMutexLocker locker(&all.lock);
+    all.closed = true;
+    // Each on its own thread, whose loop the waiting exchange turns; a call
+    // to an engine gone by then is dropped.
+    for (TRVHttpEngine* engine : std::as_const(all.engines))
+        QMetaObject::invokeMethod(engine, [engine] { engine->breakOff(); }, Qt::QueuedConnection);
 }
 
-void TRVHttpEngine::setNetworkAccessManager(QNetworkAccessManager* manager) { m_sharedManager = manager; }
+void TRVHttpEngine::reopen() { waiting().closed = false; }
+
+void TRVHttpEngine::endWithApplication(QThreadPool& pool)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, &pool, [&pool] {
+        pool.clear();
+        closeAll();
+        if (!pool.waitForDone(kQuitWaitMs))
+            qCWarning(lcHttp) << "exchanges still running as the application quits";
+    });
+}
+
+void TRVHttpEngine::breakOff()
+{
+    if (!m_handler)
+        return;
+    clearTimer();
+    forgetExchange();
+    complete(Error(kErrorDomain, kClosedCode, QStringLiteral("the application is quitting")), {});
+}
 
 bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields& headerFields, const QByteArray& body,
                                        RequestType type, CompletionHandler completionHandler)
@@ -206,30 +207,31 @@ bool TRVHttpEngine::sendRequestWithURL(const QString& url, const TRVHeaderFields
     clear();
     m_handler = std::move(completionHandler);
 
-    const std::optional<QNetworkRequest> request = requestFor(url, headerFields, type);
-    if (!request) {
+    if (waiting().closed) {
+        complete(Error(kErrorDomain, kClosedCode, QStringLiteral("the application is quitting")), {});
+        clear();
+        return false;
+    }
+    HttpTransport* transport = makesRequest(url) ? platform::httpTransport() : nullptr;
+    if (!transport) {
         complete(Error(kErrorDomain, kInitFailedCode, QStringLiteral("init http engine failed")), {});
         clear();
         return false;
     }
 
-    QNetworkAccessManager* manager = m_sharedManager;
-    if (!manager) {
-        if (!m_ownManager)
-            m_ownManager = new QNetworkAccessManager(this);
-        manager = m_ownManager;
-    }
     m_receivedData.clear();
-    if (type == Post)
-        m_reply = manager->post(*request, body);
-    else if (body.isEmpty())
-        m_reply = manager->get(*request);
-    else
-        m_reply = manager->sendCustomRequest(*request, QByteArrayLiteral("GET"), body);
-
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &TRVHttpEngine::onResponse);
-    connect(m_reply, &QNetworkReply::readyRead, this, &TRVHttpEngine::onData);
-    connect(m_reply, &QNetworkReply::finished, this, &TRVHttpEngine::onFinished);
+    HttpTransport::Callbacks callbacks;
+    callbacks.response = [this] { onResponse(); };
+    callbacks.data = [this](const QByteArray& part) { onData(part); };
+    callbacks.finished = [this](const HttpOutcome& outcome) {
+        // For this engine an answer with an error status is still an answer: its
+        // body is handed on as a success. Only failures of the exchange are errors.
+        const bool failed = outcome.errorCode != 0 && !outcome.errorIsStatusOnly;
+        onFinished(outcome.errorCode, outcome.errorString, failed);
+    };
+    m_exchange = transport->start(requestFor(url, headerFields, type, body), std::move(callbacks),
+                                  m_threadConnections ? HttpTransport::Connections::Thread
+                                                      : HttpTransport::Connections::Own);
     resetTimer();
     return true;
 }
@@ -239,22 +241,10 @@ void TRVHttpEngine::clear()
     m_receivedData.clear();
     m_handler = nullptr;
     clearTimer();
-    forgetReply();
+    forgetExchange();
 }
 
-void TRVHttpEngine::forgetReply()
-{
-    if (!m_reply)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    // Disconnected first: aborting finishes the reply at once, and that must not
-    // reach a handler a second time.
-    reply->disconnect(this);
-    if (reply->isRunning())
-        reply->abort();
-    reply->deleteLater();
-}
+void TRVHttpEngine::forgetExchange() { m_exchange.reset(); }
 
 void TRVHttpEngine::clearTimer()
 {
@@ -280,32 +270,25 @@ void TRVHttpEngine::onResponse()
     m_receivedData.clear();
 }
 
-void TRVHttpEngine::onData()
+void TRVHttpEngine::onData(const QByteArray& part)
 {
     resetTimer();
-    if (m_reply)
-        m_receivedData += m_reply->readAll();
+    m_receivedData += part;
 }
 
-void TRVHttpEngine::onFinished()
+void TRVHttpEngine::onFinished(int errorCode, const QString& errorString, bool failed)
 {
     clearTimer();
-    QNetworkReply* reply = m_reply;
-    if (!reply)
-        return;
-    if (reply->isOpen())
-        m_receivedData += reply->readAll();
-    const bool failed = reply->error() != QNetworkReply::NoError && !isErrorStatusOnly(reply);
-    const Error error = failed ? Error(kTransportErrorDomain, reply->error(), reply->errorString())
-                               : Error::success(kErrorDomain);
+    const Error error = failed ? Error(kTransportErrorDomain, errorCode, errorString) : Error::success(kErrorDomain);
     const QByteArray data = failed ? QByteArray() : m_receivedData;
-    forgetReply();
+    // The exchange goes later: this is its own call.
+    std::unique_ptr<platform::HttpExchange> finished = std::move(m_exchange);
     complete(error, data);
 }
 
 void TRVHttpEngine::onTimeout()
 {
-    forgetReply();
+    forgetExchange();
     complete(Error(kErrorDomain, kTimeoutCode, QStringLiteral("http engine is timeout")), {});
 }
 

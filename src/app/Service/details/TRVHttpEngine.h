@@ -9,16 +9,21 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QThreadPool;
 class QTimer;
+
+namespace platform {
+class HttpExchange;
+}
 
 using TRVHeaderFields = QMap<QString, QString>;
 
-// One HTTP exchange on the calling thread's event loop. An engine makes its own
-// network access manager unless it is given one to share (a worker thread's,
-// see threadManager()). The completion handler is called exactly once per send: on
+// One HTTP exchange on the calling thread's event loop, through the network
+// library (platform::httpTransport). An exchange goes through connections of its
+// own, or through the thread's (see sendAndWait). The completion handler is
+// called exactly once per send: on
 // completion, on a transport failure, after the inactivity time-out, or at once
 // when no request could be made of the URL.
 //
@@ -38,6 +43,7 @@ public:
     static const QString kTransportErrorDomain;  // the network layer's own errors
     static constexpr int kInitFailedCode = -10000;
     static constexpr int kTimeoutCode = -10001;
+    static constexpr int kClosedCode = -10002;
     static constexpr qint64 kDefaultRequestTimeoutMs = 125'000;
     static constexpr qint64 kDefaultInactivityTimeoutMs = 126'000;
 
@@ -63,16 +69,22 @@ public:
     bool sendRequestWithURL(const QString& url, const TRVHeaderFields& headerFields, const QByteArray& body,
                             RequestType type, CompletionHandler completionHandler);
 
-    // The manager the next exchange goes through; none (the default) for one of
-    // the engine's own. A shared manager must live on this thread and outlive
-    // the exchange.
-    void setNetworkAccessManager(QNetworkAccessManager* manager);
+    // The next exchange goes through the calling thread's connections (kept
+    // until the thread ends, taking no cookies) instead of its own. Not for the
+    // application's thread, whose end comes after the application's.
+    void useThreadConnections(bool use) { m_threadConnections = use; }
 
-    // The calling thread's network access manager, made on first use and kept
-    // until the thread ends (it is deleted on that thread). It keeps no cookies,
-    // so one exchange's answer never rides along with another's request.
-    // Not for the application's thread, whose end comes after the application's.
-    static QNetworkAccessManager* threadManager();
+    // As the application quits, the exchanges that worker threads wait for
+    // break off (their handlers hear kClosedCode), and every send from then on
+    // fails at once with that code: a worker must not start an exchange while
+    // the application and the libraries under it are going. reopen() undoes
+    // it, for tests.
+    static void closeAll();
+    static void reopen();
+    // When the application is about to quit, `pool` drops the work it has not
+    // started, every exchange is closed (closeAll) and the pool's running work
+    // is waited for, so that no worker outlives the application object.
+    static void endWithApplication(QThreadPool& pool);
 
     // Forgets the data and the handler, stops the timer and cancels the exchange.
     void clear();
@@ -87,15 +99,15 @@ private:
     static bool sendOnNewEngine(RequestType type, const QString& url, const TRVHeaderFields& headerFields,
                                 const QByteArray& body, CompletionHandler completionHandler);
     void onResponse();
-    void onData();
-    void onFinished();
+    void onData(const QByteArray& part);
+    void onFinished(int errorCode, const QString& errorString, bool failed);
     void onTimeout();
     void complete(const platform::Error& error, const QByteArray& data);
-    void forgetReply();
+    void forgetExchange();
+    void breakOff();
 
-    QNetworkAccessManager* m_ownManager = nullptr;
-    QPointer<QNetworkAccessManager> m_sharedManager;
-    QPointer<QNetworkReply> m_reply;
+    bool m_threadConnections = false;
+    std::unique_ptr<platform::HttpExchange> m_exchange;
     QTimer* m_timer = nullptr;
     QByteArray m_receivedData;
     CompletionHandler m_handler;

@@ -1,13 +1,18 @@
 #include "Service/details/TRVHttpQueue.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Service/details/TRVHttpEngine.h"
 #include "Service/details/TRVHttpRequest.h"
 
 #include <algorithm>
 
 TRVHttpQueue::TRVHttpQueue() : TRVHttpQueue(getCountOfCores()) {}
 
-TRVHttpQueue::TRVHttpQueue(int coreCount) { setMaxConcurrentOperationCount(2 * std::max(1, coreCount)); }
+TRVHttpQueue::TRVHttpQueue(int coreCount)
+{
+    setMaxConcurrentOperationCount(2 * std::max(1, coreCount));
+    TRVHttpEngine::endWithApplication(m_queue);
+}
 
 TRVHttpQueue::~TRVHttpQueue()
 {

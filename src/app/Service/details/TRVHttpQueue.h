@@ -16,7 +16,10 @@ public:
     TRVHttpQueue();
     // For a queue sized as on a machine with `coreCount` processors.
     explicit TRVHttpQueue(int coreCount);
-    // Requests not yet started are dropped without an answer; running ones end first.
+    // Requests not yet started are dropped without an answer; running ones end
+    // first. The same happens when the application is about to quit, the
+    // running ones broken off (see TRVHttpEngine::closeAll), since the shared
+    // queue is never destroyed.
     ~TRVHttpQueue();
     TRVHttpQueue(const TRVHttpQueue&) = delete;
     TRVHttpQueue& operator=(const TRVHttpQueue&) = delete;

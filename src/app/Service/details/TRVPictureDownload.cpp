@@ -16,16 +16,15 @@ namespace {
 // global pool and waits for them on the main thread, which must never queue
 // behind a download (with a server on the main thread, as in tests, that
 // would never end). Like the service manager's queue the pool is never
-// destroyed, so nothing waits for it as the process ends: once the
-// application object is gone the network makes no more progress, and a
-// download still out then would hold the ending process (spinning) for good.
-// Downloads not started yet are dropped when the application is about to quit.
+// destroyed; when the application is about to quit, downloads not started
+// yet are dropped and the running ones broken off and waited for, so that no
+// download runs on while the application object and the libraries go.
 QThreadPool& downloadPool()
 {
     static QThreadPool* const pool = [] {
         auto* made = new QThreadPool;
         made->setMaxThreadCount(2 * QThread::idealThreadCount());
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made, [made] { made->clear(); });
+        TRVHttpEngine::endWithApplication(*made);
         return made;
     }();
     return *pool;

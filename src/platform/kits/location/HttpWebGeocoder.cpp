@@ -6,12 +6,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+
+#include "network/HttpTransport.h"
 
 #include <memory>
 
 namespace platform {
+
+struct HttpWebGeocoder::Request
+{
+    // Declared first, gone last: breaking the exchange off calls nothing.
+    std::unique_ptr<HttpExchange> exchange;
+    Timer timeout;
+    QByteArray body;
+    Completion complete;
+};
 
 namespace {
 
@@ -20,17 +29,16 @@ Error failure(const QString& description)
     return Error(WebGeocoder::errorDomain(), -1, description);
 }
 
-// The answer a finished reply gives.
-std::pair<std::optional<WebGeocodeResponse>, Error> answerOf(QNetworkReply* reply, bool timedOut)
+// The answer a finished request gives.
+std::pair<std::optional<WebGeocodeResponse>, Error> answerOf(const HttpOutcome& outcome, const QByteArray& body,
+                                                             bool timedOut)
 {
     if (timedOut)
         return {std::nullopt, failure(QStringLiteral("geocode request timed out"))};
     // An HTTP status means the exchange itself worked; only the body counts then.
-    const bool transportFailed = reply->error() != QNetworkReply::NoError &&
-                                 !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (transportFailed)
-        return {std::nullopt, failure(reply->errorString())};
-    std::optional<WebGeocodeResponse> response = HttpWebGeocoder::parse(reply->readAll());
+    if (outcome.errorCode != 0 && outcome.status == 0)
+        return {std::nullopt, failure(outcome.errorString)};
+    std::optional<WebGeocodeResponse> response = HttpWebGeocoder::parse(body);
     if (!response)
         return {std::nullopt, failure(WebGeocoder::parseFailedDescription())};
     return {response, Error::success(WebGeocoder::errorDomain())};
@@ -84,29 +92,70 @@ void HttpWebGeocoder::geocodeAddress(const QString& address, const QString& city
     const QString text = queryText(address, cityName, countryName, otherKeys);
     if (text.isEmpty())
         return failBlankLater(complete, this);
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        // A geocoder kept for the whole process would otherwise outlive the
-        // application object, and its network objects must not.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-            delete m_network;
-            m_network = nullptr;
-        });
+    HttpTransport* transport = m_quitting ? nullptr : httpTransport();
+    if (!transport) {
+        Scheduler::post([complete] { complete(std::nullopt, failure(QStringLiteral("no network"))); }, this);
+        return;
     }
-    QNetworkReply* reply = m_network->get(QNetworkRequest(requestUrl(text)));
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &HttpWebGeocoder::abandonAll,
+            Qt::UniqueConnection);
 
-    auto timedOut = std::make_shared<bool>(false);
-    auto timeout = std::make_shared<Timer>();
-    timeout->start(m_timeoutMs, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
+    const quint64 id = ++m_lastRequest;
+    auto request = std::make_unique<Request>();
+    request->complete = complete;
+    HttpTransport::Callbacks callbacks;
+    callbacks.response = [this, id] {
+        if (Request* running = find(id))
+            running->body.clear();
+    };
+    callbacks.data = [this, id](const QByteArray& part) {
+        if (Request* running = find(id))
+            running->body += part;
+    };
+    callbacks.finished = [this, id](const HttpOutcome& outcome) {
+        std::unique_ptr<Request> ended = take(id);
+        if (!ended)
+            return;
+        ended->timeout.stop();
+        const auto [response, error] = answerOf(outcome, ended->body, false);
+        ended->complete(response, error);
+    };
+    request->exchange = transport->start({requestUrl(text).toString(QUrl::FullyEncoded), QByteArrayLiteral("GET"), {}, {}, 0},
+                                         std::move(callbacks), HttpTransport::Connections::Own);
+    request->timeout.start(m_timeoutMs, [this, id] {
+        std::shared_ptr<Request> ended = take(id);
+        if (!ended)
+            return;
+        const auto [response, error] = answerOf({}, {}, true);
+        ended->complete(response, error);
+        // Broken off once out of this call, which is its timer's.
+        Scheduler::post([ended] {}, this);
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, timedOut, timeout, complete] {
-        timeout->stop();
-        reply->deleteLater();
-        const auto [response, error] = answerOf(reply, *timedOut);
-        complete(response, error);
-    });
+    m_requests.emplace(id, std::move(request));
+}
+
+HttpWebGeocoder::Request* HttpWebGeocoder::find(quint64 id) const
+{
+    const auto found = m_requests.find(id);
+    return found == m_requests.end() ? nullptr : found->second.get();
+}
+
+std::unique_ptr<HttpWebGeocoder::Request> HttpWebGeocoder::take(quint64 id)
+{
+    const auto found = m_requests.find(id);
+    if (found == m_requests.end())
+        return nullptr;
+    std::unique_ptr<Request> request = std::move(found->second);
+    m_requests.erase(found);
+    return request;
+}
+
+// A geocoder kept for the whole process would otherwise outlive the
+// application object, and its requests must not.
+void HttpWebGeocoder::abandonAll()
+{
+    m_quitting = true;
+    m_requests.clear();
 }
 
 } // namespace platform

@@ -5,7 +5,12 @@
 #include <QObject>
 #include <QUrl>
 
-class QNetworkAccessManager;
+#include <map>
+#include <memory>
+
+namespace platform {
+class HttpExchange;
+}
 
 namespace platform {
 
@@ -45,7 +50,17 @@ private:
     QUrl m_root;
     QString m_apiKey;
     qint64 m_timeoutMs = DefaultTimeoutMs;
-    QNetworkAccessManager* m_network = nullptr;
+    // The requests under way, each gone when it ends; all broken off when the
+    // application quits, since a geocoder kept for the whole process would
+    // otherwise outlive the application object.
+    struct Request;
+    Request* find(quint64 id) const;
+    std::unique_ptr<Request> take(quint64 id);
+    void abandonAll();
+
+    std::map<quint64, std::unique_ptr<Request>> m_requests;
+    quint64 m_lastRequest = 0;
+    bool m_quitting = false;
 };
 
 } // namespace platform

@@ -1,0 +1,202 @@
+// The network library: everything of the program that touches Qt Network.
+
+#include "network/HttpTransport.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThreadStorage>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+using platform::HttpExchange;
+using platform::HttpOutcome;
+using platform::HttpRequest;
+using platform::HttpTransport;
+
+// The network layer turns an HTTP error status into an error of its own; the
+// callers tell such an answer from a failed exchange.
+bool isErrorStatusOnly(QNetworkReply* reply, int status)
+{
+    if (status < 400)
+        return false;
+    const int code = reply->error();
+    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError)
+        || (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError)
+        || code == QNetworkReply::ProtocolInvalidOperationError
+        || code == QNetworkReply::ProxyAuthenticationRequiredError;
+}
+
+// Takes no cookie: with a manager shared by consecutive exchanges, what one
+// answer sets must not be sent with the next request.
+class NoCookieJar final : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+// A thread's manager, deleted with the thread's storage while the thread is
+// still there to take the manager's last deferred deletions.
+struct ThreadManager
+{
+    QNetworkAccessManager* manager = nullptr;
+
+    ThreadManager() = default;
+    ThreadManager(const ThreadManager&) = delete;
+    ThreadManager& operator=(const ThreadManager&) = delete;
+    ~ThreadManager()
+    {
+        delete manager;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QNetworkAccessManager* threadManager()
+{
+    static QThreadStorage<ThreadManager*> storage;
+    if (!storage.hasLocalData()) {
+        auto* holder = new ThreadManager;
+        holder->manager = new QNetworkAccessManager;
+        holder->manager->setCookieJar(new NoCookieJar(holder->manager));
+        storage.setLocalData(holder);
+    }
+    return storage.localData()->manager;
+}
+
+QNetworkRequest buildRequest(const HttpRequest& request)
+{
+    QNetworkRequest built{QUrl(request.url)};
+    built.setTransferTimeout(request.transferTimeoutMs);
+    for (const auto& [name, value] : request.headerFields)
+        built.setRawHeader(name, value);
+    return built;
+}
+
+// The request this thread built last. Consecutive requests mostly go to one
+// endpoint with the same header fields, and reading the URL and every field
+// into a new request again costs about a tenth of a request's own work.
+const QNetworkRequest& networkRequest(const HttpRequest& request)
+{
+    struct Last
+    {
+        QString url;
+        QList<std::pair<QByteArray, QByteArray>> headerFields;
+        int transferTimeoutMs = 0;
+        QNetworkRequest built;
+    };
+    thread_local std::optional<Last> last;
+    if (!last || last->url != request.url || last->transferTimeoutMs != request.transferTimeoutMs ||
+        last->headerFields != request.headerFields)
+        last = Last{request.url, request.headerFields, request.transferTimeoutMs, buildRequest(request)};
+    return last->built;
+}
+
+class QtHttpExchange final : public HttpExchange
+{
+public:
+    QtHttpExchange(const HttpRequest& request, HttpTransport::Callbacks callbacks,
+                   HttpTransport::Connections connections)
+        : m_callbacks(std::move(callbacks))
+    {
+        QNetworkAccessManager* manager = nullptr;
+        if (connections == HttpTransport::Connections::Thread) {
+            manager = threadManager();
+        } else {
+            m_ownManager = std::make_unique<QNetworkAccessManager>();
+            manager = m_ownManager.get();
+        }
+        const QNetworkRequest& built = networkRequest(request);
+        if (request.method == "POST")
+            m_reply = manager->post(built, request.body);
+        else if (request.body.isEmpty() && request.method == "GET")
+            m_reply = manager->get(built);
+        else
+            m_reply = manager->sendCustomRequest(built, request.method, request.body);
+        QNetworkReply* reply = m_reply;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+            if (m_callbacks.response)
+                m_callbacks.response();
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
+            const QByteArray part = reply->readAll();
+            if (m_callbacks.data)
+                m_callbacks.data(part);
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { finish(reply); });
+    }
+
+    ~QtHttpExchange() override
+    {
+        forgetReply();
+        // The exchange may go from within its reply's own signal (a handler that
+        // lets go of its sender): the manager, and the reply with it, go later.
+        if (m_ownManager)
+            m_ownManager.release()->deleteLater();
+    }
+
+private:
+    void finish(QNetworkReply* reply)
+    {
+        const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
+        HttpOutcome outcome;
+        outcome.errorCode = reply->error();
+        if (outcome.errorCode != QNetworkReply::NoError)
+            outcome.errorString = reply->errorString();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        outcome.status = status.isValid() ? status.toInt() : 0;
+        outcome.errorIsStatusOnly = outcome.errorCode != QNetworkReply::NoError && isErrorStatusOnly(reply, outcome.status);
+        // Taken out first: a callback may delete this exchange.
+        HttpTransport::Callbacks callbacks = std::move(m_callbacks);
+        m_callbacks = {};
+        forgetReply();
+        if (!rest.isEmpty() && callbacks.data)
+            callbacks.data(rest);
+        if (callbacks.finished)
+            callbacks.finished(outcome);
+    }
+
+    void forgetReply()
+    {
+        if (!m_reply)
+            return;
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        // Disconnected first: aborting finishes the reply at once, and that must
+        // reach nobody.
+        reply->disconnect();
+        if (reply->isRunning())
+            reply->abort();
+        // On a shared manager the reply would otherwise wait for the thread's
+        // next exchange; an own manager takes it along when it goes.
+        reply->deleteLater();
+    }
+
+    HttpTransport::Callbacks m_callbacks;
+    std::unique_ptr<QNetworkAccessManager> m_ownManager;
+    QPointer<QNetworkReply> m_reply;
+};
+
+class QtHttpTransport final : public HttpTransport
+{
+public:
+    std::unique_ptr<HttpExchange> start(const HttpRequest& request, Callbacks callbacks,
+                                        Connections connections) override
+    {
+        return std::make_unique<QtHttpExchange>(request, std::move(callbacks), connections);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::HttpTransport* trvHttpTransport()
+{
+    static QtHttpTransport transport;
+    return &transport;
+}
