@@ -181,10 +181,13 @@ QString TRVDeviceInfo::getDeviceType(const QString& machine)
 
 QString TRVDeviceInfo::machineIdentifier()
 {
-    utsname name{};
-    if (uname(&name) != 0)
-        return {};
-    return QString::fromLatin1(name.machine);
+    // The machine does not change while the program runs; every request's
+    // header names it.
+    static const QString machine = [] {
+        utsname name{};
+        return uname(&name) == 0 ? QString::fromLatin1(name.machine) : QString();
+    }();
+    return machine;
 }
 
 std::optional<QString> TRVDeviceInfo::getCarrier()
