@@ -336,6 +336,28 @@ void TRVDatabase::markLayoutChecked(const QString& key)
         m_checkedLayouts.remove(key);
 }
 
+std::optional<TRVDatabase::KeptCount> TRVDatabase::keptCount(const QString& key) const
+{
+    QMutexLocker locker(&m_keptLock);
+    const auto kept = m_keptCounts.constFind(key);
+    // Every write counts itself before it runs: the same count means no write began since.
+    if (kept == m_keptCounts.cend() || kept->changes != changeCount())
+        return std::nullopt;
+    return *kept;
+}
+
+void TRVDatabase::keepCount(const QString& key, KeptCount count)
+{
+    // Counts of another state of the file are of no use any more, and a few
+    // lists' counts are all a screen asks again.
+    constexpr qsizetype kKept = 32;
+    QMutexLocker locker(&m_keptLock);
+    m_keptCounts.removeIf([&count](const auto& kept) { return kept.value().changes != count.changes; });
+    if (m_keptCounts.size() >= kKept)
+        m_keptCounts.clear();
+    m_keptCounts.insert(key, count);
+}
+
 TRVDatabase::Session::Session(TRVDatabase& database) : m_database(database)
 {
     m_database.m_lock.lock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
@@ -54,6 +55,17 @@ public:
     // thread, failed ones included), so that a value read from the file can be
     // kept while the count stays the same: read the count first, then the file.
     quint64 changeCount() const { return m_changes.load(std::memory_order_acquire); }
+
+    // A count read from the file (rows of a clause, say) with the count of
+    // changes read before it, so that it serves until the file is written.
+    struct KeptCount
+    {
+        quint64 changes = 0;
+        qint64 rows = 0;
+    };
+    // The count kept under the key while nothing was written since it was read; none otherwise.
+    std::optional<KeptCount> keptCount(const QString& key) const;
+    void keepCount(const QString& key, KeptCount count);
 
     // Test seam: every statement for which `fails` answers true fails as if
     // SQLite had refused it, so that failure paths can be shown. Empty: none.
@@ -121,4 +133,7 @@ private:
     std::atomic<quint64> m_changes{0};
     std::atomic<quint64> m_failures{0};
     QHash<QString, LayoutStamp> m_checkedLayouts; // guarded by m_lock
+    // Apart from the file's lock, which a long write on another thread holds.
+    mutable QMutex m_keptLock;
+    QHash<QString, KeptCount> m_keptCounts; // guarded by m_keptLock
 };

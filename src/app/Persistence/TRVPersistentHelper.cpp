@@ -36,6 +36,15 @@ QList<QStringList> declaredIndexes(const QMetaObject& recordClass, const TRVColu
     }
     return indexes;
 }
+// What names a clause's count on its file: the table, the clause and its values.
+QString keptCountKey(const QMetaObject& recordClass, const TRVSqlClause& clause)
+{
+    QString key = QLatin1String(recordClass.className()) + QLatin1Char('\n') + clause.text;
+    for (auto value = clause.values.cbegin(); value != clause.values.cend(); ++value)
+        key += QLatin1Char('\n') + value.key() + QLatin1Char('=') + QString::number(value->typeId()) +
+               QLatin1Char(':') + value->toString();
+    return key;
+}
 } // namespace
 
 TRVDatabase& TRVPersistentHelper::databaseFor(const QString& dbPath, const QString& dbName)
@@ -202,20 +211,28 @@ std::optional<QList<qint64>> TRVPersistentHelper::findIDs(const QMetaObject& rec
 std::optional<TRVPagedIDs> TRVPersistentHelper::pagedIDs(const QMetaObject& recordClass, const TRVSqlClause& clause,
                                                         const QString& dbPath, const QString& dbName)
 {
-    TRVDatabase& database = databaseFor(dbPath, dbName);
-    TRVDatabase::Session session(database);
-    const auto mapping = setUp(recordClass, dbPath, dbName);
-    if (!mapping)
-        return std::nullopt;
-    // The count of changes is read before the rows are counted: a write after it
-    // shows as a change, never a write before.
-    TRVDatabase& file = *mapping->database;
-    const quint64 changes = file.changeCount();
-    const auto count = TRVDataBaseHelper(*mapping->database, mapping->table).countBySQL(clause);
-    if (!count)
-        return std::nullopt;
+    TRVDatabase& file = databaseFor(dbPath, dbName);
+    const QString countKey = keptCountKey(recordClass, clause);
+    // A list opened again over a file nobody wrote since its last count takes
+    // that count, without a statement: counting walks every row of the list.
+    std::optional<TRVDatabase::KeptCount> count = file.keptCount(countKey);
+    if (!count) {
+        TRVDatabase::Session session(file);
+        const auto mapping = setUp(recordClass, dbPath, dbName);
+        if (!mapping)
+            return std::nullopt;
+        // The count of changes is read before the rows are counted: a write after it
+        // shows as a change, never a write before.
+        const quint64 changes = file.changeCount();
+        const auto rows = TRVDataBaseHelper(file, mapping->table).countBySQL(clause);
+        if (!rows)
+            return std::nullopt;
+        count = TRVDatabase::KeptCount{changes, *rows};
+        file.keepCount(countKey, *count);
+    }
+    const quint64 changes = count->changes;
     TRVPagedIDs ids;
-    ids.count = qsizetype(*count);
+    ids.count = qsizetype(count->rows);
     ids.changed = [&file, changes] { return file.changeCount() != changes; };
     // A window is the clause's rows from a position on: without an order of its
     // own the statement yields them in the order of the whole list.

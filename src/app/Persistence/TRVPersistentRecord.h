@@ -101,6 +101,14 @@ public:
         return TRVPersistentHelper::databaseFor({}, Record::databaseName()).inTransaction(block);
     }
 
+    // Runs `read` holding the class's file for one read: its statements see
+    // one state of the file, which SQLite locks and checks once for them all.
+    template <class Read> static auto inOneRead(Read read)
+    {
+        const TRVDatabase::Session session(TRVPersistentHelper::databaseFor({}, Record::databaseName()));
+        return read();
+    }
+
     // Replaces the rows matching the clause with those `write(item)` stores
     // for each of `items`, in one transaction: a reader, and the next start
     // after the process was killed half-way, finds the old rows or all the new

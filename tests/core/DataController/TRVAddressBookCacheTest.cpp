@@ -176,6 +176,61 @@ TEST(AddressBookCache, TheCachedPageIsReadBackUnmarkedWithItsOwnPaging)
     EXPECT_TRUE(TRVAddressBookListOutputUIData().isCache() == false);
 }
 
+// A book's cached page is counted and read as the table stands: asked again
+// without a write it gives the same entries, and after any write (an entry
+// added, the book emptied, another book or country written) it counts afresh.
+TEST(AddressBookCache, TheCachedPageCountsAndReadsTheBookAsTheTableStands)
+{
+    struct Case
+    {
+        int entries;
+        int laterRow; // a row past the first screenful, or -1
+    };
+    const Case cases[] = {{0, -1}, {1, -1}, {3, -1}, {40, 33}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        Cache::deleteAllObject();
+        const auto idOf = [](int i) { return QStringLiteral("s%1").arg(i, 3, 10, QLatin1Char('0')); };
+        for (int i = 0; i < c.entries; ++i)
+            ASSERT_TRUE(entry(qPrintable(idOf(i))).save());
+        ASSERT_TRUE(entry("r1", 1).save());
+        ASSERT_TRUE(entry("r2", 1).save());
+        for (int asked = 0; asked < 2; ++asked) {
+            SCOPED_TRACE(asked == 0 ? "first asked" : "asked again, nothing written");
+            const auto page = TRVAddressBookListOutputUIData::getCacheDataWithType(0);
+            ASSERT_EQ(bool(page), c.entries > 0) << "an empty book has no cached page";
+            if (!page)
+                continue;
+            EXPECT_EQ(page->resultCount(), c.entries);
+            EXPECT_EQ(page->pageSize(), QString::number(c.entries));
+            EXPECT_EQ(page->cachedRows()->at(0)->addressBookID(), idOf(0));
+            if (c.laterRow >= 0)
+                EXPECT_EQ(page->cachedRows()->at(c.laterRow)->addressBookID(), idOf(c.laterRow));
+            EXPECT_EQ(page->cachedRows()->at(c.entries), nullptr);
+        }
+        EXPECT_EQ(TRVAddressBookListOutputUIData::getCacheDataWithType(1)->resultCount(), 2)
+            << "the other book is counted apart";
+
+        ASSERT_TRUE(entry("s999").save());
+        const auto grown = TRVAddressBookListOutputUIData::getCacheDataWithType(0);
+        ASSERT_TRUE(grown);
+        EXPECT_EQ(grown->resultCount(), c.entries + 1) << "an entry written since is counted";
+        EXPECT_EQ(grown->cachedRows()->at(c.entries)->addressBookID(), QStringLiteral("s999"));
+        EXPECT_EQ(TRVAddressBookListOutputUIData::getCacheDataWithType(0, {idOf(0)})->resultCount(),
+                  c.entries == 0 ? 1 : c.entries)
+            << "an entry being deleted is not counted";
+
+        store().setM_countryCode(1);
+        EXPECT_FALSE(TRVAddressBookListOutputUIData::getCacheDataWithType(0)) << "no entry in that country";
+        ASSERT_TRUE(entry("tw").save());
+        EXPECT_EQ(TRVAddressBookListOutputUIData::getCacheDataWithType(0)->resultCount(), 1);
+        store().setM_countryCode(0);
+
+        ASSERT_TRUE(Cache::deleteCacheAddressBookWithType(0));
+        EXPECT_FALSE(TRVAddressBookListOutputUIData::getCacheDataWithType(0)) << "the book emptied since";
+    }
+}
+
 TEST(AddressBookCache, OneRowPerIdAcrossCountriesAndDeletesByIdsBindEveryId)
 {
     ASSERT_TRUE(entry("12").save());

@@ -44,7 +44,7 @@ void Image::draw(QPainter& painter, const QRectF& target) const
     if (isNull() || target.isEmpty())
         return;
     if (!isStretchable()) {
-        painter.drawImage(target, m_image);
+        paintInBands(painter, target, [&] { painter.drawImage(target, m_image); });
         return;
     }
     // Nine parts: the caps stay, the band of one point after each cap stretches.
@@ -71,6 +71,24 @@ void Image::draw(QPainter& painter, const QRectF& target) const
             painter.drawImage(QRectF(dstX[col], dstY[row], dstW[col], dstH[row]), m_image,
                               QRectF(srcX[col], srcY[row], srcW[col], srcH[row]));
         }
+    }
+}
+
+void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint)
+{
+    constexpr int kBand = 64;
+    const QRect whole = painter.transform().mapRect(area).toAlignedRect();
+    if (whole.height() < 96 || painter.transform().type() > QTransform::TxTranslate) {
+        paint();
+        return;
+    }
+    for (int top = whole.top(); top <= whole.bottom(); top += kBand) {
+        painter.save();
+        // In the painter's own coordinates, as the area is.
+        const QRect band(whole.left(), top, whole.width(), qMin(kBand, whole.bottom() + 1 - top));
+        painter.setClipRect(painter.transform().inverted().mapRect(QRectF(band)), Qt::IntersectClip);
+        paint();
+        painter.restore();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QRectF;
 
@@ -49,5 +51,12 @@ private:
     int m_leftCap = 0;
     int m_topCap = 0;
 };
+
+// Runs `paint` once for each band of `area` lower than the raster engine hands
+// to its worker threads (a blend of 96 scanlines or more: a translucent fill, a
+// picture with alpha or scaled), clipped to the band, so that a tall blend is
+// drawn on this thread rather than waking those threads and waiting for them.
+// The pixels are the same. Once, unclipped, for a lower area or a turned painter.
+void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint);
 
 } // namespace ui

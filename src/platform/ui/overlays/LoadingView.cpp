@@ -106,7 +106,8 @@ void LoadingView::stop()
 void LoadingView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_dim);
+    // A translucent cover over the whole screen: drawn in bands (see paintInBands).
+    paintInBands(painter, rect(), [&] { painter.fillRect(rect(), m_dim); });
 }
 
 void LoadingView::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -102,6 +102,9 @@ void TableView::computeLayout()
     int y = m_tableHeader ? m_tableHeader->height() : 0;
     const int count = source ? qMax(0, source->numberOfSections(this)) : 0;
     m_sections.reserve(count);
+    // A section of one row each is the common long table.
+    m_rowTops.reserve(count);
+    m_rowHeights.reserve(count);
     for (int s = 0; s < count; ++s) {
         SectionLayout section;
         section.top = y;
@@ -113,6 +116,7 @@ void TableView::computeLayout()
         const int rows = qMax(0, source->numberOfRows(this, s));
         section.firstRow = int(m_rowTops.size());
         section.rowCount = rows;
+        // Placed before its rows: measuring a row may ask the table about its section.
         m_sections.append(section);
         for (int r = 0; r < rows; ++r) {
             int height = delegate ? delegate->heightForRow(this, {s, r}) : TableViewDelegate::Default;
@@ -125,9 +129,10 @@ void TableView::computeLayout()
         int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
         if (footer < 0)
             footer = defaultSupplementaryHeight(false, s);
-        m_sections[s].footerHeight = footer;
         y += footer;
-        m_sections[s].bottom = y;
+        SectionLayout& placed = m_sections.last();
+        placed.footerHeight = footer;
+        placed.bottom = y;
     }
     if (m_tableFooter) {
         m_tableFooter->setGeometry(0, y, width(), m_tableFooter->height());

@@ -21,6 +21,20 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ge
     if (!isBookType(type))
         return std::nullopt;
     using Rows = TRVAddressBookCachePersistentData;
+    // The count and the first screenful, which every book shows as soon as it
+    // takes the page, in one read of the file.
+    return Rows::inOneRead([&]() -> std::optional<TRVAddressBookListOutputUIData> {
+        std::optional<TRVAddressBookListOutputUIData> page = cachedPage(type, filter);
+        if (page)
+            page->m_cachedRows->at(0);
+        return page;
+    });
+}
+
+std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::cachedPage(int type,
+                                                                                        const QStringList& filter)
+{
+    using Rows = TRVAddressBookCachePersistentData;
     std::optional<TRVPagedIDs> ids = Rows::findCacheRowIDsWithType(type, filter);
     const std::optional<TRVPagedIDs> found = filter.isEmpty() ? ids : Rows::findCacheRowIDsWithType(type);
     if (!ids || !found || found->count == 0)

@@ -35,7 +35,7 @@ public:
     }
     // A cached page's entries, read as a list shows them; null for a server page.
     const std::shared_ptr<TRVCachedRows<TRVAddressBookItemOutputUIData>>& cachedRows() const { return m_cachedRows; }
-    // How many entries the page holds, none of them read.
+    // How many entries the page holds, without reading them.
     qsizetype resultCount() const
     {
         return m_cachedRows ? m_cachedRows->count() : m_results ? m_results->size() : 0;
@@ -43,7 +43,8 @@ public:
 
     // The cached first page of the book (0 sender, 1 receiver) in the current
     // country, entries unmarked and without the ids of `filter`; none when the
-    // book has no cached entry or the type is not a book.
+    // book has no cached entry or the type is not a book. Its first screenful
+    // is read with the count; further entries as a list shows them.
     static std::optional<TRVAddressBookListOutputUIData> getCacheDataWithType(int type,
                                                                               const QStringList& filter = {});
     // Stores this page as the book's cached first page, whole or not at all:
@@ -53,6 +54,8 @@ public:
     void cacheResultsWithRange(qsizetype location, qsizetype length, int type) const;
 
 private:
+    static std::optional<TRVAddressBookListOutputUIData> cachedPage(int type, const QStringList& filter);
+
     mutable std::optional<Entries> m_results;
     std::shared_ptr<TRVCachedRows<TRVAddressBookItemOutputUIData>> m_cachedRows;
 };
