@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -103,10 +104,17 @@ void LoadingView::stop()
     m_spinner->stopAnimating();
 }
 
-void LoadingView::paintEvent(QPaintEvent*)
+// Qt's raster engine hands a translucent fill of 96 lines or more to its thread
+// pool, a wake-up and a wait for every fill; the dim covers the whole screen each
+// time it shows, so it is blended here in bands below that, to the same pixels.
+void LoadingView::paintEvent(QPaintEvent* event)
 {
+    constexpr int bandLines = 64;
     QPainter painter(this);
-    painter.fillRect(rect(), m_dim);
+    for (const QRect& area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += bandLines)
+            painter.fillRect(QRect(area.left(), top, area.width(), qMin(bandLines, area.bottom() + 1 - top)), m_dim);
+    }
 }
 
 void LoadingView::mousePressEvent(QMouseEvent* event) { event->accept(); }
