@@ -101,6 +101,15 @@ public:
         return TRVPersistentHelper::databaseFor({}, Record::databaseName()).inTransaction(block);
     }
 
+    // Runs `block` with the reads it makes of the class's database in one read
+    // transaction (until a write): SQLite locks and checks the file once for
+    // all of them, and they see one state of it.
+    template <class Block> static auto readTogether(Block&& block)
+    {
+        const TRVDatabase::Session session(TRVPersistentHelper::databaseFor({}, Record::databaseName()));
+        return block();
+    }
+
     // Replaces the rows matching the clause with those `write(item)` stores
     // for each of `items`, in one transaction: a reader, and the next start
     // after the process was killed half-way, finds the old rows or all the new
