@@ -121,6 +121,8 @@ void SegmentedControl::mouseReleaseEvent(QMouseEvent* event)
 // few looks, so each look is drawn once and copied.
 void SegmentedControl::paintEvent(QPaintEvent*)
 {
+    if (width() <= 0 || height() <= 0)
+        return;
     QPainter painter(this);
     const qreal pixelRatio = devicePixelRatioF();
     QString key = QStringLiteral("ui-segments:%1x%2:%3:%4:%5:%6:%7:%8:")
