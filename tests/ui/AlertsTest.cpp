@@ -8,6 +8,7 @@
 #include "overlays/LoadingView.h"
 #include "overlays/Overlay.h"
 
+#include <QPainter>
 #include <QPointer>
 
 using namespace ui;
@@ -259,6 +260,31 @@ TEST_F(AlertsTest, LoadingViewCoversItsHostOnTopAndSpinsOnlyWhileShown)
     loading.removeFromHost();
     EXPECT_FALSE(loading.isAnimating());
     EXPECT_TRUE(ui::user::tap(other));
+}
+
+// The dim is blended a band of lines at a time: every line of a tall cover,
+// the last short band's included, is dimmed alike, and nothing outside it.
+TEST_F(AlertsTest, LoadingViewDimsEveryLineOfItsHostAlike)
+{
+    View host;
+    host.resize(120, 301);
+    host.setBackgroundColor(Qt::white);
+    LoadingView loading;
+    loading.setDimColor(QColor(0, 0, 0, 26));
+    loading.showIn(&host);
+    const QImage shown = host.grab().toImage();
+    QImage expected(1, 1, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.fillRect(expected.rect(), QColor(0, 0, 0, 26));
+    }
+    const QColor dimmed = expected.pixelColor(0, 0);
+    ASSERT_NE(dimmed, QColor(Qt::white));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (const int x : {0, 3, shown.width() - 1}) // the spinner stands in the middle
+            ASSERT_EQ(shown.pixelColor(x, y), dimmed) << "at " << x << "," << y;
+    }
 }
 
 } // namespace

@@ -307,6 +307,47 @@ TEST_F(ControlsTest, SwitchesBoxesAndSegmentsReportOnlyUserChanges)
     EXPECT_FALSE(box->isChecked());
 }
 
+// A look drawn once is copied at later frames: every change of what the bar
+// shows must still show, and going back shows the look as it was.
+TEST_F(ControlsTest, SegmentedControlShowsEveryChangeOfItsLook)
+{
+    auto* segments = place(new SegmentedControl({"未签收", "已签收"}), QRect(20, 200, 280, 30));
+    segments->setTintColor(QColor(220, 40, 40));
+    segments->setBackgroundColor(Qt::white);
+    segments->setSelectedIndex(0);
+    const QImage first = segments->grab().toImage();
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"another segment chosen", [&] { segments->setSelectedIndex(1); }},
+        {"a title with its count", [&] { segments->setTitle(QStringLiteral("已签收(200)"), 1); }},
+        {"another tint", [&] { segments->setTintColor(QColor(40, 40, 220)); }},
+        {"another background", [&] { segments->setBackgroundColor(QColor(250, 240, 200)); }},
+        {"a segment disabled", [&] { segments->setSegmentEnabled(0, false); }},
+        {"the bar disabled", [&] { segments->setEnabled(false); }},
+        {"another width", [&] { segments->resize(240, 30); }},
+    };
+    QImage before = first;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        const QImage now = segments->grab().toImage();
+        EXPECT_NE(now, before);
+        before = now;
+    }
+    segments->resize(280, 30);
+    segments->setEnabled(true);
+    segments->setSegmentEnabled(0, true);
+    segments->setBackgroundColor(Qt::white);
+    segments->setTintColor(QColor(220, 40, 40));
+    segments->setTitle(QStringLiteral("已签收"), 1);
+    segments->setSelectedIndex(0);
+    EXPECT_EQ(segments->grab().toImage(), first) << "back to the first look";
+}
+
 TEST_F(ControlsTest, PageControlMovesOnePageTowardsTheTouch)
 {
     auto* dots = place(new PageControl, QRect(0, 300, 320, 37));

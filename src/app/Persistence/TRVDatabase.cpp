@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -424,15 +425,23 @@ std::optional<TRVDatabase::Rows> TRVDatabase::query(const QString& sql, const QV
     // The columns' names are read once: a record per row would make every field again
     // (a third of the time of reading a long table).
     QStringList names;
+    // The columns in the order of their names (a name given twice keeps the
+    // later column's value): each field then goes to the end of its row's map
+    // instead of being searched a place.
+    QList<int> byName;
     while (query.next()) {
         if (names.isEmpty()) {
             const QSqlRecord record = query.record();
-            for (int column = 0; column < record.count(); ++column)
+            for (int column = 0; column < record.count(); ++column) {
                 names.append(record.fieldName(column));
+                byName.append(column);
+            }
+            std::stable_sort(byName.begin(), byName.end(),
+                             [&names](int a, int b) { return names.at(a) < names.at(b); });
         }
         Row row;
-        for (int column = 0; column < names.size(); ++column)
-            row.insert(names.at(column), query.isNull(column) ? QVariant() : query.value(column));
+        for (const int column : std::as_const(byName))
+            row.insert(row.cend(), names.at(column), query.isNull(column) ? QVariant() : query.value(column));
         rows.append(row);
     }
     if (query.lastError().isValid()) {

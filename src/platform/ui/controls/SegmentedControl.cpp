@@ -7,6 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -112,9 +116,45 @@ void SegmentedControl::mouseReleaseEvent(QMouseEvent* event)
     Q_EMIT valueChanged(segment);
 }
 
+// The smoothed outline, its clip and the titles under it cost about four hundred
+// thousand instructions a frame; the bar stands on every list that opens, in
+// few looks, so each look is drawn once and copied.
 void SegmentedControl::paintEvent(QPaintEvent*)
 {
+    if (width() <= 0 || height() <= 0)
+        return;
     QPainter painter(this);
+    const qreal pixelRatio = devicePixelRatioF();
+    QString key = QStringLiteral("ui-segments:%1x%2:%3:%4:%5:%6:%7:%8:")
+                      .arg(width())
+                      .arg(height())
+                      .arg(pixelRatio)
+                      .arg(m_selected)
+                      .arg(isEnabled())
+                      .arg(m_tint.rgba64().toArgb32(), 0, 16)
+                      .arg(m_background.rgba64().toArgb32(), 0, 16)
+                      .arg(font().key());
+    QList<int> disabled = m_disabled.values();
+    std::sort(disabled.begin(), disabled.end());
+    for (const int segment : std::as_const(disabled))
+        key += QString::number(segment) + QLatin1Char(',');
+    for (const QString& title : std::as_const(m_titles))
+        key += QLatin1Char('\x1f') + title;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap((QSizeF(size()) * pixelRatio).toSize());
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        drawSegments(onPicture);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(0, 0, picture);
+}
+
+void SegmentedControl::drawSegments(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;

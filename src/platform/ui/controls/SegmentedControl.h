@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
 
 // A row of segments, one selected; a touch on another segment selects it and reports it.
@@ -38,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawSegments(QPainter& painter) const;
     int segmentAt(QPoint pos) const;
 
     QStringList m_titles;

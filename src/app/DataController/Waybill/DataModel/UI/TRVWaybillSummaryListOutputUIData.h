@@ -43,21 +43,26 @@ protected:
     {
         if (static_cast<unsigned>(kind) >= 2)
             return std::nullopt;
-        const int side = Item::kSentSide ? 1 : 0;
-        std::optional<TRVPagedIDs> shown = TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side, pending);
-        const std::optional<TRVPagedIDs> found =
-            pending.isEmpty() ? shown : TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side);
-        if (!shown || !found || found->count == 0)
-            return std::nullopt;
-        List page;
-        page.setStatus(QStringLiteral("1"));
-        page.setPageNumber(pageNumber);
-        page.setPageSize(QString::number(found->count));
-        page.setTotalPage(QStringLiteral("0"));
-        page.setIsCache(true);
-        page.setCachedRows(TRVCachedRows<Item>::template of<TRVWaybillPersistentData>(
-            std::move(*shown), [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); }));
-        return page;
+        // The count, the ids of the first rows and those rows in one read of the
+        // file: a list shows them as soon as it takes the page.
+        return TRVWaybillPersistentData::inOneRead([&]() -> std::optional<List> {
+            const int side = Item::kSentSide ? 1 : 0;
+            std::optional<TRVPagedIDs> shown = TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side, pending);
+            const std::optional<TRVPagedIDs> found =
+                pending.isEmpty() ? shown : TRVWaybillPersistentData::findCacheRowIDsWithType(kind, side);
+            if (!shown || !found || found->count == 0)
+                return std::nullopt;
+            List page;
+            page.setStatus(QStringLiteral("1"));
+            page.setPageNumber(pageNumber);
+            page.setPageSize(QString::number(found->count));
+            page.setTotalPage(QStringLiteral("0"));
+            page.setIsCache(true);
+            page.setCachedRows(TRVCachedRows<Item>::template of<TRVWaybillPersistentData>(
+                std::move(*shown), [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); }));
+            page.cachedRows()->at(0);
+            return page;
+        });
     }
 
 private:
