@@ -222,6 +222,28 @@ TEST_F(SharedViewsTest, NumberedPinsOnAMap)
     EXPECT_EQ(pins.selected, QStringList{"外滩店"});
     EXPECT_EQ(second->image().image(), ui::Image::named(QStringLiteral("lanxshop_annotation_selected")).image());
     EXPECT_EQ(second->numberRect(), QRect(0, 0, 30, 26));
+
+    // A pin is its kept picture, number and all, copied where the pin lies.
+    ui::MapAnnotationView* third = map->viewForAnnotation(annotations.at(2));
+    const QImage picture = third->picture(1);
+    ASSERT_FALSE(picture.isNull());
+    const QImage shown = map->grab().toImage();
+    int opaque = 0;
+    int same = 0;
+    int written = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.alpha() < 255)
+                continue;
+            ++opaque;
+            same += shown.pixelColor(third->frame().topLeft() + QPoint(x, y)) == colour;
+            written += second->numberRect().contains(x, y) && qMin(colour.red(), colour.green()) > 230;
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(same, opaque) << "the map shows the pin's picture at its frame";
+    EXPECT_GT(written, 3) << "the number is on the pin's head";
     map->setShowsUserLocation(true);
     kits.location.deliver({31.2330, 121.4800});
     render(QStringLiteral("numbered-pins-map"));

@@ -38,6 +38,9 @@
 #include "web/WebView.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <optional>
 
 using namespace ui;
 
@@ -297,6 +300,81 @@ TEST_F(RenderTest, PopupLoadingAndWebPage)
 }
 
 } // namespace
+
+namespace {
+
+// A manual clock that counts how often the wall clock is read from it.
+class CountingClock final : public platform::Scheduler
+{
+public:
+    explicit CountingClock(const QDateTime& start) : m_clock(start) {}
+    TimerId schedule(qint64 delayMs, Task task, const QObject* context, bool repeating) override
+    {
+        return m_clock.schedule(delayMs, std::move(task), context, repeating);
+    }
+    void cancel(TimerId id) override { m_clock.cancel(id); }
+    bool isScheduled(TimerId id) const override { return m_clock.isScheduled(id); }
+    qint64 now() const override { return m_clock.now(); }
+    QDateTime currentDateTime() const override
+    {
+        ++reads;
+        return m_clock.currentDateTime();
+    }
+    void advance(qint64 ms)
+    {
+        m_clock.advance(ms);
+        ui::user::settle();
+    }
+
+    mutable int reads = 0;
+
+private:
+    platform::ManualScheduler m_clock;
+};
+
+} // namespace
+
+// Every window has a strip and every opening paints it: the wall clock, whose
+// local time is looked up on disk, is read once a minute, not at every paint.
+TEST_F(RenderTest, TheStatusBarReadsTheWallClockOnlyWhenItsMinuteMayHaveTurned)
+{
+    std::optional<CountingClock> clock;
+    const auto restore = qScopeGuard([] { platform::Scheduler::install(&testing_support::clock()); });
+    clock.emplace(QDateTime(QDate(2026, 12, 12), QTime(23, 58, 30)));
+    platform::Scheduler::install(&*clock);
+    const auto openWindow = [] {
+        auto shown = std::make_unique<ui::Window>();
+        shown->setRootViewController(new ViewController);
+        shown->makeKeyAndVisible();
+        ui::user::settle();
+        shown->statusBar()->repaint();
+        return shown;
+    };
+    auto first = openWindow();
+    EXPECT_EQ(first->statusBar()->shownTime(), QStringLiteral("23:58"));
+    const int reads = clock->reads;
+    EXPECT_GE(reads, 1);
+    for (int i = 0; i < 5; ++i) {
+        clock->advance(5'000);
+        openWindow();
+        first->statusBar()->repaint();
+    }
+    EXPECT_EQ(first->statusBar()->shownTime(), QStringLiteral("23:58"));
+    EXPECT_EQ(clock->reads, reads) << "windows opened and strips painted within the minute read no clock";
+
+    clock->advance(5'000); // 23:59:00
+    EXPECT_EQ(first->statusBar()->shownTime(), QStringLiteral("23:59")) << "the turn of the minute is read";
+    EXPECT_EQ(openWindow()->statusBar()->shownTime(), QStringLiteral("23:59"));
+    EXPECT_EQ(clock->reads, reads + 1);
+    clock->advance(60'000);
+    EXPECT_EQ(first->statusBar()->shownTime(), QStringLiteral("00:00"));
+
+    // Another clock, even one standing where the last one stood, is read anew.
+    first.reset();
+    clock.emplace(QDateTime(QDate(2026, 12, 13), QTime(8, 15, 10)));
+    platform::Scheduler::install(&*clock);
+    EXPECT_EQ(openWindow()->statusBar()->shownTime(), QStringLiteral("08:15"));
+}
 
 TEST_F(RenderTest, TheStatusBarClockKeepsTimeWithoutAnyOtherRedraw)
 {

@@ -5,6 +5,7 @@
 #include "controls/Button.h"
 #include "core/Font.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -163,9 +164,15 @@ void NavigationBar::paintEvent(QPaintEvent*)
     const QFont font = m_titleFont.value_or(Font::boldSystem(17));
     painter.setFont(font);
     painter.setPen(m_titleColor);
-    QFontMetricsF metrics(font);
-    painter.drawText(m_titleRect, Qt::AlignCenter | Qt::TextSingleLine,
-                     metrics.elidedText(m_item->title(), Qt::ElideRight, m_titleRect.width()));
+    // Every opening paints the same titles: cut, measured and laid out once.
+    const QString shown = elidedLine(m_item->title(), font, Qt::ElideRight, m_titleRect.width());
+    if (drawsFromLaidOutLine(shown)) {
+        const QPointF at(m_titleRect.left() + (m_titleRect.width() - textAdvance(shown, font)) / 2.0,
+                         m_titleRect.top() + (m_titleRect.height() - QFontMetricsF(font).height()) / 2.0);
+        painter.drawStaticText(at, laidOutLine(shown, font));
+    } else {
+        painter.drawText(m_titleRect, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    }
 }
 
 } // namespace ui

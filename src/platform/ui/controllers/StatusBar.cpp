@@ -20,6 +20,36 @@ QList<StatusBar*>& strips()
     static QList<StatusBar*> all;
     return all;
 }
+
+// The minute the strips show. Reading the wall clock in local time looks the
+// zone up on disk each time; the minute turns over on the scheduler's own
+// steady clock, so the wall clock is read again only once it may have turned.
+// A watch on that scheduler, due at the turn, tells that it is the same
+// scheduler still (another may stand where a destroyed one stood).
+struct ShownMinute
+{
+    const platform::Scheduler* scheduler = nullptr;
+    platform::Scheduler::TimerId watch = 0;
+    qint64 readAt = 0; // on the scheduler's steady clock
+    qint64 turnsAt = 0;
+    QString text;
+};
+
+const ShownMinute& shownMinute()
+{
+    static ShownMinute kept;
+    platform::Scheduler& scheduler = platform::Scheduler::current();
+    const qint64 now = scheduler.now();
+    if (kept.scheduler == &scheduler && scheduler.isScheduled(kept.watch) && now >= kept.readAt &&
+        now < kept.turnsAt)
+        return kept;
+    const QDateTime wall = scheduler.currentDateTime();
+    const QTime time = wall.time();
+    const qint64 toTurn = 60'000 - (time.second() * 1000 + time.msec());
+    // The watch only stands until the turn; nothing is done when it comes.
+    kept = {&scheduler, scheduler.schedule(toTurn, [] {}), now, now + toTurn, time.toString(QStringLiteral("HH:mm"))};
+    return kept;
+}
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
@@ -56,11 +86,10 @@ void StatusBar::keepTime()
     platform::Scheduler& scheduler = platform::Scheduler::current();
     if (m_tick && m_tickScheduler == &scheduler && scheduler.isScheduled(m_tick))
         return;
-    const QTime now = scheduler.currentDateTime().time();
-    const qint64 intoMinute = now.second() * 1000 + now.msec();
+    const qint64 toNextMinute = shownMinute().turnsAt - scheduler.now();
     m_tickScheduler = &scheduler;
     m_tick = scheduler.schedule(
-        60'000 - intoMinute,
+        toNextMinute,
         [this] {
             m_tick = 0;
             update();
@@ -121,7 +150,7 @@ void drawStrip(QPainter& painter, const QSize& size, const QColor& ink, const QS
 
 void StatusBar::paintEvent(QPaintEvent*)
 {
-    m_shownTime = platform::Scheduler::current().currentDateTime().toString(QStringLiteral("HH:mm"));
+    m_shownTime = shownMinute().text;
     const bool light = m_style == Style::Light;
     const bool networkActive = NetworkActivityIndicator::isVisible();
     const qreal pixelRatio = devicePixelRatioF();

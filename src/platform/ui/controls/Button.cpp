@@ -1,6 +1,7 @@
 #include "controls/Button.h"
 
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -139,9 +140,8 @@ QSize Button::sizeThatFits() const
     const State state = currentState();
     const QString text = title(state);
     const Image picture = image(state);
-    QFontMetricsF metrics(font());
-    const qreal titleW = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
-    const qreal titleH = text.isEmpty() ? 0 : metrics.height();
+    const qreal titleW = text.isEmpty() ? 0 : textAdvance(text, font());
+    const qreal titleH = text.isEmpty() ? 0 : QFontMetricsF(font()).height();
     qreal w = titleW + picture.size().width();
     qreal h = qMax<qreal>(titleH, picture.size().height());
     if (text.isEmpty() && picture.isNull()) {
@@ -176,8 +176,9 @@ void Button::paintEvent(QPaintEvent*)
     const QRect content = rect().marginsRemoved(m_contentInsets);
     const QString text = title(state);
     const Image picture = image(state);
-    QFontMetricsF metrics(font());
-    const qreal titleW = text.isEmpty() ? 0 : qMin<qreal>(metrics.horizontalAdvance(text), content.width());
+    // Buttons show the same titles in the same fonts at every opening: the
+    // title is measured, cut and laid out once, then drawn from that layout.
+    const qreal titleW = text.isEmpty() ? 0 : qMin<qreal>(textAdvance(text, font()), content.width());
     const qreal imageW = picture.size().width();
     const qreal total = titleW + imageW;
     qreal x = content.left() + (content.width() - total) / 2;
@@ -199,8 +200,15 @@ void Button::paintEvent(QPaintEvent*)
         target.translate(m_titleInsets.left() - m_titleInsets.right(), m_titleInsets.top() - m_titleInsets.bottom());
         painter.setFont(font());
         painter.setPen(titleColor(state));
-        painter.drawText(target, Qt::AlignCenter | Qt::TextSingleLine,
-                         metrics.elidedText(text, Qt::ElideMiddle, target.width() + 0.5));
+        const QString shown = elidedLine(text, font(), Qt::ElideMiddle, target.width() + 0.5);
+        if (drawsFromLaidOutLine(shown)) {
+            // Where drawText would centre it: by its advance, and by the font's height.
+            const QPointF at(target.left() + (target.width() - textAdvance(shown, font())) / 2,
+                             target.top() + (target.height() - QFontMetricsF(font()).height()) / 2);
+            painter.drawStaticText(at, laidOutLine(shown, font()));
+        } else {
+            painter.drawText(target, Qt::AlignCenter | Qt::TextSingleLine, shown);
+        }
     }
 }
 

@@ -15,30 +15,11 @@ namespace ui {
 
 namespace {
 
-// A line holding nothing that a layout treats specially: breaks, controls,
-// soft hyphens, elision marks.
-bool labelIsPlainLine(const QString& text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || u == 0x9c || u == 0xad || u == 0x2028 || u == 0x2029 || u == 0xfffc)
-            return false;
-    }
-    return true;
-}
-
 // Whether a plain `text` is sure to fit on one line of `width`. When unsure it
 // answers false, and the full layout or elision decides.
 bool labelSurelyFits(const QFont& font, const QString& text, qreal width)
 {
-    return labelIsPlainLine(text) && textAdvance(text, font) <= width - 1.0 / 32;
-}
-
-// Whether a line can be drawn from its kept layout: a plain line without
-// spaces at its ends, which aligning a drawn text treats apart.
-bool labelDrawsLaidOut(const QString& line)
-{
-    return !line.isEmpty() && !line.front().isSpace() && !line.back().isSpace() && labelIsPlainLine(line);
+    return isPlainLine(text) && textAdvance(text, font) <= width - 1.0 / 32;
 }
 
 } // namespace
@@ -251,7 +232,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(color);
     for (const QString& line : lines) {
-        if (!labelDrawsLaidOut(line)) {
+        if (!drawsFromLaidOutLine(line)) {
             painter.drawText(QRectF(0, y, width(), lineHeight),
                              int(m_alignment) | Qt::AlignVCenter | Qt::TextSingleLine, line);
         } else {

@@ -67,6 +67,21 @@ QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mod
     return keptPerTextAndFont<QString>(key, font, [&] { return QFontMetricsF(font).elidedText(text, mode, width); });
 }
 
+bool isPlainLine(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || u == 0x9c || u == 0xad || u == 0x2028 || u == 0x2029 || u == 0xfffc)
+            return false;
+    }
+    return true;
+}
+
+bool drawsFromLaidOutLine(const QString& line)
+{
+    return !line.isEmpty() && !line.front().isSpace() && !line.back().isSpace() && isPlainLine(line);
+}
+
 QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
 {
     QFontMetricsF metrics(font);

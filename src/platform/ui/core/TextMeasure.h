@@ -24,4 +24,11 @@ QStaticText laidOutLine(const QString& text, const QFont& font);
 // texts in the same widths each time it opens.
 QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mode, qreal width);
 
+// Whether a text is one plain line, holding nothing that a layout treats
+// specially: breaks, controls, soft hyphens, elision marks.
+bool isPlainLine(const QString& text);
+// Whether a line can be drawn from its kept layout where drawText would put it:
+// a plain line without spaces at its ends, which aligning a drawn text treats apart.
+bool drawsFromLaidOutLine(const QString& line);
+
 } // namespace ui

@@ -67,6 +67,12 @@ void MapAnnotationView::paint(QPainter& painter) const
     m_image.draw(painter, rect());
 }
 
+QImage MapAnnotationView::picture(qreal pixelRatio) const
+{
+    Q_UNUSED(pixelRatio);
+    return {};
+}
+
 MapPinView::MapPinView(const MapAnnotationPtr& annotation, const QString& reuseIdentifier, QObject* parent)
     : MapAnnotationView(annotation, reuseIdentifier, parent)
 {

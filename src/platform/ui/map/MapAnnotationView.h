@@ -3,6 +3,7 @@
 #include "core/Image.h"
 #include "map/MapAnnotation.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -55,6 +56,9 @@ public:
     // Draws the view with its top-left corner at the painter's origin. The map
     // keeps the painter's state around each view.
     virtual void paint(QPainter& painter) const;
+    // The whole view as one picture drawn at that pixel ratio, which the map
+    // copies into place as it is; null (the default) when the view paints itself.
+    virtual QImage picture(qreal pixelRatio) const;
 
 protected:
     void resize(const QSize& size);

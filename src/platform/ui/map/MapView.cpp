@@ -385,6 +385,9 @@ void MapView::moveTo(const platform::GeoCoordinate& center, double zoom, bool an
     m_animation = Animation::start(
         this, AnimationMs,
         [this, from, to, fromZoom, zoom](qreal t) {
+            // The first step is where the map stands: nothing to move or place again.
+            if (t <= 0)
+                return;
             applyCamera(MapProjection::coordinateAtWorldPoint(from + (to - from) * t, 0),
                         fromZoom + (zoom - fromZoom) * t);
         },
@@ -415,15 +418,16 @@ void MapView::addAnnotation(const MapAnnotationPtr& annotation)
 void MapView::addAnnotations(const QList<MapAnnotationPtr>& annotations)
 {
     bool added = false;
+    const QPointF origin = worldOrigin();
     for (const auto& annotation : annotations)
-        added = insertAnnotation(annotation) || added;
+        added = insertAnnotation(annotation, origin) || added;
     if (!added)
         return;
     update();
     placeCallout();
 }
 
-bool MapView::insertAnnotation(const MapAnnotationPtr& annotation)
+bool MapView::insertAnnotation(const MapAnnotationPtr& annotation, const QPointF& origin)
 {
     if (!annotation || m_views.contains(annotation.get()))
         return false;
@@ -443,7 +447,7 @@ bool MapView::insertAnnotation(const MapAnnotationPtr& annotation)
     m_views.insert(annotation.get(), view);
     m_stack.append(view);
     view->placeAt(this, view->frame().topLeft());
-    placeAnnotationView(view);
+    placeAnnotationView(view, origin);
     return true;
 }
 
@@ -706,9 +710,15 @@ void MapView::paintEvent(QPaintEvent* event)
 
 void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
 {
+    const qreal ratio = devicePixelRatioF();
     for (const auto& view : m_stack) {
         if (!view || !view->frame().intersects(dirty))
             continue;
+        // A view that is one picture is copied into place: no painter state to keep around it.
+        if (const QImage picture = view->picture(ratio); !picture.isNull()) {
+            painter.drawImage(view->frame().topLeft(), picture);
+            continue;
+        }
         painter.save();
         painter.translate(view->frame().topLeft());
         view->paint(painter);

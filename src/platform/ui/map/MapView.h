@@ -188,7 +188,7 @@ private:
 
     void moveTo(const platform::GeoCoordinate& center, double zoom, bool animated);
     void applyCamera(const platform::GeoCoordinate& center, double zoom);
-    bool insertAnnotation(const MapAnnotationPtr& annotation);
+    bool insertAnnotation(const MapAnnotationPtr& annotation, const QPointF& origin);
     void layoutAnnotationViews();
     void placeAnnotationView(MapAnnotationView* view);
     void placeAnnotationView(MapAnnotationView* view, const QPointF& origin);

@@ -38,13 +38,20 @@ void TRVPinAnnotationView::setIndex(int index)
 void TRVPinAnnotationView::paint(QPainter& painter) const
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (image().isNull() || image().isStretchable()) {
-        ui::MapPinView::paint(painter);
-        if (!m_numberText.isEmpty())
-            painter.drawImage(QPointF(0, 0), pinPicture(ui::Image(), m_numberText, size(), ratio));
+    if (const QImage whole = picture(ratio); !whole.isNull()) {
+        painter.drawImage(QPointF(0, 0), whole);
         return;
     }
-    painter.drawImage(QPointF(0, 0), pinPicture(image(), m_numberText, size(), ratio));
+    ui::MapPinView::paint(painter);
+    if (!m_numberText.isEmpty())
+        painter.drawImage(QPointF(0, 0), pinPicture(ui::Image(), m_numberText, size(), ratio));
+}
+
+QImage TRVPinAnnotationView::picture(qreal pixelRatio) const
+{
+    if (image().isNull() || image().isStretchable())
+        return {};
+    return pinPicture(image(), m_numberText, size(), pixelRatio);
 }
 
 namespace {

@@ -38,6 +38,8 @@ public:
     static QColor numberColor() { return Qt::white; }
 
     void paint(QPainter& painter) const override;
+    // The pin's picture with its number, kept for every pin of that look and number.
+    QImage picture(qreal pixelRatio) const override;
 
 private:
     // The pin's picture with its number on the head (or the number alone over a

@@ -28,6 +28,8 @@
 #include "core/View.h"
 #include "overlays/AlertView.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,26 @@ ui::Button* cardButton(const QString& title, QWidget* parent)
     button->setFont(ui::Font::system(13));
     return button;
 }
+
+// A view of one colour with thin lines painted on it: the card's rules are
+// painted, not views of their own, as every opening of the map shows them.
+class RuledView : public ui::View
+{
+public:
+    RuledView(QList<QRect> rules, QWidget* parent) : ui::View(parent), m_rules(std::move(rules)) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ui::View::paintEvent(event);
+        QPainter painter(this);
+        for (const QRect& rule : m_rules)
+            painter.fillRect(rule, kMapLineGrey);
+    }
+
+private:
+    QList<QRect> m_rules;
+};
 
 ui::Button* barIcon(const QString& image, QWidget* parent)
 {
@@ -73,14 +95,12 @@ void TRVShopMapViewController::viewDidLoad()
     TRVShopViewController::viewDidLoad();
     setTitle(TRVLocalizedString("附近服务点"));
     QWidget* root = view();
-    m_viewAMap = new QWidget(root);
-    m_viewAMap->setGeometry(0, kTop, root->width(), root->height() - kTop);
     buildCard(root);
 
     m_coverView = new ui::View(root);
     m_coverView->setObjectName(QStringLiteral("coverView"));
     static_cast<ui::View*>(m_coverView.data())->setBackgroundColor(QColor(255, 255, 255, 160));
-    m_coverView->setGeometry(m_viewAMap->geometry());
+    m_coverView->setGeometry(0, kTop, root->width(), root->height() - kTop);
     auto* spinner = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
     spinner->setObjectName(QStringLiteral("activityIndicatorView"));
     spinner->move((root->width() - spinner->width()) / 2, (m_coverView->height() - spinner->height()) / 2);
@@ -104,7 +124,8 @@ void TRVShopMapViewController::viewDidLoad()
 
 void TRVShopMapViewController::buildCard(QWidget* root)
 {
-    auto* card = new ui::View(root);
+    // The line along its top.
+    auto* card = new RuledView({QRect(0, 0, 320, 1)}, root);
     card->setObjectName(QStringLiteral("m_viewBottom"));
     card->setBackgroundColor(Qt::white);
     m_viewBottom = card;
@@ -134,15 +155,13 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_detailButton->setGeometry(0, 0, 320, 62);
     connect(m_detailButton, &ui::Button::clicked, this, &TRVShopMapViewController::goToShopDetails);
 
-    auto* funView = new ui::View(card);
+    // The line between its two buttons.
+    auto* funView = new RuledView({QRect(152, 6, 1, 18)}, card);
     funView->setObjectName(QStringLiteral("shopFunView"));
     funView->setBackgroundColor(QColor(252, 250, 250));
     funView->setCornerRadius(2);
     funView->setBorder(1, kMapLineGrey);
     funView->setGeometry(8, 64, 304, 30);
-    auto* funLine = new ui::View(funView);
-    funLine->setBackgroundColor(kMapLineGrey);
-    funLine->setGeometry(152, 6, 1, 18);
     m_searchShopButton = cardButton(TRVLocalizedString("到这里去"), funView);
     m_searchShopButton->setObjectName(QStringLiteral("searchShopButton"));
     m_searchShopButton->setGeometry(1, 1, 150, 28);
@@ -151,9 +170,6 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_callButton->setObjectName(QStringLiteral("callButton"));
     m_callButton->setGeometry(153, 1, 150, 28);
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopMapViewController::callButtonTouched);
-    auto* topLine = new ui::View(card);
-    topLine->setBackgroundColor(kMapLineGrey);
-    topLine->setGeometry(0, 0, 320, 1);
 }
 
 void TRVShopMapViewController::setup()
@@ -172,16 +188,20 @@ void TRVShopMapViewController::setup()
         setShopInfoHeight(0);
 }
 
+QRect TRVShopMapViewController::mapFrame() const
+{
+    const QWidget* root = m_viewBottom ? m_viewBottom->parentWidget() : nullptr;
+    return root ? QRect(0, kTop, root->width(), root->height() - kTop - m_shopInfoHeight) : QRect();
+}
+
 void TRVShopMapViewController::setShopInfoHeight(int height)
 {
     m_shopInfoHeight = height;
     QWidget* root = view();
     m_viewBottom->setGeometry(0, root->height() - height, root->width(), CardHeight);
     m_viewBottom->setVisible(height > 0);
-    if (m_viewAMap)
-        m_viewAMap->setGeometry(0, kTop, root->width(), root->height() - kTop - height);
     if (m_mapView)
-        m_mapView->setGeometry(m_viewAMap->rect());
+        m_mapView->setGeometry(mapFrame());
 }
 
 void TRVShopMapViewController::viewWillAppear(bool animated)
@@ -211,9 +231,11 @@ void TRVShopMapViewController::viewDidDisappear(bool animated)
 void TRVShopMapViewController::resetMapView()
 {
     clearMapView();
-    m_mapView = new ui::MapView(m_viewAMap);
+    // Under the card and the cover.
+    m_mapView = new ui::MapView(view());
+    m_mapView->lower();
     m_mapView->setObjectName(QStringLiteral("mapView"));
-    m_mapView->setGeometry(m_viewAMap->rect());
+    m_mapView->setGeometry(mapFrame());
     m_mapView->setDelegate(this);
     m_mapView->setShowsUserLocation(false);
     m_mapView->show();
@@ -430,7 +452,7 @@ void TRVShopMapViewController::didSelectAnnotationView(ui::MapView* map, ui::Map
     m_shop = view->annotation()->coordinate;
     const int index = indexOfAnnotation(m_shop);
     if (index >= 0 && index < m_aryNearShops.size())
-        setBottomShopInfo(m_aryNearShops[index]);
+        setBottomShopInfo(m_aryNearShops.at(index));
     // Centred on the pin, with every other pin still in sight.
     ui::MapRegion region;
     region.center = m_shop;
@@ -527,8 +549,8 @@ void TRVShopMapViewController::calloutAccessoryControlTapped(ui::MapView* map, u
     if (!view->annotation() || view->reuseIdentifier() != pinIdentifier())
         return;
     const int index = indexOfAnnotation(view->annotation()->coordinate);
-    openShopDetail(index >= 0 && index < m_aryNearShops.size() ? m_aryNearShops[index].storeID().value_or(QString())
-                                                                : QString());
+    const bool known = index >= 0 && index < m_aryNearShops.size();
+    openShopDetail(known ? m_aryNearShops.at(index).storeID().value_or(QString()) : QString());
 }
 
 void TRVShopMapViewController::goToNearShop()

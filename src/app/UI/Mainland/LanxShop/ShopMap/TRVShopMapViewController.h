@@ -104,11 +104,12 @@ private:
     int indexOfAnnotation(const platform::GeoCoordinate& coordinate) const;
     void setBottomShopInfo(const TRVShopSummaryItemOutputUIData& shop);
     void setShopInfoHeight(int height);
+    // Where the map lies: the screen less the card's height shown.
+    QRect mapFrame() const;
     void clearMapOverlay();
     void showCoverView(bool show);
     void showLocateFailed(const QString& message);
 
-    QPointer<QWidget> m_viewAMap;
     QPointer<ui::MapView> m_mapView;
     std::unique_ptr<TRVMapManager> m_mapSearch;
     QPointer<QWidget> m_viewBottom;
