@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <utility>
 
 class QLoggingCategory;
@@ -38,7 +40,8 @@ void* loadModuleFactory(const ModuleInfo& module, const QStringList& paths);
 // An engine whose library is loaded the first time it is asked for, so that
 // starting a program never pays for the library; null from then on when the
 // library cannot be found or loaded. The engine lives as long as the process.
-// Asked for on the main thread only, like everything of the kits that uses one.
+// It may be asked for from any thread: the first call loads the library under
+// a lock, later calls read the answer without one.
 template <class Engine> class OnDemandEngine
 {
 public:
@@ -46,28 +49,33 @@ public:
 
     Engine* engine()
     {
-        if (!m_tried) {
-            m_tried = true;
+        if (m_tried.load(std::memory_order_acquire))
+            return m_engine.load(std::memory_order_acquire);
+        const QMutexLocker locker(&m_lock);
+        if (!m_tried.load(std::memory_order_relaxed)) {
             if (void* factory = loadModuleFactory(m_module, m_paths))
-                m_engine = reinterpret_cast<Engine* (*)()>(factory)();
+                m_engine.store(reinterpret_cast<Engine* (*)()>(factory)(), std::memory_order_release);
+            m_tried.store(true, std::memory_order_release);
         }
-        return m_engine;
+        return m_engine.load(std::memory_order_acquire);
     }
-    bool isLoaded() const { return m_engine != nullptr; }
-    // For tests: looks only at `paths` from now on (empty: the usual places),
-    // forgetting what was found before.
+    bool isLoaded() const { return m_engine.load(std::memory_order_acquire) != nullptr; }
+    // For tests, with no other thread asking: looks only at `paths` from now
+    // on (empty: the usual places), forgetting what was found before.
     void setPaths(const QStringList& paths)
     {
+        const QMutexLocker locker(&m_lock);
         m_paths = paths;
-        m_tried = false;
-        m_engine = nullptr;
+        m_engine.store(nullptr, std::memory_order_release);
+        m_tried.store(false, std::memory_order_release);
     }
 
 private:
     ModuleInfo m_module;
     QStringList m_paths;
-    bool m_tried = false;
-    Engine* m_engine = nullptr;
+    QMutex m_lock;
+    std::atomic<bool> m_tried{false};
+    std::atomic<Engine*> m_engine{nullptr};
 };
 
 } // namespace platform
