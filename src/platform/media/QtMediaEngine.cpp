@@ -126,14 +126,11 @@ public:
         if (!m_player)
             open();
         m_player->play();
-        m_watch->start();
     }
     void stop() override
     {
-        if (!m_player)
-            return;
-        m_watch->stop();
-        m_player->stop();
+        if (m_player)
+            m_player->stop();
     }
 
 private:
@@ -147,12 +144,8 @@ private:
         m_player->setAudioOutput(audio);
         m_player->setVideoSink(sink);
         m_player->setSource(m_source);
-        m_watch = std::make_unique<DecodingWatch>(m_player);
         const auto shared = m_shared;
-        DecodingWatch* watch = m_watch.get();
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared, watch](const QVideoFrame& frame) {
-            if (frame.isValid())
-                watch->stop();
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared](const QVideoFrame& frame) {
             tell(shared, [&](const Callbacks& callbacks) {
                 if (callbacks.frame)
                     callbacks.frame(frame.toImage());
@@ -179,7 +172,6 @@ private:
     QUrl m_source;
     std::shared_ptr<Shared<Callbacks>> m_shared;
     QMediaPlayer* m_player = nullptr;
-    std::unique_ptr<DecodingWatch> m_watch;
 };
 
 class QtVideoProbe final : public VideoProbe
