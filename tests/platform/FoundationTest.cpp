@@ -357,6 +357,34 @@ TEST(QtScheduler, RunsADelayedTaskOnTheEventLoop)
     Scheduler::install(&testing_support::clock());
 }
 
+// A timer whose owner is gone ends with it, a long one as much as a short one,
+// repeating or not; the owner's other timers and timers without one run on.
+TEST(QtScheduler, TheTimersOfAnOwnerThatIsGoneEndAtOnce)
+{
+    Scheduler::install(nullptr);
+    Scheduler& scheduler = Scheduler::current();
+    auto owner = std::make_unique<QObject>();
+    QObject survivor;
+    int ownerRuns = 0;
+    bool survivorRan = false;
+    bool freeRan = false;
+    const Scheduler::TimerId minute = scheduler.schedule(60'000, [&] { ++ownerRuns; }, owner.get(), false);
+    const Scheduler::TimerId ticking = scheduler.schedule(1, [&] { ++ownerRuns; }, owner.get(), true);
+    const Scheduler::TimerId kept = scheduler.schedule(1, [&] { survivorRan = true; }, &survivor, false);
+    const Scheduler::TimerId free = scheduler.schedule(1, [&] { freeRan = true; }, nullptr, false);
+    EXPECT_TRUE(scheduler.isScheduled(minute));
+    EXPECT_TRUE(scheduler.isScheduled(ticking));
+
+    owner.reset();
+    EXPECT_FALSE(scheduler.isScheduled(minute)) << "not left waiting for its minute";
+    EXPECT_FALSE(scheduler.isScheduled(ticking));
+    EXPECT_TRUE(scheduler.isScheduled(kept));
+    EXPECT_TRUE(scheduler.isScheduled(free));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return survivorRan && freeRan; }));
+    EXPECT_EQ(ownerRuns, 0);
+    Scheduler::install(&testing_support::clock());
+}
+
 class ResourcesTest : public testing::Test
 {
 protected:

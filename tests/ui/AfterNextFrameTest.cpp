@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "core/AfterNextFrame.h"
+#include "core/View.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -91,4 +92,23 @@ TEST(AfterNextFrameTest, TheWorkGoesWithTheView)
         ui::user::settle();
         EXPECT_EQ(runs, 0);
     }
+}
+
+// A window its opaque views cover whole is not painted itself: the frame is
+// theirs, and the work still follows it.
+TEST(AfterNextFrameTest, AWindowCoveredWholeByOpaqueViewsStillHasItsFrame)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(320, 568);
+    QStringList log;
+    PaintLog paints(window.get(), &log);
+    auto* cover = new ui::View(QRect(0, 0, 320, 568), window.get());
+    cover->setBackgroundColor(Qt::white);
+    int runs = 0;
+    ui::afterNextFrame(cover, [&] { ++runs; });
+    window->show();
+    ui::user::settle();
+    ui::user::settle();
+    EXPECT_TRUE(log.isEmpty()) << "the window itself is not painted under its cover";
+    EXPECT_EQ(runs, 1);
 }

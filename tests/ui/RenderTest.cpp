@@ -38,6 +38,7 @@
 #include "web/WebView.h"
 
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QScopeGuard>
 
 #include <optional>
@@ -392,5 +393,72 @@ TEST_F(RenderTest, TheStatusBarClockKeepsTimeWithoutAnyOtherRedraw)
         advance(60'000);
         EXPECT_EQ(strip->shownTime(), testing_support::clock().currentDateTime().toString(QStringLiteral("HH:mm")))
             << "the strip redraws as the minute turns, nothing else touched";
+    }
+}
+
+namespace {
+
+// Collects the region each paint of the watched widget was asked to cover.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+} // namespace
+
+// A view its layer covers with an opaque colour is painted opaque: its parents
+// and the window are not drawn under it. Any other layer lets them show, and
+// the window looks the same either way.
+TEST_F(RenderTest, OnlyAViewItsLayerCoversOpaquelyHidesWhatLiesUnderItFromPainting)
+{
+    const QColor green(40, 160, 80);
+    const QColor halfGreen(40, 160, 80, 128);
+    struct Case
+    {
+        const char* name;
+        Layer layer;
+        bool opaque;
+        QColor centre; // what the view's middle shows
+    };
+    const Case cases[] = {
+        {"opaque square", Layer{green, 0, 0, Qt::black}, true, green},
+        {"translucent", Layer{halfGreen, 0, 0, Qt::black}, false, QColor(148, 208, 168)},
+        {"rounded", Layer{green, 8, 0, Qt::black}, false, green},
+        {"bordered", Layer{green, 0, 2, Qt::black}, false, green},
+        {"clear", Layer{}, false, Qt::white},
+    };
+    auto* screen = new ViewController;
+    window->setRootViewController(screen);
+    auto* parent = static_cast<View*>(screen->view());
+    parent->setBackgroundColor(Qt::white);
+    auto* child = new View(QRect(60, 100, 120, 80), parent);
+    child->show();
+    const QRect under = child->geometry();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        child->setLayer(each.layer);
+        ui::user::settle();
+        PaintedRegion parentPaints(parent);
+        parent->update();
+        ui::user::settle();
+        EXPECT_EQ(child->testAttribute(Qt::WA_OpaquePaintEvent), each.opaque);
+        EXPECT_EQ(parentPaints.painted.intersects(under), !each.opaque)
+            << "the parent is drawn under the view only where it may show through";
+        EXPECT_FALSE(parentPaints.painted.isEmpty()) << "around the view the parent is drawn";
+        const QImage shown = renderView(window.get());
+        const QPoint centre = window->mapFromGlobal(child->mapToGlobal(child->rect().center()));
+        const QColor seen = shown.pixelColor(centre);
+        EXPECT_LE(qAbs(seen.red() - each.centre.red()) + qAbs(seen.green() - each.centre.green()) +
+                      qAbs(seen.blue() - each.centre.blue()),
+                  3)
+            << seen.name().toStdString();
     }
 }

@@ -90,6 +90,11 @@ Scheduler::TimerId QtScheduler::schedule(qint64 delayMs, Task task, const QObjec
             cancel(id);
         task();
     });
+    // The owner's end ends its timers at once: a long timer (a minute's tick, a
+    // request's time limit) of a closed screen would otherwise stay registered
+    // with the event loop, which walks its timers at every start, until it fired.
+    if (hasContext)
+        QObject::connect(context, &QObject::destroyed, timer, [this, id] { cancel(id); });
     m_timers[id] = timer;
     timer->start();
     return id;

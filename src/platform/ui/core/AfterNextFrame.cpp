@@ -23,7 +23,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || m_posted || !m_view || watched != m_view->window())
+        // The window itself or any view in it: a window its opaque views cover
+        // whole is not painted itself, only they are, in the same frame.
+        if (event->type() != QEvent::Paint || m_posted || !m_view || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != m_view->window())
             return false;
         m_posted = true;
         QCoreApplication::instance()->removeEventFilter(this);

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegion>
 
 #include <cmath>
 
@@ -51,6 +52,21 @@ bool isWhole(qreal value)
 }
 
 } // namespace
+
+void Layer::paint(QPainter& painter, const QRectF& rect, const QRegion& dirty) const
+{
+    if (cornerRadius > 0 || borderWidth > 0 || backgroundColor.alpha() == 0 || dirty.rectCount() <= 1) {
+        paint(painter, rect);
+        return;
+    }
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    if (smooth)
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& part : dirty)
+        painter.fillRect(QRectF(part) & rect, backgroundColor);
+    if (smooth)
+        painter.setRenderHint(QPainter::Antialiasing, true);
+}
 
 void Layer::paint(QPainter& painter, const QRectF& rect) const
 {

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 class QPainter;
+class QRegion;
 
 namespace ui {
 
@@ -18,6 +19,13 @@ struct Layer
 
     // Paints the background and the border inside `rect`.
     void paint(QPainter& painter, const QRectF& rect) const;
+    // The same, where only `dirty` needs it: a plain fill fills the dirty
+    // region's rectangles one by one, each of them a copy of the colour into
+    // the window without the per-line blending a region clip would bring.
+    void paint(QPainter& painter, const QRectF& rect, const QRegion& dirty) const;
+    // Whether paint() covers every pixel of its rectangle with an opaque colour:
+    // a view whose layer does is painted opaque, and nothing under it is drawn.
+    bool fillsOpaque() const { return backgroundColor.alpha() == 255 && cornerRadius <= 0 && borderWidth <= 0; }
     bool isVisible() const { return backgroundColor.alpha() > 0 || borderWidth > 0; }
 };
 

@@ -3,6 +3,7 @@
 #include "core/LayerEffect.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -18,25 +19,31 @@ View::View(const QRect& frame, QWidget* parent) : QWidget(parent) { setGeometry(
 void View::setLayer(const Layer& layer)
 {
     m_layer = layer;
-    update();
+    layerChanged();
 }
 
 void View::setBackgroundColor(const QColor& color)
 {
     m_layer.backgroundColor = color;
-    update();
+    layerChanged();
 }
 
 void View::setCornerRadius(qreal radius)
 {
     m_layer.cornerRadius = radius;
-    update();
+    layerChanged();
 }
 
 void View::setBorder(qreal width, const QColor& color)
 {
     m_layer.borderWidth = width;
     m_layer.borderColor = color;
+    layerChanged();
+}
+
+void View::layerChanged()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, m_layer.fillsOpaque());
     update();
 }
 
@@ -44,12 +51,12 @@ void View::setUserInteractionEnabled(bool enabled) { setAttribute(Qt::WA_Transpa
 
 bool View::isUserInteractionEnabled() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
 
-void View::paintEvent(QPaintEvent*)
+void View::paintEvent(QPaintEvent* event)
 {
     if (!m_layer.isVisible())
         return;
     QPainter painter(this);
-    m_layer.paint(painter, rect());
+    m_layer.paint(painter, rect(), event->region());
 }
 
 void setTag(QWidget* view, int tag)

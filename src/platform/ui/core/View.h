@@ -8,6 +8,10 @@ namespace ui {
 
 // The plain view: a widget that paints its layer (background colour, corners,
 // border). Screens place views at fixed points, as their layouts give them.
+// A view whose layer covers it with an opaque colour is painted opaque: what
+// lies under it (its parents' backgrounds, the window's) is not drawn there.
+// A subclass that paints its own shape in place of the layer keeps the layer
+// clear or rounded.
 class View : public QWidget
 {
     Q_OBJECT
@@ -30,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void layerChanged();
+
     Layer m_layer;
 };
 

@@ -94,6 +94,8 @@ int ScrollView::currentPage() const
 void ScrollView::setBackgroundColor(const QColor& color)
 {
     m_layer.backgroundColor = color;
+    // An opaque background covers the view: nothing under it is drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_layer.fillsOpaque());
     update();
 }
 
@@ -275,12 +277,12 @@ void ScrollView::removeLoadMoreFooter()
     footer->deleteLater();
 }
 
-void ScrollView::paintEvent(QPaintEvent*)
+void ScrollView::paintEvent(QPaintEvent* event)
 {
     if (!m_layer.isVisible())
         return;
     QPainter painter(this);
-    m_layer.paint(painter, rect());
+    m_layer.paint(painter, rect(), event->region());
 }
 
 void ScrollView::resizeEvent(QResizeEvent*)

@@ -94,6 +94,14 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
     resize(320, 44);
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("contentView"));
+    backgroundChanged();
+}
+
+void TableViewCell::backgroundChanged()
+{
+    // A row filled with opaque colours covers its place: the table under it is not drawn there.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_background.alpha() == 255 && m_selectedBackground.alpha() == 255);
+    update();
 }
 
 Label* TableViewCell::textLabel()
@@ -191,13 +199,13 @@ void TableViewCell::setSelectionStyle(SelectionStyle style)
 void TableViewCell::setBackgroundColor(const QColor& color)
 {
     m_background = color;
-    update();
+    backgroundChanged();
 }
 
 void TableViewCell::setSelectedBackgroundColor(const QColor& color)
 {
     m_selectedBackground = color;
-    update();
+    backgroundChanged();
 }
 
 void TableViewCell::setSelected(bool selected, bool animated)
@@ -333,12 +341,15 @@ void TableViewCell::resizeEvent(QResizeEvent*)
     layoutSubviews();
 }
 
-void TableViewCell::paintEvent(QPaintEvent*)
+void TableViewCell::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const bool marked = m_selectionStyle != SelectionStyle::None && (isSelected() || isHighlighted())
                         && m_editingControl != EditingControl::Check;
-    painter.fillRect(rect(), marked ? m_selectedBackground : m_background);
+    const QColor background = marked ? m_selectedBackground : m_background;
+    // Rectangle by rectangle: under a region clip one fill would blend line by line.
+    for (const QRect& part : event->region())
+        painter.fillRect(part & rect(), background);
     // Painted by the row rather than kept as a widget: a widget per row costs
     // its making, polishing and showing on every row a list opens with.
     if (m_separatorShown)

@@ -90,6 +90,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void backgroundChanged();
     QRect contentArea() const;
 
     Style m_style;

@@ -13,11 +13,12 @@ namespace {
 
 constexpr char kVariable[] = "TRELVO_FIRST_FRAME_FD";
 
-// Watches every event until a top-level window gets its first paint event.
-// The window's paint comes first in a frame, before its children's and before
-// the frame is flushed to the screen, all within one handling of the expose or
-// update; the reading is therefore taken in an event posted ahead of every
-// other, which runs as soon as that handling has returned.
+// Watches every event until a widget gets its first paint event: the window's
+// own, or where opaque views cover the window whole, the first of theirs. It
+// comes first in a frame, before the other views' and before the frame is
+// flushed to the screen, all within one handling of the expose or update;
+// the reading is therefore taken in an event posted ahead of every other,
+// which runs as soon as that handling has returned.
 class Probe : public QObject
 {
 public:
@@ -26,8 +27,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_painted = true;
             QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
