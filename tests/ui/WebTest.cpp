@@ -5,7 +5,9 @@
 #include "web/WebView.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QImage>
@@ -127,6 +129,23 @@ TEST_F(WebTest, AnHtmlTextRunsItsScriptAndLinksGoWhereTheyBelong)
     ASSERT_TRUE(tapElement(web, QStringLiteral("no")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return recorder.events.size() == 2; }, 30000));
     EXPECT_EQ(opener.openedUrls().size(), 1) << "the delegate said no";
+}
+
+// What pages keep (cookies, local storage, cache) lives as long as the run
+// and is never written to disk.
+TEST_F(WebTest, WhatAPageKeepsIsNeverWrittenToDisk)
+{
+    web->loadHtml(QStringLiteral("<p>kept</p><script>document.cookie='member=1; max-age=86400';"
+                                 "localStorage.setItem('seen','1');</script>"),
+                  QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    ASSERT_TRUE(loaded(web));
+    EXPECT_EQ(evaluate(web, QStringLiteral("localStorage.getItem('seen')")).toString(), QStringLiteral("1"));
+    // Where a profile kept on disk would be written: the application's own folders.
+    for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        QDirIterator found(folder, {QStringLiteral("QtWebEngine")}, QDir::Dirs, QDirIterator::Subdirectories);
+        EXPECT_FALSE(found.hasNext()) << folder.toStdString();
+    }
 }
 
 TEST_F(WebTest, FilePagesLoadAndFollowTheirLinksAndUnknownAddressesFail)

@@ -43,10 +43,11 @@ public:
     {
         m_view = new QWebEngineView(parent);
         m_view->setObjectName(QStringLiteral("webContent"));
-        // A profile of its own that keeps nothing on disk: pages of one run
-        // never see another run's cookies or cache.
-        auto* profile = new QWebEngineProfile(m_view);
-        m_page = new Page(profile, client, m_view);
+        // Qt's default profile keeps nothing on disk (pages of one run never
+        // see another run's cookies or cache) and is shared by every page of
+        // the run, as a phone's web views share their app's cookies: no
+        // browser context to set up and tear down for every page opened.
+        m_page = new Page(QWebEngineProfile::defaultProfile(), client, m_view);
         m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         keepPhoneNumbers();
         m_view->setPage(m_page);
@@ -55,7 +56,7 @@ public:
         m_view->show();
     }
 
-    // The page before its profile, which refuses to go while a page uses it.
+    // The page first, then the view that showed it.
     ~Engine() override
     {
         delete m_page.data();
