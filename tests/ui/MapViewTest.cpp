@@ -570,7 +570,8 @@ TEST_F(MapViewTest, RendersPinsCalloutRouteAndUser)
 } // namespace
 
 // The same size, camera and names show the same ground in any map; its streets
-// are drawn once for a size and zoom, and a move shows them shifted with the plane.
+// are drawn once (one block for every whole zoom, a map's picture for a size
+// and zoom between them), and a move shows them shifted with the plane.
 TEST_F(MapViewTest, TheGroundIsDrawnAgainOnlyWhenWhatItShowsChanges)
 {
     const QImage first = ui::renderView(map);
@@ -601,6 +602,11 @@ TEST_F(MapViewTest, TheGroundIsDrawnAgainOnlyWhenWhatItShowsChanges)
 
     again->setCenter(kPeople, 14);
     EXPECT_NE(ui::renderView(again), first) << "another zoom";
+    EXPECT_EQ(ui::MapView::streetPicturesDrawn(), streets) << "every whole zoom lays out the same block of streets";
+    again->setCenter(kPeople, 12.3);
+    const QImage between = ui::renderView(again);
+    EXPECT_EQ(ui::MapView::streetPicturesDrawn(), streets + 1) << "blocks of part of a pixel: a picture of the map";
+    EXPECT_EQ(ui::renderView(again), between);
     EXPECT_EQ(ui::MapView::streetPicturesDrawn(), streets + 1);
     again->setCenter(kPeople, 13);
     again->resize(again->width(), again->height() - 40);

@@ -134,11 +134,12 @@ double positiveRemainder(double value, double period)
     return rest < 0 ? rest + period : rest;
 }
 
+// A picture of the streets: of a map's size, or with no size, of one block.
 struct StreetsKey
 {
     QSize size;
     qreal pixelRatio = 1;
-    double zoom = 0;
+    double spacing = 0;
     bool operator==(const StreetsKey&) const = default;
 };
 
@@ -160,8 +161,10 @@ public:
                 return m_pictures.first().second;
             }
         }
-        const double spacing = streetSpacing(key.zoom);
-        const QSizeF area(key.size.width() + spacing + 1, key.size.height() + spacing + 1);
+        const double spacing = key.spacing;
+        // A map's picture reaches a block and a pixel beyond the map, to be moved within it.
+        const QSizeF area = key.size.isEmpty() ? QSizeF(spacing, spacing)
+                                               : QSizeF(key.size.width() + spacing + 1, key.size.height() + spacing + 1);
         QPixmap picture((area * key.pixelRatio).toSize());
         picture.setDevicePixelRatio(key.pixelRatio);
         {
@@ -182,9 +185,11 @@ private:
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
         const auto streets = [&](double every, double width, const QColor& color) {
-            for (double x = 0; x < area.width(); x += every)
+            // The streets on the far edges too: a block's picture holds the near
+            // half of the road it shares with the next block.
+            for (double x = 0; x <= area.width(); x += every)
                 band(painter, x - width / 2, x + width / 2, Qt::Vertical, area, color, pixelRatio);
-            for (double y = 0; y < area.height(); y += every)
+            for (double y = 0; y <= area.height(); y += every)
                 band(painter, y - width / 2, y + width / 2, Qt::Horizontal, area, color, pixelRatio);
         };
         // Side streets first, thin; then the main roads over them, edged.
@@ -729,10 +734,22 @@ void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
 void MapView::paintGround(QPainter& painter) const
 {
     const double spacing = streetSpacing(m_zoom);
+    const qreal ratio = devicePixelRatioF();
     const QPointF origin = worldOrigin();
-    const QPixmap streets = StreetsCache::shared().streets({size(), devicePixelRatioF(), m_zoom});
-    painter.drawPixmap(QPointF(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing)),
-                       streets);
+    const QPointF corner(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing));
+    const double blockPixels = spacing * ratio;
+    if (blockPixels != std::floor(blockPixels)) {
+        painter.drawPixmap(corner, StreetsCache::shared().streets({size(), ratio, spacing}));
+        return;
+    }
+    // Blocks of a whole number of pixels (every whole zoom) are one block's
+    // picture laid side by side: a small picture that stays in the processor's
+    // cache, where a picture of the whole map would be read from memory at
+    // every paint.
+    const QPixmap block = StreetsCache::shared().streets({QSize(), ratio, spacing});
+    for (double y = corner.y(); y < height(); y += spacing)
+        for (double x = corner.x(); x < width(); x += spacing)
+            painter.drawPixmap(QPointF(x, y), block);
 }
 
 void MapView::paintNames(QPainter& painter) const
