@@ -420,6 +420,30 @@ TEST_F(ResourcesTest, FindsPicturesByNameWithOrWithoutExtension)
     EXPECT_TRUE(Resources::image(QStringLiteral("no_such_picture")).isNull());
 }
 
+// Run alone, in a process of its own, by the test below.
+TEST(Resources, DISABLED_PictureReaderProbe)
+{
+    Resources::setRoot(testing_support::fixture(QStringLiteral("platform/fixtures/resources")));
+    EXPECT_EQ(Resources::image(QStringLiteral("tile")).pixelColor(5, 3), QColor(0, 128, 128));
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("imageformats")))
+        << "a PNG is read without loading Qt's image plugins";
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("libQt6Svg")));
+
+    EXPECT_EQ(Resources::image(QStringLiteral("dot")).size(), QSize(4, 2)) << "a drawing, by the SVG plugin";
+    EXPECT_TRUE(testing_support::libraryMapped(QStringLiteral("libQt6Svg")));
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("libqjpeg"))) << "the SVG plugin alone";
+    Resources::setRoot(QStringLiteral(":/resources"));
+}
+
+// Pictures are read as their names' suffixes say: no image plugin is loaded
+// for one that Qt reads itself, and only the SVG one for a drawing.
+TEST(Resources, APictureIsReadByItsSuffixsReaderAlone)
+{
+    QString output;
+    EXPECT_TRUE(testing_support::passesInOwnProcess(QStringLiteral("Resources.DISABLED_PictureReaderProbe"), &output))
+        << output.toStdString();
+}
+
 // Each picture is read once per root: the screens ask for the same icons many
 // times on launch. A caller's changes stay in its own copy; a new root reads afresh.
 TEST(Resources, APictureIsReadOncePerRootAndACallersChangeStaysItsOwn)

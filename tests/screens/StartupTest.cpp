@@ -477,6 +477,34 @@ TEST_F(StartupTest, DISABLED_LibrariesProbe)
         EXPECT_FALSE(testing_support::libraryMapped(QString::fromLatin1(library))) << library;
 }
 
+// Run alone, in a process of its own, by the test below.
+TEST_F(StartupTest, DISABLED_FirstFramePictureProbe)
+{
+    chooseCountry(0);
+    store().setM_isFirstStartUp(false);
+    delegate = std::make_unique<AppDelegate>();
+    delegate->didFinishLaunchingWithOptions({});
+    ASSERT_EQ(mainController()->welcomeIV()->animationImages().size(), 1);
+    const QImage picture = mainController()->welcomeIV()->animationImages().first().image();
+    EXPECT_EQ(picture.size(), QSize(320, 568));
+    EXPECT_FALSE(picture.hasAlphaChannel()) << "copied into the window, not blended";
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("libQt6Svg")))
+        << "the first frame's picture needs neither Qt's SVG library nor an image plugin";
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("imageformats")));
+    ui::user::settle(); // the first frame
+    ui::user::settle(); // the tabs, whose icons are drawings
+    ASSERT_EQ(tabRoots().size(), 5);
+    EXPECT_TRUE(testing_support::libraryMapped(QStringLiteral("libQt6Svg")));
+    EXPECT_EQ(ui::Image::named(QStringLiteral("home_send")).size(), QSize(48, 48)) << "drawings are read as before";
+}
+
+TEST(StartupLibraries, TheFirstFramesPictureIsReadWithoutAnImagePlugin)
+{
+    QString output;
+    EXPECT_TRUE(testing_support::passesInOwnProcess(QStringLiteral("StartupTest.DISABLED_FirstFramePictureProbe"), &output))
+        << output.toStdString();
+}
+
 // What only a scan, a sound, a video or a web page needs is not loaded by the
 // launch: neither before its first frame nor with the home built after it.
 TEST(StartupLibraries, TheLaunchLoadsNoLibraryThatOnlyLaterScreensNeed)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,7 +86,11 @@ QImage Resources::image(const QString& name)
     const QString file = imagePath(name);
     QImage picture;
     if (!file.isEmpty()) {
-        QImageReader reader(file);
+        // Read as its name's suffix says: otherwise Qt loads every image
+        // plugin it has and asks each (the SVG one brings Qt's SVG library),
+        // even for a PNG that it reads itself.
+        QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+        reader.setAutoDetectImageFormat(false);
         picture = reader.read();
     }
     pictures.insert(name, picture);
