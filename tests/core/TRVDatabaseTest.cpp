@@ -116,3 +116,51 @@ TEST_F(Database, ThreadsWriteThroughConnectionsOfTheirOwn)
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(rows->first().value(QStringLiteral("n")).toInt(), kRows);
 }
+
+// The same read runs again and again (every opening of a screen asks it):
+// each time it answers with its own values and the file as it stands now,
+// after rows, columns or the whole table changed, and it leaves the file free
+// for a write of another thread.
+TEST_F(Database, ARepeatedReadAnswersWhatTheFileHoldsNow)
+{
+    const auto read = [](const QString& a) {
+        return db().query(QStringLiteral("select * from t where a = :a"), {{QStringLiteral("a"), a}});
+    };
+    ASSERT_TRUE(db().update(QStringLiteral("insert into t (a, b) values ('x', 'first')")));
+    auto rows = read(QStringLiteral("x"));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->first().value(QStringLiteral("b")).toString(), QStringLiteral("first"));
+    rows = read(QStringLiteral("y"));
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_TRUE(rows->isEmpty());
+
+    ASSERT_TRUE(db().update(QStringLiteral("alter table t add column c text")));
+    ASSERT_TRUE(db().update(QStringLiteral("update t set c = 'added'")));
+    rows = read(QStringLiteral("x"));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->first().value(QStringLiteral("c")).toString(), QStringLiteral("added"));
+
+    ASSERT_TRUE(db().update(QStringLiteral("drop table t")));
+    ASSERT_TRUE(db().update(QStringLiteral("create table t (id integer primary key, a text, d integer)")));
+    ASSERT_TRUE(db().update(QStringLiteral("insert into t (a, d) values ('x', 7)")));
+    rows = read(QStringLiteral("x"));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->first().value(QStringLiteral("d")).toInt(), 7);
+    EXPECT_FALSE(rows->first().contains(QStringLiteral("b")));
+
+    bool written = false;
+    std::thread([&written] { written = db().update(QStringLiteral("insert into t (a) values ('w')")); }).join();
+    EXPECT_TRUE(written) << db().lastError().toStdString();
+    rows = read(QStringLiteral("w"));
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->size(), 1);
+
+    // A read of a table not there fails every time, and reads once the table is made.
+    const QString other = QStringLiteral("select * from u");
+    EXPECT_FALSE(db().query(other).has_value());
+    EXPECT_FALSE(db().query(other).has_value());
+    ASSERT_TRUE(db().update(QStringLiteral("create table u (v text)")));
+    rows = db().query(other);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_TRUE(rows->isEmpty());
+}

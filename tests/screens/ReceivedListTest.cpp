@@ -162,6 +162,11 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
         }
         return true;
     }));
+    // One shipment has a memo: the rows reused for it and after it show only their own.
+    TRVWaybillMemoPersistentData memo;
+    memo.setWaybillID(number(10));
+    memo.setMemo(QStringLiteral("放门卫"));
+    ASSERT_TRUE(memo.update());
     list = show(new TRVReciveViewController);
     ASSERT_TRUE(idle()) << "the first tab's page";
     ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.recwaybill=hold")));
@@ -170,7 +175,7 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
     ui::user::settle();
     EXPECT_EQ(list->rowCount(), kCached);
 
-    for (const int row : {0, 1, 10, 2500, 2501, kCached - 1}) {
+    for (const int row : {0, 1, 10, 2500, 2501, kCached - 1, 0}) {
         SCOPED_TRACE(row);
         list->tableview()->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
         ui::user::settle();
@@ -179,6 +184,8 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
         EXPECT_EQ(cell->waybillNumLabel()->text(), number(row));
         EXPECT_EQ(cell->statusLabel()->text(), QStringLiteral("已签收 第%1件").arg(row));
         EXPECT_FALSE(cell->isGoodsDetailShown());
+        EXPECT_EQ(cell->memoImageView()->isVisibleTo(cell), row == 10);
+        EXPECT_EQ(cell->memoLabel()->text(), row == 10 ? QStringLiteral("放门卫") : QString());
     }
 }
 

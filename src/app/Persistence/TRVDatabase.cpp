@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,6 +21,49 @@
 
 namespace {
 
+// The reads a connection compiled, kept for the next time the same SQL text
+// runs on it: a screen that opens again asks the same questions, and SQLite's
+// compiling of a statement costs as much as reading a screenful of rows. A few
+// only, the most recently used first. They go before their connection closes.
+class KeptStatements
+{
+public:
+    static constexpr qsizetype kMost = 24;
+
+    // The compiled statement of the text, compiled now when it is not kept; null
+    // when it does not compile (why, in `error`).
+    QSqlQuery* take(const QString& connection, const QString& sql, QString& error)
+    {
+        for (qsizetype i = 0; i < m_kept.size(); ++i) {
+            if (m_kept.at(i)->sql != sql)
+                continue;
+            if (i > 0)
+                m_kept.move(i, 0);
+            return &m_kept.first()->query;
+        }
+        auto kept = std::make_shared<Kept>(sql, QSqlDatabase::database(connection, false));
+        kept->query.setForwardOnly(true);
+        if (!kept->query.prepare(sql)) {
+            error = kept->query.lastError().text();
+            return nullptr;
+        }
+        m_kept.prepend(std::move(kept));
+        while (m_kept.size() > kMost)
+            m_kept.removeLast();
+        return &m_kept.first()->query;
+    }
+    void clear() { m_kept.clear(); }
+
+private:
+    struct Kept
+    {
+        Kept(QString text, const QSqlDatabase& database) : sql(std::move(text)), query(database) {}
+        QString sql;
+        QSqlQuery query;
+    };
+    QList<std::shared_ptr<Kept>> m_kept;
+};
+
 // This thread's connection to one file: how many sessions hold it, how deep
 // its transactions are nested and which file on disk it opened.
 struct ThreadConnection
@@ -30,7 +74,20 @@ struct ThreadConnection
     // A read transaction is open for the statements of the outermost session.
     bool reading = false;
     TRVDatabase::FileIdentity file;
+    // Shared by the copies of this record; the last one goes with the connection.
+    std::shared_ptr<KeptStatements> statements = std::make_shared<KeptStatements>();
 };
+
+// Whether a statement only changes rows; any other (a table made, altered or
+// dropped) may change what the kept reads of the file answer.
+bool changesRowsOnly(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"INSERT", "UPDATE", "DELETE", "REPLACE", "SAVEPOINT", "RELEASE", "ROLLBACK"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 // Runs a statement of the connection's own bookkeeping (not a caller's: its
 // failure is nobody's failed statement).
@@ -409,14 +466,32 @@ std::optional<TRVDatabase::Rows> TRVDatabase::query(const QString& sql, const QV
     }
     if (injectedFault(sql))
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(connectionName(), false));
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.sql)) {
-        setLastError(query.lastError().text());
+    const ThreadConnection& connection = threadConnections()[m_connectionPrefix];
+    // A read keeps its compiled statement on the connection; the statements of
+    // the connection's own bookkeeping (a pragma, say) are compiled each time.
+    const bool keep = QStringView(statement.sql).trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    std::optional<QSqlQuery> once;
+    QSqlQuery* prepared = nullptr;
+    QString error;
+    if (keep) {
+        prepared = connection.statements->take(connection.name, statement.sql, error);
+    } else {
+        once.emplace(QSqlDatabase::database(connection.name, false));
+        once->setForwardOnly(true);
+        if (once->prepare(statement.sql))
+            prepared = &*once;
+        else
+            error = once->lastError().text();
+    }
+    if (!prepared) {
+        setLastError(error);
         return std::nullopt;
     }
-    for (const QVariant& value : statement.values)
-        query.addBindValue(value);
+    QSqlQuery& query = *prepared;
+    // Whatever way this read ends, its statement lets the file go for the next one.
+    const auto finished = qScopeGuard([&query] { query.finish(); });
+    for (qsizetype i = 0; i < statement.values.size(); ++i)
+        query.bindValue(int(i), statement.values.at(i));
     if (!query.exec()) {
         setLastError(query.lastError().text());
         return std::nullopt;
@@ -467,6 +542,8 @@ bool TRVDatabase::update(const QString& sql, const QVariantMap& parameters, qint
     }
     if (injectedFault(sql))
         return false;
+    if (!changesRowsOnly(statement.sql))
+        threadConnections()[m_connectionPrefix].statements->clear();
     QSqlQuery query(QSqlDatabase::database(connectionName(), false));
     if (!query.prepare(statement.sql)) {
         setLastError(query.lastError().text());

@@ -65,6 +65,17 @@ TEST(CachedRows, LearnsTheIdsOfTheRowsItShowsOnly)
     EXPECT_EQ(*rows->at(4999), 5000);
     EXPECT_FALSE(rows->at(5000));
     EXPECT_EQ(rows->all(), range(1, 5000));
+
+    // A list that knows its screen shows fewer rows reads that many at a time.
+    IdTable shorter{range(1, 40)};
+    const auto fewer = std::make_shared<TRVCachedRows<qint64>>(
+        shorter.paged(), [](const QList<qint64>& window) { return window; }, 12);
+    ASSERT_TRUE(fewer->at(11));
+    EXPECT_EQ(shorter.asked, QList<qsizetype>{12});
+    ASSERT_TRUE(fewer->at(12));
+    EXPECT_EQ(*fewer->at(12), 13);
+    EXPECT_EQ(shorter.asked, (QList<qsizetype>{12, 12}));
+    EXPECT_EQ(fewer->all(), range(1, 40));
 }
 
 TEST(CachedRows, ATableWrittenBetweenWindowsShowsNoRowTwiceAndSkipsNone)

@@ -28,16 +28,20 @@ public:
     static constexpr qsizetype Window = 16;
     static constexpr qsizetype MostRead = 500;
 
-    TRVCachedRows(QList<qint64> ids, Reader read)
+    // A list whose shortest row is known reads `window` rows at a time: what its
+    // screen shows (every row read beyond it is mapped for nothing when the list opens).
+    TRVCachedRows(QList<qint64> ids, Reader read, qsizetype window = Window)
         : m_ids(std::move(ids))
         , m_total(m_ids.size())
         , m_read(std::move(read))
+        , m_window(std::max<qsizetype>(window, 1))
     {
     }
     // Rows whose ids are learned as they are wanted.
-    TRVCachedRows(TRVPagedIDs ids, Reader read)
+    TRVCachedRows(TRVPagedIDs ids, Reader read, qsizetype window = Window)
         : m_total(std::max<qsizetype>(ids.count, 0))
         , m_read(std::move(read))
+        , m_window(std::max<qsizetype>(window, 1))
     {
         if (m_total > 0 && ids.read)
             m_source = std::move(ids);
@@ -47,16 +51,19 @@ public:
 
     // Makes the entries of a record class's rows, each mapped by `toItem`.
     template <class Record, class Ids, class ToItem>
-    static std::shared_ptr<TRVCachedRows> of(Ids ids, ToItem toItem)
+    static std::shared_ptr<TRVCachedRows> of(Ids ids, ToItem toItem, qsizetype window = Window)
     {
-        return std::make_shared<TRVCachedRows>(std::move(ids), [toItem](const QList<qint64>& window) {
-            QList<Item> items;
-            const QList<Record> records = Record::findByIDs(window);
-            items.reserve(records.size());
-            for (const Record& record : records)
-                items.append(toItem(record));
-            return items;
-        });
+        return std::make_shared<TRVCachedRows>(
+            std::move(ids),
+            [toItem](const QList<qint64>& read) {
+                QList<Item> items;
+                const QList<Record> records = Record::findByIDs(read);
+                items.reserve(records.size());
+                for (const Record& record : records)
+                    items.append(toItem(record));
+                return items;
+            },
+            window);
     }
 
     int count() const { return int(m_total - (m_next - m_items.size())); }
@@ -85,7 +92,7 @@ private:
     {
         while (m_items.size() < wanted && m_next < m_total) {
             // Reading on to a far row goes in statements of at most MostRead ids (each id is a bound value).
-            qsizetype length = std::min({m_total - m_next, std::max(Window, wanted - m_items.size()), MostRead});
+            qsizetype length = std::min({m_total - m_next, std::max(m_window, wanted - m_items.size()), MostRead});
             learnUntil(m_next + length);
             length = std::min(length, m_ids.size() - m_next);
             if (length <= 0)
@@ -126,6 +133,7 @@ private:
     mutable QList<qint64> m_ids;  // the ids learned so far, in the list's order
     mutable qsizetype m_total = 0; // the rows of the list, those left out since not counted
     Reader m_read;
+    qsizetype m_window = Window;
     mutable std::optional<TRVPagedIDs> m_source; // while ids are left to learn
     mutable QList<Item> m_items;  // the entries of the ids read so far
     mutable qsizetype m_next = 0; // the first id not read yet

@@ -20,7 +20,7 @@ void TRVReciveSignedCell_OS::layoutSubviews()
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
     m_mainView->setGeometry(0, 0, width, RowHeight);
     waybillNumLabel()->setGeometry(15, 8, width - 30, 24);
-    memoLabel()->setGeometry(35, 32, width - 50, 20);
+    placeMemoLabel(QRect(35, 32, width - 50, 20));
     placeMemoImage(QRect(15, 35, 14, 14));
     statusLabel()->setGeometry(15, 56, width - 185, 24);
     datetimeLabel()->setGeometry(width - 170, 56, 155, 24);

@@ -37,8 +37,8 @@ void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int cit
     m_mainView->setGeometry(0, 10, width, contentHeight);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
-    memoLabel()->setGeometry(width - 155, 4, 140, 28);
-    placeMemoImage(QRect(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14));
+    placeMemoLabel(QRect(width - 155, 4, 140, 28));
+    placeMemoImage(QRect(width - 15 - 14 - memoTextWidth() - 4, 11, 14, 14));
     setGoodsDetailShown(false);
     m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
     const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());

@@ -28,9 +28,6 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     m_mainView->setBackgroundColor(Qt::white);
     m_waybillNumLabel = addLabel(15, Qt::black);
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
-    m_memoLabel = addLabel(12, QColor(51, 153, 255));
-    m_memoLabel->setObjectName(QStringLiteral("memoLabel"));
-    m_memoLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_statusLabel = addLabel(15, Qt::black);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_datetimeLabel = addLabel(12, kGrey);
@@ -38,6 +35,32 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     m_memoEditButton->setObjectName(QStringLiteral("memoEditButton"));
     connect(m_memoEditButton, &ui::Button::clicked, this, &TRVReciveCellBase::memoEditButtonTouched);
     setGoodsImageCount(0);
+}
+
+ui::Label* TRVReciveCellBase::memoLabel()
+{
+    if (!m_memoLabel) {
+        m_memoLabel = addLabel(12, m_memoColour);
+        m_memoLabel->setObjectName(QStringLiteral("memoLabel"));
+        m_memoLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_memoLabel->setGeometry(m_memoLabelPlace);
+        // Under the button that opens the editor, as though made before it.
+        m_memoLabel->stackUnder(m_memoEditButton);
+        m_memoLabel->show();
+    }
+    return m_memoLabel;
+}
+
+void TRVReciveCellBase::placeMemoLabel(const QRect& place)
+{
+    m_memoLabelPlace = place;
+    if (m_memoLabel)
+        m_memoLabel->setGeometry(place);
+}
+
+int TRVReciveCellBase::memoTextWidth() const
+{
+    return m_memoLabel ? m_memoLabel->sizeHint().width() : 0;
 }
 
 ui::ImageView* TRVReciveCellBase::memoImageView()
@@ -48,7 +71,7 @@ ui::ImageView* TRVReciveCellBase::memoImageView()
         m_memoImageView->setGeometry(m_memoImagePlace);
         // Hidden until a memo shows it, also when made before the row shows.
         m_memoImageView->hide();
-        m_memoImageView->stackUnder(m_memoLabel);
+        m_memoImageView->stackUnder(m_memoLabel ? static_cast<QWidget*>(m_memoLabel) : m_memoEditButton);
     }
     return m_memoImageView;
 }
@@ -117,8 +140,11 @@ void TRVReciveCellBase::setGoodsImageCount(qint64 count)
 
 void TRVReciveCellBase::setMemo(const QString& memo)
 {
-    m_memoLabel->setText(memo);
-    m_memoLabel->setTextColor(memo.isEmpty() ? QColor(54, 141, 226) : QColor(60, 60, 60));
+    m_memoColour = memo.isEmpty() ? QColor(54, 141, 226) : QColor(60, 60, 60);
+    if (m_memoLabel || !memo.isEmpty()) {
+        memoLabel()->setText(memo);
+        m_memoLabel->setTextColor(m_memoColour);
+    }
     if (!memo.isEmpty())
         memoImageView()->show();
     else if (m_memoImageView)
@@ -247,8 +273,8 @@ void TRVReciveUnSignedCell::layoutSubviews()
     m_mainView->setGeometry(0, 8, width, height - 8);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
-    memoLabel()->setGeometry(width - 155, 4, 140, 28);
-    placeMemoImage(QRect(width - 15 - 14 - memoLabel()->sizeHint().width() - 4, 11, 14, 14));
+    placeMemoLabel(QRect(width - 155, 4, 140, 28));
+    placeMemoImage(QRect(width - 15 - 14 - memoTextWidth() - 4, 11, 14, 14));
     const int cityWidth = 120;
     m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
     const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
@@ -310,8 +336,8 @@ void TRVReciveSignedCell::layoutSubviews()
     m_mainView->setGeometry(0, 0, width, RowHeight);
     waybillNumLabel()->setGeometry(15, 2, 130, 24);
     memoEditButton()->setGeometry(width - 205, 2, 150, 24);
-    memoLabel()->setGeometry(width - 185, 2, 130, 24);
-    placeMemoImage(QRect(width - 55 - memoLabel()->sizeHint().width() - 18, 7, 14, 14));
+    placeMemoLabel(QRect(width - 185, 2, 130, 24));
+    placeMemoImage(QRect(width - 55 - memoTextWidth() - 18, 7, 14, 14));
     placeGoodsDetailButton(QRect(width - 45, 0, 30, 26));
     statusLabel()->setGeometry(15, 24, width - 185, 24);
     datetimeLabel()->setGeometry(width - 170, 24, 155, 24);

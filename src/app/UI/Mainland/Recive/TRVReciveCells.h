@@ -4,6 +4,7 @@
 
 #include "table/TableViewCell.h"
 
+#include <QColor>
 #include <QRect>
 
 #include <functional>
@@ -27,7 +28,9 @@ public:
     // The pen before a memo and the goods button show on few rows: each is made
     // when a row first shows it (or when asked for here), not with every row.
     ui::ImageView* memoImageView();
-    ui::Label* memoLabel() const { return m_memoLabel; }
+    // The memo line is made when a row first has a memo (or a text for none) to
+    // show: most shipments have none, and their rows leave it out.
+    ui::Label* memoLabel();
     ui::Label* statusLabel() const { return m_statusLabel; }
     ui::Label* datetimeLabel() const { return m_datetimeLabel; }
     ui::Button* goodsDetailButton();
@@ -50,7 +53,10 @@ protected:
     static void run(const Block& block);
     ui::Label* addLabel(qreal fontSize, const QColor& colour);
     QWidget* addLine(QWidget* parent);
-    // Where the pen and the goods button stand, whether made yet or not.
+    // Where the memo line, the pen and the goods button stand, whether made yet or not.
+    void placeMemoLabel(const QRect& place);
+    // How wide the memo's text is drawn; nothing while the row has no memo line.
+    int memoTextWidth() const;
     void placeMemoImage(const QRect& place);
     void placeGoodsDetailButton(const QRect& place);
 
@@ -58,6 +64,8 @@ protected:
     TRVRuledView* m_mainView = nullptr;
 
 private:
+    QRect m_memoLabelPlace;
+    QColor m_memoColour{51, 153, 255};
     QRect m_memoImagePlace;
     QRect m_goodsDetailPlace;
     ui::Label* m_waybillNumLabel = nullptr;

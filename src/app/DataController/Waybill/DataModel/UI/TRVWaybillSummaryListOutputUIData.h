@@ -34,6 +34,10 @@ public:
     }
 
 protected:
+    // The shortest waybill row is 50 points: a 568-point screen shows at most
+    // twelve, all read with the page.
+    static constexpr qsizetype ScreenfulOfRows = 12;
+
     // The cached page of a list kind (0 or 1), pending deletions left out:
     // none when the kind has no rows. Its status is "1"; its pageSize counts
     // the rows found, also those left out. Its entries are cached rows, read
@@ -59,7 +63,8 @@ protected:
             page.setTotalPage(QStringLiteral("0"));
             page.setIsCache(true);
             page.setCachedRows(TRVCachedRows<Item>::template of<TRVWaybillPersistentData>(
-                std::move(*shown), [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); }));
+                std::move(*shown), [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); },
+                ScreenfulOfRows));
             page.cachedRows()->at(0);
             return page;
         });
