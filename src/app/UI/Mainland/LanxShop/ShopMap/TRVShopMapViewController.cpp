@@ -144,9 +144,12 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_distanceLabel->setGeometry(246, 8, 66, 20);
+    // A point shows as many service icons as it offers, often none: an icon
+    // place without a picture stays hidden and costs no painting.
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(card);
         icon->setGeometry(66 + 24 * i, 34, 20, 20);
+        icon->hide();
         m_contentImageViews.append(icon);
     }
     // The top of the card opens the point.
@@ -487,10 +490,17 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  ui::Image::named(QStringLiteral("lanxshop_none")));
-    const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
-    for (int i = 0; i < m_contentImageViews.size(); ++i)
-        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
+    showServiceIcons(m_contentImageViews, TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
     setShopInfoHeight(CardHeight);
+}
+
+void TRVShopMapViewController::showServiceIcons(const QList<ui::ImageView*>& views, const QStringList& icons)
+{
+    for (int i = 0; i < views.size(); ++i) {
+        const ui::Image icon = i < icons.size() ? ui::Image::named(icons[i]) : ui::Image();
+        views[i]->setImage(icon);
+        views[i]->setVisible(!icon.isNull());
+    }
 }
 
 // --- actions ---

@@ -61,6 +61,10 @@ public:
     void goToShopSearch();
     void goToNearShop();
 
+    // The card's icons of a point's services, in their places: a place
+    // without an icon stays hidden (both maps make them hidden).
+    static void showServiceIcons(const QList<ui::ImageView*>& views, const QStringList& icons);
+
     void shopNearSelectedGoToShop(double latitude, double longitude) override;
 
     // Map view
