@@ -489,9 +489,34 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
-                                 ui::Image::named(QStringLiteral("lanxshop_none")));
+                                 shopPlaceholder(m_shopImageView->size()));
     showServiceIcons(m_contentImageViews, TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
     setShopInfoHeight(CardHeight);
+}
+
+// Drawn once at the size of the card's picture, as the card's view would draw
+// it: every opening shows it, and none scales it down again.
+ui::Image TRVShopMapViewController::shopPlaceholder(const QSize& size)
+{
+    static QList<std::pair<QSize, ui::Image>> kept;
+    for (const auto& [keptSize, image] : kept)
+        if (keptSize == size)
+            return image;
+    const ui::Image whole = ui::Image::named(QStringLiteral("lanxshop_none"));
+    if (whole.isNull() || size.isEmpty())
+        return whole;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        whole.draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    if (kept.size() >= 4)
+        kept.removeFirst();
+    kept.append({size, ui::Image(picture)});
+    return kept.last().second;
 }
 
 void TRVShopMapViewController::showServiceIcons(const QList<ui::ImageView*>& views, const QStringList& icons)
