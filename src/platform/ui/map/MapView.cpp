@@ -493,11 +493,16 @@ bool MapView::insertAnnotation(const MapAnnotationPtr& annotation, const QPointF
     MapAnnotationView* view = m_delegate ? m_delegate->viewForAnnotation(this, annotation) : nullptr;
     if (!view)
         view = new MapPinView(annotation);
-    for (auto it = m_reusable.begin(); it != m_reusable.end();) {
-        if (it.value() == view)
-            it = m_reusable.erase(it);
-        else
-            ++it;
+    // A kept view the delegate took without asking the map for it leaves the
+    // kept ones. (Walking an empty hash still visits every bucket: most maps
+    // keep none, and this runs for every pin.)
+    if (!m_reusable.isEmpty()) {
+        for (auto it = m_reusable.begin(); it != m_reusable.end();) {
+            if (it.value() == view)
+                it = m_reusable.erase(it);
+            else
+                ++it;
+        }
     }
     view->setAnnotation(annotation);
     view->setSelected(false);
@@ -551,6 +556,8 @@ MapAnnotationView* MapView::annotationViewAt(const QPoint& point) const
 
 MapAnnotationView* MapView::dequeueReusableAnnotationView(const QString& identifier)
 {
+    if (m_reusable.isEmpty())
+        return nullptr;
     for (auto it = m_reusable.find(identifier); it != m_reusable.end() && it.key() == identifier;) {
         QPointer<MapAnnotationView> view = it.value();
         it = m_reusable.erase(it);
