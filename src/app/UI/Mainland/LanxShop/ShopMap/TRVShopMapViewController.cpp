@@ -440,8 +440,9 @@ ui::MapAnnotationView* TRVShopMapViewController::viewForAnnotation(ui::MapView* 
 {
     if (annotation->isUserLocation)
         return nullptr;
-    TRVPinAnnotationView* pin = TRVPinAnnotationView::withCallout(
-        map, annotation, pinIdentifier(), ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
+    // Looked up once: every pin of every opening starts with it.
+    static const ui::Image normal = ui::Image::named(QStringLiteral("lanxshop_annotation_normal"));
+    TRVPinAnnotationView* pin = TRVPinAnnotationView::withCallout(map, annotation, pinIdentifier(), normal);
     pin->setIndex(static_cast<int>(m_nearAnnotations.indexOf(annotation)) + 1);
     return pin;
 }
