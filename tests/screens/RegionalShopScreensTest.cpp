@@ -17,11 +17,13 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/LanxShop/TRVShopRules.h"
 
 #include "Kits.h"
 #include "UserDefaults.h"
 #include "location/HttpWebGeocoder.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "NotificationCenter.h"
@@ -192,6 +194,14 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
     EXPECT_EQ(marks, (QStringList{"0", "1", "2", "3", "4"}));
     ASSERT_TRUE(map->itemShowData());
     EXPECT_EQ(map->shopNameLabel()->text(), list->aryShops()[0].storeName().value_or(QString()));
+    // The point's service icons fill the first places; a place without one is not shown empty.
+    const auto services = TRVShopRules::serviceIcons(list->aryShops()[0].serviceDisplayTemplate()).size();
+    ASSERT_GT(services, 0);
+    for (int i = 0; i < map->shopContentImageViews().size(); ++i) {
+        const ui::ImageView* icon = map->shopContentImageViews()[i];
+        EXPECT_EQ(icon->isVisible(), i < services) << "icon place " << i;
+        EXPECT_EQ(icon->image().isNull(), i >= services) << "icon place " << i;
+    }
     advance(ui::MapView::AnimationMs);
     save("map");
 

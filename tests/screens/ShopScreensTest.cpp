@@ -100,6 +100,19 @@ protected:
         EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QLatin1Char('/') +
                                                       QString::fromLatin1(name) + QStringLiteral(".png")));
     }
+    // The card's service icons on screen, in their order; a place shown without a picture is a fault.
+    static int shownServiceIcons(TRVShopMapViewController* map)
+    {
+        int shown = 0;
+        for (ui::ImageView* icon : map->shopContentImageViews()) {
+            if (!icon->isVisible())
+                continue;
+            EXPECT_FALSE(icon->image().isNull()) << "an icon place shown empty";
+            EXPECT_EQ(icon, map->shopContentImageViews().value(shown)) << "the icons fill their places in order";
+            ++shown;
+        }
+        return shown;
+    }
     // Two fixes at one place settle the position; the city answer brings the points.
     void locateAt(TRVShopMapViewController* map, const platform::GeoCoordinate& where, const QString& citycode)
     {
@@ -137,6 +150,7 @@ TEST_F(ShopScreensTest, TheMapPinsTheNearestPointsAndShowsTheFirstOnItsCard)
     EXPECT_EQ(map->shopInfoHeight(), TRVShopMapViewController::CardHeight);
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点"));
     EXPECT_EQ(map->distanceLabel()->text(), QStringLiteral("0m"));
+    EXPECT_EQ(shownServiceIcons(map), 3) << "every service the first point offers";
     EXPECT_FALSE(map->coverView()->isVisible());
     EXPECT_FALSE(map->isLocateTimerRunning());
     EXPECT_TRUE(alertsOnScreen().isEmpty());
@@ -148,6 +162,7 @@ TEST_F(ShopScreensTest, TheMapPinsTheNearestPointsAndShowsTheFirstOnItsCard)
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(ui::user::tapAnnotation(second));
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东世纪公园便利店"));
+    EXPECT_EQ(shownServiceIcons(map), 2) << "never the icons of the point before";
 
     // Calling asks first; "呼叫" dials.
     ASSERT_TRUE(ui::user::tap(map->callButton()));

@@ -11,19 +11,29 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+#include <utility>
+
 namespace ui {
 
 namespace {
-// The chevron of the bar's own back button, drawn in the tint colour.
+// The chevron of the bar's own back button, drawn in the tint colour. Every
+// push shows it again, mostly in one colour: the last one drawn is kept.
 Image chevron(const QColor& color)
 {
+    static std::optional<std::pair<QRgb, Image>> kept;
+    if (kept && kept->first == color.rgba())
+        return kept->second;
     QImage image(QSize(13, 21), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({QPointF(10.5, 2), QPointF(2.5, 10.5), QPointF(10.5, 19)}));
-    return Image(image);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(10.5, 2), QPointF(2.5, 10.5), QPointF(10.5, 19)}));
+    }
+    kept.emplace(color.rgba(), Image(image));
+    return kept->second;
 }
 } // namespace
 

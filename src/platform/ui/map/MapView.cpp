@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -143,6 +144,25 @@ struct StreetsKey
     bool operator==(const StreetsKey&) const = default;
 };
 
+// Rows of a street picture that are alike, from `first` on for `count` rows,
+// each kept as a picture one row tall. Most rows of the ground cross no street
+// running sideways and look alike, so the ground is laid from a few rows that
+// stay in the processor's cache instead of copied from a picture of the whole
+// map, which would be read from memory at every paint.
+struct StreetRows
+{
+    int first = 0;
+    int count = 0;
+    QPixmap row; // one row to repeat down the run, or each of its rows
+};
+
+// A picture of streets, as its alike rows (at one pixel a point), or whole.
+struct Streets
+{
+    QPixmap picture;
+    QList<StreetRows> rows;
+};
+
 // The street pictures drawn last, for every map: a map opened anew, moved or
 // repainted under a moving pin draws no streets while its size and zoom stay.
 class StreetsCache
@@ -153,7 +173,7 @@ public:
         static StreetsCache cache;
         return cache;
     }
-    QPixmap streets(const StreetsKey& key)
+    const Streets& streets(const StreetsKey& key)
     {
         for (qsizetype i = 0; i < m_pictures.size(); ++i) {
             if (m_pictures.at(i).first == key) {
@@ -165,21 +185,54 @@ public:
         // A map's picture reaches a block and a pixel beyond the map, to be moved within it.
         const QSizeF area = key.size.isEmpty() ? QSizeF(spacing, spacing)
                                                : QSizeF(key.size.width() + spacing + 1, key.size.height() + spacing + 1);
-        QPixmap picture((area * key.pixelRatio).toSize());
-        picture.setDevicePixelRatio(key.pixelRatio);
-        {
-            QPainter painter(&picture);
+        Streets streets;
+        if (key.pixelRatio == 1) {
+            QImage picture(area.toSize(), QImage::Format_RGB32);
+            {
+                QPainter painter(&picture);
+                paint(painter, area, spacing, key.pixelRatio);
+            }
+            streets.rows = alikeRows(picture);
+        } else {
+            streets.picture = QPixmap((area * key.pixelRatio).toSize());
+            streets.picture.setDevicePixelRatio(key.pixelRatio);
+            QPainter painter(&streets.picture);
             paint(painter, area, spacing, key.pixelRatio);
         }
         ++m_drawn;
-        m_pictures.prepend({key, picture});
+        m_pictures.prepend({key, std::move(streets)});
         if (m_pictures.size() > Kept)
             m_pictures.removeLast();
-        return picture;
+        return m_pictures.first().second;
     }
     quint64 drawn() const { return m_drawn; }
 
 private:
+    // The picture's rows as runs of alike rows; the rows between them that are
+    // each unlike the next (across a street running sideways) go together.
+    static QList<StreetRows> alikeRows(const QImage& picture)
+    {
+        const qsizetype bytes = picture.bytesPerLine();
+        const auto alike = [&](int a, int b) {
+            return std::memcmp(picture.constScanLine(a), picture.constScanLine(b), bytes) == 0;
+        };
+        QList<StreetRows> rows;
+        for (int y = 0; y < picture.height();) {
+            int end = y + 1;
+            while (end < picture.height() && alike(y, end))
+                ++end;
+            const bool repeated = end - y > 1;
+            if (!repeated) {
+                while (end < picture.height() && (end + 1 == picture.height() || !alike(end, end + 1)))
+                    ++end;
+            }
+            const int height = repeated ? 1 : end - y;
+            rows.append({y, end - y, QPixmap::fromImage(picture.copy(0, y, picture.width(), height))});
+            y = end;
+        }
+        return rows;
+    }
+
     static void paint(QPainter& painter, const QSizeF& area, double spacing, qreal pixelRatio)
     {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -222,7 +275,7 @@ private:
     }
 
     static constexpr qsizetype Kept = 3;
-    QList<std::pair<StreetsKey, QPixmap>> m_pictures;
+    QList<std::pair<StreetsKey, Streets>> m_pictures;
     quint64 m_drawn = 0;
 };
 
@@ -440,11 +493,16 @@ bool MapView::insertAnnotation(const MapAnnotationPtr& annotation, const QPointF
     MapAnnotationView* view = m_delegate ? m_delegate->viewForAnnotation(this, annotation) : nullptr;
     if (!view)
         view = new MapPinView(annotation);
-    for (auto it = m_reusable.begin(); it != m_reusable.end();) {
-        if (it.value() == view)
-            it = m_reusable.erase(it);
-        else
-            ++it;
+    // A kept view the delegate took without asking the map for it leaves the
+    // kept ones. (Walking an empty hash still visits every bucket: most maps
+    // keep none, and this runs for every pin.)
+    if (!m_reusable.isEmpty()) {
+        for (auto it = m_reusable.begin(); it != m_reusable.end();) {
+            if (it.value() == view)
+                it = m_reusable.erase(it);
+            else
+                ++it;
+        }
     }
     view->setAnnotation(annotation);
     view->setSelected(false);
@@ -498,6 +556,8 @@ MapAnnotationView* MapView::annotationViewAt(const QPoint& point) const
 
 MapAnnotationView* MapView::dequeueReusableAnnotationView(const QString& identifier)
 {
+    if (m_reusable.isEmpty())
+        return nullptr;
     for (auto it = m_reusable.find(identifier); it != m_reusable.end() && it.key() == identifier;) {
         QPointer<MapAnnotationView> view = it.value();
         it = m_reusable.erase(it);
@@ -738,18 +798,36 @@ void MapView::paintGround(QPainter& painter) const
     const QPointF origin = worldOrigin();
     const QPointF corner(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing));
     const double blockPixels = spacing * ratio;
-    if (blockPixels != std::floor(blockPixels)) {
-        painter.drawPixmap(corner, StreetsCache::shared().streets({size(), ratio, spacing}));
+    // Blocks of a whole number of pixels (every whole zoom) are one block's
+    // streets laid side by side; between whole zooms the streets are a picture
+    // of the whole map, moved within a block.
+    const bool blocks = blockPixels == std::floor(blockPixels);
+    const Streets& streets = StreetsCache::shared().streets({blocks ? QSize() : size(), ratio, spacing});
+    if (streets.rows.isEmpty()) {
+        if (!blocks) {
+            painter.drawPixmap(corner, streets.picture);
+            return;
+        }
+        for (double y = corner.y(); y < height(); y += spacing)
+            for (double x = corner.x(); x < width(); x += spacing)
+                painter.drawPixmap(QPointF(x, y), streets.picture);
         return;
     }
-    // Blocks of a whole number of pixels (every whole zoom) are one block's
-    // picture laid side by side: a small picture that stays in the processor's
-    // cache, where a picture of the whole map would be read from memory at
-    // every paint.
-    const QPixmap block = StreetsCache::shared().streets({QSize(), ratio, spacing});
-    for (double y = corner.y(); y < height(); y += spacing)
-        for (double x = corner.x(); x < width(); x += spacing)
-            painter.drawPixmap(QPointF(x, y), block);
+    // Each run of alike rows is its one row repeated down the run (and across
+    // the map, block after block).
+    const QPoint at(qRound(corner.x()), qRound(corner.y()));
+    const int step = blocks ? qRound(spacing) : height() - at.y();
+    for (int top = at.y(); top < height(); top += step) {
+        for (const StreetRows& rows : streets.rows) {
+            const int y = top + rows.first;
+            if (y >= height())
+                break;
+            if (y + rows.count <= 0)
+                continue;
+            const int right = blocks ? width() : at.x() + rows.row.width();
+            painter.drawTiledPixmap(QRect(at.x(), y, right - at.x(), rows.count), rows.row);
+        }
+    }
 }
 
 void MapView::paintNames(QPainter& painter) const

@@ -144,9 +144,12 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_distanceLabel->setGeometry(246, 8, 66, 20);
+    // A point shows as many service icons as it offers, often none: an icon
+    // place without a picture stays hidden and costs no painting.
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(card);
         icon->setGeometry(66 + 24 * i, 34, 20, 20);
+        icon->hide();
         m_contentImageViews.append(icon);
     }
     // The top of the card opens the point.
@@ -437,8 +440,9 @@ ui::MapAnnotationView* TRVShopMapViewController::viewForAnnotation(ui::MapView* 
 {
     if (annotation->isUserLocation)
         return nullptr;
-    TRVPinAnnotationView* pin = TRVPinAnnotationView::withCallout(
-        map, annotation, pinIdentifier(), ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
+    // Looked up once: every pin of every opening starts with it.
+    static const ui::Image normal = ui::Image::named(QStringLiteral("lanxshop_annotation_normal"));
+    TRVPinAnnotationView* pin = TRVPinAnnotationView::withCallout(map, annotation, pinIdentifier(), normal);
     pin->setIndex(static_cast<int>(m_nearAnnotations.indexOf(annotation)) + 1);
     return pin;
 }
@@ -486,11 +490,43 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
-                                 ui::Image::named(QStringLiteral("lanxshop_none")));
-    const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
-    for (int i = 0; i < m_contentImageViews.size(); ++i)
-        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
+                                 shopPlaceholder(m_shopImageView->size()));
+    showServiceIcons(m_contentImageViews, TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
     setShopInfoHeight(CardHeight);
+}
+
+// Drawn once at the size of the card's picture, as the card's view would draw
+// it: every opening shows it, and none scales it down again.
+ui::Image TRVShopMapViewController::shopPlaceholder(const QSize& size)
+{
+    static QList<std::pair<QSize, ui::Image>> kept;
+    for (const auto& [keptSize, image] : kept)
+        if (keptSize == size)
+            return image;
+    const ui::Image whole = ui::Image::named(QStringLiteral("lanxshop_none"));
+    if (whole.isNull() || size.isEmpty())
+        return whole;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        whole.draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    if (kept.size() >= 4)
+        kept.removeFirst();
+    kept.append({size, ui::Image(picture)});
+    return kept.last().second;
+}
+
+void TRVShopMapViewController::showServiceIcons(const QList<ui::ImageView*>& views, const QStringList& icons)
+{
+    for (int i = 0; i < views.size(); ++i) {
+        const ui::Image icon = i < icons.size() ? ui::Image::named(icons[i]) : ui::Image();
+        views[i]->setImage(icon);
+        views[i]->setVisible(!icon.isNull());
+    }
 }
 
 // --- actions ---

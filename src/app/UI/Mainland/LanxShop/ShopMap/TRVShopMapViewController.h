@@ -61,6 +61,12 @@ public:
     void goToShopSearch();
     void goToNearShop();
 
+    // The card's icons of a point's services, in their places: a place
+    // without an icon stays hidden (both maps make them hidden).
+    static void showServiceIcons(const QList<ui::ImageView*>& views, const QStringList& icons);
+    // The picture a card shows until the point's own comes, at the card picture's size.
+    static ui::Image shopPlaceholder(const QSize& size);
+
     void shopNearSelectedGoToShop(double latitude, double longitude) override;
 
     // Map view

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
 #include "UI/Mainland/LanxShop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
@@ -76,6 +77,7 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(funView);
         icon->setGeometry(60 + 24 * i, 34, 18, 18);
+        icon->hide();
         m_contentImageViews.append(icon);
     }
     // The whole upper box opens the point's detail.
@@ -177,10 +179,9 @@ void TRVShopMapViewController_HMT::setBottomShopInfo(const TRVShopSummaryItemOut
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
-                                 ui::Image::named(QStringLiteral("lanxshop_none")));
-    const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
-    for (int i = 0; i < 3; ++i)
-        m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());
+                                 TRVShopMapViewController::shopPlaceholder(m_shopImageView->size()));
+    TRVShopMapViewController::showServiceIcons(m_contentImageViews,
+                                               TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
 }
 
 void TRVShopMapViewController_HMT::goToHere()
