@@ -129,6 +129,17 @@ TEST_F(WebTest, AnHtmlTextRunsItsScriptAndLinksGoWhereTheyBelong)
     ASSERT_TRUE(tapElement(web, QStringLiteral("no")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return recorder.events.size() == 2; }, 30000));
     EXPECT_EQ(opener.openedUrls().size(), 1) << "the delegate said no";
+
+    // A page opened after another keeps its numbers too.
+    auto* later = new WebView(root->view());
+    later->setGeometry(web->geometry());
+    later->show();
+    web->hide();
+    later->loadHtml(QStringLiteral("<p><a id=\"call\" href=\"sms://95338\">95338</a></p>"));
+    ASSERT_TRUE(loaded(later));
+    ASSERT_TRUE(tapElement(later, QStringLiteral("call")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return opener.openedUrls().size() == 2; }, 30000));
+    EXPECT_EQ(opener.openedUrls().last().toString(), QStringLiteral("sms:95338"));
 }
 
 // What pages keep (cookies, local storage, cache) lives as long as the run

@@ -99,8 +99,13 @@ private:
     // Chromium reads the number of "tel://95338" as a host and makes an
     // address of it (0.1.116.106). Before a tapped phone or SMS link is
     // followed, its written form becomes "tel:95338", which keeps the number.
+    // The script goes to the profile every page shares, once: each page would
+    // otherwise hand its own copy to the renderer.
     void keepPhoneNumbers()
     {
+        QWebEngineScriptCollection* scripts = m_page->profile()->scripts();
+        if (!scripts->find(QStringLiteral("trelvo-phone-links")).isEmpty())
+            return;
         QWebEngineScript script;
         script.setName(QStringLiteral("trelvo-phone-links"));
         script.setInjectionPoint(QWebEngineScript::DocumentCreation);
@@ -113,7 +118,7 @@ private:
             "  var m = /^\\s*(tel|sms):\\/\\/(.*)$/i.exec(a.getAttribute('href'));"
             "  if (m) a.setAttribute('href', m[1] + ':' + m[2]);"
             "}, true);"));
-        m_page->scripts().insert(script);
+        scripts->insert(script);
     }
 
     void loadingChanged(const QWebEngineLoadingInfo& info)
