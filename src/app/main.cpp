@@ -7,6 +7,7 @@
 #include "Kits.h"
 #include "photos/MediaMoviePlayer.h"
 #include "push/PushService.h"
+#include "core/Font.h"
 #include "core/FontSetUp.h"
 #include "testing/FirstFrameProbe.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
     ui::reportFirstFrameWhenAsked();
+    // The status strip's clock, the first frame's one text.
+    ui::Font::prepareInBackground(12, true);
 
     const TRVLaunchOptions options = TRVLaunchOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {

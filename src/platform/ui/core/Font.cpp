@@ -60,4 +60,16 @@ qreal size(const QFont& font)
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
 }
 
+void prepareInBackground(qreal size, bool bold)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QThread* thread = QThread::create([font = make({}, size, bold)] { QFontMetricsF(font).height(); });
+    thread->setObjectName(QStringLiteral("font set-up"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+    thread->start(QThread::LowPriority);
+}
+
 } // namespace ui::Font

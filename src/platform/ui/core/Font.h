@@ -13,6 +13,14 @@ QFont boldSystem(qreal size);
 QFont named(const QString& family, qreal size);
 // The font's size in points, whether it was given in points or in pixels.
 qreal size(const QFont& font);
+// Qt reads the machine's fonts into its own database, and looks up the
+// families a font falls back to, when the first text is drawn: at launch the
+// first frame's text (the status strip's clock) waited for both. Called once
+// the application object exists, this does them for the system font of this
+// size on a thread of its own while the launch builds its first screen (Qt's
+// font database may be used from any thread); the application waits for the
+// thread as it quits.
+void prepareInBackground(qreal size, bool bold);
 } // namespace Font
 
 } // namespace ui
