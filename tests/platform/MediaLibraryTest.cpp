@@ -83,10 +83,45 @@ TEST(MediaLibrary, MissingLeavesSoundsSilentAndVideosAsPlaceholders)
     std::unique_ptr<MoviePlayer> player = library.moviePlayer(url);
     ASSERT_NE(player, nullptr);
     bool framed = false;
+    QList<MoviePlayer::FinishReason> finished;
     QObject::connect(player.get(), &MoviePlayer::frameChanged, [&framed] { framed = true; });
+    QObject::connect(player.get(), &MoviePlayer::finished,
+                     [&finished](MoviePlayer::FinishReason reason) { finished << reason; });
     player->play();
+    EXPECT_TRUE(finished.isEmpty()) << "told after the call, as a player's news comes";
     testing_support::clock().settle();
     EXPECT_EQ(player->state(), MoviePlayer::State::Stopped);
     EXPECT_FALSE(framed);
+    EXPECT_EQ(finished, QList<MoviePlayer::FinishReason>{MoviePlayer::FinishReason::PlaybackError})
+        << "a video that cannot play says so";
     EXPECT_FALSE(mediaEngineLoaded());
+}
+
+// A file the media library opens and cannot read ends its playing with one
+// playback error, though the backend tells it both as an error and as media
+// it cannot read; played again, it says so again.
+TEST(MediaLibrary, AFileItCannotReadEndsPlayingWithOneError)
+{
+    const MediaLibraryAt usual({});
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/VID_0001.MP4");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ftypisom, then nothing of a movie");
+    file.close();
+    FolderPhotoLibrary library;
+    std::unique_ptr<MoviePlayer> player = library.moviePlayer(QUrl::fromLocalFile(path));
+    ASSERT_NE(player, nullptr);
+    QList<MoviePlayer::FinishReason> finished;
+    QObject::connect(player.get(), &MoviePlayer::finished,
+                     [&finished](MoviePlayer::FinishReason reason) { finished << reason; });
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        player->play();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return finished.size() >= round; }, 15000));
+        // Whatever else the backend still has to tell comes within its next turns.
+        testing_support::waitUntil([] { return false; }, 300);
+        EXPECT_EQ(finished, QList<MoviePlayer::FinishReason>(round, MoviePlayer::FinishReason::PlaybackError));
+        EXPECT_EQ(player->state(), MoviePlayer::State::Stopped);
+    }
 }

@@ -58,6 +58,8 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
         {"MOV_0002.mov", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
         {"MOV_0005.mkv", testing_support::motionJpegMatroska(5, 2, green), true, 2500, 2500},
         {"MOV_0006.webm", testing_support::motionJpegMatroska(8, 4, green, "webm"), true, 2000, 2000},
+        // A name the media library would take percent-encoded.
+        {"旅行 MOV_0008.avi", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
         // A short video without a time per frame kills the media backend: it is
         // never handed over, not even to be played, and keeps the length its
         // header tells.
@@ -70,7 +72,7 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
     FolderPhotoLibrary library;
     for (const auto& video : cases) {
         SCOPED_TRACE(video.name);
-        const QString path = root + QLatin1Char('/') + QString::fromLatin1(video.name);
+        const QString path = root + QLatin1Char('/') + QString::fromUtf8(video.name);
         ASSERT_NO_FATAL_FAILURE(write(path, video.content));
         const QUrl url = QUrl::fromLocalFile(path);
         ASSERT_TRUE(library.assetForURL(url).has_value());

@@ -3,6 +3,7 @@
 #include "media/MediaEngine.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QHash>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -48,6 +49,25 @@ void release(QMediaPlayer* player, const Shared<Callbacks>& shared)
         player->deleteLater();
     else
         delete player;
+}
+
+// Qt 6.4's FFmpeg backend hands a file's URL to FFmpeg percent-encoded, which
+// FFmpeg takes literally: a file whose path holds a space or a letter beyond
+// ASCII (an album named in Chinese) cannot be opened. A local file is opened
+// here and read through its device instead.
+void setSourceOf(QMediaPlayer* player, const QUrl& source)
+{
+    if (!source.isLocalFile()) {
+        player->setSource(source);
+        return;
+    }
+    auto* file = new QFile(source.toLocalFile(), player);
+    if (!file->open(QIODevice::ReadOnly)) {
+        delete file;
+        player->setSource(source); // told as a file that cannot be opened
+        return;
+    }
+    player->setSourceDevice(file, source);
 }
 
 class QtSoundBank final : public platform::SoundBank
@@ -143,7 +163,6 @@ private:
         auto* sink = new QVideoSink(m_player);
         m_player->setAudioOutput(audio);
         m_player->setVideoSink(sink);
-        m_player->setSource(m_source);
         const auto shared = m_shared;
         QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared](const QVideoFrame& frame) {
             tell(shared, [&](const Callbacks& callbacks) {
@@ -165,8 +184,18 @@ private:
                              tell(shared, [&](const Callbacks& callbacks) {
                                  if (status == QMediaPlayer::EndOfMedia && callbacks.finished)
                                      callbacks.finished();
+                                 else if (status == QMediaPlayer::InvalidMedia && callbacks.failed)
+                                     callbacks.failed();
                              });
                          });
+        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_player, [shared] {
+            tell(shared, [](const Callbacks& callbacks) {
+                if (callbacks.failed)
+                    callbacks.failed();
+            });
+        });
+        // Last: a file that cannot be opened is told while the source is set.
+        setSourceOf(m_player, m_source);
     }
 
     QUrl m_source;
@@ -220,7 +249,7 @@ public:
         release(m_player, *m_shared);
     }
 
-    void open() override { m_player->setSource(m_source); }
+    void open() override { setSourceOf(m_player, m_source); }
     // The first picture reaches the sink once playing starts.
     void decode() override
     {

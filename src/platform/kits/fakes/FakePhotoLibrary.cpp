@@ -60,6 +60,8 @@ PhotoAsset FakePhotoLibrary::videoAssetOf(const QString& path) const
 
 std::unique_ptr<MoviePlayer> FakePhotoLibrary::moviePlayer(const QUrl& url)
 {
+    if (m_realPlayers)
+        return FolderPhotoLibrary::moviePlayer(url);
     if (!assetForURL(url).value_or(PhotoAsset()).isVideo)
         return nullptr;
     auto player = std::make_unique<FakeMoviePlayer>();

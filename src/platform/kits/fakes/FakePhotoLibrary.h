@@ -10,17 +10,14 @@
 namespace platform::fakes {
 
 // A player that plays nothing: play() and stop() only change its state, and
-// the test ends the video with finish().
+// the test ends the video with finish(), or has it found unplayable with fail().
 class FakeMoviePlayer final : public MoviePlayer
 {
 public:
     void play() override { setState(State::Playing); }
     void stop() override { setState(State::Stopped); }
-    void finish()
-    {
-        setState(State::Stopped);
-        Q_EMIT finished();
-    }
+    void finish() { MoviePlayer::finish(FinishReason::PlaybackEnded); }
+    void fail() { MoviePlayer::finish(FinishReason::PlaybackError); }
 };
 
 // A photo library of its own in a temporary folder, which the test fills with
@@ -37,8 +34,11 @@ public:
     // Adds a video file of that length, whose content is not a video at all.
     PhotoAsset addVideo(const QString& name, qint64 durationMs, const QString& album = {});
     void setAccessRefused(bool refused) { m_refused = refused; }
+    // Players that play through the media library, as the folder library
+    // makes them (none for a file it cannot vouch for), in place of fakes.
+    void setRealPlayers(bool real) { m_realPlayers = real; }
     std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) override;
-    // The players made, oldest first (null once the screen released one).
+    // The fake players made, oldest first (null once the screen released one).
     QList<QPointer<FakeMoviePlayer>> players() const { return m_players; }
 
 protected:
@@ -50,6 +50,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     bool m_refused = false;
+    bool m_realPlayers = false;
     QHash<QString, qint64> m_durations;
     QList<QPointer<FakeMoviePlayer>> m_players;
 };

@@ -41,6 +41,8 @@ public:
         std::function<void(const QImage&)> frame;
         std::function<void(PlaybackState)> state;
         std::function<void()> finished;
+        // The file cannot be read or decoded: nothing (more) plays.
+        std::function<void()> failed;
     };
     virtual ~VideoPlayback() = default;
     virtual void play() = 0;

@@ -11,8 +11,9 @@ namespace platform {
 class VideoPlayback;
 
 // A movie player over the media library: the file's pictures come as
-// frames, its sound goes to the default output. Without the media library
-// the movie does not play and its state stays Stopped.
+// frames, its sound goes to the default output. Without the media library,
+// or with a file the library cannot read, the movie does not play: its state
+// stays Stopped and playing finishes with a playback error.
 class MediaMoviePlayer final : public MoviePlayer
 {
 public:
@@ -27,7 +28,10 @@ public:
     void stop() override;
 
 private:
+    void failed();
+
     QUrl m_url;
+    bool m_failureTold = false;
     std::unique_ptr<VideoPlayback> m_playback;
 };
 

@@ -14,6 +14,20 @@ void MoviePlayer::setFullScreen(bool fullScreen)
     Q_EMIT fullScreenChanged(fullScreen);
 }
 
+void MoviePlayer::setControlStyle(ControlStyle style)
+{
+    if (style == m_controlStyle)
+        return;
+    m_controlStyle = style;
+    Q_EMIT controlStyleChanged(style);
+}
+
+void MoviePlayer::exitByUser()
+{
+    stop();
+    finish(FinishReason::UserExited);
+}
+
 void MoviePlayer::setState(State state)
 {
     if (state == m_state)
@@ -21,6 +35,12 @@ void MoviePlayer::setState(State state)
     m_state = state;
     Q_EMIT stateChanged(state);
     NotificationCenter::defaultCenter().post(stateChangedNotification(), QVariant::fromValue(quintptr(this)));
+}
+
+void MoviePlayer::finish(FinishReason reason)
+{
+    setState(State::Stopped);
+    Q_EMIT finished(reason);
 }
 
 } // namespace platform

@@ -6,8 +6,9 @@
 namespace platform {
 
 // Plays one video of the photo library. Its pictures come as frameChanged
-// images, which the screen draws where it likes; "full screen" is only a flag
-// the screen places the picture by. Every player announces a new playback
+// images, which a view draws where it likes; "full screen" is only a flag
+// the screen places the picture by, and the control style says which of the
+// player's own controls its view shows. Every player announces a new playback
 // state on the default notification centre under stateChangedNotification(),
 // with the player's address (quintptr) as object, so that a screen can stop
 // its own player when another one starts.
@@ -16,6 +17,12 @@ class MoviePlayer : public QObject
     Q_OBJECT
 public:
     enum class State { Stopped, Playing, Paused };
+    // None: the picture alone. Fullscreen: with the control that leaves it.
+    enum class ControlStyle { None, Fullscreen };
+    // Why playing ended: the video's end, a video that cannot be played (a
+    // file the media library cannot read, or no media library), or the
+    // person leaving through the player's control.
+    enum class FinishReason { PlaybackEnded, PlaybackError, UserExited };
     static QString stateChangedNotification() { return QStringLiteral("MoviePlayerPlaybackStateDidChangeNotification"); }
 
     virtual void play() = 0;
@@ -25,21 +32,30 @@ public:
     bool isFullScreen() const { return m_fullScreen; }
     // Leaving full screen is announced by willExitFullScreen() first.
     void setFullScreen(bool fullScreen);
+    ControlStyle controlStyle() const { return m_controlStyle; }
+    void setControlStyle(ControlStyle style);
+
+    // The player's leave control: playing stops and ends as the person's exit.
+    void exitByUser();
 
 Q_SIGNALS:
     void stateChanged(platform::MoviePlayer::State state);
     void frameChanged(const QImage& frame);
-    void finished();
+    void finished(platform::MoviePlayer::FinishReason reason);
     void willExitFullScreen();
     void fullScreenChanged(bool fullScreen);
+    void controlStyleChanged(platform::MoviePlayer::ControlStyle style);
 
 protected:
     // For the implementations: records and announces a new state.
     void setState(State state);
+    // For the implementations: playing has ended for that reason.
+    void finish(FinishReason reason);
 
 private:
     State m_state = State::Stopped;
     bool m_fullScreen = false;
+    ControlStyle m_controlStyle = ControlStyle::None;
 };
 
 } // namespace platform
