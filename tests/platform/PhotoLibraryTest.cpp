@@ -259,9 +259,87 @@ TEST(FolderPhotoLibrary, ListsTheSavedPhotosFirstThenEachFolderAsAnAlbum)
     EXPECT_TRUE(saved[0].url.toLocalFile().endsWith(QStringLiteral("IMG_0001.png"))); // by name: oldest first
     EXPECT_EQ(saved[0].pixelSize, QSize(30, 40));
     EXPECT_TRUE(library.assets(albums[2].id)[0].url.toLocalFile().endsWith(QStringLiteral("/a.png")));
-    EXPECT_EQ(library.posterImage(albums[0].id).size(),
+    EXPECT_EQ(library.posterImage(albums[0].id, nullptr, {}).size(),
               QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
-    EXPECT_TRUE(library.posterImage(albums[1].id).isNull());
+    EXPECT_TRUE(library.posterImage(albums[1].id, nullptr, {}).isNull());
+}
+
+// An album counts its videos apart, so that a reader filtering its assets
+// counts what it shows without reading them.
+TEST(FolderPhotoLibrary, CountsAndFiltersAnAlbumsPhotosAndVideos)
+{
+    const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
+    save(root + QStringLiteral("/IMG_0001.JPG"), picture(40, 30));
+    save(root + QStringLiteral("/IMG_0002.JPG"), picture(40, 30));
+    write(root + QStringLiteral("/VID_0003.MP4"), "a video by its name");
+    write(root + QStringLiteral("/Clips/a.avi"), testing_support::motionJpegAvi(4, 2));
+
+    FolderPhotoLibrary library;
+    const QList<PhotoAlbum> albums = library.albums();
+    ASSERT_EQ(albums.size(), 2);
+    const struct
+    {
+        const char* name;
+        AssetsFilter filter;
+        int saved;
+        int clips;
+        QStringList savedFiles;
+    } cases[] = {
+        {"photos", AssetsFilter::AllPhotos, 2, 0, {QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.JPG")}},
+        {"videos", AssetsFilter::AllVideos, 1, 1, {QStringLiteral("VID_0003.MP4")}},
+        {"everything", AssetsFilter::AllAssets, 3, 1,
+         {QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.JPG"), QStringLiteral("VID_0003.MP4")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhotoAlbum saved = albums[0];
+        PhotoAlbum clips = albums[1];
+        saved.assetsFilter = c.filter;
+        clips.assetsFilter = c.filter;
+        EXPECT_EQ(saved.numberOfAssets(), c.saved);
+        EXPECT_EQ(clips.numberOfAssets(), c.clips);
+        QStringList files;
+        for (const PhotoAsset& asset : filteredAssets(library.assets(saved.id), c.filter))
+            files << asset.url.fileName();
+        EXPECT_EQ(files, c.savedFiles);
+        EXPECT_EQ(filteredAssets(library.assets(clips.id), c.filter).size(), c.clips);
+    }
+}
+
+// The cover of an album whose newest item is a video is the video's first
+// picture: unknown until it is decoded, then told to whoever asked (unless it
+// has asked again since), and known at once after that.
+TEST(FolderPhotoLibrary, AnAlbumsNewestVideoIsItsCoverOnceDecoded)
+{
+    const QColor green(40, 170, 90);
+    const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
+    save(root + QStringLiteral("/IMG_0001.JPG"), picture(40, 30, Qt::blue));
+    write(root + QStringLiteral("/VID_0002.MOV"), testing_support::photoJpegMov(8, 4, green));
+    write(root + QStringLiteral("/Clips/a.avi"), testing_support::motionJpegAvi(4, 2));
+    FolderPhotoLibrary library;
+    const QString saved = library.albums().first().id;
+
+    // A row reused for another album hears only of the album it shows now.
+    QObject row;
+    QObject reused;
+    QImage told;
+    int heard = 0;
+    QStringList heardByReused;
+    EXPECT_TRUE(library.posterImage(saved, &reused, [&](const QImage&) { heardByReused << saved; }).isNull());
+    EXPECT_TRUE(library.posterImage(QStringLiteral("Clips"), &reused, [&](const QImage&) {
+        heardByReused << QStringLiteral("Clips");
+    }).isNull());
+    EXPECT_TRUE(library.posterImage(saved, &row, [&](const QImage& poster) {
+        told = poster;
+        ++heard;
+    }).isNull()) << "no cover before the video is decoded";
+    ASSERT_TRUE(testing_support::waitUntil([&] { return heard > 0 && !heardByReused.isEmpty(); }, 15000));
+    testing_support::processEvents();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heardByReused, QStringList{QStringLiteral("Clips")});
+    EXPECT_EQ(told.size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
+    EXPECT_TRUE(testing_support::nearColour(told.pixelColor(told.width() / 2, told.height() / 2), green));
+    EXPECT_EQ(library.posterImage(saved, nullptr, {}), told) << "known at once afterwards";
 }
 
 TEST(FolderPhotoLibrary, GivesPicturesOnlyFromInsideTheLibrary)

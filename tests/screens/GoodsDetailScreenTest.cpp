@@ -3,6 +3,7 @@
 // display, the suggestions, the photo grid with its sources, and a received
 // message shown from the server's answer.
 #include "ScreenTestSupport.h"
+#include "ImagesPickerTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Service/details/TRVHttpEngine.h"
@@ -16,6 +17,8 @@
 #include "UI/Common/EmoticonKeyboard/TRVEmoticonKeyboardBuilder.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
+#include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsSupplementaryView.h"
 #include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Common/WBTextView/WBTextView.h"
@@ -429,6 +432,39 @@ TEST_F(GoodsDetailScreenTest, TheGridOffersAnAddItemUpToNinePhotosAndTheCameraAd
     EXPECT_EQ(screen->selectedAssetsArray(), assets.mid(1));
     EXPECT_EQ(screen->photoCollectionView()->numberOfItems(0), 9) << "8 photos and the add item again";
     EXPECT_EQ(opener.log.size(), heard);
+}
+
+// A goods message carries pictures: the editor's picker offers the photos of
+// the library without its videos, in the grid and in the albums' counts, so
+// that no video is chosen only to be left out at upload.
+TEST_F(GoodsDetailScreenTest, ThePhotoPickerOffersPhotosAlone)
+{
+    auto* screen = open(TRVGoodsDetailViewController::createDetailByOrderID(QStringLiteral("O110")));
+    const QList<platform::PhotoAsset> photos = addPhotos(3);
+    kits.photoLibrary.addVideo(QStringLiteral("VID_1003.MP4"), 8'000);
+    kits.photoLibrary.addVideo(QStringLiteral("c.mp4"), 8'000, QStringLiteral("视频"));
+    ASSERT_TRUE(ui::user::tap(screen->photoCollectionView()->cellForItem({0, 0})));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
+    advance(TRVPageUtility::DelayMs);
+    auto* picker = qobject_cast<TRVImagesPickerController*>(screen->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->assets().has_value());
+    EXPECT_EQ(*grid->assets(), photos) << "the saved photos without their video";
+    auto* footer = qobject_cast<TRVAssetsSupplementaryView*>(
+        grid->collectionView()->supplementaryView(ui::SupplementaryKind::Footer, 0));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->label()->text(), QStringLiteral("3 张"));
+    EXPECT_EQ(albumRows(picker), (QStringList{QStringLiteral("相机胶卷 3"), QStringLiteral("视频 0")}));
+    png(QStringLiteral("goods-detail-picker-photos"));
+
+    // Everything the grid offers can be sent.
+    for (int item = 0; item < grid->collectionView()->numberOfItems(0); ++item)
+        ASSERT_TRUE(ui::user::tap(grid->collectionView()->cellForItem({0, item})));
+    ASSERT_TRUE(ui::user::tap(grid->toolbar()->findChild<ui::Button*>(QStringLiteral("pickerDoneButton"))));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_EQ(screen->selectedAssetsArray(), photos);
 }
 
 TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnlyWithSomethingToShare)

@@ -2,6 +2,7 @@
 // limit of nine (also with a preset selection), the done button's count, the
 // preview that unchecks photos, cancel; and the photo pager's taps and pages.
 #include "ScreenTestSupport.h"
+#include "ImagesPickerTestSupport.h"
 #include "VideoFixtures.h"
 
 #include "UI/Common/Base/TRVBaseViewController.h"
@@ -23,6 +24,8 @@
 #include "core/Image.h"
 #include "controls/Toolbar.h"
 #include "overlays/ChoiceView.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
 #include "testing/Snapshot.h"
 
 #include <QPointer>
@@ -68,14 +71,12 @@ public:
     std::optional<QList<platform::PhotoAsset>> finished;
 };
 
-class ImagesPickerTest : public ScreenTest
+class ImagesPickerTest : public PickerScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        root = new TRVBaseViewController;
-        window->setRootViewController(new TRVNavigationController(root));
+        PickerScreenTest::SetUp();
         for (int i = 0; i < 12; ++i) {
             QImage image(400, 300, QImage::Format_RGB32);
             image.fill(QColor::fromHsv((i * 29) % 360, 160, 230));
@@ -90,9 +91,11 @@ protected:
         ui::user::settle();
     }
 
-    TRVImagesPickerController* openPicker(const QList<platform::PhotoAsset>& preset = {})
+    TRVImagesPickerController* openPicker(const QList<platform::PhotoAsset>& preset = {},
+                                          platform::AssetsFilter filter = platform::AssetsFilter::AllPhotos)
     {
         auto* picker = new TRVImagesPickerController;
+        picker->setAssetsFilter(filter);
         picker->setDelegate(&delegate);
         picker->setSelectedAssets(preset);
         TRVPageUtility::presentModalViewController(picker, root, false);
@@ -126,15 +129,9 @@ protected:
         ui::user::settle();
         return qobject_cast<TRVAssetsPreviewController*>(picker->childNavigationController()->topViewController());
     }
-    void png(const QString& name)
-    {
-        ui::user::settle();
-        ui::saveViewPng(window.get(), testing_support::outputFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     QObject keeper;
     RecordingPickerDelegate delegate;
-    TRVBaseViewController* root = nullptr;
     QList<platform::PhotoAsset> assets;
     QList<int> changes;
 };
@@ -164,7 +161,7 @@ TEST_F(ImagesPickerTest, ItOpensOnTheSavedPhotosAndCountsTheChoiceOnTheDoneButto
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->assetsGroup().id, albums->groups().at(row).id);
         EXPECT_EQ(cell->textLabel()->text(), albums->groups().at(row).name);
-        EXPECT_EQ(cell->detailTextLabel()->text(), QString::number(albums->groups().at(row).assetCount));
+        EXPECT_EQ(cell->detailTextLabel()->text(), QString::number(albums->groups().at(row).numberOfAssets()));
     }
     png(QStringLiteral("picker-open"));
 
@@ -438,7 +435,7 @@ TEST_F(ImagesPickerTest, ARefusedLibraryStaysEmptySilentlyAndANewPhotoReloadsThe
 TEST_F(ImagesPickerTest, AVideoShowsItsLengthAndPlaysFullScreenFromItsPage)
 {
     const platform::PhotoAsset video = kits.photoLibrary.addVideo(QStringLiteral("VID_3000.MP4"), 75'400);
-    TRVImagesPickerController* picker = openPicker();
+    TRVImagesPickerController* picker = openPicker({}, platform::AssetsFilter::AllAssets);
     TRVAssetsCollectionViewController* photos = grid(picker);
     ASSERT_EQ(photos->collectionView()->numberOfItems(0), 13);
     photos->collectionView()->scrollToItem({0, 12});
@@ -476,12 +473,9 @@ TEST_F(ImagesPickerTest, AVideoShowsItsLengthAndPlaysFullScreenFromItsPage)
     EXPECT_EQ(page->playButton()->geometry().center(), page->rect().center());
     png(QStringLiteral("picker-video-page"));
 
-    ASSERT_TRUE(ui::user::tap(page->playButton()));
-    ASSERT_EQ(kits.photoLibrary.players().size(), 1);
-    platform::fakes::FakeMoviePlayer* player = kits.photoLibrary.players().first();
+    platform::fakes::FakeMoviePlayer* player = playFullScreen(kits.photoLibrary, page);
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->state(), platform::MoviePlayer::State::Playing);
-    EXPECT_TRUE(player->isFullScreen());
+    ASSERT_EQ(kits.photoLibrary.players().size(), 1);
     EXPECT_EQ(page->playerView()->parentWidget(), page->window()) << "full screen covers the window";
     EXPECT_EQ(page->playerView()->geometry(), page->window()->rect());
 
@@ -520,7 +514,7 @@ TEST_F(ImagesPickerTest, AVideoShowsItsFirstPictureAndTheLengthDecodingTells)
     const platform::PhotoAsset broken =
         kits.photoLibrary.addFile(QByteArray("ftypisom, then nothing of a movie"), QStringLiteral("VID_3003.MP4"));
     ASSERT_TRUE(mov.isVideo && avi.isVideo && broken.isVideo);
-    TRVImagesPickerController* picker = openPicker();
+    TRVImagesPickerController* picker = openPicker({}, platform::AssetsFilter::AllAssets);
     TRVAssetsCollectionViewController* photos = grid(picker);
     ASSERT_EQ(photos->collectionView()->numberOfItems(0), 15);
     // The reading starts on the event loop's next turn at the earliest, so the
@@ -621,4 +615,132 @@ TEST_F(ImagesPickerTest, ALateFirstPictureGoesOnlyWhereItsVideoStillShows)
     testing_support::processEvents();
     EXPECT_EQ(cell.image(), photo);
     EXPECT_TRUE(cell.durationText().isEmpty());
+}
+
+// The picker shows of each album what its filter lets through: the goods
+// editor's photos alone by default, and the counts of the album list and the
+// grid's footer follow.
+TEST_F(ImagesPickerTest, TheFilterDecidesWhatTheAlbumsAndTheGridOffer)
+{
+    const platform::PhotoAsset saved = kits.photoLibrary.addVideo(QStringLiteral("VID_3000.MP4"), 12'000);
+    const platform::PhotoAsset travel =
+        kits.photoLibrary.addVideo(QStringLiteral("b.mp4"), 5'000, QStringLiteral("旅行"));
+    const struct
+    {
+        const char* name;
+        platform::AssetsFilter filter;
+        int savedItems; // in the saved photos' grid
+        QString footer;
+        QStringList rows; // the album list
+        QList<platform::PhotoAsset> videos; // the videos the grid holds
+    } cases[] = {
+        {"photos", platform::AssetsFilter::AllPhotos, 12, QStringLiteral("12 张"),
+         {QStringLiteral("相机胶卷 12"), QStringLiteral("微信 1"), QStringLiteral("旅行 0")}, {}},
+        {"videos", platform::AssetsFilter::AllVideos, 1, QStringLiteral("1 段视频"),
+         {QStringLiteral("相机胶卷 1"), QStringLiteral("微信 0"), QStringLiteral("旅行 1")}, {saved}},
+        {"everything", platform::AssetsFilter::AllAssets, 13, QStringLiteral("12 张照片，1 段视频"),
+         {QStringLiteral("相机胶卷 13"), QStringLiteral("微信 1"), QStringLiteral("旅行 1")}, {saved}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVImagesPickerController* picker = openPicker({}, c.filter);
+        TRVAssetsCollectionViewController* photos = grid(picker);
+        ASSERT_NE(photos, nullptr);
+        ASSERT_TRUE(photos->assets().has_value());
+        EXPECT_EQ(photos->collectionView()->numberOfItems(0), c.savedItems);
+        QList<platform::PhotoAsset> videos;
+        for (const platform::PhotoAsset& asset : *photos->assets())
+            if (asset.isVideo)
+                videos << asset;
+        EXPECT_EQ(videos, c.videos);
+        auto* footer = qobject_cast<TRVAssetsSupplementaryView*>(
+            photos->collectionView()->supplementaryView(ui::SupplementaryKind::Footer, 0));
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->label()->text(), c.footer);
+
+        TRVAssetsGroupViewController* albums = albumList(picker);
+        ASSERT_NE(albums, nullptr);
+        EXPECT_EQ(albumRows(picker), c.rows);
+
+        // The album of one video, opened from the list, follows the same filter.
+        ASSERT_TRUE(ui::user::tap(pickerBackButton(picker)));
+        advance(1000);
+        ASSERT_EQ(picker->childNavigationController()->topViewController(), albums);
+        ASSERT_TRUE(ui::user::tap(albums->tableView()->cellForRow({0, 2})));
+        advance(1000);
+        TRVAssetsCollectionViewController* opened = grid(picker);
+        ASSERT_NE(opened, nullptr);
+        const QList<platform::PhotoAsset> travelShown =
+            c.videos.isEmpty() ? QList<platform::PhotoAsset>() : QList<platform::PhotoAsset>{travel};
+        EXPECT_EQ(opened->assets(), travelShown);
+        EXPECT_EQ(opened->view()->findChild<QWidget*>(QStringLiteral("noAssetsView")) != nullptr, c.videos.isEmpty())
+            << "an album with nothing to show says so";
+        picker->dismiss();
+        advance(TRVPageUtility::DelayMs);
+    }
+}
+
+// An album whose newest item is a video shows the video's first picture as
+// its cover once the video is decoded, though the grid (photos only) never
+// shows that video; an album whose newest item is a photo has its cover at
+// once, and one whose newest video cannot be decoded stays without a cover.
+TEST_F(ImagesPickerTest, AnAlbumCoverShowsItsNewestVideoOnceDecoded)
+{
+    const QColor green(40, 170, 90);
+    const QColor orange(230, 140, 30);
+    kits.photoLibrary.addFile(testing_support::photoJpegMov(12, 4, green), QStringLiteral("VID_3001.MOV"));
+    QImage blue(300, 300, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    kits.photoLibrary.addPhoto(blue, QStringLiteral("a.jpg"), QStringLiteral("旅行"));
+    kits.photoLibrary.addFile(testing_support::motionJpegAvi(6, 2, orange), QStringLiteral("b.avi"),
+                              QStringLiteral("旅行"));
+    kits.photoLibrary.addPhoto(blue, QStringLiteral("IMG_0001.JPG"), QStringLiteral("坏"));
+    const platform::PhotoAsset broken = kits.photoLibrary.addFile(QByteArray("ftypisom, then nothing of a movie"),
+                                                                  QStringLiteral("VID_0002.MP4"), QStringLiteral("坏"));
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsGroupViewController* albums = albumList(picker);
+    ASSERT_NE(albums, nullptr);
+    ASSERT_TRUE(ui::user::tap(pickerBackButton(picker)));
+    advance(1000);
+    ASSERT_EQ(picker->childNavigationController()->topViewController(), albums);
+
+    const auto cover = [albums](int row) {
+        ui::TableViewCell* cell = albums->tableView()->cellForRow({0, row});
+        return cell ? cell->imageView()->image().image() : QImage();
+    };
+    const auto name = [albums](int row) {
+        ui::TableViewCell* cell = albums->tableView()->cellForRow({0, row});
+        return cell ? cell->textLabel()->text() : QString();
+    };
+    ASSERT_EQ(albums->groups().size(), 4);
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] {
+            return !cover(0).isNull() && !cover(3).isNull() &&
+                   kits.photoLibrary.videoDetails(broken.url, nullptr, {}).has_value();
+        },
+        15000))
+        << "the covers of the newest videos come once they are decoded, also in an album named in Chinese";
+    ui::user::settle();
+
+    const struct
+    {
+        QString album;
+        std::optional<QColor> cover;
+    } rows[] = {{QStringLiteral("相机胶卷"), green}, {QStringLiteral("坏"), std::nullopt},
+                {QStringLiteral("微信"), QColor(Qt::darkGray)}, {QStringLiteral("旅行"), orange}};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        const auto& expected = rows[row];
+        ASSERT_EQ(name(row), expected.album);
+        const QImage shown = cover(row);
+        ASSERT_EQ(shown.isNull(), !expected.cover);
+        if (!expected.cover)
+            continue;
+        EXPECT_EQ(shown.height(), TRVAssetsGroupViewCell::PosterHeight);
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        EXPECT_TRUE(testing_support::nearColour(middle, *expected.cover));
+        ui::TableViewCell* cell = albums->tableView()->cellForRow({0, row});
+        EXPECT_GT(cell->textLabel()->x(), cell->imageView()->geometry().right()) << "the name moves over for the cover";
+    }
+    png(QStringLiteral("picker-album-covers"));
 }

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -165,16 +167,24 @@ QStringList FolderPhotoLibrary::photoFiles(const QString& folder) const
     return files;
 }
 
+PhotoAlbum FolderPhotoLibrary::albumOf(const QString& id, const QString& name) const
+{
+    const QStringList files = photoFiles(albumFolder(id));
+    PhotoAlbum album{id, name, id == savedPhotosId};
+    album.assetCount = int(files.size());
+    album.videoCount = int(std::count_if(files.begin(), files.end(), isVideoFile));
+    return album;
+}
+
 QList<PhotoAlbum> FolderPhotoLibrary::albums()
 {
     if (!isReadable())
         return {};
-    QList<PhotoAlbum> albums{
-        {savedPhotosId, QStringLiteral("相机胶卷"), true, static_cast<int>(photoFiles(root()).size())}};
+    QList<PhotoAlbum> albums{albumOf(savedPhotosId, QStringLiteral("相机胶卷"))};
     const QDir dir(root());
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase))
-        albums.append({name, name, false, static_cast<int>(photoFiles(albumFolder(name)).size())});
+        albums.append(albumOf(name, name));
     return albums;
 }
 
@@ -231,10 +241,21 @@ QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
     return path && !isVideoFile(*path) ? readImage(*path) : QImage();
 }
 
-QImage FolderPhotoLibrary::posterImage(const QString& albumId)
+QImage FolderPhotoLibrary::posterImage(const QString& albumId, const QObject* receiver, PosterDone done)
 {
     const QStringList files = photoFiles(albumFolder(albumId));
-    return files.isEmpty() ? QImage() : thumbnail(QUrl::fromLocalFile(files.last()));
+    if (files.isEmpty())
+        return {};
+    const QUrl newest = QUrl::fromLocalFile(files.last());
+    if (!isVideoFile(files.last()))
+        return thumbnail(newest);
+    // A video's picture is known once it is decoded: the album's row asks
+    // for it, so that its cover is not blank until the grid happens to.
+    VideoDetailsDone told;
+    if (done)
+        told = [done = std::move(done)](const VideoDetails& details) { done(details.thumbnail); };
+    const std::optional<VideoDetails> known = videoDetails(newest, receiver, std::move(told));
+    return known ? known->thumbnail : QImage();
 }
 
 PhotoWriteResult FolderPhotoLibrary::writeImageToSavedPhotosAlbum(const QImage& image)

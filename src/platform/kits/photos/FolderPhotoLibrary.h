@@ -27,7 +27,7 @@ public:
     QImage thumbnail(const QUrl& url) override;
     QImage aspectRatioThumbnail(const QUrl& url) override;
     QImage fullResolutionImage(const QUrl& url) override;
-    QImage posterImage(const QString& albumId) override;
+    QImage posterImage(const QString& albumId, const QObject* receiver, PosterDone done) override;
     PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) override;
     std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
                                              VideoDetailsDone done) override;
@@ -45,6 +45,7 @@ protected:
 
 private:
     QString albumFolder(const QString& albumId) const;
+    PhotoAlbum albumOf(const QString& id, const QString& name) const;
     QStringList photoFiles(const QString& folder) const;
     std::optional<QString> photoPath(const QUrl& url) const;
     PhotoAsset assetOf(const QString& path) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Error.h"
+#include "photos/AssetsFilter.h"
 #include "photos/VideoDetails.h"
 
 #include <QImage>
@@ -20,7 +21,11 @@ struct PhotoAlbum
     QString id;
     QString name;
     bool isSavedPhotos = false; // the album the camera saves into
-    int assetCount = 0;
+    int assetCount = 0;         // its photos and videos
+    int videoCount = 0;
+    // What the album's reader sees of it; the count below follows it.
+    AssetsFilter assetsFilter = AssetsFilter::AllAssets;
+    int numberOfAssets() const;
 };
 
 struct PhotoAsset
@@ -67,8 +72,13 @@ public:
     // The whole photo within ThumbnailSide * 2.
     virtual QImage aspectRatioThumbnail(const QUrl& url) = 0;
     virtual QImage fullResolutionImage(const QUrl& url) = 0;
-    // The album's newest photo as a thumbnail; null for an empty album.
-    virtual QImage posterImage(const QString& albumId) = 0;
+    // The album's newest photo or video as a thumbnail; null for an empty
+    // album. A video not yet decoded answers null and its decoding starts:
+    // `done` hears the thumbnail on the main thread as videoDetails tells it
+    // (not when `receiver` is gone or has asked of another video since; a
+    // null picture for a file that cannot be decoded).
+    using PosterDone = std::function<void(const QImage&)>;
+    virtual QImage posterImage(const QString& albumId, const QObject* receiver, PosterDone done) = 0;
 
     virtual PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) = 0;
 

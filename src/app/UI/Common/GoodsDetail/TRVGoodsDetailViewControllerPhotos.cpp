@@ -115,6 +115,8 @@ void TRVGoodsDetailViewController::showImagePickerActionSheet()
 void TRVGoodsDetailViewController::showImagePicker()
 {
     auto* picker = new TRVImagesPickerController;
+    // A goods message carries pictures: its picker offers no videos.
+    picker->setAssetsFilter(platform::AssetsFilter::AllPhotos);
     picker->setDelegate(this);
     picker->setSelectedAssets(m_selectedAssetsArray);
     TRVPageUtility::presentModalViewController(picker, this, true);

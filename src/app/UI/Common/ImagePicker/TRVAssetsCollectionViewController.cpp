@@ -78,7 +78,9 @@ void TRVAssetsCollectionViewController::loadAssets()
         setTitle(m_assetsGroup->name);
     if (m_assets)
         return;
-    m_assets = m_assetsGroup ? platform::Kits::photoLibrary().assets(m_assetsGroup->id) : QList<platform::PhotoAsset>();
+    m_assets = m_assetsGroup ? platform::filteredAssets(platform::Kits::photoLibrary().assets(m_assetsGroup->id),
+                                                        m_assetsGroup->assetsFilter)
+                             : QList<platform::PhotoAsset>();
     reloadData();
 }
 

@@ -14,11 +14,23 @@ TRVAssetsGroupViewCell::TRVAssetsGroupViewCell() : ui::TableViewCell(Style::Subt
 void TRVAssetsGroupViewCell::setAssetsGroup(const platform::PhotoAlbum& album, bool showsNumberOfAssets)
 {
     m_assetsGroup = album;
-    const QImage poster = platform::Kits::photoLibrary().posterImage(album.id);
+    // An album whose newest item is a video gets its cover once the video is
+    // decoded; by then the reused row may show another album.
+    const QString id = album.id;
+    showPoster(platform::Kits::photoLibrary().posterImage(id, this, [this, id](const QImage& poster) {
+        if (m_assetsGroup.id == id)
+            showPoster(poster);
+    }));
+    textLabel()->setText(album.name);
+    const int count = album.numberOfAssets();
+    detailTextLabel()->setText(showsNumberOfAssets ? QString::number(count) : QString());
+    setAccessibleName(album.name + TRVImagesPickerController::localizedFormat(QStringLiteral("%ld 张"), {count}));
+}
+
+void TRVAssetsGroupViewCell::showPoster(const QImage& poster)
+{
     imageView()->setImage(
         ui::Image(poster.isNull() ? poster : poster.scaledToHeight(PosterHeight, Qt::SmoothTransformation)));
-    textLabel()->setText(album.name);
-    detailTextLabel()->setText(showsNumberOfAssets ? QString::number(album.assetCount) : QString());
-    setAccessibleName(album.name + TRVImagesPickerController::localizedFormat(QStringLiteral("%ld 张"),
-                                                                              {album.assetCount}));
+    // The labels move over to make room for the cover.
+    layoutSubviews();
 }

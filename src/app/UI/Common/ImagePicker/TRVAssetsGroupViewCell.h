@@ -19,5 +19,7 @@ public:
     void setAssetsGroup(const platform::PhotoAlbum& album, bool showsNumberOfAssets);
 
 private:
+    void showPoster(const QImage& poster);
+
     platform::PhotoAlbum m_assetsGroup;
 };

@@ -47,7 +47,9 @@ void TRVAssetsGroupViewController::loadGroups()
     m_groups.clear();
     m_defaultGroup.reset();
     // A library that may not be read has no albums: the list stays empty, silently.
-    for (const platform::PhotoAlbum& album : platform::Kits::photoLibrary().albums()) {
+    TRVImagesPickerController* owner = picker();
+    for (platform::PhotoAlbum album : platform::Kits::photoLibrary().albums()) {
+        album.assetsFilter = owner ? owner->assetsFilter() : platform::AssetsFilter::AllAssets;
         m_groups << album;
         if (album.isSavedPhotos && !m_defaultGroup)
             m_defaultGroup = album;

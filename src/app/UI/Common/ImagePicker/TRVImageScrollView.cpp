@@ -4,10 +4,13 @@
 
 #include "UI/Common/WebImage/TRVWebImage.h"
 
+#include "Common/TRVLocalizedString.h"
+
 #include "Kits.h"
 #include "NotificationCenter.h"
 #include "controls/ImageView.h"
 #include "core/Image.h"
+#include "overlays/AlertView.h"
 #include "photos/MoviePlayer.h"
 
 namespace Zoom = TRVImageZoomRules;
@@ -160,23 +163,31 @@ void TRVImageScrollView::play()
         return;
     if (!m_player) {
         m_player = platform::Kits::photoLibrary().moviePlayer(m_video->url);
-        if (!m_player)
+        if (!m_player) {
+            // A file the library cannot vouch for gets no player at all.
+            cannotPlay();
             return;
-        m_playerView = new ui::ImageView(m_imageView ? m_imageView->parentWidget() : this);
+        }
+        platform::MoviePlayer* player = m_player.get();
+        player->setControlStyle(platform::MoviePlayer::ControlStyle::Fullscreen);
+        m_playerView = new ui::MoviePlayerView(player, m_imageView ? m_imageView->parentWidget() : this);
         m_playerView->setObjectName(QStringLiteral("videoPlayerView"));
-        m_playerView->setContentMode(ui::ImageView::ContentMode::AspectFit);
-        m_playerView->setAttribute(Qt::WA_StyledBackground);
-        m_playerView->setStyleSheet(QStringLiteral("background: black;"));
+        m_playerView->setDoneTitle(TRVLocalizedString("完成"));
         if (m_imageView)
             m_playerView->stackUnder(m_imageView);
         m_playerView->show();
-        platform::MoviePlayer* player = m_player.get();
-        connect(player, &platform::MoviePlayer::frameChanged, m_playerView,
-                [view = m_playerView](const QImage& frame) { view->setImage(ui::Image(frame)); });
-        // The end of the video takes it out of full screen; before it leaves,
-        // the last picture stays in the page with the play button over it.
-        connect(player, &platform::MoviePlayer::finished, this, [player] { player->setFullScreen(false); });
-        connect(player, &platform::MoviePlayer::willExitFullScreen, this, [this] {
+        // The end of the video, the person's leaving and a failure all take it
+        // out of full screen; a video that cannot play also says so.
+        using Reason = platform::MoviePlayer::FinishReason;
+        connect(player, &platform::MoviePlayer::finished, this, [this, player](Reason reason) {
+            player->setFullScreen(false);
+            if (reason == Reason::PlaybackError)
+                cannotPlay();
+        });
+        // Before it leaves, the last picture stays in the page with the play
+        // button over it; where no picture came, the page's own shows through.
+        connect(player, &platform::MoviePlayer::willExitFullScreen, this, [this, player] {
+            player->setControlStyle(platform::MoviePlayer::ControlStyle::None);
             if (m_imageView)
                 m_imageView->lower();
             if (m_playButton)
@@ -185,8 +196,25 @@ void TRVImageScrollView::play()
         connect(player, &platform::MoviePlayer::fullScreenChanged, this, [this] { placePlayerView(); });
         placePlayerView();
     }
+    m_player->setControlStyle(platform::MoviePlayer::ControlStyle::Fullscreen);
     m_player->setFullScreen(true);
     m_player->play();
+}
+
+// The player is let go after the call that told the failure, which it is
+// still making; the page keeps its picture and play button.
+void TRVImageScrollView::cannotPlay()
+{
+    if (m_player) {
+        m_player->disconnect(this);
+        m_player.release()->deleteLater();
+        if (m_playerView)
+            m_playerView->deleteLater();
+    }
+    if (m_playButton)
+        m_playButton->raise();
+    (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("该视频无法播放"), TRVLocalizedString("确定")))
+        ->show();
 }
 
 void TRVImageScrollView::placePlayerView()

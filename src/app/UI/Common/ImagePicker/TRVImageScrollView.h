@@ -15,6 +15,7 @@
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
+#include "controls/MoviePlayerView.h"
 
 namespace platform {
 class MoviePlayer;
@@ -35,8 +36,11 @@ public:
 // double tap, keeping its place when the view changes size. Every recognised
 // tap is posted under the view's tap notification, with the number of taps
 // (1 or 2) as its object. A library video is not zoomed: it shows a play
-// button over its first picture, and plays full screen; when it ends, or
-// another page's video starts, the picture comes back into the page.
+// button over its first picture, and plays full screen with the player's
+// control to leave; when it ends or is left, the picture and the play button
+// come back into the page, and when another page's video starts, the
+// page's own player goes. A video that cannot be played says so and leaves
+// the page as it was.
 class TRVImageScrollView : public ui::ZoomingScrollView
 {
     Q_OBJECT
@@ -64,7 +68,7 @@ public:
     // The video's player, made at the first play and released when another starts.
     platform::MoviePlayer* player() const { return m_player.get(); }
     // Where the player's pictures are drawn: the whole window while full screen.
-    ui::ImageView* playerView() const { return m_playerView; }
+    ui::MoviePlayerView* playerView() const { return m_playerView; }
     void play();
 
 protected:
@@ -77,6 +81,7 @@ private:
     void doubleTap(QPointF point);
     void placePlayerView();
     void releasePlayer();
+    void cannotPlay();
 
     TRVImageItemViewControllerDataSource* m_dataSource = nullptr;
     QString m_tapNotification;
@@ -87,5 +92,5 @@ private:
     std::optional<platform::PhotoAsset> m_video;
     QPointer<ui::Button> m_playButton;
     std::unique_ptr<platform::MoviePlayer> m_player;
-    QPointer<ui::ImageView> m_playerView;
+    QPointer<ui::MoviePlayerView> m_playerView;
 };

@@ -100,6 +100,9 @@ public:
     explicit TRVImagesPickerController(QObject* parent = nullptr);
 
     platform::PhotoLibrary& assetsLibrary() const;
+    // What every album shows of its assets; photos alone unless set otherwise.
+    platform::AssetsFilter assetsFilter() const { return m_assetsFilter; }
+    void setAssetsFilter(platform::AssetsFilter filter) { m_assetsFilter = filter; }
     void setDelegate(TRVImagesPickerControllerDelegate* delegate) { m_delegate = delegate; }
     TRVImagesPickerControllerDelegate* delegate() const { return m_delegate.get(); }
     bool showsNumberOfAssets() const { return m_showsNumberOfAssets; }
@@ -142,6 +145,7 @@ private:
     // Done or cancel goes to the delegate once; the picker is closing after it.
     TRVPickOnce m_pick;
     QList<platform::PhotoAsset> m_selectedAssets;
+    platform::AssetsFilter m_assetsFilter = platform::AssetsFilter::AllPhotos;
     bool m_showsNumberOfAssets = true;
     bool m_alwaysEnableDoneButton = false;
     QPointer<ui::NavigationController> m_navigation;
