@@ -216,8 +216,7 @@ const OwnAnswerCase kMemberScreens[] = {
      formWaits},
     {"member_summary", "user.getMyInfo", madeBy<TRVMyLanxViewController>(), nullptr,
      [](Screen* screen) {
-         return qobject_cast<TRVMyLanxViewController*>(screen)->userInfomation().gradeCode ==
-                TRVLocalizedString("加载中...");
+         return qobject_cast<TRVMyLanxViewController*>(screen)->isLoadingSummary();
      }},
     {"coupon_usage", "coupon.couponUseDetail", madeBy<TRVMyLanxViewController>(), nullptr,
      [](Screen* screen) {

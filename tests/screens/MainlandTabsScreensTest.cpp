@@ -29,6 +29,7 @@
 #include "controls/Label.h"
 #include "controls/PageControl.h"
 #include "controls/Switch.h"
+#include "core/View.h"
 #include "text/TextField.h"
 #include "controllers/NavigationController.h"
 #include "overlays/ChoiceView.h"
@@ -253,6 +254,12 @@ TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchItsExplainerTheRatingAndTheGuid
     advance(1000);
     ASSERT_EQ(again->popupViewController(), again->popupExplainVC());
     EXPECT_TRUE(again->popupExplainVC()->okBtn()->isVisible());
+    // A white card with rounded corners, as the button on it has.
+    auto* card = qobject_cast<ui::View*>(again->popupExplainVC()->view());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->layer().cornerRadius, 5);
+    EXPECT_EQ(card->backgroundColor(), QColor(Qt::white));
+    EXPECT_FALSE(card->autoFillBackground()) << "a filled palette would paint square corners";
     EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/settings-explainer.png")));
     ASSERT_TRUE(ui::user::tap(again->popupExplainVC()->okBtn()));
     advance(1000);

@@ -72,7 +72,7 @@ TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
     bool validated = true;
     TRVUserInfoOutputUIData failed;
     failed.setStatus(QStringLiteral("0"));
-    Rules::applyRegionalUserInfo(member, failed, validated);
+    Rules::applyUserInfo(member, failed, validated);
     EXPECT_EQ(member.username, QStringLiteral("before"));
     EXPECT_TRUE(validated);
 
@@ -82,7 +82,7 @@ TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
     answer.setMobile(QStringLiteral("51234567"));
     answer.setGradeCode(QStringLiteral("V1"));
     answer.setMobileIsValidation(QStringLiteral("N"));
-    Rules::applyRegionalUserInfo(member, answer, validated);
+    Rules::applyUserInfo(member, answer, validated);
     EXPECT_EQ(member.username, QStringLiteral("after"));
     EXPECT_EQ(member.phone, QStringLiteral("51234567"));
     EXPECT_EQ(member.gradeCode, QStringLiteral("V1"));
