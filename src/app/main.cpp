@@ -2,10 +2,9 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Shell/AppDelegate.h"
 
-#include "EventLoop.h"
 #include "Folders.h"
 #include "Kits.h"
-#include "photos/MediaMoviePlayer.h"
+#include "StartupEnvironment.h"
 #include "push/PushService.h"
 #include "core/Font.h"
 #include "core/FontSetUp.h"
@@ -17,12 +16,13 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all: the font thread below reads the environment as it starts,
+    // and nothing may change it once any thread runs.
+    platform::StartupEnvironment::apply();
     ui::prepareFontsInBackground();
     // Web pages are drawn by an engine loaded on demand, which can share the
     // window's GL contexts only when this is set before the application exists.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    platform::MediaMoviePlayer::preferFFmpegBackend();
-    platform::chooseEventLoop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
