@@ -2,6 +2,7 @@
 
 #include "UI/Common/AddressForm/TRVAddressFormCells.h"
 #include "UI/Common/AddressForm/TRVAddressFormEngine.h"
+#include "UI/Common/AddressForm/TRVAddressFormSave.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
@@ -54,7 +55,7 @@ public:
     bool isMobile() const { return m_engine.isMobile(); }
     // Told the ticket of each save this form sends (the list that opened it
     // applies that save's answer at once).
-    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_save.setSaveSent(std::move(sent)); }
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* completeBarButton() const { return m_completeButton; }
@@ -100,12 +101,10 @@ protected:
 private:
     static RowKind kindAt(const ui::IndexPath& path);
     TRVAddressFormEngine::Fields fields() const;
-    void saveAnswered(const TRVOutputUIData* data, const QString& failureTitle);
-    void setSaving(bool saving);
     void layoutTable();
 
     TRVAddressFormEngine m_engine;
-    std::function<void(TRVAnswerTicket)> m_saveSent;
+    TRVAddressFormSave m_save;
     int m_showType;
     int m_keyboardHeight = 0;
 
