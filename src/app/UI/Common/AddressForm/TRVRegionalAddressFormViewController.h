@@ -92,6 +92,21 @@ protected:
     // The region's row of a kind, under the region's reuse identifier.
     virtual QString reuseIdentifier(RowKind kind) const = 0;
     virtual ui::TableViewCell* makeCell(RowKind kind) const = 0;
+    // A region's five row classes, in the order of the row kinds.
+    template <class... Rows> struct RowClasses
+    {
+        static_assert(sizeof...(Rows) == DefaultRow + 1, "a class for every row kind");
+        static QString reuseIdentifier(RowKind kind)
+        {
+            const QString identifiers[] = {Rows::reuseIdentifier()...};
+            return identifiers[kind];
+        }
+        static ui::TableViewCell* make(RowKind kind)
+        {
+            ui::TableViewCell* (*const makers[])() = {[]() -> ui::TableViewCell* { return new Rows; }...};
+            return makers[kind]();
+        }
+    };
     // A row tap ends the editing (the overseas form leaves the keyboard up).
     virtual bool selectingRowEndsEditing() const { return true; }
 

@@ -11,34 +11,10 @@ TRVAddressBookDetailViewController_OS::TRVAddressBookDetailViewController_OS(
 
 QString TRVAddressBookDetailViewController_OS::reuseIdentifier(RowKind kind) const
 {
-    switch (kind) {
-    case NameRow:
-        return TRVAddressBookDetailNameCell_OS::reuseIdentifier();
-    case PhoneRow:
-        return TRVAddressBookDetailMobeilCell_OS::reuseIdentifier();
-    case RegionRow:
-        return TRVAddressBookDetailRegionCell_OS::reuseIdentifier();
-    case AddressRow:
-        return TRVAddressBookDetailAddressCell_OS::reuseIdentifier();
-    case DefaultRow:
-        break;
-    }
-    return TRVAddressBookDetailDefaultCell_OS::reuseIdentifier();
+    return Rows::reuseIdentifier(kind);
 }
 
 ui::TableViewCell* TRVAddressBookDetailViewController_OS::makeCell(RowKind kind) const
 {
-    switch (kind) {
-    case NameRow:
-        return new TRVAddressBookDetailNameCell_OS;
-    case PhoneRow:
-        return new TRVAddressBookDetailMobeilCell_OS;
-    case RegionRow:
-        return new TRVAddressBookDetailRegionCell_OS;
-    case AddressRow:
-        return new TRVAddressBookDetailAddressCell_OS;
-    case DefaultRow:
-        break;
-    }
-    return new TRVAddressBookDetailDefaultCell_OS;
+    return Rows::make(kind);
 }

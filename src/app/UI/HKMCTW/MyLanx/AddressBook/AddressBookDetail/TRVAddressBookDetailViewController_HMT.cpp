@@ -11,34 +11,10 @@ TRVAddressBookDetailViewController_HMT::TRVAddressBookDetailViewController_HMT(
 
 QString TRVAddressBookDetailViewController_HMT::reuseIdentifier(RowKind kind) const
 {
-    switch (kind) {
-    case NameRow:
-        return TRVAddressBookDetailNameCell_HMT::reuseIdentifier();
-    case PhoneRow:
-        return TRVAddressBookDetailMobeilCell_HMT::reuseIdentifier();
-    case RegionRow:
-        return TRVAddressBookDetailRegionCell_HMT::reuseIdentifier();
-    case AddressRow:
-        return TRVAddressBookDetailAddressCell_HMT::reuseIdentifier();
-    case DefaultRow:
-        break;
-    }
-    return TRVAddressBookDetailDefaultCell_HMT::reuseIdentifier();
+    return Rows::reuseIdentifier(kind);
 }
 
 ui::TableViewCell* TRVAddressBookDetailViewController_HMT::makeCell(RowKind kind) const
 {
-    switch (kind) {
-    case NameRow:
-        return new TRVAddressBookDetailNameCell_HMT;
-    case PhoneRow:
-        return new TRVAddressBookDetailMobeilCell_HMT;
-    case RegionRow:
-        return new TRVAddressBookDetailRegionCell_HMT;
-    case AddressRow:
-        return new TRVAddressBookDetailAddressCell_HMT;
-    case DefaultRow:
-        break;
-    }
-    return new TRVAddressBookDetailDefaultCell_HMT;
+    return Rows::make(kind);
 }
