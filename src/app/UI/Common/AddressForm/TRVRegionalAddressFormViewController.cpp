@@ -46,10 +46,11 @@ void TRVRegionalAddressFormViewController::setRegionPickerFactory(RegionPickerFa
 }
 
 TRVRegionalAddressFormViewController::TRVRegionalAddressFormViewController(
-    TRVAddressRegionPolicy policy, int addressBookType, int showType,
+    TRVAddressRegionPolicy policy, Rows rows, int addressBookType, int showType,
     std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent)
     : TRVBaseViewController(parent)
     , m_engine(std::move(policy), addressBookType, std::move(entry))
+    , m_rows(rows)
     , m_save(this)
     , m_showType(showType)
 {
@@ -79,7 +80,7 @@ void TRVRegionalAddressFormViewController::viewDidLoad()
     footer->resize(root->width(), 1);
     m_tableview->setTableFooterView(footer);
     for (RowKind kind : {NameRow, PhoneRow, RegionRow, AddressRow, DefaultRow})
-        m_tableview->registerCell(reuseIdentifier(kind), [this, kind] { return makeCell(kind); });
+        m_tableview->registerCell(m_rows.reuseIdentifier(kind), [this, kind] { return m_rows.make(kind); });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 
@@ -151,7 +152,7 @@ ui::TableViewCell* TRVRegionalAddressFormViewController::cellForRow(ui::TableVie
     const TRVAddressBookItemOutputUIData& entry = m_engine.entry();
     QPointer<TRVRegionalAddressFormViewController> self(this);
     const RowKind kind = kindAt(path);
-    auto* cell = static_cast<TRVAddressFormCell*>(table->dequeueReusableCell(reuseIdentifier(kind)));
+    auto* cell = static_cast<TRVAddressFormCell*>(table->dequeueReusableCell(m_rows.reuseIdentifier(kind)));
     cell->setEditEnabled(true);
     switch (kind) {
     case NameRow: {

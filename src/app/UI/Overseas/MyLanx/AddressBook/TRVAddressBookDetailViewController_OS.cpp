@@ -4,17 +4,12 @@
 
 TRVAddressBookDetailViewController_OS::TRVAddressBookDetailViewController_OS(
     int addressBookType, int showType, std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent)
-    : TRVRegionalAddressFormViewController(TRVAddressRegionPolicy::overseas(), addressBookType, showType,
-                                           std::move(entry), parent)
+    : TRVRegionalAddressFormViewController(TRVAddressRegionPolicy::overseas(),
+                                           rowsOf<TRVAddressBookDetailNameCell_OS,
+                                                  TRVAddressBookDetailMobeilCell_OS,
+                                                  TRVAddressBookDetailRegionCell_OS,
+                                                  TRVAddressBookDetailAddressCell_OS,
+                                                  TRVAddressBookDetailDefaultCell_OS>(),
+                                           addressBookType, showType, std::move(entry), parent)
 {
-}
-
-QString TRVAddressBookDetailViewController_OS::reuseIdentifier(RowKind kind) const
-{
-    return Rows::reuseIdentifier(kind);
-}
-
-ui::TableViewCell* TRVAddressBookDetailViewController_OS::makeCell(RowKind kind) const
-{
-    return Rows::make(kind);
 }

@@ -4,17 +4,12 @@
 
 TRVAddressBookDetailViewController_HMT::TRVAddressBookDetailViewController_HMT(
     int addressBookType, int showType, std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent)
-    : TRVRegionalAddressFormViewController(TRVAddressRegionPolicy::hongKongMacauTaiwan(), addressBookType, showType,
-                                           std::move(entry), parent)
+    : TRVRegionalAddressFormViewController(TRVAddressRegionPolicy::hongKongMacauTaiwan(),
+                                           rowsOf<TRVAddressBookDetailNameCell_HMT,
+                                                  TRVAddressBookDetailMobeilCell_HMT,
+                                                  TRVAddressBookDetailRegionCell_HMT,
+                                                  TRVAddressBookDetailAddressCell_HMT,
+                                                  TRVAddressBookDetailDefaultCell_HMT>(),
+                                           addressBookType, showType, std::move(entry), parent)
 {
-}
-
-QString TRVAddressBookDetailViewController_HMT::reuseIdentifier(RowKind kind) const
-{
-    return Rows::reuseIdentifier(kind);
-}
-
-ui::TableViewCell* TRVAddressBookDetailViewController_HMT::makeCell(RowKind kind) const
-{
-    return Rows::make(kind);
 }
