@@ -232,8 +232,10 @@ TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)
     second->TRVDataController_SearchWaybillDetailDidFinished(&late);
     EXPECT_EQ(second->routeArray().first().routeMsg(), QStringLiteral("已签收"));
 
+    // That answer was the first's own and ended its wait: its route comes with the next query.
+    EXPECT_EQ(first->loadingView()->parentWidget(), nullptr) << "no longer waiting";
     auto own = routeOf(QStringLiteral("612345678901"), QStringLiteral("运输中"));
-    own.setTicket(firstAsked);
+    own.setTicket(first->answerTickets().hold(TRVAnswerTicket(903)));
     first->TRVDataController_SearchWaybillDetailDidFinished(&own);
     ASSERT_EQ(first->routeArray().size(), 1);
     EXPECT_EQ(first->routeArray().first().routeMsg(), QStringLiteral("运输中"));
