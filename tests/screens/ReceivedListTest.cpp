@@ -12,6 +12,7 @@
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
@@ -499,3 +500,39 @@ TEST(ReceivedRowRulesTest, StyleAndButtonsByForwardingStatusAndTimeLeft)
 }
 
 } // namespace
+
+// 612345678901 is in both delivered lists of the stand-in data. The sent
+// list's answer coming after the received list's leaves the received list's
+// cached row where it was: offline, 寄来快件 → 已签收 shows every row it had.
+TEST_F(ReceivedListTest, OfflineTheDeliveredListShowsEveryRowAlsoOneTheSentListHolds)
+{
+    list = show(new TRVReciveViewController);
+    ASSERT_TRUE(idle());
+    ui::SegmentedControl* tabs = list->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    const QStringList delivered = numbers();
+    ASSERT_EQ(delivered.size(), 3);
+    ASSERT_TRUE(delivered.contains(QStringLiteral("612345678901")));
+
+    // The sent list's delivered page, answered after it, holds the same waybill.
+    auto* sent = show(new TRVSendViewController_HMT);
+    ASSERT_TRUE(idle());
+    ui::SegmentedControl* sentTabs = sent->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(sentTabs, sentTabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    QStringList sentNumbers;
+    for (const auto& row : sent->rows(TRVSendViewController_HMT::Signed))
+        sentNumbers << row.waybillID().value_or(QString());
+    ASSERT_TRUE(sentNumbers.contains(QStringLiteral("612345678901")));
+
+    // Offline: no list answers.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("*=close")));
+    list = show(new TRVReciveViewController);
+    ASSERT_TRUE(idle());
+    tabs = list->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(numbers(), delivered);
+    EXPECT_EQ(list->rowCount(), 3);
+}

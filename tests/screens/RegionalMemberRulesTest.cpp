@@ -48,6 +48,13 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
         {"one character shows as it is", QStringLiteral("明"), QString(), true, QStringLiteral("明")},
         {"a character outside the basic plane stays whole", QStringLiteral("𠮷野"), QString(), true,
          QStringLiteral("𠮷*")},
+        // Four characters and more are masked in their middle, counted in
+        // characters: none is cut into half a surrogate pair.
+        {"four emoji", QStringLiteral("😀😁😂😃"), QString(), true, QStringLiteral("😀**😃")},
+        {"CJK extension characters", QStringLiteral("𠮷野家族"), QString(), true, QStringLiteral("𠮷**族")},
+        {"an emoji masked and one kept", QStringLiteral("ab😀cd😀"), QString(), true, QStringLiteral("ab***😀")},
+        {"extension characters on both sides of the mask", QStringLiteral("陳𪚥文𠀀明"), QString(), true,
+         QStringLiteral("陳**𠀀明")},
         {"no nickname keeps the row", QString(), QStringLiteral("61234567"), true, std::nullopt},
         {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false,
          QStringLiteral("traveller")},
