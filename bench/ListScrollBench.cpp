@@ -13,6 +13,7 @@
 //   cmake --preset bench && cmake --build --preset bench --target list_scroll_bench
 //   build/bench/bench/list_scroll_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "EventLoop.h"
+#include "StartupEnvironment.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Image.h"
@@ -153,7 +154,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::chooseEventLoop();
+    platform::StartupEnvironment::apply();
+    platform::useQtEventLoopOnMainThread();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -38,6 +38,7 @@
 //       build/bench/bench/screen_open_bench --benchmark_filter='^OrderForm/'
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "EventLoop.h"
+#include "StartupEnvironment.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/TRVDataControllerManager.h"
@@ -642,8 +643,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The web engine draws through a context shared with the application's.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The screens run on the application's event loop; the plain pages share it.
-    platform::chooseEventLoop();
+    // The screens run in the application's environment (its event loop, its
+    // media backend); the plain pages share it.
+    platform::StartupEnvironment::apply();
+    platform::useQtEventLoopOnMainThread();
     QApplication app(argc, argv);
     Environment environment;
     seedCaches();

@@ -2,10 +2,10 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Shell/AppDelegate.h"
 
-#include "EventLoop.h"
 #include "Folders.h"
 #include "Kits.h"
-#include "photos/MediaMoviePlayer.h"
+#include "EventLoop.h"
+#include "StartupEnvironment.h"
 #include "push/PushService.h"
 #include "core/Font.h"
 #include "core/FontSetUp.h"
@@ -17,12 +17,14 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all: the font thread below reads the environment as it starts,
+    // and nothing may change it once any thread runs.
+    platform::StartupEnvironment::apply();
+    platform::useQtEventLoopOnMainThread();
     ui::prepareFontsInBackground();
     // Web pages are drawn by an engine loaded on demand, which can share the
     // window's GL contexts only when this is set before the application exists.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    platform::MediaMoviePlayer::preferFFmpegBackend();
-    platform::chooseEventLoop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

@@ -23,6 +23,10 @@ TEST(StringUtils, MaskingReplacesARunThatNeverReachesTheEnd)
         {"abcdef", 6, 1, ""},
         {"abcdef", 1, INT_MAX, ""}, // no wrap-round into range
         {"", 1, 1, ""},
+        // Positions and lengths count characters: one outside the basic plane is one.
+        {"😀😁😂😃", 1, 2, "😀**😃"},
+        {"😀😁😂", 1, 2, ""}, // would reach the last character
+        {"a𠮷b𠮷c", 1, 3, "a***c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " " << c.index << " " << c.length);

@@ -4,18 +4,26 @@
 #include "NotificationCenter.h"
 #include "Resources.h"
 #include "Scheduler.h"
+#include "StartupEnvironment.h"
 #include "TestSupport.h"
 #include "UserDefaults.h"
+#include "media/MediaEngine.h"
+#include "photos/FolderPhotoLibrary.h"
+#include "photos/MediaMoviePlayer.h"
+#include "sound/LocalSoundPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -31,13 +39,12 @@ TEST(Error, SuccessIsCodeZeroAndNotAnError)
     EXPECT_EQ(timeout.domain(), QStringLiteral("HttpEngine"));
 }
 
-// The tests' main chooses the loop as the program's does: the main thread runs on Qt's
-// own, which wakes once for all the events posted before it runs; threads started later
-// keep glib's; events posted from either reach the main thread.
+// The tests' main gives the main thread Qt's own loop, as the program does: it
+// wakes once for all the events posted before it runs. Threads started later
+// keep glib's loop; events posted from either reach the main thread.
 TEST(EventLoop, TheMainThreadRunsOnQtsOwnLoopAndLaterThreadsOnGlibs)
 {
     EXPECT_TRUE(platform::usesQtEventLoop());
-    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
 
     int delivered = 0;
     bool workerOnQtsLoop = true;
@@ -45,6 +52,7 @@ TEST(EventLoop, TheMainThreadRunsOnQtsOwnLoopAndLaterThreadsOnGlibs)
     for (int i = 0; i < 50; ++i)
         QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     QThread* worker = QThread::create([&] {
+        QEventLoop loop; // makes the thread's dispatcher
         workerOnQtsLoop = platform::usesQtEventLoop();
         QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     });
@@ -56,12 +64,68 @@ TEST(EventLoop, TheMainThreadRunsOnQtsOwnLoopAndLaterThreadsOnGlibs)
     EXPECT_FALSE(workerOnQtsLoop);
 }
 
-TEST(EventLoop, AnExplicitChoiceInTheEnvironmentIsKept)
+// The start-up step sets the media backend and, as root, the
+// web engine's sandbox flag; whatever the user set is kept as it is.
+TEST(StartupEnvironment, SetsWhatTheProgramNeedsAndKeepsWhatTheUserSet)
 {
-    qputenv("QT_NO_GLIB", "yes");
-    platform::chooseEventLoop();
-    EXPECT_EQ(qgetenv("QT_NO_GLIB"), QByteArray("yes"));
-    qunsetenv("QT_NO_GLIB");
+    using Settings = QList<StartupEnvironment::Setting>;
+    const struct
+    {
+        const char* name;
+        QStringList inherited; // NAME=value
+        bool root;
+        Settings expected;
+    } cases[] = {
+        {"nothing set, a user", {}, false, {{"QT_MEDIA_BACKEND", "ffmpeg"}}},
+        {"nothing set, root",
+         {},
+         true,
+         {{"QT_MEDIA_BACKEND", "ffmpeg"}, {"QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox"}}},
+        {"the user's choices",
+         {"QT_MEDIA_BACKEND=gstreamer", "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --v=1"},
+         true,
+         {}},
+        {"an empty backend is no choice", {"QT_MEDIA_BACKEND="}, false,
+         {{"QT_MEDIA_BACKEND", "ffmpeg"}}},
+        {"root with other engine flags",
+         {"QT_MEDIA_BACKEND=ffmpeg", "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"},
+         true,
+         {{"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox"}}},
+        {"engine flags of a user", {"QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"}, false,
+         {{"QT_MEDIA_BACKEND", "ffmpeg"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment inherited;
+        for (const QString& entry : c.inherited)
+            inherited.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        const Settings settings = StartupEnvironment::settings(inherited, c.root);
+        EXPECT_EQ(settings, c.expected);
+        // Once they are set, the step has nothing more to set.
+        for (const StartupEnvironment::Setting& setting : settings)
+            inherited.insert(QString::fromLatin1(setting.name), QString::fromLocal8Bit(setting.value));
+        EXPECT_TRUE(StartupEnvironment::settings(inherited, c.root).isEmpty());
+    }
+}
+
+// The tests' main ran the step before the application object existed; the
+// application's start-up functions, the media library, the photo library's
+// readers and players have changed nothing of it since.
+TEST(StartupEnvironment, NothingChangesTheEnvironmentAfterTheStep)
+{
+    const QStringList before = QProcessEnvironment::systemEnvironment().toStringList();
+    EXPECT_TRUE(StartupEnvironment::settings(QProcessEnvironment::systemEnvironment(), ::geteuid() == 0).isEmpty())
+        << "the environment is the one the step made";
+    EXPECT_FALSE(qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"));
+    {
+        FolderPhotoLibrary library;
+        MediaMoviePlayer player(QUrl::fromLocalFile(testing_support::homeFolder() + QStringLiteral("/none.avi")));
+        LocalSoundPlayer sounds;
+        sounds.playSystemSound(QStringLiteral(":/resources/sounds/beep.wav"));
+        ASSERT_NE(mediaEngine(), nullptr);
+    }
+    testing_support::processEvents();
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
 }
 
 TEST(Folders, AllFoldersLieUnderTheHomeAndExist)

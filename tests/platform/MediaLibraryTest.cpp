@@ -1,3 +1,4 @@
+#include "EmissionCounter.h"
 #include "Scheduler.h"
 #include "TestSupport.h"
 #include "VideoFixtures.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 using namespace platform;
 
@@ -24,14 +26,14 @@ public:
     ~MediaLibraryAt() { setMediaLibraryPaths({}); }
 };
 
-QUrl writeVideo(const QString& name)
+QUrl writeVideo(const QString& name, const QByteArray& content = testing_support::motionJpegAvi(10, 4, QColor(40, 170, 90)))
 {
     const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/") + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(testing_support::motionJpegAvi(10, 4, QColor(40, 170, 90)));
+    file.write(content);
     return QUrl::fromLocalFile(path);
 }
 
@@ -124,4 +126,63 @@ TEST(MediaLibrary, AFileItCannotReadEndsPlayingWithOneError)
         EXPECT_EQ(finished, QList<MoviePlayer::FinishReason>(round, MoviePlayer::FinishReason::PlaybackError));
         EXPECT_EQ(player->state(), MoviePlayer::State::Stopped);
     }
+}
+
+// A probe let go from its own frame call (as the video reader lets go of one
+// at its first picture) while the main thread was busy and the backend went
+// on handing frames over: those frames, queued for the main thread, are
+// dropped, and nothing of the probe is called again.
+TEST(MediaLibrary, AProbeGoneWithFramesQueuedIsCalledNoMore)
+{
+    const MediaLibraryAt usual({});
+    const QUrl url = writeVideo(QStringLiteral("MOV_0003.avi"), testing_support::motionJpegAvi(100, 25));
+    ASSERT_FALSE(url.isEmpty());
+    MediaEngine* engine = mediaEngine();
+    ASSERT_NE(engine, nullptr);
+
+    QObject parent;
+    std::unique_ptr<VideoProbe> probe;
+    EmissionCounter handedOver;
+    bool gone = false;
+    int calledAfter = 0;
+    int queuedWhenGone = 0;
+    VideoProbe::Callbacks callbacks;
+    callbacks.loaded = [&](qint64, QSize, bool) {
+        if (gone)
+            ++calledAfter;
+        else
+            probe->decode();
+    };
+    callbacks.frame = [&](const QImage&) {
+        if (gone) {
+            ++calledAfter;
+            return;
+        }
+        // Busy until the backend has handed a few more frames over.
+        const int before = handedOver.count();
+        for (int waited = 0; handedOver.count() < before + 3 && waited < 10'000; waited += 5)
+            QThread::msleep(5);
+        queuedWhenGone = handedOver.count() - before;
+        // Whatever comes from here on, during the probe's end or after it, is too late.
+        gone = true;
+        probe.reset();
+    };
+    callbacks.failed = [&] {
+        if (gone)
+            ++calledAfter;
+    };
+    probe = engine->probe(url, std::move(callbacks), &parent);
+    QObject* sink = nullptr;
+    for (QObject* child : parent.findChildren<QObject*>())
+        if (child->inherits("QVideoSink"))
+            sink = child;
+    ASSERT_NE(sink, nullptr);
+    ASSERT_TRUE(QObject::connect(sink, SIGNAL(videoFrameChanged(QVideoFrame)), &handedOver, SLOT(record()),
+                                 Qt::DirectConnection));
+    probe->open();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return gone; }, 15000));
+    ASSERT_GE(queuedWhenGone, 3) << "frames were queued as the probe went";
+    testing_support::processEvents();
+    testing_support::processEvents();
+    EXPECT_EQ(calledAfter, 0);
 }

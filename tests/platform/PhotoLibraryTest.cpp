@@ -40,8 +40,10 @@ void write(const QString& path, const QByteArray& content)
 } // namespace
 
 // Decoding a video tells its first picture and its length, whatever the
-// container; a file that is no video tells nothing and says so. What has been
-// learnt is kept: the listing, the thumbnail and a second ask have it at once.
+// container and whatever the file's name; a file that is no video tells
+// nothing and says so, as does one the media backend cannot safely take. What
+// has been learnt is kept: the listing, the thumbnail and a second ask have it
+// at once.
 TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
 {
     const QColor green(40, 170, 90);
@@ -65,8 +67,18 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
         // header tells.
         {"MOV_0007.mkv", testing_support::motionJpegMatroska(2, 2, green, "matroska", false), false, 1000, 1000,
          false},
-        {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0},
-        {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0},
+        // The container is told by the bytes, whatever the name: the same
+        // video under another name, or none, is never handed over either.
+        {"MOV_0008.mp4", testing_support::motionJpegMatroska(1, 2, green, "matroska", false), false, 500, 500, false},
+        {"MOV_0009.mov", testing_support::motionJpegMatroska(1, 2, green, "webm", false), false, 500, 500, false},
+        {"MOV_0010", testing_support::motionJpegMatroska(1, 2, green, "matroska", false), false, 500, 500, false},
+        {"MOV_0011.mp4", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
+        {"MOV_0012.mkv", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
+        {"MOV_0013", testing_support::motionJpegMatroska(5, 2, green), true, 2500, 2500},
+        // Nothing the header reader cannot vouch for reaches the backend.
+        {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0, false},
+        {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0, false},
+        {"MOV_0014.mov", testing_support::motionJpegMatroska(5, 2, green, "mkv"), false, 2500, 2500, false},
     };
     const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
     FolderPhotoLibrary library;
@@ -181,7 +193,7 @@ TEST(FolderPhotoLibrary, DecodesAReplacedVideoAgainForTheAskersStillThere)
 
 // The videos of the folder are assets too, counted with the photos; an AVI
 // tells its length and size from its header, other containers leave them
-// unknown, and only a video gets a player.
+// unknown, and only a video whose header can be vouched for gets a player.
 TEST(FolderPhotoLibrary, ListsVideosWithTheLengthTheirHeaderTells)
 {
     const QString root = testing_support::homeFolder() + QStringLiteral("/Photos");
@@ -204,14 +216,15 @@ TEST(FolderPhotoLibrary, ListsVideosWithTheLengthTheirHeaderTells)
         bool isVideo;
         qint64 durationMs;
         QSize size;
-    } expected[] = {{false, 0, QSize(40, 30)}, {true, 2500, QSize(32, 24)}, {true, 0, QSize()}};
+        bool playable;
+    } expected[] = {{false, 0, QSize(40, 30), false}, {true, 2500, QSize(32, 24), true}, {true, 0, QSize(), false}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(assets[i].isVideo, expected[i].isVideo);
         EXPECT_EQ(assets[i].durationMs, expected[i].durationMs);
         EXPECT_EQ(assets[i].pixelSize, expected[i].size);
         EXPECT_EQ(library.assetForURL(assets[i].url).value_or(PhotoAsset()).isVideo, expected[i].isVideo);
-        EXPECT_EQ(library.moviePlayer(assets[i].url) != nullptr, expected[i].isVideo);
+        EXPECT_EQ(library.moviePlayer(assets[i].url) != nullptr, expected[i].playable);
     }
     EXPECT_TRUE(library.fullResolutionImage(assets[1].url).isNull()) << "a video is no picture";
 

@@ -93,46 +93,12 @@ TEST_F(AccountScreensTest, TheLoginButtonFollowsEachKeystroke)
     EXPECT_TRUE(login->pwdLoginButton()->isEnabled()) << "a blank counts as filled";
 }
 
-TEST_F(AccountScreensTest, TheSmsCodeCountdownRunsSixtySecondsWhateverTheAnswer)
-{
-    auto* login = show(new TRVLoginViewController);
-    ASSERT_TRUE(ui::user::tap(login->segmentedControl(), login->segmentedControl()->segmentRect(1).center()));
-    ui::user::settle();
-    ASSERT_TRUE(login->loginByCaptchaView()->isVisible());
-    EXPECT_FALSE(login->loginByPwdView()->isVisible());
-    EXPECT_FALSE(login->captchaButton()->isEnabled()) << "no number, no code";
-    typeInto(login->captchaAccountTextField(), QStringLiteral("13800138000"));
-    ASSERT_TRUE(login->captchaButton()->isEnabled());
-    ASSERT_TRUE(ui::user::tap(login->captchaButton()));
-    ui::user::settle();
-    EXPECT_FALSE(login->captchaButton()->isEnabled());
-    EXPECT_EQ(login->captchaButton()->title(), QStringLiteral("发送验证码")) << "until the first tick";
-    // No server answers here: the request fails as a lost connection does.
-    ASSERT_TRUE(testing_support::waitUntil([] {
-        testing_support::clock().settle();
-        return !ui::user::choicesOnScreen().isEmpty();
-    }));
-    EXPECT_EQ(alerts(), QStringList{QStringLiteral("验证码获取失败|网络异常")});
-    closeAlerts();
-    advance(1000);
-    EXPECT_EQ(login->captchaButton()->title(), QStringLiteral("59秒后重发")) << "a failure does not stop it";
-    typeInto(login->captchaAccountTextField(), QStringLiteral("1"));
-    EXPECT_FALSE(login->captchaButton()->isEnabled()) << "typing during the countdown keeps it disabled";
-    EXPECT_EQ(login->captchaButton()->layer().backgroundColor, TRVAccountFormViews::kLightGrey);
-    advance(58'000);
-    EXPECT_EQ(login->captchaButton()->title(), QStringLiteral("1秒后重发"));
-    advance(1000);
-    EXPECT_EQ(login->captchaButton()->title(), QStringLiteral("发送验证码"));
-    EXPECT_TRUE(login->captchaButton()->isEnabled());
-    EXPECT_EQ(login->captchaButton()->layer().backgroundColor, TRVAccountFormViews::kCodeAgainBlue);
-    EXPECT_FALSE(login->isCountingDown());
-}
-
-// Every form with a send-code button: the button follows the number typed,
-// greys when pressed and counts down on its title; at the end it can be used
-// again only while a number is typed. The code fields of the forms that limit
-// them take at most ten characters.
-TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
+// Every mainland form with a send-code button: the button follows the number
+// typed and greys when pressed, keeping "发送验证码" until the first tick; a
+// request that fails gives it back at once (what a code sent does is tested
+// against the server). The code fields of the forms that limit them take at
+// most ten characters.
+TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndComesBackAfterAFailure)
 {
     struct Parts
     {
@@ -145,7 +111,6 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
         const char* name;
         std::function<Parts()> open;
         bool codeLimited;
-        bool failureEndsCountdown = false; // a registration code that failed leaves nothing to wait for
     };
     const Case cases[] = {
         {"login by code",
@@ -154,6 +119,8 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
              EXPECT_TRUE(ui::user::tap(login->segmentedControl(),
                                        login->segmentedControl()->segmentRect(1).center()));
              ui::user::settle();
+             EXPECT_TRUE(login->loginByCaptchaView()->isVisible());
+             EXPECT_FALSE(login->loginByPwdView()->isVisible());
              return Parts{login->captchaAccountTextField(), login->captchaPasswordTextField(),
                           login->captchaButton()};
          },
@@ -163,7 +130,7 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
              auto* form = show(new TRVRegisterViewController);
              return Parts{form->mobileTextField(), form->captchaTextField(), form->captchaButton()};
          },
-         true, true},
+         true},
         {"password without a code",
          [this] {
              auto* form = show(new TRVSetPwdWithoutCaptchaViewController);
@@ -196,28 +163,12 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndCountsDown)
             testing_support::clock().settle();
             return !ui::user::choicesOnScreen().isEmpty();
         }));
+        EXPECT_EQ(alerts().value(0).section(QLatin1Char('|'), 1), QStringLiteral("网络异常"));
         closeAlerts();
+        EXPECT_TRUE(form.send->isEnabled()) << "the failure gave the button back";
+        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kCodeAgainBlue);
         advance(1000);
-        if (c.failureEndsCountdown) {
-            EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码"));
-            EXPECT_TRUE(form.send->isEnabled()) << "the failure gave the button back";
-            typeInto(form.code, QStringLiteral("12345678901"));
-            EXPECT_EQ(form.code->text().size(), c.codeLimited ? 10 : 11);
-            continue;
-        }
-        EXPECT_EQ(form.send->title(), QStringLiteral("59秒后重发"));
-
-        // Emptied during the countdown, the number leaves the button unusable at its end.
-        ASSERT_TRUE(ui::user::tap(form.number));
-        form.number->selectAll();
-        ui::user::pressKey(form.number, Qt::Key_Backspace);
-        ASSERT_EQ(form.number->text(), QString());
-        advance(59'000);
-        EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码"));
-        EXPECT_FALSE(form.send->isEnabled());
-        typeInto(form.number, QStringLiteral("1"));
-        EXPECT_TRUE(form.send->isEnabled()) << "a number after the countdown";
-        EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kCodeBlue);
+        EXPECT_EQ(form.send->title(), QStringLiteral("发送验证码")) << "no tick comes";
 
         typeInto(form.code, QStringLiteral("12345678901"));
         EXPECT_EQ(form.code->text().size(), c.codeLimited ? 10 : 11);

@@ -7,7 +7,13 @@
 #include "Common/TRVMapHelper.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/TRVLoadView.h"
+#include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
@@ -17,6 +23,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "map/MapView.h"
+#include "store/Store.h"
 
 #include <functional>
 
@@ -44,6 +51,11 @@ protected:
         ui::user::settle();
     }
     void locate(const QString& citycode) { settleAt(kits, kZhangjiang, citycode); }
+    // The screen's loading view is over it: it waits for an answer.
+    static bool spinning(TRVBaseViewController* screen)
+    {
+        return screen->loadingView() && screen->loadingView()->parentWidget() == screen->view();
+    }
 };
 
 struct Pair
@@ -69,6 +81,11 @@ TEST_F(DetailAnswerTicketsTest, EachScreenTakesOnlyTheAnswerToItsOwnRequest)
     TRVHomeViewController* secondHome = nullptr;
     TRVMySendDetailViewController* firstOrder = nullptr;
     TRVMySendDetailViewController* secondOrder = nullptr;
+    TRVGoodsDetailViewController* firstGoods = nullptr;
+    TRVGoodsDetailViewController* secondGoods = nullptr;
+    const auto goodsPage = [](const char* waybill) {
+        return TRVGoodsDetailViewController::showDetailWithWaybillID(QString::fromLatin1(waybill), QStringLiteral("1"));
+    };
 
     const struct
     {
@@ -125,6 +142,29 @@ TEST_F(DetailAnswerTicketsTest, EachScreenTakesOnlyTheAnswerToItsOwnRequest)
               EXPECT_EQ(firstOrder->orderDetailData().orderID(), QStringLiteral("900000000003"));
               EXPECT_TRUE(alertsOnScreen().isEmpty());
           }}},
+        {"goods message", "shipment.queryResourcebyWaybillNo",
+         {[&] {
+              ASSERT_TRUE(server->store().exec(QStringLiteral(
+                  "INSERT INTO goods_media (orderNo, memNo, mediaType, content, count)"
+                  " VALUES ('O61000002', '100000001', '1', '给你寄了文件', 0)")));
+              auto* root = show(new TRVBaseViewController);
+              firstGoods = goodsPage("612345678901");
+              TRVPageUtility::pushViewController(firstGoods, root, false);
+              ui::user::settle();
+          },
+          [&] {
+              // The second page's waybill has no message: the server refuses it.
+              push(secondGoods = goodsPage("612399999999"));
+              ASSERT_TRUE(until([&] { return !spinning(secondGoods); }));
+          },
+          [&] { return !spinning(firstGoods) || firstGoods->goodsDetailData().has_value(); },
+          [&] { EXPECT_FALSE(secondGoods->goodsDetailData().has_value()); },
+          [&] {
+              EXPECT_FALSE(spinning(firstGoods));
+              ASSERT_TRUE(firstGoods->goodsDetailData().has_value());
+              EXPECT_EQ(firstGoods->goodsDetailData()->content(), QStringLiteral("给你寄了文件"));
+              EXPECT_TRUE(firstGoods->tipLabel()->text().contains(QStringLiteral("王先生")));
+          }}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +178,95 @@ TEST_F(DetailAnswerTicketsTest, EachScreenTakesOnlyTheAnswerToItsOwnRequest)
         ASSERT_TRUE(idle());
         ASSERT_TRUE(until([&] { return c.pair.firstMoved(); })) << "its own answer";
         c.pair.checkFirst();
+    }
+}
+
+// A waybill detail waits for the answer to its own query and ends its wait
+// with it, whatever it says: an answer that names another waybill is not
+// shown, a refusal is told. Another screen's answer leaves it waiting.
+TEST_F(DetailAnswerTicketsTest, AWaybillDetailEndsItsWaitWithItsOwnAnswerOnly)
+{
+    enum class Heard { OtherScreens, OwnForAnotherWaybill, OwnRefusal };
+    struct Screen
+    {
+        const char* name;
+        const char* method;
+        std::function<TRVSearchWaybillDetailViewController*()> make;
+        // Broadcasts an answer of the screen's kind for `waybill`, under `ticket`.
+        std::function<void(TRVDataControllerManager&, const QString& waybill, bool success, TRVAnswerTicket ticket)> hear;
+    };
+    const Screen screens[] = {
+        {"public detail", "waybill.querywaybill",
+         [] { return new TRVSearchWaybillDetailViewController(QStringLiteral("612345678901")); },
+         [](TRVDataControllerManager& manager, const QString& waybill, bool success, TRVAnswerTicket ticket) {
+             TRVWaybillRouteDetailOutputUIData answer;
+             answer.setStatus(success ? QStringLiteral("1") : QStringLiteral("0"));
+             answer.setMessage(success ? QString() : QStringLiteral("运单不存在"));
+             answer.setWaybillID(waybill);
+             answer.setAskedWaybillID(waybill);
+             TRVWaybillRouteItemOutputUIData step;
+             step.setRouteMsg(QStringLiteral("已签收"));
+             answer.setRouter({step});
+             answer.setTicket(ticket);
+             manager.handleCallback(&TRVDataControllerInterface::TRVDataController_SearchWaybillDetailDidFinished, &answer);
+         }},
+        {"member detail", "waybill.querywaybillByMem",
+         [] { return new TRVWaybillDetailViewController(QStringLiteral("612345678901"), 0); },
+         [](TRVDataControllerManager& manager, const QString& waybill, bool success, TRVAnswerTicket ticket) {
+             TRVWaybillPrivateDetailOutputUIData answer;
+             answer.setStatus(success ? QStringLiteral("1") : QStringLiteral("0"));
+             answer.setMessage(success ? QString() : QStringLiteral("运单不存在"));
+             answer.setWaybillID(waybill);
+             answer.setWaybillStatus(QStringLiteral("4"));
+             TRVWaybillRouteItemOutputUIData step;
+             step.setRouteMsg(QStringLiteral("已签收"));
+             answer.setRouter({step});
+             answer.setTicket(ticket);
+             manager.handleCallback(&TRVDataControllerInterface::TRVDataController_GetWaybillPrivateDetailDidFinished,
+                                    &answer);
+         }},
+    };
+    const struct
+    {
+        const char* name;
+        Heard heard;
+        bool waiting;
+        const char* alert;
+    } answers[] = {
+        {"another screen's answer for another waybill", Heard::OtherScreens, true, nullptr},
+        {"its own answer naming another waybill", Heard::OwnForAnotherWaybill, false, nullptr},
+        {"its own refusal", Heard::OwnRefusal, false, "提示|运单不存在|确定"},
+    };
+    quint64 standIn = 0x7E570000;
+    for (const Screen& screen : screens) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + a.name);
+            TRVSearchWaybillDetailViewController* detail = nullptr;
+            // Its own query is held at the server, so that only the answers below reach it.
+            ASSERT_NO_FATAL_FAILURE(holdFirst(screen.method, [&] {
+                auto* root = show(new TRVBaseViewController);
+                detail = screen.make();
+                TRVPageUtility::pushViewController(detail, root, false);
+                ui::user::settle();
+            }));
+            ASSERT_TRUE(spinning(detail));
+            const bool own = a.heard != Heard::OtherScreens;
+            // A stand-in for the ticket of the screen's own query, or another screen's.
+            const TRVAnswerTicket ticket =
+                own ? detail->answerTickets().hold(TRVAnswerTicket(++standIn)) : TRVAnswerTicket(++standIn);
+            screen.hear(facade.facade, QStringLiteral("612399999999"), a.heard != Heard::OwnRefusal, ticket);
+            ui::user::settle();
+            EXPECT_EQ(spinning(detail), a.waiting);
+            EXPECT_TRUE(detail->routeArray().isEmpty()) << "no other waybill's route";
+            EXPECT_EQ(detail->waybillNumLabel()->text(), QString());
+            EXPECT_EQ(alertsOnScreen(), a.alert ? QStringList{QString::fromUtf8(a.alert)} : QStringList());
+
+            server->releaseHeld();
+            ASSERT_TRUE(idle());
+            while (!ui::user::choicesOnScreen().isEmpty())
+                ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+            advance(TRVPageUtility::DelayMs);
+        }
     }
 }
 

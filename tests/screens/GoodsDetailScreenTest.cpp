@@ -502,12 +502,15 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         answer.setWaybillID(QStringLiteral("612345678901"));
         answer.setSenderName(QStringLiteral("王小明"));
         answer.setContent(c.content);
-        // An answer for another waybill is not this screen's.
+        // Another page's answer, for another waybill, is not this screen's.
         TRVGoodsDetailOutputUIData other = answer;
         other.setWaybillID(QStringLiteral("699999999999"));
         facade.facade.handleCallback(&TRVDataControllerInterface::TRVDataController_GetGoodsDetailByWaybillIDDidFinished,
                                      &other);
         EXPECT_FALSE(screen->goodsDetailData().has_value());
+        EXPECT_TRUE(screen->loadingView()->isVisible());
+        // A stand-in for the ticket of the screen's own request.
+        answer.setTicket(screen->answerTickets().hold(TRVAnswerTicket(0x600D0000)));
         facade.facade.handleCallback(&TRVDataControllerInterface::TRVDataController_GetGoodsDetailByWaybillIDDidFinished,
                                      &answer);
         EXPECT_FALSE(screen->loadingView()->isVisible());

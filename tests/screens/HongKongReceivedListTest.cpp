@@ -2,6 +2,7 @@
 // the countdown, the day and slot picker of the bookings, and which answers
 // are the list's own.
 #include "MemberServerTestSupport.h"
+#include "SelfPickupTestSupport.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
@@ -174,19 +175,8 @@ TEST_F(HongKongReceivedListTest, ARefusedSelfPickUpSaysWhyOverTheListAndTheRowKe
     advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
     auto* choice = top<TRVShopTransferViewController_HK>();
     ASSERT_NE(choice, nullptr);
-    ASSERT_TRUE(until([choice] { return !choice->shops().isEmpty(); }));
-    ASSERT_TRUE(idle());
-    int keeps = 0;
-    while (keeps < choice->shops().size() && choice->shops()[keeps].serviceContent() == QStringLiteral("1"))
-        ++keeps;
-    ASSERT_LT(keeps, choice->shops().size());
-    choice->tableView()->scrollToRow({1, keeps}, ui::TableView::ScrollPosition::Middle);
-    ASSERT_TRUE(ui::user::tap(choice->tableView()->cellForRow({1, keeps})));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* detail = top<TRVShopDetailsViewController>();
+    auto* detail = openFirstPointThatKeepsWaybills(choice, navigation, [this] { return idle(); });
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(until([detail] { return detail->storeDetail().has_value(); }));
-    ASSERT_TRUE(idle());
 
     server->faults().set(QStringLiteral("hk.waybillChange"), devserver::Fault{devserver::Fault::Kind::Garbage});
     ASSERT_TRUE(ui::user::tap(detail->sureButton()));

@@ -30,6 +30,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 class RecordingPickerDelegate : public QObject, public TRVImagesPickerControllerDelegate
@@ -579,6 +581,66 @@ TEST_F(ImagesPickerTest, AVideoShowsItsFirstPictureAndTheLengthDecodingTells)
     png(QStringLiteral("picker-video-page-picture"));
     ASSERT_TRUE(ui::user::tap(page->playButton()));
     EXPECT_TRUE(kits.photoLibrary.players().last()->isFullScreen());
+}
+
+// A video the media backend cannot safely take (one picture in Matroska, with
+// no time per frame) is known by its bytes whatever its name, or without one:
+// it is listed as a video, but neither decoded nor played. Its cell keeps the
+// empty picture with the length its header tells, its page the empty picture,
+// and its play button plays nothing.
+TEST_F(ImagesPickerTest, AVideoTheBackendCannotTakeKeepsItsPlaceholderUnderAnyName)
+{
+    const QByteArray video = testing_support::motionJpegMatroska(1, 2, Qt::green, "matroska", false);
+    QList<platform::PhotoAsset> videos;
+    for (const QString& name : {QStringLiteral("VID_4001.mp4"), QStringLiteral("VID_4002.MOV"), QStringLiteral("VID_4003")}) {
+        videos << kits.photoLibrary.addFile(video, name);
+        ASSERT_TRUE(videos.last().isVideo) << name.toStdString();
+    }
+    TRVImagesPickerController* picker = openPicker();
+    TRVAssetsCollectionViewController* photos = grid(picker);
+    ASSERT_EQ(photos->collectionView()->numberOfItems(0), 15);
+    photos->collectionView()->scrollToItem({0, 14});
+    ui::user::settle();
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] {
+            ui::user::settle();
+            return std::all_of(videos.begin(), videos.end(), [this](const platform::PhotoAsset& asset) {
+                return kits.photoLibrary.videoDetails(asset.url, nullptr, {}).has_value();
+            });
+        },
+        15000));
+    ui::user::settle();
+    for (int item = 12; item < 15; ++item) {
+        SCOPED_TRACE(item);
+        auto* cell = qobject_cast<TRVAssetCollectionViewCell*>(photos->collectionView()->cellForItem({0, item}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->image().isNull()) << "the empty picture";
+        EXPECT_EQ(cell->durationText(), QStringLiteral("0:01")) << "the length its header tells";
+        ASSERT_TRUE(tapPhoto(photos, item));
+        EXPECT_TRUE(cell->isChecked());
+    }
+
+    TRVAssetsPreviewController* preview = openPreview(picker);
+    ASSERT_NE(preview, nullptr);
+    const QSize empty = ui::Image::named(QStringLiteral("TRVImagePickerEmptyAsset")).image().size();
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_EQ(preview->pageIndex(), index);
+        TRVImageScrollView* page = preview->pager()->currentPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->playButton(), nullptr);
+        EXPECT_EQ(page->imageSize(), empty);
+        ASSERT_TRUE(ui::user::tap(page->playButton()));
+        ui::user::settle();
+        EXPECT_EQ(page->player(), nullptr) << "nothing plays";
+        EXPECT_EQ(page->playerView(), nullptr);
+        EXPECT_EQ(page->imageSize(), empty);
+        if (index < 2) {
+            ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
+            advance(1000);
+        }
+    }
+    EXPECT_TRUE(kits.photoLibrary.players().isEmpty()) << "no player was made";
 }
 
 // A video's page opened before the video is decoded shows the empty picture,

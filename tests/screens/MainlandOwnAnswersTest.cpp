@@ -216,9 +216,11 @@ const OwnAnswerCase kMemberScreens[] = {
      formWaits},
     {"member_summary", "user.getMyInfo", madeBy<TRVMyLanxViewController>(), nullptr,
      [](Screen* screen) {
-         return qobject_cast<TRVMyLanxViewController*>(screen)->userInfomation().gradeCode ==
-                TRVLocalizedString("加载中...");
+         return qobject_cast<TRVMyLanxViewController*>(screen)->isLoadingSummary();
      }},
+    // Opened without a name, the account screen shows the member's once its own summary came.
+    {"account_summary", "user.getMyInfo", madeBy<TRVMyAccountViewContrller>(), nullptr,
+     [](Screen* screen) { return qobject_cast<TRVMyAccountViewContrller*>(screen)->userName().isEmpty(); }},
     {"coupon_usage", "coupon.couponUseDetail", madeBy<TRVMyLanxViewController>(), nullptr,
      [](Screen* screen) {
          return qobject_cast<TRVMyLanxViewController*>(screen)->userInfomation().discount == QStringLiteral("0");

@@ -247,12 +247,27 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     EXPECT_TRUE(couponRow->availableDateLabel()->text().endsWith(QStringLiteral("~2027-03-01")))
         << couponRow->availableDateLabel()->text().toStdString();
     saveWindow(QStringLiteral("tabs-e2e-12-coupons.png"));
-    ASSERT_TRUE(ui::user::tap(coupons->discountTypeControl(), coupons->discountTypeControl()->segmentRect(2).center()));
-    waitIdle();
-    EXPECT_EQ(coupons->requestedStatus(), 3) << "expired is asked as 3; the facade makes it the server's code";
-    ASSERT_EQ(coupons->couponsListArray().size(), 1);
-    EXPECT_NE(coupons->couponsListArray().first().couponID(), QStringLiteral("CP20261201"));
-    saveWindow(QStringLiteral("tabs-e2e-13-expired-coupons.png"));
+    // Each segment's rows are coupons of its own status, and say so.
+    const struct
+    {
+        int segment;
+        int requested; // the facade makes it the server's code
+        const char* label;
+    } segments[] = {{1, 1, "已使用"}, {2, 3, "已过期"}, {0, 0, "未使用"}};
+    for (const auto& segment : segments) {
+        SCOPED_TRACE(segment.label);
+        ASSERT_TRUE(ui::user::tap(coupons->discountTypeControl(),
+                                  coupons->discountTypeControl()->segmentRect(segment.segment).center()));
+        waitIdle();
+        EXPECT_EQ(coupons->requestedStatus(), segment.requested);
+        ASSERT_EQ(coupons->couponsListArray().size(), 1);
+        EXPECT_EQ(coupons->couponsListArray().first().couponID() == QStringLiteral("CP20261201"), segment.segment == 0);
+        auto* shown = qobject_cast<TRVMyLanxDiscountBaseCell*>(coupons->tableview()->cellForRow({0, 0}));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->statusLbl()->text(), QString::fromUtf8(segment.label));
+        if (segment.segment == 2)
+            saveWindow(QStringLiteral("tabs-e2e-13-expired-coupons.png"));
+    }
     goBack();
 
     // Settings: sound off, do-not-disturb "never", feedback, about, the version check, the guide pages.

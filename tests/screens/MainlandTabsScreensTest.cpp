@@ -29,6 +29,7 @@
 #include "controls/Label.h"
 #include "controls/PageControl.h"
 #include "controls/Switch.h"
+#include "core/View.h"
 #include "text/TextField.h"
 #include "controllers/NavigationController.h"
 #include "overlays/ChoiceView.h"
@@ -231,8 +232,10 @@ TEST_F(MainlandTabsScreensTest, ARouteAnswerReachesOnlyTheScreenOfItsWaybill)
     second->TRVDataController_SearchWaybillDetailDidFinished(&late);
     EXPECT_EQ(second->routeArray().first().routeMsg(), QStringLiteral("已签收"));
 
+    // That answer was the first's own and ended its wait: its route comes with the next query.
+    EXPECT_EQ(first->loadingView()->parentWidget(), nullptr) << "no longer waiting";
     auto own = routeOf(QStringLiteral("612345678901"), QStringLiteral("运输中"));
-    own.setTicket(firstAsked);
+    own.setTicket(first->answerTickets().hold(TRVAnswerTicket(903)));
     first->TRVDataController_SearchWaybillDetailDidFinished(&own);
     ASSERT_EQ(first->routeArray().size(), 1);
     EXPECT_EQ(first->routeArray().first().routeMsg(), QStringLiteral("运输中"));
@@ -253,6 +256,12 @@ TEST_F(MainlandTabsScreensTest, TheEWaybillSwitchItsExplainerTheRatingAndTheGuid
     advance(1000);
     ASSERT_EQ(again->popupViewController(), again->popupExplainVC());
     EXPECT_TRUE(again->popupExplainVC()->okBtn()->isVisible());
+    // A white card with rounded corners, as the button on it has.
+    auto* card = qobject_cast<ui::View*>(again->popupExplainVC()->view());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->layer().cornerRadius, 5);
+    EXPECT_EQ(card->backgroundColor(), QColor(Qt::white));
+    EXPECT_FALSE(card->autoFillBackground()) << "a filled palette would paint square corners";
     EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/settings-explainer.png")));
     ASSERT_TRUE(ui::user::tap(again->popupExplainVC()->okBtn()));
     advance(1000);

@@ -212,6 +212,41 @@ TEST(PagedListModelTest, KnowsWhenThereIsAFurtherPage)
     }
 }
 
+// Pages 1 to 3 were loaded; a pull-down's cached first page takes their
+// place. Until the server answers page 1, a pull-up (or a walk through every
+// page) starts again from page 1: the page after the earlier load's would
+// skip pages 2 and 3.
+TEST(PagedListModelTest, ACachedFirstPageStartsThePagingAgain)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<Answer> serverAnswer; // none: still awaited
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {"while page 1 is awaited", std::nullopt, 1},
+        {"page 1 failed", failure(0), 1},
+        {"page 1 came", serverPage(0, 1, 5, 4), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model model(5);
+        model.reload();
+        model.take(serverPage(0, 1, 5, 4));
+        for (int page = 2; page <= 3; ++page) {
+            ASSERT_TRUE(model.loadMore());
+            model.take(serverPage(0, page, 5, 4));
+        }
+        ASSERT_EQ(model.nextPage(), 4);
+        model.reload();
+        EXPECT_EQ(model.take(cachedPage(0, 5)), Outcome::Replace);
+        if (c.serverAnswer)
+            model.take(*c.serverAnswer);
+        EXPECT_EQ(model.nextPage(), c.next);
+    }
+}
+
 // Whatever way the work ends, the spinners stop.
 TEST(PagedListModelTest, EndsTheIndicatorsOnEveryPath)
 {

@@ -2,7 +2,7 @@
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
 #include "DataController/Tools/DataModel/Persistence/TRVToolRangeQueryHistoryPersistentData.h"
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
-#include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Common/ServiceList/TRVServiceLinkList.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,10 @@ TEST(QueryToolRules, RatesOfferThreeUtcDatesLabelCurrenciesAndReadTheSecondPiece
     EXPECT_EQ(amountToSend(QStringLiteral("12.5")), QStringLiteral("12.5"));
 }
 
-TEST(QueryToolRules, ServicePagesAfterTheEndpointOnlyWhenTheyAreNoWebAddress)
+// Every region's service lists build their pages' addresses with one rule: a
+// secure link used to get the endpoint put in front of it on one region's
+// list, another scheme on the other's.
+TEST(QueryToolRules, AServicePageWithASchemeIsUsedAsItIsAndAPathFollowsTheEndpoint)
 {
     const QString endpoint = QStringLiteral("http://127.0.0.1:8077/");
     struct Case
@@ -215,12 +218,17 @@ TEST(QueryToolRules, ServicePagesAfterTheEndpointOnlyWhenTheyAreNoWebAddress)
     const Case cases[] = {
         {"http://example.com/a.html", "http://example.com/a.html"},
         {"https://example.com/a.html", "https://example.com/a.html"},
+        {"HTTPS://example.com/a.html", "HTTPS://example.com/a.html"},
+        {"ftp://example.com/f", "ftp://example.com/f"},
         {"pages/service/3.html", "http://127.0.0.1:8077/pages/service/3.html"},
+        {"/pages/service/3.html", "http://127.0.0.1:8077//pages/service/3.html"},
+        {"https:/broken", "http://127.0.0.1:8077/https:/broken"},
+        {"http:", "http://127.0.0.1:8077/http:"},
         {"", "http://127.0.0.1:8077/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(TRVServiceViewController::pageAddress(QString::fromLatin1(c.url), endpoint), QString::fromLatin1(c.page));
+        EXPECT_EQ(TRVServiceLinkList::pageAddress(QString::fromLatin1(c.url), endpoint), QString::fromLatin1(c.page));
     }
 }
 
@@ -262,30 +270,6 @@ TEST(QueryToolRules, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndATaiwanOriginE
     EXPECT_TRUE(originClearsDestination(taipei));
     EXPECT_FALSE(originClearsDestination(hongKong));
     EXPECT_FALSE(originClearsDestination(none));
-}
-
-TEST(QueryToolRules, ALinkWithASchemeIsUsedAsItIsAndAPathFollowsTheEndpoint)
-{
-    const QString endpoint = QStringLiteral("http://api.example/qubix");
-    struct Case
-    {
-        const char* url;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"http://a.example/p.html", "http://a.example/p.html"},
-        {"https://a.example/p.html", "https://a.example/p.html"},
-        {"HTTPS://a.example/p.html", "HTTPS://a.example/p.html"},
-        {"ftp://a.example/f", "ftp://a.example/f"},
-        {"/pages/1.html", "http://api.example/qubix/pages/1.html"},
-        {"pages/1.html", "http://api.example/qubixpages/1.html"},
-        {"https:/broken", "http://api.example/qubixhttps:/broken"},
-        {"", "http://api.example/qubix"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
-        EXPECT_EQ(linkAddress(QString::fromUtf8(c.url), endpoint), QString::fromUtf8(c.expected));
-    }
 }
 
 } // namespace

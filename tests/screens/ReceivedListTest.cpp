@@ -2,12 +2,17 @@
 // countdown of the time left to choose a service point, the rows' buttons and
 // the deletion of signed rows.
 #include "MemberServerTestSupport.h"
+#include "SelfPickupTestSupport.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
+#include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
@@ -377,6 +382,77 @@ TEST_F(ReceivedListTest, AnotherScreensRefusedDeletionLeavesTheListsOwnWaiting)
     EXPECT_TRUE(alertsOnScreen().isEmpty());
 }
 
+// A point chosen on its detail used to leave the row as it was, unchosen with
+// its select button, until a pull-down; a refused or failed choice was told
+// nowhere, since the list takes only its own answers.
+TEST_F(ReceivedListTest, APointChosenOnItsDetailShowsOnTheRowAndARefusalSaysWhy)
+{
+    open();
+    const QString number = QStringLiteral("612345678903");
+    // From the row's button through the choice to a point's "选此服务点", and back.
+    const auto choose = [&](ui::Button* (TRVReciveUnSignedCell::*button)() const, QString* point) {
+        TRVReciveUnSignedCell* row = notSignedCell(number);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(ui::user::tap((row->*button)()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        auto* choice = top<TRVShopTransferViewController>();
+        ASSERT_NE(choice, nullptr);
+        auto* detail = openFirstPointThatKeepsWaybills(choice, navigation, [this] { return idle(); });
+        ASSERT_NE(detail, nullptr);
+        *point = detail->storeDetail()->storeName().value_or(QString());
+        ASSERT_TRUE(ui::user::tap(detail->sureButton()));
+        ASSERT_TRUE(idle());
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        ASSERT_TRUE(idle());
+        ASSERT_EQ(top<TRVReciveViewController>(), list) << "back on the list";
+    };
+
+    QString chosen;
+    ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::selectServicePointButton, &chosen));
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    ASSERT_TRUE(until([&] {
+        TRVReciveUnSignedCell* row = notSignedCell(number);
+        return row && row->servicePointLabel()->text() == chosen;
+    })) << "the row shows the point on return";
+    TRVReciveUnSignedCell* row = notSignedCell(number);
+    EXPECT_FALSE(row->selectServicePointButton()->isVisible());
+    EXPECT_TRUE(row->changeSelectButton()->isVisible());
+    EXPECT_TRUE(row->changeSelectButton()->isEnabled());
+    EXPECT_TRUE(row->cancelSelectButton()->isVisible());
+    snapshot(QStringLiteral("received-point-chosen"));
+
+    struct Case
+    {
+        const char* label;
+        const char* fault;
+        QString message;
+    };
+    const Case cases[] = {
+        // The choice always goes as a first one, which the server refuses for a held waybill.
+        {"refused", "", QStringLiteral("该运单已转寄到门店")},
+        {"failed", "garbage", TRVLocalizedString("网络异常")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (*c.fault) {
+            ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.change=") + QLatin1String(c.fault)));
+        }
+        QString other;
+        ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::changeSelectButton, &other));
+        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') + c.message +
+                                                QLatin1Char('|') + TRVLocalizedString("确定")});
+        if (!*c.fault)
+            snapshot(QStringLiteral("received-point-refused"));
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        server->faults().clearAll();
+        row = notSignedCell(number);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->servicePointLabel()->text(), chosen) << "the point chosen before";
+        EXPECT_TRUE(row->changeSelectButton()->isEnabled()) << "the member can try again";
+    }
+}
+
 TEST_F(ReceivedListTest, NobodyLoggedInShowsThePlaceholderAndAsksNothing)
 {
     TRVPersistentManager::getInstance().logout();
@@ -424,3 +500,39 @@ TEST(ReceivedRowRulesTest, StyleAndButtonsByForwardingStatusAndTimeLeft)
 }
 
 } // namespace
+
+// 612345678901 is in both delivered lists of the stand-in data. The sent
+// list's answer coming after the received list's leaves the received list's
+// cached row where it was: offline, 寄来快件 → 已签收 shows every row it had.
+TEST_F(ReceivedListTest, OfflineTheDeliveredListShowsEveryRowAlsoOneTheSentListHolds)
+{
+    list = show(new TRVReciveViewController);
+    ASSERT_TRUE(idle());
+    ui::SegmentedControl* tabs = list->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    const QStringList delivered = numbers();
+    ASSERT_EQ(delivered.size(), 3);
+    ASSERT_TRUE(delivered.contains(QStringLiteral("612345678901")));
+
+    // The sent list's delivered page, answered after it, holds the same waybill.
+    auto* sent = show(new TRVSendViewController_HMT);
+    ASSERT_TRUE(idle());
+    ui::SegmentedControl* sentTabs = sent->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(sentTabs, sentTabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    QStringList sentNumbers;
+    for (const auto& row : sent->rows(TRVSendViewController_HMT::Signed))
+        sentNumbers << row.waybillID().value_or(QString());
+    ASSERT_TRUE(sentNumbers.contains(QStringLiteral("612345678901")));
+
+    // Offline: no list answers.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("*=close")));
+    list = show(new TRVReciveViewController);
+    ASSERT_TRUE(idle());
+    tabs = list->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(numbers(), delivered);
+    EXPECT_EQ(list->rowCount(), 3);
+}

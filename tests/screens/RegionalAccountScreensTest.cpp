@@ -14,7 +14,12 @@
 #include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/Register/TRVRegisterViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
+#include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
+#include "UI/Mainland/Authorization/TRVFindPWByPhoneViewController.h"
+#include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Authorization/TRVRegisterViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
+#include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 #include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
@@ -191,6 +196,32 @@ TEST_F(RegionalAccountScreensTest, TheMailResetShowsTheServersAnswerEitherWay)
     }
 }
 
+// The sentence after the reset mail went out names the address after one
+// colon: the English text ends in its own, the Chinese one keeps its
+// full-width colon before the plain one.
+TEST_F(RegionalAccountScreensTest, TheSentMailSentenceNamesTheAddressAfterOneColon)
+{
+    const struct
+    {
+        int country;
+        const char* sentence;
+    } cases[] = {
+        {0, "邮件已发送至：:member@example.com,请你按照邮件中的相关说明进行操作。"},
+        {4, "Mail sent to:member@example.com,please follow the instructions in the mail."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        setCountry(c.country);
+        auto* form = show(new TRVFindPWByMailViewController);
+        typeInto(form->userMailTextField(), QStringLiteral("member@example.com"));
+        press(form->submitButton());
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
+        EXPECT_TRUE(form->sendedMailLabel()->isVisible());
+        EXPECT_EQ(form->sendedMailLabel()->text(), QString::fromUtf8(c.sentence));
+    }
+}
+
 TEST_F(RegionalAccountScreensTest, TheBindFormNamesAMissingNumberInsteadOfANetworkFailure)
 {
     setCountry(2);
@@ -309,24 +340,6 @@ TEST_F(RegionalAccountScreensTest, EachMenuRowOpensItsScreenAndLoggedOutAsksForT
     }
 }
 
-TEST_F(RegionalAccountScreensTest, ALogoutWithNobodyStoredSendsNothingAndLeavesNoLoadingView)
-{
-    setCountry(5);
-    TRVPersistentManager::getInstance().logout();
-    auto* tab = show(new TRVMyLanxViewController_HMT);
-    QPointer<TRVMyAccountViewContrller_OS> account = new TRVMyAccountViewContrller_OS;
-    TRVPageUtility::pushViewController(account, tab, false);
-    ui::user::settle();
-    ASSERT_NE(account->tableview()->cellForRow({0, 0}), nullptr);
-    EXPECT_STREQ(account->tableview()->cellForRow({0, 0})->metaObject()->className(), "TRVMyAccountBaseCell_OS");
-    press(account->loginOutButton());
-    advance(1000);
-    // The screen may have gone back (and away) by now; if it stays, no loading view is up.
-    EXPECT_TRUE(!account || !loadingUp(account));
-    ASSERT_TRUE(idle());
-    EXPECT_EQ(sent("user.userLogout"), 0);
-}
-
 TEST_F(RegionalAccountScreensTest, TheLoginChecksOneFieldAtATimeAndReturnLogsIn)
 {
     setCountry(2);
@@ -413,69 +426,153 @@ TEST_F(RegionalAccountScreensTest, EachLoginLeadsToItsRegionsResetAndRegistratio
 
 } // namespace
 
-// A refused or failed code request ends the countdown at once and gives the
-// button back: no code is on its way, so the member may ask again.
-TEST_F(RegionalAccountScreensTest, AFailedCodeRequestGivesTheButtonBack)
+// One rule for every code button: a refused or failed code request gives the
+// button back at once (no code is on its way, so the member may ask again);
+// a code sent starts the countdown, at whose end the button serves again
+// (on the mainland only while a number is typed). Forms without a countdown
+// keep the button usable throughout.
+TEST_F(RegionalAccountScreensTest, EveryCodeButtonComesBackWhenItsRequestFails)
 {
-    TRVRegisterViewController_HMT* regional = nullptr;
-    TRVRegisterViewController* mainland = nullptr;
-    const auto openRegional = [&](const QString& number) {
-        regional = show(new TRVRegisterViewController_HMT);
-        typeInto(regional->m_txfUserPhone(), number);
-        return regional->m_btnCaptcha();
+    struct Form
+    {
+        TRVBaseViewController* screen = nullptr;
+        ui::TextField* number = nullptr;
+        ui::Button* button = nullptr;
     };
-    const auto openMainland = [&](const QString& number) {
-        mainland = show(new TRVRegisterViewController);
-        typeInto(mainland->mobileTextField(), number);
-        return mainland->captchaButton();
+    const auto countingDown = [](TRVBaseViewController* screen) {
+        if (auto* s = qobject_cast<TRVLoginViewController*>(screen))
+            return s->isCountingDown();
+        if (auto* s = qobject_cast<TRVRegisterViewController*>(screen))
+            return s->isCountingDown();
+        if (auto* s = qobject_cast<TRVSetPwdWithoutCaptchaViewController*>(screen))
+            return s->isCountingDown();
+        if (auto* s = qobject_cast<TRVFindPWByPhoneViewController*>(screen))
+            return s->isCountingDown();
+        if (auto* s = qobject_cast<TRVRegisterViewController_HMT*>(screen))
+            return s->isCountingDown();
+        return false;
     };
     struct Case
     {
         const char* name;
         int country;
-        const char* method; // the request that fails; none for a refusal by the server
         const char* number;
-        std::function<ui::Button*(const QString&)> open;
-        std::function<bool()> countingDown;
+        bool countsDown;
+        bool followsNumber; // the countdown's end gives the button back only while a number is typed
+        std::function<Form()> open;
     };
     const Case cases[] = {
-        {"Hong Kong, a lost connection", 2, "user.getRegisterCaptcha", "61234568", openRegional,
-         [&] { return regional->isCountingDown(); }},
-        {"Hong Kong, a number already registered", 2, nullptr, "61234567", openRegional,
-         [&] { return regional->isCountingDown(); }},
-        {"mainland, a lost connection", 0, "user.sendPublicCaptcha", "13900139000", openMainland,
-         [&] { return mainland->isCountingDown(); }},
+        {"mainland login by code", 0, "13800138000", true, true,
+         [this] {
+             auto* s = show(new TRVLoginViewController);
+             EXPECT_TRUE(ui::user::tap(s->segmentedControl(), s->segmentedControl()->segmentRect(1).center()));
+             ui::user::settle();
+             return Form{s, s->captchaAccountTextField(), s->captchaButton()};
+         }},
+        {"mainland registration", 0, "13900139000", true, true,
+         [this] {
+             auto* s = show(new TRVRegisterViewController);
+             return Form{s, s->mobileTextField(), s->captchaButton()};
+         }},
+        {"mainland password by code", 0, "13800138000", true, true,
+         [this] {
+             auto* s = show(new TRVSetPwdWithoutCaptchaViewController);
+             return Form{s, s->mobileTextField(), s->captchaButton()};
+         }},
+        {"mainland reset by phone", 0, "13800138000", true, true,
+         [this] {
+             auto* s = show(new TRVFindPWByPhoneViewController);
+             return Form{s, s->userPhoneTextField(), s->captchaButton()};
+         }},
+        {"mainland phone binding", 0, "13600136000", false, false,
+         [this] {
+             auto* s = show(new TRVUserCreatePhoneViewController);
+             return Form{s, s->phoneTextField(), s->captchaButton()};
+         }},
+        {"Hong Kong registration", 2, "61234568", true, false,
+         [this] {
+             auto* s = show(new TRVRegisterViewController_HMT);
+             return Form{s, s->m_txfUserPhone(), s->m_btnCaptcha()};
+         }},
+        {"Hong Kong reset by phone", 2, "61234567", false, false,
+         [this] {
+             auto* s = show(new TRVFindPWByPhoneViewController_HMT);
+             return Form{s, s->m_txfUserPhone(), s->m_btnCaptcha()};
+         }},
+        {"Hong Kong phone binding", 2, "61234569", false, false,
+         [this] {
+             auto* s = show(new TRVUserCreatePhoneViewController_HMT);
+             return Form{s, s->m_txfPhone(), s->m_btnCaptcha()};
+         }},
+    };
+    const auto answerAlert = [] {
+        EXPECT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        const QStringList buttons = ui::user::choicesOnScreen().isEmpty()
+                                        ? QStringList()
+                                        : ui::user::choicesOnScreen().last()->buttonTitles();
+        EXPECT_TRUE(ui::user::pressChoiceButton(buttons.value(0)));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setCountry(c.country);
-        if (c.method)
-            server->faults().set(QString::fromLatin1(c.method), devserver::Fault{devserver::Fault::Kind::Close});
-        ui::Button* button = c.open(QString::fromLatin1(c.number));
-        ASSERT_NE(button, nullptr);
-        press(button);
-        EXPECT_FALSE(button->isEnabled()) << "grey while asked";
-        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
-        EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取失败"));
-        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
-        EXPECT_FALSE(c.countingDown());
-        EXPECT_TRUE(button->isEnabled()) << "usable at once";
-        EXPECT_EQ(button->title(), TRVLocalizedString("发送验证码"));
-        advance(1000);
-        EXPECT_EQ(button->title(), TRVLocalizedString("发送验证码")) << "no tick comes";
-        if (!c.method)
-            continue;
+        for (const char* method : {"user.sendPublicCaptcha", "user.sendMobileCaptcha", "user.getRegisterCaptcha"})
+            server->faults().set(QString::fromLatin1(method), devserver::Fault{devserver::Fault::Kind::Close});
+        const Form form = c.open();
+        ASSERT_NE(form.button, nullptr);
+        typeInto(form.number, QString::fromLatin1(c.number));
+        ASSERT_TRUE(form.button->isEnabled());
+        const QString title = form.button->title();
 
-        // Asked again, the code comes and the countdown runs.
+        // A lost connection.
+        press(form.button);
+        if (c.countsDown) {
+            EXPECT_FALSE(form.button->isEnabled()) << "grey while asked";
+        }
+        answerAlert();
+        EXPECT_FALSE(countingDown(form.screen));
+        EXPECT_TRUE(form.button->isEnabled()) << "usable at once";
+        EXPECT_EQ(form.button->title(), title);
+        advance(1000);
+        EXPECT_EQ(form.button->title(), title) << "no tick comes";
+        EXPECT_FALSE(loadingUp(form.screen));
+
+        // Asked again, the code comes.
         server->faults().clearAll();
-        press(button);
-        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
-        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
-        EXPECT_TRUE(c.countingDown());
-        EXPECT_FALSE(button->isEnabled());
-        advance(60'000);
+        press(form.button);
+        answerAlert();
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(countingDown(form.screen), c.countsDown);
+        EXPECT_EQ(form.button->isEnabled(), !c.countsDown);
+        if (c.followsNumber) {
+            // Emptied during the countdown, the number leaves the button unusable at its end.
+            ASSERT_TRUE(ui::user::tap(form.number));
+            form.number->selectAll();
+            ui::user::pressKey(form.number, Qt::Key_Backspace);
+            advance(60'000);
+            EXPECT_EQ(form.button->title(), TRVLocalizedString("发送验证码"));
+            EXPECT_FALSE(form.button->isEnabled());
+            typeInto(form.number, QStringLiteral("1"));
+        } else {
+            advance(60'000);
+        }
+        EXPECT_TRUE(form.button->isEnabled()) << "the countdown is over";
+        EXPECT_EQ(form.button->title(), title);
         ASSERT_TRUE(idle());
     }
+}
+
+// A Hong Kong number already registered is refused: the button comes back as after a lost connection.
+TEST_F(RegionalAccountScreensTest, ARefusedRegistrationCodeGivesTheButtonBack)
+{
+    setCountry(2);
+    auto* form = show(new TRVRegisterViewController_HMT);
+    typeInto(form->m_txfUserPhone(), QStringLiteral("61234567"));
+    press(form->m_btnCaptcha());
+    ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+    EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取失败"));
+    EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_FALSE(form->isCountingDown());
+    EXPECT_TRUE(form->m_btnCaptcha()->isEnabled());
 }
 
 // A Hong Kong member's short nickname keeps its first character on the member

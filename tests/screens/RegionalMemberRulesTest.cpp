@@ -48,6 +48,13 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
         {"one character shows as it is", QStringLiteral("明"), QString(), true, QStringLiteral("明")},
         {"a character outside the basic plane stays whole", QStringLiteral("𠮷野"), QString(), true,
          QStringLiteral("𠮷*")},
+        // Four characters and more are masked in their middle, counted in
+        // characters: none is cut into half a surrogate pair.
+        {"four emoji", QStringLiteral("😀😁😂😃"), QString(), true, QStringLiteral("😀**😃")},
+        {"CJK extension characters", QStringLiteral("𠮷野家族"), QString(), true, QStringLiteral("𠮷**族")},
+        {"an emoji masked and one kept", QStringLiteral("ab😀cd😀"), QString(), true, QStringLiteral("ab***😀")},
+        {"extension characters on both sides of the mask", QStringLiteral("陳𪚥文𠀀明"), QString(), true,
+         QStringLiteral("陳**𠀀明")},
         {"no nickname keeps the row", QString(), QStringLiteral("61234567"), true, std::nullopt},
         {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false,
          QStringLiteral("traveller")},
@@ -72,7 +79,7 @@ TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
     bool validated = true;
     TRVUserInfoOutputUIData failed;
     failed.setStatus(QStringLiteral("0"));
-    Rules::applyRegionalUserInfo(member, failed, validated);
+    Rules::applyUserInfo(member, failed, validated);
     EXPECT_EQ(member.username, QStringLiteral("before"));
     EXPECT_TRUE(validated);
 
@@ -82,7 +89,7 @@ TEST(RegionalMemberRules, OnlyASuccessfulSummaryChangesTheMember)
     answer.setMobile(QStringLiteral("51234567"));
     answer.setGradeCode(QStringLiteral("V1"));
     answer.setMobileIsValidation(QStringLiteral("N"));
-    Rules::applyRegionalUserInfo(member, answer, validated);
+    Rules::applyUserInfo(member, answer, validated);
     EXPECT_EQ(member.username, QStringLiteral("after"));
     EXPECT_EQ(member.phone, QStringLiteral("51234567"));
     EXPECT_EQ(member.gradeCode, QStringLiteral("V1"));

@@ -2,7 +2,9 @@
 // against the stand-in server: a refusal is not a page, a pull without a
 // member ends, a refused deletion brings its row back, "清空全部" clears every
 // delivered waybill and none still on its way, the controls wait for every
-// answer, and a delivered row highlights only while it is edited.
+// answer, a delivered row highlights only while it is edited, "清空全部" after a
+// failed pull-down starts from page 1, a deletion left unsettled by a logout
+// hides nothing afterwards, and the tabs and rows have their look.
 #include "MemberServerTestSupport.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
@@ -11,11 +13,15 @@
 #include "controls/SegmentedControl.h"
 #include "Common/TRVLocalizedString.h"
 #include "controls/Button.h"
+#include "core/Font.h"
+#include "core/View.h"
 #include "server/FaultPlan.h"
 #include "scroll/RefreshHeader.h"
 #include "store/Store.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
+
+#include <QSet>
 
 namespace {
 
@@ -244,4 +250,96 @@ TEST_F(RegionalSentListTest, ADeliveredRowHighlightsOnlyWhileItIsEdited)
     ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({0, 1}), QPoint(30, 20)));
     EXPECT_EQ(list->tableview()->deleteConfirmationButton(), nullptr);
     EXPECT_EQ(row->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+}
+
+// A pull-down whose page 1 fails leaves the tab on the device's first page:
+// "清空全部" then starts again from page 1, so that the pages loaded before the
+// pull-down and not cached are deleted too, and none on its way.
+TEST_F(RegionalSentListTest, ClearingAfterAFailedRefreshStartsAgainFromPageOne)
+{
+    addDelivered(21);
+    open(2);
+    showDelivered();
+    list->footerRefreshing();
+    ASSERT_TRUE(idle());
+    list->footerRefreshing();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(numbers(TRVSendViewController_HMT::Signed).size(), 23) << "every page loaded";
+
+    server->faults().set(QStringLiteral("waybill.sendwaybill"), devserver::Fault{devserver::Fault::Kind::Garbage});
+    list->tableview()->refreshHeader()->beginRefreshing();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(numbers(TRVSendViewController_HMT::Signed).size(), 5) << "the cached first page";
+    EXPECT_TRUE(alertsOnScreen().isEmpty()) << "a failed pull-down is not told";
+
+    server->faults().clearAll();
+    ASSERT_NO_FATAL_FAILURE(clearAll());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(numbers(TRVSendViewController_HMT::Signed).isEmpty());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    const QList<QVariantMap> deletions = requestsOf(QStringLiteral("waybill.deleteWaybills"));
+    ASSERT_EQ(deletions.size(), 1);
+    QStringList sent = deletions.first().value(QStringLiteral("ids")).toStringList();
+    EXPECT_EQ(sent.size(), 23) << "every delivered waybill, none skipped";
+    EXPECT_EQ(QSet<QString>(sent.cbegin(), sent.cend()).size(), 23);
+    EXPECT_EQ(bothTabsAfresh(), qMakePair(QStringList{"912345678904", "812345678901"}, QStringList()));
+}
+
+// A deletion that no member is left to settle hides nothing: once the member
+// is back, the list shows the waybill again.
+TEST_F(RegionalSentListTest, ADeletionThatFailsAfterLogoutHidesNoRowAfterwards)
+{
+    struct Case
+    {
+        const char* name;
+        bool logOutBeforeTheSwipe; // refused at once: nobody to delete for
+    };
+    const Case cases[] = {{"failed after the logout", false}, {"refused for want of a member", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        open(2);
+        showDelivered();
+        ASSERT_EQ(numbers(TRVSendViewController_HMT::Signed), (QStringList{"912345678903", "812345678909"}));
+        server->faults().set(QStringLiteral("waybill.deleteWaybills"), devserver::Fault{devserver::Fault::Kind::Garbage});
+        if (c.logOutBeforeTheSwipe)
+            TRVPersistentManager::getInstance().logout();
+        ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
+        ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
+        if (!c.logOutBeforeTheSwipe)
+            TRVPersistentManager::getInstance().logout();
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(numbers(TRVSendViewController_HMT::Signed), (QStringList{"912345678903", "812345678909"}))
+            << "the row came back on the screen that deleted it";
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        EXPECT_TRUE(facade.facade.outgoingWaybillFilterArray().isEmpty());
+        server->faults().clearAll();
+
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        EXPECT_TRUE(facade.facade.outgoingWaybillFilterArray().isEmpty());
+        const auto [notSigned, delivered] = bothTabsAfresh();
+        EXPECT_EQ(delivered, (QStringList{"912345678903", "812345678909"})) << "the server's list hides nothing";
+    }
+}
+
+// The tabs' titles are of the system font at 15 points, and each row's white
+// card is ruled off by a 1-point grey border, on both tabs.
+TEST_F(RegionalSentListTest, TabTitlesAreOfSize15AndEachRowCardHasItsBorder)
+{
+    open(2);
+    EXPECT_EQ(list->signTypeControl()->font(), ui::Font::system(15));
+    for (const int tab : {TRVSendViewController_HMT::NotSigned, TRVSendViewController_HMT::Signed}) {
+        SCOPED_TRACE(tab);
+        if (tab == TRVSendViewController_HMT::Signed) {
+            ASSERT_NO_FATAL_FAILURE(showDelivered());
+        }
+        ui::TableViewCell* row = list->tableview()->cellForRow({0, 0});
+        ASSERT_NE(row, nullptr);
+        auto* card = row->findChild<ui::View*>(QStringLiteral("mainView"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->layer().borderWidth, 1);
+        EXPECT_EQ(card->layer().borderColor, QColor(220, 220, 220));
+        EXPECT_EQ(card->backgroundColor(), QColor(Qt::white));
+        EXPECT_EQ(list->signTypeControl()->font(), ui::Font::system(15)) << "a retitled tab keeps it";
+    }
 }

@@ -16,6 +16,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
 
@@ -294,6 +295,55 @@ TEST_F(RegionalShopScreensTest, TheDetailShowsItsOwnPointAndItsMapWaitsForIt)
     save("detail");
 }
 
+// A like or a follow the server refused, or whose exchange failed, used to
+// leave the member with the old counts and no word of why.
+TEST_F(RegionalShopScreensTest, ARefusedLikeOrFollowSaysWhyAndKeepsTheCounts)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    struct Case
+    {
+        const char* label;
+        const char* point;
+        const char* fault; // of the like and the follow
+        ui::Button* (TRVShopDetailsViewController_HMT::*button)() const;
+        QString message;
+    };
+    // The points a waybill can be redirected to have a detail, but keep no likes or follows.
+    const Case cases[] = {
+        {"like refused", "S001", "", &TRVShopDetailsViewController_HMT::commentButton, QStringLiteral("服务点不存在")},
+        {"follow refused", "S001", "", &TRVShopDetailsViewController_HMT::attentionButton,
+         QStringLiteral("服务点不存在")},
+        {"like failed", "S2001", "garbage", &TRVShopDetailsViewController_HMT::commentButton,
+         TRVLocalizedString("网络异常")},
+        {"follow failed", "S2001", "garbage", &TRVShopDetailsViewController_HMT::attentionButton,
+         TRVLocalizedString("网络异常")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto* detail = new TRVShopDetailsViewController_HMT(QString::fromLatin1(c.point));
+        show(detail);
+        ASSERT_TRUE(waitFor([detail] { return detail->storeDetail().has_value() && !detail->isCoverShown(); }));
+        const QString likes = detail->commentLabel()->text();
+        const QString follows = detail->attentionLabel()->text();
+        if (*c.fault) {
+            ASSERT_TRUE(server->faults().apply(QStringLiteral("store.comment=") + QLatin1String(c.fault)));
+            ASSERT_TRUE(server->faults().apply(QStringLiteral("store.attention=") + QLatin1String(c.fault)));
+        }
+        ASSERT_TRUE(ui::user::tap((detail->*c.button)()));
+        EXPECT_TRUE(detail->isCoverShown()) << "waiting for the answer";
+        ASSERT_TRUE(waitFor([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_EQ(messagesOnScreen(), QStringList{c.message});
+        EXPECT_FALSE(detail->isCoverShown());
+        EXPECT_EQ(detail->commentLabel()->text(), likes);
+        EXPECT_EQ(detail->attentionLabel()->text(), follows);
+        if (c.button == &TRVShopDetailsViewController_HMT::commentButton && !*c.fault)
+            save("detail-like-refused");
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        server->faults().clearAll();
+        ASSERT_TRUE(idle());
+    }
+}
+
 // The explanation of the address code used to be cut to two lines of Chinese
 // whatever the region's words; cash payment alone used to be captioned.
 TEST_F(RegionalShopScreensTest, TheDetailsExplanationIsAsHighAsItsWordsAndCashAloneGoesWithoutACaption)
@@ -359,6 +409,71 @@ TEST_F(RegionalShopScreensTest, TheSearchSendsTheDistrictOfATappedHistoryEntryAn
 
     anotherScreenAsksForNearbyPoints();
     EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "another screen's answer";
+}
+
+// A search still running when the member stepped away from the screen used
+// to apply what it brought at last (its place, or its points) to the search
+// made on the return: the first keyword's points showed under the second.
+TEST_F(RegionalShopScreensTest, OnlyTheLatestSearchShowsItsPoints)
+{
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    const platform::GeoCoordinate senadoSquare{22.1935, 113.5410};
+    const auto searchFor = [search](const QString& keyword) {
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        while (!search->descTextField()->text().isEmpty())
+            ui::user::pressKey(search->descTextField(), Qt::Key_Backspace);
+        ui::user::type(search->descTextField(), keyword);
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    };
+    // Another screen over the search (one a message opens, say), then back:
+    // the search's wait ends as it goes out of sight.
+    const auto stepAwayAndBack = [this, search] {
+        push(new TRVServiceViewController_HMT);
+        navigation->popViewController(false);
+        ui::user::settle();
+        ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+    };
+    const auto nearListsAsked = [this] {
+        int asked = 0;
+        for (const devserver::ReceivedRequest& request : server->requestLog().requests())
+            asked += request.method == QLatin1String("store.nearList");
+        return asked;
+    };
+
+    // The first search's place comes during the second search.
+    ASSERT_NO_FATAL_FAILURE(searchFor(QStringLiteral("旺角")));
+    ASSERT_NO_FATAL_FAILURE(stepAwayAndBack());
+    ASSERT_NO_FATAL_FAILURE(searchFor(QStringLiteral("新馬路")));
+    ASSERT_EQ(kits.webGeocoder.pendingCount(), 2);
+    ASSERT_TRUE(kits.webGeocoder.respond(kMongKok)); // the oldest: the first search's
+    ASSERT_TRUE(idle());
+    ui::user::settle();
+    EXPECT_EQ(nearListsAsked(), 0) << "nothing asked near the first search's place";
+    EXPECT_TRUE(search->loadingView()->isVisible()) << "the second search still runs";
+    ASSERT_TRUE(kits.webGeocoder.respond(senadoSquare));
+    ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
+    EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001"));
+    EXPECT_FALSE(search->loadingView()->isVisible());
+
+    // The first search's points come during the second search.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("store.nearList=hold")));
+    ASSERT_NO_FATAL_FAILURE(searchFor(QStringLiteral("旺角")));
+    ASSERT_TRUE(kits.webGeocoder.respond(kMongKok));
+    ASSERT_TRUE(waitFor([&] { return nearListsAsked() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(stepAwayAndBack());
+    ASSERT_NO_FATAL_FAILURE(searchFor(QStringLiteral("新馬路")));
+    server->faults().clearAll();
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+    ui::user::settle();
+    EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "no Mong Kok point shown";
+    EXPECT_TRUE(search->loadingView()->isVisible());
+    ASSERT_TRUE(kits.webGeocoder.respond(senadoSquare));
+    ASSERT_TRUE(waitFor([&] { return nearListsAsked() == 3 && !search->loadingView()->isVisible(); }));
+    EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001"));
+    EXPECT_EQ(search->descTextField()->text(), QStringLiteral("新馬路"));
+    save("search-latest");
 }
 
 TEST_F(RegionalShopScreensTest, TheSearchFilterWithoutAPlaceAndTheAddressBookForMembersOnly)

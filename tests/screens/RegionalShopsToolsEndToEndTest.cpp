@@ -381,7 +381,7 @@ TEST_F(RegionalShopsToolsEndToEndTest, AReceivedWaybillIsHeldAtThePointChosenAnd
         if (choice->shops()[index].serviceContent() != QStringLiteral("1"))
             keeps = index;
     ASSERT_GE(keeps, 0) << "a nearby point that keeps waybills";
-    const TRVShopSummaryItemOutputUIData point = choice->shops()[keeps];
+    const TRVShopItemOutputUIData point = choice->shops()[keeps];
     ASSERT_TRUE(tapRow(choice->tableView(), keeps, 1));
     advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
     auto* detail = top<TRVShopDetailsViewController>();

@@ -215,31 +215,59 @@ TEST_F(SentListTest, ARowOfAnUnknownKindShowsAndOpensNothingOfAnotherRow)
     EXPECT_EQ(navigation->topViewController(), list) << "nothing opens";
 }
 
-// The status lines of a courier order's row, its cell reused from row to row.
-TEST(SentListRows, ACourierOrderShowsTheLinesOfItsOwnStatus)
+// The status lines of a courier order's row as the list shows them, the
+// order's waybill moving through states: a state of the table has both lines
+// of its own; any other has no title (not the one the row showed before) and
+// keeps the order's latest route message as its second line.
+TEST_F(SentListTest, ACourierOrderShowsTheLinesOfItsOwnStatus)
 {
+    const QString order = QStringLiteral("900000000002");
+    const QString route = QStringLiteral("快件已到达上海浦东集散中心");
+    ASSERT_TRUE(server->store().exec(QStringLiteral("INSERT INTO waybill (waybillNo, waybillStatus, sourceCityName,"
+                                                    " destCityName) VALUES ('612300000130', '2', '上海', '北京')")));
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("INSERT INTO waybill_route (waybillNo, address, routeMsg, scanDateTime)"
+                       " VALUES ('612300000130', '上海', :route, '2026-12-12 09:30:00')"),
+        {{QStringLiteral("route"), route}}));
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("UPDATE member_order SET waybillNo = '612300000130' WHERE orderNo = :order"),
+        {{QStringLiteral("order"), order}}));
     const struct
     {
         const char* status;
         const char* title;
-        const char* content;
+        const char* content; // none: the route message
     } cases[] = {
         {"5", "预约成功, 收派员将按时上门取件", "等待取件"},
-        {"0", "下单成功, 收派员将按时上门取件", "等待取件"},
+        {"11", "", nullptr},
+        // Neither hastened nor cancelled now: the row without buttons, whose title says so.
+        {"0", "下单成功, 收派员正火速赶来", "等待取件"},
+        {"6", "下单成功, 收派员将按时上门取件", "非正常取件"},
+        {"", "", nullptr},
         {"7", "已成功取消", "已取消"},
-        {"9", "", ""},
-        {"2", "下单成功, 收派员将按时上门取件", "等待取件"},
+        {"3", "下单成功, 收派员正火速赶来", "等待取件"},
+        {"12", "", nullptr},
     };
-    TRVSendUnSignedOrderCell cell;
+    open();
+    ui::TableView* table = list->tableview();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        TRVSendWaybillOrderSummaryItemOutputUIData record;
-        record.setOrderID(QStringLiteral("900000000099"));
-        record.setOrderType(QStringLiteral("1"));
-        record.setWaybillStatus(QString::fromLatin1(c.status));
-        cell.updateWithData(record);
-        EXPECT_EQ(cell.titleLabel()->text(), QString::fromUtf8(c.title));
-        EXPECT_EQ(cell.contentLabel()->text(), QString::fromUtf8(c.content));
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("UPDATE waybill SET waybillStatus = :status WHERE waybillNo = '612300000130'"),
+            {{QStringLiteral("status"), QString::fromLatin1(c.status)}}));
+        // Pulled down, as a person refreshes the list.
+        table->setContentOffset(QPointF(0, 0));
+        ASSERT_TRUE(ui::user::drag(table, QPoint(160, 50), QPoint(160, 200)));
+        ASSERT_TRUE(idle());
+        ui::user::settle();
+        const QList<TRVSendWaybillOrderSummaryItemOutputUIData> rows = list->rows(TRVSendViewController::NotSigned);
+        const int row = int(orders().indexOf(order));
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(rows.at(row).waybillStatus().value_or(QString()), QString::fromLatin1(c.status)) << "the list read again";
+        TRVSendCellBase* cell = cellOf(order);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->titleLabel()->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(cell->contentLabel()->text(), c.content ? QString::fromUtf8(c.content) : route);
     }
 }
 

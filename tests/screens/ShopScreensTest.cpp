@@ -942,6 +942,54 @@ TEST_F(ShopScreensTest, TheSearchTellsAPlaceNotFoundAndKeepsItsHistoryInHand)
     EXPECT_TRUE(TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList()).isEmpty());
 }
 
+// A search given up after its place took too long to find used to apply
+// that place when it came at last, during the next search: the first
+// keyword's points showed under the second.
+TEST_F(ShopScreensTest, APlaceFoundTooLateForItsSearchIsNotSearchedNear)
+{
+    facade.facade.setUserLocationInfo(inPudong());
+    auto* search = new TRVShopSearchViewController;
+    show(search);
+    const auto searchFor = [&](const char* keyword) {
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        while (!search->descTextField()->text().isEmpty())
+            ui::user::pressKey(search->descTextField(), Qt::Key_Backspace);
+        ui::user::type(search->descTextField(), QString::fromUtf8(keyword));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        ui::user::settle();
+    };
+    platform::Geocode zhangjiang;
+    zhangjiang.location = {31.2035f, 121.5903f};
+    platform::Geocode centuryPark;
+    centuryPark.location = {31.2196f, 121.5511f};
+
+    ASSERT_NO_FATAL_FAILURE(searchFor("张江"));
+    advance(TRVShopSearchViewController::GeocodeTimeoutMs);
+    EXPECT_EQ(alertsOnScreen(), (QStringList{QStringLiteral("消息|地址解析失败，请稍后再试")}));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    ASSERT_NO_FATAL_FAILURE(searchFor("世纪公园"));
+    platform::fakes::FakeMapSearch* maps = searchThatAsked(kits.mapSearch, Asked::Geocode);
+    ASSERT_NE(maps, nullptr);
+    ASSERT_EQ(maps->geocodeRequests().size(), 2);
+
+    ASSERT_TRUE(maps->answerGeocodeAt(0, {{zhangjiang}})) << "the first search's place, at last";
+    ui::user::settle();
+    EXPECT_TRUE(maps->reGeocodeRequests().isEmpty()) << "nothing looked up near it";
+    EXPECT_TRUE(search->loadingView() && search->loadingView()->isVisible()) << "the second search still runs";
+
+    ASSERT_TRUE(maps->answerGeocodeAt(1, {{centuryPark}}));
+    ui::user::settle();
+    ASSERT_EQ(maps->reGeocodeRequests().size(), 1);
+    EXPECT_EQ(maps->reGeocodeRequests().first().location, centuryPark.location);
+    ASSERT_TRUE(maps->answerReGeocode(cityAnswer(QStringLiteral("021"))));
+    ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
+    const auto asked = server->requestLog().last(QStringLiteral("store.nearList"));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->params.value(QStringLiteral("latitude")).toString().left(5), QStringLiteral("31.21"));
+    ui::user::settle();
+    EXPECT_FALSE(search->loadingView()->isVisible());
+}
+
 // A remembered search of another district puts its keyword and district on
 // screen, but the mainland searches on in the district chosen before; an entry
 // without a district empties the field and asks for one.

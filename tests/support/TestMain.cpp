@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "EventLoop.h"
+#include "StartupEnvironment.h"
 #include "Folders.h"
 #include "Scheduler.h"
 #include "UserDefaults.h"
@@ -67,8 +68,10 @@ int main(int argc, char** argv)
     // Tests that open a web page load its engine, which needs this before the application exists.
     TestApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
-    // The tests run on the event loop the application runs on.
-    platform::chooseEventLoop();
+    // The tests run in the environment the application runs in (its event
+    // loop, its media backend), set before any thread as the program sets it.
+    platform::StartupEnvironment::apply();
+    platform::useQtEventLoopOnMainThread();
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(QStringLiteral("TrelvoTests"));
     TestApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

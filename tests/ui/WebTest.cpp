@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -253,11 +254,15 @@ TEST(WebEngineOnDemand, DISABLED_Probe)
     ui::user::settle();
     EXPECT_FALSE(webPageEngineLoaded()) << "a web view that shows nothing needs no engine";
     EXPECT_FALSE(engineMapped());
+    // Its flags were set with the rest of the environment at start-up: loading
+    // it, on a thread-filled process, sets nothing.
+    const QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
     web->loadHtml(QStringLiteral("<p id=\"p\"></p><script>document.getElementById('p').textContent='ran';</script>"));
     ASSERT_TRUE(testing_support::waitUntil([web] { return !web->isLoading(); }, 30000));
     EXPECT_EQ(web->text(), QStringLiteral("ran"));
     EXPECT_TRUE(webPageEngineLoaded());
     EXPECT_TRUE(engineMapped());
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), environment);
 }
 
 TEST(WebEngineOnDemand, TheEngineIsLoadedWithTheFirstPageOnly)

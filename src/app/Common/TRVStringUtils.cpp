@@ -5,20 +5,25 @@
 
 #include <limits>
 
+// Counted in characters (code points), not UTF-16 units: a character outside
+// the basic plane (an emoji, a rare CJK character) is kept or hidden whole,
+// never cut into half a surrogate pair.
 QString TRVStringUtils::stringLeaveOut(const QString& text, int index, int length)
 {
+    const QList<uint> characters = text.toUcs4();
+    const qint64 size = characters.size();
     // 64-bit sums: a huge index plus a huge length must not wrap round into range.
-    if (text.isEmpty() || index <= 0 || length <= 0 || index >= text.size() ||
-        qint64(index) + qint64(length) >= qint64(text.size()))
+    if (size == 0 || index <= 0 || length <= 0 || index >= size || qint64(index) + qint64(length) >= size)
         return QString();
-    QString masked = text;
-    masked.replace(index, length, QString(length, QLatin1Char('*')));
-    return masked;
+    QList<uint> masked = characters;
+    for (qsizetype at = index; at < qsizetype(index) + length; ++at)
+        masked[at] = uint('*');
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(masked.constData()), masked.size());
 }
 
 QString TRVStringUtils::stringLeaveOut(const QString& text)
 {
-    const int third = static_cast<int>(text.size() / 3);
+    const int third = static_cast<int>(text.toUcs4().size() / 3);
     return stringLeaveOut(text, third, third + 1);
 }
 

@@ -11,11 +11,13 @@ class TRVStringUtils
 public:
     TRVStringUtils() = delete;
 
-    // `text` with `length` characters from `index` replaced by as many "*"; the
+    // `text` with `length` characters (code points, so that a character
+    // outside the basic plane is hidden or kept whole) from `index` replaced
+    // by as many "*"; the
     // empty text when index or length is not positive or the masked run would
     // reach the end of the text (the last character always shows).
     static QString stringLeaveOut(const QString& text, int index, int length);
-    // Masks the middle: index length / 3, length length / 3 + 1.
+    // Masks the middle: index length / 3, length length / 3 + 1, in characters.
     static QString stringLeaveOut(const QString& text);
     // A name masked as stringLeaveOut does; a name too short for it (one to
     // three characters) keeps its first character and hides the rest, so that

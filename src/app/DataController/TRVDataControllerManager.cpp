@@ -48,6 +48,20 @@ TRVServiceManager& TRVDataControllerManager::service() { return *TRVServiceManag
 
 QString TRVDataControllerManager::memberNo() { return TRVPersistentManager::getInstance().m_userID().value_or(QString()); }
 
+QStringList& TRVDataControllerManager::pendingOfMember(QStringList& pending)
+{
+    const QString member = memberNo();
+    if (member != m_pendingMember) {
+        // A deletion the last member started and nobody settled hides no row
+        // from whoever comes next, nor from the same member logging in again.
+        for (QStringList* list : {&m_messageFilterArray, &m_incomingWaybillFilterArray, &m_outgoingWaybillFilterArray,
+                                  &m_orderFilterArray, &m_addressFilterArray})
+            list->clear();
+        m_pendingMember = member;
+    }
+    return pending;
+}
+
 void TRVDataControllerManager::TRVUploadMediaQueue_OnResult(const platform::Error&, const QVariantMap&) {}
 
 // --- Listener registry ---------------------------------------------------------

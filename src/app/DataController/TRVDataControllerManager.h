@@ -191,17 +191,19 @@ public:
     void setUserLocationInfo(const TRVUserLocationInfo& info) { m_userLocationInfo = info; }
 
     // Ids whose deletion is under way: a family's delete adds them, its list
-    // answers leave them out, its delete answer takes them out again.
-    QStringList& messageFilterArray() { return m_messageFilterArray; }
-    void setMessageFilterArray(const QStringList& ids) { m_messageFilterArray = ids; }
-    QStringList& incomingWaybillFilterArray() { return m_incomingWaybillFilterArray; }
-    void setIncomingWaybillFilterArray(const QStringList& ids) { m_incomingWaybillFilterArray = ids; }
-    QStringList& outgoingWaybillFilterArray() { return m_outgoingWaybillFilterArray; }
-    void setOutgoingWaybillFilterArray(const QStringList& ids) { m_outgoingWaybillFilterArray = ids; }
-    QStringList& orderFilterArray() { return m_orderFilterArray; }
-    void setOrderFilterArray(const QStringList& ids) { m_orderFilterArray = ids; }
-    QStringList& addressFilterArray() { return m_addressFilterArray; }
-    void setAddressFilterArray(const QStringList& ids) { m_addressFilterArray = ids; }
+    // answers leave them out, its delete answer takes them out again. They
+    // are the member's: once another member (or nobody) is stored, every
+    // list is found empty, whatever became of the deletions.
+    QStringList& messageFilterArray() { return pendingOfMember(m_messageFilterArray); }
+    void setMessageFilterArray(const QStringList& ids) { messageFilterArray() = ids; }
+    QStringList& incomingWaybillFilterArray() { return pendingOfMember(m_incomingWaybillFilterArray); }
+    void setIncomingWaybillFilterArray(const QStringList& ids) { incomingWaybillFilterArray() = ids; }
+    QStringList& outgoingWaybillFilterArray() { return pendingOfMember(m_outgoingWaybillFilterArray); }
+    void setOutgoingWaybillFilterArray(const QStringList& ids) { outgoingWaybillFilterArray() = ids; }
+    QStringList& orderFilterArray() { return pendingOfMember(m_orderFilterArray); }
+    void setOrderFilterArray(const QStringList& ids) { orderFilterArray() = ids; }
+    QStringList& addressFilterArray() { return pendingOfMember(m_addressFilterArray); }
+    void setAddressFilterArray(const QStringList& ids) { addressFilterArray() = ids; }
 
     // The queue that uploads goods descriptions, one job at a time.
     TRVUploadMediaQueue& uploadMediaQueue() { return *m_uploadMediaQueue; }
@@ -683,6 +685,9 @@ protected:
     // The stored member number, passed on as it is: null while nobody is
     // logged in, so that the service manager refuses a member's request.
     static QString memberNo();
+    // `pending`, after every pending list was emptied if they were kept for
+    // another member than the one stored now.
+    QStringList& pendingOfMember(QStringList& pending);
 
 private:
     struct ListenerEntry
@@ -716,6 +721,8 @@ private:
     QStringList m_outgoingWaybillFilterArray;
     QStringList m_orderFilterArray;
     QStringList m_addressFilterArray;
+    // The member whose deletions the lists above hold.
+    QString m_pendingMember;
     TRVUserLocationInfo m_userLocationInfo;
     bool m_hasPwd = false;
 };

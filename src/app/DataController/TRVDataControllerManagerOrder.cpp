@@ -235,8 +235,8 @@ TRVAnswerTicket TRVDataControllerManager::deleteOrderWithData(const TRVOrderDele
     const TRVAnswerTicket::Issuing issuing;
     if (!data || data->orderIDs().isEmpty())
         return issuing.ticket();
-    m_orderFilterArray.append(data->orderIDs());
-    service().deleteOrdersWithMemberNo(memberNo(), m_orderFilterArray);
+    orderFilterArray().append(data->orderIDs());
+    service().deleteOrdersWithMemberNo(memberNo(), orderFilterArray());
     return issuing.ticket();
 }
 

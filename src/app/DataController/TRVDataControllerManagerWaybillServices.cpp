@@ -58,7 +58,12 @@ TRVAnswerTicket TRVDataControllerManager::deleteWaybillWithData(const TRVWaybill
     if (!data)
         return issuing.ticket();
     const QString member = memberNo();
-    QStringList& pending = data->isSendOut() ? m_outgoingWaybillFilterArray : m_incomingWaybillFilterArray;
+    QStringList& pending = data->isSendOut() ? outgoingWaybillFilterArray() : incomingWaybillFilterArray();
+    // Without a member the service refuses the deletion: nothing is pending then.
+    if (member.isEmpty()) {
+        service().deleteShipmentsWithMemberNo(member, data->WaybillIDs(), data->isSendOut() ? 1 : 0);
+        return issuing.ticket();
+    }
     pending.append(data->WaybillIDs());
     service().deleteShipmentsWithMemberNo(member, pending, data->isSendOut() ? 1 : 0);
     return issuing.ticket();

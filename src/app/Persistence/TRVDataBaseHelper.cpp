@@ -92,14 +92,29 @@ bool TRVDataBaseHelper::updateTable(const TRVColumns& oldColumns, const TRVColum
 
 bool TRVDataBaseHelper::createIndex(const QStringList& columns)
 {
+    return makeIndex(columns, m_table + QStringLiteral("_by_") + columns.join(QLatin1Char('_')), false);
+}
+
+QString TRVDataBaseHelper::uniqueIndexName(const QString& table, const QStringList& columns)
+{
+    return table + QStringLiteral("_key_") + columns.join(QLatin1Char('_'));
+}
+
+bool TRVDataBaseHelper::createUniqueIndex(const QStringList& columns)
+{
+    return makeIndex(columns, uniqueIndexName(m_table, columns), true);
+}
+
+bool TRVDataBaseHelper::makeIndex(const QStringList& columns, const QString& name, bool unique)
+{
     if (m_table.isEmpty() || columns.isEmpty())
         return false;
     QStringList names;
     for (const QString& column : columns)
         names.append(quoted(column));
-    const QString name = m_table + QStringLiteral("_by_") + columns.join(QLatin1Char('_'));
-    return m_database.update(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-                                 .arg(quoted(name), quoted(m_table), names.join(QLatin1Char(','))));
+    return m_database.update(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3(%4)")
+                                 .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(name), quoted(m_table),
+                                      names.join(QLatin1Char(','))));
 }
 
 std::optional<TRVDatabase::Rows> TRVDataBaseHelper::findBySQL(const TRVSqlClause& clause) const

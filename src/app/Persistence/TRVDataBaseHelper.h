@@ -40,6 +40,11 @@ public:
     // from the table and the columns, so a table rebuilt by updateTable (which
     // drops the old table's indexes with it) gets it again.
     bool createIndex(const QStringList& columns);
+    // An index that refuses a second row with the same values in the columns:
+    // the rows' key. Fails on a table that already holds two such rows.
+    bool createUniqueIndex(const QStringList& columns);
+    // The name of that index, as a migration that makes it ahead of the table's set-up must give it.
+    static QString uniqueIndexName(const QString& table, const QStringList& columns);
 
     std::optional<TRVDatabase::Rows> findBySQL(const TRVSqlClause& clause) const;
     std::optional<TRVDatabase::Row> findFirstBySQL(const TRVSqlClause& clause) const;
@@ -59,6 +64,7 @@ public:
 
 private:
     QString createStatement(const QString& table, const TRVColumns& columns) const;
+    bool makeIndex(const QStringList& columns, const QString& name, bool unique);
 
     TRVDatabase& m_database;
     QString m_table;

@@ -1,6 +1,7 @@
 #include "Persistence/TRVPersistentHelper.h"
 
 #include "Persistence/TRVPersistentData.h"
+#include "Persistence/TRVPersistentSchema.h"
 #include "Persistence/TRVSqlClause.h"
 
 #include "Folders.h"
@@ -17,12 +18,13 @@ namespace {
 const QString kIdColumn = QStringLiteral("id");
 
 // An index naming a column the class does not store is left out: it could not be made.
-QList<QStringList> declaredIndexes(const QMetaObject& recordClass, const TRVColumns& columns)
+QList<QStringList> declaredIndexes(const QMetaObject& recordClass, const TRVColumns& columns,
+                                   const char* kind = "index")
 {
     QList<QStringList> indexes;
     for (int at = 0; at < recordClass.classInfoCount(); ++at) {
         const QMetaClassInfo info = recordClass.classInfo(at);
-        if (qstrcmp(info.name(), "index") != 0)
+        if (qstrcmp(info.name(), kind) != 0)
             continue;
         const QStringList names =
             QString::fromLatin1(info.value()).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -62,6 +64,11 @@ TRVDatabase& TRVPersistentHelper::databaseFor(const QString& dbPath, const QStri
     // A folder that cannot be made shows later as a file that cannot be opened.
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     TRVDatabase& database = TRVDatabase::at(filePath);
+    // The general file is brought up to date before any statement of this
+    // home's reaches it (under the lock: another thread waits for it). Its
+    // steps run on the file alone, never through this look-up.
+    if (filePath == databaseFilePath({}, {}))
+        TRVPersistentSchema::bringUpToDate(database);
     known.insert(key, &database);
     return database;
 }
@@ -127,6 +134,7 @@ TRVPersistentHelper::Mapping TRVPersistentHelper::classMapping(const QMetaObject
     for (const QMetaProperty& property : mapping.properties)
         mapping.columns.append({QString::fromLatin1(property.name()), *columnType(property)});
     mapping.indexes = declaredIndexes(recordClass, mapping.columns);
+    mapping.keys = declaredIndexes(recordClass, mapping.columns, "key");
     for (qsizetype index = 0; index < mapping.columns.size(); ++index)
         mapping.byName.append(index);
     std::sort(mapping.byName.begin(), mapping.byName.end(), [&mapping](qsizetype a, qsizetype b) {
@@ -167,6 +175,10 @@ TRVPersistentHelper::setUp(const QMetaObject& recordClass, const QString& dbPath
         return std::nullopt;
     for (const QStringList& index : std::as_const(mapping.indexes)) {
         if (!table.createIndex(index))
+            return std::nullopt;
+    }
+    for (const QStringList& key : std::as_const(mapping.keys)) {
+        if (!table.createUniqueIndex(key))
             return std::nullopt;
     }
     mapping.database->markLayoutChecked(layoutKey);

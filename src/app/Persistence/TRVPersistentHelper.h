@@ -32,6 +32,9 @@ public:
         // a clause that fixes those columns reads its rows through the index, in
         // row order, without reading the table's other rows.
         QList<QStringList> indexes;
+        // The columns of each key the class declares, Q_CLASSINFO("key", "a,b,c"):
+        // no two rows hold the same values in them (a unique index).
+        QList<QStringList> keys;
         // The positions of `columns` in the order of their names, the order of a
         // row's columns: a row is mapped in one walk over both, not a search per column.
         QList<qsizetype> byName;

@@ -3,8 +3,7 @@
 #include "Common/TRVNotificationNames.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
-#include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
-#include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
+#include "Persistence/TRVMemberCaches.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
@@ -46,6 +45,11 @@ std::atomic<TRVPersistentManager*> sharedOverride{nullptr};
 TRVPersistentManager::TRVPersistentManager()
 {
     removeIncompatibleSearchHistory();
+    // A logout whose process ended between emptying the member's tables and
+    // forgetting the member is finished here: the member is logged out, as
+    // the tables already say.
+    if (text(kUserID) && TRVMemberCaches::emptiedByLogout())
+        forgetMember();
 }
 
 TRVPersistentManager& TRVPersistentManager::getInstance()
@@ -123,6 +127,10 @@ std::optional<QString> TRVPersistentManager::m_userID() const
 }
 void TRVPersistentManager::setM_userID(const QString& userID) const
 {
+    // What the device keeps of another member's answers leaves before this
+    // member is stored: a logout cut short may have left it behind.
+    if (!userID.isEmpty())
+        TRVMemberCaches::claimFor(userID);
     setText(kUserID, userID);
 }
 std::optional<QString> TRVPersistentManager::m_userName() const
@@ -155,13 +163,22 @@ void TRVPersistentManager::setBindMobile(const QString& mobile) const
 
 void TRVPersistentManager::logout() const
 {
+    // The member's tables are emptied and marked as nobody's in one
+    // transaction before the member is forgotten: a process ended in between
+    // leaves either all of them (the member still logged in) or none, and a
+    // start after the transaction finishes the logout.
+    clearAllCaches();
+    forgetMember();
+}
+
+void TRVPersistentManager::forgetMember() const
+{
     for (const QString& key : {kUserID, kUserName, kNickName, kBindMobile}) {
         if (defaults().contains(key))
             defaults().remove(key);
     }
     // Flushed at once: a logout that a crash undid would leave the member logged in.
     defaults().synchronize();
-    clearAllCaches();
 }
 
 // --- Flags ---------------------------------------------------------------------
@@ -399,9 +416,5 @@ QString TRVPersistentManager::QUBIXUrl() const
 
 void TRVPersistentManager::clearAllCaches() const
 {
-    // The first-page caches, in this order: messages, waybills, address books, orders.
-    TRVMessageCachePersistentData::deleteAllObject();
-    clearWaybillListCaches();
-    clearAddressBookCaches();
-    TRVMyOrderPersistentData::deleteAllObject();
+    TRVMemberCaches::emptyForLogout();
 }

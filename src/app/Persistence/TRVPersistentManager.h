@@ -55,7 +55,9 @@ public:
     void setM_nickName(const QString& nickName) const; // a null text is stored as ""
     std::optional<QString> bindMobile() const;
     void setBindMobile(const QString& mobile) const;
-    // Forgets the member and empties the first-page caches; every other setting stays.
+    // Empties the member's first-page caches, then forgets the member; every
+    // other setting stays. Storing another member number empties the caches
+    // too, so that one member never sees what was kept for another.
     void logout() const;
 
     // Flags; absent: true, except m_isReLoginRemindPoped (false).
@@ -115,6 +117,7 @@ public:
     QString welcomeImagesMaxCode() const { return QStringLiteral("2"); }
 
     // Local tables: one method per table operation.
+    // Every member cache, all or nothing (TRVMemberCaches).
     void clearAllCaches() const;
 
     // Waybill numbers answered successfully, newest first; clearing forgets them all.
@@ -178,4 +181,5 @@ private:
     int integer(const QString& key) const;
     void setInteger(const QString& key, int value, int lowest, int highest) const;
     void storeSearchHistory(const QStringList& history) const;
+    void forgetMember() const;
 };

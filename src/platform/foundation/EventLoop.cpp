@@ -2,35 +2,17 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QtGlobal>
-
-namespace {
-
-// Set while the application object makes the main thread's loop.
-bool mainLoopOnly = false;
-
-// Runs as the application object has been made, its loop with it: later threads
-// (and programs this one starts) make theirs without the choice.
-void endMainLoopChoice()
-{
-    if (!mainLoopOnly)
-        return;
-    mainLoopOnly = false;
-    qunsetenv("QT_NO_GLIB");
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(endMainLoopChoice)
+#include <QtGui/private/qunixeventdispatcher_qpa_p.h>
 
 namespace platform {
 
-void chooseEventLoop()
+void useQtEventLoopOnMainThread()
 {
-    if (qEnvironmentVariableIsSet("QT_NO_GLIB"))
+    if (QCoreApplication::instance() || QAbstractEventDispatcher::instance())
         return;
-    qputenv("QT_NO_GLIB", "1");
-    mainLoopOnly = true;
+    // The platform plugins' own loop on Unix: Qt's, which also hands the window
+    // system's events to the application as it turns.
+    QCoreApplication::setEventDispatcher(new QUnixEventDispatcherQPA);
 }
 
 bool usesQtEventLoop()

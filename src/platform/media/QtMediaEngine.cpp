@@ -19,19 +19,25 @@ using platform::VideoPlayback;
 using platform::VideoProbe;
 
 // What a player's connections share with its owner: the callbacks, held by the
-// connections too since a callback may delete the owner, and whether one is
-// running now, when the player must outlive the call it is making.
+// connections too since a callback may delete the owner; whether one is
+// running now, when the player must outlive the call it is making; and
+// whether the owner has let the player go. The backend hands its frames over
+// from its own threads, so they queue for the main thread: those still queued
+// when the owner goes arrive all the same, and are dropped.
 template<typename Callbacks>
 struct Shared
 {
     Callbacks callbacks;
     int calling = 0;
+    bool released = false;
 };
 
 template<typename Callbacks, typename Call>
 void tell(const std::shared_ptr<Shared<Callbacks>>& shared, Call call)
 {
     const auto held = shared;
+    if (held->released)
+        return;
     ++held->calling;
     call(held->callbacks);
     --held->calling;
@@ -39,8 +45,9 @@ void tell(const std::shared_ptr<Shared<Callbacks>>& shared, Call call)
 
 // Stops a player and lets it go, with nothing more told of it.
 template<typename Callbacks>
-void release(QMediaPlayer* player, const Shared<Callbacks>& shared)
+void release(QMediaPlayer* player, Shared<Callbacks>& shared)
 {
+    shared.released = true;
     player->disconnect();
     if (QVideoSink* sink = player->videoSink())
         sink->disconnect();
@@ -215,7 +222,8 @@ public:
         const auto shared = m_shared;
         QMediaPlayer* player = m_player;
         QObject::connect(sink, &QVideoSink::videoFrameChanged, player, [this, shared](const QVideoFrame& frame) {
-            if (!frame.isValid())
+            // Once released, the probe itself may be gone.
+            if (shared->released || !frame.isValid())
                 return;
             m_watch.stop();
             tell(shared, [&](const Callbacks& callbacks) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QSet>
+#include <QString>
+
 #include <memory>
 
 namespace {
@@ -118,4 +122,43 @@ TEST(CachedRows, AWindowShorterThanAskedEndsTheList)
     EXPECT_FALSE(rows->at(50));
     EXPECT_EQ(rows->count(), 40);
     EXPECT_EQ(rows->all(), range(1, 40));
+}
+
+// A list written anew gives its rows new ids: told apart by their keys, the
+// rows read before the write are not shown again with their new ids.
+TEST(CachedRows, AListWrittenAnewBetweenWindowsShowsEachKeyOnce)
+{
+    // Row id -> the entry's key (a waybill number); the rewrite numbers the rows from 1001.
+    QHash<qint64, QString> keys;
+    IdTable table{range(1, 40)};
+    for (const qint64 id : table.ids)
+        keys.insert(id, QStringLiteral("N%1").arg(id));
+    TRVCachedRows<QString> rows(
+        table.paged(),
+        [&keys](const QList<qint64>& window) {
+            QList<QString> entries;
+            for (const qint64 id : window)
+                if (keys.contains(id))
+                    entries.append(keys.value(id));
+            return entries;
+        },
+        12);
+    rows.setKeyOf([](const QString& key) { return key; });
+    ASSERT_TRUE(rows.at(11));
+
+    QHash<qint64, QString> rewritten;
+    table.ids.clear();
+    for (qint64 at = 1; at <= 40; ++at) {
+        table.ids.append(1000 + at);
+        rewritten.insert(1000 + at, QStringLiteral("N%1").arg(at));
+    }
+    keys = rewritten;
+    table.written = true;
+
+    const QList<QString> shown = rows.all();
+    EXPECT_EQ(shown.size(), 40);
+    EXPECT_EQ(QSet<QString>(shown.cbegin(), shown.cend()).size(), 40);
+    EXPECT_EQ(rows.count(), 40);
+    EXPECT_EQ(shown.first(), QStringLiteral("N1"));
+    EXPECT_EQ(shown.last(), QStringLiteral("N40"));
 }

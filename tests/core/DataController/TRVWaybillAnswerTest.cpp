@@ -12,13 +12,13 @@ namespace {
 
 using Forwarder = void (TRVServiceManager::*)(const TRVHttpAnswer&);
 
-struct Answer
+struct WaybillAnswer
 {
     Forwarder forward;
     const char* broadcast;
 };
 
-const Answer kAnswers[] = {
+const WaybillAnswer kWaybillAnswers[] = {
     {&TRVServiceManager::TRVHttpService_OnTrackShipment, "SearchWaybillDetailDidFinished"},
     {&TRVServiceManager::TRVHttpService_OnGetWaybillImage, "GetWaybillImageDidFinished"},
     {&TRVServiceManager::TRVHttpService_OnGetWaybillImageByHome, "GetWaybillImageByHomeDidFinished"},
@@ -64,7 +64,7 @@ TEST_F(WaybillAnswers, EachAnswerHasItsBroadcastAndAnExpiredLoginGoesFirst)
         {"1 with 001", waybillReply("1", QVariantMap(), "", "001"), platform::Error::success(), false, std::nullopt},
         {"refused", refusedReply(), refusedArguments(), false, std::nullopt},
     };
-    for (const Answer& answer : kAnswers) {
+    for (const WaybillAnswer& answer : kWaybillAnswers) {
         for (const Reply& r : replies) {
             SCOPED_TRACE(std::string(answer.broadcast) + ", " + r.name);
             const QString own = QString::fromLatin1(answer.broadcast);

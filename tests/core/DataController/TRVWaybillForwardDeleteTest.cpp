@@ -205,18 +205,20 @@ TEST_F(WaybillServices, DeletesBeforeAnyAnswerSendTheWholeListOfTheirSideAndTheA
     EXPECT_EQ(cachedNumbers(), QStringList{"612345678903"}) << "the sent side's row stays";
 }
 
-TEST_F(WaybillServices, ARefusedDeleteKeepsItsNumbersHiddenUntilTheNextDeleteOfItsSideCarriesThem)
+// Nobody logged in: the deletion is refused and nothing waits for it, so
+// that no row stays hidden and the next member's deletion names only its own.
+TEST_F(WaybillServices, ADeleteRefusedForWantOfAMemberLeavesNothingPending)
 {
     remove(true, {"612345678903"}); // nobody logged in
     ASSERT_TRUE(waitForHeard(1));
     EXPECT_EQ(listener.heard.back().message, QStringLiteral("网络异常"));
-    EXPECT_EQ(facade().outgoingWaybillFilterArray(), QStringList{"612345678903"});
+    EXPECT_TRUE(facade().outgoingWaybillFilterArray().isEmpty());
     EXPECT_TRUE(deleteRequests().isEmpty());
 
     TRVPersistentManager::getInstance().setM_userID(kMember);
     remove(true, {"612345678907"});
     ASSERT_TRUE(waitForHeard(2));
-    EXPECT_EQ(deleteRequests(), (QList<QStringList>{{"612345678903", "612345678907"}}));
+    EXPECT_EQ(deleteRequests(), (QList<QStringList>{{"612345678907"}}));
     EXPECT_EQ(server().requestLog().last(QStringLiteral("waybill.deleteWaybills"))->params.value("type"),
               QStringLiteral("1"));
     EXPECT_TRUE(facade().outgoingWaybillFilterArray().isEmpty());

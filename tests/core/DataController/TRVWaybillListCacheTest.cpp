@@ -2,8 +2,14 @@
 #include "TestSupport.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
 #include "Persistence/TRVPersistentHelper.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "Persistence/TRVPersistentSchema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -106,7 +112,10 @@ TEST(WaybillListCache, ClearingAPartitionRefusesKindsAndSidesOutsideZeroAndOne)
     }
 }
 
-TEST(WaybillListCache, OneRowPerNumberWhoeverWritesIt)
+// A waybill the member both sent and received (the stand-in data's
+// 612345678901 is in both delivered lists) has a row in each; a write takes
+// over only the row of its own side and country.
+TEST(WaybillListCache, OneRowPerNumberInEachListItBelongsTo)
 {
     TRVPersistentManager& store = TRVPersistentManager::getInstance();
     store.setM_countryCode(kCacheHongKong);
@@ -116,25 +125,45 @@ TEST(WaybillListCache, OneRowPerNumberWhoeverWritesIt)
     hongKong.setStoreName(QStringLiteral("旺角"));
     ASSERT_TRUE(hongKong.update());
     ASSERT_TRUE(row("612345678999", "1", "0", "0").update());
+    Row sentHere = row("612345678901", "4", "1", "1");
+    ASSERT_TRUE(sentHere.update());
 
-    store.setM_countryCode(kCacheChina);
-    Row sent = row("612345678901", "4", "0", "1"); // the undelivered list writes a delivered status
-    sent.setRemainingTime(QStringLiteral("86400"));
-    ASSERT_TRUE(sent.update());
+    struct Case
+    {
+        int kind, side;
+        QStringList expected;
+    };
+    const Case hongKongLists[] = {
+        {0, 0, {"612345678901", "612345678999"}}, {1, 0, {}}, {1, 1, {"612345678901"}}, {0, 1, {}}};
+    for (const Case& c : hongKongLists) {
+        SCOPED_TRACE(testing::Message() << "Hong Kong, kind " << c.kind << " side " << c.side);
+        EXPECT_EQ(numbers(Row::findCacheWaybillWithType(c.kind, c.side)), c.expected);
+    }
+    const QList<Row> received = Row::findCacheWaybillWithType(0, 0);
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(received.first().storeName(), QStringLiteral("旺角")) << "the sent row's write left it alone";
 
+    // The received row, delivered now: the row of that list takes it over, in its place.
+    Row delivered = row("612345678901", "4", "0", "0");
+    delivered.setRemainingTime(QStringLiteral("86400"));
+    ASSERT_TRUE(delivered.update());
     const QList<Row> rows = Row::findBySQL();
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 3);
     const Row& first = rows.first();
     EXPECT_EQ(first.waybillID(), QStringLiteral("612345678901")) << "it keeps its place";
-    EXPECT_EQ(first.isSendOut(), QStringLiteral("1"));
+    EXPECT_EQ(first.isSendOut(), QStringLiteral("0"));
     EXPECT_EQ(first.isSigned(), QStringLiteral("1")) << "the status written decides the kind";
-    EXPECT_EQ(first.countryCode(), QStringLiteral("CN"));
     EXPECT_EQ(first.remainingTime(), QStringLiteral("86400"));
     EXPECT_EQ(first.bookDeliveryDateTime(), QStringLiteral("")) << "columns the writer leaves out are emptied";
-    EXPECT_EQ(first.reverveStatus(), QStringLiteral(""));
     EXPECT_EQ(first.storeName(), QStringLiteral(""));
-    EXPECT_TRUE(Row::findCacheWaybillWithType(0, 0).isEmpty()) << "it left the received partition";
-    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678901"});
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 0)), QStringList{"612345678901"});
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678901"}) << "the sent row stays";
+
+    // Another country keeps lists of its own.
+    store.setM_countryCode(kCacheChina);
+    ASSERT_TRUE(row("612345678901", "2", "0", "0").update());
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(0, 0)), QStringList{"612345678901"});
+    EXPECT_EQ(everyNumber().size(), 4);
 
     Row fresh = row("612345678950", "4", "0", "0");
     ASSERT_TRUE(fresh.update());
@@ -142,7 +171,57 @@ TEST(WaybillListCache, OneRowPerNumberWhoeverWritesIt)
 
     Row unnamed = row("", "1", "0", "0");
     EXPECT_FALSE(unnamed.update());
-    EXPECT_EQ(everyNumber().size(), 3);
+    EXPECT_EQ(everyNumber().size(), 5);
+}
+
+// A file written before the lists keyed their rows holds one row per number
+// and no version: its first use keys it, in one step, and keeps its rows.
+TEST(WaybillListCache, AFileOfTheEarlierLayoutIsKeyedByListOnItsFirstUse)
+{
+    const QString path = TRVPersistentHelper::databaseFilePath({}, Row::defaultDatabaseName());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString connection = QStringLiteral("waybill-cache-earlier-layout");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        TRVColumns columns = TRVPersistentHelper::classMapping(Row::staticMetaObject).columns;
+        QStringList definitions{QStringLiteral("id integer primary key autoincrement")};
+        for (const TRVColumn& column : columns)
+            definitions << QStringLiteral("\"%1\" %2").arg(column.name, column.type);
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("CREATE TABLE TRVWaybillPersistentData(%1)").arg(definitions.join(QLatin1Char(',')))));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO TRVWaybillPersistentData(waybillID, isSigned, isSendOut, "
+                                              "countryCode, waybillStatus) VALUES ('612345678901', '1', '1', 'CN', '4'),"
+                                              " ('612345678999', '0', '0', 'CN', '2')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), 0);
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheChina);
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678901"}) << "its rows stay";
+    ASSERT_TRUE(row("612345678901", "4", "1", "0").update());
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 0)), QStringList{"612345678901"});
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678901"});
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), TRVPersistentSchema::currentVersion());
+        // The key holds in the file itself: a second row of a list's number is refused.
+        EXPECT_FALSE(query.exec(QStringLiteral("INSERT INTO TRVWaybillPersistentData(waybillID, isSendOut, countryCode) "
+                                               "VALUES ('612345678901', '1', 'CN')")));
+        EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TRVWaybillPersistentData(waybillID, isSendOut, countryCode) "
+                                              "VALUES ('612345678901', '1', 'HK')")));
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 TEST(WaybillListCache, DeletingByNumbersTakesThoseRowsWhateverTheirPartitionOrCountry)
@@ -181,4 +260,57 @@ TEST(WaybillListCache, LogoutEmptiesTheTable)
     TRVPersistentManager::getInstance().logout();
     EXPECT_TRUE(everyNumber().isEmpty());
     EXPECT_TRUE(numbersOnDisk().isEmpty());
+}
+
+// A cached page is read a window at a time; a refresh that writes the whole
+// list anew in between gives every row a new row id. Each waybill still shows
+// once, and every one of them shows.
+TEST(WaybillListCache, ACachedPageReadWhileTheListIsWrittenAnewShowsEachWaybillOnce)
+{
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheChina);
+    auto pageOf = [](int first, int count) {
+        TRVSendWaybillListOutputUIData page;
+        QList<TRVSendWaybillSummaryItemOutputUIData> items;
+        for (int at = first; at < first + count; ++at) {
+            TRVSendWaybillSummaryItemOutputUIData item;
+            item.setWaybillID(QStringLiteral("6123456%1").arg(at, 5, 10, QLatin1Char('0')));
+            item.setWaybillStatus(QStringLiteral("4"));
+            item.setIsSigned(true);
+            items.append(item);
+        }
+        page.setResults(items);
+        return page;
+    };
+    struct Case
+    {
+        const char* name;
+        int first; // the first number the rewrite writes
+        int shown;
+    };
+    const Case cases[] = {
+        {"the same forty rows written anew", 0, 40},
+        // The twelve read stay as read; the rewrite's other rows follow them.
+        {"the list moved on by five", 5, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRVSendWaybillListOutputUIData cached = pageOf(0, 40);
+        cached.cacheResultsWithRange(0, 40, 1);
+        const std::optional<TRVSendWaybillListOutputUIData> page = TRVSendWaybillListOutputUIData::getCacheDataWithType(1);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->cachedRows());
+        ASSERT_EQ(page->cachedRows()->count(), 40);
+        ASSERT_TRUE(page->cachedRows()->at(11)) << "twelve rows read";
+
+        pageOf(c.first, 40).cacheResultsWithRange(0, 40, 1);
+
+        QStringList shown;
+        for (const TRVSendWaybillSummaryItemOutputUIData& item : page->cachedRows()->all())
+            shown << item.waybillID().value_or(QString());
+        const QSet<QString> distinct(shown.cbegin(), shown.cend());
+        EXPECT_EQ(shown.size(), c.shown);
+        EXPECT_EQ(distinct.size(), c.shown);
+        EXPECT_EQ(page->cachedRows()->count(), c.shown);
+        EXPECT_TRUE(Row::deleteCacheWaybillWithType(1, 1));
+    }
 }

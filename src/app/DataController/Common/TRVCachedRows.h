@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QString>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +24,8 @@ class TRVCachedRows
 public:
     // The entries of these row ids, in their order; a row gone is left out.
     using Reader = std::function<QList<Item>(const QList<qint64>& ids)>;
+    // What an entry is known by (a waybill number, an entry id); "" for none.
+    using KeyOf = std::function<QString(const Item&)>;
     // A screenful of the shortest rows (a phone screen shows ten to twelve): one
     // read fills what a list shows when it opens, and reads no more rows than that.
     static constexpr qsizetype Window = 16;
@@ -66,6 +69,11 @@ public:
             window);
     }
 
+    // Entries are told apart by `keyOf`: an entry whose key was read already
+    // is left out (count() then falls by one), as when the table was written
+    // anew between two windows and its rows came back under new row ids.
+    void setKeyOf(KeyOf keyOf) { m_keyOf = std::move(keyOf); }
+
     int count() const { return int(m_total - (m_next - m_items.size())); }
     bool isEmpty() const { return count() == 0; }
 
@@ -97,14 +105,32 @@ private:
             length = std::min(length, m_ids.size() - m_next);
             if (length <= 0)
                 break;
-            m_items.append(m_read(m_ids.mid(m_next, length)));
+            append(m_read(m_ids.mid(m_next, length)));
             m_next += length;
+        }
+    }
+
+    void append(const QList<Item>& read) const
+    {
+        if (!m_keyOf) {
+            m_items.append(read);
+            return;
+        }
+        for (const Item& item : read) {
+            const QString key = m_keyOf(item);
+            if (!key.isEmpty()) {
+                if (m_keys.contains(key))
+                    continue;
+                m_keys.insert(key);
+            }
+            m_items.append(item);
         }
     }
 
     // Learns the ids up to a position. Once the file was written, positions no longer
     // name the rows they did: the ids left are those of the whole list not known yet,
-    // so that no row shows twice and none is skipped.
+    // so that no row shows twice and none is skipped. A table written anew gives its
+    // rows new ids: their keys tell the entries already read.
     void learnUntil(qsizetype known) const
     {
         if (!m_source || m_ids.size() >= known)
@@ -136,5 +162,7 @@ private:
     qsizetype m_window = Window;
     mutable std::optional<TRVPagedIDs> m_source; // while ids are left to learn
     mutable QList<Item> m_items;  // the entries of the ids read so far
+    KeyOf m_keyOf;
+    mutable QSet<QString> m_keys; // the keys of m_items, with m_keyOf
     mutable qsizetype m_next = 0; // the first id not read yet
 };

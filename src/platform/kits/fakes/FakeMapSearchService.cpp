@@ -28,6 +28,15 @@ bool FakeMapSearch::answerReGeocode(const ReGeocodeSearchResponse& response)
     return answerLatest(m_delegate.get(), m_reGeocodes, response, &MapSearchDelegate::onReGeocodeSearchDone);
 }
 
+bool FakeMapSearch::answerGeocodeAt(int index, const GeocodeSearchResponse& response)
+{
+    if (index < 0 || index >= m_geocodes.size())
+        return false;
+    if (MapSearchDelegate* delegate = m_delegate.get())
+        delegate->onGeocodeSearchDone(m_geocodes.at(index), response);
+    return true;
+}
+
 bool FakeMapSearch::answerNavigation(const NavigationSearchResponse& response)
 {
     return answerLatest(m_delegate.get(), m_routes, response, &MapSearchDelegate::onNavigationSearchDone);

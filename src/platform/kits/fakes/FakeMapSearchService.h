@@ -26,6 +26,9 @@ public:
     bool answerGeocode(const GeocodeSearchResponse& response);
     bool answerReGeocode(const ReGeocodeSearchResponse& response);
     bool answerNavigation(const NavigationSearchResponse& response);
+    // Answers the geocoding request at `index` (oldest first), as a slow
+    // service does after a later one; false when there is none there.
+    bool answerGeocodeAt(int index, const GeocodeSearchResponse& response);
     void fail(const Error& error);
 
 private:

@@ -64,6 +64,9 @@ std::unique_ptr<MoviePlayer> FakePhotoLibrary::moviePlayer(const QUrl& url)
         return FolderPhotoLibrary::moviePlayer(url);
     if (!assetForURL(url).value_or(PhotoAsset()).isVideo)
         return nullptr;
+    // A stand-in video plays; a real file only where the library would play it.
+    if (!m_durations.contains(url.toLocalFile()) && !FolderPhotoLibrary::moviePlayer(url))
+        return nullptr;
     auto player = std::make_unique<FakeMoviePlayer>();
     m_players << player.get();
     return player;

@@ -25,29 +25,34 @@ namespace {
 
 const QString savedPhotosId = QStringLiteral("/");
 
-QStringList imagePatterns()
+const QStringList& pictureSuffixes()
 {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return patterns;
+    static const QStringList suffixes = [] {
+        QStringList made;
+        for (const QByteArray& format : QImageReader::supportedImageFormats())
+            made << QString::fromLatin1(format).toLower();
+        return made;
+    }();
+    return suffixes;
 }
 
 // The containers Qt Multimedia plays here.
 const QStringList folderVideoSuffixes{QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),
                                       QStringLiteral("avi"), QStringLiteral("mkv"), QStringLiteral("webm")};
 
+// A file named as a video is one; so is a file of another name, or none, whose
+// first bytes are a video container's. A file named as a picture is read as one.
 bool isVideoFile(const QString& path)
 {
-    return folderVideoSuffixes.contains(QFileInfo(path).suffix().toLower());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (folderVideoSuffixes.contains(suffix))
+        return true;
+    return !pictureSuffixes().contains(suffix) && videoContainerOf(path) != VideoContainer::Unknown;
 }
 
-QStringList mediaPatterns()
+bool isMediaFile(const QString& path)
 {
-    QStringList patterns = imagePatterns();
-    for (const QString& suffix : folderVideoSuffixes)
-        patterns << QStringLiteral("*.") + suffix;
-    return patterns;
+    return pictureSuffixes().contains(QFileInfo(path).suffix().toLower()) || isVideoFile(path);
 }
 
 QImage readImage(const QString& path)
@@ -100,8 +105,9 @@ PhotoAsset FolderPhotoLibrary::videoAssetOf(const QString& path) const
 std::unique_ptr<MoviePlayer> FolderPhotoLibrary::moviePlayer(const QUrl& url)
 {
     const std::optional<QString> path = photoPath(url);
-    // A file the media backend would die on gets no player: its page's play
-    // button plays nothing, as for any file that cannot be decoded.
+    // Only a file whose header vouches for it reaches the media backend, which
+    // dies on some files (a video is input the program does not control): any
+    // other gets no player, and its page's play button plays nothing.
     if (!path || !isVideoFile(*path) || !readContainerHeader(*path).decodable)
         return nullptr;
     return std::make_unique<MediaMoviePlayer>(QUrl::fromLocalFile(*path));
@@ -161,9 +167,11 @@ QStringList FolderPhotoLibrary::photoFiles(const QString& folder) const
         return {};
     const QDir dir(folder);
     QStringList files;
-    for (const QString& name :
-         dir.entryList(mediaPatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
-        files << dir.filePath(name);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase)) {
+        const QString path = dir.filePath(name);
+        if (isMediaFile(path))
+            files << path;
+    }
     return files;
 }
 

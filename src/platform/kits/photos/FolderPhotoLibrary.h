@@ -9,8 +9,9 @@ namespace platform {
 class VideoDetailsReader;
 
 // The photo library of this machine: a folder (TRELVO_PHOTOS, or home/Photos).
-// Its assets are the pictures and the videos (mp4, m4v, mov, avi, mkv, webm)
-// in it. The pictures and videos directly in it are the saved-photos album ("相机胶卷"); each
+// Its assets are the pictures and the videos (mp4, m4v, mov, avi, mkv, webm,
+// or any other name whose bytes are such a container's) in it. The pictures
+// and videos directly in it are the saved-photos album ("相机胶卷"); each
 // folder inside it is an album of its own, named after the folder. Photos are
 // ordered by file name; a saved photo is written as the next IMG_NNNN.JPG, so
 // the newest comes last. An asset's URL is its file URL.

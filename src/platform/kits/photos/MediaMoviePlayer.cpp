@@ -6,18 +6,7 @@
 
 namespace platform {
 
-void MediaMoviePlayer::preferFFmpegBackend()
-{
-    // Qt's GStreamer backend crashes building its pipeline on a machine
-    // without the GStreamer plugins; the FFmpeg backend plays on its own.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
-MediaMoviePlayer::MediaMoviePlayer(const QUrl& url) : m_url(url)
-{
-    preferFFmpegBackend();
-}
+MediaMoviePlayer::MediaMoviePlayer(const QUrl& url) : m_url(url) {}
 
 MediaMoviePlayer::~MediaMoviePlayer()
 {

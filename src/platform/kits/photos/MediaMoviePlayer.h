@@ -18,10 +18,6 @@ class MediaMoviePlayer final : public MoviePlayer
 {
 public:
     explicit MediaMoviePlayer(const QUrl& url);
-
-    // Qt Multimedia picks its backend once, at its first use (a sound may
-    // come before any video): the program calls this before anything plays.
-    static void preferFFmpegBackend();
     ~MediaMoviePlayer() override;
 
     void play() override;

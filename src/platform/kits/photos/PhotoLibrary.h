@@ -91,7 +91,8 @@ public:
     virtual std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
                                                      VideoDetailsDone done) = 0;
 
-    // A player for a video of the library, not yet playing.
+    // A player for a video of the library, not yet playing; none for a file
+    // that cannot be played safely.
     virtual std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "photos/VideoContainerHeader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <cmath>
@@ -10,28 +9,43 @@ namespace platform {
 
 namespace {
 
+// Enough of the start of a file to tell its container.
+constexpr qint64 HeadBytes = 16;
+
+VideoContainer containerOfHead(const QByteArray& head)
+{
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "AVI ")
+        return VideoContainer::Avi;
+    if (head.startsWith("\x1A\x45\xDF\xA3"))
+        return VideoContainer::Matroska;
+    // An MP4 or QuickTime file is a run of boxes, each its size and its type;
+    // the first is one of these.
+    if (head.size() >= 8) {
+        const QByteArray type = head.mid(4, 4);
+        for (const char* first : {"ftyp", "moov", "mdat", "free", "skip", "wide", "pnot"})
+            if (type == first)
+                return VideoContainer::IsoMedia;
+    }
+    return VideoContainer::Unknown;
+}
+
 // An AVI file tells its length in its main header: the time of one frame in
 // microseconds and the number of frames. Reading it needs no media backend,
-// so the grid can show a length without opening the video.
-struct AviMainHeader
+// so the grid can show a length without opening the video. The backend takes
+// its times from the streams' headers and, where those tell none, from this
+// one or its own default: an AVI whose main header reads is vouched for.
+ContainerHeader readAvi(QIODevice& device)
 {
-    qint64 durationMs = 0;
-    QSize size;
-};
-
-AviMainHeader readAviMainHeader(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(72);
-    if (head.size() < 72 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI " || head.mid(12, 4) != "LIST" ||
-        head.mid(20, 4) != "hdrl" || head.mid(24, 4) != "avih")
-        return {};
+    ContainerHeader header;
+    header.container = VideoContainer::Avi;
+    const QByteArray head = device.read(72);
+    if (head.size() < 72 || head.mid(12, 4) != "LIST" || head.mid(20, 4) != "hdrl" || head.mid(24, 4) != "avih")
+        return header;
     const auto word = [&head](int offset) { return qFromLittleEndian<quint32>(head.constData() + offset); };
-    const quint32 microSecondsPerFrame = word(32);
-    const quint32 frames = word(48);
-    return {qint64(microSecondsPerFrame) * frames / 1000, QSize(int(word(64)), int(word(68)))};
+    header.durationMs = qint64(quint64(word(32)) * word(48) / 1000);
+    header.size = QSize(int(word(64)), int(word(68)));
+    header.decodable = true;
+    return header;
 }
 
 // A Matroska (or WebM) file tells its length in its segment's information:
@@ -48,45 +62,70 @@ public:
     struct Matroska
     {
         qint64 durationMs = 0;
+        bool knownDocType = false; // "matroska" or "webm"
+        bool tracksWhole = false;  // the tracks were read to their end
         bool videoWithoutFrameTime = false;
     };
 
-    // The segment's information and tracks, which come before its pictures.
+    // The header, then the segment's information and tracks, which come
+    // before its pictures.
     Matroska matroska()
     {
         Matroska found;
         quint64 id = 0;
-        qint64 size = 0;
-        if (!next(id, size) || id != 0x1A45DFA3 || !skip(size))
+        Element element;
+        if (!next(id, element) || id != 0x1A45DFA3)
             return found;
-        if (!next(id, size) || id != 0x18538067)
+        found.knownDocType = knownDocType(element.end);
+        m_at = element.end;
+        if (!next(id, element) || id != 0x18538067)
             return found;
         bool info = false;
         bool tracks = false;
-        while (!(info && tracks) && next(id, size)) {
-            const qint64 end = m_at + size;
+        while (!(info && tracks) && next(id, element)) {
             if (id == 0x1F43B675) // the first cluster of pictures
                 break;
             if (id == 0x1549A966) {
-                found.durationMs = infoDurationMs(end);
+                found.durationMs = infoDurationMs(element.end);
                 info = true;
             } else if (id == 0x1654AE6B) {
-                found.videoWithoutFrameTime = videoWithoutFrameTime(end);
+                found.tracksWhole = element.whole && tracksWhole(element.end, found.videoWithoutFrameTime);
                 tracks = true;
             }
-            m_at = end;
+            m_at = element.end;
         }
         return found;
     }
 
 private:
+    struct Element
+    {
+        qint64 end = 0;     // its end as far as the bytes read go
+        bool whole = false; // its size is known and its end among the bytes read
+    };
+
+    bool knownDocType(qint64 end)
+    {
+        quint64 id = 0;
+        Element element;
+        while (m_at < end && next(id, element) && element.whole) {
+            if (id == 0x4282) {
+                const QByteArray type = m_bytes.mid(m_at, element.end - m_at);
+                return type == "matroska" || type == "webm";
+            }
+            m_at = element.end;
+        }
+        return false;
+    }
+
     qint64 infoDurationMs(qint64 end)
     {
         quint64 scaleNs = 1000000;
         double duration = 0;
         quint64 id = 0;
-        qint64 size = 0;
-        while (m_at < end && next(id, size) && m_at + size <= m_bytes.size()) {
+        Element element;
+        while (m_at < end && next(id, element) && element.whole) {
+            const qint64 size = element.end - m_at;
             const QByteArray value = m_bytes.mid(m_at, size);
             if (id == 0x2AD7B1 && size >= 1 && size <= 8)
                 scaleNs = number(value);
@@ -94,35 +133,43 @@ private:
                 duration = qFromBigEndian<float>(value.constData());
             else if (id == 0x4489 && size == 8)
                 duration = qFromBigEndian<double>(value.constData());
-            m_at += size;
+            m_at = element.end;
         }
         const double ms = duration * double(scaleNs) / 1e6;
         return std::isfinite(ms) && ms > 0 && ms < 1e15 ? qint64(ms + 0.5) : 0;
     }
 
-    // Whether a video track tells no time per frame (DefaultDuration).
-    bool videoWithoutFrameTime(qint64 end)
+    // Reads the track entries; false when one is cut short. Notes whether a
+    // video track tells no time per frame (DefaultDuration).
+    bool tracksWhole(qint64 end, bool& videoWithoutFrameTime)
     {
         quint64 id = 0;
-        qint64 size = 0;
-        while (m_at < end && next(id, size)) {
-            const qint64 entryEnd = m_at + size;
+        Element entry;
+        bool entries = false;
+        while (m_at < end && next(id, entry)) {
+            if (!entry.whole || entry.end > end)
+                return false;
             if (id == 0xAE) {
+                entries = true;
                 quint64 type = 0;
                 quint64 frameTime = 0;
-                while (m_at < entryEnd && next(id, size) && m_at + size <= m_bytes.size()) {
+                Element field;
+                while (m_at < entry.end && next(id, field)) {
+                    if (!field.whole || field.end > entry.end)
+                        return false;
+                    const qint64 size = field.end - m_at;
                     if (id == 0x83 && size >= 1 && size <= 8)
                         type = number(m_bytes.mid(m_at, size));
                     else if (id == 0x23E383 && size >= 1 && size <= 8)
                         frameTime = number(m_bytes.mid(m_at, size));
-                    m_at += size;
+                    m_at = field.end;
                 }
                 if (type == 1 && frameTime == 0)
-                    return true;
+                    videoWithoutFrameTime = true;
             }
-            m_at = entryEnd;
+            m_at = entry.end;
         }
-        return false;
+        return entries && m_at == end;
     }
 
     static quint64 number(const QByteArray& bytes)
@@ -133,8 +180,9 @@ private:
         return value;
     }
 
-    // An element's id (its length marker kept) and size (unknown: to the end).
-    bool next(quint64& id, qint64& size)
+    // An element's id (its length marker kept) and where it ends (a size
+    // unknown or past the bytes read: at their end).
+    bool next(quint64& id, Element& element)
     {
         int idLength = 0;
         if (!vint(id, idLength, true))
@@ -144,7 +192,9 @@ private:
         if (!vint(value, length, false))
             return false;
         const bool unknown = value == (quint64(1) << (7 * length)) - 1;
-        size = unknown || value > quint64(m_bytes.size()) ? m_bytes.size() - m_at : qint64(value);
+        const quint64 left = quint64(m_bytes.size() - m_at);
+        element.whole = !unknown && value <= left;
+        element.end = element.whole ? m_at + qint64(value) : m_bytes.size();
         return true;
     }
 
@@ -165,37 +215,220 @@ private:
         return true;
     }
 
-    bool skip(qint64 size)
-    {
-        m_at += size;
-        return m_at <= m_bytes.size();
-    }
-
     QByteArray m_bytes;
     qint64 m_at = 0;
 };
 
-EbmlReader::Matroska readMatroska(const QString& path)
+ContainerHeader readMatroska(QIODevice& device)
 {
-    QFile file(path);
     // The segment's information and tracks come first, within its first kilobytes.
-    return file.open(QIODevice::ReadOnly) ? EbmlReader(file.read(64 * 1024)).matroska() : EbmlReader::Matroska();
+    const EbmlReader::Matroska matroska = EbmlReader(device.read(64 * 1024)).matroska();
+    ContainerHeader header;
+    header.container = VideoContainer::Matroska;
+    header.durationMs = matroska.durationMs;
+    header.decodable = matroska.knownDocType && matroska.tracksWhole && !matroska.videoWithoutFrameTime;
+    return header;
 }
+
+// An MP4 or QuickTime file: boxes in boxes. Its movie box (at the start or
+// after the pictures) holds a track box per stream; a track tells its time
+// scale in its media header and the time of its samples in its table of
+// sample times. Only the boxes on that path are read, so that a long video
+// costs a few reads.
+class IsoMediaReader
+{
+public:
+    explicit IsoMediaReader(QIODevice& device) : m_device(device) {}
+
+    // Whether the movie box is there, holds tracks, and each of its tracks
+    // tells a time scale and a time per sample.
+    bool vouched()
+    {
+        const Box file{{}, 0, m_device.size()};
+        bool found = false;
+        bool vouched = false;
+        children(file, true, [&](const Box& box) {
+            if (box.type != "moov")
+                return true;
+            found = true;
+            vouched = movie(box);
+            return false;
+        });
+        return found && vouched;
+    }
+
+private:
+    // Boxes looked at in one file at most: a file of millions of empty boxes
+    // is not walked through.
+    static constexpr int MaxBoxes = 100000;
+    // Sample time entries looked at in one track at most.
+    static constexpr quint32 MaxTimeEntries = 1 << 20;
+
+    struct Box
+    {
+        QByteArray type;
+        qint64 body = 0;
+        qint64 end = 0;
+    };
+
+    // Calls `visit` for each box inside `parent`, until it answers false;
+    // true when every box was visited, false when one was not or the run of
+    // boxes is broken (a size past its parent's end).
+    template<typename Visit>
+    bool children(const Box& parent, bool topLevel, Visit visit)
+    {
+        qint64 at = parent.body;
+        while (parent.end - at >= 8) {
+            Box box;
+            if (++m_boxes > MaxBoxes || !readBox(at, parent.end, topLevel, box))
+                return false;
+            if (!visit(box))
+                return false;
+            at = box.end;
+        }
+        return true;
+    }
+
+    bool readBox(qint64 at, qint64 limit, bool topLevel, Box& box)
+    {
+        if (!m_device.seek(at))
+            return false;
+        const QByteArray head = m_device.read(8);
+        if (head.size() < 8)
+            return false;
+        quint64 size = qFromBigEndian<quint32>(head.constData());
+        qint64 body = at + 8;
+        if (size == 1) {
+            const QByteArray large = m_device.read(8);
+            if (large.size() < 8)
+                return false;
+            size = qFromBigEndian<quint64>(large.constData());
+            body += 8;
+        } else if (size == 0 && topLevel) { // the last box, to the end of the file
+            size = quint64(limit - at);
+        }
+        if (size < quint64(body - at) || size > quint64(limit - at))
+            return false;
+        box = {head.mid(4, 4), body, at + qint64(size)};
+        return true;
+    }
+
+    QByteArray payload(const Box& box, qint64 bytes)
+    {
+        return m_device.seek(box.body) ? m_device.read(qMin(bytes, box.end - box.body)) : QByteArray();
+    }
+
+    // The first box of that type inside `parent`.
+    bool child(const Box& parent, const char* type, Box& found)
+    {
+        bool seen = false;
+        children(parent, false, [&](const Box& box) {
+            if (box.type != type)
+                return true;
+            found = box;
+            seen = true;
+            return false;
+        });
+        return seen;
+    }
+
+    bool movie(const Box& moov)
+    {
+        int tracks = 0;
+        bool vouched = true;
+        const bool walked = children(moov, false, [&](const Box& box) {
+            if (box.type == "trak") {
+                ++tracks;
+                vouched = vouched && track(box);
+            }
+            return vouched;
+        });
+        return walked && vouched && tracks > 0;
+    }
+
+    // The backend takes a track for a video by its handler or by the kind of
+    // its samples, so every track, not only those whose handler says video,
+    // must tell its time scale and the time of its samples.
+    bool track(const Box& trak)
+    {
+        Box media;
+        Box header;
+        if (!child(trak, "mdia", media) || !child(media, "mdhd", header))
+            return false;
+        const QByteArray headerBody = payload(header, 24);
+        const int scaleAt = !headerBody.isEmpty() && headerBody[0] == 1 ? 20 : 12;
+        if (headerBody.size() < scaleAt + 4 || qFromBigEndian<quint32>(headerBody.constData() + scaleAt) == 0)
+            return false;
+        Box information;
+        Box table;
+        Box times;
+        return child(media, "minf", information) && child(information, "stbl", table) &&
+               child(table, "stts", times) && tellsFrameTime(times);
+    }
+
+    // Whether the sample times hold a run of samples that last some time.
+    bool tellsFrameTime(const Box& stts)
+    {
+        const QByteArray head = payload(stts, 8);
+        if (head.size() < 8)
+            return false;
+        const quint32 count = qMin(qFromBigEndian<quint32>(head.constData() + 4), MaxTimeEntries);
+        qint64 left = qMin(qint64(count) * 8, stts.end - stts.body - 8);
+        constexpr qint64 Chunk = 8 * 1024;
+        while (left >= 8) {
+            const QByteArray entries = m_device.read(qMin(left, Chunk));
+            if (entries.size() < 8)
+                return false;
+            for (qsizetype at = 0; at + 8 <= entries.size(); at += 8) {
+                if (qFromBigEndian<quint32>(entries.constData() + at) > 0 &&
+                    qFromBigEndian<quint32>(entries.constData() + at + 4) > 0)
+                    return true;
+            }
+            left -= entries.size() - entries.size() % 8;
+        }
+        return false;
+    }
+
+    QIODevice& m_device;
+    int m_boxes = 0;
+};
 
 } // namespace
 
-ContainerHeader readContainerHeader(const QString& path)
+VideoContainer videoContainerOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("avi")) {
-        const AviMainHeader header = readAviMainHeader(path);
-        return {header.durationMs, header.size};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? containerOfHead(file.read(HeadBytes)) : VideoContainer::Unknown;
+}
+
+ContainerHeader readContainerHeader(QIODevice& device)
+{
+    if (!device.isReadable() || !device.seek(0))
+        return {};
+    const VideoContainer container = containerOfHead(device.read(HeadBytes));
+    if (container == VideoContainer::Unknown || !device.seek(0))
+        return {};
+    switch (container) {
+    case VideoContainer::Avi:
+        return readAvi(device);
+    case VideoContainer::Matroska:
+        return readMatroska(device);
+    case VideoContainer::IsoMedia: {
+        ContainerHeader header;
+        header.container = container;
+        header.decodable = IsoMediaReader(device).vouched();
+        return header;
     }
-    if (suffix == QLatin1String("mkv") || suffix == QLatin1String("webm")) {
-        const EbmlReader::Matroska matroska = readMatroska(path);
-        return {matroska.durationMs, QSize(), !matroska.videoWithoutFrameTime};
+    case VideoContainer::Unknown:
+        break;
     }
     return {};
+}
+
+ContainerHeader readContainerHeader(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? readContainerHeader(file) : ContainerHeader();
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "photos/VideoDetailsReader.h"
 
-#include "photos/MediaMoviePlayer.h"
 #include "photos/PhotoLibrary.h"
 #include "photos/VideoContainerHeader.h"
 
@@ -21,7 +20,6 @@ constexpr int CacheKilobytes = 64 * 1024;
 VideoDetailsReader::VideoDetailsReader(int thumbnailSide, QObject* parent)
     : QObject(parent), m_thumbnailSide(thumbnailSide)
 {
-    MediaMoviePlayer::preferFFmpegBackend();
     m_known.setMaxCost(CacheKilobytes);
     // The media backend is not to be touched once the application is gone.
     if (QCoreApplication* application = QCoreApplication::instance())

@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-#include <unistd.h>
-
 namespace ui {
 
 namespace {
@@ -15,26 +13,11 @@ Q_LOGGING_CATEGORY(lcWebEngine, "trelvo.web")
 
 bool g_loaded = false;
 
-// Chromium's sandbox refuses to start as root; anyone else keeps it.
-void allowRootWithoutSandbox()
-{
-    if (::geteuid() != 0)
-        return;
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains("--no-sandbox"))
-        return;
-    if (!flags.isEmpty())
-        flags += ' ';
-    flags += "--no-sandbox";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
 WebPageEngineFactory load()
 {
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qCWarning(lcWebEngine) << "Qt::AA_ShareOpenGLContexts was not set before the application was made;"
                                   " web pages will not render";
-    allowRootWithoutSandbox();
     const QStringList candidates = platform::moduleCandidates(
         "TRELVO_WEBENGINE_LIBRARY", QStringLiteral(TRV_WEBENGINE_FILE_NAME), QStringLiteral(TRV_WEBENGINE_LIBRARY));
     if (void* factory = platform::loadModuleFunction(candidates, WebPageEngineFactoryName, lcWebEngine())) {

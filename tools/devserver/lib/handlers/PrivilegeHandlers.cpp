@@ -115,13 +115,15 @@ QJsonObject pointRule(const Call& call, Store&)
              "1. 每寄件一次可获得10积分；<br>2. 每日签到可获得5至30积分；<br>3. 积分可兑换优惠券。")}});
 }
 
-// Status "1" new, "0" used, "2" in effect, "3" expired: one sample coupon of each.
+// The status asked for, as the application sends it: "1" new, "0" used, "2"
+// expired, "3" the one left, in effect. Each is answered with one sample
+// coupon of that status, so that a list shows what it asked for.
 QJsonObject couponList(const Call& call, Store&, const QVariantMap&)
 {
     static const QMap<QString, QString> kStatusNames{{QStringLiteral("1"), QStringLiteral("NEW")},
                                                      {QStringLiteral("0"), QStringLiteral("USED")},
-                                                     {QStringLiteral("2"), QStringLiteral("EFFE")},
-                                                     {QStringLiteral("3"), QStringLiteral("EXPI")}};
+                                                     {QStringLiteral("2"), QStringLiteral("EXPI")},
+                                                     {QStringLiteral("3"), QStringLiteral("EFFE")}};
     const QString status = call.param(QStringLiteral("status"));
     if (!kStatusNames.contains(status))
         return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);

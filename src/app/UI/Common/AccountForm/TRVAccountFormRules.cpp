@@ -43,6 +43,14 @@ QString phoneRowText(bool bound, const QString& phone)
     return TRVLocalizedString("已绑定手机号") + TRVStringUtils::stringLeaveOut(phone);
 }
 
+QString mailSentText(const QString& address)
+{
+    QString sentTo = TRVLocalizedString("邮件已发送至：");
+    if (!sentTo.endsWith(QLatin1Char(':')))
+        sentTo += QLatin1Char(':');
+    return sentTo + address + QLatin1Char(',') + TRVLocalizedString("请你按照邮件中的相关说明进行操作。");
+}
+
 std::optional<QString> mobileRegionOfCountry(int countryCode)
 {
     switch (countryCode) {

@@ -56,6 +56,11 @@ int secondsLeft(qint64 elapsedMs);
 // for a bound one, "未绑定手机号" otherwise, also when no number is known.
 QString phoneRowText(bool bound, const QString& phone);
 
+// The sentence after a password-reset mail went out: the looked-up "邮件已发送至：",
+// a colon, the address, a comma and the looked-up instructions. A table text
+// that already ends in a plain colon (the English one) gets no second one.
+QString mailSentText(const QString& address);
+
 // The mobile region a Hong Kong, Macau or Taiwan form sends for the facade's
 // country code: 1 "TW", 2 "HK", 3 "MC"; none for any other country.
 std::optional<QString> mobileRegionOfCountry(int countryCode);

@@ -1,6 +1,7 @@
 #include "UI/Common/AccountForm/TRVCaptchaButtonCountdown.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "DataController/Common/TRVOutputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 
 #include "controls/Button.h"
@@ -35,6 +36,14 @@ void TRVCaptchaButtonCountdown::requestFailed()
 {
     if (isRunning())
         finished();
+}
+
+bool TRVCaptchaButtonCountdown::codeAnswered(const TRVOutputUIData* answer)
+{
+    const bool sent = TRVAccountFormViews::succeeded(answer);
+    if (!sent)
+        requestFailed();
+    return sent;
 }
 
 void TRVCaptchaButtonCountdown::tick()

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class TRVOutputUIData;
+
 namespace ui {
 class Button;
 class TextField;
@@ -43,6 +45,10 @@ public:
     void stop() { m_timer.stop(); }
     // The code request was refused or failed: the countdown ends and the button is usable again.
     void requestFailed();
+    // The answer to the code request, on every form with a code button: a
+    // code sent lets the countdown run, a refusal or a failure ends it at
+    // once. Answers whether the code was sent.
+    bool codeAnswered(const TRVOutputUIData* answer);
     bool isRunning() const { return m_timer.isActive(); }
     // Paints the button at rest: usable (code blue) unless it counts down or,
     // where the policy follows the number, no number is typed.

@@ -9,12 +9,14 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/PagedList/TRVEntryChanges.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "overlays/AlertView.h"
 #include "table/TableView.h"
 
 namespace TRVAddressBookPages {
@@ -158,6 +160,44 @@ void loadMorePage(const Loading& list)
         list.screen->showLoadingView(false);
         list.refresh();
     }
+}
+
+void sendDeletion(const Loading& list, TRVPagedList<TRVAddressBookItemOutputUIData>& entries, Deletion& deletion,
+                  const QString& id)
+{
+    // The entry chosen, by its id: a reload since the swipe cannot turn "确定" on another entry.
+    if (!entries.itemWithID(id))
+        return;
+    list.screen->showLoadingView(true);
+    deletion.id = id;
+    entries.hide(id);
+    list.refresh();
+    TRVAddressBookDeleteInputUIData input;
+    input.setAddressBookID(id);
+    deletion.tickets.hold(TRVDataControllerManager::getInstance().deleteAddressBookWithData(&input));
+}
+
+void takeDeletionAnswer(const Loading& list, TRVPagedList<TRVAddressBookItemOutputUIData>& entries,
+                        Deletion& deletion, TRVEntryChanges& changes, const TRVOutputUIData* data,
+                        const std::function<void()>& reload)
+{
+    if (!deletion.tickets.take(data)) {
+        changes.hear(data);
+        return;
+    }
+    list.screen->showLoadingView(false);
+    const QString id = deletion.id;
+    deletion.id.clear();
+    const bool deleted = data && data->isSuccess();
+    entries.settle(id, deleted);
+    list.refresh();
+    if (deleted) {
+        reload();
+        return;
+    }
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVAddressBookRows::failureMessage(data),
+                                    TRVLocalizedString("确定"));
+    alert->show();
 }
 
 } // namespace TRVAddressBookPages

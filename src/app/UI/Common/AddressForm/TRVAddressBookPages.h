@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataController/Common/TRVAnswerTickets.h"
 #include "Service/TRVAnswerTicket.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
@@ -18,6 +19,8 @@ class TableView;
 class TRVAddressBookItemOutputUIData;
 class TRVAddressBookListOutputUIData;
 class TRVAddressBookRowCell;
+class TRVEntryChanges;
+class TRVOutputUIData;
 
 // The paged address book as every region's list reads it: the page asked of
 // the sender (book 0) or receiver (book 1) list, the answer as the paging
@@ -62,5 +65,24 @@ void showLoggedOut(const Loading& list);
 // asked of the server; logged out, neither is asked.
 void loadFirstPage(const Loading& list);
 void loadMorePage(const Loading& list);
+
+// The deletion of one entry of the book, by the entry's id, from the
+// confirmation's "确定" to its answer.
+struct Deletion
+{
+    QString id;               // the entry whose deletion was sent
+    TRVAnswerTickets tickets; // that deletion, until answered
+};
+// Hides the entry while the server deletes it, under the loading view;
+// nothing when the book no longer has it.
+void sendDeletion(const Loading& list, TRVPagedList<TRVAddressBookItemOutputUIData>& entries, Deletion& deletion,
+                  const QString& id);
+// The answer of a deletion. This list's own: the entry goes and `reload`
+// reads the book again, or it shows again and the server's message is told.
+// Another screen's deletion is left to `changes` (the book reads its first
+// page when it next appears), and this list's own deletion still waits.
+void takeDeletionAnswer(const Loading& list, TRVPagedList<TRVAddressBookItemOutputUIData>& entries,
+                        Deletion& deletion, TRVEntryChanges& changes, const TRVOutputUIData* data,
+                        const std::function<void()>& reload);
 
 } // namespace TRVAddressBookPages

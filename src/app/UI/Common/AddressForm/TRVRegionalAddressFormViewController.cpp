@@ -3,9 +3,8 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/AddressForm/TRVAddressFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 
 #include "NotificationCenter.h"
@@ -30,32 +29,13 @@ const QColor kFormSeparator(220, 220, 220);
 
 TRVBaseViewController* sharedRegionalPicker(TRVRegionalAddressFormViewController* form)
 {
-    auto* picker = new TRVAddressPickerViewController;
-    picker->setDelegate(form);
-    picker->setModuleType(form->engine().policy().pickerModuleType);
-    return picker;
+    return TRVAddressFormViews::regionPicker(form, form->engine().policy().pickerModuleType);
 }
 
 TRVRegionalAddressFormViewController::RegionPickerFactory& regionalPickerFactory()
 {
     static TRVRegionalAddressFormViewController::RegionPickerFactory factory = sharedRegionalPicker;
     return factory;
-}
-
-// The 0.5-point line above the first row of a section.
-void addFormTopLine(ui::TableViewCell* cell, int width)
-{
-    auto* line = cell->findChild<QWidget*>(QStringLiteral("topLine"), Qt::FindDirectChildrenOnly);
-    if (!line) {
-        line = new QWidget(cell);
-        line->setObjectName(QStringLiteral("topLine"));
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, kFormSeparator);
-        line->setPalette(palette);
-    }
-    line->setGeometry(0, 0, width, 1);
-    line->raise();
 }
 
 } // namespace
@@ -66,10 +46,12 @@ void TRVRegionalAddressFormViewController::setRegionPickerFactory(RegionPickerFa
 }
 
 TRVRegionalAddressFormViewController::TRVRegionalAddressFormViewController(
-    TRVAddressRegionPolicy policy, int addressBookType, int showType,
+    TRVAddressRegionPolicy policy, Rows rows, int addressBookType, int showType,
     std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent)
     : TRVBaseViewController(parent)
     , m_engine(std::move(policy), addressBookType, std::move(entry))
+    , m_rows(rows)
+    , m_save(this)
     , m_showType(showType)
 {
 }
@@ -87,6 +69,7 @@ void TRVRegionalAddressFormViewController::viewDidLoad()
     setTitle(m_showType == 0 ? TRVLocalizedString("新建地址") : TRVLocalizedString("地址详情"));
     ui::BarButtonItem* done = addRightBarButton(TRVLocalizedString("完成"), this, [this] { submitAddressBook(); });
     m_completeButton = qobject_cast<ui::Button*>(done->customView());
+    m_save.setCompleteButton(m_completeButton);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
@@ -97,7 +80,7 @@ void TRVRegionalAddressFormViewController::viewDidLoad()
     footer->resize(root->width(), 1);
     m_tableview->setTableFooterView(footer);
     for (RowKind kind : {NameRow, PhoneRow, RegionRow, AddressRow, DefaultRow})
-        m_tableview->registerCell(reuseIdentifier(kind), [this, kind] { return makeCell(kind); });
+        m_tableview->registerCell(m_rows.reuseIdentifier(kind), [this, kind] { return m_rows.make(kind); });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
 
@@ -169,7 +152,7 @@ ui::TableViewCell* TRVRegionalAddressFormViewController::cellForRow(ui::TableVie
     const TRVAddressBookItemOutputUIData& entry = m_engine.entry();
     QPointer<TRVRegionalAddressFormViewController> self(this);
     const RowKind kind = kindAt(path);
-    auto* cell = static_cast<TRVAddressFormCell*>(table->dequeueReusableCell(reuseIdentifier(kind)));
+    auto* cell = static_cast<TRVAddressFormCell*>(table->dequeueReusableCell(m_rows.reuseIdentifier(kind)));
     cell->setEditEnabled(true);
     switch (kind) {
     case NameRow: {
@@ -225,7 +208,7 @@ ui::TableViewCell* TRVRegionalAddressFormViewController::cellForRow(ui::TableVie
     }
     }
     if (path.row == 0)
-        addFormTopLine(cell, table->width());
+        TRVAddressFormViews::addTopLine(cell, table->width());
     return cell;
 }
 
@@ -262,56 +245,21 @@ void TRVRegionalAddressFormViewController::updateAddressBookData()
 void TRVRegionalAddressFormViewController::submitAddressBook()
 {
     endEditing();
-    if (answerTickets().isWaiting())
-        return; // one save at a time
     const TRVAddressFormEngine::Fields current = fields();
-    const TRVAddressFormEngine::Field missing = m_engine.missingField(current);
-    if (missing != TRVAddressFormEngine::Field::None) {
-        auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                        TRVAddressFormEngine::fieldTitle(missing) + TRVLocalizedString("必填"),
-                                        TRVLocalizedString("确定"));
-        alert->show();
-        return;
-    }
-    updateAddressBookData();
-    const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
-    setSaving(true);
-    const TRVAnswerTicket sent = answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
-                                                                      : DCManager().addAddressBookWithData(&data));
-    if (m_saveSent)
-        m_saveSent(sent);
-}
-
-void TRVRegionalAddressFormViewController::setSaving(bool saving)
-{
-    showLoadingView(saving);
-    if (m_completeButton)
-        m_completeButton->setEnabled(!saving);
+    if (m_save.ready(m_engine, current))
+        m_save.send(m_engine, m_showType != 0, current);
 }
 
 void TRVRegionalAddressFormViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    saveAnswered(data, TRVLocalizedString("添加地址失败"));
+    if (m_save.saved(TRVAddressFormSave::Kind::Added, data))
+        TRVPageUtility::popViewController(navigationController(), true);
 }
 
 void TRVRegionalAddressFormViewController::TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    saveAnswered(data, TRVLocalizedString("更新地址失败"));
-}
-
-void TRVRegionalAddressFormViewController::saveAnswered(const TRVOutputUIData* data, const QString& failureTitle)
-{
-    // Every form hears every save (and the lists' deletions): only its own moves it.
-    if (!answerTickets().take(data))
-        return;
-    setSaving(false);
-    if (!data || !data->isSuccess()) {
-        auto* alert = new ui::AlertView(failureTitle, TRVAddressBookRows::failureMessage(data),
-                                        TRVLocalizedString("确定"));
-        alert->show();
-        return;
-    }
-    TRVPageUtility::popViewController(navigationController(), true);
+    if (m_save.saved(TRVAddressFormSave::Kind::Updated, data))
+        TRVPageUtility::popViewController(navigationController(), true);
 }
 
 // --- Region and phone kind ------------------------------------------------------------
@@ -335,17 +283,8 @@ void TRVRegionalAddressFormViewController::didFinishedSelectedAddress(const TRVR
 
 void TRVRegionalAddressFormViewController::showAddressBookContectPickerFromRect(QRect rect)
 {
-    ui::Window* window = ui::Window::keyWindow();
-    QWidget* host = window && window->rootViewController() ? window->rootViewController()->view() : nullptr;
-    if (!host || !m_mobeilCell)
-        return;
-    const QPoint below = m_mobeilCell->contentView()->mapToGlobal(QPoint(rect.left(), rect.bottom() + 1));
-    auto* chooser = TRVAddressBookContectPickerView::addressBookContectPickerView();
-    chooser->setDelegate(this);
-    auto* popover = new TRVPopoverView(chooser);
-    popover->setContentViewOrigin(host->mapFromGlobal(below));
-    popover->setCornerRadius(2);
-    popover->showIn(host);
+    if (m_mobeilCell)
+        TRVAddressFormViews::showNumberKindChooser(m_mobeilCell->contentView(), rect, this);
 }
 
 void TRVRegionalAddressFormViewController::addressBookContectPicker(TRVAddressBookContectPickerView* picker, int index)
@@ -397,9 +336,7 @@ void TRVRegionalAddressFormViewController::didEndEditing(ui::TextField* field)
 
 void TRVRegionalAddressFormViewController::keyboardWillChangeFrame(const platform::Notification& notification)
 {
-    const QRect begin = notification.userInfo.value(ui::Keyboard::FrameBeginKey).toRect();
-    const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
-    m_keyboardHeight = end.top() == ui::Screen::height ? 0 : qMax(begin.height(), end.height());
+    m_keyboardHeight = TRVAddressFormViews::keyboardHeight(notification);
     layoutTable();
 }
 

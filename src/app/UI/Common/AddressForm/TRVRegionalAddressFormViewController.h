@@ -2,6 +2,7 @@
 
 #include "UI/Common/AddressForm/TRVAddressFormCells.h"
 #include "UI/Common/AddressForm/TRVAddressFormEngine.h"
+#include "UI/Common/AddressForm/TRVAddressFormSave.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
@@ -26,7 +27,7 @@ class TableView;
 // named), sends the entry and waits for its own answer: success goes back,
 // failure tells the server's message and keeps what was typed. A region gives
 // its policy (what the region row shows, when a region counts as chosen,
-// whether a landline needs its area code) and its five row classes.
+// whether a landline needs its area code) and its five row classes (`rowsOf`).
 class TRVRegionalAddressFormViewController : public TRVBaseViewController,
                                              public ui::TableViewDataSource,
                                              public ui::TableViewDelegate,
@@ -38,11 +39,33 @@ class TRVRegionalAddressFormViewController : public TRVBaseViewController,
 public:
     enum RowKind { NameRow, PhoneRow, RegionRow, AddressRow, DefaultRow };
 
+    // A region's row classes: the reuse identifier and a new row of each kind.
+    struct Rows
+    {
+        QString (*reuseIdentifier)(RowKind kind) = nullptr;
+        ui::TableViewCell* (*make)(RowKind kind) = nullptr;
+    };
+    // The rows of the classes given in the order of the row kinds.
+    template <class... Classes> static Rows rowsOf()
+    {
+        static_assert(sizeof...(Classes) == DefaultRow + 1, "a class for every row kind");
+        Rows rows;
+        rows.reuseIdentifier = [](RowKind kind) {
+            const QString identifiers[] = {Classes::reuseIdentifier()...};
+            return identifiers[kind];
+        };
+        rows.make = [](RowKind kind) {
+            ui::TableViewCell* (*const makers[])() = {[]() -> ui::TableViewCell* { return new Classes; }...};
+            return makers[kind]();
+        };
+        return rows;
+    }
+
     // The screen that picks a region for a form; by default the shared region picker.
     using RegionPickerFactory = std::function<TRVBaseViewController*(TRVRegionalAddressFormViewController* form)>;
     static void setRegionPickerFactory(RegionPickerFactory factory);
 
-    TRVRegionalAddressFormViewController(TRVAddressRegionPolicy policy, int addressBookType, int showType,
+    TRVRegionalAddressFormViewController(TRVAddressRegionPolicy policy, Rows rows, int addressBookType, int showType,
                                          std::optional<TRVAddressBookItemOutputUIData> entry,
                                          QObject* parent = nullptr);
     ~TRVRegionalAddressFormViewController() override;
@@ -54,7 +77,7 @@ public:
     bool isMobile() const { return m_engine.isMobile(); }
     // Told the ticket of each save this form sends (the list that opened it
     // applies that save's answer at once).
-    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_save.setSaveSent(std::move(sent)); }
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* completeBarButton() const { return m_completeButton; }
@@ -88,9 +111,6 @@ public:
     void TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data) override;
 
 protected:
-    // The region's row of a kind, under the region's reuse identifier.
-    virtual QString reuseIdentifier(RowKind kind) const = 0;
-    virtual ui::TableViewCell* makeCell(RowKind kind) const = 0;
     // A row tap ends the editing (the overseas form leaves the keyboard up).
     virtual bool selectingRowEndsEditing() const { return true; }
 
@@ -100,12 +120,11 @@ protected:
 private:
     static RowKind kindAt(const ui::IndexPath& path);
     TRVAddressFormEngine::Fields fields() const;
-    void saveAnswered(const TRVOutputUIData* data, const QString& failureTitle);
-    void setSaving(bool saving);
     void layoutTable();
 
     TRVAddressFormEngine m_engine;
-    std::function<void(TRVAnswerTicket)> m_saveSent;
+    Rows m_rows;
+    TRVAddressFormSave m_save;
     int m_showType;
     int m_keyboardHeight = 0;
 

@@ -19,4 +19,10 @@ ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegat
     return show(answer.message().value_or(QString()), delegate);
 }
 
+ui::AlertView* showFailureOf(const TRVOutputUIData* answer)
+{
+    const QString message = answer ? answer->message().value_or(QString()) : QString();
+    return show(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
+}
+
 } // namespace TRVMessageAlert

@@ -273,7 +273,7 @@ void TRVGoodsDetailViewController::getGoodsDetail()
     input.setOrderID(m_orderID);
     input.setWaybillID(m_waybillID);
     input.setMediaType(m_mediaType);
-    DCManager().getGoodsDetailWithData(&input);
+    answerTickets().hold(DCManager().getGoodsDetailWithData(&input));
 }
 
 void TRVGoodsDetailViewController::TRVDataController_GetGoodsDetailByOrderIDDidFinished(const TRVOutputUIData* data)
@@ -289,22 +289,24 @@ void TRVGoodsDetailViewController::TRVDataController_GetGoodsDetailByWaybillIDDi
 void TRVGoodsDetailViewController::goodsDetailAnswered(const TRVOutputUIData* data)
 {
     const auto* detail = recordAs<TRVGoodsDetailOutputUIData>(data);
-    if (!m_fetching || !detail)
+    // Two goods pages can wait at once (one per tab): another page's answer,
+    // a failure included, neither ends this page's wait nor shows here.
+    if (!m_fetching || !detail || !answerTickets().take(data))
         return;
-    // Only the answer for this screen's own order or waybill applies.
-    if (m_orderID && !m_orderID->isEmpty()) {
-        if (detail->orderID() && !detail->orderID()->isEmpty() && detail->orderID() != m_orderID)
-            return;
-    } else if (detail->waybillID() && !detail->waybillID()->isEmpty() && detail->waybillID() != m_waybillID) {
-        return;
-    }
     showLoadingView(false);
     m_fetching = false;
-    if (detail->isSuccess()) {
+    DCManager().removeObserver(this);
+    // The answer to this page's request, but one that names another order or
+    // waybill than this page's is not shown.
+    bool ownGoods = true;
+    if (m_orderID && !m_orderID->isEmpty())
+        ownGoods = !detail->orderID() || detail->orderID()->isEmpty() || detail->orderID() == m_orderID;
+    else
+        ownGoods = !detail->waybillID() || detail->waybillID()->isEmpty() || detail->waybillID() == m_waybillID;
+    if (ownGoods && detail->isSuccess()) {
         m_goodsDetailData = *detail;
         updateGoodsDetail();
     }
-    DCManager().removeObserver(this);
 }
 
 void TRVGoodsDetailViewController::updateGoodsDetail()

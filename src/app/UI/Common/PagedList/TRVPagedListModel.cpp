@@ -56,6 +56,10 @@ TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
         if (m_waiting->page != 1 || !answer.success || answer.count == 0)
             return Outcome::Ignored;
         m_loaded = answer.count;
+        // The rows are the device's, not a page of the server's: until the
+        // server answers, no page is loaded, and the page after those of an
+        // earlier load would skip the pages between.
+        m_next = 1;
         return Outcome::Replace;
     }
     // A request sent under a ticket is answered under it: another screen's

@@ -77,7 +77,8 @@ public:
 
     int kind() const { return m_kind; }
     int pageSize() const { return m_pageSize; }
-    // The page a pull-up asks for; none after the last page.
+    // The page a pull-up asks for; none after the last page. Page 1 again
+    // while the rows shown are a cached page (the server's answer failed).
     std::optional<int> nextPage() const { return m_next; }
     std::optional<Request> waiting() const { return m_waiting; }
     int loadedCount() const { return m_loaded; }

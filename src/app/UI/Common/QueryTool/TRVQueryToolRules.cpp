@@ -242,13 +242,4 @@ bool originClearsDestination(const TRVRegionPersistentData& origin)
     return origin.province_id() == QLatin1String("886");
 }
 
-
-QString linkAddress(const QString& url, const QString& endpoint)
-{
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    if (scheme.match(url).hasMatch())
-        return url;
-    return endpoint + url;
-}
-
 } // namespace TRVQueryToolRules

@@ -74,11 +74,6 @@ bool needsGoodsType(const TRVRegionPersistentData& origin, const TRVRegionPersis
 // offers no Taiwan destination).
 bool originClearsDestination(const TRVRegionPersistentData& origin);
 
-// --- Links the server lists
-// A link with a scheme of its own ("http://", "https://", ...) is used as it
-// is; any other is a path after the endpoint.
-QString linkAddress(const QString& url, const QString& endpoint);
-
 // --- Delivery range
 // How many condition rows a chosen region gives: 2 where it needs a postal code.
 int rangeConditionRows(const std::optional<QString>& countryID, const QString& languageCode);

@@ -4,6 +4,7 @@
 #include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
 #include "overlays/ActionSheet.h"
+#include "table/TableViewDelegate.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 
@@ -36,13 +37,58 @@ class TableViewDelegate;
 
 // What the query tools of every region share on screen: the hot-line sheet
 // and its call, the order-form button, the region picker for either end of a
-// query, the grey section headers and the two outlined buttons at the foot.
-// A screen keeps one, made with itself as owner.
-class TRVQueryToolScaffold : public QObject, public ui::ActionSheetDelegate
+// query, the grey section headers and the two outlined buttons at the foot,
+// and the three lists of a freight query. A screen keeps one, made with
+// itself as owner.
+class TRVQueryToolScaffold : public QObject,
+                             public ui::ActionSheetDelegate,
+                             public ui::TableViewDataSource,
+                             public ui::TableViewDelegate
 {
     Q_OBJECT
 public:
     explicit TRVQueryToolScaffold(TRVBaseViewController* screen);
+
+    // A freight screen's own part of its three lists: the rows of the query
+    // (its two ends, what else the region asks, the query button) and the
+    // queries asked before. The scaffold serves the lists and shows the answer.
+    class FreightLists
+    {
+    public:
+        virtual ~FreightLists() = default;
+        virtual int conditionRowCount() const = 0;
+        virtual ui::TableViewCell* conditionCell(int row) = 0;
+        virtual void conditionSelected(int row) = 0;
+        virtual int historyRowCount() const = 0;
+        virtual ui::TableViewCell* historyCell(int row) = 0;
+        // The remembered query of the row goes back into the form.
+        virtual void historySelected(int row) = 0;
+        // The band over the remembered queries; by default the grey band with its title.
+        virtual QWidget* historyHeader(int width, int height, const QRect& labelRect);
+    };
+    struct FreightListViews
+    {
+        ui::TableView* conditions = nullptr; // "queryConditionsTV"
+        ui::TableView* results = nullptr;    // "queryResultsTV", hidden until a query
+        ui::TableView* history = nullptr;    // "queryHistoryTV"
+    };
+    static constexpr int FreightRowHeight = 44;
+    static constexpr int FreightHeaderHeight = 35;
+    // The three lists on `root`, served by this scaffold for `lists`; a
+    // remembered query takes a row `historyRowHeight` tall. A tap on a row
+    // ends any typing first.
+    FreightListViews freightLists(QWidget* root, FreightLists* lists, int historyRowHeight);
+    // The answer in its row, `AnswerLineHeight` a line and `extraHeight` more.
+    void showFreightAnswer(const QString& answer, int extraHeight = 0);
+    QString freightAnswer() const { return m_freightAnswer; }
+    int freightAnswerHeight() const { return m_freightAnswerHeight; }
+
+    int numberOfRows(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForHeader(ui::TableView* table, int section) override;
+    QWidget* viewForHeader(ui::TableView* table, int section) override;
+    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
 
     // "澜迅客服竭诚为您服务" with "拨打电话<number>" (index 0) and "取消".
     void showHotlineSheet();
@@ -113,4 +159,9 @@ public:
 private:
     QPointer<TRVBaseViewController> m_screen;
     QString m_number;
+    FreightLists* m_freight = nullptr;
+    FreightListViews m_freightViews;
+    int m_historyRowHeight = FreightRowHeight;
+    QString m_freightAnswer;
+    int m_freightAnswerHeight = 88;
 };

@@ -14,6 +14,8 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 
+#include <utility>
+
 using namespace TRVSegmentedListViews;
 
 TRVReceivedListBase::TRVReceivedListBase(int clearAlertTag, const QString& emptyTip, QObject* parent)
@@ -38,7 +40,10 @@ void TRVReceivedListBase::viewDidLoad()
 void TRVReceivedListBase::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    loadMorePage();
+    if (std::exchange(m_reloadOnReturn, false))
+        loadFirstPage();
+    else
+        loadMorePage();
 }
 
 int TRVReceivedListBase::selectedKind() const

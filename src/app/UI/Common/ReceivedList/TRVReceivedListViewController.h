@@ -97,6 +97,10 @@ protected:
     void fillMemo(TRVReciveCellBase* cell, const QString& waybillID);
     // The member is not logged in: nothing is asked, the indicators end.
     bool stopWhenLoggedOut() { return TRVShipmentListBase::stopWhenLoggedOut(model()); }
+    // The screen about to be pushed changes a row on screens of its own (the
+    // self-pickup choice and the point's detail): back from it, the list asks
+    // its first page again instead of the next one.
+    void reloadOnReturn() { m_reloadOnReturn = true; }
 
 private:
     void send(const TRVPagedListModel::Request& request);
@@ -108,6 +112,7 @@ private:
     const QString m_emptyTip;
     TRVAnswerTickets m_deleteTickets;
     QPointer<QWidget> m_footView;
+    bool m_reloadOnReturn = false;
 };
 
 // The entries of a received list of one record kind, kept by waybill number.

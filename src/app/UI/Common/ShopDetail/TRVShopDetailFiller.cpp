@@ -2,6 +2,8 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
+#include "DataController/Common/TRVAnswerTickets.h"
+#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Mainland/LanxShop/TRVCallAlert.h"
 #include "UI/Mainland/LanxShop/TRVShopRules.h"
@@ -12,8 +14,81 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/View.h"
 
 namespace TRVShopDetailFiller {
+
+namespace {
+
+const QColor kShopDetailHeadLine(220, 220, 220);
+const QColor kShopDetailHeadGrey(118, 118, 118);
+
+void shopDetailHeadLine(QWidget* parent, const QRect& frame)
+{
+    auto* line = new ui::View(parent);
+    line->setBackgroundColor(kShopDetailHeadLine);
+    line->setGeometry(frame);
+}
+
+// An icon and a 13-point grey caption side by side, the whole of it one button.
+ui::Button* iconButton(QWidget* parent, const QRect& frame, ui::ImageView*& icon, ui::Label*& caption)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+    button->setGeometry(frame);
+    icon = new ui::ImageView(button);
+    icon->setGeometry(frame.width() / 2 - 40, (frame.height() - 20) / 2, 20, 20);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption = new ui::Label(button);
+    caption->setFont(ui::Font::system(13));
+    caption->setTextColor(kShopDetailHeadGrey);
+    caption->setGeometry(frame.width() / 2 - 16, 0, 80, frame.height());
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+// A guest is sent to the login; the point must be known by its id.
+std::optional<QString> askablePoint(const std::optional<TRVShopDetailOutputUIData>& detail)
+{
+    if (!TRVDataControllerManager::getInstance().isLogin()) {
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+        return std::nullopt;
+    }
+    const QString id = detail ? detail->storeID().value_or(QString()) : QString();
+    if (id.isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+} // namespace
+
+Views makeHead(QWidget* body)
+{
+    Views views;
+    views.name = new ui::Label(body);
+    views.name->setObjectName(QStringLiteral("shopNameLabel"));
+    views.name->setFont(ui::Font::boldSystem(16));
+    views.name->setGeometry(10, 6, 300, 24);
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = new ui::ImageView(body);
+        icon->setGeometry(10 + 100 * i, 34, 18, 18);
+        views.serviceIcons.append(icon);
+        auto* caption = new ui::Label(body);
+        caption->setFont(ui::Font::system(12));
+        caption->setTextColor(kShopDetailHeadGrey);
+        caption->setGeometry(32 + 100 * i, 34, 76, 18);
+        views.serviceCaptions.append(caption);
+    }
+    shopDetailHeadLine(body, QRect(0, 58, 320, 1));
+    views.commentButton = iconButton(body, QRect(0, 59, 160, 36), views.commentIcon, views.commentCaption);
+    views.commentButton->setObjectName(QStringLiteral("commentButton"));
+    views.attentionButton = iconButton(body, QRect(160, 59, 160, 36), views.attentionIcon, views.attentionCaption);
+    views.attentionButton->setObjectName(QStringLiteral("attentionButton"));
+    shopDetailHeadLine(body, QRect(160, 65, 1, 24));
+    shopDetailHeadLine(body, QRect(0, HeadHeight - 1, 320, 1));
+    views.commentIcon->setImage(ui::Image::named(QStringLiteral("shop_detail_comment_no")));
+    views.attentionIcon->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
+    return views;
+}
 
 void fill(const Views& views, const TRVShopDetailOutputUIData& detail)
 {
@@ -39,56 +114,33 @@ void fill(const Views& views, const TRVShopDetailOutputUIData& detail)
     views.serviceTime->setText(detail.serviceTime().value_or(QString()));
 }
 
-ui::Button* iconButton(QWidget* parent, const QRect& frame, QPointer<ui::ImageView>& icon,
-                       QPointer<ui::Label>& caption)
-{
-    auto* button = new ui::Button(ui::Button::Type::Custom, parent);
-    button->setGeometry(frame);
-    icon = new ui::ImageView(button);
-    icon->setGeometry(frame.width() / 2 - 40, (frame.height() - 20) / 2, 20, 20);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption = new ui::Label(button);
-    caption->setFont(ui::Font::system(13));
-    caption->setTextColor(QColor(118, 118, 118));
-    caption->setGeometry(frame.width() / 2 - 16, 0, 80, frame.height());
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return button;
-}
-
-namespace {
-// A guest is sent to the login; the point must be known by its id.
-std::optional<QString> askablePoint(const std::optional<TRVShopDetailOutputUIData>& detail)
-{
-    if (!TRVDataControllerManager::getInstance().isLogin()) {
-        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
-        return std::nullopt;
-    }
-    const QString id = detail ? detail->storeID().value_or(QString()) : QString();
-    if (id.isEmpty())
-        return std::nullopt;
-    return id;
-}
-} // namespace
-
-std::optional<TRVShopCommentInputUIData> likeRequest(const std::optional<TRVShopDetailOutputUIData>& detail)
-{
-    const std::optional<QString> id = askablePoint(detail);
-    if (!id || detail->isComment())
-        return std::nullopt;
-    TRVShopCommentInputUIData input;
-    input.setStoreID(*id);
-    return input;
-}
-
-std::optional<TRVShopAttentionInputUIData> followRequest(const std::optional<TRVShopDetailOutputUIData>& detail)
+bool react(Reaction reaction, const std::optional<TRVShopDetailOutputUIData>& detail, TRVAnswerTickets& tickets)
 {
     const std::optional<QString> id = askablePoint(detail);
     if (!id)
-        return std::nullopt;
+        return false;
+    TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
+    if (reaction == Reaction::Like) {
+        // A like cannot be taken back: a point liked is not asked again.
+        if (detail->isComment())
+            return false;
+        TRVShopCommentInputUIData input;
+        input.setStoreID(*id);
+        tickets.hold(facade.commentShopWithData(&input));
+        return true;
+    }
     TRVShopAttentionInputUIData input;
     input.setStoreID(*id);
     input.setIsAttention(!detail->isAttention());
-    return input;
+    tickets.hold(facade.attentionShopWithData(&input));
+    return true;
+}
+
+std::optional<bool> reactionAnswered(const TRVOutputUIData* data, TRVAnswerTickets& tickets)
+{
+    if (!tickets.take(data))
+        return std::nullopt;
+    return data && data->isSuccess();
 }
 
 void offerCall(const std::optional<TRVShopDetailOutputUIData>& detail)
@@ -96,6 +148,13 @@ void offerCall(const std::optional<TRVShopDetailOutputUIData>& detail)
     const QString phone = detail ? detail->phone().value_or(QString()) : QString();
     if (!phone.isEmpty())
         TRVCallAlert::offer(QString(), phone, phone);
+}
+
+QRect stretchedHeader(int pull)
+{
+    const int height = 2 * pull + 80;
+    const int width = 4 * height;
+    return {-(width - 320) / 2, -(height - 80) / 2, width, height};
 }
 
 } // namespace TRVShopDetailFiller

@@ -1,34 +1,39 @@
 #pragma once
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
-#include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 
 #include <QList>
-#include <QPointer>
 #include <QRect>
 
 #include <optional>
 
 class QWidget;
+class TRVAnswerTickets;
+class TRVOutputUIData;
 namespace ui {
 class Button;
 class ImageView;
 class Label;
 } // namespace ui
 
-// What the service-point detail screens of every region share: the views a
-// point's detail fills, the like and follow buttons, the requests behind them
-// and the call. Each screen lays out its own page.
+// What the service-point detail screens of every region share: the head of
+// the page (name, services, the like and follow buttons), what a point's
+// detail fills in, the like and follow requests with their answers, the call
+// and the header picture's stretch. Each screen lays out the rest of its page.
 namespace TRVShopDetailFiller {
 
 // The views one detail fills; the service icons and captions come in threes.
+// The head makes all but the address code, address and hours, which each
+// screen places itself.
 struct Views
 {
     ui::Label* name = nullptr;
     ui::ImageView* commentIcon = nullptr;
     ui::Label* commentCaption = nullptr;
+    ui::Button* commentButton = nullptr;
     ui::ImageView* attentionIcon = nullptr;
     ui::Label* attentionCaption = nullptr;
+    ui::Button* attentionButton = nullptr;
     QList<ui::ImageView*> serviceIcons;
     QList<ui::Label*> serviceCaptions;
     ui::Label* virtualAddr = nullptr;
@@ -36,21 +41,35 @@ struct Views
     ui::Label* serviceTime = nullptr;
 };
 
+// How high the head is; what a page adds starts below it.
+constexpr int HeadHeight = 96;
+
+// Builds the head at the top of `body`: the name, the three service places,
+// and the like and follow buttons side by side (not yet liked or followed,
+// without captions).
+Views makeHead(QWidget* body);
+
 // Name, like and follow captions with their counts and icons, the services,
 // address code, address and hours.
 void fill(const Views& views, const TRVShopDetailOutputUIData& detail);
 
-// An icon and a 13-point grey caption side by side, the whole of it one button.
-ui::Button* iconButton(QWidget* parent, const QRect& frame, QPointer<ui::ImageView>& icon,
-                       QPointer<ui::Label>& caption);
+enum class Reaction { Like, Follow };
 
-// The like request for the point, or nothing: a guest is sent to the login
-// first, and a point unknown or already liked is not asked.
-std::optional<TRVShopCommentInputUIData> likeRequest(const std::optional<TRVShopDetailOutputUIData>& detail);
-// The follow (or unfollow) request for the point, or nothing, as for a like.
-std::optional<TRVShopAttentionInputUIData> followRequest(const std::optional<TRVShopDetailOutputUIData>& detail);
+// Asks the server to like (once) or to follow or unfollow the point, the
+// request's ticket held in `tickets`. A guest is sent to the login instead,
+// and a point unknown (or already liked) is not asked. Answers whether a
+// request went out, for which the screen shows that it waits.
+bool react(Reaction reaction, const std::optional<TRVShopDetailOutputUIData>& detail, TRVAnswerTickets& tickets);
+// A like or follow answer: none when it is not to one of `tickets`; true when
+// it went through (the screen asks the point's detail again, which brings the
+// new counts), false when it was refused.
+std::optional<bool> reactionAnswered(const TRVOutputUIData* data, TRVAnswerTickets& tickets);
 
 // Offers to call the point's phone when it has one.
 void offerCall(const std::optional<TRVShopDetailOutputUIData>& detail);
+
+// The 320 x 80 header picture's frame with the page pulled down `pull`
+// points: it grows around its centre.
+QRect stretchedHeader(int pull);
 
 } // namespace TRVShopDetailFiller

@@ -75,6 +75,12 @@ void TRVShopSearchEngine::setPosition(const QString& latitude, const QString& lo
     m_searchLongitude = longitude;
 }
 
+int TRVShopSearchEngine::begin()
+{
+    m_tickets.clear();
+    return ++m_searchNumber;
+}
+
 bool TRVShopSearchEngine::ask(int page, int storeType, int serviceContent)
 {
     if (!TRVShopSearchRules::canAsk(m_searchCity, m_searchLatitude, m_searchLongitude))

@@ -75,6 +75,13 @@ public:
     void setCity(const QString& cityID) { m_searchCity = cityID; }
     const QString& searchCity() const { return m_searchCity; }
 
+    // A search starts (the return key): what an earlier one still brings, its
+    // position or its points, no longer applies, so that a late answer never
+    // shows its points under the new keyword. Answers the search's number,
+    // which its geocoding's answer hands to isCurrent().
+    int begin();
+    bool isCurrent(int search) const { return search == m_searchNumber; }
+
     // Asks for a page of points near the position; only the latest request's
     // answer is taken. Answers false, asking nothing, without a city or a position.
     bool ask(int page, int storeType = 0, int serviceContent = 0);
@@ -92,4 +99,5 @@ private:
     QString m_searchLongitude;
     QString m_searchCity;
     QList<TRVShopSummaryItemOutputUIData> m_shops;
+    int m_searchNumber = 0;
 };

@@ -45,17 +45,6 @@ TRVReciveViewController_HK::TRVReciveViewController_HK(QObject* parent)
 {
 }
 
-void TRVReciveViewController_HK::viewWillAppear(bool animated)
-{
-    if (!m_reloadOnReturn) {
-        TRVReceivedListBase::viewWillAppear(animated);
-        return;
-    }
-    m_reloadOnReturn = false;
-    TRVBaseViewController::viewWillAppear(animated);
-    loadFirstPage();
-}
-
 TRVAnswerTicket TRVReciveViewController_HK::requestPage(int kind, int page)
 {
     TRVReceiveWaybillListInputUIData_HK input;
@@ -170,7 +159,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
             return;
         auto* transfer = new TRVShopTransferViewController_HK;
         transfer->setWaybillID(id);
-        self->m_reloadOnReturn = true;
+        self->reloadOnReturn();
         TRVPageUtility::pushViewController(transfer, self, true);
     });
     cell->setBookSeekTimeBlock([self, id] {

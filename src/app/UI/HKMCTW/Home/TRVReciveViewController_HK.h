@@ -48,8 +48,6 @@ public:
     void TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data) override;
 
 protected:
-    void viewWillAppear(bool animated) override;
-
     TRVAnswerTicket requestPage(int kind, int page) override;
     void registerCells(TRVTableView* table) override;
     ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
@@ -69,7 +67,4 @@ private:
     QHash<QString, int> m_messageHeights;
     QString m_reserveWaybillID;
     TRVAnswerTickets m_serviceTickets;
-    // Back from the self-pick-up choice, the list asks page 1 again: the
-    // choice is made on screens of its own.
-    bool m_reloadOnReturn = false;
 };

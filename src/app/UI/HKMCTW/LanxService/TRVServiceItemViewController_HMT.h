@@ -1,44 +1,23 @@
 #pragma once
 
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/ServiceList/TRVServiceLinkList.h"
 
-#include "table/TableViewDelegate.h"
-
-#include <QStringList>
-
-namespace ui {
-class TableView;
-}
-
-// The pages of one service family as the server lists them; a row opens its
-// page. Only the list this screen asked for fills it.
-class TRVServiceItemViewController_HMT : public TRVBaseViewController,
-                                         public ui::TableViewDataSource,
-                                         public ui::TableViewDelegate
+// The pages of one Hong Kong, Macau and Taiwan service family as the server
+// lists them, under the family's title the opener gives; a row opens its page.
+class TRVServiceItemViewController_HMT : public TRVServiceLinkList
 {
     Q_OBJECT
 public:
     explicit TRVServiceItemViewController_HMT(QObject* parent = nullptr);
 
+    // The family asked for (0, 1, 3, 4 or 5); set before the view loads.
     void setServiceType(int type) { m_serviceType = type; }
     int serviceType() const { return m_serviceType; }
-    ui::TableView* serviceItemTV() const { return m_serviceItemTV; }
-    const QStringList& titleArray() const { return m_titleArray; }
-    const QStringList& urlArray() const { return m_urlArray; }
-
-    int numberOfRows(ui::TableView* table, int section) override;
-    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
-
-    void TRVDataController_ToolListDidFinished(const TRVOutputUIData* data) override;
+    ui::TableView* serviceItemTV() const { return table(); }
 
 protected:
-    void viewDidLoad() override;
+    int listType() const override { return m_serviceType; }
 
 private:
     int m_serviceType = 0;
-    ui::TableView* m_serviceItemTV = nullptr;
-    QStringList m_titleArray;
-    QStringList m_urlArray;
 };

@@ -3,10 +3,10 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ServiceList/TRVServiceLinkList.h"
 #include "UI/HKMCTW/LanxService/TRVServiceItemViewController_HMT.h"
 
 #include "controls/Label.h"
-#include "core/Screen.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
@@ -41,23 +41,12 @@ void TRVServiceViewController_HMT::viewDidLoad()
         m_titleArr = {TRVLocalizedString("产品介绍"), TRVLocalizedString("增值服务"), TRVLocalizedString("电商物流"),
                       m_countryCode == 1 ? TRVLocalizedString("自寄自取服务") : TRVLocalizedString("物流解决方案")};
     }
-    m_serviceTV = new ui::TableView(ui::TableView::Style::Plain, view());
-    m_serviceTV->setObjectName(QStringLiteral("serviceTV"));
-    m_serviceTV->setGeometry(ui::Screen::contentBounds());
-    m_serviceTV->registerCell(kServiceHmtCellIdentifier, [] {
-        auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kServiceHmtCellIdentifier);
-        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-        cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-        return cell;
-    });
-    m_serviceTV->setDataSource(this);
-    m_serviceTV->setDelegate(this);
-    m_serviceTV->show();
+    m_serviceTV = TRVServiceLinkList::makeTable(view(), kServiceHmtCellIdentifier, QStringLiteral("serviceTV"), this, this);
 }
 
 int TRVServiceViewController_HMT::numberOfRows(ui::TableView*, int) { return int(m_titleArr.size()); }
 
-int TRVServiceViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath&) { return 45; }
+int TRVServiceViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath&) { return TRVServiceLinkList::RowHeight; }
 
 ui::TableViewCell* TRVServiceViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {

@@ -9,17 +9,22 @@
 #include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 
 TRVMyLanxViewController_HMT::TRVMyLanxViewController_HMT(QObject* parent)
-    : TRVRegionalMyLanxViewController({1, true, 123457}, parent)
+    : TRVMemberTabViewController({.regionType = 1,
+                                  .promptsAfterLogin = true,
+                                  .bindPhoneAlertTag = BindPhoneAlertTag,
+                                  .weakPasswordAlertTag = WeakPasswordAlertTag,
+                                  .telephoneSheetTag = TelephoneSheetTag},
+                                 parent)
 {
 }
 
-TRVRegionalMyLanxViewController::CellClasses TRVMyLanxViewController_HMT::cellClasses() const
+TRVMemberTabViewController::CellClasses TRVMyLanxViewController_HMT::cellClasses() const
 {
     return {TRVCellClass::of<TRVMyLanxLoginCell_HMT>(), TRVCellClass::of<TRVMyLanxUserInfoCell_HMT>(),
             TRVCellClass::of<TRVMyLanxBaseCell_HMT>()};
 }
 
-TRVRegionalMyAccountViewController* TRVMyLanxViewController_HMT::newMyAccount()
+TRVAccountScreenViewController* TRVMyLanxViewController_HMT::newMyAccount()
 {
     return new TRVMyAccountViewContrller_HMT;
 }

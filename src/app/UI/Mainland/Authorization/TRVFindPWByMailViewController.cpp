@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
+#include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 
@@ -73,8 +74,7 @@ void TRVFindPWByMailViewController::TRVDataController_ResetPasswordByMailDidFini
     if (!takeAnswer(data))
         return;
     if (succeeded(data)) {
-        m_lblSendedMail->setText(TRVLocalizedString("邮件已发送至：") + QLatin1Char(':') + m_sentAddress +
-                                 QLatin1Char(',') + TRVLocalizedString("请你按照邮件中的相关说明进行操作。"));
+        m_lblSendedMail->setText(TRVAccountFormRules::mailSentText(m_sentAddress));
         m_content->hide();
         m_btnFindByPhone->hide();
         m_lblSendedMail->show();

@@ -111,6 +111,7 @@ void TRVFindPWByPhoneViewController::TRVDataController_GetSecretCaptchaDidFinish
 {
     if (!takeAnswer(data))
         return;
+    m_countdown.codeAnswered(data);
     showAnswer(QString(), data);
 }
 

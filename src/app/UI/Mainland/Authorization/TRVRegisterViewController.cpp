@@ -103,9 +103,7 @@ void TRVRegisterViewController::TRVDataController_GetRegistCaptchaWithoutPwdDidF
 {
     if (!takeAnswer(data))
         return;
-    const bool ok = succeeded(data);
-    if (!ok)
-        m_countdown.requestFailed();
+    const bool ok = m_countdown.codeAnswered(data);
     showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 

@@ -112,7 +112,7 @@ void TRVSetPwdWithoutCaptchaViewController::TRVDataController_GetSecretCaptchaFo
 {
     if (!takeAnswer(data))
         return;
-    const bool ok = succeeded(data);
+    const bool ok = m_countdown.codeAnswered(data);
     showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 

@@ -10,10 +10,6 @@
 #include "web/WebView.h"
 #include "core/Screen.h"
 
-namespace {
-constexpr int kWebServiceListType = 0;
-}
-
 void TRVServiceWebController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
@@ -28,21 +24,21 @@ void TRVServiceWebController::viewDidLoad()
     }
     showLoadingView(true);
     registDataControllerListener();
-    answerTickets().hold(DCManager().getToolListWithType(kWebServiceListType));
+    answerTickets().hold(DCManager().getToolListWithType(TRVServiceViewController::ServiceListType));
 }
 
 // Only the service list this page asked for, once.
 void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !record->isListOfType(kWebServiceListType) || !answerTickets().take(data))
+    if (!record || !record->isListOfType(TRVServiceViewController::ServiceListType) || !answerTickets().take(data))
         return;
     showLoadingView(false);
     if (record->isSuccess()) {
         // Completed as the list completes them: a path alone would load nothing.
         const QString endpoint = TRVPersistentManager::getInstance().QUBIXUrl();
         for (const TRVToolListItemOutputUIData& entry : record->results())
-            m_webView->loadUrl(QUrl(TRVServiceViewController::pageAddress(entry.url().value_or(QString()), endpoint)));
+            m_webView->loadUrl(QUrl(TRVServiceLinkList::pageAddress(entry.url().value_or(QString()), endpoint)));
         return;
     }
     TRVMessageAlert::showMessageOf(*record);

@@ -84,16 +84,6 @@ QList<QList<Row>> regionalMenu(int regionType, const QString& hotline)
     return {group1, group2};
 }
 
-void applyRegionalUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated)
-{
-    if (!info.isSuccess())
-        return;
-    member.gradeCode = info.gradeCode().value_or(QString());
-    member.phone = info.mobile().value_or(QString());
-    member.username = info.nickName().value_or(QString());
-    mobileValidated = info.mobileIsValidation() == QStringLiteral("Y");
-}
-
 std::optional<QString> regionalDisplayName(const Member& member, bool maskNickname)
 {
     if (!maskNickname)

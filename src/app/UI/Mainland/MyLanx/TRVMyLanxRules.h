@@ -39,7 +39,9 @@ QList<QList<Row>> menu(bool monthlyCards, const QString& hotline);
 // "网络不给力啊，亲!": what stands in for a figure the server did not give.
 QString networkFailureText();
 
-// A summary answer; answers whether the member's mobile is validated (unchanged on failure).
+// A summary answer, on every region's tab; answers whether the member's
+// mobile is validated. A failure changes only the figures: who the member
+// is stays as it was.
 void applyUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated);
 void applyCouponUsage(Member& member, const TRVPrivilegeUsageOfCouponOutputUIData& usage);
 // A successful login starts a new summary without a grade, so the next appearance fetches it.
@@ -52,8 +54,6 @@ std::optional<QString> displayName(const Member& member);
 // address book and, in Hong Kong, Macau and Taiwan (region type 1), the
 // followed service points; then the hotline.
 QList<QList<Row>> regionalMenu(int regionType, const QString& hotline);
-// A summary answer on a regional tab: only a success changes the member.
-void applyRegionalUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated);
 // The regional name row: Hong Kong, Macau and Taiwan show the nickname masked
 // (a masked name of one to three characters is empty); overseas the nickname
 // as it is, else the masked phone. None keeps what the row showed.

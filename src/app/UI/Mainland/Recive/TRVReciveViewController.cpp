@@ -171,20 +171,15 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
         if (self)
             TRVPageUtility::pushViewController(new TRVShopDetailsViewController(storeID), self, true);
     });
+    // The choice is sent by the point's detail, which tells a refusal itself:
+    // back here the list reads its first page again, so the row shows the point.
     cell->setSelectServicePointBlock([self, id] {
-        if (!self)
-            return;
-        auto* transfer = new TRVShopTransferViewController;
-        transfer->setWaybillID(id);
-        TRVPageUtility::pushViewController(transfer, self, true);
+        if (self)
+            self->openTransfer(id, nullptr);
     });
     cell->setChangeSelectServicePointBlock([self, id] {
-        if (!self)
-            return;
-        auto* transfer = new TRVShopTransferViewController;
-        transfer->setWaybillID(id);
-        transfer->setDelegate(self);
-        TRVPageUtility::pushViewController(transfer, self, true);
+        if (self)
+            self->openTransfer(id, self);
     });
     cell->setCancelSelectServicePointBlock([self, id] {
         if (!self)
@@ -208,6 +203,15 @@ void TRVReciveViewController::showButtons(TRVReciveUnSignedCell* cell, const TRV
         TRVReciveUnSignedCell::setButtonEnabled(button, buttons.cancelAndChangeEnabled);
         button->setVisible(buttons.cancelAndChangeShown);
     }
+}
+
+void TRVReciveViewController::openTransfer(const QString& waybillID, TRVShopTransferDelegate* delegate)
+{
+    auto* transfer = new TRVShopTransferViewController;
+    transfer->setWaybillID(waybillID);
+    transfer->setDelegate(delegate);
+    reloadOnReturn();
+    TRVPageUtility::pushViewController(transfer, this, true);
 }
 
 void TRVReciveViewController::openWaybill(const QString& waybillID)

@@ -54,6 +54,7 @@ protected:
 private:
     void listAnswer(int kind, const TRVOutputUIData* data);
     void changeAnswer(const TRVOutputUIData* data);
+    void openTransfer(const QString& waybillID, TRVShopTransferDelegate* delegate);
     void fillNotSigned(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     void fillGoods(TRVReciveCellBase* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     void showButtons(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);

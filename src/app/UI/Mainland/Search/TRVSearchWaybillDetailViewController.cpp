@@ -301,17 +301,19 @@ void TRVSearchWaybillDetailViewController::TRVDataController_SearchWaybillDetail
 {
     const auto* answer = recordAs<TRVWaybillRouteDetailOutputUIData>(data);
     // Every detail screen hears every route answer: only the answer to a query
-    // of this screen's is its own, and only for its own waybill. The number
-    // asked for tells, where the answer carries it, whatever number the reply names.
-    const std::optional<QString> number =
-        answer && answer->askedWaybillID() ? answer->askedWaybillID() : answer ? answer->waybillID() : std::nullopt;
-    if ((number && !number->isEmpty() && *number != m_waybillID) || !answerTickets().take(data))
+    // of this screen's is its own, and it ends the wait whatever it says.
+    if (!answerTickets().take(data))
         return;
     showLoadingView(false);
     if (!answer || !answer->isSuccess()) {
         showFailureAlert(data, this, FailureAlertTag);
         return;
     }
+    // Only a route of this screen's own waybill is shown. The number asked for
+    // tells, where the answer carries it, whatever number the reply names.
+    const std::optional<QString> number = answer->askedWaybillID() ? answer->askedWaybillID() : answer->waybillID();
+    if (number && !number->isEmpty() && *number != m_waybillID)
+        return;
     m_isSMS = TRVWaybillDetailRules::needsSms(answer->isSms());
     showRouteAnswer({answer->waybillID(), answer->waybillStatus(), answer->sourceCityName(), answer->destCityName(),
                      answer->productType(), answer->router()},

@@ -117,14 +117,17 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillPrivateDetailDi
     const auto* answer = recordAs<TRVWaybillPrivateDetailOutputUIData>(data);
     const bool success = data && answer && data->isSuccess();
     // Every member detail hears every member detail: only the answer to a
-    // query of this screen's is its own, and a success must name its waybill.
-    if ((success && text(answer->waybillID()) != waybillID()) || !answerTickets().take(data))
+    // query of this screen's is its own, and it ends the wait whatever it says.
+    if (!answerTickets().take(data))
         return;
     showLoadingView(false);
     if (!success) {
         showFailureAlert(data, this, FailureAlertTag);
         return;
     }
+    // A success is shown only when it names this screen's waybill.
+    if (text(answer->waybillID()) != waybillID())
+        return;
     m_arriveDateTimeLabel->setText(text(answer->exceptTime()));
     const bool delivered = text(answer->waybillStatus()) == QStringLiteral("4");
     setEvaluateButtonEnbale(TRVWaybillRouteRules::ratingEnabled(waybillType(), DCManager().isLogin(), answer->waybillStatus()));

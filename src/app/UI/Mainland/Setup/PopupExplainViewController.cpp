@@ -6,6 +6,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/View.h"
 
 PopupExplainViewController::PopupExplainViewController(QObject* parent)
     : ui::ViewController(parent)
@@ -16,10 +17,12 @@ void PopupExplainViewController::viewDidLoad()
 {
     QWidget* root = view();
     root->resize(280, 300);
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    root->setPalette(palette);
+    // The white card with rounded corners: the layer paints both, where a
+    // filled palette would paint a square.
+    if (auto* card = qobject_cast<ui::View*>(root)) {
+        card->setBackgroundColor(Qt::white);
+        card->setCornerRadius(5);
+    }
     m_descriptLbl = new ui::Label(
         TRVLocalizedString("电子运单是澜迅快运自2012年3月以来推出的无纸化运单服务。在设置中打开使用电子运单，即可在途讯宝上填写运单信息，收派员上门时直接打印运单，无需填写纸质运单，轻松完成寄件。\n适用地区：北京、上海、广州、深圳。其他地区尚未开通"),
         root);

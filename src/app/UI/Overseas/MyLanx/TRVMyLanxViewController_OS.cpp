@@ -5,11 +5,12 @@
 #include "UI/Overseas/MyLanx/MySend/TRVMySendViewContrller_OS.h"
 
 TRVMyLanxViewController_OS::TRVMyLanxViewController_OS(QObject* parent)
-    : TRVRegionalMyLanxViewController({2, false, 123458}, parent)
+    : TRVMemberTabViewController(
+          {.regionType = 2, .promptsAfterLogin = false, .telephoneSheetTag = TelephoneSheetTag}, parent)
 {
 }
 
-TRVRegionalMyAccountViewController* TRVMyLanxViewController_OS::newMyAccount()
+TRVAccountScreenViewController* TRVMyLanxViewController_OS::newMyAccount()
 {
     return new TRVMyAccountViewContrller_OS;
 }

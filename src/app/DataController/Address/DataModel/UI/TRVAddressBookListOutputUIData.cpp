@@ -54,6 +54,9 @@ std::optional<TRVAddressBookListOutputUIData> TRVAddressBookListOutputUIData::ca
             entry.setIsDefault(TRVStringUtils::integerValue(row.isDefault()) == 1);
             return entry;
         });
+    // A book written anew while its rows are read gives them new row ids: an entry shows once.
+    page.m_cachedRows->setKeyOf(
+        [](const TRVAddressBookItemOutputUIData& entry) { return entry.addressBookID().value_or(QString()); });
     return page;
 }
 

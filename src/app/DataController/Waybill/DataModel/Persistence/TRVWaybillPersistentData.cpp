@@ -59,12 +59,22 @@ bool TRVWaybillPersistentData::deleteCacheWaybillWithIDs(const QStringList& wayb
 
 bool TRVWaybillPersistentData::update()
 {
-    return TRVWaybillNumberClause::upsert(*this, [](TRVWaybillPersistentData& row,
-                                                    const TRVWaybillPersistentData& record) {
-#define TRV_WAYBILL_CACHE_CARRY(field, setter) row.setter(record.field());
-        TRV_WAYBILL_CACHE_COLUMNS(TRV_WAYBILL_CACHE_CARRY)
+    if (m_waybillID.isEmpty())
+        return false;
+    const QString country = currentCountryCode();
+    const QString side = flagText(m_isSendOut == u"1");
+    std::optional<TRVWaybillPersistentData> row = findFirstBySQL(TRVSqlClause(
+        QStringLiteral("where waybillID == :waybillID and isSendOut == :isSendOut and countryCode == :countryCode"),
+        {{QStringLiteral("waybillID"), m_waybillID},
+         {QStringLiteral("isSendOut"), side},
+         {QStringLiteral("countryCode"), country}}));
+    if (!row)
+        return save();
+#define TRV_WAYBILL_CACHE_CARRY(field, setter) row->setter(m_##field);
+    TRV_WAYBILL_CACHE_COLUMNS(TRV_WAYBILL_CACHE_CARRY)
 #undef TRV_WAYBILL_CACHE_CARRY
-        row.setIsSigned(flagText(record.waybillStatus() == u"4"));
-        row.setCountryCode(currentCountryCode());
-    });
+    row->setIsSigned(flagText(m_waybillStatus == u"4"));
+    row->setIsSendOut(side);
+    row->setCountryCode(country);
+    return row->save();
 }

@@ -37,14 +37,16 @@
 // Rows are partitioned by list kind (isSigned "1" delivered, "0" not), side
 // (isSendOut "0" received, "1" sent) and the country chosen when the row was
 // written (two-letter code); a list reads and replaces only its own
-// partition. The table keeps at most one row per waybill number, whatever its
-// partition, because every write goes through update(). Columns a list does
-// not fill hold "".
+// partition. A waybill has one row in each list it belongs to: its number,
+// side and country are the row's key (a waybill the member both sent and
+// received is in both lists), and every write goes through update(). Columns
+// a list does not fill hold "".
 class TRVWaybillPersistentData : public TRVPersistentRecord<TRVWaybillPersistentData>
 {
     Q_GADGET
     // A list's row ids without reading the other lists' rows (in row order, as a scan yields them).
     Q_CLASSINFO("index", "isSigned,isSendOut,countryCode")
+    Q_CLASSINFO("key", "waybillID,isSendOut,countryCode")
     Q_PROPERTY(QString waybillID READ waybillID WRITE setWaybillID)
     Q_PROPERTY(QString sourceCityName READ sourceCityName WRITE setSourceCityName)
     Q_PROPERTY(QString destCityName READ destCityName WRITE setDestCityName)
@@ -95,12 +97,13 @@ public:
     // nothing and answers true.
     static bool deleteCacheWaybillWithIDs(const QStringList& waybillIDs);
 
-    // Writes this row as the one row of its number. An existing row of the
-    // number, in any partition or country, takes over every column of this
-    // one and keeps its place, except that its list kind follows the status
-    // written ("1" for exactly "4") and its country becomes the current one;
-    // without one, this row is added as it stands. False without a number
-    // (nothing written) or when the statement failed.
+    // Writes this row as the one row of its number on its side in the
+    // current country. An existing row of that key, delivered or not, takes
+    // over every column of this one and keeps its place, except that its list
+    // kind follows the status written ("1" for exactly "4"); without one, this
+    // row is added as it stands. The rows of the other side are
+    // left alone. False without a number (nothing written) or when the
+    // statement failed.
     bool update();
 
     // The two-letter code of the country chosen now ("" when unknown).

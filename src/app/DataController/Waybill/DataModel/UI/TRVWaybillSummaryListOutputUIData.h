@@ -65,6 +65,8 @@ protected:
             page.setCachedRows(TRVCachedRows<Item>::template of<TRVWaybillPersistentData>(
                 std::move(*shown), [](const TRVWaybillPersistentData& row) { return Item::fromCacheRow(row); },
                 ScreenfulOfRows));
+            // A list written anew while its rows are read gives them new row ids: a waybill shows once.
+            page.cachedRows()->setKeyOf([](const Item& item) { return item.waybillID().value_or(QString()); });
             page.cachedRows()->at(0);
             return page;
         });

@@ -59,9 +59,7 @@ void TRVRegisterViewController_HMT::TRVDataController_GetRegistCaptchaDidFinishe
 {
     if (!takeAnswer(data, m_codeTickets))
         return;
-    const bool sent = succeeded(data);
-    if (!sent)
-        m_countdown.requestFailed();
+    const bool sent = m_countdown.codeAnswered(data);
     showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 

@@ -14,6 +14,8 @@
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
+#include "controls/SegmentedControl.h"
+#include "core/Font.h"
 #include "table/TableView.h"
 
 using namespace TRVSegmentedListViews;
@@ -38,6 +40,7 @@ void TRVSendViewController_HMT::viewDidLoad()
     // The tab on screen is the first: the not-delivered list binds the indicators.
     buildListViews({TRVLocalizedString("未签收"), TRVLocalizedString("已签收")}, table, QColor(245, 245, 245),
                    QStringLiteral("backgroudView"), TRVLocalizedString("暂无相关运单信息"));
+    m_signTypeControl->setFont(ui::Font::system(15));
     followModel(m_lists[Signed].model());
     beginPullDown();
 }

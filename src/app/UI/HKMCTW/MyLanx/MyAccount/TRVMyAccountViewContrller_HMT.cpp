@@ -4,20 +4,20 @@
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/ChangeUserInfo/TRVUserChangePWViewController_HMT.h"
 
+TRVMyAccountViewContrller_HMT::TRVMyAccountViewContrller_HMT(QObject* parent)
+    : TRVAccountScreenViewController({.phoneRow = true, .phoneNeedsName = true}, parent)
+{
+}
+
 TRVBaseViewController* TRVMyAccountViewContrller_HMT::newChangePhone(const QString& oldPhone,
                                                                      TRVUserChangePhoneDelegate* delegate)
 {
-    auto* form = new TRVUserChangePhoneViewController_HMT;
-    form->setUserOldPhone(oldPhone);
-    form->setDelegate(delegate);
-    return form;
+    return changePhoneForm<TRVUserChangePhoneViewController_HMT>(oldPhone, delegate);
 }
 
 TRVBaseViewController* TRVMyAccountViewContrller_HMT::newBindPhone(TRVUserCreatePhoneDelegate* delegate)
 {
-    auto* form = new TRVUserCreatePhoneViewController_HMT;
-    form->setDelegate(delegate);
-    return form;
+    return bindPhoneForm<TRVUserCreatePhoneViewController_HMT>(delegate);
 }
 
 TRVBaseViewController* TRVMyAccountViewContrller_HMT::newChangePassword()

@@ -14,10 +14,7 @@
 #include "table/TableViewCell.h"
 
 namespace {
-constexpr int kFreightHmtRowHeight = 44;
-constexpr int kFreightHmtHeaderHeight = 35;
 constexpr int kFreightHmtHistoryRowHeight = 94;
-constexpr int kFreightHmtLineHeight = 21;
 constexpr int kFreightHmtFootHeight = 56;
 constexpr int kFreightHmtInfoHeight = 30;
 const QColor kFreightHmtCaptionGrey(150, 150, 150);
@@ -37,12 +34,13 @@ void TRVFreightViewController_HMT::viewDidLoad()
     const int width = ui::Screen::contentBounds().width();
     const int height = ui::Screen::contentBounds().height();
 
-    m_queryConditionsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryConditionsTV"), this, this);
+    const TRVQueryToolScaffold::FreightListViews lists =
+        m_scaffold->freightLists(root, this, kFreightHmtHistoryRowHeight);
+    m_queryConditionsTV = lists.conditions;
+    m_queryResultsTV = lists.results;
+    m_queryHistoryTV = lists.history;
     m_infoBtn = TRVQueryToolScaffold::infoButton(root);
     connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController_HMT::popupInfoView);
-    m_queryResultsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryResultsTV"), this, this);
-    m_queryResultsTV->hide();
-    m_queryHistoryTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryHistoryTV"), this, this);
 
     const TRVQueryToolScaffold::FootButtons foot = TRVQueryToolScaffold::footButtons(root, width, height - kFreightHmtFootHeight);
     m_hotlineBtn = foot.hotline;
@@ -64,7 +62,7 @@ void TRVFreightViewController_HMT::layoutLists()
 {
     const int width = ui::Screen::contentBounds().width();
     const int height = ui::Screen::contentBounds().height();
-    const int formHeight = m_rowsOfConditionTV * kFreightHmtRowHeight;
+    const int formHeight = m_rowsOfConditionTV * TRVQueryToolScaffold::FreightRowHeight;
     m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
     m_infoBtn->setGeometry(width - 150, formHeight + 3, 140, kFreightHmtInfoHeight - 6);
     const int listTop = formHeight + kFreightHmtInfoHeight;
@@ -114,53 +112,15 @@ void TRVFreightViewController_HMT::fillorderBtnPressed()
 
 // --- lists
 
-int TRVFreightViewController_HMT::numberOfRows(ui::TableView* table, int)
+QWidget* TRVFreightViewController_HMT::historyHeader(int width, int height, const QRect& labelRect)
 {
-    if (table == m_queryConditionsTV)
-        return m_rowsOfConditionTV;
-    if (table == m_queryResultsTV)
-        return 1;
-    return int(m_cacheDataArray.size());
-}
-
-int TRVFreightViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath&)
-{
-    if (table == m_queryConditionsTV)
-        return kFreightHmtRowHeight;
-    if (table == m_queryResultsTV)
-        return m_heightOfResultRow;
-    return kFreightHmtHistoryRowHeight;
-}
-
-int TRVFreightViewController_HMT::heightForHeader(ui::TableView* table, int)
-{
-    return table == m_queryConditionsTV ? 0 : kFreightHmtHeaderHeight;
-}
-
-QWidget* TRVFreightViewController_HMT::viewForHeader(ui::TableView* table, int)
-{
-    if (table == m_queryConditionsTV)
-        return nullptr;
-    const int width = table->width();
-    const QRect labelRect(20, 0, width - 20, kFreightHmtHeaderHeight);
-    if (table == m_queryResultsTV)
-        return TRVQueryToolScaffold::sectionHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("查询结果"));
-    return TRVQueryToolScaffold::historyHeader(width, kFreightHmtHeaderHeight, labelRect, TRVLocalizedString("历史查询"),
-                                               this, [this] { clearHistoryData(); });
-}
-
-ui::TableViewCell* TRVFreightViewController_HMT::cellForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    if (table == m_queryConditionsTV)
-        return conditionCell(path.row);
-    if (table == m_queryResultsTV)
-        return resultCell();
-    return historyCell(path.row);
+    return TRVQueryToolScaffold::historyHeader(width, height, labelRect, TRVLocalizedString("历史查询"), this,
+                                               [this] { clearHistoryData(); });
 }
 
 ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
 {
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kFreightHmtRowHeight);
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), TRVQueryToolScaffold::FreightRowHeight);
     QWidget* content = cell->contentView();
     ui::Label* caption = TRVQueryToolScaffold::label(QString(), QRect(15, 11, 80, 21), 14, content, kFreightHmtCaptionGrey);
     const auto field = [&](const char* name, const QString& placeholder, const QString& text) {
@@ -214,11 +174,6 @@ void TRVFreightViewController_HMT::setQueryButtonState(const QString& weight)
     TRVQueryToolScaffold::setQueryButtonEnabled(m_queryBtn, enabled);
 }
 
-ui::TableViewCell* TRVFreightViewController_HMT::resultCell()
-{
-    return TRVQueryToolScaffold::answerCell(view()->width(), m_heightOfResultRow, m_queryResult);
-}
-
 ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)
 {
     ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), kFreightHmtHistoryRowHeight);
@@ -241,17 +196,14 @@ ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)
     return cell;
 }
 
-void TRVFreightViewController_HMT::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+void TRVFreightViewController_HMT::historySelected(int row)
 {
-    endEditing();
-    if (table == m_queryHistoryTV) {
-        if (path.row >= 0 && path.row < m_cacheDataArray.size())
-            copyHistoryRow(m_cacheDataArray.at(path.row));
-        return;
-    }
-    if (table != m_queryConditionsTV)
-        return;
-    switch (rowAt(path.row)) {
+    copyHistoryRow(m_cacheDataArray.at(row));
+}
+
+void TRVFreightViewController_HMT::conditionSelected(int row)
+{
+    switch (rowAt(row)) {
     case Row::Origin:
         m_scaffold->pickRegion(0, 1, this);
         break;
@@ -387,13 +339,9 @@ void TRVFreightViewController_HMT::TRVDataController_SearchFreightDidFinished(co
     if (!answerTickets().take(data))
         return; // another screen's query
     showLoadingView(false);
-    const std::optional<QString> answer = TRVFreightForm::answerText(data);
-    if (!answer)
-        return;
-    m_queryResult = *answer;
-    m_heightOfResultRow = kFreightHmtLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult) +
-                          (TRVDeviceInfo::getLanguageCode() == QLatin1String("en_US") ? 42 : 0);
-    m_queryResultsTV->reloadData();
+    // English answers take a wider face's room.
+    if (const std::optional<QString> answer = TRVFreightForm::answerText(data))
+        m_scaffold->showFreightAnswer(*answer, TRVDeviceInfo::getLanguageCode() == QLatin1String("en_US") ? 42 : 0);
 }
 
 void TRVFreightViewController_HMT::clearContent()

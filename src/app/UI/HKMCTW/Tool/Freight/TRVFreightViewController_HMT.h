@@ -12,7 +12,6 @@
 
 #include "controls/PickerView.h"
 #include "overlays/AlertView.h"
-#include "table/TableViewDelegate.h"
 #include "text/TextField.h"
 
 #include <QList>
@@ -36,8 +35,7 @@ class TableView;
 class TRVFreightViewController_HMT : public TRVBaseViewController,
                                      public TRVSecondPopupDelegate,
                                      public TRVAddressPickerViewDelegate,
-                                     public ui::TableViewDataSource,
-                                     public ui::TableViewDelegate,
+                                     public TRVQueryToolScaffold::FreightLists,
                                      public ui::PickerViewDataSource,
                                      public ui::PickerViewDelegate,
                                      public ui::TextFieldDelegate,
@@ -65,8 +63,8 @@ public:
     ui::TextField* deliveryTypeTF() const { return m_deliveryTypeTF; }
     int rowsOfConditionTV() const { return m_rowsOfConditionTV; }
     const QList<TRVToolFreightQueryHistoryPersistentData_HMT>& cacheDataArray() const { return m_cacheDataArray; }
-    QString queryResult() const { return m_queryResult; }
-    int heightOfResultRow() const { return m_heightOfResultRow; }
+    QString queryResult() const { return m_scaffold ? m_scaffold->freightAnswer() : QString(); }
+    int heightOfResultRow() const { return m_scaffold ? m_scaffold->freightAnswerHeight() : 0; }
     const TRVFreightInputUIData& inputUIData() const { return m_inputUIData; }
     QString weightNumber() const { return m_form.weightNumber; }
     bool isTypePickerShown() const { return m_pickerShown; }
@@ -80,12 +78,15 @@ public:
     void cancelButtonClicked(ui::ViewController* popup) override;
     void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
 
-    int numberOfRows(ui::TableView* table, int section) override;
-    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
-    QWidget* viewForHeader(ui::TableView* table, int section) override;
-    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // Lists: the region ends, the goods type where one is asked, the weight
+    // and the query button; the queries asked before, which can be cleared.
+    int conditionRowCount() const override { return m_rowsOfConditionTV; }
+    ui::TableViewCell* conditionCell(int row) override;
+    void conditionSelected(int row) override;
+    int historyRowCount() const override { return int(m_cacheDataArray.size()); }
+    ui::TableViewCell* historyCell(int row) override;
+    void historySelected(int row) override;
+    QWidget* historyHeader(int width, int height, const QRect& labelRect) override;
     int numberOfComponents(ui::PickerView* picker) override;
     int numberOfRows(ui::PickerView* picker, int component) override;
     QString titleForRow(ui::PickerView* picker, int row, int component) override;
@@ -102,9 +103,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    ui::TableViewCell* conditionCell(int row);
-    ui::TableViewCell* resultCell();
-    ui::TableViewCell* historyCell(int row);
     // The role of a condition row in the current form.
     enum class Row { Origin, Destination, GoodsType, Weight, Button };
     Row rowAt(int row) const;
@@ -135,11 +133,9 @@ private:
 
     QStringList m_typeArr;
     QList<TRVToolFreightQueryHistoryPersistentData_HMT> m_cacheDataArray;
-    int m_heightOfResultRow = 88;
     int m_rowsOfConditionTV = 4;
     QString m_deliveryTypeText;
     TRVFreightInputUIData m_inputUIData;
     TRVFreightForm m_form;
-    QString m_queryResult;
     bool m_pickerShown = false;
 };

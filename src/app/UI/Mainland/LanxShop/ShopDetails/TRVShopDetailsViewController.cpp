@@ -8,6 +8,7 @@
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
@@ -22,7 +23,6 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TRVShopDetailsViewController::TRVShopDetailsViewController(const QString& storeI
 }
 
 QWidget* TRVShopDetailsViewController::buildRow(QWidget* parent, int top, const QString& caption,
-                                                QPointer<ui::Label>& value)
+                                                ui::Label*& value)
 {
     auto* title = new ui::Label(caption, parent);
     title->setFont(ui::Font::system(13));
@@ -82,38 +82,14 @@ void TRVShopDetailsViewController::viewDidLoad()
     auto* body = new ui::View(content);
     body->setBackgroundColor(Qt::white);
     body->setGeometry(0, 80, 320, 340);
-    m_shopNameLabel = new ui::Label(body);
-    m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
-    m_shopNameLabel->setFont(ui::Font::boldSystem(16));
-    m_shopNameLabel->setGeometry(10, 6, 300, 24);
-    for (int i = 0; i < 3; ++i) {
-        auto* icon = new ui::ImageView(body);
-        icon->setGeometry(10 + 100 * i, 34, 18, 18);
-        m_contentImageViews.append(icon);
-        auto* caption = new ui::Label(body);
-        caption->setFont(ui::Font::system(12));
-        caption->setTextColor(kTextGrey);
-        caption->setGeometry(32 + 100 * i, 34, 76, 18);
-        m_contentLabels.append(caption);
-    }
-    detailsLine(body, 58);
-    m_commentButton = TRVShopDetailFiller::iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
-    m_commentButton->setObjectName(QStringLiteral("commentButton"));
-    connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::commentButtonTouched);
-    m_attentionButton = TRVShopDetailFiller::iconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
-    m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
-    connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::attentionButtonTouched);
-    auto* split = new ui::View(body);
-    split->setBackgroundColor(kDetailsLineGrey);
-    split->setGeometry(160, 65, 1, 24);
-    detailsLine(body, 95);
-    m_commentImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_comment_no")));
-    m_attentionImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
-    m_commentLabel->setText(TRVLocalizedString("赞"));
-    m_attentionLabel->setText(TRVLocalizedString("关注"));
+    m_views = TRVShopDetailFiller::makeHead(body);
+    connect(m_views.commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::commentButtonTouched);
+    connect(m_views.attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::attentionButtonTouched);
+    m_views.commentCaption->setText(TRVLocalizedString("赞"));
+    m_views.attentionCaption->setText(TRVLocalizedString("关注"));
 
-    buildRow(body, 100, TRVLocalizedString("地址代码"), m_virtualAddrLabel);
-    m_virtualAddrLabel->setTextColor(TRVColors::kRed);
+    buildRow(body, 100, TRVLocalizedString("地址代码"), m_views.virtualAddr);
+    m_views.virtualAddr->setTextColor(TRVColors::kRed);
     auto* desc = new ui::Label(TRVLocalizedString("地址代码可直接作为您的收件地址，寄件时无需填写详细收件地址，保护用户隐私。"), body);
     desc->setObjectName(QStringLiteral("descTextView"));
     desc->setNumberOfLines(0);
@@ -121,10 +97,10 @@ void TRVShopDetailsViewController::viewDidLoad()
     desc->setTextColor(kTextGrey);
     desc->setGeometry(10, 132, 300, 34);
     detailsLine(body, 168);
-    buildRow(body, 170, TRVLocalizedString("营业时间"), m_serviceTimeLabel);
-    buildRow(body, 202, TRVLocalizedString("地址"), m_addressLabel);
-    m_addressLabel->setNumberOfLines(2);
-    m_addressLabel->setFont(ui::Font::system(12));
+    buildRow(body, 170, TRVLocalizedString("营业时间"), m_views.serviceTime);
+    buildRow(body, 202, TRVLocalizedString("地址"), m_views.address);
+    m_views.address->setNumberOfLines(2);
+    m_views.address->setFont(ui::Font::system(12));
     auto* route = new ui::Button(ui::Button::Type::Custom, body);
     m_routeButton = route;
     route->setObjectName(QStringLiteral("routeButton"));
@@ -179,13 +155,8 @@ void TRVShopDetailsViewController::layoutPage()
 void TRVShopDetailsViewController::scrollViewDidScroll(ui::ScrollView* scrollView)
 {
     const int y = qRound(scrollView->contentOffset().y());
-    if (y <= 0) {
-        // Pulled down by p points: the 320 x 80 header grows around its centre.
-        const int p = -y;
-        const int height = 2 * p + HeaderHeight;
-        const int width = 4 * height;
-        m_headerFrame = QRect(-(width - 320) / 2, -(height - HeaderHeight) / 2, width, height);
-    }
+    if (y <= 0)
+        m_headerFrame = TRVShopDetailFiller::stretchedHeader(-y);
     // The picture lies under the scrolled content, so it follows the offset by hand.
     m_shopImageView->setGeometry(m_headerFrame.translated(-scrollView->contentOffset().toPoint()));
 }
@@ -224,56 +195,50 @@ void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& d
     m_storeDetail = detail;
     TRVWebImage::setImageWithURL(m_shopImageView, detail.storeImageUrl().value_or(QString()),
                                  ui::Image::named(QStringLiteral("lanxshop_top_bg")));
-    TRVShopDetailFiller::fill({m_shopNameLabel, m_commentImageView, m_commentLabel, m_attentionImageView,
-                               m_attentionLabel, m_contentImageViews, m_contentLabels, m_virtualAddrLabel,
-                               m_addressLabel, m_serviceTimeLabel},
-                              detail);
+    TRVShopDetailFiller::fill(m_views, detail);
     m_shopPhone->setText(detail.phone().value_or(QString()));
     setRouteButtonsEnabled(true);
 }
 
 void TRVShopDetailsViewController::commentButtonTouched()
 {
-    const std::optional<TRVShopCommentInputUIData> input = TRVShopDetailFiller::likeRequest(m_storeDetail);
-    if (!input)
-        return;
-    showLoadingView(true);
-    answerTickets().hold(DCManager().commentShopWithData(&*input));
+    react(TRVShopDetailFiller::Reaction::Like);
 }
 
 void TRVShopDetailsViewController::attentionButtonTouched()
 {
-    const std::optional<TRVShopAttentionInputUIData> input = TRVShopDetailFiller::followRequest(m_storeDetail);
-    if (!input)
-        return;
-    showLoadingView(true);
-    answerTickets().hold(DCManager().attentionShopWithData(&*input));
+    react(TRVShopDetailFiller::Reaction::Follow);
 }
 
-void TRVShopDetailsViewController::showFailure(const QString& message)
+void TRVShopDetailsViewController::react(TRVShopDetailFiller::Reaction reaction)
 {
-    TRVMessageAlert::show(message);
-    showLoadingView(false);
+    if (TRVShopDetailFiller::react(reaction, m_storeDetail, answerTickets()))
+        showLoadingView(true);
 }
 
 void TRVShopDetailsViewController::TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
-        return;
-    if (data && data->isSuccess())
-        searchStore();
-    else
-        showFailure(TRVLocalizedString("点赞失败, 请稍后再试"));
+    reactionAnswered(data, TRVLocalizedString("点赞失败, 请稍后再试"));
 }
 
 void TRVShopDetailsViewController::TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    reactionAnswered(data, TRVLocalizedString("关注失败, 请稍后再试"));
+}
+
+// The new counts come with the point's detail, asked again; a refusal is
+// told in this screen's own words, whatever the server says.
+void TRVShopDetailsViewController::reactionAnswered(const TRVOutputUIData* data, const QString& refusal)
+{
+    const std::optional<bool> done = TRVShopDetailFiller::reactionAnswered(data, answerTickets());
+    if (!done)
         return;
-    if (data && data->isSuccess())
+    if (*done) {
         searchStore();
-    else
-        showFailure(TRVLocalizedString("关注失败, 请稍后再试"));
+        return;
+    }
+    TRVMessageAlert::show(refusal);
+    showLoadingView(false);
 }
 
 void TRVShopDetailsViewController::callButtonTouched()
@@ -332,24 +297,27 @@ void TRVShopDetailsViewController::pressSureButton()
 
 void TRVShopDetailsViewController::TRVDataController_ForwardWaybillDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
-        return;
-    showLoadingView(false);
-    returnToList<TRVReciveViewController>();
+    if (forwardAnswered(data))
+        returnToList<TRVReciveViewController>();
 }
 
-// The change is this screen's own request: a refusal is told here, over the
-// list it returns to, which keeps the row's buttons for another try.
 void TRVShopDetailsViewController::TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data)
 {
+    if (forwardAnswered(data))
+        returnToList<TRVReciveViewController_HK>();
+}
+
+// The choice is this screen's own request, which the list it goes back to
+// does not hear: a refusal is told here, over that list, whose row keeps its
+// buttons for another try (the list reads its rows again on its return).
+bool TRVShopDetailsViewController::forwardAnswered(const TRVOutputUIData* data)
+{
     if (!answerTickets().take(data))
-        return;
+        return false;
     showLoadingView(false);
     if (!data || !data->isSuccess())
-        (new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
-                           TRVLocalizedString("确定")))
-            ->show();
-    returnToList<TRVReciveViewController_HK>();
+        TRVSegmentedListViews::showFailure(data);
+    return true;
 }
 
 template <class List> void TRVShopDetailsViewController::returnToList()

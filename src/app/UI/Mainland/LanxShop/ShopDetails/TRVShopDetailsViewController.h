@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
+#include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Mainland/LanxShop/TRVShopViewController.h"
 
 #include <QList>
@@ -35,17 +36,17 @@ public:
     void setDeptCode(const QString& deptCode) { m_deptCode = deptCode; }
     const std::optional<TRVShopDetailOutputUIData>& storeDetail() const { return m_storeDetail; }
 
-    ui::Label* shopNameLabel() const { return m_shopNameLabel; }
-    QList<ui::ImageView*> shopContentImageViews() const { return m_contentImageViews; }
-    QList<ui::Label*> shopContentLabels() const { return m_contentLabels; }
-    ui::Label* commentLabel() const { return m_commentLabel; }
-    ui::Label* attentionLabel() const { return m_attentionLabel; }
-    ui::Button* commentButton() const { return m_commentButton; }
-    ui::Button* attentionButton() const { return m_attentionButton; }
+    ui::Label* shopNameLabel() const { return m_views.name; }
+    QList<ui::ImageView*> shopContentImageViews() const { return m_views.serviceIcons; }
+    QList<ui::Label*> shopContentLabels() const { return m_views.serviceCaptions; }
+    ui::Label* commentLabel() const { return m_views.commentCaption; }
+    ui::Label* attentionLabel() const { return m_views.attentionCaption; }
+    ui::Button* commentButton() const { return m_views.commentButton; }
+    ui::Button* attentionButton() const { return m_views.attentionButton; }
     ui::Button* sureButton() const { return m_sureButton; }
-    ui::Label* virtualAddrLabel() const { return m_virtualAddrLabel; }
-    ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
-    ui::Label* addressLabel() const { return m_addressLabel; }
+    ui::Label* virtualAddrLabel() const { return m_views.virtualAddr; }
+    ui::Label* serviceTimeLabel() const { return m_views.serviceTime; }
+    ui::Label* addressLabel() const { return m_views.address; }
     ui::Label* shopPhone() const { return m_shopPhone; }
     ui::Button* routeButton() const { return m_routeButton; }
     ui::ScrollView* scrollView() const { return m_scrollView; }
@@ -75,11 +76,14 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    QWidget* buildRow(QWidget* parent, int top, const QString& caption, QPointer<ui::Label>& value);
+    QWidget* buildRow(QWidget* parent, int top, const QString& caption, ui::Label*& value);
     void showDetail(const TRVShopDetailOutputUIData& detail);
-    void showFailure(const QString& message);
+    void react(TRVShopDetailFiller::Reaction reaction);
+    void reactionAnswered(const TRVOutputUIData* data, const QString& refusal);
     void layoutPage();
     void setRouteButtonsEnabled(bool enabled);
+    // A choice answered: false when it is not this screen's.
+    bool forwardAnswered(const TRVOutputUIData* data);
     // Back, animated, to the first screen of that list's class on the stack.
     template <class List> void returnToList();
 
@@ -92,18 +96,7 @@ private:
     QPointer<ui::ImageView> m_shopImageView;
     QRect m_headerFrame{0, 0, 320, HeaderHeight};
     QPointer<ui::Button> m_routeButton;
-    QPointer<ui::Label> m_shopNameLabel;
-    QList<ui::ImageView*> m_contentImageViews;
-    QList<ui::Label*> m_contentLabels;
-    QPointer<ui::ImageView> m_commentImageView;
-    QPointer<ui::Label> m_commentLabel;
-    QPointer<ui::Button> m_commentButton;
-    QPointer<ui::ImageView> m_attentionImageView;
-    QPointer<ui::Label> m_attentionLabel;
-    QPointer<ui::Button> m_attentionButton;
+    TRVShopDetailFiller::Views m_views;
     QPointer<ui::Button> m_sureButton;
-    QPointer<ui::Label> m_virtualAddrLabel;
-    QPointer<ui::Label> m_serviceTimeLabel;
-    QPointer<ui::Label> m_addressLabel;
-    QPointer<ui::Label> m_shopPhone;
+    ui::Label* m_shopPhone = nullptr;
 };

@@ -186,6 +186,9 @@ bool TRVShopSearchViewController::shouldReturn(ui::TextField* field)
 
 void TRVShopSearchViewController::latitudeAndLongitudeByAddress(const QString& address)
 {
+    m_search.begin();
+    m_geocodingAddress = address;
+    m_reverseGeocoding.reset();
     platform::GeocodeSearchRequest request;
     request.searchType = 5;
     request.address = address;
@@ -206,6 +209,9 @@ void TRVShopSearchViewController::endGeocoding()
 void TRVShopSearchViewController::geocodingFailed()
 {
     endGeocoding();
+    // Told as failed: an answer after that is not applied.
+    m_geocodingAddress.clear();
+    m_reverseGeocoding.reset();
     showLoadingView(false);
     alert(TRVLocalizedString("消息"), TRVLocalizedString("地址解析失败，请稍后再试"));
 }
@@ -220,9 +226,11 @@ void TRVShopSearchViewController::searchRequestFailed(const platform::Error& err
 void TRVShopSearchViewController::onGeocodeSearchDone(const platform::GeocodeSearchRequest& request,
                                                       const platform::GeocodeSearchResponse& response)
 {
-    Q_UNUSED(request);
+    if (request.address != m_geocodingAddress || m_reverseGeocoding)
+        return;
     if (response.geocodes.isEmpty()) {
         endGeocoding();
+        m_geocodingAddress.clear();
         showLoadingView(false);
         alert(TRVLocalizedString("消息"), TRVLocalizedString("没有找到这个地点，请检查地区和地址"));
         return;
@@ -233,13 +241,17 @@ void TRVShopSearchViewController::onGeocodeSearchDone(const platform::GeocodeSea
     platform::ReGeocodeSearchRequest reverse;
     reverse.searchType = 6;
     reverse.location = location;
+    m_reverseGeocoding = location;
     mapManager().AMapReGoecodeSearch(reverse);
 }
 
 void TRVShopSearchViewController::onReGeocodeSearchDone(const platform::ReGeocodeSearchRequest& request,
                                                         const platform::ReGeocodeSearchResponse& response)
 {
-    Q_UNUSED(request);
+    if (!m_reverseGeocoding || request.location != *m_reverseGeocoding)
+        return;
+    m_reverseGeocoding.reset();
+    m_geocodingAddress.clear();
     endGeocoding();
     if (response.regeocode && response.regeocode->addressComponent &&
         !response.regeocode->addressComponent->citycode.isEmpty())

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TRVMapManager;
 #include "controls/Button.h"
@@ -116,6 +117,10 @@ private:
     TRVShopSearchEngine m_search;
     std::unique_ptr<TRVMapManager> m_mapManager;
     platform::Timer m_geocodeTimer;
+    // What the search under way asked the map search: an earlier search's
+    // answers are dropped once another has started.
+    QString m_geocodingAddress;
+    std::optional<platform::SearchPoint> m_reverseGeocoding;
     QPointer<ui::Label> m_regionLabel;
     QPointer<ui::Button> m_regionButton;
     QPointer<ui::Button> m_addressBookButton;

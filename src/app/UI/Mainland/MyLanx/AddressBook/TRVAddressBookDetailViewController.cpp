@@ -8,7 +8,7 @@
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 #include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVNavigationController.h"
-#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/AddressForm/TRVAddressFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
@@ -42,44 +42,13 @@ namespace {
 
 const QColor kSeparator(220, 220, 220);
 
-// The shared region picker, reporting to the form.
-TRVBaseViewController* sharedRegionPicker(TRVAddressBookDetailViewController* form, int moduleType)
-{
-    auto* picker = new TRVAddressPickerViewController;
-    picker->setDelegate(form);
-    picker->setModuleType(moduleType);
-    return picker;
-}
-
 TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
 {
-    static TRVAddressBookDetailViewController::RegionPickerFactory factory = sharedRegionPicker;
+    static TRVAddressBookDetailViewController::RegionPickerFactory factory = [](TRVAddressBookDetailViewController* form,
+                                                                                int moduleType) {
+        return TRVAddressFormViews::regionPicker(form, moduleType);
+    };
     return factory;
-}
-
-// The region's text of a field the engine names.
-QString fieldTitle(TRVAddressFormEngine::Field field) { return TRVAddressFormEngine::fieldTitle(field); }
-
-void showAlert(const QString& title, const QString& message)
-{
-    auto* alert = new ui::AlertView(title, message, TRVLocalizedString("确定"));
-    alert->show();
-}
-
-// The 0.5-point line above the first row of a section.
-void addTopLine(ui::TableViewCell* cell, int width)
-{
-    auto* line = cell->findChild<QWidget*>(QStringLiteral("topLine"), Qt::FindDirectChildrenOnly);
-    if (!line) {
-        line = new QWidget(cell);
-        line->setObjectName(QStringLiteral("topLine"));
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, kSeparator);
-        line->setPalette(palette);
-    }
-    line->setGeometry(0, 0, width, 1);
-    line->raise();
 }
 
 } // namespace
@@ -93,6 +62,7 @@ TRVAddressBookDetailViewController::TRVAddressBookDetailViewController(
     int addressBookType, int showType, std::optional<TRVAddressBookItemOutputUIData> entry, QObject* parent)
     : TRVBaseViewController(parent)
     , m_engine(TRVAddressRegionPolicy::mainland(), addressBookType, std::move(entry))
+    , m_save(this)
     , m_showType(showType)
 {
 }
@@ -119,6 +89,7 @@ void TRVAddressBookDetailViewController::viewDidLoad()
 
     ui::BarButtonItem* done = addRightBarButton(TRVLocalizedString("完成"), this, [this] { submitAddressBook(); });
     m_completeButton = qobject_cast<ui::Button*>(done->customView());
+    m_save.setCompleteButton(m_completeButton);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
@@ -292,7 +263,7 @@ ui::TableViewCell* TRVAddressBookDetailViewController::cellForRow(ui::TableView*
         cell = byDefault;
     }
     if (path.row == 0)
-        addTopLine(cell, table->width());
+        TRVAddressFormViews::addTopLine(cell, table->width());
     return cell;
 }
 
@@ -328,53 +299,33 @@ void TRVAddressBookDetailViewController::submitAddressBook()
 {
     endEditing();
     const TRVAddressFormEngine::Fields current = fields();
-    const TRVAddressFormEngine::Field missing = m_engine.missingField(current);
-    if (missing != TRVAddressFormEngine::Field::None) {
-        showAlert(TRVLocalizedString("提示"), fieldTitle(missing) + TRVLocalizedString("必填"));
+    if (!m_save.ready(m_engine, current))
         return;
-    }
-    updateAddressBookData();
+    // Logged out, a valid entry is only announced, not stored.
     if (!DCManager().isLogin()) {
         platform::NotificationCenter::defaultCenter().post(pickUpFirstCreatedAddressBookNotification(),
                                                            QVariant::fromValue(m_engine.entry()));
         TRVPageUtility::popViewController(navigationController(), true);
         return;
     }
-    const TRVAddressBookItemInputUIData data = m_engine.inputData(m_showType != 0, current);
-    setSaving(true);
-    const TRVAnswerTicket sent = answerTickets().hold(m_showType != 0 ? DCManager().updateAddressBookWithData(&data)
-                                                                      : DCManager().addAddressBookWithData(&data));
-    if (m_saveSent)
-        m_saveSent(sent);
-}
-
-void TRVAddressBookDetailViewController::setSaving(bool saving)
-{
-    showLoadingView(saving);
-    if (m_completeButton)
-        m_completeButton->setEnabled(!saving);
+    m_save.send(m_engine, m_showType != 0, current);
 }
 
 void TRVAddressBookDetailViewController::TRVDataController_AddAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    saveAnswered(data, TRVLocalizedString("添加地址失败"));
+    if (m_save.saved(TRVAddressFormSave::Kind::Added, data))
+        entrySaved();
 }
 
 void TRVAddressBookDetailViewController::TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data)
 {
-    saveAnswered(data, TRVLocalizedString("更新地址失败"));
+    if (m_save.saved(TRVAddressFormSave::Kind::Updated, data))
+        entrySaved();
 }
 
-void TRVAddressBookDetailViewController::saveAnswered(const TRVOutputUIData* data, const QString& failureTitle)
+// A first address is announced once its book has been read again.
+void TRVAddressBookDetailViewController::entrySaved()
 {
-    // Every form hears every save; only the one that sent it moves on.
-    if (!answerTickets().take(data))
-        return;
-    setSaving(false);
-    if (!data || !data->isSuccess()) {
-        showAlert(failureTitle, TRVAddressBookRows::failureMessage(data));
-        return;
-    }
     if (m_showType == 0 && m_isFirstAddressBook) {
         m_engine.entry().setAddressBookType(addressBookType());
         getAddressBookWithType(addressBookType());
@@ -487,18 +438,8 @@ void TRVAddressBookDetailViewController::autoSetRegion()
 
 void TRVAddressBookDetailViewController::showAddressBookContectPickerFromRect(QRect rect)
 {
-    ui::Window* window = ui::Window::keyWindow();
-    QWidget* host = window && window->rootViewController() ? window->rootViewController()->view() : nullptr;
-    if (!host || !m_nameMobeilCell)
-        return;
-    const QPoint below = m_nameMobeilCell->contentView()->mapToGlobal(QPoint(rect.left(), rect.bottom() + 1));
-    const QPoint origin = host->mapFromGlobal(below);
-    auto* chooser = TRVAddressBookContectPickerView::addressBookContectPickerView();
-    chooser->setDelegate(this);
-    auto* popover = new TRVPopoverView(chooser);
-    popover->setContentViewOrigin(origin);
-    popover->setCornerRadius(2);
-    popover->showIn(host);
+    if (m_nameMobeilCell)
+        TRVAddressFormViews::showNumberKindChooser(m_nameMobeilCell->contentView(), rect, this);
 }
 
 void TRVAddressBookDetailViewController::addressBookContectPicker(TRVAddressBookContectPickerView* picker, int index)
@@ -626,9 +567,7 @@ void TRVAddressBookDetailViewController::onResults(const QVariantList& results, 
 
 void TRVAddressBookDetailViewController::keyboardWillChangeFrame(const platform::Notification& notification)
 {
-    const QRect begin = notification.userInfo.value(ui::Keyboard::FrameBeginKey).toRect();
-    const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
-    m_keyboardHeight = end.top() == ui::Screen::height ? 0 : qMax(begin.height(), end.height());
+    m_keyboardHeight = TRVAddressFormViews::keyboardHeight(notification);
     m_tableview->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
 }
 

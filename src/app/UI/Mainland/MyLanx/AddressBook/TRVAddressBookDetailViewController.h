@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/AddressForm/TRVAddressFormEngine.h"
+#include "UI/Common/AddressForm/TRVAddressFormSave.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/ContactPicker/TRVContactPickerViewController.h"
@@ -71,7 +72,7 @@ public:
     void setAllowAutoLocation(bool allow);
     // Told the ticket of each save this form sends (the list that opened it
     // applies that save's answer at once).
-    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_saveSent = std::move(sent); }
+    void setSaveSent(std::function<void(TRVAnswerTicket)> sent) { m_save.setSaveSent(std::move(sent)); }
 
     ui::TableView* tableview() const { return m_tableview; }
     ui::Button* completeBarButton() const { return m_completeButton; }
@@ -131,13 +132,12 @@ protected:
 private:
     TRVAddressFormEngine::Fields fields() const;
     void configureCells();
-    void saveAnswered(const TRVOutputUIData* data, const QString& failureTitle);
+    void entrySaved();
     void firstPageAnswered(int book, const TRVOutputUIData* data);
     void announceAndGoBack();
-    void setSaving(bool saving);
 
     TRVAddressFormEngine m_engine;
-    std::function<void(TRVAnswerTicket)> m_saveSent;
+    TRVAddressFormSave m_save;
     int m_showType;
     bool m_isFirstAddressBook = false;
     bool m_forceBackToFillOrder = false;

@@ -26,8 +26,10 @@ QString pair(const QString& first, const QString& second)
 enum class Variant { Order, WithoutOp };
 
 // The two status lines of the courier-order rows. An order just taken ("0")
-// waits for its courier as one being handled does; any other status shows no
-// lines, never those of the order the reused row showed before.
+// waits for its courier as one being handled does. Any other status has no
+// title of its own, and shows none rather than the one of the order the
+// reused row showed before; its second line stays the order's latest route
+// message, which updateWithData has already put there.
 void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
 {
     const QString status = text(record.waybillStatus());
@@ -46,7 +48,6 @@ void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryI
         cell->contentLabel()->setText(TRVLocalizedString("已取消"));
     } else {
         cell->titleLabel()->setText(QString());
-        cell->contentLabel()->setText(QString());
     }
 }
 

@@ -18,10 +18,7 @@
 
 namespace {
 constexpr int kConditionRows = 4;
-constexpr int kConditionHeight = 44;
-constexpr int kHeaderHeight = 35;
 constexpr int kHistoryRowHeight = 73;
-constexpr int kLineHeight = 21;
 constexpr int kFootHeight = 56;
 constexpr int kInfoHeight = 30;
 constexpr int kHistoryCaptionWidth = 58;
@@ -53,21 +50,20 @@ void TRVFreightViewController::viewDidLoad()
     const int width = ui::Screen::contentBounds().width();
     const int height = ui::Screen::contentBounds().height();
 
-    const auto makeTable = [&](const char* name, const QRect& frame) {
-        ui::TableView* table = TRVQueryToolScaffold::list(root, QString::fromLatin1(name), this, this);
-        table->setGeometry(frame);
-        return table;
-    };
-    m_queryConditionsTV = makeTable("queryConditionsTV", QRect(0, 0, width, kConditionRows * kConditionHeight));
+    const TRVQueryToolScaffold::FreightListViews lists = m_scaffold->freightLists(root, this, kHistoryRowHeight);
+    m_queryConditionsTV = lists.conditions;
+    m_queryResultsTV = lists.results;
+    m_queryHistoryTV = lists.history;
+    const int formHeight = kConditionRows * TRVQueryToolScaffold::FreightRowHeight;
+    m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
     // The information control between the conditions and the lists.
     m_infoBtn = TRVQueryToolScaffold::infoButton(root);
-    m_infoBtn->setGeometry(width - 150, kConditionRows * kConditionHeight + 3, 140, kInfoHeight - 6);
+    m_infoBtn->setGeometry(width - 150, formHeight + 3, 140, kInfoHeight - 6);
     connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController::popupInfoView);
-    const int listTop = kConditionRows * kConditionHeight + kInfoHeight;
+    const int listTop = formHeight + kInfoHeight;
     const QRect listFrame(0, listTop, width, height - listTop - kFootHeight);
-    m_queryResultsTV = makeTable("queryResultsTV", listFrame);
-    m_queryResultsTV->hide();
-    m_queryHistoryTV = makeTable("queryHistoryTV", listFrame);
+    m_queryResultsTV->setGeometry(listFrame);
+    m_queryHistoryTV->setGeometry(listFrame);
 
     const TRVQueryToolScaffold::FootButtons foot =
         TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
@@ -103,45 +99,7 @@ void TRVFreightViewController::reloadHistory()
 
 // --- lists
 
-int TRVFreightViewController::numberOfRows(ui::TableView* table, int)
-{
-    if (table == m_queryConditionsTV)
-        return kConditionRows;
-    if (table == m_queryResultsTV)
-        return 1;
-    return int(m_cacheDataArray.size());
-}
-
-int TRVFreightViewController::heightForRow(ui::TableView* table, const ui::IndexPath&)
-{
-    if (table == m_queryConditionsTV)
-        return kConditionHeight;
-    if (table == m_queryResultsTV)
-        return m_heightOfResultRow;
-    return kHistoryRowHeight;
-}
-
-int TRVFreightViewController::heightForHeader(ui::TableView* table, int)
-{
-    return table == m_queryConditionsTV ? 0 : kHeaderHeight;
-}
-
-QWidget* TRVFreightViewController::viewForHeader(ui::TableView* table, int)
-{
-    if (table == m_queryConditionsTV)
-        return nullptr;
-    const QString text = table == m_queryResultsTV ? TRVLocalizedString("查询结果") : TRVLocalizedString("历史查询");
-    return TRVQueryToolScaffold::sectionHeader(table->width(), kHeaderHeight, QRect(20, 0, table->width() - 20, kHeaderHeight), text);
-}
-
-ui::TableViewCell* TRVFreightViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
-{
-    if (table == m_queryConditionsTV)
-        return conditionCell(path.row);
-    if (table == m_queryResultsTV)
-        return resultCell();
-    return historyCell(path.row);
-}
+int TRVFreightViewController::conditionRowCount() const { return kConditionRows; }
 
 ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
 {
@@ -192,11 +150,6 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
     return cell;
 }
 
-ui::TableViewCell* TRVFreightViewController::resultCell()
-{
-    return TRVQueryToolScaffold::answerCell(view()->width(), m_heightOfResultRow, m_queryResult);
-}
-
 ui::TableViewCell* TRVFreightViewController::historyCell(int row)
 {
     ui::TableViewCell* cell = plainCell(view()->width());
@@ -218,19 +171,17 @@ ui::TableViewCell* TRVFreightViewController::historyCell(int row)
     return cell;
 }
 
-void TRVFreightViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+void TRVFreightViewController::historySelected(int row)
 {
-    if (table == m_queryHistoryTV) {
-        if (path.row >= 0 && path.row < m_cacheDataArray.size())
-            copyHistoryRow(m_cacheDataArray.at(path.row));
-        return;
-    }
-    if (table != m_queryConditionsTV)
-        return;
-    switch (path.row) {
+    copyHistoryRow(m_cacheDataArray.at(row));
+}
+
+void TRVFreightViewController::conditionSelected(int row)
+{
+    switch (row) {
     case 0:
     case 1:
-        m_scaffold->pickRegion(path.row, 1, this);
+        m_scaffold->pickRegion(row, 1, this);
         break;
     case 2:
         m_form.weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(m_weightPV->selectedRow(0)));
@@ -326,12 +277,8 @@ void TRVFreightViewController::TRVDataController_SearchFreightDidFinished(const 
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    const std::optional<QString> answer = TRVFreightForm::answerText(data);
-    if (!answer)
-        return;
-    m_queryResult = *answer;
-    m_heightOfResultRow = kLineHeight * TRVQueryToolRules::answerLineCount(m_queryResult);
-    m_queryResultsTV->reloadData();
+    if (const std::optional<QString> answer = TRVFreightForm::answerText(data))
+        m_scaffold->showFreightAnswer(*answer);
 }
 
 void TRVFreightViewController::clearContent()

@@ -11,7 +11,6 @@
 #include "DataController/Tools/DataModel/UI/TRVToolInputUIData.h"
 
 #include "controls/PickerView.h"
-#include "table/TableViewDelegate.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,8 +32,7 @@ class TextField;
 class TRVFreightViewController : public TRVBaseViewController,
                                  public TRVSecondPopupDelegate,
                                  public TRVAddressPickerViewDelegate,
-                                 public ui::TableViewDataSource,
-                                 public ui::TableViewDelegate,
+                                 public TRVQueryToolScaffold::FreightLists,
                                  public ui::PickerViewDataSource,
                                  public ui::PickerViewDelegate
 {
@@ -58,8 +56,8 @@ public:
     ui::Label* numberLbl() const { return m_numberLbl; }
     ui::Button* queryButton() const { return m_queryButton; }
     const QList<TRVToolFreightQueryHistoryPersistentData>& cacheDataArray() const { return m_cacheDataArray; }
-    QString queryResult() const { return m_queryResult; }
-    int heightOfResultRow() const { return m_heightOfResultRow; }
+    QString queryResult() const { return m_scaffold ? m_scaffold->freightAnswer() : QString(); }
+    int heightOfResultRow() const { return m_scaffold ? m_scaffold->freightAnswerHeight() : 0; }
     const TRVFreightInputUIData& inputUIData() const { return m_inputUIData; }
     QString weightNumber() const { return m_form.weightNumber; }
     bool isWeightPickerShown() const;
@@ -72,13 +70,13 @@ public:
     void cancelButtonClicked(ui::ViewController* popup) override;
     void didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner) override;
 
-    // Lists.
-    int numberOfRows(ui::TableView* table, int section) override;
-    ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
-    int heightForHeader(ui::TableView* table, int section) override;
-    QWidget* viewForHeader(ui::TableView* table, int section) override;
-    void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // Lists: the region ends, the weight and the query button; the queries asked before.
+    int conditionRowCount() const override;
+    ui::TableViewCell* conditionCell(int row) override;
+    void conditionSelected(int row) override;
+    int historyRowCount() const override { return int(m_cacheDataArray.size()); }
+    ui::TableViewCell* historyCell(int row) override;
+    void historySelected(int row) override;
     // Weight picker.
     int numberOfComponents(ui::PickerView* picker) override;
     int numberOfRows(ui::PickerView* picker, int component) override;
@@ -91,9 +89,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    ui::TableViewCell* conditionCell(int row);
-    ui::TableViewCell* resultCell();
-    ui::TableViewCell* historyCell(int row);
     void animationForPickerView(ui::PickerView* picker);
     void hidePickerIfShown();
     bool cacheQueryConditionsData();
@@ -119,7 +114,5 @@ private:
     TRVFreightForm m_form;
     TRVFreightInputUIData m_inputUIData;
     QList<TRVToolFreightQueryHistoryPersistentData> m_cacheDataArray;
-    QString m_queryResult;
-    int m_heightOfResultRow = 88;
     bool m_pickerShown = false;
 };

@@ -13,7 +13,5 @@ public:
                                                    QObject* parent = nullptr);
 
 protected:
-    QString reuseIdentifier(RowKind kind) const override;
-    ui::TableViewCell* makeCell(RowKind kind) const override;
     bool selectingRowEndsEditing() const override { return false; }
 };

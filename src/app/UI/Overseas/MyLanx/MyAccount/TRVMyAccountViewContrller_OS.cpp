@@ -4,6 +4,11 @@
 
 #include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
 
+TRVMyAccountViewContrller_OS::TRVMyAccountViewContrller_OS(QObject* parent)
+    : TRVAccountScreenViewController({.phoneRow = false}, parent)
+{
+}
+
 TRVBaseViewController* TRVMyAccountViewContrller_OS::newChangePassword()
 {
     return new TRVUserChangePWViewController_OS;

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "UI/Common/MyLanx/TRVRegionalMyAccountViewController.h"
+#include "UI/Common/MyLanx/TRVAccountScreenViewController.h"
 
 // The overseas "我的账户": the password row and the logout.
-class TRVMyAccountViewContrller_OS : public TRVRegionalMyAccountViewController
+class TRVMyAccountViewContrller_OS : public TRVAccountScreenViewController
 {
     Q_OBJECT
 public:
-    explicit TRVMyAccountViewContrller_OS(QObject* parent = nullptr)
-        : TRVRegionalMyAccountViewController(false, parent)
-    {
-    }
+    explicit TRVMyAccountViewContrller_OS(QObject* parent = nullptr);
 
 protected:
     TRVBaseViewController* newChangePassword() override;

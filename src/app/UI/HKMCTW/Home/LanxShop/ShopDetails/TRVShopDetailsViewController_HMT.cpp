@@ -4,6 +4,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
@@ -86,32 +87,14 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     auto* body = new ui::View(content);
     body->setBackgroundColor(Qt::white);
     body->setGeometry(0, 80, 320, 330);
-    m_shopNameLabel = shopDetailHmtLabel(body, QRect(10, 6, 300, 24), 16);
-    m_shopNameLabel->setObjectName(QStringLiteral("shopNameLabel"));
-    m_shopNameLabel->setFont(ui::Font::boldSystem(16));
-    for (int i = 0; i < 3; ++i) {
-        auto* icon = new ui::ImageView(body);
-        icon->setGeometry(10 + 100 * i, 34, 18, 18);
-        m_contentImageViews.append(icon);
-        m_contentLabels.append(shopDetailHmtLabel(body, QRect(32 + 100 * i, 34, 76, 18), 12, kShopDetailHmtGrey));
-    }
-    shopDetailHmtLine(body, 58);
-    m_commentButton = TRVShopDetailFiller::iconButton(body, QRect(0, 59, 160, 36), m_commentImageView, m_commentLabel);
-    m_commentButton->setObjectName(QStringLiteral("commentButton"));
-    connect(m_commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::commentButtonTouched);
-    m_attentionButton = TRVShopDetailFiller::iconButton(body, QRect(160, 59, 160, 36), m_attentionImageView, m_attentionLabel);
-    m_attentionButton->setObjectName(QStringLiteral("attentionButton"));
-    connect(m_attentionButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::attentionButtonTouched);
-    auto* split = new ui::View(body);
-    split->setBackgroundColor(kShopDetailHmtLine);
-    split->setGeometry(160, 65, 1, 24);
-    shopDetailHmtLine(body, 95);
-    m_commentImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_comment_no")));
-    m_attentionImageView->setImage(ui::Image::named(QStringLiteral("shop_detail_attention_no")));
+    m_views = TRVShopDetailFiller::makeHead(body);
+    connect(m_views.commentButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::commentButtonTouched);
+    connect(m_views.attentionButton, &ui::Button::clicked, this,
+            &TRVShopDetailsViewController_HMT::attentionButtonTouched);
 
     shopDetailHmtLabel(body, QRect(10, 102, 70, 24), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址代码"));
-    m_virtualAddrLabel = shopDetailHmtLabel(body, QRect(80, 102, 230, 24), 15, kRed);
-    m_virtualAddrLabel->setObjectName(QStringLiteral("virtualAddrLabel"));
+    m_views.virtualAddr = shopDetailHmtLabel(body, QRect(80, 102, 230, 24), 15, kRed);
+    m_views.virtualAddr->setObjectName(QStringLiteral("virtualAddrLabel"));
     m_descTextView = new ui::TextView(body);
     m_descTextView->setObjectName(QStringLiteral("descTextView"));
     m_descTextView->setEditable(false);
@@ -126,12 +109,12 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     const int line = 126 + descHeight + 4;
     shopDetailHmtLine(body, line);
     shopDetailHmtLabel(body, QRect(10, line + 6, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("服务时间"));
-    m_serviceTimeLabel = shopDetailHmtLabel(body, QRect(80, line + 6, 230, 30), 13);
-    m_serviceTimeLabel->setObjectName(QStringLiteral("serviceTimeLabel"));
+    m_views.serviceTime = shopDetailHmtLabel(body, QRect(80, line + 6, 230, 30), 13);
+    m_views.serviceTime->setObjectName(QStringLiteral("serviceTimeLabel"));
     shopDetailHmtLine(body, line + 36);
     shopDetailHmtLabel(body, QRect(10, line + 42, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址"));
-    m_addressLabel = shopDetailHmtLabel(body, QRect(80, line + 42, 230, 30), 13);
-    m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
+    m_views.address = shopDetailHmtLabel(body, QRect(80, line + 42, 230, 30), 13);
+    m_views.address->setObjectName(QStringLiteral("addressLabel"));
     shopDetailHmtLine(body, line + 90);
     m_callButton = new ui::Button(ui::Button::Type::Custom, body);
     m_callButton->setObjectName(QStringLiteral("callButton"));
@@ -185,13 +168,10 @@ void TRVShopDetailsViewController_HMT::TRVDataController_GetShopDetailDidFinishe
 void TRVShopDetailsViewController_HMT::showDetail(const TRVShopDetailOutputUIData& detail)
 {
     m_storeDetail = detail;
-    TRVShopDetailFiller::fill({m_shopNameLabel, m_commentImageView, m_commentLabel, m_attentionImageView,
-                               m_attentionLabel, m_contentImageViews, m_contentLabels, m_virtualAddrLabel,
-                               m_addressLabel, m_serviceTimeLabel},
-                              detail);
+    TRVShopDetailFiller::fill(m_views, detail);
     const QStringList captions = serviceCaptions(detail.serviceDisplayTemplate());
-    for (int i = 0; i < m_contentLabels.size(); ++i)
-        m_contentLabels[i]->setText(captions.value(i));
+    for (int i = 0; i < m_views.serviceCaptions.size(); ++i)
+        m_views.serviceCaptions[i]->setText(captions.value(i));
 }
 
 QStringList TRVShopDetailsViewController_HMT::serviceCaptions(const std::optional<QString>& displayTemplate)
@@ -203,30 +183,34 @@ QStringList TRVShopDetailsViewController_HMT::serviceCaptions(const std::optiona
 
 void TRVShopDetailsViewController_HMT::commentButtonTouched()
 {
-    const std::optional<TRVShopCommentInputUIData> input = TRVShopDetailFiller::likeRequest(m_storeDetail);
-    if (!input)
-        return;
-    showCoverView(true);
-    answerTickets().hold(DCManager().commentShopWithData(&*input));
+    react(TRVShopDetailFiller::Reaction::Like);
 }
 
 void TRVShopDetailsViewController_HMT::attentionButtonTouched()
 {
-    const std::optional<TRVShopAttentionInputUIData> input = TRVShopDetailFiller::followRequest(m_storeDetail);
-    if (!input)
-        return;
-    showCoverView(true);
-    answerTickets().hold(DCManager().attentionShopWithData(&*input));
+    react(TRVShopDetailFiller::Reaction::Follow);
 }
 
+void TRVShopDetailsViewController_HMT::react(TRVShopDetailFiller::Reaction reaction)
+{
+    if (TRVShopDetailFiller::react(reaction, m_storeDetail, answerTickets()))
+        showCoverView(true);
+}
+
+// The new counts come with the point's detail, asked again under the cover.
+// A refusal says why (the server's words, or "网络异常"): the old counts
+// alone would not tell the member that nothing changed.
 void TRVShopDetailsViewController_HMT::TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data)
 {
-    if (!answerTickets().take(data))
+    const std::optional<bool> done = TRVShopDetailFiller::reactionAnswered(data, answerTickets());
+    if (!done)
         return;
-    if (data && data->isSuccess())
+    if (*done) {
         searchStore();
-    else
-        showCoverView(answerTickets().isWaiting());
+        return;
+    }
+    showCoverView(answerTickets().isWaiting());
+    TRVMessageAlert::showFailureOf(data);
 }
 
 void TRVShopDetailsViewController_HMT::TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data)
@@ -255,9 +239,6 @@ void TRVShopDetailsViewController_HMT::goToShopMap()
 void TRVShopDetailsViewController_HMT::scrollViewDidScroll(ui::ScrollView* scrollView)
 {
     const double y = scrollView->contentOffset().y();
-    if (y > 0)
-        return;
-    const int h = int(2 * -y) + 80;
-    const int w = 4 * h;
-    m_shopImageView->setGeometry(-(w - 320) / 2, -(h - 80) / 2, w, h);
+    if (y <= 0)
+        m_shopImageView->setGeometry(TRVShopDetailFiller::stretchedHeader(qRound(-y)));
 }

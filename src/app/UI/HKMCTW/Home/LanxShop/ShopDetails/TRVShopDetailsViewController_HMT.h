@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
+#include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/HKMCTW/Home/LanxShop/TRVShopViewController_HMT.h"
 
 #include "scroll/ScrollView.h"
@@ -23,7 +24,8 @@ class View;
 // services as up to three icons with captions, its address code with what it
 // is for, address and hours, likes and followers. A member likes it once and
 // follows or unfollows it; anyone calls it or sees it on the map once its
-// detail is known. A cover hides the content while a request runs.
+// detail is known. A cover hides the content while a request runs; a like
+// or follow the server refuses says why.
 class TRVShopDetailsViewController_HMT : public TRVShopViewController_HMT, public ui::ScrollViewDelegate
 {
     Q_OBJECT
@@ -35,18 +37,18 @@ public:
     QString storeID() const { return m_storeID; }
     const std::optional<TRVShopDetailOutputUIData>& storeDetail() const { return m_storeDetail; }
     ui::ImageView* shopImageView() const { return m_shopImageView; }
-    ui::Label* shopNameLabel() const { return m_shopNameLabel; }
-    QList<ui::ImageView*> shopContentImageViews() const { return m_contentImageViews; }
-    QList<ui::Label*> shopContentLabels() const { return m_contentLabels; }
-    ui::Label* commentLabel() const { return m_commentLabel; }
-    ui::Label* attentionLabel() const { return m_attentionLabel; }
-    ui::Button* commentButton() const { return m_commentButton; }
-    ui::Button* attentionButton() const { return m_attentionButton; }
+    ui::Label* shopNameLabel() const { return m_views.name; }
+    QList<ui::ImageView*> shopContentImageViews() const { return m_views.serviceIcons; }
+    QList<ui::Label*> shopContentLabels() const { return m_views.serviceCaptions; }
+    ui::Label* commentLabel() const { return m_views.commentCaption; }
+    ui::Label* attentionLabel() const { return m_views.attentionCaption; }
+    ui::Button* commentButton() const { return m_views.commentButton; }
+    ui::Button* attentionButton() const { return m_views.attentionButton; }
     ui::Button* callButton() const { return m_callButton; }
     ui::Button* mapButton() const { return m_mapButton; }
-    ui::Label* virtualAddrLabel() const { return m_virtualAddrLabel; }
-    ui::Label* serviceTimeLabel() const { return m_serviceTimeLabel; }
-    ui::Label* addressLabel() const { return m_addressLabel; }
+    ui::Label* virtualAddrLabel() const { return m_views.virtualAddr; }
+    ui::Label* serviceTimeLabel() const { return m_views.serviceTime; }
+    ui::Label* addressLabel() const { return m_views.address; }
     ui::ScrollView* contentScrollView() const { return m_scrollView; }
     ui::TextView* descTextView() const { return m_descTextView; }
 
@@ -70,25 +72,15 @@ protected:
 
 private:
     void showDetail(const TRVShopDetailOutputUIData& detail);
+    void react(TRVShopDetailFiller::Reaction reaction);
 
     QString m_storeID;
     std::optional<TRVShopDetailOutputUIData> m_storeDetail;
     bool m_mapWanted = false; // the map button was pressed before the detail was known
     QPointer<ui::ScrollView> m_scrollView;
     QPointer<ui::ImageView> m_shopImageView;
-    QPointer<ui::Label> m_shopNameLabel;
-    QList<ui::ImageView*> m_contentImageViews;
-    QList<ui::Label*> m_contentLabels;
-    QPointer<ui::ImageView> m_commentImageView;
-    QPointer<ui::Label> m_commentLabel;
-    QPointer<ui::Button> m_commentButton;
-    QPointer<ui::ImageView> m_attentionImageView;
-    QPointer<ui::Label> m_attentionLabel;
-    QPointer<ui::Button> m_attentionButton;
+    TRVShopDetailFiller::Views m_views;
     QPointer<ui::Button> m_callButton;
     QPointer<ui::Button> m_mapButton;
-    QPointer<ui::Label> m_virtualAddrLabel;
     QPointer<ui::TextView> m_descTextView;
-    QPointer<ui::Label> m_serviceTimeLabel;
-    QPointer<ui::Label> m_addressLabel;
 };

@@ -305,12 +305,16 @@ bool TRVShopSearchViewController_HMT::shouldReturn(ui::TextField* field)
 }
 
 // The web geocoder's request has a time-out: a failed or late answer ends
-// the wait and leaves the list as it was.
+// the wait and leaves the list as it was. The answer of a search the member
+// has since replaced by another is dropped: the newer one is waited for.
 void TRVShopSearchViewController_HMT::latitudeAndLongitudeByAddress(const QString& address)
 {
+    const int search = m_search.begin();
     platform::Kits::webGeocoder().geocodeAddress(
         address, QString(), QString(), {},
-        [this](const std::optional<platform::WebGeocodeResponse>& response, const platform::Error&) {
+        [this, search](const std::optional<platform::WebGeocodeResponse>& response, const platform::Error&) {
+            if (!m_search.isCurrent(search))
+                return;
             if (!response) {
                 showLoadingView(false);
                 return;

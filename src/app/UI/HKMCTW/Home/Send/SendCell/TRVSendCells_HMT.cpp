@@ -8,6 +8,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/View.h"
 
 #include <QFontMetrics>
 
@@ -29,8 +30,12 @@ TRVSendCellBase_HMT::TRVSendCellBase_HMT(const QString& reuseIdentifier)
 {
     setSelectionStyle(SelectionStyle::None);
     TRVSegmentedListViews::fill(contentView(), QColor(245, 245, 245));
-    m_mainView = new QWidget(contentView());
-    TRVSegmentedListViews::fill(m_mainView, Qt::white);
+    // The row's white card, ruled off from the grey between rows by a thin grey line.
+    auto* card = new ui::View(contentView());
+    card->setObjectName(QStringLiteral("mainView"));
+    card->setBackgroundColor(Qt::white);
+    card->setBorder(1, QColor(220, 220, 220));
+    m_mainView = card;
     m_waybillNumLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("waybillNumLabel"));
     m_penImageView = new ui::ImageView(ui::Image::named(QStringLiteral("memo_pen")), m_mainView);
     m_commentsButton = new ui::Button(ui::Button::Type::Custom, m_mainView);

@@ -11,9 +11,4 @@ public:
     explicit TRVAddressBookDetailViewController_HMT(int addressBookType = 0, int showType = 0,
                                                    std::optional<TRVAddressBookItemOutputUIData> entry = std::nullopt,
                                                    QObject* parent = nullptr);
-
-protected:
-    QString reuseIdentifier(RowKind kind) const override;
-    ui::TableViewCell* makeCell(RowKind kind) const override;
-
 };

@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVCellClass.h"
-#include "UI/Common/MyLanx/TRVRegionalMyAccountViewController.h"
+#include "UI/Common/MyLanx/TRVAccountScreenViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
 
 #include "overlays/ActionSheet.h"
@@ -13,47 +13,58 @@ namespace ui {
 class TableView;
 }
 
-// What a regional member tab does differently: its region type (the menu and
-// the name row), whether a password login brings the prompts to bind a phone
-// and to strengthen the password, and the tag of its hotline sheet.
-struct TRVRegionalMemberPolicy
+// What a region's member tab does differently.
+struct TRVMemberTabPolicy
 {
-    int regionType = 1;
+    // 0 mainland, 1 Hong Kong, Macau and Taiwan, 2 overseas: the menu and how the name row shows the member.
+    int regionType = 0;
+    // The points and coupons row under the member, the coupon count asked for
+    // with the summary and the monthly-card row for card members.
+    bool pointsRow = false;
+    // After a password login: the prompts to bind a phone and to strengthen the password.
     bool promptsAfterLogin = true;
-    int telephoneSheetTag = 123457;
+    int bindPhoneAlertTag = 0;
+    int weakPasswordAlertTag = 0;
+    int telephoneSheetTag = 0;
 };
 
-// The member tab outside the mainland: the login invitation or the member's
-// name and grade ("加载中..." until the first summary after a login), the
-// menu of the region and the hotline. Logged out, every row but the hotline
-// asks for the login. The summary is asked for on every appearance while
-// logged in; the placeholder lives only in what the tab shows, never in what
-// it hands on. The regional classes give the policy and open their screens.
-class TRVRegionalMyLanxViewController : public TRVBaseViewController,
-                                        public ui::TableViewDataSource,
-                                        public ui::TableViewDelegate,
-                                        public ui::AlertViewDelegate,
-                                        public ui::ActionSheetDelegate,
-                                        public TRVRegionalMyAccountDelegate
+// The member tab of every region: the login invitation or the member's name
+// and grade ("加载中..." while the tab waits for its first summary after a
+// login), the region's menu and the hotline. Logged out, every row but the
+// hotline asks for the login. The summary is asked for on every appearance
+// while logged in, and only the tab's own answers change it; the placeholder
+// ends with the answer, whatever it says, and lives only in what the tab
+// shows, never in what it hands on. The regional classes give the policy,
+// their rows' classes and the screens the rows open.
+class TRVMemberTabViewController : public TRVBaseViewController,
+                                   public ui::TableViewDataSource,
+                                   public ui::TableViewDelegate,
+                                   public ui::AlertViewDelegate,
+                                   public ui::ActionSheetDelegate,
+                                   public TRVMyAccountDelegate
 {
     Q_OBJECT
 public:
-    static constexpr int BindPhoneAlertTag = 11211;
-    static constexpr int WeakPasswordAlertTag = 22033;
+    explicit TRVMemberTabViewController(TRVMemberTabPolicy policy, QObject* parent = nullptr);
+    ~TRVMemberTabViewController() override;
 
-    explicit TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy, QObject* parent = nullptr);
-    ~TRVRegionalMyLanxViewController() override;
-
+    const TRVMemberTabPolicy& policy() const { return m_policy; }
     ui::TableView* tableview() const { return m_tableview; }
     const TRVMyLanxRules::Member& userInfomation() const { return m_userInfomation; }
     const QList<QList<TRVMyLanxRules::Row>>& cellConfig() const { return m_cellConfig; }
     bool isMobileIsValidation() const { return m_isMobileIsValidation; }
-    // The grade row shows "加载中..." until the summary after a login came.
+    // The grade row shows "加载中..." until the tab's summary after a login came.
     bool isLoadingSummary() const { return m_loadingSummary; }
     bool isLogin();
 
-    void getUserInfo();
+    void showLogin();
+    void showMyAccount();
+    void showMyScore();
+    void showMyDiscount();
     void showTelephone();
+    void getUserInfo();
+    // The menu again, with the monthly-card row for a card member where the region has it.
+    void showMonthFun(bool monthlyCards);
 
     int numberOfSections(ui::TableView* table) override;
     int numberOfRows(ui::TableView* table, int section) override;
@@ -65,10 +76,11 @@ public:
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
     void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
     void clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex) override;
-    void myAccountDidChange(TRVRegionalMyAccountViewController* account) override;
+    void myAccountDidChange(TRVAccountScreenViewController* account) override;
 
     void TRVDataController_LoginDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_GetUsageOfCouponDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_LogoutDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
@@ -76,8 +88,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // The region's screens, each made for a push.
-    virtual TRVRegionalMyAccountViewController* newMyAccount() = 0;
     // The rows' classes: the login invitation, the member and a menu row.
     // The shared rows unless the region has its own.
     struct CellClasses
@@ -87,21 +97,25 @@ protected:
         TRVCellClass menu;
     };
     virtual CellClasses cellClasses() const;
-    virtual TRVBaseViewController* newMySend() = 0;
+    // The region's screens, each made for a push; none where the region has no such screen.
+    virtual TRVAccountScreenViewController* newMyAccount() = 0;
+    virtual TRVBaseViewController* newMySend() { return nullptr; }
     virtual TRVBaseViewController* newAddressBook() = 0;
     virtual TRVBaseViewController* newMyServicePoint() { return nullptr; }
+    virtual TRVBaseViewController* newCards() { return nullptr; }
+    virtual TRVBaseViewController* newMyScore() { return nullptr; }
+    virtual TRVBaseViewController* newMyDiscount() { return nullptr; }
     virtual TRVBaseViewController* newBindPhone() { return nullptr; }
     virtual TRVBaseViewController* newChangePassword() { return nullptr; }
 
 private:
     QString hotline();
+    int hotlineSection() const { return int(m_cellConfig.size()); }
     void perform(const QString& selector);
     void push(TRVBaseViewController* screen);
-    void showLogin();
-    void showMyAccount();
     void reload();
 
-    TRVRegionalMemberPolicy m_policy;
+    TRVMemberTabPolicy m_policy;
     TRVMyLanxRules::Member m_userInfomation;
     QList<QList<TRVMyLanxRules::Row>> m_cellConfig;
     bool m_isMobileIsValidation = false;

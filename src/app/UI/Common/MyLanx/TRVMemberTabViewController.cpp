@@ -1,14 +1,15 @@
-#include "UI/Common/MyLanx/TRVRegionalMyLanxViewController.h"
+#include "UI/Common/MyLanx/TRVMemberTabViewController.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "DataController/Common/TRVDataController.h"
+#include "DataController/Privilege/DataModel/UI/TRVPrivilegeScoreOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "UI/Common/MyLanx/TRVLoginPrompts.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/MyLanx/TRVLoginPrompts.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
 
 #include "NotificationCenter.h"
@@ -17,36 +18,37 @@
 #include "table/TableView.h"
 #include "web/UrlOpener.h"
 
-TRVRegionalMyLanxViewController::TRVRegionalMyLanxViewController(TRVRegionalMemberPolicy policy,
-                                                                 QObject* parent)
+#include <QPointer>
+
+TRVMemberTabViewController::TRVMemberTabViewController(TRVMemberTabPolicy policy, QObject* parent)
     : TRVBaseViewController(parent), m_policy(policy)
 {
 }
 
-TRVRegionalMyLanxViewController::~TRVRegionalMyLanxViewController()
+TRVMemberTabViewController::~TRVMemberTabViewController()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     resignDataControllerListener();
 }
 
-bool TRVRegionalMyLanxViewController::isLogin()
+bool TRVMemberTabViewController::isLogin()
 {
     return DCManager().isLogin();
 }
 
-QString TRVRegionalMyLanxViewController::hotline()
+QString TRVMemberTabViewController::hotline()
 {
     const QStringList numbers = DCManager().hotline();
     return numbers.isEmpty() ? QString() : numbers.last();
 }
 
-TRVRegionalMyLanxViewController::CellClasses TRVRegionalMyLanxViewController::cellClasses() const
+TRVMemberTabViewController::CellClasses TRVMemberTabViewController::cellClasses() const
 {
     return {TRVCellClass::of<TRVMyLanxLoginCell>(), TRVCellClass::of<TRVMyLanxUserInfoCell>(),
             TRVCellClass::of<TRVMyLanxBaseCell>()};
 }
 
-void TRVRegionalMyLanxViewController::viewDidLoad()
+void TRVMemberTabViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("我的澜迅"));
@@ -57,30 +59,38 @@ void TRVRegionalMyLanxViewController::viewDidLoad()
     const CellClasses cells = cellClasses();
     for (const TRVCellClass& cell : {cells.login, cells.userInfo, cells.menu})
         m_tableview->registerCell(cell.reuseIdentifier, cell.make);
+    if (m_policy.pointsRow)
+        m_tableview->registerCell(TRVMyLanxScoreCell::reuseIdentifier(), [] { return new TRVMyLanxScoreCell; });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
     m_tableview->setGeometry(view()->rect());
     ui::layoutOnResize(view(), [this] { m_tableview->setGeometry(view()->rect()); });
-    m_cellConfig = TRVMyLanxRules::regionalMenu(m_policy.regionType, hotline());
+    showMonthFun(false);
     registDataControllerListener();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, TRVNotificationNames::AuthorizeFail, [this](const platform::Notification&) { reload(); });
 }
 
-void TRVRegionalMyLanxViewController::viewWillAppear(bool animated)
+void TRVMemberTabViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     getUserInfo();
     reload();
 }
 
-void TRVRegionalMyLanxViewController::reload()
+void TRVMemberTabViewController::reload()
 {
     if (m_tableview)
         m_tableview->reloadData();
 }
 
-void TRVRegionalMyLanxViewController::getUserInfo()
+void TRVMemberTabViewController::showMonthFun(bool monthlyCards)
+{
+    m_cellConfig = m_policy.regionType == 0 ? TRVMyLanxRules::menu(monthlyCards, hotline())
+                                            : TRVMyLanxRules::regionalMenu(m_policy.regionType, hotline());
+}
+
+void TRVMemberTabViewController::getUserInfo()
 {
     if (!isLogin())
         return;
@@ -89,35 +99,40 @@ void TRVRegionalMyLanxViewController::getUserInfo()
         reload();
     }
     answerTickets().hold(DCManager().getUserInfo());
+    if (m_policy.pointsRow)
+        answerTickets().hold(DCManager().getUsageOfCoupon());
 }
 
-int TRVRegionalMyLanxViewController::numberOfSections(ui::TableView*)
+int TRVMemberTabViewController::numberOfSections(ui::TableView*)
 {
     return int(m_cellConfig.size()) + 1;
 }
 
-int TRVRegionalMyLanxViewController::numberOfRows(ui::TableView*, int section)
+int TRVMemberTabViewController::numberOfRows(ui::TableView*, int section)
 {
     if (section == 0)
-        return 1;
+        return m_policy.pointsRow ? 2 : 1;
     return int(m_cellConfig.value(section - 1).size());
 }
 
-int TRVRegionalMyLanxViewController::heightForRow(ui::TableView*, const ui::IndexPath& path)
+int TRVMemberTabViewController::heightForRow(ui::TableView*, const ui::IndexPath& path)
 {
-    return path.section == 0 ? 70 : 44;
+    if (path.section == 0)
+        return path.row == 0 ? 70 : 50;
+    return 44;
 }
 
-int TRVRegionalMyLanxViewController::heightForHeader(ui::TableView*, int section)
+int TRVMemberTabViewController::heightForHeader(ui::TableView*, int section)
 {
     return section == 0 ? 0 : 1;
 }
-int TRVRegionalMyLanxViewController::heightForFooter(ui::TableView*, int)
+
+int TRVMemberTabViewController::heightForFooter(ui::TableView*, int)
 {
     return 20;
 }
 
-QWidget* TRVRegionalMyLanxViewController::viewForHeader(ui::TableView* table, int section)
+QWidget* TRVMemberTabViewController::viewForHeader(ui::TableView* table, int section)
 {
     if (section == 0)
         return nullptr;
@@ -130,15 +145,15 @@ QWidget* TRVRegionalMyLanxViewController::viewForHeader(ui::TableView* table, in
     return line;
 }
 
-ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* table,
-                                                               const ui::IndexPath& path)
+ui::TableViewCell* TRVMemberTabViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     const bool loggedIn = isLogin();
-    if (path.section == 0) {
+    if (path.section == 0 && path.row == 0) {
         if (!loggedIn)
             return table->dequeueReusableCell(cellClasses().login.reuseIdentifier);
-        auto* cell = static_cast<TRVMyLanxUserInfoCell*>(
-            table->dequeueReusableCell(cellClasses().userInfo.reuseIdentifier));
+        auto* cell =
+            static_cast<TRVMyLanxUserInfoCell*>(table->dequeueReusableCell(cellClasses().userInfo.reuseIdentifier));
+        // The cell shows the grade; the name row follows the region's rule.
         TRVMyLanxRules::Member shown = m_userInfomation;
         shown.username.clear();
         shown.phone.clear();
@@ -149,35 +164,52 @@ ui::TableViewCell* TRVRegionalMyLanxViewController::cellForRow(ui::TableView* ta
             cell->usernameLabel()->setText(*name);
         return cell;
     }
-    auto* cell =
-        static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(cellClasses().menu.reuseIdentifier));
+    if (path.section == 0) {
+        auto* cell =
+            static_cast<TRVMyLanxScoreCell*>(table->dequeueReusableCell(TRVMyLanxScoreCell::reuseIdentifier()));
+        QPointer<TRVMemberTabViewController> tab(this);
+        cell->setShowMyScoreBlock([tab] {
+            if (tab)
+                tab->showMyScore();
+        });
+        cell->setShowMyDiscountBlock([tab] {
+            if (tab)
+                tab->showMyDiscount();
+        });
+        cell->setEnabledLook(loggedIn);
+        cell->updateWithDictionary(m_userInfomation);
+        return cell;
+    }
+    auto* cell = static_cast<TRVMyLanxBaseCell*>(table->dequeueReusableCell(cellClasses().menu.reuseIdentifier));
     const QList<TRVMyLanxRules::Row>& group = m_cellConfig[path.section - 1];
-    const bool hotlineSection = path.section == int(m_cellConfig.size());
-    cell->setEnabledLook(hotlineSection || loggedIn);
+    const bool hotlineRow = path.section == hotlineSection();
+    cell->setEnabledLook(hotlineRow || loggedIn);
     cell->updateWithDictionary(group[path.row]);
-    if (hotlineSection)
+    if (hotlineRow)
         cell->cellTitle()->setText(hotline());
     cell->setBottomLine(path.row == group.size() - 1);
     return cell;
 }
 
-void TRVRegionalMyLanxViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
+void TRVMemberTabViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
     table->deselectRow(path);
-    const bool hotlineSection = path.section == int(m_cellConfig.size());
-    if (!isLogin() && !hotlineSection) {
+    if (!isLogin() && path.section != hotlineSection()) {
         showLogin();
         return;
     }
     if (path.section == 0) {
-        showMyAccount();
+        if (path.row == 0)
+            showMyAccount();
+        else
+            showMyScore();
         return;
     }
     if (path.section - 1 < m_cellConfig.size() && path.row < m_cellConfig[path.section - 1].size())
         perform(m_cellConfig[path.section - 1][path.row].selector);
 }
 
-void TRVRegionalMyLanxViewController::perform(const QString& selector)
+void TRVMemberTabViewController::perform(const QString& selector)
 {
     if (selector == QLatin1String("showMySend"))
         push(newMySend());
@@ -185,29 +217,31 @@ void TRVRegionalMyLanxViewController::perform(const QString& selector)
         push(newAddressBook());
     else if (selector == QLatin1String("showMyServicePoint"))
         push(newMyServicePoint());
+    else if (selector == QLatin1String("showCards"))
+        push(newCards());
     else if (selector == QLatin1String("showTelephone"))
         showTelephone();
 }
 
-void TRVRegionalMyLanxViewController::push(TRVBaseViewController* screen)
+void TRVMemberTabViewController::push(TRVBaseViewController* screen)
 {
     if (screen)
         TRVPageUtility::pushViewController(screen, this, true);
 }
 
-void TRVRegionalMyLanxViewController::showLogin()
+void TRVMemberTabViewController::showLogin()
 {
     platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
 }
 
 // The account screen gets the member as known: never the "加载中..." of the display.
-void TRVRegionalMyLanxViewController::showMyAccount()
+void TRVMemberTabViewController::showMyAccount()
 {
     if (!isLogin()) {
         showLogin();
         return;
     }
-    TRVRegionalMyAccountViewController* account = newMyAccount();
+    TRVAccountScreenViewController* account = newMyAccount();
     account->setUserName(m_userInfomation.username);
     account->setUserPhone(m_userInfomation.phone);
     account->setIsMobileIsValidation(m_isMobileIsValidation);
@@ -215,32 +249,51 @@ void TRVRegionalMyLanxViewController::showMyAccount()
     push(account);
 }
 
-void TRVRegionalMyLanxViewController::showTelephone()
+void TRVMemberTabViewController::showMyScore()
 {
-    auto* sheet =
-        new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
-                            TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
+    if (!isLogin()) {
+        showLogin();
+        return;
+    }
+    push(newMyScore());
+}
+
+void TRVMemberTabViewController::showMyDiscount()
+{
+    if (!isLogin()) {
+        showLogin();
+        return;
+    }
+    push(newMyDiscount());
+}
+
+void TRVMemberTabViewController::showTelephone()
+{
+    auto* sheet = new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
+                                      TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
     sheet->setTag(m_policy.telephoneSheetTag);
     sheet->show();
 }
 
-void TRVRegionalMyLanxViewController::clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex)
+void TRVMemberTabViewController::clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex)
 {
     if (sheet->tag() == m_policy.telephoneSheetTag && buttonIndex == 0)
         ui::UrlOpener::shared().open(QStringLiteral("tel://%1").arg(hotline()));
 }
 
-void TRVRegionalMyLanxViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
+void TRVMemberTabViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
 {
     if (buttonIndex != 1)
         return;
-    if (alert->tag() == BindPhoneAlertTag)
+    if (alert->tag() == m_policy.bindPhoneAlertTag)
         push(newBindPhone());
-    else if (alert->tag() == WeakPasswordAlertTag)
+    else if (alert->tag() == m_policy.weakPasswordAlertTag)
         push(newChangePassword());
 }
 
-void TRVRegionalMyLanxViewController::myAccountDidChange(TRVRegionalMyAccountViewController* account)
+// A phone bound on the account screen is bound here too: the next account
+// screen opens with the change form, not the bind form.
+void TRVMemberTabViewController::myAccountDidChange(TRVAccountScreenViewController* account)
 {
     m_userInfomation.username = account->userName();
     m_userInfomation.phone = account->userPhone();
@@ -248,45 +301,60 @@ void TRVRegionalMyLanxViewController::myAccountDidChange(TRVRegionalMyAccountVie
     reload();
 }
 
-void TRVRegionalMyLanxViewController::TRVDataController_GetUserInfoDataDidFinished(
-    const TRVOutputUIData* data)
+// Other screens ask for the member summary too: only the one asked for here is
+// applied. The placeholder ends with it, answered or failed.
+void TRVMemberTabViewController::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)
 {
     if (!answerTickets().take(data))
         return;
-    const auto* info = recordAs<TRVUserInfoOutputUIData>(data);
-    if (info && info->isSuccess()) {
-        TRVMyLanxRules::applyRegionalUserInfo(m_userInfomation, *info, m_isMobileIsValidation);
-        m_loadingSummary = false;
+    m_loadingSummary = false;
+    if (const auto* info = recordAs<TRVUserInfoOutputUIData>(data)) {
+        TRVMyLanxRules::applyUserInfo(m_userInfomation, *info, m_isMobileIsValidation);
+        showMonthFun(info->isSuccess() && info->isMonthlyCard() == QStringLiteral("1"));
     }
     reload();
 }
 
+void TRVMemberTabViewController::TRVDataController_GetUsageOfCouponDidFinished(const TRVOutputUIData* data)
+{
+    if (!answerTickets().take(data))
+        return;
+    if (const auto* usage = recordAs<TRVPrivilegeUsageOfCouponOutputUIData>(data))
+        TRVMyLanxRules::applyCouponUsage(m_userInfomation, *usage);
+    reload();
+}
+
 // Any login switches the tab to the member: the login screen is the shell's.
-void TRVRegionalMyLanxViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
+void TRVMemberTabViewController::TRVDataController_LoginDidFinished(const TRVOutputUIData* data)
 {
     const auto* login = recordAs<TRVLoginOutputUIData>(data);
     if (!login || !login->isSuccess())
         return;
     m_userInfomation = TRVMyLanxRules::memberAfterLogin(*login);
     m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
+    showMonthFun(login->isMonthlyCard() == QStringLiteral("1"));
     reload();
     if (m_policy.promptsAfterLogin)
-        TRVShowLoginPrompts(*login, this, BindPhoneAlertTag, WeakPasswordAlertTag);
+        TRVShowLoginPrompts(*login, this, m_policy.bindPhoneAlertTag, m_policy.weakPasswordAlertTag);
 }
 
-void TRVRegionalMyLanxViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
+// What was asked for the member who left is no longer this tab's to show.
+void TRVMemberTabViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)
 {
     if (!data || !data->isSuccess())
         return;
     TRVPersistentManager::getInstance().logout();
     answerTickets().clear();
+    m_loadingSummary = false;
+    showMonthFun(false);
     reload();
 }
 
-void TRVRegionalMyLanxViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
+void TRVMemberTabViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
 {
     Q_UNUSED(data);
     TRVPersistentManager::getInstance().logout();
     answerTickets().clear();
+    m_loadingSummary = false;
     reload();
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The tables of the local database that hold what the server answered one
+// member: the first pages of the address books (with the default and last
+// senders they mark), of the waybill lists, the message lists and the order
+// lists. They leave with the member: a logout empties them all and records
+// that nobody owns them in one transaction, and a member logging in finds
+// them emptied when they were written for anybody else, whatever a killed
+// process left behind.
+class TRVMemberCaches
+{
+public:
+    TRVMemberCaches() = delete;
+
+    // Empties every member table and marks them as nobody's, all or nothing.
+    // False when a statement failed (nothing changed then).
+    static bool emptyForLogout();
+    // Before `userID` is stored as the member: tables written for anyone else
+    // (or for nobody known) are emptied and `userID` becomes their owner.
+    // False when a statement failed.
+    static bool claimFor(const QString& userID);
+    // Whether the last logout emptied the tables: a member still stored then
+    // is left over from a logout that ended before forgetting the member.
+    static bool emptiedByLogout();
+
+    // Test seam: called inside the logout's transaction after each table is
+    // emptied (steps 1 and on) and once after it committed (step 0), so that
+    // a test can end the process there.
+    static void setLogoutStepHook(std::function<void(int step)> hook);
+};

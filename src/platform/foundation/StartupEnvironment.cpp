@@ -1,0 +1,41 @@
+#include "StartupEnvironment.h"
+
+#include <QProcessEnvironment>
+#include <QtGlobal>
+
+#include <unistd.h>
+
+namespace platform {
+
+QList<StartupEnvironment::Setting> StartupEnvironment::settings(const QProcessEnvironment& inherited,
+                                                                bool runsAsRoot)
+{
+    QList<Setting> settings;
+
+    // Qt's GStreamer media backend crashes building its pipeline on a machine
+    // without the GStreamer plugins; the FFmpeg backend plays on its own.
+    if (inherited.value(QStringLiteral("QT_MEDIA_BACKEND")).isEmpty())
+        settings.append(Setting{"QT_MEDIA_BACKEND", "ffmpeg"});
+
+    // The web pages' engine (Chromium) refuses to start as root with its
+    // sandbox; anyone else keeps it. The engine reads its flags when it is
+    // first loaded, long after this.
+    if (runsAsRoot) {
+        QByteArray flags = inherited.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")).toLocal8Bit();
+        if (!flags.contains("--no-sandbox")) {
+            if (!flags.isEmpty())
+                flags += ' ';
+            flags += "--no-sandbox";
+            settings.append(Setting{"QTWEBENGINE_CHROMIUM_FLAGS", flags});
+        }
+    }
+    return settings;
+}
+
+void StartupEnvironment::apply()
+{
+    for (const Setting& setting : settings(QProcessEnvironment::systemEnvironment(), ::geteuid() == 0))
+        qputenv(setting.name.constData(), setting.value);
+}
+
+} // namespace platform

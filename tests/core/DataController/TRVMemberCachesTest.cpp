@@ -1,0 +1,155 @@
+// What the server answered one member leaves with that member: a logout
+// empties every member table at once, a member logging in finds nothing kept
+// for anybody else, and a logout cut short is finished at the next start.
+#include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
+#include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
+#include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
+#include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
+#include "DataController/UserInfo/DataModel/Persistence/TRVCacheOwnerPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVMemberCaches.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMemberA = QStringLiteral("100000001");
+const QString kMemberB = QStringLiteral("100000002");
+
+void seedMemberTables()
+{
+    TRVAddressBookItemOutputUIData sender;
+    sender.setAddressBookID(QStringLiteral("7001"));
+    sender.setAddressBookType(0);
+    sender.setName(QStringLiteral("张三"));
+    sender.setMark(3);
+    ASSERT_TRUE(sender.save());
+    TRVWaybillPersistentData waybill;
+    waybill.setWaybillID(QStringLiteral("612345678901"));
+    waybill.setWaybillStatus(QStringLiteral("4"));
+    waybill.setIsSigned(QStringLiteral("1"));
+    waybill.setIsSendOut(QStringLiteral("0"));
+    waybill.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
+    ASSERT_TRUE(waybill.update());
+    TRVMessageCachePersistentData message;
+    message.setNotificationType(QStringLiteral("0"));
+    message.setMessageID(QStringLiteral("M1"));
+    ASSERT_TRUE(message.save());
+    TRVMyOrderPersistentData order;
+    order.setOrderID(QStringLiteral("O1"));
+    order.setOrderType(QStringLiteral("1"));
+    ASSERT_TRUE(order.save());
+}
+
+// Rows of the address books, waybill lists, messages and orders.
+QList<qsizetype> memberRows()
+{
+    return {TRVAddressBookCachePersistentData::findBySQL().size(), TRVWaybillPersistentData::findBySQL().size(),
+            TRVMessageCachePersistentData::findBySQL().size(), TRVMyOrderPersistentData::findBySQL().size()};
+}
+
+const QList<qsizetype> kSeeded{1, 1, 1, 1};
+const QList<qsizetype> kEmpty{0, 0, 0, 0};
+
+class MemberCaches : public testing::Test
+{
+protected:
+    void TearDown() override { TRVDatabase::setStatementFault({}); }
+    TRVPersistentManager store;
+    TRVPersistentManager::ScopedShared shared{store};
+};
+
+} // namespace
+
+TEST_F(MemberCaches, LogoutEmptiesEveryMemberTableAndKeepsTheDevicesOwn)
+{
+    store.setM_userID(kMemberA);
+    ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+    TRVWaybillMemoPersistentData memo;
+    memo.setWaybillID(QStringLiteral("612345678901"));
+    memo.setMemo(QStringLiteral("放门卫"));
+    ASSERT_TRUE(memo.update());
+    ASSERT_EQ(memberRows(), kSeeded);
+
+    store.logout();
+    EXPECT_EQ(memberRows(), kEmpty);
+    EXPECT_EQ(TRVCacheOwnerPersistentData::owner(), QString()) << "nobody's";
+    EXPECT_FALSE(store.m_userID());
+    EXPECT_EQ(TRVWaybillMemoPersistentData::waybillMemoByWaybillID(QStringLiteral("612345678901")),
+              QStringLiteral("放门卫"))
+        << "a memo is the device's, written by hand, not a copy of an answer";
+}
+
+// Whoever wrote the rows, only the member they were written for finds them.
+TEST_F(MemberCaches, AMemberLoggingInFindsOnlyRowsWrittenForThatMember)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> owner; // none: a file from before owners were kept
+        QString loggingIn;
+        QList<qsizetype> left;
+    };
+    const Case cases[] = {
+        {"the same member again", kMemberA, kMemberA, kSeeded},
+        {"another member", kMemberA, kMemberB, kEmpty},
+        {"rows written after a logout (a late answer)", QString(), kMemberB, kEmpty},
+        {"rows of a file that names no owner", std::nullopt, kMemberA, kEmpty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.logout();
+        ASSERT_TRUE(TRVCacheOwnerPersistentData::deleteAllObject());
+        if (c.owner) {
+            ASSERT_TRUE(TRVCacheOwnerPersistentData::setOwner(*c.owner));
+        }
+        ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+        store.setM_userID(c.loggingIn);
+        EXPECT_EQ(memberRows(), c.left);
+        EXPECT_EQ(TRVCacheOwnerPersistentData::owner(), c.loggingIn);
+        EXPECT_EQ(store.m_userID(), c.loggingIn);
+    }
+}
+
+// A statement of the logout that fails leaves every table as it was, never a
+// part of them: the next member logging in still finds them emptied.
+TEST_F(MemberCaches, ALogoutThatCannotEmptyATableEmptiesNoneAndTheNextMemberFindsNone)
+{
+    store.setM_userID(kMemberA);
+    ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+    TRVDatabase::setStatementFault(
+        [](const QString& sql) { return sql.startsWith(QLatin1String("delete from \"TRVMessageCachePersistentData\"")); });
+    store.logout();
+    TRVDatabase::setStatementFault({});
+    EXPECT_EQ(memberRows(), kSeeded) << "all or nothing";
+    EXPECT_FALSE(store.m_userID()) << "the member is logged out all the same";
+    store.setM_userID(kMemberB);
+    EXPECT_EQ(memberRows(), kEmpty);
+}
+
+// The process ended after the tables were emptied and before the member was
+// forgotten: the next start finishes the logout.
+TEST_F(MemberCaches, ALogoutCutShortAfterItsTablesIsFinishedAtTheNextStart)
+{
+    store.setM_userID(kMemberA);
+    store.setM_userName(QStringLiteral("13800138000"));
+    ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+    ASSERT_TRUE(TRVMemberCaches::emptyForLogout());
+    EXPECT_EQ(store.m_userID(), kMemberA) << "as a kill would leave it";
+
+    const TRVPersistentManager restarted;
+    EXPECT_FALSE(restarted.m_userID());
+    EXPECT_FALSE(restarted.m_userName());
+
+    // A member still logged in with tables of their own is left as they are.
+    restarted.setM_userID(kMemberB);
+    ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+    const TRVPersistentManager again;
+    EXPECT_EQ(again.m_userID(), kMemberB);
+    EXPECT_EQ(memberRows(), kSeeded);
+}
