@@ -105,11 +105,12 @@ TEST(MediaLibrary, MissingLeavesSoundsSilentAndVideosAsPlaceholders)
 TEST(MediaLibrary, AFileItCannotReadEndsPlayingWithOneError)
 {
     const MediaLibraryAt usual({});
-    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/VID_0001.MP4");
+    // Its main header reads, so the library lets it play; its streams are cut off.
+    const QString path = testing_support::homeFolder() + QStringLiteral("/Photos/VID_0001.avi");
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("ftypisom, then nothing of a movie");
+    file.write(testing_support::motionJpegAvi(5, 25).left(120));
     file.close();
     FolderPhotoLibrary library;
     std::unique_ptr<MoviePlayer> player = library.moviePlayer(QUrl::fromLocalFile(path));

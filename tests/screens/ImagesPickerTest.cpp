@@ -596,7 +596,7 @@ TEST_F(ImagesPickerTest, AVideoTheBackendCannotTakeKeepsItsPlaceholderUnderAnyNa
         videos << kits.photoLibrary.addFile(video, name);
         ASSERT_TRUE(videos.last().isVideo) << name.toStdString();
     }
-    TRVImagesPickerController* picker = openPicker();
+    TRVImagesPickerController* picker = openPicker({}, platform::AssetsFilter::AllAssets);
     TRVAssetsCollectionViewController* photos = grid(picker);
     ASSERT_EQ(photos->collectionView()->numberOfItems(0), 15);
     photos->collectionView()->scrollToItem({0, 14});
@@ -635,6 +635,10 @@ TEST_F(ImagesPickerTest, AVideoTheBackendCannotTakeKeepsItsPlaceholderUnderAnyNa
         EXPECT_EQ(page->player(), nullptr) << "nothing plays";
         EXPECT_EQ(page->playerView(), nullptr);
         EXPECT_EQ(page->imageSize(), empty);
+        const QList<ui::ChoiceView*> shown = ui::user::choicesOnScreen();
+        ASSERT_EQ(shown.size(), 1) << "the page says it cannot play";
+        EXPECT_EQ(shown.first()->message(), QStringLiteral("该视频无法播放"));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
         if (index < 2) {
             ASSERT_TRUE(ui::user::swipe(preview->pager(), -200));
             advance(1000);
