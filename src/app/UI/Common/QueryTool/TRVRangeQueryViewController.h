@@ -5,6 +5,7 @@
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 
+#include "controls/Button.h"
 #include "overlays/AlertView.h"
 #include "table/TableViewDelegate.h"
 #include "text/TextField.h"
@@ -17,9 +18,7 @@ class TRVQueryToolScaffold;
 class TRVScopeOutputUIData;
 class TRVToolPlaceColumns;
 namespace ui {
-class Button;
 class TableView;
-class TextView;
 } // namespace ui
 
 // The delivery-range query of every region: a region from the region picker,
