@@ -3,6 +3,13 @@ add_library(trv_warnings INTERFACE)
 target_compile_options(trv_warnings INTERFACE
   -Wall -Wextra -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wno-missing-field-initializers)
 target_compile_definitions(trv_warnings INTERFACE QT_NO_KEYWORDS QT_NO_FOREACH QT_USE_QSTRINGBUILDER)
+# CI turns warnings into errors, so that a new one fails the run instead of scrolling by.
+# It reaches only our own sources: Qt, GoogleTest and the other libraries come in through
+# imported targets, whose headers are system includes and warn about nothing.
+option(TRV_WERROR "Treat warnings in the project's own sources as errors" OFF)
+if(TRV_WERROR)
+  target_compile_options(trv_warnings INTERFACE -Werror)
+endif()
 
 # Collects the sources of one layer: every .cpp/.h under the given folders, minus the excluded ones.
 function(trv_collect_sources out)

@@ -2,10 +2,12 @@
 // SMS codes, address books and orders behave as the company's server does.
 #include "ServerTestSupport.h"
 #include "handlers/MethodTable.h"
+#include "server/ServerOptions.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace {
 
@@ -418,6 +420,28 @@ TEST_F(MemberHandlersTest, ARegionalNumberMustFitItsRegion)
                                                                           {"password", "Secret99"},
                                                                           {"mobileRegion", "TW"}});
     EXPECT_EQ(refused.value(QStringLiteral("message")).toString(), QStringLiteral("手机号码与所在地区不符"));
+}
+
+// The sample members the help names (and the README repeats) log in with the
+// passwords it names, and with no other.
+TEST_F(MemberHandlersTest, EverySampleMemberTheHelpNamesLogsInWithItsPassword)
+{
+    static const QRegularExpression memberLine(QStringLiteral("^ +(\\S+) / (\\S+) {2,}\\S"),
+                                               QRegularExpression::MultilineOption);
+    QStringList accounts;
+    for (auto match = memberLine.globalMatch(devserver::ServerOptions::usage()); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        const QString account = line.captured(1);
+        SCOPED_TRACE(account.toStdString());
+        accounts << account;
+        const QJsonObject login = okResult(QStringLiteral("user.userLogin"), {{"username", account}, {"password", line.captured(2)}});
+        EXPECT_FALSE(login.value(QStringLiteral("memNo")).toString().isEmpty());
+        const QJsonObject refused = ask(QStringLiteral("user.userLogin"), {{"username", account}, {"password", "wrong1"}});
+        EXPECT_NE(refused.value(QStringLiteral("status")).toString(), QStringLiteral("1")) << "another password";
+    }
+    EXPECT_EQ(accounts, QStringList({QStringLiteral("13800138000"), QStringLiteral("nophone@example.com"),
+                                     QStringLiteral("61234567"), QStringLiteral("91234567"),
+                                     QStringLiteral("abroad@example.com")}));
 }
 
 TEST_F(MemberHandlersTest, TheHongKongMemberIsAskedToStrengthenAndHasNoValidatedMobile)

@@ -1,4 +1,7 @@
+#include "server/FaultPlan.h"
 #include "server/ServerOptions.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -40,5 +43,25 @@ TEST(ServerOptions, ReadsTheCommandLineOrSaysWhatIsWrong)
         EXPECT_EQ(options.dataDir, c.data);
         EXPECT_EQ(options.seed, c.seed);
         EXPECT_EQ(options.faults.size(), c.faults);
+    }
+}
+
+// The help lists every fault the server takes, each written as --fault takes it.
+TEST(ServerOptions, TheHelpNamesEveryFaultAsTheServerTakesIt)
+{
+    const QString usage = ServerOptions::usage();
+    static const QRegularExpression faultLine(QStringLiteral("^ {20}([a-z]+)(:[A-Z]+)? {2,}\\S"),
+                                              QRegularExpression::MultilineOption);
+    QStringList listed;
+    for (auto match = faultLine.globalMatch(usage); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        const QString written = line.captured(1) + (line.captured(2).isEmpty() ? QString() : QStringLiteral(":503"));
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_TRUE(devserver::Fault::parse(written)) << "the help names a fault the server refuses";
+        listed << line.captured(1);
+    }
+    for (int kind = 0; kind <= static_cast<int>(devserver::Fault::Kind::Hold); ++kind) {
+        const QString name = devserver::Fault{static_cast<devserver::Fault::Kind>(kind), 0}.toString().section(u':', 0, 0);
+        EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " is missing from the help";
     }
 }

@@ -470,8 +470,9 @@ TEST_F(AccountScreensTest, TheResetAnswerAlertDecidesWhetherTheFormStays)
         EXPECT_TRUE(ui::user::pressChoiceButton(c.press));
         advance(TRVPageUtility::DelayMs + 1000);
         EXPECT_EQ(below->navigationController()->topViewController() == reset, c.stays);
-        if (c.stays)
+        if (c.stays) {
             EXPECT_EQ(reset->userPhoneTextField()->text(), QStringLiteral("13800138000"));
+        }
     }
 }
 

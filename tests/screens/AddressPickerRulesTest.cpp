@@ -271,8 +271,9 @@ TEST_F(AddressPickerRules, TheAddressBookStartsInTheDevicesCountryAndACountryWit
         EXPECT_EQ(picker.shown(Rules::ListSection).mid(0, c.firstProvinces.size()), c.firstProvinces);
         ASSERT_TRUE(picker.tap(c.tap));
         EXPECT_EQ(picker.rules.finished(), c.expected != nullptr);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(picker.chosen(), QString::fromUtf8(c.expected));
+        }
     }
 }
 

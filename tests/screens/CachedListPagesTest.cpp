@@ -95,14 +95,32 @@ void seedCachedWaybills(int count)
         row.setRouteMsg(QStringLiteral("已签收 %1").arg(i));
         row.setScanDateTime(QStringLiteral("2024-05-%1 10:00").arg(1 + i % 28));
         row.setStoreName(i % 2 ? QStringLiteral("南山营业部") : QString());
+        // The received list's partition, as a cached page's rows are written.
+        row.setIsSigned(QStringLiteral("1"));
+        row.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
         ASSERT_TRUE(row.update());
     }
-    // Rows of the other kind and side are not the list's.
-    TRVWaybillPersistentData other;
-    other.setWaybillID(QStringLiteral("other"));
-    other.setWaybillStatus(QStringLiteral("1"));
-    other.setIsSendOut(QStringLiteral("0"));
-    ASSERT_TRUE(other.update());
+    // Rows of the other kind, of the other side and of another region are not the list's.
+    const struct
+    {
+        const char* id;
+        const char* isSigned;
+        const char* isSendOut;
+        QString countryCode;
+    } others[] = {
+        {"not signed", "0", "0", TRVWaybillPersistentData::currentCountryCode()},
+        {"sent", "1", "1", TRVWaybillPersistentData::currentCountryCode()},
+        {"another region", "1", "0", TRVWaybillPersistentData::currentCountryCode() + u'9'},
+    };
+    for (const auto& other : others) {
+        TRVWaybillPersistentData row;
+        row.setWaybillID(QString::fromLatin1(other.id));
+        row.setWaybillStatus(QStringLiteral("4"));
+        row.setIsSigned(QString::fromLatin1(other.isSigned));
+        row.setIsSendOut(QString::fromLatin1(other.isSendOut));
+        row.setCountryCode(other.countryCode);
+        ASSERT_TRUE(row.update());
+    }
 }
 
 // The first page as it was made before rows were read on demand: every row
@@ -178,6 +196,34 @@ QStringList cachedEntriesReadWhole(int type, const QStringList& leftOut)
 }
 
 } // namespace
+
+TEST(CachedListPages, AReceivedListShowsTheRowsReadingTheWholeCacheShowed)
+{
+    for (const CachedPageCase& c : kCachedPageCases) {
+        SCOPED_TRACE(c.name);
+        TRVWaybillPersistentData::deleteAllObject();
+        seedCachedWaybills(c.cached);
+        const QStringList expected = cachedWaybillsReadWhole(c.leftOut);
+        ASSERT_EQ(expected.size(), c.cached - c.leftOut.size()) << "the seeded rows are the list's";
+
+        // The facade's pending deletions are left out as the page is made.
+        TRVDataControllerManager::getInstance().setIncomingWaybillFilterArray(c.leftOut);
+        const auto page = TRVReceiveWaybillListOutputUIData::getCacheDataWithType(1);
+        TRVDataControllerManager::getInstance().setIncomingWaybillFilterArray({});
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->cachedRows());
+
+        TRVPagedList<CachedWaybill> list(5, [](const CachedWaybill& item) { return item.waybillID().value_or(QString()); },
+                                         TRVPagedListModel::Paging::ByPage, 1);
+        list.model().reload();
+        EXPECT_EQ(list.take(cachedPageAnswer(1), page->cachedRows()), TRVPagedListModel::Outcome::Replace);
+        EXPECT_EQ(list.count(), expected.size());
+        EXPECT_EQ(cachedRowsShown(list, 0, 5), expected.mid(0, 5)) << "the first page";
+        EXPECT_EQ(cachedRowsShown(list, c.laterRow, 5), expected.mid(c.laterRow, 5)) << "a later page";
+        EXPECT_EQ(describeCachedAll(list.visible()), expected) << "every row";
+        EXPECT_EQ(page->pageSize(), QString::number(c.cached)) << "the page counts the rows found, those left out too";
+    }
+}
 
 TEST(CachedListPages, AnAddressBookShowsTheEntriesReadingTheWholeCacheShowed)
 {

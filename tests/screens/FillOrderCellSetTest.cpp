@@ -95,10 +95,12 @@ TEST_F(ScreenTest, TheOrderFormsTakeTwentyFourRowsByPositionWithTheirIdentifiers
         EXPECT_EQ(TRVFillOrderCells::identifierAt(c.position), QString::fromLatin1(c.identifier));
         EXPECT_EQ(cell->reuseIdentifier(), QString::fromLatin1(c.identifier)) << "the row carries the identifier";
         EXPECT_EQ(shownTitle(cell), QString::fromUtf8(c.title));
-        if (cell->contentTF && !qobject_cast<TRVFillOrderSummaryCell*>(cell))
+        if (cell->contentTF && !qobject_cast<TRVFillOrderSummaryCell*>(cell)) {
             EXPECT_EQ(cell->contentTF->placeholderText(), QString::fromUtf8(c.placeholder));
-        if (cell->starLbl)
+        }
+        if (cell->starLbl) {
             EXPECT_EQ(!cell->starLbl->isHidden(), c.star);
+        }
         cell->setFixedSize(320, cell->contentView()->height());
         column->addWidget(cell);
     }

@@ -285,8 +285,9 @@ TEST_F(FillOrderFormTest, TheHandOverOptionsSetTheSubmitTypeTheBookingStripAndTh
             advance(ui::PopupPresentation::DurationMs);
         }
         EXPECT_EQ(form->rowsOf(2).contains(Row::MonthlyCard), step.cardRow);
-        if (step.cardRow)
+        if (step.cardRow) {
             EXPECT_EQ(form->rowsOf(2).indexOf(Row::MonthlyCard), 2);
+        }
     }
 }
 

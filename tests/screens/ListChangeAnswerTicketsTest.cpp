@@ -199,8 +199,9 @@ TEST_P(ListChangeAnswerTicketsTest, AnotherScreensAnswerLeavesTheFirstWaitingFor
     const QString waiting = c.shown(first);
 
     server->faults().clearAll();
-    if (c.secondFault)
+    if (c.secondFault) {
         ASSERT_TRUE(server->faults().apply(method + QLatin1Char('=') + QString::fromLatin1(c.secondFault)));
+    }
     ASSERT_NO_FATAL_FAILURE(c.second(*this));
     ASSERT_TRUE(until([&] { return requestsOf(method).size() >= 2 && queue.activeOperationCount() <= 1; }));
     for (int round = 0; round < 3; ++round)

@@ -257,8 +257,9 @@ TEST_P(MainlandOwnAnswersTest, AnotherScreensAnswerLeavesTheFirstWaitingUntilIts
     const QString method = QString::fromLatin1(c.method);
     ASSERT_TRUE(server->faults().apply(method + QStringLiteral("=hold")));
     Screen* first = show(c.make());
-    if (c.ask)
+    if (c.ask) {
         ASSERT_NO_FATAL_FAILURE(c.ask(first));
+    }
     ASSERT_TRUE(until([&] { return server->heldReplies() == 1; }));
     ASSERT_TRUE(c.waiting(first));
     server->faults().clearAll();
@@ -266,8 +267,9 @@ TEST_P(MainlandOwnAnswersTest, AnotherScreensAnswerLeavesTheFirstWaitingUntilIts
     Screen* second = c.make();
     navigation->pushViewController(second, false);
     advance(ui::Window::TransitionMs);
-    if (c.ask)
+    if (c.ask) {
         ASSERT_NO_FATAL_FAILURE(c.ask(second));
+    }
     ASSERT_TRUE(until([&] { return c.answered ? c.answered(second) : !c.waiting(second); }))
         << "the second screen's own answer";
     for (int round = 0; round < 3; ++round)

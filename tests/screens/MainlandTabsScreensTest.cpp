@@ -165,8 +165,9 @@ TEST_F(MainlandTabsScreensTest, TheMemberTabPromptsAfterALoginLeadToTheirForms)
             shown << choice->message();
         }
         EXPECT_EQ(shown, c.prompts);
-        if (c.pressed)
+        if (c.pressed) {
             ASSERT_TRUE(ui::user::pressChoiceButton(QString::fromUtf8(c.pressed)));
+        }
         advance(TRVPageUtility::DelayMs);
         EXPECT_STREQ(member->navigationController()->topViewController()->metaObject()->className(), c.opened);
         while (!ui::user::choicesOnScreen().isEmpty())

@@ -219,8 +219,9 @@ TEST_F(MyCardListTest, TheConfirmationDecidesAndDeletesTheSwipedCard)
         waitIdle();
         EXPECT_EQ(asked(QStringLiteral("qubix.deleteMonthlyCard")), each.deletes);
         EXPECT_EQ(alertsOnScreen(), each.alert.isEmpty() ? QStringList() : QStringList{each.alert});
-        if (!each.alert.isEmpty())
+        if (!each.alert.isEmpty()) {
             ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        }
         EXPECT_EQ(numbers(list), each.shown);
         EXPECT_EQ(serverNumbers(), each.stored);
         EXPECT_TRUE(list->deleteID().isEmpty());

@@ -288,8 +288,9 @@ TEST_F(ReceivedListTest, PickedSignedRowsAreDeletedByNumberAndComeBackWhenRefuse
             return nullptr;
         auto* button = qobject_cast<ui::Button*>(item->view());
         EXPECT_NE(button, nullptr);
-        if (button)
+        if (button) {
             EXPECT_EQ(button->title(), title);
+        }
         return item->view();
     };
     // Picks rows by number, through the window.

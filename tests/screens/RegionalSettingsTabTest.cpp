@@ -115,8 +115,9 @@ TEST_F(RegionalSettingsTabTest, TheVersionCheckComparesNumberByNumber)
             ui::user::settle();
             EXPECT_EQ(setup->newVersionIV()->isVisible(), c.newer);
             EXPECT_EQ(ui::user::choicesOnScreen().isEmpty(), c.newer) << "目前已是最新版本 unless newer";
-            if (!c.newer)
+            if (!c.newer) {
                 EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+            }
         }
     }
 }

@@ -229,8 +229,9 @@ TEST_F(ShareSheetTest, ADeviceThatCannotSendSmsSaysSo)
             advance(ShareComponentActionSheet::SlideMs);
         }
         ASSERT_TRUE(ui::user::tap(button(sheet, "shareToMsg")));
-        if (c.asksFirst)
+        if (c.asksFirst) {
             ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("是")));
+        }
         ui::user::settle();
         const QList<ui::ChoiceView*> shown = ui::user::choicesOnScreen();
         ASSERT_EQ(shown.size(), 1);

@@ -250,8 +250,9 @@ TEST_F(StartupTest, TheStartUpPicturesFirstFrameComesBeforeTheTabsAndTheirReques
         const QObjectList layers = mainController()->view()->children();
         EXPECT_GT(layers.indexOf(mainController()->welcomeIV()), layers.indexOf(tabs()->view()))
             << "the picture stays over the tabs";
-        if (!c.tabsBeforeTheFrame)
+        if (!c.tabsBeforeTheFrame) {
             EXPECT_EQ(takeRequests(), startupRequests) << "sent once the tabs are there";
+        }
         advance(MainViewController::WelcomeImageMs);
         takeRequests();
         delegate.reset();

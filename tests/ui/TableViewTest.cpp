@@ -246,8 +246,9 @@ TEST_F(TableViewTest, ATableOfThousandsOfSectionsShowsTheRowsAndHeadersWhereItIs
             EXPECT_TRUE(header->isVisible());
         }
         for (int far : {expectedSections.first() - 1, expectedSections.last() + 1, 0, 2500, sections - 1}) {
-            if (!expectedSections.contains(far))
+            if (!expectedSections.contains(far)) {
                 EXPECT_EQ(table->headerViewForSection(far), nullptr) << "section " << far;
+            }
         }
         const int middleRow = expectedSections.at(expectedSections.size() / 2);
         EXPECT_EQ(table->indexPathForRowAt(QPoint(10, middleRow * sectionHeight + 22 + 10)), (IndexPath{middleRow, 0}));

@@ -204,8 +204,9 @@ TEST(AddressBookCache, TheCachedPageCountsAndReadsTheBookAsTheTableStands)
             EXPECT_EQ(page->resultCount(), c.entries);
             EXPECT_EQ(page->pageSize(), QString::number(c.entries));
             EXPECT_EQ(page->cachedRows()->at(0)->addressBookID(), idOf(0));
-            if (c.laterRow >= 0)
+            if (c.laterRow >= 0) {
                 EXPECT_EQ(page->cachedRows()->at(c.laterRow)->addressBookID(), idOf(c.laterRow));
+            }
             EXPECT_EQ(page->cachedRows()->at(c.entries), nullptr);
         }
         EXPECT_EQ(TRVAddressBookListOutputUIData::getCacheDataWithType(1)->resultCount(), 2)

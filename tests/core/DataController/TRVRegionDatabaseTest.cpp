@@ -399,9 +399,11 @@ TEST(RegionDatabase, EnglishNamesTakeTheKindWordOnlyFromARealSuffix)
         if (chinese.isEmpty())
             continue;
         SCOPED_TRACE(qPrintable(chinese + u' ' + it.value()));
-        if (it.value().endsWith(QLatin1String(" Forestry District")))
+        if (it.value().endsWith(QLatin1String(" Forestry District"))) {
             EXPECT_EQ(chinese, QStringLiteral("神农架林区"));
-        if (chinese.size() == 3 && (chinese.endsWith(QStringLiteral("林区")) || chinese.endsWith(QStringLiteral("新区"))))
+        }
+        if (chinese.size() == 3 && (chinese.endsWith(QStringLiteral("林区")) || chinese.endsWith(QStringLiteral("新区")))) {
             EXPECT_TRUE(it.value().endsWith(QLatin1String(" District")) && !it.value().endsWith(QLatin1String(" New Area")));
+        }
     }
 }

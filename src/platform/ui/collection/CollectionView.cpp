@@ -244,16 +244,6 @@ void CollectionView::reloadData()
     layoutVisible();
 }
 
-void CollectionView::reloadItems(const QList<IndexPath>& paths)
-{
-    for (const IndexPath& path : paths) {
-        if (CollectionViewCell* cell = m_visible.take(path))
-            recycle(cell);
-    }
-    computeLayout();
-    layoutVisible();
-}
-
 void CollectionView::scrollToItem(const IndexPath& path, bool animated)
 {
     const QRect rect = rectForItem(path);

@@ -131,7 +131,6 @@ public:
     QWidget* dequeueReusableSupplementaryView(SupplementaryKind kind, const QString& identifier);
 
     void reloadData();
-    void reloadItems(const QList<IndexPath>& paths);
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfItems(int section) const;
     CollectionViewCell* cellForItem(const IndexPath& path) const { return m_visible.value(path); }

@@ -107,7 +107,6 @@ void BarButtonItem::trigger()
 {
     if (!m_enabled)
         return;
-    Q_EMIT triggered();
     if (m_action)
         m_action();
 }

@@ -51,7 +51,6 @@ public:
     void trigger();
 
 Q_SIGNALS:
-    void triggered();
     void changed();
 
 private:

@@ -51,12 +51,6 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
     });
 }
 
-void NavigationBar::setBarTop(int top)
-{
-    m_barTop = top;
-    relayout();
-}
-
 void NavigationBar::setBackgroundImage(const Image& image)
 {
     m_background = image;

@@ -26,7 +26,6 @@ public:
     explicit NavigationBar(QWidget* parent = nullptr);
 
     int barTop() const { return m_barTop; }
-    void setBarTop(int top);
 
     void setBackgroundImage(const Image& image);
     Image backgroundImage() const { return m_background; }

@@ -88,10 +88,4 @@ BarButtonItem* NavigationItem::rightItem() const
     return nullptr;
 }
 
-void NavigationItem::setHidesBackButton(bool hides)
-{
-    m_hidesBackButton = hides;
-    Q_EMIT changed();
-}
-
 } // namespace ui

@@ -39,7 +39,6 @@ public:
 
     // Whether the bar offers its own back button when this item has no left items.
     bool hidesBackButton() const { return m_hidesBackButton; }
-    void setHidesBackButton(bool hides);
 
 Q_SIGNALS:
     void changed();

@@ -14,12 +14,6 @@ void TabBarItem::setImage(const Image& image)
     Q_EMIT changed();
 }
 
-void TabBarItem::setSelectedImage(const Image& image)
-{
-    m_selectedImage = image;
-    Q_EMIT changed();
-}
-
 void TabBarItem::setBadgeValue(const QString& badge)
 {
     m_badge = badge;

@@ -19,7 +19,6 @@ public:
     Image image() const { return m_image; }
     void setImage(const Image& image);
     Image selectedImage() const { return m_selectedImage; }
-    void setSelectedImage(const Image& image);
     QString badgeValue() const { return m_badge; }
     void setBadgeValue(const QString& badge);
 

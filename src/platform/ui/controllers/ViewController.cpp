@@ -104,8 +104,6 @@ TabBarItem* ViewController::tabBarItem()
     return m_tabBarItem;
 }
 
-QList<ViewController*> ViewController::childViewControllers() const { return alive(m_children); }
-
 void ViewController::addChildViewController(ViewController* child)
 {
     if (!child || child == this || m_children.contains(child))

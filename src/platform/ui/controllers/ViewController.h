@@ -49,7 +49,6 @@ public:
 
     // Containment.
     ViewController* parentViewController() const { return m_parent; }
-    QList<ViewController*> childViewControllers() const;
     // Adds a child screen; its view is placed by the caller. The child hears
     // willMoveToParent before and the caller calls didMoveToParent after.
     void addChildViewController(ViewController* child);

@@ -44,13 +44,6 @@ void ActivityIndicator::stopAnimating()
         hide();
 }
 
-void ActivityIndicator::setHidesWhenStopped(bool hides)
-{
-    m_hidesWhenStopped = hides;
-    if (hides && !isAnimating())
-        hide();
-}
-
 void ActivityIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -22,8 +22,6 @@ public:
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const { return m_timer.isActive(); }
-    // Hidden whenever it is stopped (the default).
-    void setHidesWhenStopped(bool hides);
     int phase() const { return m_phase; }
 
 protected:

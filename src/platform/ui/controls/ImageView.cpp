@@ -48,12 +48,6 @@ void ImageView::setImage(const Image& image)
     update();
 }
 
-void ImageView::setHighlightedImage(const Image& image)
-{
-    m_highlightedImage = image;
-    update();
-}
-
 void ImageView::setHighlighted(bool highlighted)
 {
     m_highlighted = highlighted;

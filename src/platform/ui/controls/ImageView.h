@@ -23,7 +23,6 @@ public:
 
     Image image() const { return m_image; }
     void setImage(const Image& image);
-    void setHighlightedImage(const Image& image);
     void setHighlighted(bool highlighted);
     ContentMode contentMode() const { return m_mode; }
     void setContentMode(ContentMode mode);

@@ -58,12 +58,6 @@ void Label::setTextColor(const QColor& color)
     update();
 }
 
-void Label::setHighlightedTextColor(const QColor& color)
-{
-    m_highlightedColor = color;
-    update();
-}
-
 void Label::setHighlighted(bool highlighted)
 {
     m_highlighted = highlighted;

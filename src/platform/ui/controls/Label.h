@@ -32,7 +32,6 @@ public:
     bool isRichText() const { return m_rich; }
     QColor textColor() const { return m_color; }
     void setTextColor(const QColor& color);
-    void setHighlightedTextColor(const QColor& color);
     void setHighlighted(bool highlighted);
     Qt::Alignment textAlignment() const { return m_alignment; }
     void setTextAlignment(Qt::Alignment alignment);

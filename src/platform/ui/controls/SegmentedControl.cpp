@@ -38,14 +38,6 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent) :
     resize(240, 29);
 }
 
-void SegmentedControl::setTitles(const QStringList& titles)
-{
-    m_titles = titles;
-    if (m_selected >= m_titles.size())
-        m_selected = NoSegment;
-    update();
-}
-
 void SegmentedControl::setTitle(const QString& title, int segment)
 {
     if (segment >= 0 && segment < m_titles.size()) {

@@ -18,7 +18,6 @@ public:
 
     explicit SegmentedControl(const QStringList& titles = {}, QWidget* parent = nullptr);
 
-    void setTitles(const QStringList& titles);
     QStringList titles() const { return m_titles; }
     int numberOfSegments() const { return int(m_titles.size()); }
     void setTitle(const QString& title, int segment);

@@ -17,12 +17,6 @@ void Switch::setOn(bool on, bool)
     update();
 }
 
-void Switch::setOnTintColor(const QColor& color)
-{
-    m_onTint = color;
-    update();
-}
-
 void Switch::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void Switch::mouseReleaseEvent(QMouseEvent* event)

@@ -15,7 +15,6 @@ public:
     bool isOn() const { return m_on; }
     // From code: no report.
     void setOn(bool on, bool animated = false);
-    void setOnTintColor(const QColor& color);
 
 Q_SIGNALS:
     void valueChanged(bool on);

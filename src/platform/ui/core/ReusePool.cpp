@@ -31,14 +31,6 @@ void ReusePool::put(const QString& identifier, QWidget* view)
     m_free[identifier].append(view);
 }
 
-int ReusePool::freeCount(const QString& identifier) const
-{
-    int count = 0;
-    for (const auto& view : m_free.value(identifier))
-        count += view ? 1 : 0;
-    return count;
-}
-
 ReusableCell* ReusePool::dequeueCell(const QString& identifier, const QWidget* home)
 {
     auto* cell = qobject_cast<ReusableCell*>(take(identifier));

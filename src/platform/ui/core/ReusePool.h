@@ -27,7 +27,6 @@ public:
     QWidget* take(const QString& identifier);
     // Keeps a view that left the screen (hidden) until it is taken again.
     void put(const QString& identifier, QWidget* view);
-    int freeCount(const QString& identifier) const;
 
     // A kept cell of that identifier (prepared for reuse) or a new one from the
     // factory; cells kept live in `home`.

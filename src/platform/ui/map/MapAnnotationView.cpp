@@ -22,13 +22,6 @@ void MapAnnotationView::setImage(const Image& image)
     update();
 }
 
-void MapAnnotationView::setCenterOffset(const QPoint& offset)
-{
-    m_centerOffset = offset;
-    if (m_map)
-        m_map->annotationViewChanged(this);
-}
-
 void MapAnnotationView::setSelected(bool selected)
 {
     if (m_selected == selected)

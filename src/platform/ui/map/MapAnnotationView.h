@@ -35,7 +35,6 @@ public:
     // The picture, at its own size; the view takes that size.
     virtual void setImage(const Image& image);
     QPoint centerOffset() const { return m_centerOffset; }
-    void setCenterOffset(const QPoint& offset);
 
     bool canShowCallout() const { return m_canShowCallout; }
     void setCanShowCallout(bool can) { m_canShowCallout = can; }

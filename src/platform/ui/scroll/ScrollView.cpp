@@ -158,7 +158,6 @@ void ScrollView::dragEnded()
         if (control)
             control->dragEnded();
     }
-    Q_EMIT draggingEnded();
     settle();
 }
 

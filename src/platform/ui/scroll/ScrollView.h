@@ -91,7 +91,6 @@ public:
 
 Q_SIGNALS:
     void scrolled();
-    void draggingEnded();
     void scrollingEnded();
 
 protected:

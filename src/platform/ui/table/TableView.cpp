@@ -429,25 +429,7 @@ void TableView::reloadRows(const QList<IndexPath>& paths)
     layoutVisible();
 }
 
-void TableView::reloadSections(const QList<int>& sections)
-{
-    QList<IndexPath> paths;
-    for (const IndexPath& path : m_visible.keys()) {
-        if (sections.contains(path.section))
-            paths.append(path);
-    }
-    for (int s : sections) {
-        for (auto* views : {&m_headers, &m_footers}) {
-            if (QPointer<QWidget> view = views->take(s))
-                m_lending.giveBack(view);
-        }
-    }
-    reloadRows(paths);
-}
-
 void TableView::deleteRows(const QList<IndexPath>&) { reloadData(); }
-
-void TableView::insertRows(const QList<IndexPath>&) { reloadData(); }
 
 void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool animated)
 {

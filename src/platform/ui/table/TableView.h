@@ -54,10 +54,8 @@ public:
 
     void reloadData();
     void reloadRows(const QList<IndexPath>& paths);
-    void reloadSections(const QList<int>& sections);
     // The data source has already dropped or added them; the table reloads.
     void deleteRows(const QList<IndexPath>& paths);
-    void insertRows(const QList<IndexPath>& paths);
 
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRows(int section) const;

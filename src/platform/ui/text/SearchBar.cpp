@@ -66,12 +66,6 @@ void SearchBar::setShowsCancelButton(bool shows, bool)
     relayout();
 }
 
-void SearchBar::setCancelButtonTitle(const QString& title)
-{
-    m_cancel->setTitle(title);
-    relayout();
-}
-
 void SearchBar::setBarTintColor(const QColor& color)
 {
     m_barTint = color;

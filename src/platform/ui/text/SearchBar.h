@@ -45,7 +45,6 @@ public:
     void setPlaceholder(const QString& placeholder);
     bool showsCancelButton() const { return m_showsCancel; }
     void setShowsCancelButton(bool shows, bool animated = false);
-    void setCancelButtonTitle(const QString& title);
     void setBarTintColor(const QColor& color);
     TextField* textField() const { return m_field; }
     Button* cancelButton() const { return m_cancel; }

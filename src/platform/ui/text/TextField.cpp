@@ -199,17 +199,6 @@ void TextField::setLeftView(QWidget* view, ViewMode mode)
     updateSideViews();
 }
 
-void TextField::setRightView(QWidget* view, ViewMode mode)
-{
-    if (m_rightView && m_rightView != view)
-        m_rightView->deleteLater();
-    m_rightView = view;
-    m_rightMode = mode;
-    if (view)
-        view->setParent(this);
-    updateSideViews();
-}
-
 void TextField::setClearButtonMode(ViewMode mode)
 {
     m_clearMode = mode;
@@ -262,7 +251,6 @@ void TextField::didBecome()
 {
     setFocus(Qt::OtherFocusReason);
     updateSideViews();
-    Q_EMIT editingDidBegin();
     if (m_delegate)
         m_delegate->didBeginEditing(this);
 }
@@ -273,7 +261,6 @@ void TextField::didResign()
         clearFocus();
     deselect();
     updateSideViews();
-    Q_EMIT editingDidEnd();
     if (m_delegate)
         m_delegate->didEndEditing(this);
 }

@@ -82,7 +82,6 @@ public:
     // Side views: the field takes them and shows them by their modes.
     void setLeftView(QWidget* view, ViewMode mode = ViewMode::Always);
     QWidget* leftView() const { return m_leftView; }
-    void setRightView(QWidget* view, ViewMode mode = ViewMode::Always);
     QWidget* rightView() const { return m_rightView; }
     void setClearButtonMode(ViewMode mode);
     QWidget* clearButton() const { return m_clearButton; }
@@ -105,8 +104,6 @@ public:
 Q_SIGNALS:
     // The user changed the text.
     void editingChanged();
-    void editingDidBegin();
-    void editingDidEnd();
     // The return key was pressed.
     void editingDidEndOnExit();
 

@@ -131,7 +131,7 @@ std::optional<ContactNumber> parseContactNumber(const QString& text, const QStri
     for (QChar c : text)
         if (isDigit(c))
             digits.append(c);
-    for (const QString prefix : {QStringLiteral("86"), QStringLiteral("086"), QStringLiteral("0")})
+    for (const QString& prefix : {QStringLiteral("86"), QStringLiteral("086"), QStringLiteral("0")})
         if (digits.startsWith(prefix))
             digits.remove(0, prefix.size());
     if (digits.size() <= 3)

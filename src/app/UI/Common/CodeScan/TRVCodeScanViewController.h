@@ -56,7 +56,6 @@ public:
 
     platform::BarcodeCapture* capture() const { return m_capture.get(); }
     bool isScanning() const { return m_capture && m_capture->isRunning(); }
-    bool isScanLineMoving() const { return m_scanLineAnimation != 0; }
     bool isCoverShown() const;
 
     ui::Label* tipLabel() const { return m_tipLabel; }

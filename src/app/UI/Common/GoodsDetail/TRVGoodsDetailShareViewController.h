@@ -23,7 +23,6 @@ public:
 
     TRVGoodsDetailShareView* shareView() const { return m_view; }
     ShareComponentActionSheet* shareComponentActionSheet() const { return m_shareComponentActionSheet; }
-    const QByteArray& screenshoot() const { return m_screenshoot; }
 
     void shareButtonTouched();
 

@@ -22,7 +22,6 @@ public:
     ui::ImageView* imageView() const { return m_imageView; }
     ui::Button* deleteButton() const { return m_deleteButton; }
     void setDeleteBlock(std::function<void()> block) { m_deleteBlock = std::move(block); }
-    bool hasDeleteBlock() const { return bool(m_deleteBlock); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -18,8 +18,6 @@ public:
     // Adds a line in the view's points; the answer names it for setLine.
     int addLine(const QColor& colour);
     void setLine(int line, const QRect& place);
-    QRect lineRect(int line) const { return m_lines.value(line).place; }
-    QColor lineColour(int line) const { return m_lines.value(line).colour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -30,7 +30,6 @@ public:
     ui::Button* captchaButton() const { return m_btnCaptcha; }
     ui::Button* submitButton() const { return m_btnSubmit; }
     ui::Button* pwVisibleButton() const { return m_btnPWVisible; }
-    ui::Button* findByMailButton() const { return m_btnFPWMail; }
     TRVMobileRegionPicker* regionPicker() const { return m_regionPicker; }
     bool isPWVisible() const { return m_PWVisible; }
     bool isCountingDown() const { return m_countdown.isRunning(); }

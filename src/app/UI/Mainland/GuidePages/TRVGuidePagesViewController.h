@@ -30,7 +30,6 @@ public:
     ui::PageControl* m_welcomePC() const { return m_pageControl; }
     ui::ImageView* packageImageView() const { return m_package; }
     ui::ImageView* animationView2() const { return m_animationView2; }
-    const TRVGuidePageSet& pageSet() const { return m_set; }
 
     static constexpr int ParcelTurnMs = 300;
     static constexpr int ParcelFlightMs = 2000;

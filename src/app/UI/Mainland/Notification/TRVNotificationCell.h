@@ -22,7 +22,6 @@ public:
 
     TRVNotificationCell();
 
-    ui::ImageView* iconView() const { return m_imageView; }
     ui::Label* titleLabel() const { return m_titleLabel; }
     ui::Label* timeLabel() const { return m_timeLabel; }
     ui::Label* descriptionLabel() const { return m_descriptionLabel; }

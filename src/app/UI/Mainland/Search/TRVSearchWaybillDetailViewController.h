@@ -93,7 +93,6 @@ public:
     TRVSearchWaybillImageAuthorizeView* waybillImageAuthorizeView() const { return m_waybillImageAuthorizeView; }
     TRVStubsView* stubsView() const { return m_stubsView; }
     int waybillViewHeight() const { return m_waybillViewHeight; }
-    int destinationViewHeight() const { return m_destinationHeight; }
     int productHeight() const { return m_productHeight; }
     int detailViewHeight() const { return m_detailViewHeight; }
     int scrollViewBottomMargin() const { return m_scrollViewBottomMargin; }

@@ -48,6 +48,8 @@ public:
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // The text fields' own editing start stays the delegate's do-nothing one.
+    using ui::TextFieldDelegate::didBeginEditing;
     void didBeginEditing(ui::TextView* view) override;
     bool shouldChangeText(ui::TextView* view, int location, int length, const QString& replacement) override;
     bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;

@@ -27,7 +27,6 @@ public:
     ~TRVFindPWByPhoneViewController_HMT() override;
 
     bool m_bFromFindPWByMail() const { return m_fromMail; }
-    void setM_bFromFindPWByMail(bool fromMail) { m_fromMail = fromMail; }
 
     ui::TextField* m_txfUserPhone() const { return m_phone; }
     ui::TextField* m_txfCaptcha() const { return m_captcha; }

@@ -21,7 +21,6 @@ public:
     QString userOldName() const { return m_userOldName; }
     void setUserOldName(const QString& name) { m_userOldName = name; }
     ui::TextField* nameTextField() const { return m_txfName; }
-    ui::Label* messageLabel() const { return m_lbMessage; }
 
     void submitName();
     void TRVDataController_UpdateNickNameDidFinished(const TRVOutputUIData* data) override;
