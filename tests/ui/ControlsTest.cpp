@@ -103,6 +103,41 @@ TEST_F(ControlsTest, LabelCutsOneLineAndWrapsOverSeveral)
     EXPECT_EQ(empty.sizeThatFits(), QSize(0, 0));
 }
 
+// A label cut to its lines carries the rest of the last line's paragraph into
+// it, never the next paragraph's words: "life" then an ellipsis, not "lifeSelf-s…".
+TEST_F(ControlsTest, LabelCutToItsLinesKeepsItsParagraphsApart)
+{
+    const QFont font = Font::system(26);
+    const QFontMetricsF metrics(font);
+    // Wide enough for "Technology for everyday", not for "... life".
+    const int width = qCeil(metrics.horizontalAdvance(QStringLiteral("Technology for everyday"))) + 4;
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString shownAs; // drawn as a label of these lines would draw them
+    } cases[] = {
+        {"a paragraph wraps, a second follows", QStringLiteral("Technology for everyday life\nSelf-service made easy"),
+         QStringLiteral("Technology for everyday\nlife\u2026")},
+        {"whole paragraphs, one too many", QStringLiteral("深圳\n广州\n上海"), QStringLiteral("深圳\n广州\u2026")},
+        {"one paragraph cut", QStringLiteral("Technology for everyday life and far more besides than fits"),
+         QStringLiteral("Technology for everyday\n") +
+             metrics.elidedText(QStringLiteral("life and far more besides than fits"), Qt::ElideRight, width + 0.5)},
+    };
+    const auto drawn = [&font, width](const QString& text) {
+        Label label(text);
+        label.setFont(font);
+        label.setNumberOfLines(2);
+        label.setBackgroundColor(Qt::white);
+        label.resize(width, 84);
+        return label.grab().toImage();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(drawn(c.text), drawn(c.shownAs));
+    }
+}
+
 // A line is drawn as Qt draws the line elided to the label's width, whether it
 // fits with room to spare, only just, or not at all, and whether it is drawn the
 // first time or again (when its width is already known).

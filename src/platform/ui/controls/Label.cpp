@@ -108,15 +108,23 @@ QStringList Label::layoutLines(qreal width) const
 {
     const bool wraps = m_lines != 1 && m_break != LineBreak::Clip;
     QStringList lines;
+    // The paragraph each line comes from: a cut line's rest never runs one
+    // paragraph into the next.
+    QList<int> paragraphOf;
     if (!wraps || width <= 0) {
         lines = m_text.split(QLatin1Char('\n'));
         if (m_lines == 1 && lines.size() > 1)
             lines = {lines.join(QLatin1Char(' '))};
+        for (int i = 0; i < lines.size(); ++i)
+            paragraphOf.append(i);
     } else {
-        for (const QString& paragraph : m_text.split(QLatin1Char('\n'))) {
+        const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
+        for (int index = 0; index < paragraphs.size(); ++index) {
+            const QString& paragraph = paragraphs.at(index);
             // A paragraph narrower than the line is that line.
             if (!paragraph.isEmpty() && labelSurelyFits(font(), paragraph, width)) {
                 lines.append(paragraph);
+                paragraphOf.append(index);
                 continue;
             }
             QTextLayout layout(paragraph, font());
@@ -128,18 +136,27 @@ QStringList Label::layoutLines(qreal width) const
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
                 lines.append(paragraph.mid(line.textStart(), line.textLength()));
+                paragraphOf.append(index);
             }
             layout.endLayout();
-            if (paragraph.isEmpty())
+            if (paragraph.isEmpty()) {
                 lines.append(QString());
+                paragraphOf.append(index);
+            }
         }
     }
     if (m_lines > 0 && lines.size() > m_lines) {
-        // The last line shown carries the rest, cut with an ellipsis.
-        const QString rest = lines.mid(m_lines - 1).join(QString());
-        lines = lines.mid(0, m_lines - 1);
-        lines.append(rest);
-        lines.last() = elidedLine(lines.last(), font(), Qt::ElideRight, width > 0 ? width : 1e6);
+        // The last line shown carries the rest of its paragraph, cut with an
+        // ellipsis; where more paragraphs follow, the ellipsis says so.
+        const int last = m_lines - 1;
+        QString rest;
+        for (int i = last; i < lines.size() && paragraphOf.at(i) == paragraphOf.at(last); ++i)
+            rest += lines.at(i);
+        const bool more = paragraphOf.last() != paragraphOf.at(last);
+        lines = lines.mid(0, last);
+        if (more)
+            rest += QChar(0x2026);
+        lines.append(elidedLine(rest, font(), Qt::ElideRight, width > 0 ? width : 1e6));
         return lines;
     }
     if (width > 0) {
