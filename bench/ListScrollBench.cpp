@@ -12,7 +12,6 @@
 //
 //   cmake --preset bench && cmake --build --preset bench --target list_scroll_bench
 //   build/bench/bench/list_scroll_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "EventLoop.h"
 #include "StartupEnvironment.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -155,7 +154,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::StartupEnvironment::apply();
-    platform::useQtEventLoopOnMainThread();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -37,7 +37,6 @@
 //   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/tmp/open.out
 //       build/bench/bench/screen_open_bench --benchmark_filter='^OrderForm/'
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
-#include "EventLoop.h"
 #include "StartupEnvironment.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
@@ -646,7 +645,6 @@ int main(int argc, char** argv)
     // The screens run in the application's environment (its event loop, its
     // media backend); the plain pages share it.
     platform::StartupEnvironment::apply();
-    platform::useQtEventLoopOnMainThread();
     QApplication app(argc, argv);
     Environment environment;
     seedCaches();

@@ -4,7 +4,6 @@
 
 #include "Folders.h"
 #include "Kits.h"
-#include "EventLoop.h"
 #include "StartupEnvironment.h"
 #include "push/PushService.h"
 #include "core/Font.h"
@@ -20,7 +19,6 @@ int main(int argc, char* argv[])
     // First of all: the font thread below reads the environment as it starts,
     // and nothing may change it once any thread runs.
     platform::StartupEnvironment::apply();
-    platform::useQtEventLoopOnMainThread();
     ui::prepareFontsInBackground();
     // Web pages are drawn by an engine loaded on demand, which can share the
     // window's GL contexts only when this is set before the application exists.

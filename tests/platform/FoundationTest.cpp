@@ -1,5 +1,4 @@
 #include "Error.h"
-#include "EventLoop.h"
 #include "Folders.h"
 #include "NotificationCenter.h"
 #include "Resources.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QEventLoop>
 #include <QProcessEnvironment>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,21 +37,14 @@ TEST(Error, SuccessIsCodeZeroAndNotAnError)
     EXPECT_EQ(timeout.domain(), QStringLiteral("HttpEngine"));
 }
 
-// The tests' main gives the main thread Qt's own loop, as the program does: it
-// wakes once for all the events posted before it runs. Threads started later
-// keep glib's loop; events posted from either reach the main thread.
-TEST(EventLoop, TheMainThreadRunsOnQtsOwnLoopAndLaterThreadsOnGlibs)
+// Events posted to the main thread, from it and from a worker, all reach it.
+TEST(EventLoop, EventsPostedFromAnyThreadReachTheMainThread)
 {
-    EXPECT_TRUE(platform::usesQtEventLoop());
-
     int delivered = 0;
-    bool workerOnQtsLoop = true;
     QObject receiver;
     for (int i = 0; i < 50; ++i)
         QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     QThread* worker = QThread::create([&] {
-        QEventLoop loop; // makes the thread's dispatcher
-        workerOnQtsLoop = platform::usesQtEventLoop();
         QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     });
     worker->start();
@@ -61,7 +52,6 @@ TEST(EventLoop, TheMainThreadRunsOnQtsOwnLoopAndLaterThreadsOnGlibs)
     delete worker;
     testing_support::processEvents();
     EXPECT_EQ(delivered, 51);
-    EXPECT_FALSE(workerOnQtsLoop);
 }
 
 // The start-up step sets the media backend and, as root, the

@@ -1,7 +1,6 @@
 // The shared main of every test executable.
 #include "TestSupport.h"
 
-#include "EventLoop.h"
 #include "StartupEnvironment.h"
 #include "Folders.h"
 #include "Scheduler.h"
@@ -71,7 +70,6 @@ int main(int argc, char** argv)
     // The tests run in the environment the application runs in (its event
     // loop, its media backend), set before any thread as the program sets it.
     platform::StartupEnvironment::apply();
-    platform::useQtEventLoopOnMainThread();
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(QStringLiteral("TrelvoTests"));
     TestApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
