@@ -274,8 +274,10 @@ std::vector<Source> sources()
          1},
         {"OnScheduleDelivery_HK",
          {[](M& m) {
+             // The server offers the three days after its today.
              m.HK_scheduleDeliveryWithMemberNo(kMember, kHongKongWaybill, QStringLiteral("852"),
-                                               QStringLiteral("2026-12-14"), QStringLiteral("2"),
+                                               QDate::currentDate().addDays(1).toString(Qt::ISODate),
+                                               QStringLiteral("2"),
                                                QStringLiteral("14:00-18:00"));
          }},
          1},
