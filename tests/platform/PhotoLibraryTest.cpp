@@ -47,6 +47,10 @@ void write(const QString& path, const QByteArray& content)
 TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
 {
     const QColor green(40, 170, 90);
+    using testing_support::FragmentTime;
+    const auto fragmented = [&green](FragmentTime time) {
+        return testing_support::fragmentedPhotoJpegMp4(6, 4, time, green);
+    };
     const struct
     {
         const char* name;
@@ -75,6 +79,12 @@ TEST(FolderPhotoLibrary, DecodesAVideoForItsFirstPictureAndLength)
         {"MOV_0011.mp4", testing_support::motionJpegAvi(10, 4, green), true, 2500, 2500},
         {"MOV_0012.mkv", testing_support::photoJpegMov(12, 4, green), true, 3000, 0},
         {"MOV_0013", testing_support::motionJpegMatroska(5, 2, green), true, 2500, 2500},
+        // A fragmented MP4 (as a recording written while it went on) tells the
+        // times of its pictures in its fragments, wherever it tells them.
+        {"MOV_0015.mp4", fragmented(FragmentTime::TrackDefault), true, 1500, 0},
+        {"MOV_0016.mp4", fragmented(FragmentTime::FragmentDefault), true, 1500, 0},
+        {"MOV_0017", fragmented(FragmentTime::EachSample), true, 1500, 0},
+        {"MOV_0018.mp4", fragmented(FragmentTime::Nowhere), false, 0, 0, false},
         // Nothing the header reader cannot vouch for reaches the backend.
         {"MOV_0003.mp4", "no movie in here, only words", false, 0, 0, false},
         {"MOV_0004.mkv", testing_support::photoJpegMov(12, 4, green).left(300), false, 0, 0, false},

@@ -68,6 +68,9 @@ TEST(VideoContainerHeader, VouchesOnlyForAKnownContainerWhoseVideoTellsItsFrameT
 {
     const QByteArray movie = testing_support::photoJpegMov(3, 4);
     const QByteArray matroska = testing_support::motionJpegMatroska(2, 2);
+    using testing_support::FragmentTime;
+    const auto fragmented = [](FragmentTime time) { return testing_support::fragmentedPhotoJpegMp4(6, 4, time); };
+    const QByteArray movieDefaults = fragmented(FragmentTime::TrackDefault);
     const struct
     {
         const char* name;
@@ -86,6 +89,20 @@ TEST(VideoContainerHeader, VouchesOnlyForAKnownContainerWhoseVideoTellsItsFrameT
         {"QuickTime whose track has no media", renamed(movie, "mdia", "free"), VideoContainer::IsoMedia, false, 0},
         {"QuickTime cut in its movie", movie.left(movie.size() - 10), VideoContainer::IsoMedia, false, 0},
         {"QuickTime without its movie", movie.left(topLevelBox(movie, "moov")), VideoContainer::IsoMedia, false, 0},
+        {"fragmented MP4, the time in the movie's defaults", movieDefaults, VideoContainer::IsoMedia, true, 0},
+        {"fragmented MP4, the time in each fragment's defaults", fragmented(FragmentTime::FragmentDefault),
+         VideoContainer::IsoMedia, true, 0},
+        {"fragmented MP4, each sample its time", fragmented(FragmentTime::EachSample), VideoContainer::IsoMedia,
+         true, 0},
+        {"fragmented MP4 whose samples last no time", fragmented(FragmentTime::Nowhere), VideoContainer::IsoMedia,
+         false, 0},
+        {"fragmented MP4 whose movie's default time is zero", zeroed(movieDefaults, "trex", 12, 4),
+         VideoContainer::IsoMedia, false, 0},
+        {"fragmented MP4 whose one fragment holds another track",
+         zeroed(testing_support::fragmentedPhotoJpegMp4(4, 4, FragmentTime::TrackDefault), "tfhd", 4, 4),
+         VideoContainer::IsoMedia, false, 0},
+        {"fragmented MP4 without its fragments", movieDefaults.left(topLevelBox(movieDefaults, "moof")),
+         VideoContainer::IsoMedia, false, 0},
         {"a box larger than the file", QByteArray::fromHex("7FFFFFFF") + "ftypisom" + QByteArray(8, 0),
          VideoContainer::IsoMedia, false, 0},
         {"a box of 64-bit size larger than the file",
@@ -119,6 +136,8 @@ TEST(VideoContainerHeader, ACutHeaderIsNeverVouchedFor)
 {
     const QByteArray movie = testing_support::photoJpegMov(3, 4);
     const QByteArray matroska = testing_support::motionJpegMatroska(2, 2);
+    const QByteArray fragmentedEach =
+        testing_support::fragmentedPhotoJpegMp4(6, 4, testing_support::FragmentTime::EachSample);
     const struct
     {
         const char* name;
@@ -127,6 +146,8 @@ TEST(VideoContainerHeader, ACutHeaderIsNeverVouchedFor)
         qint64 durationMs;
     } cases[] = {
         {"QuickTime, its movie last", movie, movie.size(), 0},
+        {"fragmented MP4, up to the end of its first fragment", fragmentedEach, topLevelBox(fragmentedEach, "mdat"),
+         0},
         {"Matroska", matroska, matroska.indexOf(QByteArray::fromHex("1F43B675")), 1000},
     };
     for (const auto& c : cases) {

@@ -124,6 +124,41 @@ QByteArray motionJpegAvi(quint32 frames, quint32 fps, QColor colour)
     return riffChunk("RIFF", "AVI " + body);
 }
 
+namespace {
+
+// The track of photo-JPEG pictures a QuickTime or MP4 movie box holds, with
+// the given table of samples.
+QByteArray photoJpegTrack(quint32 timescale, quint32 duration, const QByteArray& sampleTable)
+{
+    const QByteArray trackHeader =
+        atom("tkhd", bigEndian32({0x3, 0, 0, 1, 0, duration, 0, 0}) + bigEndian16({0, 0, 0, 0}) + identityMatrix() +
+                         bigEndian32({Width << 16, Height << 16}));
+    const QByteArray mediaHeader = atom("mdhd", bigEndian32({0, 0, 0, timescale, duration}) + bigEndian16({0, 0}));
+    const QByteArray handler = atom("hdlr", bigEndian32({0}) + "mhlr" + "vide" + bigEndian32({0, 0, 0}) + '\0');
+    const QByteArray videoHeader = atom("vmhd", bigEndian32({0x1}) + bigEndian16({0, 0, 0, 0}));
+    const QByteArray dataInformation =
+        atom("dinf", atom("dref", bigEndian32({0, 1}) + atom("alis", bigEndian32({0x1}))));
+    return atom("trak", trackHeader + atom("mdia", mediaHeader + handler +
+                                                      atom("minf", videoHeader + dataInformation + sampleTable)));
+}
+
+QByteArray photoJpegDescription()
+{
+    const QByteArray description =
+        QByteArray(6, 0) + bigEndian16({1, 0, 0}) + QByteArray("appl") + bigEndian32({0, 0x200}) +
+        bigEndian16({Width, Height}) + bigEndian32({72 << 16, 72 << 16, 0}) + bigEndian16({1}) +
+        QByteArray(32, 0) + bigEndian16({24, 0xFFFF});
+    return atom("stsd", bigEndian32({0, 1}) + atom("jpeg", description));
+}
+
+QByteArray movieHeader(quint32 timescale, quint32 duration)
+{
+    return atom("mvhd", bigEndian32({0, 0, 0, timescale, duration, 0x00010000}) + bigEndian16({0x0100}) +
+                            QByteArray(10, 0) + identityMatrix() + bigEndian32({0, 0, 0, 0, 0, 0, 2}));
+}
+
+} // namespace
+
 QByteArray photoJpegMov(quint32 frames, quint32 fps, QColor colour)
 {
     const QByteArray jpeg = jpegPicture(colour);
@@ -135,33 +170,65 @@ QByteArray photoJpegMov(quint32 frames, quint32 fps, QColor colour)
     const QByteArray media = atom("mdat", jpeg.repeated(frames));
     const quint32 firstPicture = quint32(fileType.size() + 8);
 
-    const QByteArray movieHeader = atom("mvhd", bigEndian32({0, 0, 0, Timescale, duration, 0x00010000}) +
-                                                    bigEndian16({0x0100}) + QByteArray(10, 0) + identityMatrix() +
-                                                    bigEndian32({0, 0, 0, 0, 0, 0, 2}));
-    const QByteArray trackHeader =
-        atom("tkhd", bigEndian32({0x3, 0, 0, 1, 0, duration, 0, 0}) + bigEndian16({0, 0, 0, 0}) + identityMatrix() +
-                         bigEndian32({Width << 16, Height << 16}));
-    const QByteArray mediaHeader = atom("mdhd", bigEndian32({0, 0, 0, Timescale, duration}) + bigEndian16({0, 0}));
-    const QByteArray handler = atom("hdlr", bigEndian32({0}) + "mhlr" + "vide" + bigEndian32({0, 0, 0}) + '\0');
-    const QByteArray videoHeader = atom("vmhd", bigEndian32({0x1}) + bigEndian16({0, 0, 0, 0}));
-    const QByteArray dataInformation =
-        atom("dinf", atom("dref", bigEndian32({0, 1}) + atom("alis", bigEndian32({0x1}))));
-    const QByteArray description =
-        QByteArray(6, 0) + bigEndian16({1, 0, 0}) + QByteArray("appl") + bigEndian32({0, 0x200}) +
-        bigEndian16({Width, Height}) + bigEndian32({72 << 16, 72 << 16, 0}) + bigEndian16({1}) +
-        QByteArray(32, 0) + bigEndian16({24, 0xFFFF});
     QByteArray sizes = bigEndian32({0, 0, frames});
     for (quint32 i = 0; i < frames; ++i)
         sizes += bigEndian32({quint32(jpeg.size())});
     const QByteArray sampleTable =
-        atom("stbl", atom("stsd", bigEndian32({0, 1}) + atom("jpeg", description)) +
-                         atom("stts", bigEndian32({0, 1, frames, frameTime})) +
+        atom("stbl", photoJpegDescription() + atom("stts", bigEndian32({0, 1, frames, frameTime})) +
                          atom("stsc", bigEndian32({0, 1, 1, frames, 1})) + atom("stsz", sizes) +
                          atom("stco", bigEndian32({0, 1, firstPicture})));
-    const QByteArray track =
-        atom("trak", trackHeader + atom("mdia", mediaHeader + handler +
-                                                    atom("minf", videoHeader + dataInformation + sampleTable)));
-    return fileType + media + atom("moov", movieHeader + track);
+    return fileType + media + atom("moov", movieHeader(Timescale, duration) +
+                                               photoJpegTrack(Timescale, duration, sampleTable));
+}
+
+QByteArray fragmentedPhotoJpegMp4(quint32 frames, quint32 fps, FragmentTime time, QColor colour)
+{
+    const QByteArray jpeg = jpegPicture(colour);
+    const quint32 pictureSize = quint32(jpeg.size());
+    constexpr quint32 Timescale = 1000;
+    constexpr quint32 PerFragment = 4;
+    const quint32 frameTime = Timescale / fps;
+    const quint32 told = time == FragmentTime::Nowhere ? 0 : frameTime;
+
+    const QByteArray fileType = atom("ftyp", QByteArray("iso5") + bigEndian32({0x200}) + "iso5" + "iso6" + "mp41");
+    // No sample in the movie's own table: they all lie in the fragments.
+    const QByteArray sampleTable =
+        atom("stbl", photoJpegDescription() + atom("stts", bigEndian32({0, 0})) + atom("stsc", bigEndian32({0, 0})) +
+                         atom("stsz", bigEndian32({0, 0, 0})) + atom("stco", bigEndian32({0, 0})));
+    // Track 1: sample description 1, its default time, size and flags.
+    const quint32 trackDefault = time == FragmentTime::TrackDefault ? told : 0;
+    const QByteArray extends =
+        atom("mvex", atom("mehd", bigEndian32({0, frames * frameTime})) +
+                         atom("trex", bigEndian32({0, 1, 1, trackDefault, pictureSize, 0})));
+    QByteArray file = fileType + atom("moov", movieHeader(Timescale, 0) + photoJpegTrack(Timescale, 0, sampleTable) +
+                                                  extends);
+
+    for (quint32 first = 0, sequence = 1; first < frames; first += PerFragment, ++sequence) {
+        const quint32 count = qMin(PerFragment, frames - first);
+        // The fragment's header: its base is the fragment itself (0x020000)
+        // and, where the fragment tells it, a default time (0x08).
+        const bool fragmentDefault = time == FragmentTime::FragmentDefault;
+        const QByteArray trackFragmentHeader =
+            fragmentDefault ? atom("tfhd", bigEndian32({0x020008, 1, told})) : atom("tfhd", bigEndian32({0x020000, 1}));
+        const QByteArray decodeTime = atom("tfdt", bigEndian32({0, first * frameTime}));
+        // The run: its data offset (0x01), each sample's size (0x200) and,
+        // where each tells it, its time (0x100).
+        const bool eachSample = time == FragmentTime::EachSample || time == FragmentTime::Nowhere;
+        const auto run = [&](quint32 dataOffset) {
+            QByteArray samples;
+            for (quint32 i = 0; i < count; ++i)
+                samples += eachSample ? bigEndian32({told, pictureSize}) : bigEndian32({pictureSize});
+            return atom("trun", bigEndian32({eachSample ? 0x000301u : 0x000201u, count, dataOffset}) + samples);
+        };
+        const auto fragment = [&](quint32 dataOffset) {
+            return atom("moof", atom("mfhd", bigEndian32({0, sequence})) +
+                                    atom("traf", trackFragmentHeader + decodeTime + run(dataOffset)));
+        };
+        // The pictures start right after the fragment box and the media box's head.
+        const QByteArray box = fragment(quint32(fragment(0).size() + 8));
+        file += box + atom("mdat", jpeg.repeated(count));
+    }
+    return file;
 }
 
 QByteArray motionJpegMatroska(quint32 frames, quint32 fps, QColor colour, const QByteArray& docType, bool frameTime)

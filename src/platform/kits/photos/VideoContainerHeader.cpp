@@ -1,9 +1,12 @@
 #include "photos/VideoContainerHeader.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -233,15 +236,18 @@ ContainerHeader readMatroska(QIODevice& device)
 // An MP4 or QuickTime file: boxes in boxes. Its movie box (at the start or
 // after the pictures) holds a track box per stream; a track tells its time
 // scale in its media header and the time of its samples in its table of
-// sample times. Only the boxes on that path are read, so that a long video
-// costs a few reads.
+// sample times. A fragmented file (a recording written while it went on)
+// lists no sample there: its samples and their times come in fragments after
+// the movie box, with defaults per track in the movie's extends box. Only the
+// boxes on those paths are read, so that a long video costs a few reads.
 class IsoMediaReader
 {
 public:
     explicit IsoMediaReader(QIODevice& device) : m_device(device) {}
 
     // Whether the movie box is there, holds tracks, and each of its tracks
-    // tells a time scale and a time per sample.
+    // tells a time scale and a time per sample, in the movie box or in the
+    // first fragments that hold the track.
     bool vouched()
     {
         const Box file{{}, 0, m_device.size()};
@@ -254,7 +260,9 @@ public:
             vouched = movie(box);
             return false;
         });
-        return found && vouched;
+        if (!found || !vouched)
+            return false;
+        return m_timeInFragments.isEmpty() || fragmentsTellTimes(file);
     }
 
 private:
@@ -263,6 +271,8 @@ private:
     static constexpr int MaxBoxes = 100000;
     // Sample time entries looked at in one track at most.
     static constexpr quint32 MaxTimeEntries = 1 << 20;
+    // Fragments looked at for the tracks whose times they hold.
+    static constexpr int MaxFragments = 16;
 
     struct Box
     {
@@ -340,6 +350,8 @@ private:
             if (box.type == "trak") {
                 ++tracks;
                 vouched = vouched && track(box);
+            } else if (box.type == "mvex") {
+                vouched = vouched && trackDefaults(box);
             }
             return vouched;
         });
@@ -362,8 +374,148 @@ private:
         Box information;
         Box table;
         Box times;
-        return child(media, "minf", information) && child(information, "stbl", table) &&
-               child(table, "stts", times) && tellsFrameTime(times);
+        if (!child(media, "minf", information) || !child(information, "stbl", table) ||
+            !child(table, "stts", times))
+            return false;
+        if (tellsFrameTime(times))
+            return true;
+        // No sample time in the movie box: a fragmented file's track, whose
+        // times the fragments must tell.
+        const std::optional<quint32> id = trackId(trak);
+        if (!id)
+            return false;
+        m_timeInFragments.insert(*id);
+        return true;
+    }
+
+    // The track's number, from its track header.
+    std::optional<quint32> trackId(const Box& trak)
+    {
+        Box header;
+        if (!child(trak, "tkhd", header))
+            return std::nullopt;
+        const QByteArray body = payload(header, 24);
+        const int idAt = !body.isEmpty() && body[0] == 1 ? 20 : 12;
+        if (body.size() < idAt + 4)
+            return std::nullopt;
+        return qFromBigEndian<quint32>(body.constData() + idAt);
+    }
+
+    // The movie's extends box: for each track, the time of a sample that
+    // its fragments do not tell otherwise.
+    bool trackDefaults(const Box& mvex)
+    {
+        return children(mvex, false, [&](const Box& box) {
+            if (box.type != "trex")
+                return true;
+            const QByteArray body = payload(box, 24);
+            if (body.size() < 24)
+                return false;
+            m_trackDefaultTime.insert(qFromBigEndian<quint32>(body.constData() + 4),
+                                      qFromBigEndian<quint32>(body.constData() + 12));
+            return true;
+        });
+    }
+
+    // Whether the first fragments that hold each track still waiting for its
+    // times give some of its samples a time. A track no fragment holds is
+    // not vouched for.
+    bool fragmentsTellTimes(const Box& file)
+    {
+        int fragments = 0;
+        bool broken = false;
+        children(file, true, [&](const Box& box) {
+            if (box.type != "moof")
+                return true;
+            broken = !fragment(box);
+            return !broken && !m_timeInFragments.isEmpty() && ++fragments < MaxFragments;
+        });
+        return !broken && m_timeInFragments.isEmpty();
+    }
+
+    // One fragment: each track fragment names its track and may give it a
+    // default time; each of its runs counts samples and may give each its
+    // own time. False when a track in it tells no time at all, or when its
+    // run of boxes is broken.
+    bool fragment(const Box& moof)
+    {
+        bool good = true;
+        const bool walked = children(moof, false, [&](const Box& traf) {
+            if (traf.type != "traf")
+                return true;
+            Box header;
+            if (!child(traf, "tfhd", header)) {
+                good = false;
+                return false;
+            }
+            const QByteArray headerBody = payload(header, 32);
+            if (headerBody.size() < 8) {
+                good = false;
+                return false;
+            }
+            const quint32 flags = qFromBigEndian<quint32>(headerBody.constData()) & 0xFFFFFF;
+            const quint32 id = qFromBigEndian<quint32>(headerBody.constData() + 4);
+            if (!m_timeInFragments.contains(id))
+                return true;
+            quint32 defaultTime = m_trackDefaultTime.value(id, 0);
+            if (flags & 0x08) {
+                // After the base offset (0x01) and the sample description (0x02).
+                const int at = 8 + (flags & 0x01 ? 8 : 0) + (flags & 0x02 ? 4 : 0);
+                if (headerBody.size() < at + 4) {
+                    good = false;
+                    return false;
+                }
+                defaultTime = qFromBigEndian<quint32>(headerBody.constData() + at);
+            }
+            bool tells = false;
+            children(traf, false, [&](const Box& run) {
+                if (run.type == "trun")
+                    tells = runTellsTime(run, defaultTime);
+                return !tells;
+            });
+            if (!tells) {
+                good = false;
+                return false;
+            }
+            m_timeInFragments.remove(id);
+            return true;
+        });
+        return walked && good;
+    }
+
+    // Whether a run holds a sample that lasts some time: its own time where
+    // the run gives each one, else the default.
+    bool runTellsTime(const Box& trun, quint32 defaultTime)
+    {
+        const QByteArray head = payload(trun, 8);
+        if (head.size() < 8)
+            return false;
+        const quint32 flags = qFromBigEndian<quint32>(head.constData()) & 0xFFFFFF;
+        const quint32 count = qMin(qFromBigEndian<quint32>(head.constData() + 4), MaxTimeEntries);
+        if (count == 0)
+            return false;
+        if (!(flags & 0x100))
+            return defaultTime > 0;
+        // Each sample: its time (0x100), size (0x200), flags (0x400) and
+        // composition offset (0x800), after the data offset (0x01) and the
+        // first sample's flags (0x04).
+        const qint64 first = 8 + (flags & 0x01 ? 4 : 0) + (flags & 0x04 ? 4 : 0);
+        const qint64 stride = 4 + (flags & 0x200 ? 4 : 0) + (flags & 0x400 ? 4 : 0) + (flags & 0x800 ? 4 : 0);
+        const qint64 samples = qMin<qint64>(count, (trun.end - trun.body - first) / stride);
+        if (samples <= 0 || !m_device.seek(trun.body + first))
+            return false;
+        constexpr qint64 Chunk = 8 * 1024;
+        for (qint64 left = samples * stride; left >= stride;) {
+            const QByteArray entries = m_device.read(qMin(left, Chunk - Chunk % stride));
+            if (entries.size() < stride)
+                return false;
+            for (qsizetype at = 0; at + stride <= entries.size(); at += stride) {
+                if (qFromBigEndian<quint32>(entries.constData() + at) > 0)
+                    return true;
+            }
+            left -= entries.size() - entries.size() % stride;
+        }
+        return false;
     }
 
     // Whether the sample times hold a run of samples that last some time.
@@ -391,6 +543,10 @@ private:
 
     QIODevice& m_device;
     int m_boxes = 0;
+    // Tracks whose sample times lie in the fragments, not yet found there.
+    QSet<quint32> m_timeInFragments;
+    // The movie's default sample time per track.
+    QHash<quint32, quint32> m_trackDefaultTime;
 };
 
 } // namespace
