@@ -99,6 +99,44 @@ TEST(MediaLibrary, MissingLeavesSoundsSilentAndVideosAsPlaceholders)
     EXPECT_FALSE(mediaEngineLoaded());
 }
 
+// Played through the media library, a video tells its length and where it
+// stands; paused, it stays paused where it is moved to, and plays on from there.
+TEST(MediaLibrary, AVideoPausesAndMovesWhereItIsTold)
+{
+    const MediaLibraryAt usual({});
+    const QUrl url = writeVideo(QStringLiteral("MOV_0020.avi"), testing_support::motionJpegAvi(40, 4));
+    ASSERT_FALSE(url.isEmpty());
+    FolderPhotoLibrary library;
+    std::unique_ptr<MoviePlayer> player = library.moviePlayer(url);
+    ASSERT_NE(player, nullptr);
+    QList<qint64> positions;
+    QObject::connect(player.get(), &MoviePlayer::positionChanged, [&positions](qint64 ms) { positions << ms; });
+    player->play();
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return player->state() == MoviePlayer::State::Playing && player->durationMs() == 10000; }, 15000));
+
+    player->pause();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player->state() == MoviePlayer::State::Paused; }, 15000));
+    player->seek(6000);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return qAbs(player->positionMs() - 6000) <= 300; }, 15000))
+        << player->positionMs();
+    EXPECT_EQ(player->state(), MoviePlayer::State::Paused) << "moving does not play";
+    EXPECT_EQ(positions.last(), player->positionMs()) << "each place is told";
+
+    player->seek(60000);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player->positionMs() > 6300; }, 15000));
+    EXPECT_LE(player->positionMs(), 10000) << "kept within the length";
+
+    player->seek(3000);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return qAbs(player->positionMs() - 3000) <= 300; }, 15000));
+    player->play();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player->state() == MoviePlayer::State::Playing; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player->positionMs() > 3300; }, 15000))
+        << "it plays on from where it was moved to";
+    EXPECT_LT(player->positionMs(), 9000);
+    player->stop();
+}
+
 // A file the media library opens and cannot read ends its playing with one
 // playback error, though the backend tells it both as an error and as media
 // it cannot read; played again, it says so again.

@@ -1,6 +1,6 @@
 // A video's page in the photo pager: full screen behind the player's own
-// control, which takes every touch and leaves; a video that cannot be played
-// says so and leaves the page as it was.
+// controls, which take every touch, pause, move through the video and leave;
+// a video that cannot be played says so and leaves the page as it was.
 #include "ImagesPickerTestSupport.h"
 #include "VideoFixtures.h"
 
@@ -130,6 +130,86 @@ TEST_F(ImagePagerVideoTest, AVideoPlaysFullScreenBehindItsOwnControlAndLeavingBr
     advance(ui::ZoomingScrollView::DoubleTapMs);
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(root->presentedViewController(), nullptr) << "a single tap closes the pager";
+}
+
+// Full screen, the player's controls pause and play again, tell the time
+// played and left, and move through the video where the scrubber is touched
+// or dragged to; the scrubber does nothing while the length is unknown.
+TEST_F(ImagePagerVideoTest, TheFullScreenControlsPauseAndMoveThroughTheVideo)
+{
+    const platform::PhotoAsset video = kits.photoLibrary.addFile(
+        testing_support::photoJpegMov(12, 4, kPosterGreen), QStringLiteral("VID_0005.MOV"));
+    TRVImageScrollView* page = openOn(video);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([page] { return page->imageSize() == QSize(32, 24); }, 15000));
+    ui::user::settle();
+    platform::fakes::FakeMoviePlayer* player = playFullScreen(kits.photoLibrary, page);
+    ASSERT_NE(player, nullptr);
+    ui::MoviePlayerView* screen = page->playerView();
+    ASSERT_NE(screen, nullptr);
+    ui::user::settle();
+    ui::MovieScrubber* scrubber = screen->scrubber();
+    const auto clocks = [screen] {
+        return std::make_pair(screen->elapsedLabel()->text(), screen->remainingLabel()->text());
+    };
+    // A point of the scrubber's track, as a share of it.
+    const auto along = [scrubber](qreal share) {
+        const qreal track = scrubber->width() - 2 * ui::MovieScrubber::KnobRadius;
+        return QPoint(qRound(ui::MovieScrubber::KnobRadius + share * track), scrubber->height() / 2);
+    };
+    // The length is not known yet: the scrubber moves nothing.
+    EXPECT_EQ(clocks(), std::make_pair(QStringLiteral("0:00"), QStringLiteral("-0:00")));
+    ui::user::tap(scrubber, along(0.5));
+    EXPECT_EQ(player->positionMs(), 0);
+
+    player->tellDuration(8000);
+    player->tellPosition(1000);
+    for (QWidget* control : {static_cast<QWidget*>(screen->doneButton()), static_cast<QWidget*>(scrubber),
+                             static_cast<QWidget*>(screen->playPauseButton())})
+        EXPECT_TRUE(ui::user::isReachable(control)) << control->objectName().toStdString();
+    EXPECT_EQ(clocks(), std::make_pair(QStringLiteral("0:01"), QStringLiteral("-0:07")));
+    EXPECT_NEAR(scrubber->value(), 0.125, 0.001);
+
+    EXPECT_EQ(screen->playPauseButton()->accessibleName(), QStringLiteral("Pause"));
+    ASSERT_TRUE(ui::user::tap(screen->playPauseButton()));
+    EXPECT_EQ(player->state(), platform::MoviePlayer::State::Paused);
+    EXPECT_EQ(screen->playPauseButton()->accessibleName(), QStringLiteral("Play"));
+    EXPECT_TRUE(player->isFullScreen()) << "pausing stays full screen";
+    png(QStringLiteral("pager-video-paused"));
+
+    // Half a second into a second, so that a pixel either way tells the same time.
+    ASSERT_TRUE(ui::user::tap(scrubber, along(6.5 / 8)));
+    EXPECT_NEAR(player->positionMs(), 6500, 100);
+    EXPECT_EQ(clocks(), std::make_pair(QStringLiteral("0:06"), QStringLiteral("-0:02")));
+    ASSERT_TRUE(ui::user::drag(scrubber, along(6.5 / 8), along(2.5 / 8)));
+    EXPECT_NEAR(player->positionMs(), 2500, 100);
+    EXPECT_EQ(clocks(), std::make_pair(QStringLiteral("0:02"), QStringLiteral("-0:06")));
+    EXPECT_EQ(player->state(), platform::MoviePlayer::State::Paused) << "moving does not play";
+
+    ASSERT_TRUE(ui::user::tap(screen->playPauseButton()));
+    EXPECT_EQ(player->state(), platform::MoviePlayer::State::Playing);
+    player->tellPosition(4000);
+    EXPECT_NEAR(scrubber->value(), 0.5, 0.001) << "the knob follows the playing";
+
+    ASSERT_TRUE(ui::user::tap(screen->doneButton()));
+    ui::user::settle();
+    EXPECT_FALSE(screen->playbackBar()->isVisible());
+    EXPECT_FALSE(screen->controlBar()->isVisible());
+    EXPECT_EQ(root->presentedViewController(), pager) << "none of these taps reached the page";
+    EXPECT_EQ(taps, 0);
+}
+
+// A time as the player's controls show it.
+TEST(MoviePlayerView, TellsATimeInMinutesAndSecondsOrInHours)
+{
+    const struct
+    {
+        qint64 ms;
+        const char* text;
+    } cases[] = {{0, "0:00"}, {999, "0:00"}, {1000, "0:01"}, {59999, "0:59"}, {61000, "1:01"},
+                 {600000, "10:00"}, {3599999, "59:59"}, {3600000, "1:00:00"}, {3725000, "1:02:05"}, {-5, "0:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::MoviePlayerView::clockText(c.ms), QString::fromLatin1(c.text)) << c.ms;
 }
 
 // Looks for the media library at the given places while it lives (an empty

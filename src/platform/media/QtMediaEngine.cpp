@@ -159,6 +159,16 @@ public:
         if (m_player)
             m_player->stop();
     }
+    void pause() override
+    {
+        if (m_player)
+            m_player->pause();
+    }
+    void seek(qint64 positionMs) override
+    {
+        if (m_player)
+            m_player->setPosition(positionMs);
+    }
 
 private:
     // The backend is reached only when the video is played, so that making a
@@ -199,6 +209,18 @@ private:
             tell(shared, [](const Callbacks& callbacks) {
                 if (callbacks.failed)
                     callbacks.failed();
+            });
+        });
+        QObject::connect(m_player, &QMediaPlayer::durationChanged, m_player, [shared](qint64 durationMs) {
+            tell(shared, [&](const Callbacks& callbacks) {
+                if (callbacks.duration)
+                    callbacks.duration(durationMs);
+            });
+        });
+        QObject::connect(m_player, &QMediaPlayer::positionChanged, m_player, [shared](qint64 positionMs) {
+            tell(shared, [&](const Callbacks& callbacks) {
+                if (callbacks.position)
+                    callbacks.position(positionMs);
             });
         });
         // Last: a file that cannot be opened is told while the source is set.

@@ -16,6 +16,12 @@ class FakeMoviePlayer final : public MoviePlayer
 public:
     void play() override { setState(State::Playing); }
     void stop() override { setState(State::Stopped); }
+    void pause() override { setState(State::Paused); }
+    void seek(qint64 positionMs) override { setPosition(qBound<qint64>(0, positionMs, durationMs())); }
+    // What the media library would tell of the video: its length, and where
+    // playing has come to.
+    void tellDuration(qint64 durationMs) { setDuration(durationMs); }
+    void tellPosition(qint64 positionMs) { setPosition(positionMs); }
     void finish() { MoviePlayer::finish(FinishReason::PlaybackEnded); }
     void fail() { MoviePlayer::finish(FinishReason::PlaybackError); }
 };

@@ -43,10 +43,15 @@ public:
         std::function<void()> finished;
         // The file cannot be read or decoded: nothing (more) plays.
         std::function<void()> failed;
+        // The video's length, and where playing stands, as they become known.
+        std::function<void(qint64 durationMs)> duration;
+        std::function<void(qint64 positionMs)> position;
     };
     virtual ~VideoPlayback() = default;
     virtual void play() = 0;
     virtual void stop() = 0;
+    virtual void pause() = 0;
+    virtual void seek(qint64 positionMs) = 0;
 };
 
 // A silent player without a window that opens one file to learn its length,

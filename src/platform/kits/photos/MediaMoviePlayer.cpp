@@ -36,6 +36,8 @@ void MediaMoviePlayer::play()
                                                       : State::Stopped);
         };
         callbacks.finished = [this] { finish(FinishReason::PlaybackEnded); };
+        callbacks.duration = [this](qint64 durationMs) { setDuration(durationMs); };
+        callbacks.position = [this](qint64 positionMs) { setPosition(positionMs); };
         // The backend tells a file it cannot open even while it is being
         // opened, inside play(): the news comes after the call all the same.
         callbacks.failed = [this] { Scheduler::post([this] { failed(); }, this); };
@@ -60,6 +62,19 @@ void MediaMoviePlayer::stop()
 {
     if (m_playback)
         m_playback->stop();
+}
+
+void MediaMoviePlayer::pause()
+{
+    if (m_playback)
+        m_playback->pause();
+}
+
+// Before the video is first played there is nothing to move through.
+void MediaMoviePlayer::seek(qint64 positionMs)
+{
+    if (m_playback)
+        m_playback->seek(qBound<qint64>(0, positionMs, durationMs() > 0 ? durationMs() : positionMs));
 }
 
 } // namespace platform

@@ -22,6 +22,8 @@ public:
 
     void play() override;
     void stop() override;
+    void pause() override;
+    void seek(qint64 positionMs) override;
 
 private:
     void failed();

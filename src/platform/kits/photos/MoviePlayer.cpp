@@ -37,6 +37,24 @@ void MoviePlayer::setState(State state)
     NotificationCenter::defaultCenter().post(stateChangedNotification(), QVariant::fromValue(quintptr(this)));
 }
 
+void MoviePlayer::setDuration(qint64 durationMs)
+{
+    durationMs = qMax<qint64>(0, durationMs);
+    if (durationMs == m_durationMs)
+        return;
+    m_durationMs = durationMs;
+    Q_EMIT durationChanged(durationMs);
+}
+
+void MoviePlayer::setPosition(qint64 positionMs)
+{
+    positionMs = qMax<qint64>(0, positionMs);
+    if (positionMs == m_positionMs)
+        return;
+    m_positionMs = positionMs;
+    Q_EMIT positionChanged(positionMs);
+}
+
 void MoviePlayer::finish(FinishReason reason)
 {
     setState(State::Stopped);
