@@ -1,6 +1,7 @@
 // The member paths of the mainland against the stand-in server, from the
 // application's start: registration, logins, logout, nickname, password,
 // phone, and the forgotten password, every screen rendered.
+#include "Common/TRVLocalizedString.h"
 #include "EndToEndTestSupport.h"
 
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
@@ -268,6 +269,43 @@ TEST_F(AccountEndToEndTest, RefusalsKeepWhatWasTypedAndTheSmsCodeLogsIn)
     ASSERT_TRUE(awaitNothingPresented());
     EXPECT_TRUE(facadeNow().isLogin());
     EXPECT_TRUE(facadeNow().hasPwd()) << "the member has a password, as the server says";
+}
+
+// The account screen asks for the member's summary as it opens; answered
+// only after the member changed the nickname (and the screen asked again),
+// that first answer would bring the old name back. It is passed over.
+TEST_F(AccountEndToEndTest, ASummaryAnsweredAfterANameChangeDoesNotBringTheOldNameBack)
+{
+    ASSERT_NE(logInByPassword(QStringLiteral("13800138000"), QStringLiteral("trelvo1")), nullptr);
+    ASSERT_TRUE(awaitNothingPresented());
+    waitIdle();
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("user.getMyInfo=hold")));
+    TRVMyAccountViewContrller* account = openMyAccount();
+    ASSERT_NE(account, nullptr);
+    // The screen's summary (and the member tab's, as it showed), held back.
+    const bool held = testing_support::waitUntil([this] { return server->heldReplies() >= 1; });
+    server->faults().clearAll();
+    ASSERT_TRUE(held);
+
+    tapButton(account, "nameButton");
+    transition();
+    auto* name = qobject_cast<TRVUserChangeNameViewController*>(tabStack(kMemberTab)->topViewController());
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(ui::user::tap(name->nameTextField()));
+    name->nameTextField()->selectAll();
+    ui::user::type(name->nameTextField(), QStringLiteral("新昵称"));
+    tapButton(name, "rightBarButton");
+    EXPECT_EQ(awaitAlert(), QStringLiteral("修改昵称成功|"));
+    dismissAlert();
+    transition();
+    ASSERT_EQ(tabStack(kMemberTab)->topViewController(), account);
+    EXPECT_EQ(account->userName(), QStringLiteral("新昵称"));
+
+    // The summary held since the screen opened tells the old name.
+    server->releaseHeld();
+    waitIdle();
+    EXPECT_EQ(account->userName(), QStringLiteral("新昵称"));
+    EXPECT_EQ(account->nameButton()->title(), TRVLocalizedString("姓名") + QStringLiteral(":新昵称"));
 }
 
 TEST_F(AccountEndToEndTest, AMemberChangesNicknamePasswordAndMobile)

@@ -152,8 +152,9 @@ TEST_F(AccountScreensTest, EverySendCodeButtonFollowsTheNumberAndComesBackAfterA
         ASSERT_TRUE(form.send->isEnabled());
         EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kCodeBlue);
 
+        // Read before any event is handled: the failure below may come back
+        // from the request's thread as soon as the main thread turns again.
         ASSERT_TRUE(ui::user::tap(form.send));
-        ui::user::settle();
         EXPECT_FALSE(form.send->isEnabled());
         EXPECT_EQ(form.send->layer().backgroundColor, TRVAccountFormViews::kGrey)
             << "grey until the first tick";

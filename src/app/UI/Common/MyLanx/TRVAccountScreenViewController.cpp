@@ -80,10 +80,13 @@ void TRVAccountScreenViewController::viewDidLoad()
     registDataControllerListener();
 }
 
-// The summary is this screen's own: what another screen asked for is that screen's.
+// The summary is this screen's own: what another screen asked for is that
+// screen's. A summary asked for again replaces the one still out, which may
+// tell what the member has changed since.
 void TRVAccountScreenViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
+    m_summaryTickets.clear();
     if (DCManager().isLogin())
         m_summaryTickets.hold(DCManager().getUserInfo());
     reload();
@@ -296,8 +299,10 @@ void TRVAccountScreenViewController::TRVDataController_AuthorizeFaildDidFinished
     reload();
 }
 
+// A change the member just made is newer than any summary still out.
 void TRVAccountScreenViewController::userChangeNameSuccess(const QString& name)
 {
+    m_summaryTickets.clear();
     m_userName = name;
     updateNameButton();
     changeAccount();
@@ -306,6 +311,7 @@ void TRVAccountScreenViewController::userChangeNameSuccess(const QString& name)
 
 void TRVAccountScreenViewController::userCreatePhoneDidSuccess(const QString& phone)
 {
+    m_summaryTickets.clear();
     m_userPhone = phone;
     m_isMobileIsValidation = true;
     changeAccount();
@@ -314,6 +320,7 @@ void TRVAccountScreenViewController::userCreatePhoneDidSuccess(const QString& ph
 
 void TRVAccountScreenViewController::userChangePhoneDidSuccess(const QString& phone)
 {
+    m_summaryTickets.clear();
     m_userPhone = phone;
     changeAccount();
     reload();

@@ -98,7 +98,10 @@ void TRVMemberTabViewController::getUserInfo()
         m_loadingSummary = true;
         reload();
     }
-    answerTickets().hold(DCManager().getUserInfo());
+    // A summary asked for again replaces the one still out, which may tell
+    // what the member has changed since.
+    answerTickets().forget(m_summaryTicket);
+    m_summaryTicket = answerTickets().hold(DCManager().getUserInfo());
     if (m_policy.pointsRow)
         answerTickets().hold(DCManager().getUsageOfCoupon());
 }

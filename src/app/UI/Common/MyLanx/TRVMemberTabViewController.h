@@ -120,5 +120,6 @@ private:
     QList<QList<TRVMyLanxRules::Row>> m_cellConfig;
     bool m_isMobileIsValidation = false;
     bool m_loadingSummary = false;
+    TRVAnswerTicket m_summaryTicket;
     ui::TableView* m_tableview = nullptr;
 };
