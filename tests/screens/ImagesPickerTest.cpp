@@ -655,6 +655,7 @@ TEST_F(ImagesPickerTest, ALateFirstPictureGoesOnlyWhereItsVideoStillShows)
     const QColor green(40, 170, 90);
     const platform::PhotoAsset video = kits.photoLibrary.addFile(testing_support::photoJpegMov(4, 4, green),
                                                                  QStringLiteral("VID_3001.MOV"));
+    kits.photoLibrary.holdDecoding(true);
     auto* pager = new TRVImagesPreviewController({assets.at(0), video});
     pager->setPageIndex(1);
     TRVPageUtility::presentModalViewController(pager, root, false);
@@ -663,6 +664,7 @@ TEST_F(ImagesPickerTest, ALateFirstPictureGoesOnlyWhereItsVideoStillShows)
     ASSERT_NE(page, nullptr);
     const QSize empty = ui::Image::named(QStringLiteral("TRVImagePickerEmptyAsset")).image().size();
     EXPECT_EQ(page->imageSize(), empty) << "the empty picture while the video is decoded";
+    kits.photoLibrary.holdDecoding(false);
     ASSERT_TRUE(testing_support::waitUntil([page] { return page->imageSize() == QSize(32, 24); }, 15000));
     ui::user::settle();
     EXPECT_FALSE(page->isZoomable());

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace platform::fakes {
 
 FakePhotoLibrary::FakePhotoLibrary() : FakePhotoLibrary(std::make_unique<QTemporaryDir>()) {}
@@ -70,6 +72,30 @@ std::unique_ptr<MoviePlayer> FakePhotoLibrary::moviePlayer(const QUrl& url)
     auto player = std::make_unique<FakeMoviePlayer>();
     m_players << player.get();
     return player;
+}
+
+void FakePhotoLibrary::holdDecoding(bool held)
+{
+    m_decodingHeld = held;
+    if (held)
+        return;
+    const QList<HeldDecoding> kept = std::exchange(m_heldDecodings, {});
+    for (const HeldDecoding& asked : kept) {
+        if (asked.toldToReceiver && !asked.receiver)
+            continue;
+        const std::optional<VideoDetails> known = FolderPhotoLibrary::videoDetails(asked.url, asked.receiver, asked.done);
+        if (known && asked.done)
+            asked.done(*known);
+    }
+}
+
+std::optional<VideoDetails> FakePhotoLibrary::videoDetails(const QUrl& url, const QObject* receiver,
+                                                           VideoDetailsDone done)
+{
+    if (!m_decodingHeld || !assetForURL(url).value_or(PhotoAsset()).isVideo)
+        return FolderPhotoLibrary::videoDetails(url, receiver, std::move(done));
+    m_heldDecodings.append({url, receiver, receiver != nullptr, std::move(done)});
+    return std::nullopt;
 }
 
 } // namespace platform::fakes

@@ -44,6 +44,12 @@ public:
     // makes them (none for a file it cannot vouch for), in place of fakes.
     void setRealPlayers(bool real) { m_realPlayers = real; }
     std::unique_ptr<MoviePlayer> moviePlayer(const QUrl& url) override;
+    // While held, a video's details asked for are kept and not decoded, so a
+    // test sees the screen before the decoding tells them; letting go starts
+    // every decoding kept, in the order asked.
+    void holdDecoding(bool held);
+    std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
+                                             VideoDetailsDone done) override;
     // The fake players made, oldest first (null once the screen released one).
     QList<QPointer<FakeMoviePlayer>> players() const { return m_players; }
 
@@ -58,6 +64,15 @@ private:
     bool m_refused = false;
     bool m_realPlayers = false;
     QHash<QString, qint64> m_durations;
+    struct HeldDecoding
+    {
+        QUrl url;
+        QPointer<const QObject> receiver;
+        bool toldToReceiver = false; // else told to no one in particular
+        VideoDetailsDone done;
+    };
+    bool m_decodingHeld = false;
+    QList<HeldDecoding> m_heldDecodings;
     QList<QPointer<FakeMoviePlayer>> m_players;
 };
 
