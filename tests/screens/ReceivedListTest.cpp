@@ -503,8 +503,9 @@ TEST(ReceivedRowRulesTest, StyleAndButtonsByForwardingStatusAndTimeLeft)
 } // namespace
 
 // 612345678901 is in both delivered lists of the stand-in data. The sent
-// list's answer coming after the received list's leaves the received list's
-// cached row where it was: offline, 寄来快件 → 已签收 shows every row it had.
+// list's answer coming after the received list's, and the waybill's deletion
+// from the sent list, leave the received list's cached row where it was:
+// offline, 寄来快件 → 已签收 shows every row it had.
 TEST_F(ReceivedListTest, OfflineTheDeliveredListShowsEveryRowAlsoOneTheSentListHolds)
 {
     list = show(new TRVReciveViewController);
@@ -525,7 +526,18 @@ TEST_F(ReceivedListTest, OfflineTheDeliveredListShowsEveryRowAlsoOneTheSentListH
     QStringList sentNumbers;
     for (const auto& row : sent->rows(TRVSendViewController_HMT::Signed))
         sentNumbers << row.waybillID().value_or(QString());
-    ASSERT_TRUE(sentNumbers.contains(QStringLiteral("612345678901")));
+    const int shared = int(sentNumbers.indexOf(QStringLiteral("612345678901")));
+    ASSERT_GE(shared, 0);
+
+    // Deleted from the sent list, where it goes for good.
+    ASSERT_TRUE(ui::user::swipe(sent->tableview()->cellForRow({0, shared}), -120));
+    ASSERT_TRUE(ui::user::tap(sent->tableview()->deleteConfirmationButton()));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    sentNumbers.clear();
+    for (const auto& row : sent->rows(TRVSendViewController_HMT::Signed))
+        sentNumbers << row.waybillID().value_or(QString());
+    EXPECT_FALSE(sentNumbers.contains(QStringLiteral("612345678901")));
 
     // Offline: no list answers.
     ASSERT_TRUE(server->faults().apply(QStringLiteral("*=close")));
@@ -536,4 +548,15 @@ TEST_F(ReceivedListTest, OfflineTheDeliveredListShowsEveryRowAlsoOneTheSentListH
     ASSERT_TRUE(idle());
     EXPECT_EQ(numbers(), delivered);
     EXPECT_EQ(list->rowCount(), 3);
+
+    // And the sent list, offline, still leaves the deleted waybill out.
+    sent = show(new TRVSendViewController_HMT);
+    ASSERT_TRUE(idle());
+    sentTabs = sent->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(sentTabs, sentTabs->segmentRect(1).center()));
+    ASSERT_TRUE(idle());
+    QStringList sentOffline;
+    for (const auto& row : sent->rows(TRVSendViewController_HMT::Signed))
+        sentOffline << row.waybillID().value_or(QString());
+    EXPECT_EQ(sentOffline, sentNumbers);
 }

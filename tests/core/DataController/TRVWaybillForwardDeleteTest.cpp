@@ -45,7 +45,9 @@ QVariantMap deleteReply(const QVariant& status, const QString& type, const QStri
 
 } // namespace
 
-TEST(WaybillDeleteAnswer, ReleasesItsNumbersFromBothSidesAndTheirCachedRowsWhateverTheStatus)
+// A waybill can stand in both lists: an answer releases its numbers, and
+// deletes their cached rows, on its own side only, whatever the status.
+TEST(WaybillDeleteAnswer, ReleasesItsNumbersAndTheirCachedRowsOnItsOwnSideWhateverTheStatus)
 {
     FacadeFixture f;
     RecordingListener listener;
@@ -53,15 +55,20 @@ TEST(WaybillDeleteAnswer, ReleasesItsNumbersFromBothSidesAndTheirCachedRowsWhate
     cacheRow("A", "0");
     cacheRow("B", "1");
     cacheRow("C", "0");
+    cacheRow("A", "1");
     f.facade.setIncomingWaybillFilterArray({"A", "C", "A"});
     f.facade.setOutgoingWaybillFilterArray({"B", "A"});
 
     f.facade.TRVHttpService_OnDeleteShipments(Error::success(), deleteReply("0", "1", {"A", "B"}));
-    EXPECT_EQ(f.facade.incomingWaybillFilterArray(), QStringList{"C"}) << "a sent-side answer frees both sides";
     EXPECT_EQ(f.facade.outgoingWaybillFilterArray(), QStringList());
-    EXPECT_EQ(cachedNumbers(), QStringList{"C"});
+    EXPECT_EQ(f.facade.incomingWaybillFilterArray(), (QStringList{"A", "C", "A"})) << "the received side still waits";
+    EXPECT_EQ(cachedNumbers(), (QStringList{"A", "C"})) << "the received rows stay";
     ASSERT_EQ(listener.names(), QStringList{"DeleteWaybillDidFinished"});
     EXPECT_EQ(listener.heard.back().status, QStringLiteral("0"));
+
+    f.facade.TRVHttpService_OnDeleteShipments(Error::success(), deleteReply("1", "0", {"A"}));
+    EXPECT_EQ(f.facade.incomingWaybillFilterArray(), QStringList{"C"});
+    EXPECT_EQ(cachedNumbers(), QStringList{"C"});
 
     // A refused request carries no "ids": the numbers wait for the next delete.
     f.facade.TRVHttpService_OnDeleteShipments(refusedArguments(), refusedReply());
@@ -69,8 +76,18 @@ TEST(WaybillDeleteAnswer, ReleasesItsNumbersFromBothSidesAndTheirCachedRowsWhate
     EXPECT_EQ(cachedNumbers(), QStringList{"C"});
     EXPECT_EQ(listener.heard.back().message, QStringLiteral("网络异常"));
 
+    // An answer that names no side releases and deletes on both.
+    cacheRow("D", "1");
+    f.facade.setOutgoingWaybillFilterArray({"D"});
+    QVariantMap sideless = deleteReply("1", QString(), {"C", "D"});
+    sideless.remove(QStringLiteral("type"));
+    f.facade.TRVHttpService_OnDeleteShipments(Error::success(), sideless);
+    EXPECT_TRUE(f.facade.incomingWaybillFilterArray().isEmpty());
+    EXPECT_TRUE(f.facade.outgoingWaybillFilterArray().isEmpty());
+    EXPECT_TRUE(cachedNumbers().isEmpty());
+
     f.facade.TRVHttpService_OnDeleteShipments(Error::success(), waybillReply("0", QVariant(), "请重新登录", "001"));
-    EXPECT_EQ(listener.names().mid(2), (QStringList{"AuthorizeFaildDidFinished", "DeleteWaybillDidFinished"}));
+    EXPECT_EQ(listener.names().mid(4), (QStringList{"AuthorizeFaildDidFinished", "DeleteWaybillDidFinished"}));
 }
 
 TEST(WaybillForwardAnswer, OnlyForwardingAndChangingAreHeardAsForwardAnswers)

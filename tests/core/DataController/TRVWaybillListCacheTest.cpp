@@ -252,6 +252,44 @@ TEST(WaybillListCache, DeletingByNumbersTakesThoseRowsWhateverTheirPartitionOrCo
     }
 }
 
+// By numbers on one side: the rows of those numbers on the other side stay,
+// in every country.
+TEST(WaybillListCache, DeletingByNumbersOnOneSideLeavesTheOtherSidesRows)
+{
+    const QString quoted = QStringLiteral("61' OR 1=1 --");
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheChina);
+    ASSERT_TRUE(row("A", "4", "1", "0").update());
+    ASSERT_TRUE(row("A", "4", "1", "1").update());
+    ASSERT_TRUE(row("B", "1", "0", "1").update());
+    ASSERT_TRUE(row(quoted, "1", "0", "1").update());
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheHongKong);
+    ASSERT_TRUE(row("A", "1", "0", "1").update());
+    struct Case
+    {
+        const char* name;
+        QStringList numbers;
+        int side;
+        bool answer;
+        QStringList sentLeft, receivedLeft;
+    };
+    const Case cases[] = {
+        {"no side", {"A"}, 2, false, {"A", "B", quoted, "A"}, {"A"}},
+        {"only empty numbers", {"", ""}, 1, true, {"A", "B", quoted, "A"}, {"A"}},
+        {"a number with a quote is a number", {quoted}, 1, true, {"A", "B", "A"}, {"A"}},
+        {"the sent side, both countries", {"A", "", "B"}, 1, true, {}, {"A"}},
+        {"the received side", {"A"}, 0, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Row::deleteCacheWaybillWithIDs(c.numbers, c.side), c.answer);
+        QStringList sent, received;
+        for (const Row& left : Row::findBySQL())
+            (left.isSendOut() == u"1" ? sent : received) << left.waybillID();
+        EXPECT_EQ(sent, c.sentLeft);
+        EXPECT_EQ(received, c.receivedLeft);
+    }
+}
+
 TEST(WaybillListCache, LogoutEmptiesTheTable)
 {
     ASSERT_TRUE(row("A", "4", "1", "0").update());

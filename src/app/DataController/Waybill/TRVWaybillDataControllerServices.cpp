@@ -18,6 +18,10 @@ TRVOutputUIData TRVWaybillDataController::cancelForwardWaybillDataWithDictionary
 
 // The service manager leaves "ids" out only when it refused the request: then
 // the numbers wait in the filter list for the next delete of their side.
+// A waybill can stand in both the received and the sent list, each with a
+// cached row of its own: an answer releases and deletes only on the side its
+// request named ("type" "1" sent, "0" received). Without a side it does so on
+// both.
 TRVOutputUIData TRVWaybillDataController::deleteWaybillDataWithDictionary(const QVariantMap& dictionary,
                                                                          const platform::Error& error) const
 {
@@ -25,11 +29,20 @@ TRVOutputUIData TRVWaybillDataController::deleteWaybillDataWithDictionary(const 
     if (!dictionary.contains(QStringLiteral("ids")))
         return record;
     const QStringList ids = dictionary.value(QStringLiteral("ids")).toStringList();
+    const QString type = dictionary.value(QStringLiteral("type")).toString();
+    const bool sentSide = type == u"1";
+    const bool receivedSide = type == u"0";
+    const bool both = !sentSide && !receivedSide;
     TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
     for (const QString& id : ids) {
-        facade.incomingWaybillFilterArray().removeAll(id);
-        facade.outgoingWaybillFilterArray().removeAll(id);
+        if (receivedSide || both)
+            facade.incomingWaybillFilterArray().removeAll(id);
+        if (sentSide || both)
+            facade.outgoingWaybillFilterArray().removeAll(id);
     }
-    TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids);
+    if (both)
+        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids);
+    else
+        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids, sentSide ? 1 : 0);
     return record;
 }

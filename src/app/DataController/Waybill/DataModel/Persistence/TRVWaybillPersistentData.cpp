@@ -57,6 +57,20 @@ bool TRVWaybillPersistentData::deleteCacheWaybillWithIDs(const QStringList& wayb
     return !clause || deleteObjectBySQL(*clause);
 }
 
+bool TRVWaybillPersistentData::deleteCacheWaybillWithIDs(const QStringList& waybillIDs, int side)
+{
+    if (static_cast<unsigned>(side) > 1)
+        return false;
+    QStringList numbers = waybillIDs;
+    numbers.removeAll(QString());
+    if (numbers.isEmpty())
+        return true;
+    TRVSqlClause clause(QStringLiteral("where isSendOut == :isSendOut"),
+                        {{QStringLiteral("isSendOut"), flagText(side == 1)}});
+    clause.text += QStringLiteral(" and waybillID in (%1)").arg(clause.bindEach(QStringLiteral("id"), numbers));
+    return deleteObjectBySQL(clause);
+}
+
 bool TRVWaybillPersistentData::update()
 {
     if (m_waybillID.isEmpty())

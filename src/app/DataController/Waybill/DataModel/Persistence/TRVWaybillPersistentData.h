@@ -96,6 +96,10 @@ public:
     // empty numbers are skipped, and a list with no number left deletes
     // nothing and answers true.
     static bool deleteCacheWaybillWithIDs(const QStringList& waybillIDs);
+    // The same on one side only (0 received, 1 sent), in every country: a
+    // waybill deleted from one list keeps its row in the other. A side other
+    // than 0 or 1 deletes nothing and answers false.
+    static bool deleteCacheWaybillWithIDs(const QStringList& waybillIDs, int side);
 
     // Writes this row as the one row of its number on its side in the
     // current country. An existing row of that key, delivered or not, takes
