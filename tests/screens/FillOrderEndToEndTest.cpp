@@ -202,9 +202,24 @@ TEST_F(FillOrderEndToEndTest, AGuestOrdersWithAnSmsCodeAndIsLoggedInAsTheServers
     ui::user::type(mobile->contentTF, QStringLiteral("8"));
     ASSERT_EQ(mobile->contentTF->text(), QStringLiteral("13612345678"));
 
-    // The SMS code: an alert, then a 90-step countdown on the button.
+    // A code request that fails sends no code: the button serves again at once.
     codeCell = qobject_cast<TRVFillOrderMsgCaptchaCell*>(row(Row::SmsCode));
     ASSERT_TRUE(codeCell);
+    server->faults().set(QStringLiteral("user.sendPublicCaptcha"), devserver::Fault{devserver::Fault::Kind::Close});
+    ASSERT_TRUE(ui::user::tap(codeCell->captchaBtn));
+    EXPECT_FALSE(codeCell->captchaBtn->isEnabled()) << "grey while asked";
+    waitIdle();
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("验证码获取失败"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(codeCell->captchaBtn->isEnabled());
+    EXPECT_EQ(form()->secondsCountDown(), 90);
+    advance(1000);
+    EXPECT_EQ(codeCell->captchaBtn->title(ui::Button::State::Disabled), QStringLiteral("发送验证码"))
+        << "no tick comes";
+    server->faults().clearAll();
+
+    // The SMS code: an alert, then a 90-step countdown on the button.
     ASSERT_TRUE(codeCell->captchaBtn->isEnabled());
     ASSERT_TRUE(ui::user::tap(codeCell->captchaBtn));
     waitIdle();
@@ -275,6 +290,19 @@ TEST_F(FillOrderEndToEndTest, ARepeatedSenderMobileMustPassTheSmsCheck)
     EXPECT_TRUE(check->desLbl()->text().contains(QStringLiteral("13700137000")));
     EXPECT_EQ(int(serverOrders().size()), before) << "nothing placed yet";
     snapshot(QStringLiteral("r1-repeat-check"));
+
+    // A code request that fails sends no code: the button serves again at once.
+    server->faults().set(QStringLiteral("order.sendOrderCode"), devserver::Fault{devserver::Fault::Kind::Close});
+    ASSERT_TRUE(ui::user::tap(check->captchaBtn()));
+    EXPECT_FALSE(check->captchaBtn()->isEnabled()) << "grey while asked";
+    waitIdle();
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("验证码获取失败"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_FALSE(check->isCountingDown());
+    EXPECT_TRUE(check->captchaBtn()->isEnabled());
+    EXPECT_EQ(check->captchaBtn()->title(), QStringLiteral("发送验证码"));
+    server->faults().clearAll();
 
     ASSERT_TRUE(ui::user::tap(check->captchaBtn()));
     waitIdle();

@@ -1,6 +1,7 @@
 // The order form's pieces on their own: the booking sheet, the hand-over and
 // payment options with the monthly-card row, the rule popup and the
 // repeat-order check's countdown.
+#include "MemberServerTestSupport.h"
 #include "ScreenTestSupport.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
@@ -394,9 +395,13 @@ public:
     int cancels = 0;
 };
 
+class RepeatCheckTest : public MemberServerTest
+{
+};
+
 } // namespace
 
-TEST_F(ScreenTest, TheRepeatCheckCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
+TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
 {
     auto* owner = new Owner;
     window->setRootViewController(owner);
@@ -408,11 +413,11 @@ TEST_F(ScreenTest, TheRepeatCheckCountdownStopsWhenThePopupGoesAndNeverRunsTwice
         advance(ui::PopupPresentation::DurationMs);
     };
     const auto answerAlert = [] {
-        // No server: the code request fails and says so.
         ASSERT_TRUE(testing_support::waitUntil([] {
             ui::user::settle();
             return !ui::user::choicesOnScreen().isEmpty();
         }));
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QStringLiteral("验证码获取成功"));
         ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     };
     // Another form's popup, made and laid out too, hears the same answers and keeps silent.

@@ -101,6 +101,7 @@ public:
     void buttonAction_Submit();
     void buttonAction_CaptchaBtn();
     void timeFireMethod();
+    void endCaptchaCountdown();
 
     // Delegates.
     void AddressBookViewController(class TRVAddressBookViewController* list,

@@ -228,20 +228,30 @@ void TRVFillOrderViewController::timeFireMethod()
     const int before = m_secondsCountDown--;
     if (before >= 1)
         return;
+    endCaptchaCountdown();
+}
+
+// The button serves again while a mobile is typed.
+void TRVFillOrderViewController::endCaptchaCountdown()
+{
     m_countDownTimer.stop();
     m_secondsCountDown = kCountdownSeconds;
-    if (button) {
+    if (ui::Button* button = m_msgCaptchaCell ? m_msgCaptchaCell->captchaBtn : nullptr) {
         button->setTitle(TRVLocalizedString("发送验证码"));
         button->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Disabled);
     }
     paintCaptchaButton();
 }
 
+// A refused or failed request sent no code: the countdown ends at once, as on
+// every form with a code button.
 void TRVFillOrderViewController::TRVDataController_GetOrderCaptchaWithoutLoginDidFinished(const TRVOutputUIData* data)
 {
     if (!data || !m_smsCodeTickets.take(data))
         return;
-    TRVAccountFormViews::showAnswer(TRVAccountFormViews::succeeded(data) ? TRVLocalizedString("验证码获取成功")
-                                                                         : TRVLocalizedString("验证码获取失败"),
+    const bool sent = TRVAccountFormViews::succeeded(data);
+    if (!sent)
+        endCaptchaCountdown();
+    TRVAccountFormViews::showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
                                     data);
 }

@@ -149,20 +149,29 @@ void TRVSpiteOrderVerifyViewController::timeFireMethod()
     const int before = m_secondsCountDown--;
     if (before > 0)
         return;
+    giveCaptchaButtonBack();
+}
+
+void TRVSpiteOrderVerifyViewController::giveCaptchaButtonBack()
+{
     stopCountdown();
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"));
     m_captchaBtn->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Disabled);
     TRVAccountFormViews::paint(m_captchaBtn, true, kRed);
 }
 
+// A refused or failed request sent no code: the button serves again at once,
+// as on every form with a code button.
 void TRVSpiteOrderVerifyViewController::TRVDataController_GetOrderCaptchaDidFinished(const TRVOutputUIData* data)
 {
     // Every open form has its popup: only the one that asked tells the answer.
     if (!answerTickets().take(data))
         return;
-    const QString title = TRVAccountFormViews::succeeded(data) ? TRVLocalizedString("验证码获取成功")
-                                                               : TRVLocalizedString("验证码获取失败");
-    TRVAccountFormViews::showAnswer(title, data);
+    const bool sent = TRVAccountFormViews::succeeded(data);
+    if (!sent)
+        giveCaptchaButtonBack();
+    TRVAccountFormViews::showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
+                                    data);
 }
 
 bool TRVSpiteOrderVerifyViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,

@@ -62,6 +62,8 @@ protected:
 
 private:
     void stopCountdown();
+    // Ends the countdown and makes the code button usable, red, "发送验证码".
+    void giveCaptchaButtonBack();
 
     ui::Delegate<TRVSecondPopupDelegate> m_delegate;
     QString m_mobileStr;
