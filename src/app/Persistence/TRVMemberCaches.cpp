@@ -5,6 +5,7 @@
 #include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
 #include "DataController/UserInfo/DataModel/Persistence/TRVCacheOwnerPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "Persistence/TRVPersistentManager.h"
 
 #include <array>
 
@@ -73,4 +74,21 @@ bool TRVMemberCaches::emptiedByLogout()
 void TRVMemberCaches::setLogoutStepHook(std::function<void(int step)> hook)
 {
     logoutStepHook() = std::move(hook);
+}
+
+namespace {
+// Answers are heard on the main thread only.
+thread_local std::optional<QString> answeringFor;
+} // namespace
+
+TRVMemberCaches::Answering::Answering(std::optional<QString> askedFor) : m_outer(std::move(answeringFor))
+{
+    answeringFor = std::move(askedFor);
+}
+
+TRVMemberCaches::Answering::~Answering() { answeringFor = std::move(m_outer); }
+
+bool TRVMemberCaches::answerIsForStoredMember()
+{
+    return !answeringFor || *answeringFor == TRVPersistentManager::getInstance().m_userID().value_or(QString());
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The tables of the local database that hold what the server answered one
 // member: the first pages of the address books (with the default and last
@@ -27,8 +28,28 @@ public:
     // is left over from a logout that ended before forgetting the member.
     static bool emptiedByLogout();
 
+    // Opened while a server answer reaches its listeners: the member stored
+    // when its request was made ("" for nobody).
+    class Answering;
+    // Whether the answer being heard may go into these tables: one asked for
+    // another member than the one stored now (it came after a logout, or
+    // after the next member logged in) may not. Outside an answer, yes.
+    static bool answerIsForStoredMember();
+
     // Test seam: called inside the logout's transaction after each table is
     // emptied (steps 1 and on) and once after it committed (step 0), so that
     // a test can end the process there.
     static void setLogoutStepHook(std::function<void(int step)> hook);
+};
+
+class TRVMemberCaches::Answering
+{
+public:
+    explicit Answering(std::optional<QString> askedFor);
+    ~Answering();
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    std::optional<QString> m_outer;
 };

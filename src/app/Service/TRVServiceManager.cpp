@@ -1,6 +1,7 @@
 #include "Service/TRVServiceManager.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Persistence/TRVMemberCaches.h"
 #include "Service/details/TRVHttpRequest.h"
 
 #include "Scheduler.h"
@@ -106,6 +107,7 @@ void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer
     const std::vector<Observer> snapshot = m_observerAry;
     postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) {
         const TRVAnswerTicket::Answering answering(answer.ticket);
+        const TRVMemberCaches::Answering member(answer.memberAskedFor);
         (observer->*sel)(answer.error, answer.dictionary);
     });
 }

@@ -184,3 +184,44 @@ TEST_F(WaybillLists, APageTheServiceManagerRefusesIsStillAnsweredForItsKind)
     testing_support::processEvents();
     EXPECT_EQ(sent.heard.size() + received.heard.size(), before);
 }
+
+// A first page asked for one member and answered after that member logged
+// out (and another logged in) goes into no cache: the next member's offline
+// lists never show the last member's rows.
+TEST_F(WaybillLists, AFirstPageAnsweredAfterItsMemberLeftIsNotCached)
+{
+    struct Case
+    {
+        const char* name;
+        bool logOut;
+        QString nextMember; // logs in after the logout
+        bool cached;
+    };
+    const Case cases[] = {
+        {"the member still logged in", false, {}, true},
+        {"logged out meanwhile", true, {}, false},
+        {"another member logged in meanwhile", true, QStringLiteral("100000002"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager::getInstance().setM_userID(kMember);
+        received.records.clear();
+        server().faults().set(QStringLiteral("waybill.recwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+        const auto input = request<TRVReceiveWaybillListInputUIData>("1", "5", true);
+        facade().getReceiveWaybillListWithData(&input);
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return server().requestLog().last(QStringLiteral("waybill.recwaybill")).has_value(); }));
+        if (c.logOut)
+            TRVPersistentManager::getInstance().logout();
+        if (!c.nextMember.isEmpty())
+            TRVPersistentManager::getInstance().setM_userID(c.nextMember);
+        server().faults().clearAll();
+        server().releaseHeld();
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            return !received.records.empty() && !received.records.back().record.isCache();
+        }));
+        ASSERT_TRUE(received.records.back().record.isSuccess());
+        EXPECT_EQ(TRVWaybillPersistentData::findCacheWaybillWithType(1, 0).isEmpty(), !c.cached);
+        server().requestLog().clear();
+    }
+}

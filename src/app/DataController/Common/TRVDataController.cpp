@@ -2,6 +2,7 @@
 
 #include "DataController/Common/TRVOutputNetData.h"
 #include "DataController/Common/TRVOutputUIData.h"
+#include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include "Error.h"
@@ -84,7 +85,7 @@ void TRVDataController::failMisshapenSuccess(TRVOutputUIData& record, const TRVO
 
 bool TRVDataController::replacesCachedFirstPage(const TRVOutputUIData& page, const std::optional<QString>& pageNumber)
 {
-    return page.isSuccess() && pageNumber == QLatin1String("1");
+    return page.isSuccess() && pageNumber == QLatin1String("1") && TRVMemberCaches::answerIsForStoredMember();
 }
 
 TRVOutputUIData TRVDataController::commonOutput(const QVariantMap& dictionary, const platform::Error& error)

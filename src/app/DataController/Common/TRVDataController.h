@@ -37,8 +37,9 @@ public:
     // it calls this once more at its end.
     static void failMisshapenSuccess(TRVOutputUIData& record, const TRVOutputNetData& reply);
     // Whether a list answer replaces the cached first page of its kind: page
-    // "1" of a success. A failure leaves the cache, and so what the list shows
-    // before its next answer, as it was.
+    // "1" of a success asked for the member stored now. A failure leaves the
+    // cache, and so what the list shows before its next answer, as it was; an
+    // answer asked for a member gone since goes into no member's cache.
     static bool replacesCachedFirstPage(const TRVOutputUIData& page, const std::optional<QString>& pageNumber);
 
     // The string table of a region type: "Mainland" (0), "HMT" (1), "Overseas"

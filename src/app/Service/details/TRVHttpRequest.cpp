@@ -1,5 +1,6 @@
 #include "Service/details/TRVHttpRequest.h"
 
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/details/utils/TRVBodyCoding.h"
 
 #include "Scheduler.h"
@@ -15,7 +16,8 @@ const QString TRVHttpRequest::kErrorDomain = QStringLiteral("HttpRequest");
 TRVHttpRequest::TRVHttpRequest(TRVHttpRequestDelegate* target, TRVRequestAnswer sel, const QString& url,
                                const QString& method)
     : m_target(target), m_targetAlive(target ? target->lifeWatch() : std::weak_ptr<const void>()), m_sel(sel),
-      m_url(url), m_method(method)
+      m_url(url), m_method(method),
+      m_memberAskedFor(TRVPersistentManager::getInstance().m_userID().value_or(QString()))
 {
 }
 
@@ -120,7 +122,7 @@ void TRVHttpRequest::onHandleCallback(const Error& error, const QVariant& reply)
     TRVHttpRequestDelegate* target = m_target;
     const TRVRequestAnswer sel = m_sel;
     const std::weak_ptr<const void> alive = m_targetAlive;
-    platform::Scheduler::post([target, sel, alive, answer = TRVHttpAnswer{error, result, m_ticket}] {
+    platform::Scheduler::post([target, sel, alive, answer = TRVHttpAnswer{error, result, m_ticket, m_memberAskedFor}] {
         if (!alive.expired())
             (target->*sel)(answer);
     });

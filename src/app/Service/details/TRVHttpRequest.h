@@ -82,6 +82,9 @@ private:
     TRVAnswerTicket m_ticket = TRVAnswerTicket::issuing();
     QString m_url;
     QString m_method;
+    // The member stored when the request was made ("" for nobody): a member
+    // cache takes its answer only while that member is still the one stored.
+    QString m_memberAskedFor;
     TRVHeaderFields m_headField;
     QString m_regionCode;
     bool m_isRequestEncryption = true;
