@@ -42,6 +42,7 @@
 #include "text/TextField.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -561,18 +562,56 @@ TEST_F(RegionalAccountScreensTest, EveryCodeButtonComesBackWhenItsRequestFails)
     }
 }
 
-// A Hong Kong number already registered is refused: the button comes back as after a lost connection.
-TEST_F(RegionalAccountScreensTest, ARefusedRegistrationCodeGivesTheButtonBack)
+// A code the server refuses (a number already registered, or one it does not
+// know) gives the button back as a lost connection does, with the server's reason.
+TEST_F(RegionalAccountScreensTest, ARefusedCodeGivesTheButtonBack)
 {
-    setCountry(2);
-    auto* form = show(new TRVRegisterViewController_HMT);
-    typeInto(form->m_txfUserPhone(), QStringLiteral("61234567"));
-    press(form->m_btnCaptcha());
-    ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
-    EXPECT_EQ(alertsOnScreen().value(0).section(QLatin1Char('|'), 0, 0), TRVLocalizedString("验证码获取失败"));
-    EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
-    EXPECT_FALSE(form->isCountingDown());
-    EXPECT_TRUE(form->m_btnCaptcha()->isEnabled());
+    struct Case
+    {
+        const char* name;
+        int country;
+        const char* number;
+        const char* title; // the form's own title over the server's reason
+        const char* reason;
+        std::function<std::tuple<ui::TextField*, ui::Button*, std::function<bool()>>()> open;
+    };
+    const Case cases[] = {
+        {"Hong Kong registration, a registered number", 2, "61234567", "验证码获取失败", nullptr,
+         [this] {
+             auto* s = show(new TRVRegisterViewController_HMT);
+             return std::tuple{s->m_txfUserPhone(), s->m_btnCaptcha(),
+                               std::function<bool()>([s] { return s->isCountingDown(); })};
+         }},
+        {"mainland registration, a registered number", 0, "13800138000", "验证码获取失败", "该手机号已注册",
+         [this] {
+             auto* s = show(new TRVRegisterViewController);
+             return std::tuple{s->mobileTextField(), s->captchaButton(),
+                               std::function<bool()>([s] { return s->isCountingDown(); })};
+         }},
+        {"mainland reset by phone, an unknown number", 0, "13911112222", "", "该手机号未注册",
+         [this] {
+             auto* s = show(new TRVFindPWByPhoneViewController);
+             return std::tuple{s->userPhoneTextField(), s->captchaButton(),
+                               std::function<bool()>([s] { return s->isCountingDown(); })};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCountry(c.country);
+        const auto [number, button, countingDown] = c.open();
+        typeInto(number, QString::fromLatin1(c.number));
+        press(button);
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        const QString alert = alertsOnScreen().value(0);
+        EXPECT_EQ(alert.section(QLatin1Char('|'), 0, 0), *c.title ? TRVLocalizedString(c.title) : QString());
+        if (c.reason) {
+            EXPECT_EQ(alert.section(QLatin1Char('|'), 1, 1), QString::fromUtf8(c.reason));
+        }
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        EXPECT_FALSE(countingDown());
+        EXPECT_TRUE(button->isEnabled());
+        ASSERT_TRUE(idle());
+    }
 }
 
 // A Hong Kong member's short nickname keeps its first character on the member
@@ -583,7 +622,9 @@ TEST_F(RegionalAccountScreensTest, AShortNicknameShowsItsFirstCharacterOnTheMemb
     {
         const char* nickname;
         const char* shown;
-    } cases[] = {{"陳大文", "陳**"}, {"阿明", "阿*"}, {"香港会员", "香**员"}};
+    } cases[] = {{"陳大文", "陳**"}, {"阿明", "阿*"}, {"香港会员", "香**员"},
+                 // Characters outside the basic plane are masked or kept whole.
+                 {"😀😁😂😃", "😀**😃"}, {"𠀀大文𠀁", "𠀀**𠀁"}};
     setCountry(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nickname);
