@@ -4,6 +4,7 @@
 // that process kills itself at a point of the logout; then another member
 // logs in on what it left, finds no sender preset on the order form and no
 // cached row in the lists before the server answers.
+#include "MemberServerTestSupport.h"
 #include "ScreenTestSupport.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
@@ -15,6 +16,7 @@
 #include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 
@@ -116,32 +118,36 @@ TEST(MemberLogoutKillChild, DISABLED_LogsOutUntilKilled)
     std::fflush(stdout);
 }
 
+namespace {
+
+// Runs the first member's logout in a process of its own, killed at `step`.
+void logOutKilledAt(const QString& home, int step)
+{
+    QProcess member;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildHome), home);
+    environment.insert(QString::fromLatin1(kChildKillStep), QString::number(step));
+    // The member is this program's one test: a share of the cases given to
+    // this run would leave it out.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    member.setProcessEnvironment(environment);
+    member.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=MemberLogoutKillChild.DISABLED_LogsOutUntilKilled"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(member.waitForStarted());
+    ASSERT_TRUE(testing_support::waitUntil([&member] { return member.state() == QProcess::NotRunning; }, 120000));
+    const QString output = QString::fromUtf8(member.readAllStandardOutput());
+    EXPECT_EQ(member.exitStatus(), QProcess::CrashExit) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("killed at step %1").arg(step))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("logged out")));
+}
+
 class MemberLogoutKill : public ScreenTest
 {
-protected:
-    // Runs the first member's logout in a process of its own, killed at `step`.
-    static void logOutKilledAt(const QString& home, int step)
-    {
-        QProcess member;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kChildHome), home);
-        environment.insert(QString::fromLatin1(kChildKillStep), QString::number(step));
-        // The member is this program's one test: a share of the cases given to
-        // this run would leave it out.
-        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        member.setProcessEnvironment(environment);
-        member.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=MemberLogoutKillChild.DISABLED_LogsOutUntilKilled"),
-                      QStringLiteral("--gtest_also_run_disabled_tests")});
-        ASSERT_TRUE(member.waitForStarted());
-        ASSERT_TRUE(testing_support::waitUntil([&member] { return member.state() == QProcess::NotRunning; }, 120000));
-        const QString output = QString::fromUtf8(member.readAllStandardOutput());
-        EXPECT_EQ(member.exitStatus(), QProcess::CrashExit) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("killed at step %1").arg(step))) << output.toStdString();
-        EXPECT_FALSE(output.contains(QStringLiteral("logged out")));
-    }
 };
+
+} // namespace
 
 TEST_F(MemberLogoutKill, AnotherMemberFindsNoneOfTheFirstMembersData)
 {
@@ -214,5 +220,81 @@ TEST_F(MemberLogoutKill, AnotherMemberFindsNoneOfTheFirstMembersData)
         // Whatever the screens asked of nobody's server has failed by now.
         for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
             choice->dismissWithClickedButtonIndex(0, false);
+    }
+}
+
+namespace {
+
+class MemberLogoutKillThenLogin : public MemberServerTest
+{
+};
+
+} // namespace
+
+// The next member logs in through the login screen against the server: the
+// lists show nothing of the first member while their answers are held, then
+// the server's rows; the order form presets no sender of the first member.
+TEST_F(MemberLogoutKillThenLogin, TheNextMemberSeesOnlyWhatTheServerAnswersThatMember)
+{
+    const QString home = platform::Folders::home() + QStringLiteral("/member-killed");
+    ASSERT_NO_FATAL_FAILURE(logOutKilledAt(home, 2));
+    platform::Folders::setHome(home);
+    TRVPersistentManager restarted;
+    const TRVPersistentManager::ScopedShared shared(restarted);
+    ASSERT_EQ(restarted.m_userID(), kFirstMember) << "killed before the logout's transaction ended";
+    ASSERT_EQ(memberRows(), (QList<qsizetype>{1, 2, 1, 1}));
+    restarted.setM_isFirstLoad(false);
+
+    // nophone@example.com logs in on the login screen.
+    auto* login = show(new TRVLoginViewController);
+    ASSERT_TRUE(ui::user::tap(login->pwdAccountTextField()));
+    ui::user::type(login->pwdAccountTextField(), QStringLiteral("nophone@example.com"));
+    ASSERT_TRUE(ui::user::tap(login->pwdPasswordTextField()));
+    ui::user::type(login->pwdPasswordTextField(), QStringLiteral("trelvo2"));
+    ASSERT_TRUE(ui::user::tap(login->pwdLoginButton()));
+    ASSERT_TRUE(until([&restarted] { return restarted.m_userID() != kFirstMember; }));
+    ASSERT_TRUE(idle());
+    for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+        choice->dismissWithClickedButtonIndex(0, false);
+    const std::optional<QString> second = restarted.m_userID();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*second, kFirstMember);
+
+    // 寄来快件 → 已签收, its answers held: nothing of the first member.
+    server->faults().set(QStringLiteral("waybill.recwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+    auto* received = show(new TRVReciveViewController);
+    ui::SegmentedControl* tabs = received->signTypeControl();
+    EXPECT_EQ(received->rowCount(), 0);
+    server->faults().clearAll();
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+    server->faults().set(QStringLiteral("waybill.recwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    EXPECT_EQ(received->rowCount(), 0) << "no cached row of the first member";
+    server->faults().clearAll();
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+    QStringList shown;
+    for (const auto& row : received->rows())
+        shown << row.waybillID().value_or(QString());
+    EXPECT_FALSE(shown.isEmpty()) << "the server's rows for this member";
+    const QStringList cached = [] {
+        QStringList numbers;
+        for (const TRVWaybillPersistentData& row : TRVWaybillPersistentData::findCacheWaybillWithType(1, 0))
+            numbers << row.waybillID();
+        return numbers;
+    }();
+    EXPECT_EQ(cached, shown.mid(0, cached.size())) << "the cache holds this member's first page";
+
+    // 我要寄件: no sender preset from the first member's book.
+    auto* form = show(new TRVFillOrderViewController);
+    ASSERT_TRUE(idle());
+    for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
+        const int row = int(form->rowsOf(section).indexOf(TRVFillOrderRules::Row::Sender));
+        if (row < 0)
+            continue;
+        auto* sender = qobject_cast<TRVFillOrderSummaryCell*>(form->fillOrderTV()->cellForRow({section, row}));
+        ASSERT_NE(sender, nullptr);
+        EXPECT_FALSE(sender->nameLbl->text().contains(QStringLiteral("张三")));
     }
 }
