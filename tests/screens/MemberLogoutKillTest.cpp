@@ -143,6 +143,22 @@ void logOutKilledAt(const QString& home, int step)
     EXPECT_FALSE(output.contains(QStringLiteral("logged out")));
 }
 
+// The order form's sender row names nobody of the first member's book.
+void expectNoFirstMembersSender(TRVFillOrderViewController* form)
+{
+    bool hasSenderRow = false;
+    for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
+        const int row = int(form->rowsOf(section).indexOf(TRVFillOrderRules::Row::Sender));
+        if (row < 0)
+            continue;
+        hasSenderRow = true;
+        auto* sender = qobject_cast<TRVFillOrderSummaryCell*>(form->fillOrderTV()->cellForRow({section, row}));
+        ASSERT_NE(sender, nullptr);
+        EXPECT_FALSE(sender->nameLbl->text().contains(QStringLiteral("张三")));
+    }
+    EXPECT_TRUE(hasSenderRow) << "the form has its sender row";
+}
+
 class MemberLogoutKill : public ScreenTest
 {
 };
@@ -188,18 +204,7 @@ TEST_F(MemberLogoutKill, AnotherMemberFindsNoneOfTheFirstMembersData)
         auto* form = new TRVFillOrderViewController;
         window->setRootViewController(new ui::NavigationController(form));
         ui::user::settle();
-        ASSERT_EQ(int(form->rowsOf(0).indexOf(TRVFillOrderRules::Row::Sender)) >= 0 ||
-                      int(form->rowsOf(1).indexOf(TRVFillOrderRules::Row::Sender)) >= 0,
-                  true)
-            << "the form has its sender row";
-        for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
-            const int row = int(form->rowsOf(section).indexOf(TRVFillOrderRules::Row::Sender));
-            if (row < 0)
-                continue;
-            auto* sender = qobject_cast<TRVFillOrderSummaryCell*>(form->fillOrderTV()->cellForRow({section, row}));
-            ASSERT_NE(sender, nullptr);
-            EXPECT_FALSE(sender->nameLbl->text().contains(QStringLiteral("张三")));
-        }
+        expectNoFirstMembersSender(form);
 
         // 寄来快件 → 已签收: no row before the server answers.
         auto* received = new TRVReciveViewController;
@@ -289,12 +294,5 @@ TEST_F(MemberLogoutKillThenLogin, TheNextMemberSeesOnlyWhatTheServerAnswersThatM
     // 我要寄件: no sender preset from the first member's book.
     auto* form = show(new TRVFillOrderViewController);
     ASSERT_TRUE(idle());
-    for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
-        const int row = int(form->rowsOf(section).indexOf(TRVFillOrderRules::Row::Sender));
-        if (row < 0)
-            continue;
-        auto* sender = qobject_cast<TRVFillOrderSummaryCell*>(form->fillOrderTV()->cellForRow({section, row}));
-        ASSERT_NE(sender, nullptr);
-        EXPECT_FALSE(sender->nameLbl->text().contains(QStringLiteral("张三")));
-    }
+    expectNoFirstMembersSender(form);
 }
