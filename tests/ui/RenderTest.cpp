@@ -133,7 +133,8 @@ protected:
         ui::user::settle();
         const QString path = testing_support::outputFolder() + QStringLiteral("/ui/") + name + QStringLiteral(".png");
         ASSERT_TRUE(saveViewPng(window.get(), path)) << path.toStdString();
-        const QImage image(path);
+        // Checked as drawn, not as read back: runs side by side share the file.
+        const QImage image = renderView(window.get());
         EXPECT_EQ(image.size(), QSize(320, 568));
         EXPECT_GE(distinctColours(image), 24) << name.toStdString() << " looks blank";
         // The top strip shows the bar's colour with the time in it, not the window's black.
