@@ -255,7 +255,7 @@ TEST_F(RatingViewTest, Renders)
     ui::user::settle();
     const QString path = testing_support::outputFolder() + QStringLiteral("/screens/rating-view.png");
     ASSERT_TRUE(ui::saveViewPng(window.get(), path));
-    const QImage image(path);
+    const QImage image = ui::renderView(window.get());
     const QColor selected(0xf5, 0xa6, 0x23);
     const QColor deselected(0xe6, 0xe6, 0xe6);
     auto colourIn = [&](TRVRatingView* view, int star, QPoint inStar) {
