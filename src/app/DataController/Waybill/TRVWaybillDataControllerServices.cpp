@@ -4,6 +4,8 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "DataController/Waybill/TRVWaybillDataController.h"
 
+#include <optional>
+
 TRVOutputUIData TRVWaybillDataController::forwardWaybillDataWithDictionary(const QVariantMap& dictionary,
                                                                           const platform::Error& error) const
 {
@@ -30,19 +32,17 @@ TRVOutputUIData TRVWaybillDataController::deleteWaybillDataWithDictionary(const 
         return record;
     const QStringList ids = dictionary.value(QStringLiteral("ids")).toStringList();
     const QString type = dictionary.value(QStringLiteral("type")).toString();
-    const bool sentSide = type == u"1";
-    const bool receivedSide = type == u"0";
-    const bool both = !sentSide && !receivedSide;
+    const std::optional<int> side = type == u"1" ? std::optional(1) : type == u"0" ? std::optional(0) : std::nullopt;
     TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
     for (const QString& id : ids) {
-        if (receivedSide || both)
+        if (side != 1)
             facade.incomingWaybillFilterArray().removeAll(id);
-        if (sentSide || both)
+        if (side != 0)
             facade.outgoingWaybillFilterArray().removeAll(id);
     }
-    if (both)
-        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids);
+    if (side)
+        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids, *side);
     else
-        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids, sentSide ? 1 : 0);
+        TRVWaybillPersistentData::deleteCacheWaybillWithIDs(ids);
     return record;
 }

@@ -37,22 +37,30 @@ void MoviePlayer::setState(State state)
     NotificationCenter::defaultCenter().post(stateChangedNotification(), QVariant::fromValue(quintptr(this)));
 }
 
+namespace {
+
+// Keeps a time of the video (never below 0); true when it changed.
+bool keepTime(qint64& kept, qint64 ms)
+{
+    ms = qMax<qint64>(0, ms);
+    if (ms == kept)
+        return false;
+    kept = ms;
+    return true;
+}
+
+} // namespace
+
 void MoviePlayer::setDuration(qint64 durationMs)
 {
-    durationMs = qMax<qint64>(0, durationMs);
-    if (durationMs == m_durationMs)
-        return;
-    m_durationMs = durationMs;
-    Q_EMIT durationChanged(durationMs);
+    if (keepTime(m_durationMs, durationMs))
+        Q_EMIT durationChanged(m_durationMs);
 }
 
 void MoviePlayer::setPosition(qint64 positionMs)
 {
-    positionMs = qMax<qint64>(0, positionMs);
-    if (positionMs == m_positionMs)
-        return;
-    m_positionMs = positionMs;
-    Q_EMIT positionChanged(positionMs);
+    if (keepTime(m_positionMs, positionMs))
+        Q_EMIT positionChanged(m_positionMs);
 }
 
 void MoviePlayer::finish(FinishReason reason)

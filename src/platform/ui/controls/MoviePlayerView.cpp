@@ -228,7 +228,10 @@ void MoviePlayerView::showPlace()
 void MoviePlayerView::showState()
 {
     const bool playing = m_player && m_player->state() == platform::MoviePlayer::State::Playing;
-    m_playPauseButton->setImage(playbackIcon(playing));
+    // Drawn once each: the state changes at every tap.
+    static const Image play = playbackIcon(false);
+    static const Image pause = playbackIcon(true);
+    m_playPauseButton->setImage(playing ? pause : play);
     m_playPauseButton->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
 }
 

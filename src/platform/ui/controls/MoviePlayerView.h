@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QPointer>
 
-#include <functional>
-
 namespace platform {
 class MoviePlayer;
 }
