@@ -1,7 +1,9 @@
+#include "DataController/Common/DataModel/Persistence/TRVBannerPersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/Common/DataModel/UI/TRVSystemURLListOutputUIData.h"
 #include "DataController/Common/TRVCommonDataController.h"
 #include "Persistence/TRVDatabase.h"
+#include "Persistence/TRVPersistentHelper.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include "Error.h"
@@ -10,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -348,4 +354,82 @@ TEST_F(URLTable, FailedRefreshStoresNothing)
         EXPECT_FALSE(list.status().has_value());
     }
     EXPECT_EQ(Row::findBySQL().size(), 1);
+}
+
+// What a server told the application about its addresses belongs to that
+// server's root: started again on the same home with another server, the
+// application asks the one it was given and follows no address of the other.
+TEST_F(URLTable, AServerRootReadsNoAddressAnotherRootSent)
+{
+    const QString first = QStringLiteral("http://127.0.0.1:9001/");
+    const QString second = QStringLiteral("http://127.0.0.1:9002/");
+    const TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    const auto banners = [] { return TRVBannerPersistentData::findCacheBannerWithCountryCode({}, {}).size(); };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        QString endpoint;
+        QString pictures;
+        qsizetype banners;
+        QString courierPrefix;
+    };
+    const Step steps[] = {
+        {"the first server's table, banner and courier prefix",
+         [&] {
+             Row::setBuiltInServerRoot(first);
+             ASSERT_TRUE(row(key, first + QStringLiteral("rpc/"), kNoon, kNoon).update());
+             ASSERT_TRUE(row(QStringLiteral("Lanxempurl"), first + QStringLiteral("pics"), kNoon, kNoon).update());
+             TRVBannerPersistentData banner;
+             banner.setPicUrl(first + QStringLiteral("img/banner/a.png"));
+             banner.setCountryCode(QStringLiteral("CN"));
+             banner.setLanguageType(QStringLiteral("zh-s"));
+             ASSERT_TRUE(banner.save());
+             store.setM_courierImageUrlPrefix(first + QStringLiteral("courier/"));
+         },
+         first + QStringLiteral("rpc/appTrv"), first + QStringLiteral("pics"), 1, first + QStringLiteral("courier/")},
+        {"started with another server", [&] { Row::setBuiltInServerRoot(second); }, second + QStringLiteral("appTrv"),
+         second + QStringLiteral("emp/pic"), 0, QStringLiteral(" ")},
+        {"which sends its own table",
+         [&] { ASSERT_TRUE(row(key, second + QStringLiteral("rpc/"), kNoon, kNoon).update()); },
+         second + QStringLiteral("rpc/appTrv"), second + QStringLiteral("emp/pic"), 0, QStringLiteral(" ")},
+        {"back on the first server: its table left with the change, its courier prefix is its own",
+         [&] { Row::setBuiltInServerRoot(first); }, first + QStringLiteral("appTrv"), first + QStringLiteral("emp/pic"),
+         0, first + QStringLiteral("courier/")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(store.QUBIXUrl(), step.endpoint);
+        EXPECT_EQ(store.empUrl(), step.pictures);
+        EXPECT_EQ(banners(), step.banners);
+        EXPECT_EQ(store.m_courierImageUrlPrefix(), step.courierPrefix);
+    }
+}
+
+// A home written before the table was kept by server root: its rows name no
+// root, so whichever server the application is given, it asks that one.
+TEST_F(URLTable, ATableThatNamesNoServerRootIsNotUsed)
+{
+    const QString path = TRVPersistentHelper::databaseFilePath({}, Row::defaultDatabaseName());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString connection = QStringLiteral("url-table-without-root");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE TRVSystemURLPersistentData(id integer primary key "
+                                              "autoincrement, desc TEXT, key TEXT, url TEXT, effectTime TEXT, "
+                                              "serverTime TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO TRVSystemURLPersistentData(key, url, effectTime, serverTime) "
+                                              "VALUES ('QUBIXurl', 'http://127.0.0.1:9001/', '1', '1')")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    Row::setBuiltInServerRoot(QStringLiteral("http://127.0.0.1:9002/"));
+    EXPECT_EQ(Row::getQUBIXUrl(), QStringLiteral("http://127.0.0.1:9002/appTrv"));
+    EXPECT_TRUE(urlsOf(key).isEmpty()) << "the rows of the unknown server are gone";
+    ASSERT_TRUE(row(key, QStringLiteral("http://127.0.0.1:9002/rpc/"), kNoon, kNoon).update());
+    EXPECT_EQ(Row::getQUBIXUrl(), QStringLiteral("http://127.0.0.1:9002/rpc/appTrv"));
 }

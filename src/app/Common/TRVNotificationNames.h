@@ -17,6 +17,12 @@ inline const QString LoginViewControllerTransfer =
 // no longer valid (the account was used on another device).
 inline const QString AuthorizeFail = QStringLiteral("TRVAuthorizeFailNotification");
 
+// Posted, without object, by the settings store when a member was stored but
+// the device's rows kept for another member could not be emptied (a full
+// disk, an I/O error): the member's lists show none of them and start from
+// the server's answers.
+inline const QString MemberCachesUnclaimed = QStringLiteral("TRVMemberCachesUnclaimedNotification");
+
 // Posted by the shared scanner once per accepted code: the object a list
 // holding the code, userInfo "className" the requesting screen's class name.
 inline const QString CodeScanFinished = QStringLiteral("TRVCodeScanFinishedNotification");

@@ -5,6 +5,8 @@
 #include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
 #include "DataController/UserInfo/DataModel/Persistence/TRVCacheOwnerPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
+#include "Persistence/TRVKeptOwner.h"
+#include "Persistence/TRVPersistentHelper.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include <array>
@@ -43,6 +45,14 @@ bool emptyMemberTables(bool reportSteps)
     return true;
 }
 
+TRVKeptOwner& memberOwner()
+{
+    static TRVKeptOwner kept([]() -> TRVDatabase& {
+        return TRVPersistentHelper::databaseFor({}, TRVCacheOwnerPersistentData::databaseName());
+    }, [] { return TRVCacheOwnerPersistentData::owner(); });
+    return kept;
+}
+
 } // namespace
 
 bool TRVMemberCaches::emptyForLogout()
@@ -58,11 +68,20 @@ bool TRVMemberCaches::claimFor(const QString& userID)
 {
     if (userID.isEmpty())
         return true;
+    memberOwner().firstClaim(userID);
     return TRVCacheOwnerPersistentData::inTransaction([&] {
         if (TRVCacheOwnerPersistentData::owner() == userID)
             return true;
         return emptyMemberTables(false) && TRVCacheOwnerPersistentData::setOwner(userID);
     });
+}
+
+bool TRVMemberCaches::available()
+{
+    const QString member = TRVPersistentManager::getInstance().m_userID().value_or(QString());
+    if (member.isEmpty() || memberOwner().owner() == member)
+        return true;
+    return memberOwner().firstClaim(member) && claimFor(member);
 }
 
 bool TRVMemberCaches::emptiedByLogout()

@@ -12,6 +12,12 @@
 // that nobody owns them in one transaction, and a member logging in finds
 // them emptied when they were written for anybody else, whatever a killed
 // process left behind.
+//
+// Emptying can fail (a full disk, an I/O error). The tables then still name
+// the member they were written for, and a member stored meanwhile reads and
+// writes none of their rows (`available`) until a claim for that member
+// succeeds: a failed claim is tried again once in the next process that
+// touches them. A failed logout still forgets the member.
 class TRVMemberCaches
 {
 public:
@@ -22,8 +28,14 @@ public:
     static bool emptyForLogout();
     // Before `userID` is stored as the member: tables written for anyone else
     // (or for nobody known) are emptied and `userID` becomes their owner.
-    // False when a statement failed.
+    // False when a statement failed: the tables stay as they were, and stay
+    // closed to `userID` (see `available`).
     static bool claimFor(const QString& userID);
+    // Whether the member tables may be read and written now: nobody is stored
+    // (no screen reads them then), or they were claimed for the member stored.
+    // A claim still owed (it failed, or the file is from before owners were
+    // kept) is tried here once per process.
+    static bool available();
     // Whether the last logout emptied the tables: a member still stored then
     // is left over from a logout that ended before forgetting the member.
     static bool emptiedByLogout();

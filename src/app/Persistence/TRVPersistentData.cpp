@@ -16,7 +16,7 @@ bool TRVPersistentData::save()
 
 bool TRVPersistentData::saveWithDBPath(const QString& dbPath, const QString& dbName)
 {
-    return TRVPersistentHelper::save(*this, dbPath, dbName);
+    return recordRowsAvailable() && TRVPersistentHelper::save(*this, dbPath, dbName);
 }
 
 bool TRVPersistentData::deleteObject()

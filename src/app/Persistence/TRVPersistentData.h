@@ -40,6 +40,11 @@ public:
 
     // The file of the class's rows; empty for the shared default file.
     static QString databaseName() { return {}; }
+    // Whether the class's rows may be read and written now. A class whose rows
+    // belong to someone (a member, a server) hides it: while they belong to
+    // anyone else its finders find nothing and its writes are refused, and only
+    // emptying the table goes through.
+    static bool rowsAvailable() { return true; }
     static QString defaultDatabaseName() { return QStringLiteral("data_persistent.sqlite3"); }
     // The documents folder's "Persistent" folder.
     static QString defaultDatabaseFolder();
@@ -48,6 +53,7 @@ public:
     virtual const QMetaObject& recordMetaObject() const = 0;
 
 protected:
+    virtual bool recordRowsAvailable() const = 0;
     virtual void* gadget() = 0;
     virtual const void* gadget() const = 0;
     virtual QString recordDatabaseName() const = 0;

@@ -34,6 +34,7 @@ const QString kAddressUpdateTime = QStringLiteral("AddressUpdateTime");
 const QString kThreeInOneUpdateTime = QStringLiteral("ThreeInOneUpdateTime");
 const QString kShopSearchHistory = QStringLiteral("LanxShopSearchHistory");
 const QString kCourierImageUrlPrefix = QStringLiteral("CourierImageUrlPrefix");
+const QString kCourierImageUrlPrefixServer = QStringLiteral("CourierImageUrlPrefixServer");
 
 const QString kSearchSeparator = QStringLiteral("$#$");
 constexpr int kSearchHistoryLimit = 5;
@@ -128,10 +129,13 @@ std::optional<QString> TRVPersistentManager::m_userID() const
 void TRVPersistentManager::setM_userID(const QString& userID) const
 {
     // What the device keeps of another member's answers leaves before this
-    // member is stored: a logout cut short may have left it behind.
-    if (!userID.isEmpty())
-        TRVMemberCaches::claimFor(userID);
+    // member is stored: a logout cut short or failed may have left it behind.
+    // When it cannot leave, the member is stored all the same and those rows
+    // stay closed to them (TRVMemberCaches::available), and the member is told.
+    const bool claimed = userID.isEmpty() || TRVMemberCaches::claimFor(userID);
     setText(kUserID, userID);
+    if (!claimed)
+        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::MemberCachesUnclaimed);
 }
 std::optional<QString> TRVPersistentManager::m_userName() const
 {
@@ -166,7 +170,10 @@ void TRVPersistentManager::logout() const
     // The member's tables are emptied and marked as nobody's in one
     // transaction before the member is forgotten: a process ended in between
     // leaves either all of them (the member still logged in) or none, and a
-    // start after the transaction finishes the logout.
+    // start after the transaction finishes the logout. A transaction that
+    // fails leaves them named for this member: the member is logged out all
+    // the same, and the next member's login empties them before reading any.
+    // Keeping the member instead would keep a member who asked to leave.
     clearAllCaches();
     forgetMember();
 }
@@ -331,14 +338,21 @@ void TRVPersistentManager::setM_ThreeInOneUpdateTime(const QString& time) const
     setText(kThreeInOneUpdateTime, time);
 }
 
+// The prefix is an address of the server that sent it: started with another
+// server, the application uses none of it until that server sends its own.
 QString TRVPersistentManager::m_courierImageUrlPrefix() const
 {
+    if (text(kCourierImageUrlPrefixServer) != TRVSystemURLPersistentData::builtInServerRoot())
+        return QStringLiteral(" ");
     return text(kCourierImageUrlPrefix).value_or(QStringLiteral(" "));
 }
 
 void TRVPersistentManager::setM_courierImageUrlPrefix(const QString& prefix) const
 {
+    if (prefix.isEmpty())
+        return;
     setText(kCourierImageUrlPrefix, prefix);
+    setText(kCourierImageUrlPrefixServer, TRVSystemURLPersistentData::builtInServerRoot());
 }
 
 // --- Search history ------------------------------------------------------------

@@ -96,7 +96,8 @@ public:
     void setM_AddressUpdateTime(const QString& time) const;
     QString m_ThreeInOneUpdateTime() const; // absent: ""
     void setM_ThreeInOneUpdateTime(const QString& time) const;
-    // Base of courier pictures; absent: " ", not written back.
+    // Base of courier pictures; absent, or sent by another server than the
+    // one given now: " ", not written back.
     QString m_courierImageUrlPrefix() const;
     void setM_courierImageUrlPrefix(const QString& prefix) const;
 

@@ -37,6 +37,8 @@ public:
     static std::optional<QList<Record>> readBySQL(const TRVSqlClause& clause, const QString& dbPath,
                                                   const QString& dbName)
     {
+        if (!Record::rowsAvailable())
+            return QList<Record>();
         const auto found = TRVPersistentHelper::find(table(), clause, dbPath, dbName, false);
         if (!found)
             return std::nullopt;
@@ -48,16 +50,30 @@ public:
     // are needed (findByIDs). None when the table cannot be read.
     static std::optional<QList<qint64>> findIDsBySQL(const TRVSqlClause& clause)
     {
+        if (!Record::rowsAvailable())
+            return QList<qint64>();
         return TRVPersistentHelper::findIDs(table(), clause, {}, Record::databaseName());
     }
     // The same ids, counted now and read a window at a time as a list wants them.
+    // A list whose rows stop being available meanwhile reads no further ids.
     static std::optional<TRVPagedIDs> pagedIDsBySQL(const TRVSqlClause& clause)
     {
-        return TRVPersistentHelper::pagedIDs(table(), clause, {}, Record::databaseName());
+        if (!Record::rowsAvailable())
+            return TRVPagedIDs{0, [](qsizetype, qsizetype) { return std::optional(QList<qint64>()); },
+                               [] { return false; }};
+        std::optional<TRVPagedIDs> ids = TRVPersistentHelper::pagedIDs(table(), clause, {}, Record::databaseName());
+        if (ids) {
+            ids->read = [read = std::move(ids->read)](qsizetype from, qsizetype length) {
+                return Record::rowsAvailable() ? read(from, length) : std::optional(QList<qint64>());
+            };
+        }
+        return ids;
     }
     // The records of these row ids, in the order of `ids`; a row gone since is left out.
     static QList<Record> findByIDs(const QList<qint64>& ids)
     {
+        if (!Record::rowsAvailable())
+            return {};
         const auto found = TRVPersistentHelper::findByIDs(table(), ids, {}, Record::databaseName());
         return found ? records(*found) : QList<Record>();
     }
@@ -70,6 +86,8 @@ public:
     static std::optional<Record> findFirstBySQL(const TRVSqlClause& clause, const QString& dbPath,
                                                 const QString& dbName)
     {
+        if (!Record::rowsAvailable())
+            return std::nullopt;
         const auto found = TRVPersistentHelper::find(table(), clause, dbPath, dbName, true);
         if (!found || found->rows.isEmpty())
             return std::nullopt;
@@ -119,6 +137,8 @@ public:
     template <class Items, class Write>
     static bool replaceBySQL(const TRVSqlClause& clause, const Items& items, Write write)
     {
+        if (!Record::rowsAvailable())
+            return false;
         return TRVPersistentHelper::replace(table(), clause, Record::databaseName(), [&] {
             for (const auto& item : items)
                 write(item);
@@ -128,6 +148,7 @@ public:
     const QMetaObject& recordMetaObject() const override { return table(); }
 
 protected:
+    bool recordRowsAvailable() const override { return Record::rowsAvailable(); }
     void* gadget() override { return static_cast<Record*>(this); }
     const void* gadget() const override { return static_cast<const Record*>(this); }
     QString recordDatabaseName() const override { return Record::databaseName(); }

@@ -113,6 +113,8 @@ void MainViewController::viewDidLoad()
                        [this](const platform::Notification&) { goToAuthorize(); });
     center.addObserver(this, TRVNotificationNames::RegionTypeDidChanged,
                        [this](const platform::Notification& n) { regionTypeDidChanged(n); });
+    center.addObserver(this, TRVNotificationNames::MemberCachesUnclaimed,
+                       [](const platform::Notification&) { tellMemberCachesUnclaimed(); });
 
     if (!DCManager().isObserver(this))
         DCManager().addObserver(this);
@@ -384,6 +386,15 @@ void MainViewController::goToAuthorize()
         }
     }
     handleNotificationTabView();
+}
+
+// The login went on, but the rows another member left could not be emptied:
+// the member is told why the lists start empty (decided by the store).
+void MainViewController::tellMemberCachesUnclaimed()
+{
+    (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("手机存储出错，本机保存的列表暂不显示，将从服务器重新读取"),
+                       TRVLocalizedString("确定")))
+        ->show();
 }
 
 // --- answers ---

@@ -80,6 +80,7 @@ public:
     void goToLoginWithObject(const platform::Notification& notification);
     void goToLogin();
     void goToAuthorize();
+    static void tellMemberCachesUnclaimed();
 
     // The tab bar's delegate.
     ui::Image normalImageAtIndex(int index) override;

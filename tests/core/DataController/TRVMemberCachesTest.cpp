@@ -1,6 +1,7 @@
 // What the server answered one member leaves with that member: a logout
 // empties every member table at once, a member logging in finds nothing kept
 // for anybody else, and a logout cut short is finished at the next start.
+#include "Common/TRVNotificationNames.h"
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 #include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
@@ -12,7 +13,10 @@
 #include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVPersistentManager.h"
 
+#include "NotificationCenter.h"
 #include "UserDefaults.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,15 @@ QList<qsizetype> memberRows()
 
 const QList<qsizetype> kSeeded{1, 1, 1, 1};
 const QList<qsizetype> kEmpty{0, 0, 0, 0};
+
+// A full disk, as the member tables and their owner row meet it: every
+// statement that would change them fails.
+bool changesAMemberTable(const QString& sql)
+{
+    static const QRegularExpression table(QStringLiteral(
+        "\"TRV(AddressBookCache|Waybill|MessageCache|MyOrder|CacheOwner)PersistentData\""));
+    return !sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) && sql.contains(table);
+}
 
 class MemberCaches : public testing::Test
 {
@@ -152,4 +165,56 @@ TEST_F(MemberCaches, ALogoutCutShortAfterItsTablesIsFinishedAtTheNextStart)
     const TRVPersistentManager again;
     EXPECT_EQ(again.m_userID(), kMemberB);
     EXPECT_EQ(memberRows(), kSeeded);
+}
+
+// Emptying that fails never shows one member's rows to another: the member
+// logging in is stored all the same and told, reads none of the rows and
+// writes none into them, and the rows stay as the member they were written
+// for left them.
+TEST_F(MemberCaches, AMemberWhoseClaimFailsReadsAndWritesNoneOfAnothersRows)
+{
+    struct Case
+    {
+        const char* name;
+        bool firstMemberLoggedOut; // and that logout could not empty them either
+    };
+    const Case cases[] = {
+        {"after a logout that could not empty them", true},
+        {"over a first member still stored (a logout cut short)", false},
+    };
+    int told = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, TRVNotificationNames::MemberCachesUnclaimed, [&told](const platform::Notification&) { ++told; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVDatabase::setStatementFault({});
+        store.logout();
+        store.setM_userID(kMemberA);
+        ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+        told = 0;
+
+        TRVDatabase::setStatementFault(&changesAMemberTable);
+        if (c.firstMemberLoggedOut) {
+            store.logout();
+            EXPECT_FALSE(store.m_userID()) << "a member who asked to leave has left";
+        }
+        store.setM_userID(kMemberB);
+        EXPECT_EQ(store.m_userID(), kMemberB) << "logged in all the same";
+        EXPECT_EQ(told, 1) << "and told why the lists start empty";
+        EXPECT_EQ(memberRows(), kEmpty);
+        EXPECT_FALSE(TRVAddressBookCachePersistentData::getBestMatchAddressBookWithType(0)) << "no sender preset";
+
+        // The disk works again, but the tables are still the first member's.
+        TRVDatabase::setStatementFault({});
+        EXPECT_EQ(memberRows(), kEmpty);
+        TRVMyOrderPersistentData order;
+        order.setOrderID(QStringLiteral("O2"));
+        order.setOrderType(QStringLiteral("1"));
+        EXPECT_FALSE(order.save()) << "nothing of this member goes into another's tables";
+
+        store.setM_userID(kMemberA);
+        EXPECT_EQ(memberRows(), kSeeded) << "the first member finds their own rows, and only those";
+        EXPECT_EQ(told, 1);
+    }
 }

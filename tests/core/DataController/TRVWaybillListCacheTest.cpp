@@ -174,8 +174,10 @@ TEST(WaybillListCache, OneRowPerNumberInEachListItBelongsTo)
     EXPECT_EQ(everyNumber().size(), 5);
 }
 
-// A file written before the lists keyed their rows holds one row per number
-// and no version: its first use keys it, in one step, and keeps its rows.
+// A file written before the lists keyed their rows holds no version and may
+// hold a number more than once in one list (an older program appended its
+// rows): its first use keys it, in one step, keeping the newest row of each
+// list's number and every other row.
 TEST(WaybillListCache, AFileOfTheEarlierLayoutIsKeyedByListOnItsFirstUse)
 {
     const QString path = TRVPersistentHelper::databaseFilePath({}, Row::defaultDatabaseName());
@@ -193,8 +195,10 @@ TEST(WaybillListCache, AFileOfTheEarlierLayoutIsKeyedByListOnItsFirstUse)
         ASSERT_TRUE(query.exec(
             QStringLiteral("CREATE TABLE TRVWaybillPersistentData(%1)").arg(definitions.join(QLatin1Char(',')))));
         ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO TRVWaybillPersistentData(waybillID, isSigned, isSendOut, "
-                                              "countryCode, waybillStatus) VALUES ('612345678901', '1', '1', 'CN', '4'),"
-                                              " ('612345678999', '0', '0', 'CN', '2')")));
+                                              "countryCode, waybillStatus) VALUES ('612345678901', '1', '1', 'CN', '3'),"
+                                              " ('612345678999', '0', '0', 'CN', '2'),"
+                                              " ('612345678901', '1', '1', 'CN', '4'),"
+                                              " ('612345678902', '1', '1', 'HK', '4')")));
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")));
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.value(0).toInt(), 0);
@@ -202,7 +206,13 @@ TEST(WaybillListCache, AFileOfTheEarlierLayoutIsKeyedByListOnItsFirstUse)
     QSqlDatabase::removeDatabase(connection);
 
     TRVPersistentManager::getInstance().setM_countryCode(kCacheChina);
-    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678901"}) << "its rows stay";
+    const QList<Row> delivered = Row::findCacheWaybillWithType(1, 1);
+    ASSERT_EQ(numbers(delivered), QStringList{"612345678901"}) << "one row of the number in its list";
+    EXPECT_EQ(delivered.first().waybillStatus(), QStringLiteral("4")) << "the newest row of the number stays";
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(0, 0)), QStringList{"612345678999"}) << "the other rows stay";
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheHongKong);
+    EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678902"}) << "another country's row stays";
+    TRVPersistentManager::getInstance().setM_countryCode(kCacheChina);
     ASSERT_TRUE(row("612345678901", "4", "1", "0").update());
     EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 0)), QStringList{"612345678901"});
     EXPECT_EQ(numbers(Row::findCacheWaybillWithType(1, 1)), QStringList{"612345678901"});

@@ -1,5 +1,6 @@
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 
+#include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVPersistentManager.h"
 
 namespace {
@@ -140,4 +141,9 @@ bool TRVAddressBookCachePersistentData::update()
     stored->setPk(row);
     stored->setRegionCode(region);
     return stored->save();
+}
+
+bool TRVAddressBookCachePersistentData::rowsAvailable()
+{
+    return TRVMemberCaches::available();
 }

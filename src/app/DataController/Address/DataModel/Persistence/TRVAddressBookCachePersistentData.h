@@ -52,6 +52,8 @@ class TRVAddressBookCachePersistentData : public TRVPersistentRecord<TRVAddressB
     Q_PROPERTY(QString mark READ mark WRITE setMark)
 
 public:
+    // A member's rows, closed while they belong to another (TRVMemberCaches).
+    static bool rowsAvailable();
 #define TRV_CACHE_COLUMN(field, setter, ...)                         \
     const QString& field() const { return m_##field; }              \
     void setter(const QString& value) { m_##field = value; }

@@ -1,5 +1,12 @@
 #include "DataController/Common/DataModel/Persistence/TRVBannerPersistentData.h"
 
+#include "Persistence/TRVServerCaches.h"
+
+bool TRVBannerPersistentData::rowsAvailable()
+{
+    return TRVServerCaches::available();
+}
+
 QList<TRVBannerPersistentData> TRVBannerPersistentData::findCacheBannerWithCountryCode(const QString& countryCode,
                                                                                        const QString& languageType)
 {

@@ -16,6 +16,9 @@ class TRVBannerPersistentData : public TRVPersistentRecord<TRVBannerPersistentDa
     Q_PROPERTY(QString languageType READ languageType WRITE setLanguageType)
 
 public:
+    // The rows of the server given now, closed while they are another's (TRVServerCaches).
+    static bool rowsAvailable();
+
     // Never empty in a stored row.
     const QString& picUrl() const { return m_picUrl; }
     void setPicUrl(const QString& url) { m_picUrl = url; }

@@ -3,6 +3,7 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVStringUtils.h"
 #include "Persistence/TRVPersistentHelper.h"
+#include "Persistence/TRVServerCaches.h"
 
 #include "Folders.h"
 
@@ -26,14 +27,15 @@ QString& serverRootOverride()
     return root;
 }
 
-// The URLs last read per key, with the file and its change count at the time.
-// The table's file lies in the home folder's documents, so while the home
-// folder stays the same so does the file, and finding it again (which makes
-// its folders when they are missing) can wait for a read.
+// The URLs last read per key, with the server root, the file and its change
+// count at the time. The table's file lies in the home folder's documents, so
+// while the home folder stays the same so does the file, and finding it again
+// (which makes its folders when they are missing) can wait for a read.
 struct UrlMemo
 {
     QMutex lock;
     QString home;
+    QString root;
     const TRVDatabase* database = nullptr;
     quint64 changes = 0;
     QHash<QString, std::optional<QString>> urls;
@@ -60,6 +62,11 @@ QString urlOrDefault(const QString& key, const QString& fallback)
 }
 
 } // namespace
+
+bool TRVSystemURLPersistentData::rowsAvailable()
+{
+    return TRVServerCaches::available();
+}
 
 qint64 TRVSystemURLPersistentData::leadingInteger(const QString& text)
 {
@@ -99,16 +106,17 @@ std::optional<QList<TRVSystemURLPersistentData>> TRVSystemURLPersistentData::rea
 
 // Every request asks for the endpoint, and reading it from the file costs more
 // than the rest of the request's own work. What was read is kept for as long as
-// nothing has been written to the file since; a read that failed is not kept.
+// nothing has been written to the file since and the server root is the same.
 std::optional<QString> TRVSystemURLPersistentData::getAvailableUrlWithKey(const QString& key)
 {
     const QString home = platform::Folders::home();
+    const QString root = builtInServerRoot();
     UrlMemo& memo = urlMemo();
     const TRVDatabase* database = nullptr;
     quint64 changes = 0;
     {
         QMutexLocker lock(&memo.lock);
-        if (memo.database && memo.home == home) {
+        if (memo.database && memo.home == home && memo.root == root) {
             database = memo.database;
             changes = database->changeCount();
             if (memo.changes == changes) {
@@ -121,13 +129,16 @@ std::optional<QString> TRVSystemURLPersistentData::getAvailableUrlWithKey(const 
         database = &TRVPersistentHelper::databaseFor({}, databaseName());
         changes = database->changeCount();
     }
+    const quint64 failures = database->failureCount();
     const auto rows = readUrlsWithKey(key, true);
-    if (!rows)
-        return std::nullopt;
+    // A read that failed on the way (the table's, or its server root's) is not kept.
+    if (!rows || database->failureCount() != failures)
+        return rows && !rows->isEmpty() ? std::optional(rows->first().url()) : std::nullopt;
     const std::optional<QString> url = rows->isEmpty() ? std::nullopt : std::optional(rows->first().url());
     QMutexLocker lock(&memo.lock);
-    if (memo.home != home || memo.database != database || memo.changes != changes) {
+    if (memo.home != home || memo.root != root || memo.database != database || memo.changes != changes) {
         memo.home = home;
+        memo.root = root;
         memo.database = database;
         memo.changes = changes;
         memo.urls.clear();

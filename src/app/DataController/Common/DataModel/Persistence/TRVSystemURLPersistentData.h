@@ -19,6 +19,9 @@ class TRVSystemURLPersistentData : public TRVPersistentRecord<TRVSystemURLPersis
     Q_PROPERTY(QString serverTime READ serverTime WRITE setServerTime)
 
 public:
+    // The rows of the server given now, closed while they are another's (TRVServerCaches).
+    static bool rowsAvailable();
+
     const QString& desc() const { return m_desc; }
     void setDesc(const QString& desc) { m_desc = desc; }
     const QString& key() const { return m_key; }

@@ -1,6 +1,7 @@
 #include "DataController/Message/DataModel/Persistence/TRVMessageCachePersistentData.h"
 
 #include "DataController/Common/TRVRowByKey.h"
+#include "Persistence/TRVMemberCaches.h"
 
 #include <QStringList>
 
@@ -63,4 +64,9 @@ bool TRVMessageCachePersistentData::removeCacheWithIDs(const QVariant& ids)
 bool TRVMessageCachePersistentData::update()
 {
     return saveAsRowOfKey(*this, "messageID", messageID());
+}
+
+bool TRVMessageCachePersistentData::rowsAvailable()
+{
+    return TRVMemberCaches::available();
 }

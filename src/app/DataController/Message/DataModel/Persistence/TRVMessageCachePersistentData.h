@@ -38,6 +38,8 @@ class TRVMessageCachePersistentData : public TRVPersistentRecord<TRVMessageCache
 #undef TRV_MESSAGE_ROW_FIELD
 
 public:
+    // A member's rows, closed while they belong to another (TRVMemberCaches).
+    static bool rowsAvailable();
     // The server's text "0" to "3" of a facade type 1 to 4; none otherwise.
     static std::optional<QString> serverType(int type);
 

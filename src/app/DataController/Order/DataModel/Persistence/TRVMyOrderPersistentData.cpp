@@ -1,5 +1,6 @@
 #include "DataController/Order/DataModel/Persistence/TRVMyOrderPersistentData.h"
 
+#include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVPersistentManager.h"
 
 namespace {
@@ -74,4 +75,9 @@ bool TRVMyOrderPersistentData::update()
     row->setPk(id);
     row->setRegionCode(currentRegionCode());
     return row->save();
+}
+
+bool TRVMyOrderPersistentData::rowsAvailable()
+{
+    return TRVMemberCaches::available();
 }

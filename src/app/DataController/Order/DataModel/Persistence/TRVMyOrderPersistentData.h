@@ -27,6 +27,8 @@ class TRVMyOrderPersistentData : public TRVPersistentRecord<TRVMyOrderPersistent
     Q_PROPERTY(QString regionCode READ regionCode WRITE setRegionCode)
 
 public:
+    // A member's rows, closed while they belong to another (TRVMemberCaches).
+    static bool rowsAvailable();
     const QString& orderID() const { return m_orderID; }
     void setOrderID(const QString& value) { m_orderID = value; }
     const QString& waybillID() const { return m_waybillID; }

@@ -1,20 +1,13 @@
 #include "DataController/UserInfo/DataModel/Persistence/TRVCacheOwnerPersistentData.h"
 
+#include "Persistence/TRVOneRow.h"
+
 std::optional<QString> TRVCacheOwnerPersistentData::owner()
 {
-    const std::optional<TRVCacheOwnerPersistentData> row = findFirstBySQL();
-    if (!row)
-        return std::nullopt;
-    return row->userID();
+    return TRVOneRow::read(&TRVCacheOwnerPersistentData::userID);
 }
 
 bool TRVCacheOwnerPersistentData::setOwner(const QString& userID)
 {
-    return inTransaction([&] {
-        if (!deleteAllObject())
-            return false;
-        TRVCacheOwnerPersistentData row;
-        row.setUserID(userID);
-        return row.save();
-    });
+    return TRVOneRow::replace(&TRVCacheOwnerPersistentData::setUserID, userID);
 }

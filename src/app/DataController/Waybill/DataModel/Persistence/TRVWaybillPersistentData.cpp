@@ -2,6 +2,7 @@
 
 #include "Common/TRVDeviceInfo.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillNumberClause.h"
+#include "Persistence/TRVMemberCaches.h"
 
 namespace {
 
@@ -91,4 +92,9 @@ bool TRVWaybillPersistentData::update()
     row->setIsSendOut(side);
     row->setCountryCode(country);
     return row->save();
+}
+
+bool TRVWaybillPersistentData::rowsAvailable()
+{
+    return TRVMemberCaches::available();
 }

@@ -71,6 +71,8 @@ class TRVWaybillPersistentData : public TRVPersistentRecord<TRVWaybillPersistent
     Q_PROPERTY(QString reserveEndTime READ reserveEndTime WRITE setReserveEndTime)
 
 public:
+    // A member's rows, closed while they belong to another (TRVMemberCaches).
+    static bool rowsAvailable();
 #define TRV_WAYBILL_CACHE_ACCESSORS(field, setter)                  \
     const QString& field() const { return m_##field; }              \
     void setter(const QString& value) { m_##field = value; }
