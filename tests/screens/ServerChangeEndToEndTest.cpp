@@ -9,8 +9,10 @@
 #include "UI/Common/MyLanx/TRVMemberTabViewController.h"
 
 #include "controllers/NavigationController.h"
+#include "controls/Button.h"
 #include "server/RequestLog.h"
 #include "store/Store.h"
+#include "table/TableView.h"
 
 namespace {
 
