@@ -1,7 +1,7 @@
 // The member tab and "我的账户" of the three regions, against the stand-in
 // server: what a member sees when the summary fails, when the login expires
-// under a logout, when a logout fails or has nobody to log out, and after a
-// phone is bound on the account screen.
+// under a logout, when a logout fails or has nobody to log out, after a phone
+// is bound on the account screen, and what the password row opens.
 #include "MemberServerTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -221,6 +221,81 @@ TEST_F(AccountScreenRegionsTest, TheAccountScreenTakesOnlyItsOwnSummary)
         EXPECT_EQ(account->userName(), QStringLiteral("改过的名字")) << "its own answer";
         ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = '示例会员' WHERE memNo = :no"),
                                          {{"no", kMemberNo}}));
+    }
+}
+
+// What the password row opens is decided when it is touched. The mainland
+// row asks after the member then: nothing once the login has expired under
+// the open screen, the change form once a password is set (the row still
+// reads "设置密码", drawn before), the set-password form for a member without
+// one. The other regions' row opens their change form whatever happened.
+TEST_F(AccountScreenRegionsTest, ThePasswordRowOpensWhatTheMemberNeedsWhenItIsTouched)
+{
+    enum class Meanwhile
+    {
+        Nothing,
+        LoginExpired,
+        PasswordSet
+    };
+    struct Case
+    {
+        const char* what;
+        const Region& region;
+        bool passwordAtOpen;
+        const char* rowTitle; // as the row was drawn
+        Meanwhile meanwhile;
+        const char* onTop; // after the touch: the account screen itself when nothing opened
+    };
+    const Case cases[] = {
+        {"mainland, login expired", kRegions[0], true, "修改密码", Meanwhile::LoginExpired,
+         "TRVMyAccountViewContrller"},
+        {"mainland, password set since", kRegions[0], false, "设置密码", Meanwhile::PasswordSet,
+         "TRVUserChangePWViewController"},
+        {"mainland, no password", kRegions[0], false, "设置密码", Meanwhile::Nothing,
+         "TRVSetPwdWithoutCaptchaViewController"},
+        {"mainland, a password", kRegions[0], true, "修改密码", Meanwhile::Nothing,
+         "TRVUserChangePWViewController"},
+        {"Hong Kong, login expired", kRegions[1], true, "修改密码", Meanwhile::LoginExpired,
+         "TRVUserChangePWViewController_HMT"},
+        {"overseas, login expired", kRegions[2], true, "修改密码", Meanwhile::LoginExpired,
+         "TRVUserChangePWViewController_OS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        auto* tab = openTab(c.region);
+        TRVDataControllerManager::getInstance().setHasPwd(c.passwordAtOpen);
+        TRVAccountScreenViewController* account = openAccount(tab);
+        ASSERT_NE(account, nullptr);
+        ASSERT_TRUE(idle());
+        const int row = account->rowCount() - 1;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(account->rowTitle(row), TRVLocalizedString(c.rowTitle));
+        switch (c.meanwhile) {
+        case Meanwhile::Nothing:
+            break;
+        case Meanwhile::LoginExpired: {
+            // The server no longer knows the stored member: the summary the
+            // screen asks for when it shows again says so.
+            TRVPersistentManager::getInstance().setM_userID(QStringLiteral("900000001"));
+            navigation->pushViewController(new TRVBaseViewController, false);
+            navigation->popViewController(false);
+            ASSERT_TRUE(idle());
+            advance(0);
+            ASSERT_FALSE(TRVDataControllerManager::getInstance().isLogin());
+            ASSERT_EQ(navigation->topViewController(), account);
+            break;
+        }
+        case Meanwhile::PasswordSet:
+            // As the set-password form's success does.
+            TRVDataControllerManager::getInstance().setHasPwd(true);
+            break;
+        }
+        ui::TableViewCell* cell = account->tableview()->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(ui::user::tap(cell));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        EXPECT_STREQ(navigation->topViewController()->metaObject()->className(), c.onTop);
     }
 }
 

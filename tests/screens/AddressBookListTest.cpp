@@ -315,6 +315,61 @@ TEST_F(AddressBookListTest, ManagingFromPickModeReturnsToPickingAfterAReload)
     EXPECT_TRUE(opener->picked.isEmpty());
 }
 
+// Every page answer, a failed one too, brings a list that picks for someone
+// back to picking from managing; the failure shows no empty book over what
+// the list shows (the page it had, or nothing yet of a book just chosen).
+TEST_F(AddressBookListTest, AFailedPageTooReturnsManagingToPicking)
+{
+    // Six receiver entries: a second page to ask for.
+    for (int i = 1; i <= 5; ++i)
+        serverEntry(QStringLiteral("R"), QStringLiteral("收%1").arg(i), QStringLiteral("1370000010%1").arg(i),
+                    QStringLiteral("2026-12-12 09:0%1:00").arg(i));
+    const struct
+    {
+        const char* what;
+        bool switchBook; // to the sender book, else a pull-up of the receiver book
+        int shown;
+    } cases[] = {
+        {"a further page that fails", false, 5},
+        {"the other book's first page failing", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRVAddressBookViewController* list = openList(1, TRVAddressBookViewController::PickMode);
+        ASSERT_EQ(list->addressBookList().size(), 5);
+        ASSERT_TRUE(ui::user::tap(list->editButton()));
+        ASSERT_TRUE(list->isEditMode());
+        ASSERT_EQ(list->navigationItem()->leftItem()->title(), QStringLiteral("完成"));
+
+        ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.addressPage=close")));
+        server->requestLog().clear();
+        if (c.switchBook) {
+            ASSERT_TRUE(ui::user::tap(list->addressBookTypeControl(),
+                                      list->addressBookTypeControl()->segmentRect(0).center()));
+        } else {
+            ui::TableView* table = list->tableview();
+            table->setContentOffset(table->maximumOffset());
+            ASSERT_TRUE(ui::user::drag(table, QPoint(160, 400), QPoint(160, 250)));
+        }
+        waitIdle();
+        ASSERT_TRUE(server->requestLog().last(QStringLiteral("qubix.addressPage"))) << "a page was asked";
+        ASSERT_FALSE(list->paging().waiting()) << "and answered";
+        EXPECT_FALSE(list->isEditMode()) << "back to picking";
+        EXPECT_EQ(list->title(), QStringLiteral("选择地址"));
+        EXPECT_TRUE(list->editView()->isVisible()) << "\"管理地址簿\" under the list again";
+        ASSERT_NE(list->navigationItem()->leftItem(), nullptr);
+        EXPECT_NE(list->navigationItem()->leftItem()->title(), QStringLiteral("完成"));
+        EXPECT_EQ(list->addressBookList().size(), c.shown);
+        EXPECT_EQ(list->tableview()->numberOfSections(), c.shown);
+        EXPECT_FALSE(list->placeholderView()->isVisible()) << "a failure is no empty book";
+        EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+        EXPECT_TRUE(opener->picked.isEmpty());
+        server->faults().clearAll();
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
 TEST_F(AddressBookListTest, LoggedOutTheIndicatorsStop)
 {
     TRVAddressBookViewController* list = openList(0, TRVAddressBookViewController::ManageMode);

@@ -1,6 +1,6 @@
 // The Hong Kong received list against the stand-in server: pages of five,
-// the countdown, the day and slot picker of the bookings, and which answers
-// are the list's own.
+// the countdown, the day and slot picker of the bookings, which answers are
+// the list's own, and the state picture a row shares with its detail.
 #include "MemberServerTestSupport.h"
 #include "SelfPickupTestSupport.h"
 
@@ -23,6 +23,11 @@
 #include "server/FaultPlan.h"
 #include "store/Store.h"
 #include "text/TextView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <atomic>
 
 namespace {
 
@@ -65,6 +70,37 @@ protected:
         ASSERT_TRUE(server->store().exec(
             QStringLiteral("INSERT INTO member_hidden (memNo, list, number) VALUES (:m, 'HK', :n)"),
             {{QStringLiteral("m"), kMemberNo}, {QStringLiteral("n"), number}}));
+    }
+
+    // Every "waybillStatus" of the server's replies to `method` is left out while `leaveOut` holds.
+    void statusLeftOutWhile(const QString& method, const std::atomic_bool& leaveOut)
+    {
+        const devserver::MethodEntry* entry = server->methods().find(method);
+        ASSERT_TRUE(entry) << method.toStdString();
+        const devserver::Handler real = entry->handler;
+        server->methods().add(
+            method,
+            [real, &leaveOut](const devserver::Call& call, devserver::Store& store) {
+                const QJsonObject reply = real(call, store);
+                return leaveOut ? withoutStatus(reply).toObject() : reply;
+            },
+            entry->enciphered);
+    }
+    static QJsonValue withoutStatus(const QJsonValue& value)
+    {
+        if (value.isArray()) {
+            QJsonArray items;
+            for (const QJsonValue& item : value.toArray())
+                items.append(withoutStatus(item));
+            return items;
+        }
+        if (!value.isObject())
+            return value;
+        QJsonObject fields = value.toObject();
+        fields.remove(QStringLiteral("waybillStatus"));
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            field.value() = withoutStatus(field.value());
+        return fields;
     }
 
     TRVReciveViewController_HK* list = nullptr;
@@ -155,6 +191,72 @@ TEST_F(HongKongReceivedListTest, LoggedOutAPullEndsAndOtherScreensAnswersAreNotA
     EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
     EXPECT_TRUE(list->placeholderView()->isVisible());
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages);
+}
+
+// One rule gives a waybill's state picture on its row and on its detail: an
+// empty status (the server knows no state) is the exception, and the row then
+// reads "运单状态异常" with no time; a status left out of the reply is on its
+// way, as any other. The row used to show the exception for a missing status,
+// where its detail showed it on its way.
+TEST_F(HongKongReceivedListTest, ARowAndItsDetailShowTheWaybillsStateByOneRule)
+{
+    const QString number = QStringLiteral("812345678901");
+    std::atomic_bool leaveOut{false};
+    statusLeftOutWhile(QStringLiteral("waybill.recwaybillHK"), leaveOut);
+    statusLeftOutWhile(QStringLiteral("waybill.queryHKwaybill"), leaveOut);
+    open();
+    TRVReciveUnSignedCell_HK* row = cellOf(number);
+    ASSERT_NE(row, nullptr);
+    const QString latestStep = row->statusLabel()->text();
+    const QString time = row->datetimeLabel()->text();
+    ASSERT_FALSE(latestStep.isEmpty());
+    ASSERT_FALSE(time.isEmpty());
+    const struct
+    {
+        const char* what;
+        const char* status; // at the server
+        bool leftOut;       // of the replies
+        const char* picture;
+        bool exception;
+    } cases[] = {
+        {"no state known", "", false, "waybill_status_exception", true},
+        {"a status left out", "2", true, "delivering", false},
+        {"on its way", "2", false, "delivering", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("UPDATE waybill SET waybillStatus = :status WHERE waybillNo = :number"),
+            {{QStringLiteral("status"), QString::fromLatin1(c.status)}, {QStringLiteral("number"), number}}));
+        leaveOut = c.leftOut;
+        // Pulled down, as a person refreshes the list.
+        list->tableview()->scrollToRow({0, 0}, ui::TableView::ScrollPosition::Top);
+        ASSERT_TRUE(ui::user::drag(list->tableview(), QPoint(160, 40), QPoint(160, 300)));
+        ASSERT_TRUE(idle());
+        ui::user::settle();
+        const int index = int(numbers().indexOf(number));
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(list->rows().at(index).waybillStatus(),
+                  c.leftOut ? std::nullopt : std::optional<QString>(QString::fromLatin1(c.status)))
+            << "the list read again";
+        row = cellOf(number);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->routeImageName(), QString::fromLatin1(c.picture));
+        EXPECT_EQ(row->statusLabel()->text(), c.exception ? TRVLocalizedString("运单状态异常") : latestStep);
+        EXPECT_EQ(row->datetimeLabel()->text(), c.exception ? QString() : time);
+
+        ASSERT_TRUE(ui::user::tap(row, row->statusLabel()->mapTo(row, row->statusLabel()->rect().center())));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        auto* detail = top<TRVWaybillDetailViewController_HK>();
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(idle());
+        advance(0);
+        EXPECT_EQ(detail->waybillNumLabel()->text(), number);
+        EXPECT_EQ(detail->routeImageName(), QString::fromLatin1(c.picture)) << "as on its row";
+        navigation->popViewController(false);
+        ui::user::settle();
+        ASSERT_TRUE(idle());
+    }
 }
 
 // The self-pick-up change is the detail's own request: a refused one is told

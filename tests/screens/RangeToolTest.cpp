@@ -148,6 +148,30 @@ TEST_F(RangeToolTest, ClearingAllHistoryAsksFirst)
     }
 }
 
+// A failed query says why; the result list stays, emptied at the query, so
+// that an earlier answer does not pass for this region's.
+TEST_F(RangeToolTest, AFailedQuerySaysWhyAndShowsNoEarlierAnswer)
+{
+    ASSERT_TRUE(pick({"上海市", "黄浦区"}));
+    ASSERT_TRUE(query());
+    ASSERT_FALSE(range->queryResult().isEmpty());
+
+    ASSERT_TRUE(pick({"北京市", "朝阳区"}));
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("deliveryService=close")));
+    ASSERT_TRUE(query());
+    EXPECT_EQ(alertsOnScreen(), QStringList{"|网络异常|确定"});
+    EXPECT_TRUE(range->queryResultsTV()->isVisible());
+    EXPECT_FALSE(range->queryHistoryTV()->isVisible());
+    EXPECT_EQ(range->queryResult(), QString());
+    ASSERT_NE(range->resultView(), nullptr);
+    EXPECT_EQ(range->resultView()->toPlainText(), QString());
+    EXPECT_TRUE(render(QStringLiteral("range-failed")));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    ui::user::settle();
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    EXPECT_EQ(range->cacheDataArray().size(), 2) << "the region is remembered as it is asked";
+}
+
 TEST_F(RangeToolTest, TheOrderFormFollowsTheRegion)
 {
     TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M1001"));

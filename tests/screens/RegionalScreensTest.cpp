@@ -222,6 +222,28 @@ TEST_F(RegionalScreensTest, TheBookReloadsForItsOwnFormsSaveAndShowsOtherSavesWh
     EXPECT_EQ(top(), list);
 }
 
+// A first page that failed tells nothing of the book: the books show no
+// "暂无地址簿记录" for it, as the mainland book does not.
+TEST_F(RegionalScreensTest, AFailedFirstPageShowsNoEmptyBook)
+{
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.addressPage=close")));
+    for (const bool overseas : {false, true}) {
+        SCOPED_TRACE(overseas ? "overseas" : "Hong Kong, Macau and Taiwan");
+        TRVAddressBookListBase* list = nullptr;
+        if (overseas)
+            list = open(new TRVAddressBookViewController_OS);
+        else
+            list = open(new TRVAddressBookViewController_HMT);
+        ASSERT_TRUE(server->requestLog().last(QStringLiteral("qubix.addressPage"))) << "the page was asked";
+        EXPECT_FALSE(list->paging().waiting()) << "and answered";
+        EXPECT_TRUE(list->addressBookList().isEmpty());
+        EXPECT_FALSE(list->placeholderView()->isVisible());
+        EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
 TEST_F(RegionalScreensTest, LoggedOutThePullDownEndsAtOnce)
 {
     for (const bool orders : {false, true}) {

@@ -2,6 +2,7 @@
 // server, with the location faked: the nearby list's pages, the map's markers
 // and cover, the detail's requests and map, the search's district and
 // geocoding, the self-pick-up choice.
+#include "SelfPickupTestSupport.h"
 #include "ShopTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -684,6 +685,54 @@ TEST_F(RegionalShopScreensTest, TheChoiceListsItsOwnPointsAndOpensAPointThatKeep
     ui::user::settle();
     ASSERT_TRUE(waitFor([choice] { return choice->shops().size() == 10; }));
     EXPECT_EQ(choice->shops().size(), 10);
+}
+
+// The choice's two lists are asked apart: a refused one is told in the
+// server's words, one that failed on the way is told nothing; either way
+// that list stays empty, the other shows what it was answered, and the
+// loading view goes with the proposed points' answer.
+TEST_F(RegionalShopScreensTest, TheChoiceTellsARefusedListAndLeavesAFailedOneEmpty)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    const QString refusal = QStringLiteral("服務點資料維護中");
+    const struct
+    {
+        const char* what;
+        const char* method;
+        bool refused; // else the connection closes without an answer
+    } cases[] = {
+        {"followed points refused", "store.attentionList", true},
+        {"followed points failed", "store.attentionList", false},
+        {"nearby points refused", "store.nearList", true},
+        {"nearby points failed", "store.nearList", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString method = QString::fromLatin1(c.method);
+        std::optional<ScopedRefusal> refused;
+        if (c.refused)
+            refused.emplace(*server, method, refusal);
+        else
+            ASSERT_TRUE(server->faults().apply(method + QStringLiteral("=close")));
+        auto* choice = new TRVShopTransferViewController_HK;
+        choice->setWaybillID(QStringLiteral("852000000001"));
+        show(choice);
+        ASSERT_TRUE(idle());
+        ui::user::settle();
+
+        EXPECT_EQ(messagesOnScreen(), c.refused ? QStringList{refusal} : QStringList());
+        const bool followedAsked = method == QLatin1String("store.attentionList");
+        EXPECT_EQ(choice->myShops().isEmpty(), followedAsked);
+        EXPECT_EQ(choice->shops().isEmpty(), !followedAsked);
+        EXPECT_EQ(choice->tableView()->numberOfRows(0), choice->myShops().size());
+        EXPECT_EQ(choice->tableView()->numberOfRows(1), choice->shops().size());
+        EXPECT_FALSE(choice->loadingView()->isVisible());
+        if (c.refused) {
+            save("choice-refused");
+            ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        }
+        server->faults().clearAll();
+    }
 }
 
 } // namespace

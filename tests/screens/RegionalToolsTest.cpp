@@ -1,6 +1,7 @@
 // The tools of Hong Kong, Macau and Taiwan offscreen against the stand-in
 // server: the tools page, the service families and their links, the freight
-// query with its typed weight and goods type, and the delivery range.
+// query with its typed weight and goods type, the delivery range with its
+// failures and history, and the hot line.
 #include "ToolScreensTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -19,6 +20,9 @@
 #include "controls/Button.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
+#include "web/UrlOpener.h"
+
+#include <string>
 
 namespace {
 
@@ -273,6 +277,114 @@ TEST_F(RegionalToolsTest, TheRangeAnswerKeepsItsLineBreaks)
     ASSERT_TRUE(tapRow(range->queryHistoryTV(), 0));
     EXPECT_EQ(range->regionField()->text().trimmed(), QStringLiteral("香港"));
     EXPECT_TRUE(range->queryBtn()->isEnabled());
+}
+
+// The regional range screen keeps its last answer: another screen's answer
+// shows nothing here, and a query that fails says why and leaves the last
+// answer on screen.
+TEST_F(RegionalToolsTest, AFailedRangeQueryKeepsTheLastAnswerAndAnotherScreensIsNotShown)
+{
+    auto* range = show(new TRVRangeViewController_HMT);
+    ASSERT_TRUE(tapRow(range->queryConditionsTV(), 0) && chooseRegion({"香港"}, 1));
+    ASSERT_TRUE(queryAndWait(range->queryBtn(), range));
+    const QString answer = range->queryResult();
+    ASSERT_TRUE(answer.contains(QStringLiteral("香港"))) << answer.toStdString();
+    ASSERT_NE(range->resultView(), nullptr);
+    const QString shown = range->resultView()->toPlainText();
+
+    TRVScopeInputUIData macau;
+    macau.setCountryCode(QStringLiteral("MO"));
+    macau.setProvinceName(QStringLiteral("澳门"));
+    TRVDataControllerManager::getInstance().searchScopeWithData(&macau);
+    ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+    ui::user::settle();
+    EXPECT_EQ(range->queryResult(), answer) << "another screen's answer";
+    EXPECT_EQ(range->resultView()->toPlainText(), shown);
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("deliveryService=close")));
+    ASSERT_TRUE(queryAndWait(range->queryBtn(), range));
+    EXPECT_EQ(alertsOnScreen(), QStringList{"|網絡異常|確定"});
+    EXPECT_TRUE(range->queryResultsTV()->isVisible());
+    EXPECT_EQ(range->queryResult(), answer);
+    ASSERT_NE(range->resultView(), nullptr);
+    EXPECT_EQ(range->resultView()->toPlainText(), shown);
+    EXPECT_TRUE(render(QStringLiteral("hmt-range-failed")));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
+    ui::user::settle();
+    EXPECT_EQ(range->resultView()->toPlainText(), shown);
+}
+
+// The history keeps one region a province: a later query in a province
+// takes the earlier one's row, in its place. Its header offers no clearing.
+TEST_F(RegionalToolsTest, TheRangeHistoryKeepsTheLatestRegionOfAProvinceAndCannotBeCleared)
+{
+    auto* range = show(new TRVRangeViewController_HMT);
+    const auto ask = [&](const QStringList& region) {
+        return tapRow(range->queryConditionsTV(), 0) && chooseRegion(region, 1) &&
+               queryAndWait(range->queryBtn(), range);
+    };
+    ASSERT_TRUE(ask({"台湾", "台北市"}));
+    ASSERT_TRUE(ask({"香港"}));
+    ASSERT_TRUE(ask({"台湾", "高雄市"}));
+    EXPECT_TRUE(range->queryResult().contains(QStringLiteral("高雄市")))
+        << range->queryResult().toStdString();
+
+    ASSERT_TRUE(ui::user::tap(navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"))));
+    ASSERT_TRUE(range->queryHistoryTV()->isVisible());
+    ASSERT_EQ(range->cacheDataArray().size(), 2) << "one region a province";
+    EXPECT_EQ(range->cacheDataArray()[0].queryCity(), QStringLiteral("高雄市"))
+        << "in the earlier one's place";
+    EXPECT_EQ(range->cacheDataArray()[1].queryProvince(), QStringLiteral("香港"));
+    auto* header = range->queryHistoryTV()->findChild<ui::Label*>(QStringLiteral("headerLabel"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(), QStringLiteral("歷史查詢"));
+    EXPECT_EQ(range->queryHistoryTV()->findChild<ui::Button*>(QStringLiteral("clearHistoryButton")), nullptr)
+        << "no \"清空全部\" here";
+    EXPECT_TRUE(render(QStringLiteral("hmt-range-history")));
+
+    // The row puts the later region back into the form.
+    ASSERT_TRUE(tapRow(range->queryHistoryTV(), 0));
+    EXPECT_TRUE(range->regionField()->text().contains(QStringLiteral("高雄市")));
+}
+
+// The regional tools' hot line: a sheet in the region's words that calls the
+// country's number, or nobody on "取消".
+TEST_F(RegionalToolsTest, TheHotLineSheetsCallTheCountrysNumber)
+{
+    ui::RecordingUrlOpener phone;
+    ui::ScopedUrlOpener inPlace(&phone);
+    const struct
+    {
+        int country;
+        const char* number;
+    } countries[] = {{1, "0800-268-268"}, {2, "2730-6808"}, {3, "2872-6808"}};
+    for (const bool rangeTool : {false, true}) {
+        for (const auto& c : countries) {
+            SCOPED_TRACE(std::string(rangeTool ? "range, " : "freight, ") + std::to_string(c.country));
+            TRVDataControllerManager::getInstance().setCountryCode(c.country);
+            ui::Button* hotline = rangeTool ? show(new TRVRangeViewController_HMT)->hotlineBtn()
+                                            : show(new TRVFreightViewController_HMT)->hotlineBtn();
+            const QString call = QStringLiteral("撥打電話") + QString::fromLatin1(c.number);
+            for (const bool calls : {false, true}) {
+                ASSERT_TRUE(ui::user::tap(hotline));
+                EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("瀾迅客服竭誠為您服務||") + call +
+                                                        QStringLiteral(",取消")});
+                const int opened = int(phone.openedUrls().size());
+                ASSERT_TRUE(ui::user::pressChoiceButton(calls ? call : QStringLiteral("取消")));
+                ui::user::settle();
+                EXPECT_TRUE(alertsOnScreen().isEmpty());
+                if (!calls) {
+                    EXPECT_EQ(phone.openedUrls().size(), opened) << "nobody called";
+                    continue;
+                }
+                ASSERT_EQ(phone.openedUrls().size(), opened + 1);
+                EXPECT_EQ(
+                    phone.openedUrls().last(),
+                    ui::UrlOpener::urlFromString(QStringLiteral("tel://") + QString::fromLatin1(c.number)));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,12 +7,44 @@
 #include "TestSupport.h"
 #include "controllers/NavigationController.h"
 #include "controllers/Window.h"
+#include "handlers/Envelope.h"
+#include "server/DevServer.h"
 #include "table/TableView.h"
 #include "testing/UserInput.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+// While it lives, the stand-in server refuses every request of `method` with
+// `message` (status "0"), as a server refuses what it will not serve; the
+// method answers as before once it goes.
+class ScopedRefusal
+{
+public:
+    ScopedRefusal(devserver::DevServer& server, const QString& method, const QString& message)
+        : m_server(server), m_method(method)
+    {
+        const devserver::MethodEntry* entry = server.methods().find(method);
+        EXPECT_TRUE(entry) << method.toStdString();
+        if (entry)
+            m_real = *entry;
+        server.methods().add(
+            method,
+            [message](const devserver::Call&, devserver::Store&) {
+                return devserver::Envelope::failure(message);
+            },
+            m_real.enciphered);
+    }
+    ~ScopedRefusal() { m_server.methods().add(m_method, m_real.handler, m_real.enciphered); }
+    ScopedRefusal(const ScopedRefusal&) = delete;
+    ScopedRefusal& operator=(const ScopedRefusal&) = delete;
+
+private:
+    devserver::DevServer& m_server;
+    QString m_method;
+    devserver::MethodEntry m_real;
+};
 
 // From a self-pickup choice on top of `navigation`, as a member goes on: once
 // its points show, taps the first proposed one that keeps waybills (one that

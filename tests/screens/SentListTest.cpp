@@ -240,8 +240,8 @@ TEST_F(SentListTest, ACourierOrderShowsTheLinesOfItsOwnStatus)
     } cases[] = {
         {"5", "预约成功, 收派员将按时上门取件", "等待取件"},
         {"11", "", nullptr},
-        // Neither hastened nor cancelled now: the row without buttons, whose title says so.
-        {"0", "下单成功, 收派员正火速赶来", "等待取件"},
+        // An order just taken has no lines of its own either.
+        {"0", "", nullptr},
         {"6", "下单成功, 收派员将按时上门取件", "非正常取件"},
         {"", "", nullptr},
         {"7", "已成功取消", "已取消"},

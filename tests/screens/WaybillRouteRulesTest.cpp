@@ -43,6 +43,32 @@ TEST(WaybillRouteRulesTest, RowsShowTheNewestStepFirstAndOnlyItIsNew)
               QStringLiteral("运单号:812345678901\nC newest t3"));
 }
 
+// One rule for the state picture of every route page and received row: only
+// an empty status is the exception a row tells in words.
+TEST(WaybillRouteRulesTest, TheStatePictureAndTheRowsExceptionFollowOneRule)
+{
+    const struct
+    {
+        const char* what;
+        Text status;
+        const char* picture;
+        bool exception;
+    } cases[] = {
+        {"delivered", QStringLiteral("4"), "delivered", false},
+        {"no state known", QString(), "waybill_status_exception", true},
+        {"a status left out", std::nullopt, "delivering", false},
+        {"on its way", QStringLiteral("2"), "delivering", false},
+        {"waiting at its point", QStringLiteral("3"), "delivering", false},
+        {"a blank is a status", QStringLiteral(" "), "delivering", false},
+        {"delivered is \"4\" alone", QStringLiteral("40"), "delivering", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TRVWaybillRouteRules::statusImageName(c.status), QString::fromLatin1(c.picture));
+        EXPECT_EQ(TRVWaybillRouteRules::isStatusException(c.status), c.exception);
+    }
+}
+
 TEST(WaybillRouteRulesTest, StatusPictureMemoLineAndRating)
 {
     const QString add = QStringLiteral("Add memo");

@@ -75,9 +75,11 @@ void TRVAddressBookListBase::viewWillDisappear(bool animated)
     m_list.model().endIndicators();
 }
 
+// The panel tells an empty book, or that nobody is logged in; a page that
+// failed tells nothing of the book, so the list keeps what it shows.
 void TRVAddressBookListBase::refreshUI()
 {
-    m_placeholderView->setVisible(m_list.isEmpty());
+    m_placeholderView->setVisible(m_list.isEmpty() && (!m_pageFailed || !DCManager().isLogin()));
     m_tableview->reloadData();
     setTitle(m_isEditMode ? TRVLocalizedString("管理地址簿") : TRVLocalizedString("选择地址"));
     m_editView->setVisible(!m_isEditMode);
@@ -126,6 +128,7 @@ void TRVAddressBookListBase::takeListAnswer(int book, const TRVOutputUIData* dat
         return;
     if (!page->isCache())
         showLoadingView(false);
+    m_pageFailed = outcome == TRVPagedListModel::Outcome::Failed;
     pageTaken(outcome);
 }
 

@@ -94,7 +94,7 @@ protected:
     virtual void handOver(const Entry& entry) = 0;
     // The top of the list, under what the screen shows above it.
     virtual int listTop() const { return 0; }
-    // A page answer the list took (a failure keeps what it shows).
+    // A page answer the list took, a failure too: by default the list is shown again.
     virtual void pageTaken(TRVPagedListModel::Outcome outcome);
 
     int entryCount() const override;
@@ -122,6 +122,7 @@ private:
     TRVPagedList<Entry> m_list;
     TRVAddressBookPages::Deletion m_deletion;
     TRVEntryChanges m_entryChanges;
+    bool m_pageFailed = false; // the last page answer taken was a failure
 
     ui::TableView* m_tableview = nullptr;
     QWidget* m_editView = nullptr;

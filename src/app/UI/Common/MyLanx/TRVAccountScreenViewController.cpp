@@ -205,20 +205,24 @@ QWidget* TRVAccountScreenViewController::viewForHeader(ui::TableView* table, int
     return header;
 }
 
-// The phone row acts through its button only.
+// The phone row acts through its button only. A password row that follows
+// the member's password asks at the touch, not when the rows were drawn: the
+// login may have expired under the open screen (then nothing opens), or a
+// password been set since.
 void TRVAccountScreenViewController::didSelectRow(ui::TableView*, const ui::IndexPath& path)
 {
-    if (path.row >= 0 && path.row < m_cellConfig.size() && m_cellConfig[path.row] != RowKind::Phone)
-        runRow(m_cellConfig[path.row]);
-}
-
-void TRVAccountScreenViewController::runRow(RowKind row)
-{
-    switch (row) {
-    case RowKind::Phone: editPhone(); return;
-    case RowKind::Password: editPassword(); return;
-    case RowKind::SetPassword: setPasswordByCapture(); return;
+    if (path.row < 0 || path.row >= m_cellConfig.size() || m_cellConfig[path.row] == RowKind::Phone)
+        return;
+    if (!m_policy.passwordFollowsHasPwd) {
+        editPassword();
+        return;
     }
+    if (!DCManager().isLogin())
+        return;
+    if (DCManager().hasPwd())
+        editPassword();
+    else
+        setPasswordByCapture();
 }
 
 void TRVAccountScreenViewController::push(TRVBaseViewController* form)

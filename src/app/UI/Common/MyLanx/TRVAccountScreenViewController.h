@@ -33,7 +33,8 @@ struct TRVAccountScreenPolicy
     bool phoneRow = true;
     // Nobody logged in when the screen opens: no row at all, only the logout.
     bool rowsOnlyWhileLoggedIn = false;
-    // A member without a password is offered "设置密码" in place of "修改密码".
+    // A member without a password is offered "设置密码" in place of "修改密码";
+    // the touch opens what the member needs then, and nothing once logged out.
     bool passwordFollowsHasPwd = false;
     // The name above the rows, which opens the nickname form.
     bool nameHeader = false;
@@ -139,7 +140,6 @@ private:
     QWidget* tableHeaderView();
     QWidget* tableFooterView();
     void updateNameButton();
-    void runRow(RowKind row);
     void push(TRVBaseViewController* form);
     void reload();
 

@@ -1,6 +1,8 @@
 #include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -24,6 +26,15 @@ void TRVReciveRouteCell::setRouteImageName(const QString& name)
 {
     m_routeImageName = name;
     m_routeImageView->setImage(ui::Image::named(name));
+}
+
+void TRVReciveRouteCell::showState(const std::optional<QString>& status, const QString& latestStep,
+                                   const QString& time)
+{
+    setRouteImageName(TRVWaybillRouteRules::statusImageName(status));
+    const bool exception = TRVWaybillRouteRules::isStatusException(status);
+    statusLabel()->setText(exception ? TRVLocalizedString("运单状态异常") : latestStep);
+    datetimeLabel()->setText(exception ? QString() : time);
 }
 
 void TRVReciveRouteCell::layoutSubviews()

@@ -2,6 +2,8 @@
 
 #include "UI/Mainland/Recive/TRVReciveCells.h"
 
+#include <optional>
+
 namespace ui {
 class ImageView;
 class Label;
@@ -24,6 +26,9 @@ public:
     ui::Label* rightAddLabel() const { return m_rightAddLabel; }
     void setRouteImageName(const QString& name);
     QString routeImageName() const { return m_routeImageName; }
+    // The state picture of `status` over the latest step and its time, or
+    // "运单状态异常" and no time for a waybill the server knows no state of.
+    void showState(const std::optional<QString>& status, const QString& latestStep, const QString& time);
 
 protected:
     void layoutSubviews() override;

@@ -3,7 +3,6 @@
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
 #include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
-#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -58,13 +57,7 @@ ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item->sourceCityName()));
     cell->rightAddLabel()->setText(text(item->destCityName()));
-    cell->statusLabel()->setText(text(item->routeMsg()));
-    cell->datetimeLabel()->setText(text(item->scanDateTime()));
-    cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item->waybillStatus()));
-    if (item->waybillStatus() && item->waybillStatus()->isEmpty()) {
-        cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
-        cell->datetimeLabel()->setText(QString());
-    }
+    cell->showState(item->waybillStatus(), text(item->routeMsg()), text(item->scanDateTime()));
     return cell;
 }
 

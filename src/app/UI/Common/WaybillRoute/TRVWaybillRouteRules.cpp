@@ -7,9 +7,14 @@ namespace {
 using TRVOptionalText::text;
 } // namespace
 
+bool isStatusException(const std::optional<QString>& status)
+{
+    return status && status->isEmpty();
+}
+
 QString statusImageName(const std::optional<QString>& status)
 {
-    if (status && status->isEmpty())
+    if (isStatusException(status))
         return QStringLiteral("waybill_status_exception");
     if (status == QStringLiteral("4"))
         return QStringLiteral("delivered");

@@ -15,8 +15,12 @@ namespace TRVWaybillRouteRules {
 
 using Steps = QList<TRVWaybillRouteItemOutputUIData>;
 
-// "4" delivered, an empty status an exception, anything else (none too) on the way.
+// A waybill's state as its picture shows it, on the route pages and in the
+// received lists: "4" delivered; an empty status, by which the server says it
+// knows no state, an exception; anything else, a missing status too, on the way.
 QString statusImageName(const std::optional<QString>& status);
+// The exception of `statusImageName`: a list row then reads "运单状态异常" with no time.
+bool isStatusException(const std::optional<QString>& status);
 
 // The dictionary a route cell shows on `row`: the steps come oldest first,
 // the rows newest first, and only row 0 is the new one. Empty past the end.

@@ -14,7 +14,6 @@
 #include "UI/HKMCTW/Home/Recive/TRVReciveRules_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/Mainland/Recive/TRVReciveCells.h"
-#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 
 #include "controllers/Window.h"
 #include "controls/Button.h"
@@ -137,15 +136,9 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item.sourceCityName()));
     cell->rightAddLabel()->setText(text(item.destCityName()));
-    cell->statusLabel()->setText(text(item.routeMsg()));
-    cell->datetimeLabel()->setText(millisecondsText(item.scanDateTime()));
+    cell->showState(item.waybillStatus(), text(item.routeMsg()), millisecondsText(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(remainingTimeText(remainingSeconds(id)));
-    cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item.waybillStatus()));
-    if (item.waybillStatus() && item.waybillStatus()->isEmpty()) {
-        cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
-        cell->datetimeLabel()->setText(QString());
-    }
 
     // Every block names the waybill of its row, not a row number.
     QPointer<TRVReciveViewController_HK> self(this);

@@ -1,15 +1,12 @@
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
+// The pictures of every region's pages; here a missing status reads as an empty one.
 QString TRVWaybillDetailRules::statusImageName(const std::optional<QString>& status)
 {
-    const QString value = status.value_or(QString());
-    if (value.isEmpty())
-        return QStringLiteral("waybill_status_exception");
-    if (value == QLatin1String("4"))
-        return QStringLiteral("delivered");
-    return QStringLiteral("delivering");
+    return TRVWaybillRouteRules::statusImageName(status.value_or(QString()));
 }
 
 TRVWaybillDetailRules::Header TRVWaybillDetailRules::header(const std::optional<QString>& sourceCity,

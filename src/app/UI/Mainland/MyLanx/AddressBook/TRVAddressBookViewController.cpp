@@ -66,15 +66,13 @@ void TRVAddressBookViewController::handOver(const Entry& entry)
         m_delegate->AddressBookViewController(this, entry);
 }
 
-// The book keeps what it shows: "no entries" is for an answer that says so.
-// A page taken while picking for someone returns to picking.
+// Every page answer taken, a failed one too, puts a list picking for someone
+// back to picking, as after a save or a deletion while it managed.
 void TRVAddressBookViewController::pageTaken(TRVPagedListModel::Outcome outcome)
 {
-    if (outcome == TRVPagedListModel::Outcome::Failed)
-        return;
     if (m_mode == PickMode && m_delegate)
         completeButtonTouched();
-    refreshUI();
+    TRVAddressBookListBase::pageTaken(outcome);
 }
 
 void TRVAddressBookViewController::addressBookTypeValueChanged(int segment)

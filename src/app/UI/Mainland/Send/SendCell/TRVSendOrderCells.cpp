@@ -25,15 +25,15 @@ QString pair(const QString& first, const QString& second)
 
 enum class Variant { Order, WithoutOp };
 
-// The two status lines of the courier-order rows. An order just taken ("0")
-// waits for its courier as one being handled does. Any other status has no
-// title of its own, and shows none rather than the one of the order the
-// reused row showed before; its second line stays the order's latest route
-// message, which updateWithData has already put there.
+// The two status lines of the courier-order rows. A status outside the table
+// (an order just taken, "0", too) has no title of its own, and shows none
+// rather than the one of the order the reused row showed before; its second
+// line stays the order's latest route message, which updateWithData has
+// already put there.
 void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
 {
     const QString status = text(record.waybillStatus());
-    if (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status)) {
+    if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status)) {
         cell->titleLabel()->setText(variant == Variant::Order ? pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"))
                                                               : pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员正火速赶来")));
         cell->contentLabel()->setText(TRVLocalizedString("等待取件"));
