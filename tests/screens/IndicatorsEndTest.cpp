@@ -354,4 +354,32 @@ TEST_F(IndicatorsEndTest, TheMapsCoverEndsWhenNoPointsCanBeAsked)
     }
 }
 
+// A list's own page that names another page than it asked for is shown
+// nowhere, and the list waits no more: its loading view and header end.
+TEST_F(IndicatorsEndTest, AListsOwnAnswerForAnotherPageEndsItsWait)
+{
+    TRVMyServicePointViewController* list = nullptr;
+    TRVAnswerTicket asked;
+    ASSERT_NO_FATAL_FAILURE(holdWhile(QStringLiteral("store.attentionList"), [&] {
+        list = show(new TRVMyServicePointViewController);
+        asked = lastTicket();
+    }));
+    ASSERT_TRUE(loading(list));
+    TRVShopSummaryItemOutputUIData shop;
+    shop.setStoreID(QStringLiteral("S1009"));
+    shop.setStoreName(QStringLiteral("第二页的服务点"));
+    TRVShopListOutputUIData page;
+    page.setStatus(QStringLiteral("1"));
+    page.setPageNumber(QStringLiteral("2"));
+    page.setTotalPage(QStringLiteral("3"));
+    page.setResults({shop});
+    page.setTicket(asked);
+    facade.facade.handleCallback(&I::TRVDataController_GetMyShopListDidFinished, &page);
+    ui::user::settle();
+    EXPECT_FALSE(loading(list));
+    EXPECT_TRUE(list->myLanxShopList().isEmpty()) << "a page it did not ask for";
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+}
+
 } // namespace
