@@ -92,18 +92,17 @@ TEST(HomeRules, TheNearbyStripFollowsTheCountAnswer)
     {
         const char* status;
         const char* total;
-        bool changes;
         const char* number;
         int count;
     } cases[] = {
-        {"1", "3", true, "发现3个", 3}, {"1", "0", true, "暂未发现", 0}, {"1", "many", true, "暂未发现", 0},
-        {"0", "3", true, "网络不给力啊，亲!", 0}, {"2", "", true, "网络不给力啊，亲!", 0}, {"", "", false, "", 0},
-        {"3", "5", false, "", 0},
+        {"1", "3", "发现3个", 3}, {"1", "0", "暂未发现", 0}, {"1", "many", "暂未发现", 0},
+        {"0", "3", "网络不给力啊，亲!", 0}, {"2", "", "网络不给力啊，亲!", 0},
+        // A failed exchange and a status nobody knows end the "加载中..." too.
+        {"", "", "网络不给力啊，亲!", 0}, {"3", "5", "网络不给力啊，亲!", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.status) + "/" + c.total);
         const auto strip = TRVHomeRules::nearbyStrip(QString::fromUtf8(c.status), QString::fromUtf8(c.total));
-        EXPECT_EQ(strip.changes, c.changes);
         EXPECT_EQ(strip.numberText, QString::fromUtf8(c.number));
         EXPECT_EQ(strip.count, c.count);
     }

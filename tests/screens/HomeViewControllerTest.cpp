@@ -223,7 +223,7 @@ TEST_F(HomeTest, TheNearbyStripShowsTheCountNearTheFix)
         {"1", "3", "发现3个", "您附近共有3家澜迅服务点"},
         {"1", "0", "暂未发现", "附近服务点"},
         {"0", "", "网络不给力啊，亲!", "附近服务点"},
-        {"", "", "网络不给力啊，亲!", "附近服务点"}, // a failed exchange changes nothing
+        {"", "", "网络不给力啊，亲!", "附近服务点"}, // a failed exchange
     };
     quint64 asked = 9000;
     for (const Case& c : cases) {

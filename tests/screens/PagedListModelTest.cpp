@@ -139,6 +139,11 @@ TEST(PagedListModelTest, TakesOnlyTheAnswerItWaitsFor)
         {"a first page no operation asked for", sentUnder7, serverPage(0, 1, 5, 3), Outcome::Ignored},
         {"own operation's first page", sentUnder7, ticketed(serverPage(0, 1, 5, 3), 7), Outcome::Replace},
         {"own operation's failure", sentUnder7, ticketed(failure(0), 7), Outcome::Failed},
+        // The answer to its own request, but of something else: nothing of it
+        // shows and the wait ends.
+        {"own operation's answer naming another page", sentUnder7, ticketed(serverPage(0, 2, 5, 3), 7),
+         Outcome::Failed},
+        {"own operation's answer of another kind", sentUnder7, ticketed(serverPage(1, 1, 5, 3), 7), Outcome::Failed},
         {"the cached first page beside a ticket", sentUnder7, cachedPage(0, 3), Outcome::Replace},
         {"after leaving the screen", [](Model& model) {
              model.reload();

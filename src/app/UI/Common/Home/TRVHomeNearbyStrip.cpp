@@ -48,16 +48,15 @@ void TRVHomeNearbyStrip::takeAnswer(const TRVOutputUIData* data)
 {
     if (!m_tickets.take(data))
         return;
-    if (const auto* count = dynamic_cast<const TRVShopCountOutputUIData*>(data))
-        showCount(*count);
+    // A record of another shape counts nothing: the strip says it failed.
+    const auto* count = dynamic_cast<const TRVShopCountOutputUIData*>(data);
+    showCount(count ? *count : TRVShopCountOutputUIData());
 }
 
 void TRVHomeNearbyStrip::showCount(const TRVShopCountOutputUIData& count)
 {
     const TRVHomeRules::NearbyStrip strip =
         TRVHomeRules::nearbyStrip(count.status().value_or(QString()), count.totalCount().value_or(QString()));
-    if (!strip.changes)
-        return;
     m_shopNumLabel->setText(strip.numberText);
     m_shopLabel->setText(strip.count > 0 ? TRVLocalizedString("您附近共有%d家澜迅服务点")
                                                .replace(QLatin1String("%d"), QString::number(strip.count))

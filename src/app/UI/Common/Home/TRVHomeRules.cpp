@@ -72,14 +72,12 @@ int bannerIndexForTag(int tag, int bannerCount)
 NearbyStrip nearbyStrip(const QString& status, const QString& totalCount)
 {
     NearbyStrip strip;
-    if (status == QLatin1String("1")) {
-        strip.changes = true;
-        strip.count = static_cast<int>(qBound(qint64(0), TRVStringUtils::integerValue(totalCount), qint64(1000000000)));
-        strip.numberText = strip.count < 1 ? QStringLiteral("暂未发现") : QStringLiteral("发现%1个").arg(strip.count);
-    } else if (status == QLatin1String("0") || status == QLatin1String("2")) {
-        strip.changes = true;
+    if (status != QLatin1String("1")) {
         strip.numberText = QStringLiteral("网络不给力啊，亲!");
+        return strip;
     }
+    strip.count = static_cast<int>(qBound(qint64(0), TRVStringUtils::integerValue(totalCount), qint64(1000000000)));
+    strip.numberText = strip.count < 1 ? QStringLiteral("暂未发现") : QStringLiteral("发现%1个").arg(strip.count);
     return strip;
 }
 

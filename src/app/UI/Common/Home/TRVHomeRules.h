@@ -28,11 +28,11 @@ int bannerDot(double offsetX, double width, int bannerCount);
 int bannerIndexForTag(int tag, int bannerCount);
 
 // The nearby strip after a count answer: the number label's text (shown as it
-// stands) and whether the caption names the count. No change for statuses
-// other than "1", "0" and "2".
+// stands) and whether the caption names the count. Every answer ends the
+// "加载中...": one that is no success (a refusal, a failed exchange, a status
+// nobody knows) shows the failure.
 struct NearbyStrip
 {
-    bool changes = false;
     QString numberText;
     int count = 0; // > 0: the caption says how many
 };

@@ -48,7 +48,19 @@ void TRVPagedListModel::sent(TRVAnswerTicket ticket)
 
 TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
 {
-    if (!m_waiting || answer.kind != m_waiting->kind)
+    if (!m_waiting)
+        return Outcome::Ignored;
+    // The answer to the list's own request that holds another kind or page
+    // than the one asked for shows nothing, but it is the answer: the wait and
+    // the indicators end as on a failure.
+    const bool own = m_waiting->ticket && !answer.isCache && answer.ticket == m_waiting->ticket;
+    const bool askedPage = !answer.page || *answer.page < 1 || *answer.page == m_waiting->page;
+    if (own && (answer.kind != m_waiting->kind || !askedPage)) {
+        m_waiting.reset();
+        endIndicators();
+        return Outcome::Failed;
+    }
+    if (answer.kind != m_waiting->kind)
         return Outcome::Ignored;
     if (answer.isCache) {
         // What the device kept of page 1 shows while the server is asked; the

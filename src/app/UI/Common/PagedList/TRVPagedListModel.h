@@ -98,7 +98,9 @@ public:
 
     // What to do with a broadcast answer: only the awaited kind and page is
     // taken. A failed exchange names no page and ends the wait of its kind, as
-    // does an answer of that kind naming a page below 1, which no request asks for.
+    // does an answer of that kind naming a page below 1, which no request asks
+    // for, and an answer under the awaited request's ticket that names another
+    // kind or page (shown nowhere: Failed).
     Outcome take(const Answer& answer);
 
     // Logged out (or nothing to load): nothing is awaited and the indicators end.

@@ -123,6 +123,7 @@ public:
     void TRVDataController_SubmitOrderByCaptchaDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetOrderCaptchaWithoutLoginDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
     // Table.
     int numberOfSections(ui::TableView* table) override;
@@ -225,6 +226,8 @@ private:
 
     // The requests this form waits for; every open form hears every answer.
     TRVAnswerTickets m_submissionTickets;
+    // A guest's order, whose expired login is answered by that broadcast alone.
+    TRVAnswerTicket m_guestOrder;
     TRVAnswerTickets m_bookTimeTickets;
     TRVAnswerTickets m_cardTickets;
     TRVAnswerTickets m_smsCodeTickets;

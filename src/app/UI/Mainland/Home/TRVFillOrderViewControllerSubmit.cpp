@@ -95,10 +95,11 @@ void TRVFillOrderViewController::orderDataForSubmit()
     TRVDataControllerManager& facade = TRVDataControllerManager::getInstance();
     // A new submission replaces any still unanswered: only its answer counts.
     m_submissionTickets.clear();
+    m_guestOrder = {};
     switch (submissionRoute(loggedIn, textOf(store.bindMobile()), textOf(sender.contactTel()), int(type),
                             textOf(m_senderAddressBook->phoneType()), textOf(order.orderValiCode()))) {
     case Route::WithoutLogin:
-        m_submissionTickets.hold(facade.submitOrderByCaptchaWithoutLoginWithData(&order));
+        m_guestOrder = m_submissionTickets.hold(facade.submitOrderByCaptchaWithoutLoginWithData(&order));
         break;
     case Route::Plain:
         m_submissionTickets.hold(facade.submitOrderWithData(&order));
@@ -119,9 +120,10 @@ void TRVFillOrderViewController::markSenderLastUsed()
     sender.save();
 }
 
+// A refused order says why: the server's message, or "网络异常" without one.
 void TRVFillOrderViewController::showMessage(const TRVOutputUIData* data)
 {
-    TRVMessageAlert::show(TRVAccountFormViews::messageOf(data));
+    TRVMessageAlert::showFailureOf(data);
 }
 
 void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& order, const QString& userID)
@@ -196,6 +198,14 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLo
         return;
     }
     pushResult(*order, order->memInfo() ? order->memInfo()->userID() : QString());
+}
+
+// The facade tells a guest's order that met an expired login only as the
+// expired login: that is the order's answer, which ends the form's wait.
+void TRVFillOrderViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
+{
+    if (m_guestOrder && data && data->ticket() == m_guestOrder)
+        TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished(data);
 }
 
 // --- A guest's SMS code -------------------------------------------------------------------

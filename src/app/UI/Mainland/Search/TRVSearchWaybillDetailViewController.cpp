@@ -670,12 +670,17 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillEStubsDid
 {
     if (!answerTickets().take(data))
         return;
+    // Its own answer ends the wait whatever it says; a stub that names
+    // another waybill is not shown.
     showLoadingView(false);
     const auto* stub = recordAs<TRVWaybillEStubsOutputUIData>(data);
     if (!stub || !stub->isSuccess()) {
         showFailureAlert(data, nullptr, 0);
         return;
     }
+    const QString named = text(stub->waybillID());
+    if (!named.isEmpty() && named != m_waybillID)
+        return;
     const int width = m_detailView->width();
     const int height = width * m_stubsView->height() / qMax(1, m_stubsView->width());
     showPanel(m_stubsView, height);

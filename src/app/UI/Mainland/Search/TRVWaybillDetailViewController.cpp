@@ -4,7 +4,6 @@
 #include "Common/TRVNotificationNames.h"
 #include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "DataController/Waybill/DataModel/UI/TRVWaybillEStubsOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
@@ -198,14 +197,6 @@ void TRVWaybillDetailViewController::TRVDataController_GetWaybillImageDidFinishe
         return;
     }
     showFailureAlert(data, nullptr, 0);
-}
-
-void TRVWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinished(const TRVOutputUIData* data)
-{
-    const auto* stub = recordAs<TRVWaybillEStubsOutputUIData>(data);
-    if (stub && !text(stub->waybillID()).isEmpty() && text(stub->waybillID()) != waybillID())
-        return;
-    TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillEStubsDidFinished(data);
 }
 
 // The public page's requests, which the member's detail never sends: it holds

@@ -45,7 +45,6 @@ public:
 
     void TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetWaybillImageDidFinished(const TRVOutputUIData* data) override;
-    void TRVDataController_GetWaybillEStubsDidFinished(const TRVOutputUIData* data) override;
     // Answers of the public page's requests, which this screen never makes.
     void TRVDataController_SearchWaybillDetailDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetCaptchaOfWaybillImageDidFinished(const TRVOutputUIData* data) override;

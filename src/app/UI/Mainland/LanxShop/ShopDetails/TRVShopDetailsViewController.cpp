@@ -167,11 +167,15 @@ void TRVShopDetailsViewController::setRouteButtonsEnabled(bool enabled)
     setRightBarButtonEnable(enabled);
 }
 
+// A point without an id is asked nothing, and nothing is left waiting: the
+// page shows what it shows of a point whose detail could not be loaded.
 void TRVShopDetailsViewController::searchStore()
 {
-    showLoadingView(true);
-    if (m_storeID.isEmpty())
+    if (m_storeID.isEmpty()) {
+        showLoadingView(false);
         return;
+    }
+    showLoadingView(true);
     TRVShopDetailInputUIData input;
     input.setStoreID(m_storeID);
     answerTickets().hold(DCManager().getShopDetailByData(&input));
@@ -180,14 +184,15 @@ void TRVShopDetailsViewController::searchStore()
 void TRVShopDetailsViewController::TRVDataController_GetShopDetailDidFinished(const TRVOutputUIData* data)
 {
     // Every detail hears every point's detail: only the answer to its own
-    // request, for its own point, is its own.
+    // request is its own, and it ends the wait whatever it says. A detail that
+    // names another point is not shown.
+    if (!answerTickets().take(data))
+        return;
+    showLoadingView(false);
     const auto* detail = recordAs<TRVShopDetailOutputUIData>(data);
     const QString point = detail ? detail->storeID().value_or(QString()) : QString();
-    if ((!point.isEmpty() && point != m_storeID) || !answerTickets().take(data))
-        return;
-    if (detail && detail->isSuccess())
+    if (detail && detail->isSuccess() && (point.isEmpty() || point == m_storeID))
         showDetail(*detail);
-    showLoadingView(false);
 }
 
 void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& detail)

@@ -302,10 +302,13 @@ void TRVShopMapViewController::clearMapViewTimer()
 void TRVShopMapViewController::mapViewTimeout()
 {
     m_mapView->setShowsUserLocation(false);
-    if (m_isFirstLocate)
+    if (m_isFirstLocate) {
+        // No position, no points to wait for: the map is the user's again.
+        showCoverView(false);
         showLocateFailed(TRVLocalizedString("定位失败"));
-    else if (m_prevLocation)
+    } else if (m_prevLocation) {
         searchReGeocodeWithCoordinate(*m_prevLocation);
+    }
 }
 
 void TRVShopMapViewController::showLocateFailed(const QString& message)
@@ -340,7 +343,10 @@ void TRVShopMapViewController::didFailToLocateUser(ui::MapView* map, const platf
     clearMapViewTimer();
     if (m_isFirstLocate) {
         // Locating goes on and may fail again every moment: the user is told
-        // once a run, in the region's words rather than the source's.
+        // once a run, in the region's words rather than the source's. Nothing
+        // is awaited meanwhile, so the cover goes; a fix later still brings
+        // the points.
+        showCoverView(false);
         if (!m_locateFailureTold) {
             m_locateFailureTold = true;
             showLocateFailed(TRVLocalizedString("暂时无法获取您的位置，请稍后再试"));
@@ -371,12 +377,21 @@ void TRVShopMapViewController::onReGeocodeSearchDone(const platform::ReGeocodeSe
         m_userCityId = response.regeocode->addressComponent->citycode;
     if (!m_userCityId.isEmpty())
         getShopDataWithBeginLoad(QStringLiteral("1"));
+    else
+        showCoverView(false); // a place without a city: no points can be asked
+}
+
+// A reverse geocoding (or a walking route) that fails leaves nothing to wait for.
+void TRVShopMapViewController::searchRequestFailed(const platform::Error& error)
+{
+    Q_UNUSED(error);
+    showCoverView(false);
 }
 
 void TRVShopMapViewController::getShopDataWithBeginLoad(const QString& page)
 {
     if (!m_prevLocation || m_userCityId.isNull()) {
-        showLoadingView(false);
+        showCoverView(false);
         return;
     }
     TRVShopListInputUIData input;

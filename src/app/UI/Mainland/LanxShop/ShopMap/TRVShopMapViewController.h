@@ -84,6 +84,7 @@ public:
                                const platform::ReGeocodeSearchResponse& response) override;
     void onNavigationSearchDone(const platform::NavigationSearchRequest& request,
                                 const platform::NavigationSearchResponse& response) override;
+    void searchRequestFailed(const platform::Error& error) override;
     // Listener
     void TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data) override;
 
