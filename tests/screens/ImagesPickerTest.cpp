@@ -367,6 +367,11 @@ TEST_F(ImagesPickerTest, ThePagerClosesOnASingleTapAndZoomsOnADoubleTap)
     advance(1000);
     EXPECT_EQ(root->presentedViewController(), pager) << "a double tap only zooms";
     EXPECT_GT(page->zoomScale(), page->minimumZoomScale());
+    // A mouse's double click zooms back out, and does not close either.
+    ASSERT_TRUE(ui::user::doubleClick(page));
+    advance(1000);
+    EXPECT_EQ(root->presentedViewController(), pager) << "a double click only zooms";
+    EXPECT_DOUBLE_EQ(page->zoomScale(), page->minimumZoomScale());
 
     ASSERT_TRUE(ui::user::tap(page));
     advance(ui::ZoomingScrollView::DoubleTapMs);
