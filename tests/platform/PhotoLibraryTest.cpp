@@ -282,9 +282,9 @@ TEST(FolderPhotoLibrary, ListsTheSavedPhotosFirstThenEachFolderAsAnAlbum)
     EXPECT_TRUE(saved[0].url.toLocalFile().endsWith(QStringLiteral("IMG_0001.png"))); // by name: oldest first
     EXPECT_EQ(saved[0].pixelSize, QSize(30, 40));
     EXPECT_TRUE(library.assets(albums[2].id)[0].url.toLocalFile().endsWith(QStringLiteral("/a.png")));
-    EXPECT_EQ(library.posterImage(albums[0].id, nullptr, {}).size(),
+    EXPECT_EQ(library.posterImage(albums[0], nullptr, {}).size(),
               QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
-    EXPECT_TRUE(library.posterImage(albums[1].id, nullptr, {}).isNull());
+    EXPECT_TRUE(library.posterImage(albums[1], nullptr, {}).isNull());
 }
 
 // An album counts its videos apart, so that a reader filtering its assets
@@ -340,7 +340,10 @@ TEST(FolderPhotoLibrary, AnAlbumsNewestVideoIsItsCoverOnceDecoded)
     write(root + QStringLiteral("/VID_0002.MOV"), testing_support::photoJpegMov(8, 4, green));
     write(root + QStringLiteral("/Clips/a.avi"), testing_support::motionJpegAvi(4, 2));
     FolderPhotoLibrary library;
-    const QString saved = library.albums().first().id;
+    const QList<PhotoAlbum> albums = library.albums();
+    ASSERT_EQ(albums.size(), 2);
+    const PhotoAlbum& saved = albums[0];
+    const PhotoAlbum& clips = albums[1];
 
     // A row reused for another album hears only of the album it shows now.
     QObject row;
@@ -348,10 +351,8 @@ TEST(FolderPhotoLibrary, AnAlbumsNewestVideoIsItsCoverOnceDecoded)
     QImage told;
     int heard = 0;
     QStringList heardByReused;
-    EXPECT_TRUE(library.posterImage(saved, &reused, [&](const QImage&) { heardByReused << saved; }).isNull());
-    EXPECT_TRUE(library.posterImage(QStringLiteral("Clips"), &reused, [&](const QImage&) {
-        heardByReused << QStringLiteral("Clips");
-    }).isNull());
+    EXPECT_TRUE(library.posterImage(saved, &reused, [&](const QImage&) { heardByReused << saved.id; }).isNull());
+    EXPECT_TRUE(library.posterImage(clips, &reused, [&](const QImage&) { heardByReused << clips.id; }).isNull());
     EXPECT_TRUE(library.posterImage(saved, &row, [&](const QImage& poster) {
         told = poster;
         ++heard;
@@ -359,10 +360,56 @@ TEST(FolderPhotoLibrary, AnAlbumsNewestVideoIsItsCoverOnceDecoded)
     ASSERT_TRUE(testing_support::waitUntil([&] { return heard > 0 && !heardByReused.isEmpty(); }, 15000));
     testing_support::processEvents();
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(heardByReused, QStringList{QStringLiteral("Clips")});
+    EXPECT_EQ(heardByReused, QStringList{clips.id});
     EXPECT_EQ(told.size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
     EXPECT_TRUE(testing_support::nearColour(told.pixelColor(told.width() / 2, told.height() / 2), green));
     EXPECT_EQ(library.posterImage(saved, nullptr, {}), told) << "known at once afterwards";
+}
+
+// An album's cover is the newest item its filter lets through: a photos-only
+// reader never has a video decoded for a cover, and an album with nothing it
+// lets through has no cover at all.
+TEST(FolderPhotoLibrary, AnAlbumsCoverIsTheNewestItemItsFilterLetsThrough)
+{
+    const struct
+    {
+        const char* name;
+        AssetsFilter filter;
+        std::optional<QColor> savedCover; // known at once; the album of one video has none at once
+        QStringList decoded; // the videos decoding was asked of, in order
+    } cases[] = {
+        {"photos", AssetsFilter::AllPhotos, QColor(Qt::blue), {}},
+        {"videos", AssetsFilter::AllVideos, std::nullopt, {QStringLiteral("IMG_0002.MOV"), QStringLiteral("a.avi")}},
+        {"everything", AssetsFilter::AllAssets, QColor(Qt::blue), {QStringLiteral("a.avi")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes::FakePhotoLibrary library;
+        library.addPhoto(picture(40, 30, Qt::red), QStringLiteral("IMG_0001.JPG"));
+        library.addFile(testing_support::photoJpegMov(8, 4, Qt::green), QStringLiteral("IMG_0002.MOV"));
+        library.addPhoto(picture(40, 30, Qt::blue), QStringLiteral("IMG_0003.JPG"));
+        library.addFile(testing_support::motionJpegAvi(4, 2), QStringLiteral("a.avi"), QStringLiteral("Clips"));
+        library.holdDecoding(true);
+        QList<PhotoAlbum> albums = library.albums();
+        ASSERT_EQ(albums.size(), 2);
+        int heard = 0;
+        QStringList decoded;
+        for (PhotoAlbum& album : albums) {
+            album.assetsFilter = c.filter;
+            const QImage cover = library.posterImage(album, nullptr, [&heard](const QImage&) { ++heard; });
+            const std::optional<QColor> expected = album.isSavedPhotos ? c.savedCover : std::nullopt;
+            ASSERT_EQ(cover.isNull(), !expected) << album.name.toStdString();
+            if (expected) {
+                EXPECT_TRUE(testing_support::nearColour(cover.pixelColor(cover.width() / 2, cover.height() / 2),
+                                                        *expected));
+            }
+        }
+        for (const QUrl& url : library.heldDecodings())
+            decoded << url.fileName();
+        EXPECT_EQ(decoded, c.decoded);
+        testing_support::processEvents();
+        EXPECT_EQ(heard, 0) << "nothing is told while the decoding is held";
+    }
 }
 
 TEST(FolderPhotoLibrary, GivesPicturesOnlyFromInsideTheLibrary)

@@ -367,6 +367,11 @@ TEST_F(ImagesPickerTest, ThePagerClosesOnASingleTapAndZoomsOnADoubleTap)
     advance(1000);
     EXPECT_EQ(root->presentedViewController(), pager) << "a double tap only zooms";
     EXPECT_GT(page->zoomScale(), page->minimumZoomScale());
+    // A mouse's double click zooms back out, and does not close either.
+    ASSERT_TRUE(ui::user::doubleClick(page));
+    advance(1000);
+    EXPECT_EQ(root->presentedViewController(), pager) << "a double click only zooms";
+    EXPECT_DOUBLE_EQ(page->zoomScale(), page->minimumZoomScale());
 
     ASSERT_TRUE(ui::user::tap(page));
     advance(ui::ZoomingScrollView::DoubleTapMs);
@@ -748,14 +753,19 @@ TEST_F(ImagesPickerTest, TheFilterDecidesWhatTheAlbumsAndTheGridOffer)
     }
 }
 
-// An album whose newest item is a video shows the video's first picture as
-// its cover once the video is decoded, though the grid (photos only) never
-// shows that video; an album whose newest item is a photo has its cover at
-// once, and one whose newest video cannot be decoded stays without a cover.
-TEST_F(ImagesPickerTest, AnAlbumCoverShowsItsNewestVideoOnceDecoded)
+// An album's cover is the newest item the picker's filter lets through. In the
+// goods editor's photos-only picker it is the newest photo, at once, and no
+// video is decoded for it; an album of videos alone is listed with 0 and the
+// empty picture. In a picker of everything an album whose newest item is a
+// video shows the video's first picture once it is decoded, and one whose
+// newest video cannot be decoded keeps the empty picture.
+TEST_F(ImagesPickerTest, AnAlbumCoverIsTheNewestItemThePickerShows)
 {
     const QColor green(40, 170, 90);
     const QColor orange(230, 140, 30);
+    const QColor purple(130, 60, 170);
+    const QColor empty(0xdd, 0xdd, 0xdd);
+    const QColor newestPhoto = QColor::fromHsv((11 * 29) % 360, 160, 230); // IMG_2011.JPG
     kits.photoLibrary.addFile(testing_support::photoJpegMov(12, 4, green), QStringLiteral("VID_3001.MOV"));
     QImage blue(300, 300, QImage::Format_RGB32);
     blue.fill(Qt::blue);
@@ -765,50 +775,87 @@ TEST_F(ImagesPickerTest, AnAlbumCoverShowsItsNewestVideoOnceDecoded)
     kits.photoLibrary.addPhoto(blue, QStringLiteral("IMG_0001.JPG"), QStringLiteral("坏"));
     const platform::PhotoAsset broken = kits.photoLibrary.addFile(QByteArray("ftypisom, then nothing of a movie"),
                                                                   QStringLiteral("VID_0002.MP4"), QStringLiteral("坏"));
-    TRVImagesPickerController* picker = openPicker();
-    TRVAssetsGroupViewController* albums = albumList(picker);
-    ASSERT_NE(albums, nullptr);
-    ASSERT_TRUE(ui::user::tap(pickerBackButton(picker)));
-    advance(1000);
-    ASSERT_EQ(picker->childNavigationController()->topViewController(), albums);
-
-    const auto cover = [albums](int row) {
-        ui::TableViewCell* cell = albums->tableView()->cellForRow({0, row});
-        return cell ? cell->imageView()->image().image() : QImage();
-    };
-    const auto name = [albums](int row) {
-        ui::TableViewCell* cell = albums->tableView()->cellForRow({0, row});
-        return cell ? cell->textLabel()->text() : QString();
-    };
-    ASSERT_EQ(albums->groups().size(), 4);
-    ASSERT_TRUE(testing_support::waitUntil(
-        [&] {
-            return !cover(0).isNull() && !cover(3).isNull() &&
-                   kits.photoLibrary.videoDetails(broken.url, nullptr, {}).has_value();
-        },
-        15000))
-        << "the covers of the newest videos come once they are decoded, also in an album named in Chinese";
-    ui::user::settle();
-
-    const struct
+    kits.photoLibrary.addFile(testing_support::motionJpegAvi(4, 2, purple), QStringLiteral("c.avi"),
+                              QStringLiteral("视频"));
+    struct Row
     {
         QString album;
-        std::optional<QColor> cover;
-    } rows[] = {{QStringLiteral("相机胶卷"), green}, {QStringLiteral("坏"), std::nullopt},
-                {QStringLiteral("微信"), QColor(Qt::darkGray)}, {QStringLiteral("旅行"), orange}};
-    for (int row = 0; row < 4; ++row) {
-        SCOPED_TRACE(row);
-        const auto& expected = rows[row];
-        ASSERT_EQ(name(row), expected.album);
-        const QImage shown = cover(row);
-        ASSERT_EQ(shown.isNull(), !expected.cover);
-        if (!expected.cover)
-            continue;
-        EXPECT_EQ(shown.height(), TRVAssetsGroupViewCell::PosterHeight);
-        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
-        EXPECT_TRUE(testing_support::nearColour(middle, *expected.cover));
-        ui::TableViewCell* cell = albums->tableView()->cellForRow({0, row});
-        EXPECT_GT(cell->textLabel()->x(), cell->imageView()->geometry().right()) << "the name moves over for the cover";
+        QString count;
+        QColor cover;
+    };
+    const struct
+    {
+        const char* name;
+        platform::AssetsFilter filter;
+        QList<Row> rows;
+    } cases[] = {
+        {"photos only, as the goods editor opens it",
+         platform::AssetsFilter::AllPhotos,
+         {{QStringLiteral("相机胶卷"), QStringLiteral("12"), newestPhoto},
+          {QStringLiteral("坏"), QStringLiteral("1"), QColor(Qt::blue)},
+          {QStringLiteral("微信"), QStringLiteral("1"), QColor(Qt::darkGray)},
+          {QStringLiteral("旅行"), QStringLiteral("1"), QColor(Qt::blue)},
+          {QStringLiteral("视频"), QStringLiteral("0"), empty}}},
+        {"everything",
+         platform::AssetsFilter::AllAssets,
+         {{QStringLiteral("相机胶卷"), QStringLiteral("13"), green},
+          {QStringLiteral("坏"), QStringLiteral("2"), empty},
+          {QStringLiteral("微信"), QStringLiteral("1"), QColor(Qt::darkGray)},
+          {QStringLiteral("旅行"), QStringLiteral("2"), orange},
+          {QStringLiteral("视频"), QStringLiteral("1"), purple}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool photosOnly = c.filter == platform::AssetsFilter::AllPhotos;
+        // Held, a video asked of would stay undecoded: the photos-only covers
+        // must all be there without one.
+        kits.photoLibrary.holdDecoding(photosOnly);
+        TRVImagesPickerController* picker = openPicker({}, c.filter);
+        TRVAssetsGroupViewController* albums = albumList(picker);
+        ASSERT_NE(albums, nullptr);
+        ASSERT_TRUE(ui::user::tap(pickerBackButton(picker)));
+        advance(1000);
+        ASSERT_EQ(picker->childNavigationController()->topViewController(), albums);
+        ASSERT_EQ(albums->groups().size(), c.rows.size());
+
+        const auto cell = [albums](int row) { return albums->tableView()->cellForRow({0, row}); };
+        const auto cover = [&cell](int row) {
+            ui::TableViewCell* shown = cell(row);
+            return shown ? shown->imageView()->image().image() : QImage();
+        };
+        const auto coloured = [&cover](int row, QColor colour) {
+            const QImage shown = cover(row);
+            return !shown.isNull() &&
+                   testing_support::nearColour(shown.pixelColor(shown.width() / 2, shown.height() / 2), colour);
+        };
+        if (photosOnly) {
+            EXPECT_TRUE(kits.photoLibrary.heldDecodings().isEmpty()) << "no video is decoded for a cover";
+        } else {
+            ASSERT_TRUE(testing_support::waitUntil(
+                [&] {
+                    return coloured(0, green) && coloured(3, orange) && coloured(4, purple) &&
+                           kits.photoLibrary.videoDetails(broken.url, nullptr, {}).has_value();
+                },
+                15000))
+                << "the covers of the newest videos come once they are decoded, also in an album named in Chinese";
+        }
+        ui::user::settle();
+
+        for (int row = 0; row < c.rows.size(); ++row) {
+            const Row& expected = c.rows.at(row);
+            SCOPED_TRACE(expected.album.toStdString());
+            ui::TableViewCell* shown = cell(row);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->textLabel()->text(), expected.album);
+            EXPECT_EQ(shown->detailTextLabel()->text(), expected.count);
+            EXPECT_EQ(cover(row).height(), TRVAssetsGroupViewCell::PosterHeight);
+            EXPECT_TRUE(coloured(row, expected.cover));
+            EXPECT_GT(shown->textLabel()->x(), shown->imageView()->geometry().right())
+                << "the name moves over for the cover";
+        }
+        png(QStringLiteral("picker-album-covers-%1").arg(photosOnly ? QStringLiteral("photos") : QStringLiteral("all")));
+        kits.photoLibrary.holdDecoding(false);
+        picker->dismiss();
+        advance(TRVPageUtility::DelayMs);
     }
-    png(QStringLiteral("picker-album-covers"));
 }

@@ -191,6 +191,16 @@ TEST_F(ScrollingTest, ZoomingViewFitsZoomsAndTellsSingleFromDoubleTaps)
     EXPECT_EQ(zoom->contentOffset(), QPointF(0, 0)) << "the tapped corner stays in view";
     zoom->setZoomScale(3);
     EXPECT_DOUBLE_EQ(zoom->zoomScale(), 1.0) << "never beyond the maximum";
+
+    // A mouse's double click, whose second press comes as a double-click
+    // event, is a double tap too, and no single one.
+    zoom->setZoomScale(0.5);
+    ASSERT_TRUE(ui::user::doubleClick(zoom, onPhoto(QPoint(240, 180))));
+    advance(ZoomingScrollView::DoubleTapMs + ScrollView::SettleMs);
+    EXPECT_EQ(singles.size(), 1);
+    ASSERT_EQ(doubles.size(), 2);
+    EXPECT_EQ(doubles.last(), QPointF(480, 360));
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 1.0);
     delete zoom;
 }
 

@@ -89,6 +89,14 @@ void FakePhotoLibrary::holdDecoding(bool held)
     }
 }
 
+QList<QUrl> FakePhotoLibrary::heldDecodings() const
+{
+    QList<QUrl> urls;
+    for (const HeldDecoding& asked : m_heldDecodings)
+        urls << asked.url;
+    return urls;
+}
+
 std::optional<VideoDetails> FakePhotoLibrary::videoDetails(const QUrl& url, const QObject* receiver,
                                                            VideoDetailsDone done)
 {

@@ -48,6 +48,8 @@ public:
     // test sees the screen before the decoding tells them; letting go starts
     // every decoding kept, in the order asked.
     void holdDecoding(bool held);
+    // The videos whose decoding is held now, in the order asked.
+    QList<QUrl> heldDecodings() const;
     std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
                                              VideoDetailsDone done) override;
     // The fake players made, oldest first (null once the screen released one).

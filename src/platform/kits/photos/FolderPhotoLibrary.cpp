@@ -249,13 +249,20 @@ QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)
     return path && !isVideoFile(*path) ? readImage(*path) : QImage();
 }
 
-QImage FolderPhotoLibrary::posterImage(const QString& albumId, const QObject* receiver, PosterDone done)
+QImage FolderPhotoLibrary::posterImage(const PhotoAlbum& album, const QObject* receiver, PosterDone done)
 {
-    const QStringList files = photoFiles(albumFolder(albumId));
-    if (files.isEmpty())
+    // The newest file the album's reader would see: a photos-only album of
+    // videos has no cover, and none of its videos is decoded for one.
+    const QStringList files = photoFiles(albumFolder(album.id));
+    const auto shown = std::find_if(files.rbegin(), files.rend(), [&album](const QString& path) {
+        PhotoAsset asset;
+        asset.isVideo = isVideoFile(path);
+        return passesFilter(asset, album.assetsFilter);
+    });
+    if (shown == files.rend())
         return {};
-    const QUrl newest = QUrl::fromLocalFile(files.last());
-    if (!isVideoFile(files.last()))
+    const QUrl newest = QUrl::fromLocalFile(*shown);
+    if (!isVideoFile(*shown))
         return thumbnail(newest);
     // A video's picture is known once it is decoded: the album's row asks
     // for it, so that its cover is not blank until the grid happens to.

@@ -28,7 +28,7 @@ public:
     QImage thumbnail(const QUrl& url) override;
     QImage aspectRatioThumbnail(const QUrl& url) override;
     QImage fullResolutionImage(const QUrl& url) override;
-    QImage posterImage(const QString& albumId, const QObject* receiver, PosterDone done) override;
+    QImage posterImage(const PhotoAlbum& album, const QObject* receiver, PosterDone done) override;
     PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) override;
     std::optional<VideoDetails> videoDetails(const QUrl& url, const QObject* receiver,
                                              VideoDetailsDone done) override;

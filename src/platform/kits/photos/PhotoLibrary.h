@@ -72,13 +72,14 @@ public:
     // The whole photo within ThumbnailSide * 2.
     virtual QImage aspectRatioThumbnail(const QUrl& url) = 0;
     virtual QImage fullResolutionImage(const QUrl& url) = 0;
-    // The album's newest photo or video as a thumbnail; null for an empty
-    // album. A video not yet decoded answers null and its decoding starts:
-    // `done` hears the thumbnail on the main thread as videoDetails tells it
-    // (not when `receiver` is gone or has asked of another video since; a
-    // null picture for a file that cannot be decoded).
+    // The newest item of the album that its filter lets through, as a
+    // thumbnail; null when there is none. A video not yet decoded answers
+    // null and its decoding starts: `done` hears the thumbnail on the main
+    // thread as videoDetails tells it (not when `receiver` is gone or has
+    // asked of another video since; a null picture for a file that cannot be
+    // decoded). No video is decoded for an album that shows photos only.
     using PosterDone = std::function<void(const QImage&)>;
-    virtual QImage posterImage(const QString& albumId, const QObject* receiver, PosterDone done) = 0;
+    virtual QImage posterImage(const PhotoAlbum& album, const QObject* receiver, PosterDone done) = 0;
 
     virtual PhotoWriteResult writeImageToSavedPhotosAlbum(const QImage& image) = 0;
 

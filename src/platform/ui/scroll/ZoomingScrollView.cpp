@@ -104,7 +104,8 @@ bool ZoomingScrollView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != contentView())
         return ScrollView::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A mouse's second quick press reaches widgets as a double click instead.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         m_pressed = true;
         return true;
     }

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QKeyEvent>
@@ -14,6 +16,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+// QtGui's entry for a mouse event as the window system reports it (exported
+// for tests; Qt's own test library declares it the same way).
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace ui::user {
 
@@ -179,6 +187,33 @@ bool tap(QWidget* widget, std::optional<QPoint> pos)
 }
 
 bool touchDown(QWidget* widget, std::optional<QPoint> pos) { return begin(widget, pos); }
+
+bool doubleClick(QWidget* widget, std::optional<QPoint> pos)
+{
+    if (!widget)
+        return false;
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    if (!window || !top->isVisible())
+        return false;
+    activate(top);
+    // Through the window system's own entry, so that Qt itself makes the
+    // second press a double click. Each double click starts well after the
+    // last one ended, so that it never pairs with an earlier click.
+    static int time = 0;
+    time += 10 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const QPointF at(widget->mapTo(top, pos.value_or(widget->rect().center())));
+    const QPointF global(top->mapToGlobal(at));
+    FirstReceiver receiver(QEvent::MouseButtonDblClick, widget);
+    const QEvent::Type steps[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                  QEvent::MouseButtonRelease};
+    for (const QEvent::Type type : steps) {
+        const bool down = type == QEvent::MouseButtonPress;
+        qt_handleMouseEvent(window, at, global, down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                            Qt::NoModifier, time += 16);
+    }
+    return receiver.reachedIntended();
+}
 
 void release()
 {

@@ -27,6 +27,12 @@ namespace user {
 // Taps `widget` at its centre, or at `pos` in its coordinates. Answers whether
 // the touch reached the widget or one of its subviews; a test checks it.
 bool tap(QWidget* widget, std::optional<QPoint> pos = std::nullopt);
+// A mouse's double click at the widget's centre (or `pos`), reported as a
+// desktop's window system does, so that Qt itself hands the second press to
+// widgets as a double-click event. Two tap() calls are two touches of a
+// finger; this is what a mouse gives. Answers whether the double click
+// reached the widget or one of its subviews.
+bool doubleClick(QWidget* widget, std::optional<QPoint> pos = std::nullopt);
 // A touch that goes down and stays (the up comes with release()).
 bool touchDown(QWidget* widget, std::optional<QPoint> pos = std::nullopt);
 void release();

@@ -71,15 +71,17 @@ void TRVImageScrollView::setIndex(int index)
     m_zoomable = true;
     const ui::Image placeholder = ui::Image::named(QStringLiteral("goods_detail_cell_placeholder_image"));
     displayImage(placeholder.image());
-    QPointer<ui::ImageView> shown = m_imageView;
+    // The photo comes at once from the cache or later from the server; either
+    // way it is fitted to the page as a photo of its own size, whatever the
+    // placeholder's fit or zoom was. A page that shows another item by then
+    // has replaced this image view and leaves the late photo alone.
+    const QPointer<ui::ImageView> shown = m_imageView;
     TRVWebImage::setImageWithURL(m_imageView, record.imageUrl().value_or(QString()), placeholder,
-                                 [shown](const platform::Error&) {
-                                     // Keeps its origin and takes the size of the picture it shows;
-                                     // the zoom limits stay those of the first picture.
-                                     if (shown && !shown->image().isNull())
-                                         shown->resize(shown->image().size());
+                                 [this, shown](const platform::Error& error) {
+                                     if (!error.isError() && shown && shown == m_imageView &&
+                                         !shown->image().isNull())
+                                         fitZoomView(shown->image().size());
                                  });
-    configureForImageSize(m_imageView->image().isNull() ? placeholder.size() : m_imageView->image().size());
 }
 
 // A video's page shows its first picture until it is played, the empty
@@ -104,8 +106,13 @@ void TRVImageScrollView::displayImage(const QImage& image)
     m_imageView->setObjectName(QStringLiteral("zoomImageView"));
     m_imageView->setProperty("tag", 1);
     m_imageView->setContentMode(ui::ImageView::ContentMode::ScaleToFill);
-    setZoomView(m_imageView, image.size());
-    configureForImageSize(image.size());
+    fitZoomView(image.size());
+}
+
+void TRVImageScrollView::fitZoomView(QSize imageSize)
+{
+    setZoomView(m_imageView, imageSize);
+    configureForImageSize(imageSize);
 }
 
 void TRVImageScrollView::configureForImageSize(QSize size)

@@ -77,6 +77,9 @@ protected:
 private:
     void configureForImageSize(QSize size);
     void displayImage(const QImage& image);
+    // The image view's picture is of that size now: the content size and the
+    // zoom limits follow it, at the minimum.
+    void fitZoomView(QSize imageSize);
     QImage videoPoster(const QUrl& url);
     void doubleTap(QPointF point);
     void placePlayerView();
