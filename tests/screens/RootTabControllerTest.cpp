@@ -15,6 +15,8 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/View.h"
+#include "table/TableView.h"
+#include "table/TableViewCell.h"
 #include "testing/Snapshot.h"
 #include "web/UrlOpener.h"
 
