@@ -562,7 +562,9 @@ TEST_F(MemberHandlersTest, TheRegionalMembersHaveASenderOfTheirRegion)
         const char* member;
         const char* country;
         const char* name;
-    } cases[] = {{"100000021", "HK", "陳大文"}, {"100000031", "US", "John Smith"}};
+        const char* place; // province, city and county as the address form stores them
+    } cases[] = {{"100000021", "HK", "陳大文", "852 香港|85201 香港島|8520101 中西區"},
+                 {"100000031", "US", "John Smith", "US-NY New York| | "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
         const QJsonArray entries =
@@ -573,6 +575,12 @@ TEST_F(MemberHandlersTest, TheRegionalMembersHaveASenderOfTheirRegion)
         ASSERT_EQ(entries.size(), 1);
         EXPECT_EQ(entries.first().toObject().value(QStringLiteral("countryCode")).toString(),
                   QString::fromLatin1(c.country));
-        EXPECT_EQ(entries.first().toObject().value(QStringLiteral("fullname")).toString(), QString::fromUtf8(c.name));
+        const QJsonObject entry = entries.first().toObject();
+        EXPECT_EQ(entry.value(QStringLiteral("fullname")).toString(), QString::fromUtf8(c.name));
+        QStringList place;
+        for (const char* level : {"province", "city", "county"})
+            place << entry.value(QLatin1String(level) + QStringLiteral("Id")).toString() + QLatin1Char(' ') +
+                         entry.value(QLatin1String(level) + QStringLiteral("Name")).toString();
+        EXPECT_EQ(place.join(QLatin1Char('|')).toStdString(), c.place);
     }
 }
