@@ -392,6 +392,45 @@ TEST_F(MemberHandlersTest, MonthlyCardsAreKeptPerMemberWithOneDefault)
         << "deleted once";
 }
 
+// The member tab shows the usage's count of coupons in effect: every count
+// and sum is that of the coupons the lists give.
+TEST_F(MemberHandlersTest, TheCouponUsageCountsTheCouponsTheListsGive)
+{
+    const auto listed = [&](const char* status) {
+        return okResult(QStringLiteral("coupon.couponList"), {{"memNo", kMember}, {"status", status}})
+            .value(QStringLiteral("coupons"))
+            .toArray();
+    };
+    const auto amountOf = [](const QJsonArray& coupons) {
+        int amount = 0;
+        for (const QJsonValue& coupon : coupons)
+            amount += coupon.toObject().value(QStringLiteral("amt")).toString().toInt();
+        return amount;
+    };
+    const QJsonObject usage = okResult(QStringLiteral("coupon.couponUseDetail"), {{"memNo", kMember}});
+    const struct
+    {
+        const char* status;
+        const char* key; // of the usage's count and sum
+    } kinds[] = {{"0", "used"}, {"2", "expi"}, {"3", "effe"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.key);
+        const QJsonArray coupons = listed(kind.status);
+        EXPECT_EQ(usage.value(QLatin1String(kind.key) + QStringLiteral("Count")).toString(),
+                  QString::number(coupons.size()));
+        EXPECT_EQ(usage.value(QLatin1String(kind.key) + QStringLiteral("Amt")).toString(),
+                  QString::number(amountOf(coupons)));
+    }
+    int count = 0;
+    int amount = 0;
+    for (const char* status : {"0", "1", "2", "3"}) {
+        count += int(listed(status).size());
+        amount += amountOf(listed(status));
+    }
+    EXPECT_EQ(usage.value(QStringLiteral("allCount")).toInt(), count);
+    EXPECT_EQ(usage.value(QStringLiteral("sumAmt")).toInt(), amount);
+}
+
 namespace {
 
 // Hong Kong and Macau numbers have 8 digits, Taiwan's 9 or 10; other regions are not checked.
@@ -523,7 +562,9 @@ TEST_F(MemberHandlersTest, TheRegionalMembersHaveASenderOfTheirRegion)
         const char* member;
         const char* country;
         const char* name;
-    } cases[] = {{"100000021", "HK", "陳大文"}, {"100000031", "US", "John Smith"}};
+        const char* place; // province, city and county as the address form stores them
+    } cases[] = {{"100000021", "HK", "陳大文", "852 香港|85201 香港島|8520101 中西區"},
+                 {"100000031", "US", "John Smith", "US-NY New York| | "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
         const QJsonArray entries =
@@ -534,6 +575,12 @@ TEST_F(MemberHandlersTest, TheRegionalMembersHaveASenderOfTheirRegion)
         ASSERT_EQ(entries.size(), 1);
         EXPECT_EQ(entries.first().toObject().value(QStringLiteral("countryCode")).toString(),
                   QString::fromLatin1(c.country));
-        EXPECT_EQ(entries.first().toObject().value(QStringLiteral("fullname")).toString(), QString::fromUtf8(c.name));
+        const QJsonObject entry = entries.first().toObject();
+        EXPECT_EQ(entry.value(QStringLiteral("fullname")).toString(), QString::fromUtf8(c.name));
+        QStringList place;
+        for (const char* level : {"province", "city", "county"})
+            place << entry.value(QLatin1String(level) + QStringLiteral("Id")).toString() + QLatin1Char(' ') +
+                         entry.value(QLatin1String(level) + QStringLiteral("Name")).toString();
+        EXPECT_EQ(place.join(QLatin1Char('|')).toStdString(), c.place);
     }
 }

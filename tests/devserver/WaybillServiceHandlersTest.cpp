@@ -6,11 +6,12 @@
 
 namespace {
 
+// S002 keeps shipments for pick-up; S003 only takes shipments to send.
 QJsonObject change(const QString& type, const QString& waybill = "612345678902",
-                   const QString& store = "S003")
+                   const QString& store = "S002")
 {
-    return {{"store_id", store},    {"store_name", "东城便利店3号"},
-            {"deptCode", "010A3"},  {"virtualAddr", "V-010-003"},
+    return {{"store_id", store},    {"store_name", "海淀便利店2号"},
+            {"deptCode", "010A2"},  {"virtualAddr", "V-010-002"},
             {"waybillNo", waybill}, {"memNo", "M1"},
             {"type", type}};
 }
@@ -30,29 +31,40 @@ TEST_F(ShipmentServerTest, AStoreDeliveryIsMadeChangedAndCancelledInTurn)
         QString method;
         QJsonObject params;
         const char* status;
-        const char* changeFlag; // of the waybill on the received list afterwards
+        const char* store; // where the waybill on the received list goes afterwards ("": nowhere)
     };
+    // The choice offers the member's followed service points (S1001, S1002,
+    // S1003 of the service-point family) beside the stores proposed for the waybill.
     const Step steps[] = {
-        {"change before any delivery", "waybill.change", change("2"), "0", "0"},
-        {"cancel before any delivery", "waybill.cancelChange", memberAndWaybill("612345678902"), "0", "0"},
-        {"deliver to an unknown store", "waybill.change", change("1", "612345678902", "S999"), "0", "0"},
-        {"deliver to a store", "waybill.change", change("1"), "1", "1"},
-        {"deliver again", "waybill.change", change("1"), "0", "1"},
-        {"change the store", "waybill.change", change("2"), "1", "1"},
-        {"cancel", "waybill.cancelChange", memberAndWaybill("612345678902"), "1", "0"},
-        {"deliver a signed-for waybill", "waybill.change", change("1", "612345678901"), "0", "0"},
-        {"type 3", "waybill.change", change("3"), "0", "0"},
+        {"change before any delivery", "waybill.change", change("2"), "0", ""},
+        {"cancel before any delivery", "waybill.cancelChange", memberAndWaybill("612345678902"), "0", ""},
+        {"deliver to an unknown store", "waybill.change", change("1", "612345678902", "S999"), "0", ""},
+        {"deliver to a store that only takes sending", "waybill.change", change("1", "612345678902", "S003"), "0",
+         ""},
+        {"deliver to a service point that only takes sending", "waybill.change",
+         change("1", "612345678902", "S1003"), "0", ""},
+        {"deliver to a store", "waybill.change", change("1"), "1", "S002"},
+        {"deliver again", "waybill.change", change("1"), "0", "S002"},
+        {"change the store", "waybill.change", change("2", "612345678902", "S001"), "1", "S001"},
+        {"change to a service point", "waybill.change", change("2", "612345678902", "S1001"), "1", "S1001"},
+        {"cancel", "waybill.cancelChange", memberAndWaybill("612345678902"), "1", ""},
+        {"deliver to a pick-up service point", "waybill.change", change("1", "612345678902", "S1002"), "1",
+         "S1002"},
+        {"deliver a signed-for waybill", "waybill.change", change("1", "612345678901"), "0", "S1002"},
+        {"type 3", "waybill.change", change("3"), "0", "S1002"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.label);
-        EXPECT_EQ(ask(s.method, s.params).value("status"), QLatin1String(s.status));
+        EXPECT_EQ(ask(s.method, s.params).value("status").toString(), QLatin1String(s.status));
         const QJsonArray list =
             resultOf("waybill.recwaybill",
                      {{"memNo", "M1"}, {"pageNo", "1"}, {"pageSize", "9"}, {"isSign", "0"}})
                 .value("results")
                 .toArray();
-        EXPECT_EQ(list.first().toObject().value("waybillNo"), "612345678902");
-        EXPECT_EQ(list.first().toObject().value("changeFlag"), QLatin1String(s.changeFlag));
+        const QJsonObject row = list.first().toObject();
+        EXPECT_EQ(row.value("waybillNo").toString(), "612345678902");
+        EXPECT_EQ(row.value("changeFlag").toString(), *s.store ? "1" : "0");
+        EXPECT_EQ(row.value("store_id").toString(), QLatin1String(s.store));
     }
 }
 

@@ -224,7 +224,7 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     auto* score = qobject_cast<TRVMyLanxScoreCell*>(member->tableview()->cellForRow({0, 1}));
     ASSERT_TRUE(score);
     EXPECT_EQ(score->scoreNumberLabel()->text(), QStringLiteral("125"));
-    EXPECT_EQ(score->discountNumberLabel()->text(), QStringLiteral("2张"));
+    EXPECT_EQ(score->discountNumberLabel()->text(), QStringLiteral("1张")) << "the one coupon in effect";
     saveWindow(QStringLiteral("tabs-e2e-10-member.png"));
     ASSERT_TRUE(ui::user::tap(score->scoreButton()));
     waitIdle();

@@ -22,7 +22,6 @@
 #include "controls/Switch.h"
 #include "overlays/AlertView.h"
 #include "overlays/ChoiceView.h"
-#include "store/Store.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextField.h"
@@ -77,8 +76,7 @@ protected:
 
 TEST_F(MyCardEndToEndTest, AMemberAddsChangesAndDeletesCardsFromTheMemberTab)
 {
-    ASSERT_TRUE(server->store().exec(
-        QStringLiteral("UPDATE member SET isMonthlyCard = '1' WHERE userName = '13800138000' OR mobile = '13800138000'")));
+    // The sample member holds a settlement card as seeded: nothing is changed on the server first.
     ASSERT_NO_FATAL_FAILURE(launch());
     waitIdle();
     // The login screen is another screen's work: the member logs in through the facade.

@@ -109,7 +109,7 @@ TEST_F(ReceivedListTest, TimeLeftCountsDownEachSecondAndClosesTheChoiceAtZero)
     TRVReciveUnSignedCell* forwarded = notSignedCell(QStringLiteral("612345678909"));
     ASSERT_NE(forwarded, nullptr);
     EXPECT_EQ(forwarded->style(), 3u) << "forwarded with time left: cancel and change";
-    EXPECT_EQ(forwarded->servicePointLabel()->text(), QStringLiteral("东城便利店3号"));
+    EXPECT_EQ(forwarded->servicePointLabel()->text(), QStringLiteral("海淀便利店2号"));
     EXPECT_FALSE(forwarded->selectServicePointButton()->isVisible());
     EXPECT_TRUE(forwarded->changeSelectButton()->isEnabled());
     advance(3597 * qint64(TRVReciveViewController::CountdownMs));
@@ -452,6 +452,43 @@ TEST_F(ReceivedListTest, APointChosenOnItsDetailShowsOnTheRowAndARefusalSaysWhy)
         EXPECT_EQ(row->servicePointLabel()->text(), chosen) << "the point chosen before";
         EXPECT_TRUE(row->changeSelectButton()->isEnabled()) << "the member can try again";
     }
+}
+
+// The choice lists the member's followed points above the proposed ones, but
+// the server knew only the proposed ones: a followed point was refused with
+// "门店不存在" and the row kept its select button.
+TEST_F(ReceivedListTest, AFollowedPointChosenOnItsDetailShowsOnTheRow)
+{
+    open();
+    const QString number = QStringLiteral("612345678903");
+    TRVReciveUnSignedCell* row = notSignedCell(number);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui::user::tap(row->selectServicePointButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* choice = top<TRVShopTransferViewController>();
+    ASSERT_NE(choice, nullptr);
+    auto* detail = openFirstPointThatKeepsWaybills(choice, navigation, [this] { return idle(); }, 0);
+    ASSERT_NE(detail, nullptr);
+    const QString chosen = detail->storeDetail()->storeName().value_or(QString());
+    const QString chosenID = detail->storeDetail()->storeID().value_or(QString());
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_TRUE(ui::user::tap(detail->sureButton()));
+    ASSERT_TRUE(idle());
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    ASSERT_EQ(top<TRVReciveViewController>(), list) << "back on the list";
+    const QList<QVariantMap> sent = requestsOf(QStringLiteral("waybill.change"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value(QStringLiteral("store_id")).toString(), chosenID);
+    ASSERT_TRUE(until([&] {
+        TRVReciveUnSignedCell* shown = notSignedCell(number);
+        return shown && shown->servicePointLabel()->text() == chosen;
+    })) << "the row shows the followed point";
+    row = notSignedCell(number);
+    EXPECT_FALSE(row->selectServicePointButton()->isVisible());
+    EXPECT_TRUE(row->changeSelectButton()->isVisible());
+    snapshot(QStringLiteral("received-followed-point-chosen"));
 }
 
 TEST_F(ReceivedListTest, NobodyLoggedInShowsThePlaceholderAndAsksNothing)

@@ -47,34 +47,39 @@ private:
 };
 
 // From a self-pickup choice on top of `navigation`, as a member goes on: once
-// its points show, taps the first proposed one that keeps waybills (one that
-// only takes shipments to send is refused) and answers the detail it opens in
-// select mode once that shows its point; none, with the failure reported,
-// when a step fails. `idle` hears out the answers under way.
+// its points show, taps the first one of `section` (1 the proposed points, 0
+// the followed ones) that keeps waybills (one that only takes shipments to
+// send is refused) and answers the detail it opens in select mode once that
+// shows its point; none, with the failure reported, when a step fails. `idle`
+// hears out the answers under way.
 inline TRVShopDetailsViewController* openFirstPointThatKeepsWaybills(TRVShopTransferBase* choice,
                                                                      ui::NavigationController* navigation,
-                                                                     const std::function<bool()>& idle)
+                                                                     const std::function<bool()>& idle,
+                                                                     int section = 1)
 {
+    const auto points = [choice, section]() -> const QList<TRVShopItemOutputUIData>& {
+        return section == 0 ? choice->myShops() : choice->shops();
+    };
     const auto settled = [](const std::function<bool()>& done) {
         return testing_support::waitUntil([&done] {
             ui::user::settle();
             return done();
         });
     };
-    if (!settled([choice] { return !choice->shops().isEmpty(); }) || !idle()) {
-        ADD_FAILURE() << "the choice shows no proposed point";
+    if (!settled([&points] { return !points().isEmpty(); }) || !idle()) {
+        ADD_FAILURE() << "the choice shows no point in section " << section;
         return nullptr;
     }
     int keeps = 0;
-    while (keeps < choice->shops().size() && choice->shops()[keeps].serviceContent() == QStringLiteral("1"))
+    while (keeps < points().size() && points()[keeps].serviceContent() == QStringLiteral("1"))
         ++keeps;
-    if (keeps == choice->shops().size()) {
-        ADD_FAILURE() << "no proposed point keeps waybills";
+    if (keeps == points().size()) {
+        ADD_FAILURE() << "no point of section " << section << " keeps waybills";
         return nullptr;
     }
-    choice->tableView()->scrollToRow({1, keeps}, ui::TableView::ScrollPosition::Middle);
+    choice->tableView()->scrollToRow({section, keeps}, ui::TableView::ScrollPosition::Middle);
     ui::user::settle();
-    if (!ui::user::tap(choice->tableView()->cellForRow({1, keeps}))) {
+    if (!ui::user::tap(choice->tableView()->cellForRow({section, keeps}))) {
         ADD_FAILURE() << "the point's row cannot be tapped";
         return nullptr;
     }

@@ -135,7 +135,7 @@ const FamilyRequestCase kRequests[] = {
      [](const TRVOutputUIData& r) {
          const auto& usage = as<TRVPrivilegeUsageOfCouponOutputUIData>(r);
          EXPECT_EQ(usage.totalAmount(), QStringLiteral("40"));
-         EXPECT_EQ(usage.effeCount(), QStringLiteral("2"));
+         EXPECT_EQ(usage.effeCount(), QStringLiteral("1")) << "the one coupon in effect";
      }},
     {"one partner privilege", true,
      [](TRVDataControllerManager& f) {

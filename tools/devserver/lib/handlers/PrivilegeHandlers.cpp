@@ -115,44 +115,68 @@ QJsonObject pointRule(const Call& call, Store&)
              "1. 每寄件一次可获得10积分；<br>2. 每日签到可获得5至30积分；<br>3. 积分可兑换优惠券。")}});
 }
 
-// The status asked for, as the application sends it: "1" new, "0" used, "2"
-// expired, "3" the one left, in effect. Each is answered with one sample
-// coupon of that status, so that a list shows what it asked for.
+// Every member's sample coupons, each worth 10: one of each status the
+// application asks for ("1" new, "0" used, "2" expired, "3" the one left, in
+// effect), so that a list shows what it asked for and the counts agree with it.
+struct SampleCoupon
+{
+    QLatin1String status; // as the application asks for it
+    QLatin1String name;   // as the coupon carries it
+    int amount;
+};
+const SampleCoupon kSampleCoupons[] = {{QLatin1String("1"), QLatin1String("NEW"), 10},
+                                       {QLatin1String("0"), QLatin1String("USED"), 10},
+                                       {QLatin1String("2"), QLatin1String("EXPI"), 10},
+                                       {QLatin1String("3"), QLatin1String("EFFE"), 10}};
+
 QJsonObject couponList(const Call& call, Store&, const QVariantMap&)
 {
-    static const QMap<QString, QString> kStatusNames{{QStringLiteral("1"), QStringLiteral("NEW")},
-                                                     {QStringLiteral("0"), QStringLiteral("USED")},
-                                                     {QStringLiteral("2"), QStringLiteral("EXPI")},
-                                                     {QStringLiteral("3"), QStringLiteral("EFFE")}};
     const QString status = call.param(QStringLiteral("status"));
-    if (!kStatusNames.contains(status))
+    if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status))
         return Envelope::failure(QStringLiteral("参数错误"), Envelope::kBadParameter);
-    const QJsonObject coupon{{QStringLiteral("couponNo"), QStringLiteral("CP2026120%1").arg(status)},
-                             {QStringLiteral("type"), QStringLiteral("1")},
-                             {QStringLiteral("status"), kStatusNames.value(status)},
-                             {QStringLiteral("couponType"), QStringLiteral("REG")},
-                             // Times in milliseconds since 1970, as the server writes them: 1 December
-                             // 2026 10:00 and 1 March 2027 12:00, Beijing time.
-                             {QStringLiteral("createTm"), QStringLiteral("1796090400000")},
-                             {QStringLiteral("effectTm"), QStringLiteral("1796090400000")},
-                             {QStringLiteral("invalidTm"), QStringLiteral("1803873600000")},
-                             {QStringLiteral("checkCode"), QStringLiteral("8861")},
-                             {QStringLiteral("amt"), QStringLiteral("10")}};
-    return Envelope::success(QJsonObject{{QStringLiteral("coupons"), QJsonArray{coupon}}});
+    QJsonArray coupons;
+    for (const SampleCoupon& sample : kSampleCoupons) {
+        if (status != sample.status)
+            continue;
+        coupons.append(QJsonObject{{QStringLiteral("couponNo"), QStringLiteral("CP2026120%1").arg(status)},
+                                   {QStringLiteral("type"), QStringLiteral("1")},
+                                   {QStringLiteral("status"), sample.name},
+                                   {QStringLiteral("couponType"), QStringLiteral("REG")},
+                                   // Times in milliseconds since 1970, as the server writes them: 1 December
+                                   // 2026 10:00 and 1 March 2027 12:00, Beijing time.
+                                   {QStringLiteral("createTm"), QStringLiteral("1796090400000")},
+                                   {QStringLiteral("effectTm"), QStringLiteral("1796090400000")},
+                                   {QStringLiteral("invalidTm"), QStringLiteral("1803873600000")},
+                                   {QStringLiteral("checkCode"), QStringLiteral("8861")},
+                                   {QStringLiteral("amt"), QString::number(sample.amount)}});
+    }
+    return Envelope::success(QJsonObject{{QStringLiteral("coupons"), coupons}});
 }
 
+// All the coupons, and those used, expired and in effect, counted and summed.
 QJsonObject couponUsage(const Call&, Store&, const QVariantMap&)
 {
-    return Envelope::success(QJsonObject{
-        {QStringLiteral("sumAmt"), 40},
-        {QStringLiteral("allCount"), 4},
-        {QStringLiteral("usedAmt"), QStringLiteral("10")},
-        {QStringLiteral("usedCount"), QStringLiteral("1")},
-        {QStringLiteral("expiAmt"), QStringLiteral("10")},
-        {QStringLiteral("expiCount"), QStringLiteral("1")},
-        {QStringLiteral("effeAmt"), QStringLiteral("20")},
-        {QStringLiteral("effeCount"), QStringLiteral("2")},
-    });
+    int allCount = 0;
+    int sumAmt = 0;
+    for (const SampleCoupon& sample : kSampleCoupons) {
+        ++allCount;
+        sumAmt += sample.amount;
+    }
+    QJsonObject usage{{QStringLiteral("sumAmt"), sumAmt}, {QStringLiteral("allCount"), allCount}};
+    for (const QLatin1String name : {QLatin1String("USED"), QLatin1String("EXPI"), QLatin1String("EFFE")}) {
+        int count = 0;
+        int amount = 0;
+        for (const SampleCoupon& sample : kSampleCoupons) {
+            if (sample.name == name) {
+                ++count;
+                amount += sample.amount;
+            }
+        }
+        const QString key = QString(name).toLower();
+        usage.insert(key + QStringLiteral("Count"), QString::number(count));
+        usage.insert(key + QStringLiteral("Amt"), QString::number(amount));
+    }
+    return Envelope::success(usage);
 }
 
 QJsonObject partnerPrivilege(const QString& number)

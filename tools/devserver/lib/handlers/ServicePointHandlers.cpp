@@ -9,6 +9,7 @@
 #include "handlers/HandlerSupport.h"
 #include "handlers/MemberSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ServicePoints.h"
 #include "handlers/ShipmentSupport.h"
 #include "store/Store.h"
 
@@ -389,6 +390,14 @@ QByteArray geocodeAnswer(const QByteArray& query)
                                            QJsonObject{{QStringLiteral("location"), location}}}}}}};
     }
     return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QString> servicePointServices(const QString& id)
+{
+    const Point* point = findPoint(id);
+    if (!point)
+        return std::nullopt;
+    return text(point->services);
 }
 
 void addServicePointMethods(MethodTable& table)

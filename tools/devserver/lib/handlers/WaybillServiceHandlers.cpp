@@ -4,6 +4,7 @@
 #include "handlers/Envelope.h"
 #include "handlers/HandlerSupport.h"
 #include "handlers/MethodTable.h"
+#include "handlers/ServicePoints.h"
 #include "handlers/ShipmentSupport.h"
 #include "seed/SamplePictures.h"
 #include "store/Store.h"
@@ -36,7 +37,8 @@ std::optional<QVariantMap> changeOf(Store& store, const QString& member, const Q
     return rows->first();
 }
 
-// "type" "1" sends the shipment to a store, "2" changes the store it goes to.
+// "type" "1" sends the shipment to a store, "2" changes the store it goes to;
+// a store that only takes shipments to send keeps none for pick-up.
 QJsonObject transferDelivery(const Call& call, Store& store)
 {
     const QString member = call.param(QStringLiteral("memNo"));
@@ -52,12 +54,20 @@ QJsonObject transferDelivery(const Call& call, Store& store)
     if (row->value(QStringLiteral("waybillStatus")).toString() == u"4")
         return Envelope::failure(QStringLiteral("该运单已签收，不能转寄"));
     const QString storeId = call.param(QStringLiteral("store_id"));
-    const auto stores = store.select(QStringLiteral("SELECT 1 FROM transfer_store WHERE store_id = :id"),
-                                     {{QStringLiteral("id"), storeId}});
+    const auto stores =
+        store.select(QStringLiteral("SELECT service_content_type FROM transfer_store WHERE store_id = :id"),
+                     {{QStringLiteral("id"), storeId}});
     if (!stores)
         return storeFailure(call.method, store.errorString());
-    if (stores->isEmpty())
+    // The choice offers the member's followed service points above the stores
+    // proposed for the waybill: either can be chosen.
+    const std::optional<QString> services =
+        stores->isEmpty() ? servicePointServices(storeId)
+                          : stores->first().value(QStringLiteral("service_content_type")).toString();
+    if (!services)
         return Envelope::failure(QStringLiteral("门店不存在"), Envelope::kNotFound);
+    if (*services == u"1")
+        return Envelope::failure(QStringLiteral("该服务点不支持自取"));
     const bool changed = changeOf(store, member, waybill).has_value();
     if (type == u"1" && changed)
         return Envelope::failure(QStringLiteral("该运单已转寄到门店"));

@@ -120,6 +120,7 @@ bool seedMembers(Store& store)
                       {QStringLiteral("mobileRegion"), QStringLiteral("86")},
                       {QStringLiteral("mail"), QStringLiteral("member@example.com")},
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
+                      {QStringLiteral("isMonthlyCard"), QStringLiteral("1")},
                       {QStringLiteral("pointVal"), 120},
                       {QStringLiteral("totalPointVal"), 360},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
@@ -156,15 +157,16 @@ bool seedMembers(Store& store)
                       {QStringLiteral("cardNumber"), QStringLiteral("7550000001")},
                       {QStringLiteral("note"), QStringLiteral("公司月结")},
                       {QStringLiteral("isDefault"), QStringLiteral("1")}}) &&
-           // One received shipment already goes to a store, and can still be changed.
+           // One received shipment already goes to a store that keeps shipments
+           // for pick-up, and can still be changed.
            insertRow(store, QStringLiteral("waybill_change"),
                      {{QStringLiteral("memNo"), kMemberNo},
                       {QStringLiteral("waybillNo"), QStringLiteral("612345678909")},
                       {QStringLiteral("changeType"), QStringLiteral("1")},
-                      {QStringLiteral("store_id"), QStringLiteral("S003")},
-                      {QStringLiteral("store_name"), QStringLiteral("东城便利店3号")},
-                      {QStringLiteral("deptCode"), QStringLiteral("010A3")},
-                      {QStringLiteral("virtualAddr"), QStringLiteral("V-010-003")}}) &&
+                      {QStringLiteral("store_id"), QStringLiteral("S002")},
+                      {QStringLiteral("store_name"), QStringLiteral("海淀便利店2号")},
+                      {QStringLiteral("deptCode"), QStringLiteral("010A2")},
+                      {QStringLiteral("virtualAddr"), QStringLiteral("V-010-002")}}) &&
            seedRegionalMembers(store);
 }
 

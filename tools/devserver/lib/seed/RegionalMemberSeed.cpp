@@ -90,12 +90,14 @@ bool regionalOrder(Store& store, const QString& memberNo, const char* number, co
 bool seedRegionalMembers(Store& store)
 {
     const RegionalPlace centralHongKong{"HK", "香港", "852", "香港", "85201", "香港島", "8520101", "中西區"};
-    const RegionalPlace newYork{"US", "United States", "US", "United States", "", "", "", ""};
+    // As the address form stores a place in the United States: the state, which
+    // the region table gives as the country's "province", and no city of its own.
+    const RegionalPlace newYork{"US", "United States", "US-NY", "New York", "", "", "", ""};
     const QString hongKongSender = QStringLiteral(
         R"({"provinceName":"香港","cityName":"香港島","districtName":"中西區",)"
         R"("address":"皇后大道中99號","contactName":"陳大文","contactTel":"91234567"})");
     const QString abroadSender = QStringLiteral(
-        R"({"provinceName":"United States","address":"350 Fifth Avenue","contactName":"John Smith",)"
+        R"({"provinceName":"New York","address":"350 Fifth Avenue","contactName":"John Smith",)"
         R"("contactTel":"2125550100"})");
     return insertRow(store, QStringLiteral("member"),
                      {{QStringLiteral("memNo"), kHongKongMember},

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace devserver {
+
+// What the sample service point `id` offers ("1" sending only, "2" self
+// pick-up, "3" both); none when no sample point has that id.
+std::optional<QString> servicePointServices(const QString& id);
+
+} // namespace devserver
