@@ -459,3 +459,44 @@ TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
     advance(2000);
     EXPECT_EQ(check.secondsCountDown(), 88);
 }
+
+// The line under the fields tells what became of the code request: a request
+// that failed, or came back without words, says so and never that a code is
+// on its way.
+TEST_F(RepeatCheckTest, TheLineUnderTheFieldsSaysWhatBecameOfTheCodeRequest)
+{
+    auto* owner = new Owner;
+    window->setRootViewController(owner);
+    TRVSpiteOrderVerifyViewController check;
+    check.setDelegate(owner);
+    check.setMobileStr(QStringLiteral("13700137000"));
+    owner->presentPopup(&check, ui::PopupAnimation::Fade);
+    advance(ui::PopupPresentation::DurationMs);
+    struct Case
+    {
+        const char* name;
+        std::optional<devserver::Fault::Kind> fault;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no reply", devserver::Fault::Kind::Close, "验证码获取失败", "网络异常"},
+        {"a reply without words", devserver::Fault::Kind::Empty, "验证码获取失败", "网络异常"},
+        {"sent", std::nullopt, "验证码获取成功", "短信验证码已发往您的手机，请注意查收！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->faults().clearAll();
+        if (c.fault)
+            server->faults().set(QStringLiteral("order.sendOrderCode"), devserver::Fault{*c.fault});
+        ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
+        ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message().isEmpty(), !c.fault.has_value())
+            << "a failure is told in words";
+        EXPECT_TRUE(check.errorLbl()->isVisible());
+        EXPECT_EQ(check.errorLbl()->text(), QString::fromUtf8(c.line));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    }
+}

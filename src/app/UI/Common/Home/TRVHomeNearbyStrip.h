@@ -36,8 +36,8 @@ public:
     // An answer the screen waits for, shown; any other is ignored.
     void takeAnswer(const TRVOutputUIData* data);
 
-    // A count answer: "发现%d个", "暂未发现" or "网络不给力啊，亲!" (shown as they
-    // stand) and the caption; nothing changes for other statuses.
+    // A count answer: "发现%d个", "暂未发现" or "网络不给力啊，亲!" (looked up)
+    // and the caption; nothing changes for other statuses.
     void showCount(const TRVShopCountOutputUIData& count);
 
 private:
