@@ -14,6 +14,8 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "controllers/NavigationController.h"
+#include "handlers/Envelope.h"
+#include "handlers/MethodTable.h"
 #include "controllers/PopupPresentation.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
@@ -461,7 +463,7 @@ TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
 }
 
 // The line under the fields tells what became of the code request: a request
-// that failed, or came back without words, says so and never that a code is
+// that failed, or was refused without words, says so and never that a code is
 // on its way.
 TEST_F(RepeatCheckTest, TheLineUnderTheFieldsSaysWhatBecameOfTheCodeRequest)
 {
@@ -476,24 +478,31 @@ TEST_F(RepeatCheckTest, TheLineUnderTheFieldsSaysWhatBecameOfTheCodeRequest)
     {
         const char* name;
         std::optional<devserver::Fault::Kind> fault;
+        bool refusedWithoutWords;
         const char* title;
         const char* line;
     };
     const Case cases[] = {
-        {"no reply", devserver::Fault::Kind::Close, "验证码获取失败", "网络异常"},
-        {"a reply without words", devserver::Fault::Kind::Empty, "验证码获取失败", "网络异常"},
-        {"sent", std::nullopt, "验证码获取成功", "短信验证码已发往您的手机，请注意查收！"},
+        {"no reply", devserver::Fault::Kind::Close, false, "验证码获取失败", "网络异常"},
+        {"a refusal without words", std::nullopt, true, "验证码获取失败", "网络异常"},
+        {"sent", std::nullopt, false, "验证码获取成功", "短信验证码已发往您的手机，请注意查收！"},
     };
+    const devserver::MethodEntry sendCode = *server->methods().find(QStringLiteral("order.sendOrderCode"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server->faults().clearAll();
         if (c.fault)
             server->faults().set(QStringLiteral("order.sendOrderCode"), devserver::Fault{*c.fault});
+        server->methods().add(QStringLiteral("order.sendOrderCode"),
+                              c.refusedWithoutWords ? devserver::Handler([](const devserver::Call&, devserver::Store&) {
+                                  return devserver::Envelope::failure(QString(), devserver::Envelope::kBadParameter);
+                              })
+                                                    : sendCode.handler);
         ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
         ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
         ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
         EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QString::fromUtf8(c.title));
-        EXPECT_EQ(ui::user::choicesOnScreen().first()->message().isEmpty(), !c.fault.has_value())
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message().isEmpty(), QString::fromUtf8(c.title) == QStringLiteral("验证码获取成功"))
             << "a failure is told in words";
         EXPECT_TRUE(check.errorLbl()->isVisible());
         EXPECT_EQ(check.errorLbl()->text(), QString::fromUtf8(c.line));
