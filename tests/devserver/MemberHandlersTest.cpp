@@ -20,8 +20,8 @@ protected:
     {
         const QJsonObject body{{QStringLiteral("method"), method},
                                {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(params)}};
-        return envelopeOf(
-            call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)), deviceHeaders(region)));
+        return envelopeOf(call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)),
+                               deviceHeaders(region)));
     }
     // The "result" of a call that must succeed.
     QJsonObject okResult(const QString& method, const QVariantMap& params)
@@ -474,15 +474,17 @@ TEST_F(MemberHandlersTest, TheWeakPasswordPromptIsInTheScriptOfTheRegion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.region.toStdString());
-        const QJsonObject envelope =
-            ask(QStringLiteral("user.userLogin"), {{"username", "61234567"}, {"password", "hk123"}}, c.region);
+        const QJsonObject envelope = ask(QStringLiteral("user.userLogin"),
+                                         {{"username", "61234567"}, {"password", "hk123"}}, c.region);
         ASSERT_EQ(envelope.value(QStringLiteral("status")).toString(), QStringLiteral("1"));
-        EXPECT_EQ(envelope.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")).toString(),
-                  QString::fromUtf8(c.prompt));
+        EXPECT_EQ(
+            envelope.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")).toString(),
+            QString::fromUtf8(c.prompt));
     }
-    const QJsonObject strong = ask(QStringLiteral("user.userLogin"),
-                                   {{"username", "91234567"}, {"password", "trelvo3"}}, "HK");
-    EXPECT_EQ(strong.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")).toString(), QString())
+    const QJsonObject strong =
+        ask(QStringLiteral("user.userLogin"), {{"username", "91234567"}, {"password", "trelvo3"}}, "HK");
+    EXPECT_EQ(strong.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")).toString(),
+              QString())
         << "a strong password is not prompted about";
 }
 

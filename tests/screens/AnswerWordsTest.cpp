@@ -87,8 +87,8 @@ TEST_P(AnswerWordsCaseTest, AnAnswerWithoutWordsSaysTheNetworkFailed)
     const auto replyUnreadably = [this, &method] {
         server->faults().set(method, devserver::Fault{devserver::Fault::Kind::Garbage});
     };
-    const std::pair<const char*, std::function<void()>> answers[] = {{"a refusal without words", refuseWithoutWords},
-                                                                      {"a reply that cannot be read", replyUnreadably}};
+    const std::pair<const char*, std::function<void()>> answers[] = {
+        {"a refusal without words", refuseWithoutWords}, {"a reply that cannot be read", replyUnreadably}};
     for (const auto& [answer, makeIt] : answers) {
         SCOPED_TRACE(answer);
         makeIt();
@@ -97,7 +97,8 @@ TEST_P(AnswerWordsCaseTest, AnAnswerWithoutWordsSaysTheNetworkFailed)
         EXPECT_EQ(ui::user::choicesOnScreen().last()->message(), TRVLocalizedString("网络异常"));
         snapshot(QStringLiteral("answer-words-") + QString::fromLatin1(c.name));
         while (!ui::user::choicesOnScreen().isEmpty())
-            ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().last()->buttonTitles().value(0)));
+            ASSERT_TRUE(
+                ui::user::pressChoiceButton(ui::user::choicesOnScreen().last()->buttonTitles().value(0)));
         ASSERT_TRUE(idle());
     }
 }
@@ -125,8 +126,10 @@ TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndASuccessS
         {"refused without words", true, QStringLiteral("0"), std::nullopt, failed},
         {"refused with empty words", true, QStringLiteral("0"), QString(), failed},
         {"no status, no words", true, std::nullopt, std::nullopt, failed},
-        {"refused with words", true, QStringLiteral("0"), QStringLiteral("门店不存在"), QStringLiteral("门店不存在")},
-        {"done with words", true, QStringLiteral("1"), QStringLiteral("修改成功"), QStringLiteral("修改成功")},
+        {"refused with words", true, QStringLiteral("0"), QStringLiteral("门店不存在"),
+         QStringLiteral("门店不存在")},
+        {"done with words", true, QStringLiteral("1"), QStringLiteral("修改成功"),
+         QStringLiteral("修改成功")},
         {"done without words", true, QStringLiteral("1"), std::nullopt, QString()},
         {"no answer at all", false, std::nullopt, std::nullopt, failed},
     };
@@ -137,7 +140,8 @@ TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndASuccessS
         answer.setMessage(c.message);
         const TRVOutputUIData* given = c.present ? &answer : nullptr;
         EXPECT_EQ(TRVMessageAlert::textOf(given), c.shown);
-        ui::AlertView* alert = c.present ? TRVMessageAlert::showMessageOf(answer) : TRVMessageAlert::showFailureOf(given);
+        ui::AlertView* alert =
+            c.present ? TRVMessageAlert::showMessageOf(answer) : TRVMessageAlert::showFailureOf(given);
         ui::user::settle();
         ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
         EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), c.shown);

@@ -14,12 +14,12 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "controllers/NavigationController.h"
-#include "handlers/Envelope.h"
-#include "handlers/MethodTable.h"
 #include "controllers/PopupPresentation.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Label.h"
+#include "handlers/Envelope.h"
+#include "handlers/MethodTable.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "testing/Snapshot.h"
@@ -493,16 +493,18 @@ TEST_F(RepeatCheckTest, TheLineUnderTheFieldsSaysWhatBecameOfTheCodeRequest)
         server->faults().clearAll();
         if (c.fault)
             server->faults().set(QStringLiteral("order.sendOrderCode"), devserver::Fault{*c.fault});
-        server->methods().add(QStringLiteral("order.sendOrderCode"),
-                              c.refusedWithoutWords ? devserver::Handler([](const devserver::Call&, devserver::Store&) {
-                                  return devserver::Envelope::failure(QString(), devserver::Envelope::kBadParameter);
-                              })
-                                                    : sendCode.handler);
+        server->methods().add(
+            QStringLiteral("order.sendOrderCode"),
+            c.refusedWithoutWords ? devserver::Handler([](const devserver::Call&, devserver::Store&) {
+                return devserver::Envelope::failure(QString(), devserver::Envelope::kBadParameter);
+            })
+                                  : sendCode.handler);
         ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
         ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
         ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
         EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QString::fromUtf8(c.title));
-        EXPECT_EQ(ui::user::choicesOnScreen().first()->message().isEmpty(), QString::fromUtf8(c.title) == QStringLiteral("验证码获取成功"))
+        const bool sent = QString::fromUtf8(c.title) == QStringLiteral("验证码获取成功");
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message().isEmpty(), sent)
             << "a failure is told in words";
         EXPECT_TRUE(check.errorLbl()->isVisible());
         EXPECT_EQ(check.errorLbl()->text(), QString::fromUtf8(c.line));

@@ -76,10 +76,10 @@
 #include "controls/Label.h"
 #include "controls/PickerView.h"
 #include "controls/SegmentedControl.h"
-#include "share/ShareCallbackURL.h"
 #include "handlers/MethodTable.h"
 #include "overlays/ChoiceView.h"
 #include "server/RequestLog.h"
+#include "share/ShareCallbackURL.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
 
@@ -94,9 +94,19 @@
 
 namespace {
 
-enum Country { Taiwan = 1, HongKong = 2, Macau = 3, UnitedStates = 4, Japan = 5 };
+enum Country
+{
+    Taiwan = 1,
+    HongKong = 2,
+    Macau = 3,
+    UnitedStates = 4,
+    Japan = 5
+};
 
-bool isOverseas(int country) { return country >= UnitedStates; }
+bool isOverseas(int country)
+{
+    return country >= UnitedStates;
+}
 
 // A text the screen draws and where: "Label 'shopNumLabel'".
 struct DrawnText
@@ -107,8 +117,8 @@ struct DrawnText
 
 QString placeOf(const QObject* object)
 {
-    return QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(" '") + object->objectName() +
-           QLatin1Char('\'');
+    return QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(" '") +
+           object->objectName() + QLatin1Char('\'');
 }
 
 // Every text drawn in the window now: labels, button titles, fields' texts and
@@ -253,7 +263,8 @@ QSet<QString> serverTexts(devserver::DevServer& server)
         const devserver::MethodEntry* entry = server.methods().find(request.method);
         if (!entry)
             continue;
-        const devserver::Call call{request.method, request.params, request.headers, request.path, server.rootUrl()};
+        const devserver::Call call{request.method, request.params, request.headers, request.path,
+                                   server.rootUrl()};
         collect(entry->handler(call, server.store()));
     }
     return texts;
@@ -288,7 +299,10 @@ struct ScreenCase
     Opening open;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RegionalTextsTest : public EndToEndTest, public testing::WithParamInterface<ScreenCase>
 {
@@ -297,7 +311,8 @@ public:
     void logInAsRegionalMember(int country)
     {
         TRVLoginInputUIData login;
-        login.setUsername(isOverseas(country) ? QStringLiteral("abroad@example.com") : QStringLiteral("91234567"));
+        login.setUsername(isOverseas(country) ? QStringLiteral("abroad@example.com")
+                                              : QStringLiteral("91234567"));
         login.setPassword(isOverseas(country) ? QStringLiteral("trelvo4") : QStringLiteral("trelvo3"));
         facade.facade.loginWithData(&login);
         ASSERT_TRUE(idle());
@@ -348,8 +363,9 @@ public:
     // A share that the sharing application says went out.
     void shareSucceeds()
     {
-        EXPECT_TRUE(delegate->openURL(platform::ShareCallbackURL::weChatResponse(AppDelegate::weChatAppId(), 0),
-                                      QStringLiteral("com.tencent.xin")));
+        EXPECT_TRUE(
+            delegate->openURL(platform::ShareCallbackURL::weChatResponse(AppDelegate::weChatAppId(), 0),
+                              QStringLiteral("com.tencent.xin")));
         ui::user::settle();
     }
     // A fix in Mong Kok, among the Hong Kong sample service points.
@@ -441,19 +457,22 @@ const ScreenCase kScreens[] = {
 
     // Logging in, registering and finding a password.
     {"HongKongLogin", HongKong, false, [](RegionalTextsTest& t) { t.push(new TRVLoginViewController_HMT); }},
-    {"HongKongRegistration", HongKong, false, [](RegionalTextsTest& t) { t.push(new TRVRegisterViewController_HMT); }},
+    {"HongKongRegistration", HongKong, false,
+     [](RegionalTextsTest& t) { t.push(new TRVRegisterViewController_HMT); }},
     {"HongKongPasswordByPhone", HongKong, false,
      [](RegionalTextsTest& t) { t.push(new TRVFindPWByPhoneViewController_HMT); }},
     {"HongKongPasswordByMail", HongKong, false,
      [](RegionalTextsTest& t) { t.push(new TRVFindPWByMailViewController_HMT); }},
-    {"OverseasLogin", UnitedStates, false, [](RegionalTextsTest& t) { t.push(new TRVLoginViewController_OS); }},
+    {"OverseasLogin", UnitedStates, false,
+     [](RegionalTextsTest& t) { t.push(new TRVLoginViewController_OS); }},
     {"OverseasRegistration", UnitedStates, false,
      [](RegionalTextsTest& t) { t.push(new TRVRegisterViewController_OS); }},
     {"OverseasPasswordByMail", UnitedStates, false,
      [](RegionalTextsTest& t) { t.push(new TRVFindPWByMailViewController); }},
 
     // The member's screens.
-    {"HongKongAccount", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVMyAccountViewContrller_HMT); }},
+    {"HongKongAccount", HongKong, true,
+     [](RegionalTextsTest& t) { t.push(new TRVMyAccountViewContrller_HMT); }},
     {"HongKongBindPhone", HongKong, true,
      [](RegionalTextsTest& t) { t.push(new TRVUserCreatePhoneViewController_HMT); }},
     {"HongKongChangePhone", HongKong, true,
@@ -466,19 +485,25 @@ const ScreenCase kScreens[] = {
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookDetailViewController_HMT(0, 0)); }},
     {"HongKongOrders", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVMySendViewContrller_HMT); }},
     {"HongKongOrder", HongKong, true,
-     [](RegionalTextsTest& t) { t.push(new TRVMySendDetailViewController_HMT(QStringLiteral("910000000002"))); }},
+     [](RegionalTextsTest& t) {
+         t.push(new TRVMySendDetailViewController_HMT(QStringLiteral("910000000002")));
+     }},
     {"HongKongFollowedPoints", HongKong, true,
      [](RegionalTextsTest& t) { t.push(new TRVMyServicePointViewController); }},
-    {"OverseasAccount", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVMyAccountViewContrller_OS); }},
+    {"OverseasAccount", UnitedStates, true,
+     [](RegionalTextsTest& t) { t.push(new TRVMyAccountViewContrller_OS); }},
     {"OverseasChangePassword", UnitedStates, true,
      [](RegionalTextsTest& t) { t.push(new TRVUserChangePWViewController_OS); }},
     {"OverseasAddressBook", UnitedStates, true,
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookViewController_OS(0)); }},
     {"OverseasAddressForm", UnitedStates, true,
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookDetailViewController_OS(0, 0)); }},
-    {"OverseasOrders", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVMySendViewContrller_OS); }},
+    {"OverseasOrders", UnitedStates, true,
+     [](RegionalTextsTest& t) { t.push(new TRVMySendViewContrller_OS); }},
     {"OverseasOrder", UnitedStates, true,
-     [](RegionalTextsTest& t) { t.push(new TRVMySendDetailViewController_OS(QStringLiteral("920000000002"))); }},
+     [](RegionalTextsTest& t) {
+         t.push(new TRVMySendDetailViewController_OS(QStringLiteral("920000000002")));
+     }},
 
     // Waybills.
     {"HongKongTracking", HongKong, true,
@@ -486,9 +511,13 @@ const ScreenCase kScreens[] = {
          t.push(new TRVSearchWaybillDetailViewController_HMT(QStringLiteral("812345678901")));
      }},
     {"HongKongWaybill", HongKong, true,
-     [](RegionalTextsTest& t) { t.push(new TRVWaybillDetailViewController_HK(QStringLiteral("812345678902"), 0)); }},
+     [](RegionalTextsTest& t) {
+         t.push(new TRVWaybillDetailViewController_HK(QStringLiteral("812345678902"), 0));
+     }},
     {"MacauWaybill", Macau, true,
-     [](RegionalTextsTest& t) { t.push(new TRVWaybillDetailViewController_MT(QStringLiteral("812345678914"), 0)); }},
+     [](RegionalTextsTest& t) {
+         t.push(new TRVWaybillDetailViewController_MT(QStringLiteral("812345678914"), 0));
+     }},
     {"HongKongCourierRating", HongKong, true,
      [](RegionalTextsTest& t) { t.push(new TRVReviewCourierViewController_HMT(courierOf("812345678902"))); }},
     {"HongKongWaybillMemo", HongKong, true,
@@ -506,10 +535,13 @@ const ScreenCase kScreens[] = {
                                                                       QStringLiteral("1")));
      }},
     {"OverseasWaybill", UnitedStates, true,
-     [](RegionalTextsTest& t) { t.push(new TRVWaybillDetailViewController_OS(QStringLiteral("612345678902"))); }},
+     [](RegionalTextsTest& t) {
+         t.push(new TRVWaybillDetailViewController_OS(QStringLiteral("612345678902")));
+     }},
 
     // Service points and self-pick-up.
-    {"HongKongPointMap", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVShopMapViewController_HMT); }},
+    {"HongKongPointMap", HongKong, true,
+     [](RegionalTextsTest& t) { t.push(new TRVShopMapViewController_HMT); }},
     {"HongKongPointSearch", HongKong, true,
      [](RegionalTextsTest& t) { t.push(new TRVShopSearchViewController_HMT); }},
     {"HongKongPoint", HongKong, true,
@@ -520,16 +552,19 @@ const ScreenCase kScreens[] = {
      [](RegionalTextsTest& t) { t.push(new TRVAddressPickerViewController); }},
 
     // Tools and services.
-    {"HongKongFreight", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVFreightViewController_HMT); }},
+    {"HongKongFreight", HongKong, true,
+     [](RegionalTextsTest& t) { t.push(new TRVFreightViewController_HMT); }},
     {"HongKongRange", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVRangeViewController_HMT); }},
     {"HongKongServiceItem", HongKong, true,
      [](RegionalTextsTest& t) { t.push(new TRVServiceItemViewController_HMT); }},
     {"HongKongOrderPlaced", HongKong, true,
      [](RegionalTextsTest& t) { t.push(new SubmitSuccessViewController_HMT); }},
-    {"OverseasFreight", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVFreightViewController); }},
+    {"OverseasFreight", UnitedStates, true,
+     [](RegionalTextsTest& t) { t.push(new TRVFreightViewController); }},
     {"OverseasRange", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVRangeViewController); }},
     {"OverseasRate", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVRateViewController); }},
-    {"OverseasServiceList", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVServiceViewController); }},
+    {"OverseasServiceList", UnitedStates, true,
+     [](RegionalTextsTest& t) { t.push(new TRVServiceViewController); }},
 
     // The settings' screens.
     {"HongKongRegionSetting", HongKong, true,
@@ -542,7 +577,8 @@ const ScreenCase kScreens[] = {
      [](RegionalTextsTest& t) { t.push(new TRVSettingRegionViewController); }},
     {"OverseasNotificationSetting", UnitedStates, true,
      [](RegionalTextsTest& t) { t.push(new TRVNotificationSettingViewController); }},
-    {"OverseasFeedback", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVSuggestViewController); }},
+    {"OverseasFeedback", UnitedStates, true,
+     [](RegionalTextsTest& t) { t.push(new TRVSuggestViewController); }},
     {"OverseasAbout", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVAboutViewController); }},
 };
 
@@ -566,8 +602,8 @@ TEST_P(RegionalTextsTest, EveryTextOfTheAppIsInTheRegionsScript)
         if (fromServer.contains(plain(text.text)))
             continue;
         const QString wrong = wrongIn(text.text, c.country);
-        EXPECT_TRUE(wrong.isEmpty()) << text.where.toStdString() << ": \"" << text.text.toStdString() << "\" ("
-                                     << wrong.toStdString() << ")";
+        EXPECT_TRUE(wrong.isEmpty()) << text.where.toStdString() << ": \"" << text.text.toStdString()
+                                     << "\" (" << wrong.toStdString() << ")";
     }
 }
 

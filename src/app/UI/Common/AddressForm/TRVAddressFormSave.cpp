@@ -51,8 +51,9 @@ bool TRVAddressFormSave::saved(Kind kind, const TRVOutputUIData* data)
     setSaving(false);
     if (data && data->isSuccess())
         return true;
-    showSaveAlert(kind == Kind::Added ? TRVLocalizedString("添加地址失败") : TRVLocalizedString("更新地址失败"),
-              TRVMessageAlert::textOf(data));
+    showSaveAlert(kind == Kind::Added ? TRVLocalizedString("添加地址失败")
+                                      : TRVLocalizedString("更新地址失败"),
+                  TRVMessageAlert::textOf(data));
     return false;
 }
 

@@ -120,7 +120,8 @@ void TRVGoodsDetailViewController::setupMainView()
 {
     QWidget* root = view();
 
-    m_tipLabel = new ui::Label(QStringLiteral("  ") + TRVLocalizedString("寄件口信上传失败，请重新上传！"), root);
+    m_tipLabel =
+        new ui::Label(QStringLiteral("  ") + TRVLocalizedString("寄件口信上传失败，请重新上传！"), root);
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setTextColor(Qt::white);
     m_tipLabel->setFont(ui::Font::system(10));
@@ -146,7 +147,8 @@ void TRVGoodsDetailViewController::setupMainView()
     m_inputTextView->setTextInsets(QMargins(0, 2, 0, 0));
     m_inputTextView->setPlaceholderColor(kGrey);
     m_inputTextView->setPlaceholder(
-        TRVLocalizedString("想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%d字")
+        TRVLocalizedString(
+            "想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%d字")
             .replace(QLatin1String("%d"), QString::number(Rules::MaxLength)));
     m_inputTextView->setDelegate(this);
 
@@ -333,7 +335,8 @@ void TRVGoodsDetailViewController::updateGoodsDetail()
     if (!detail.fileList().isEmpty())
         m_photonCollectionView->reloadData();
     if (!content.isEmpty() || !detail.fileList().isEmpty()) {
-        auto* share = ui::BarButtonItem::withTitle(TRVLocalizedString("分享"), [this] { shareGoodsDetail(); });
+        auto* share =
+            ui::BarButtonItem::withTitle(TRVLocalizedString("分享"), [this] { shareGoodsDetail(); });
         share->view()->setObjectName(QStringLiteral("shareBarButton"));
         navigationItem()->setRightItem(share);
     } else {
@@ -356,7 +359,8 @@ bool TRVGoodsDetailViewController::shouldChangeText(ui::TextView* view, int loca
     m_outputTextView->setText(m_inputTextView->text());
     m_inputTextView->resignFirstResponder();
     (new ui::AlertView(TRVLocalizedString("提示"),
-                       TRVLocalizedString("最多只能输入%d字").replace(QLatin1String("%d"), QString::number(Rules::MaxLength)),
+                       TRVLocalizedString("最多只能输入%d字")
+                           .replace(QLatin1String("%d"), QString::number(Rules::MaxLength)),
                        TRVLocalizedString("确定")))
         ->show();
     return false;
@@ -583,7 +587,8 @@ void TRVGoodsDetailViewController::showSaveDraftActionSheet()
     m_goodsDetailDraft.setContent(m_inputTextView->text());
     m_outputTextView->setText(m_inputTextView->text());
     QPointer<TRVGoodsDetailViewController> self(this);
-    ui::AlertController sheet(TRVLocalizedString("是否删除草稿？"), QString(), ui::AlertController::Style::Alert);
+    ui::AlertController sheet(TRVLocalizedString("是否删除草稿？"), QString(),
+                              ui::AlertController::Style::Alert);
     sheet.addAction(TRVLocalizedString("取消"), ui::AlertController::ActionStyle::Cancel);
     sheet.addAction(TRVLocalizedString("删除"), ui::AlertController::ActionStyle::Destructive, [self] {
         if (!self)

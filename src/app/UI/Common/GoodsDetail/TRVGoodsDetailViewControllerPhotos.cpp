@@ -100,7 +100,8 @@ void TRVGoodsDetailViewController::showImagePreviewWithIndex(int index)
 void TRVGoodsDetailViewController::showImagePickerActionSheet()
 {
     QPointer<TRVGoodsDetailViewController> self(this);
-    ui::AlertController sheet(TRVLocalizedString("请选择宝贝照片"), QString(), ui::AlertController::Style::ActionSheet);
+    ui::AlertController sheet(TRVLocalizedString("请选择宝贝照片"), QString(),
+                              ui::AlertController::Style::ActionSheet);
     sheet.addAction(TRVLocalizedString("取消"), ui::AlertController::ActionStyle::Cancel);
     sheet.addAction(TRVLocalizedString("相册"), ui::AlertController::ActionStyle::Default, [self] {
         if (self)
@@ -142,7 +143,8 @@ void TRVGoodsDetailViewController::showCamera()
 {
     if (m_selectedAssetsArray.size() >= Rules::MaxPhotos) {
         (new ui::AlertView(TRVLocalizedString("提示"),
-                           TRVLocalizedString("最多只能选择%d张图片").replace(QLatin1String("%d"), QString::number(Rules::MaxPhotos)),
+                           TRVLocalizedString("最多只能选择%d张图片")
+                               .replace(QLatin1String("%d"), QString::number(Rules::MaxPhotos)),
                            TRVLocalizedString("确定")))
             ->show();
         return;

@@ -76,9 +76,10 @@ NearbyStrip nearbyStrip(const QString& status, const QString& totalCount)
     if (status == QLatin1String("1")) {
         strip.changes = true;
         strip.count = static_cast<int>(qBound(qint64(0), TRVStringUtils::integerValue(totalCount), qint64(1000000000)));
-        strip.numberText = strip.count < 1 ? TRVLocalizedString("暂未发现")
-                                           : TRVLocalizedString("发现%d个").replace(QLatin1String("%d"),
-                                                                                 QString::number(strip.count));
+        strip.numberText =
+            strip.count < 1
+                ? TRVLocalizedString("暂未发现")
+                : TRVLocalizedString("发现%d个").replace(QLatin1String("%d"), QString::number(strip.count));
     } else if (status == QLatin1String("0") || status == QLatin1String("2")) {
         strip.changes = true;
         strip.numberText = TRVLocalizedString("网络不给力啊，亲!");

@@ -636,7 +636,8 @@ void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* 
         return;
     }
     // A success without a picture to show is a failure too.
-    const QString message = data && !data->isSuccess() ? TRVMessageAlert::textOf(data) : TRVLocalizedString("网络异常");
+    const QString message =
+        data && !data->isSuccess() ? TRVMessageAlert::textOf(data) : TRVLocalizedString("网络异常");
     m_waybillImageAuthorizeView->errorLabel()->setText(message);
     // Without the form on screen (the picture needed no code) the error line
     // is not seen: tell the user instead.

@@ -132,7 +132,8 @@ void TRVSpiteOrderVerifyViewController::captchaBtnPressed()
 {
     TRVAccountFormViews::paint(m_captchaBtn, false, kRed);
     m_secondsCountDown = TRVFillOrderRules::kCountdownSeconds;
-    m_countDownTimer.start(1000, [this] { timeFireMethod(); }, true);
+    m_countDownTimer.start(
+        1000, [this] { timeFireMethod(); }, true);
     TRVOrderCaptchaInputUIData request;
     request.setCaptchaType(QStringLiteral("7"));
     request.setSenderMobile(m_mobileTF->text());

@@ -117,6 +117,7 @@ void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFin
         }
         loadFirstPage();
     }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data), TRVLocalizedString("确定"));
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
+                                    TRVLocalizedString("确定"));
     alert->show();
 }
