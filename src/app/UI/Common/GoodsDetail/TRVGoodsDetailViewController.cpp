@@ -146,10 +146,8 @@ void TRVGoodsDetailViewController::setupMainView()
     // The three lines of the placeholder fit the 60 points of the view.
     m_inputTextView->setTextInsets(QMargins(0, 2, 0, 0));
     m_inputTextView->setPlaceholderColor(kGrey);
-    m_inputTextView->setPlaceholder(
-        TRVLocalizedString(
-            "想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%d字")
-            .replace(QLatin1String("%d"), QString::number(Rules::MaxLength)));
+    QString placeholder = TRVLocalizedString("想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%d字");
+    m_inputTextView->setPlaceholder(placeholder.replace(QLatin1String("%d"), QString::number(Rules::MaxLength)));
     m_inputTextView->setDelegate(this);
 
     m_inputCountLabel = new ui::Label(root);
