@@ -399,17 +399,25 @@ public:
 
 class RepeatCheckTest : public MemberServerTest
 {
+protected:
+    // The screen the popup is for, at the window's root, told about `check`
+    // for the sender's number 13700137000.
+    Owner* ownerOf(TRVSpiteOrderVerifyViewController& check)
+    {
+        auto* owner = new Owner;
+        window->setRootViewController(owner);
+        check.setDelegate(owner);
+        check.setMobileStr(QStringLiteral("13700137000"));
+        return owner;
+    }
 };
 
 } // namespace
 
 TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
 {
-    auto* owner = new Owner;
-    window->setRootViewController(owner);
     TRVSpiteOrderVerifyViewController check;
-    check.setDelegate(owner);
-    check.setMobileStr(QStringLiteral("13700137000"));
+    Owner* owner = ownerOf(check);
     const auto show = [&] {
         owner->presentPopup(&check, ui::PopupAnimation::Fade);
         advance(ui::PopupPresentation::DurationMs);
@@ -467,11 +475,8 @@ TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
 // on its way.
 TEST_F(RepeatCheckTest, TheLineUnderTheFieldsSaysWhatBecameOfTheCodeRequest)
 {
-    auto* owner = new Owner;
-    window->setRootViewController(owner);
     TRVSpiteOrderVerifyViewController check;
-    check.setDelegate(owner);
-    check.setMobileStr(QStringLiteral("13700137000"));
+    Owner* owner = ownerOf(check);
     owner->presentPopup(&check, ui::PopupAnimation::Fade);
     advance(ui::PopupPresentation::DurationMs);
     struct Case
