@@ -16,11 +16,12 @@ const QString kMember = QStringLiteral("100000001"); // the sample member
 class MemberHandlersTest : public ServerTest
 {
 protected:
-    QJsonObject ask(const QString& method, const QVariantMap& params)
+    QJsonObject ask(const QString& method, const QVariantMap& params, const QByteArray& region = "CN")
     {
         const QJsonObject body{{QStringLiteral("method"), method},
                                {QStringLiteral("requstParams"), QJsonObject::fromVariantMap(params)}};
-        return envelopeOf(call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))));
+        return envelopeOf(call(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)),
+                               deviceHeaders(region)));
     }
     // The "result" of a call that must succeed.
     QJsonObject okResult(const QString& method, const QVariantMap& params)
@@ -490,6 +491,40 @@ TEST_F(MemberHandlersTest, TheHongKongMemberIsAskedToStrengthenAndHasNoValidated
     EXPECT_FALSE(login.value(QStringLiteral("message")).toString().isEmpty());
     EXPECT_EQ(login.value(QStringLiteral("mobileIsValidation")).toString(), QStringLiteral("0"));
     EXPECT_EQ(login.value(QStringLiteral("mobile")).toString(), QStringLiteral("61234567"));
+}
+
+// The prompt is the server's own text, read by the member in the app's region:
+// it comes in that region's script.
+TEST_F(MemberHandlersTest, TheWeakPasswordPromptIsInTheScriptOfTheRegion)
+{
+    struct Case
+    {
+        QByteArray region;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"CN", "您的密码过于简单，建议修改密码"},
+        {"", "您的密码过于简单，建议修改密码"},
+        {"HK", "您的密碼過於簡單，建議修改密碼"},
+        {"MC", "您的密碼過於簡單，建議修改密碼"},
+        {"TW", "您的密碼過於簡單，建議修改密碼"},
+        {"US", "Your password is too simple; we suggest you change it."},
+        {"JP", "Your password is too simple; we suggest you change it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region.toStdString());
+        const QJsonObject envelope = ask(QStringLiteral("user.userLogin"),
+                                         {{"username", "61234567"}, {"password", "hk123"}}, c.region);
+        ASSERT_EQ(envelope.value(QStringLiteral("status")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(
+            envelope.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")).toString(),
+            QString::fromUtf8(c.prompt));
+    }
+    const QJsonObject strong =
+        ask(QStringLiteral("user.userLogin"), {{"username", "91234567"}, {"password", "trelvo3"}}, "HK");
+    EXPECT_EQ(strong.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")).toString(),
+              QString())
+        << "a strong password is not prompted about";
 }
 
 TEST_F(MemberHandlersTest, ANewMemberIsCalledByTheNumberOrTheAddressName)

@@ -18,6 +18,8 @@
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/Label.h"
+#include "handlers/Envelope.h"
+#include "handlers/MethodTable.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "testing/Snapshot.h"
@@ -397,17 +399,25 @@ public:
 
 class RepeatCheckTest : public MemberServerTest
 {
+protected:
+    // The screen the popup is for, at the window's root, told about `check`
+    // for the sender's number 13700137000.
+    Owner* ownerOf(TRVSpiteOrderVerifyViewController& check)
+    {
+        auto* owner = new Owner;
+        window->setRootViewController(owner);
+        check.setDelegate(owner);
+        check.setMobileStr(QStringLiteral("13700137000"));
+        return owner;
+    }
 };
 
 } // namespace
 
 TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
 {
-    auto* owner = new Owner;
-    window->setRootViewController(owner);
     TRVSpiteOrderVerifyViewController check;
-    check.setDelegate(owner);
-    check.setMobileStr(QStringLiteral("13700137000"));
+    Owner* owner = ownerOf(check);
     const auto show = [&] {
         owner->presentPopup(&check, ui::PopupAnimation::Fade);
         advance(ui::PopupPresentation::DurationMs);
@@ -458,4 +468,51 @@ TEST_F(RepeatCheckTest, TheCountdownStopsWhenThePopupGoesAndNeverRunsTwice)
     answerAlert();
     advance(2000);
     EXPECT_EQ(check.secondsCountDown(), 88);
+}
+
+// The line under the fields tells what became of the code request: a request
+// that failed, or was refused without words, says so and never that a code is
+// on its way.
+TEST_F(RepeatCheckTest, TheLineUnderTheFieldsSaysWhatBecameOfTheCodeRequest)
+{
+    TRVSpiteOrderVerifyViewController check;
+    Owner* owner = ownerOf(check);
+    owner->presentPopup(&check, ui::PopupAnimation::Fade);
+    advance(ui::PopupPresentation::DurationMs);
+    struct Case
+    {
+        const char* name;
+        std::optional<devserver::Fault::Kind> fault;
+        bool refusedWithoutWords;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no reply", devserver::Fault::Kind::Close, false, "验证码获取失败", "网络异常"},
+        {"a refusal without words", std::nullopt, true, "验证码获取失败", "网络异常"},
+        {"sent", std::nullopt, false, "验证码获取成功", "短信验证码已发往您的手机，请注意查收！"},
+    };
+    const devserver::MethodEntry sendCode = *server->methods().find(QStringLiteral("order.sendOrderCode"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->faults().clearAll();
+        if (c.fault)
+            server->faults().set(QStringLiteral("order.sendOrderCode"), devserver::Fault{*c.fault});
+        server->methods().add(
+            QStringLiteral("order.sendOrderCode"),
+            c.refusedWithoutWords ? devserver::Handler([](const devserver::Call&, devserver::Store&) {
+                return devserver::Envelope::failure(QString(), devserver::Envelope::kBadParameter);
+            })
+                                  : sendCode.handler);
+        ASSERT_TRUE(ui::user::tap(check.captchaBtn()));
+        ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->title(), QString::fromUtf8(c.title));
+        const bool sent = QString::fromUtf8(c.title) == QStringLiteral("验证码获取成功");
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message().isEmpty(), sent)
+            << "a failure is told in words";
+        EXPECT_TRUE(check.errorLbl()->isVisible());
+        EXPECT_EQ(check.errorLbl()->text(), QString::fromUtf8(c.line));
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    }
 }

@@ -267,7 +267,7 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStren
         return ui::user::choicesOnScreen().size() == 2;
     }));
     snap("hk-login-prompts");
-    EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密码过于简单，建议修改密码"));
+    EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密碼過於簡單，建議修改密碼"));
     EXPECT_EQ(takeAlert(),
               QStringLiteral("|") +
                   TRVLocalizedString("您还未绑定手机号，现在就去绑定手机号，可以收到更多推送消息！"));

@@ -126,7 +126,7 @@ TEST_F(RegionalEndToEndTest, AHongKongMemberTracksAWaybillKeepsAMemoAndOpensHisW
                     {QStringLiteral("latitude"), 22.3190},
                     {QStringLiteral("longitude"), 114.1690}});
     waitIdle();
-    EXPECT_EQ(home->shopNumLabel()->text(), QStringLiteral("发现12个"));
+    EXPECT_EQ(home->shopNumLabel()->text(), QStringLiteral("發現12個"));
     EXPECT_EQ(home->shopLabel()->text(), TRVLocalizedString("您附近共有%d家澜迅服务点").replace(QStringLiteral("%d"), QStringLiteral("12")));
     const auto count = server->requestLog().last(QStringLiteral("store.nearTotalCount"));
     ASSERT_TRUE(count);

@@ -308,10 +308,11 @@ TEST_F(RegionalWaybillScreensTest, HomeTilesOpenTheirScreensAndTheMembersTilesAs
             EXPECT_EQ(navigation->topViewController(), home);
             EXPECT_EQ(loginAsks, before + (c.alert ? 0 : 1));
             if (c.alert) {
-                // The button's word is the alert's own.
+                // The button's word in the region's language too.
                 ASSERT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') +
-                                                        TRVLocalizedString(c.alert) + QStringLiteral("|确定")});
-                ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+                                                        TRVLocalizedString(c.alert) + QLatin1Char('|') +
+                                                        TRVLocalizedString("确定")});
+                ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
             }
         }
     }

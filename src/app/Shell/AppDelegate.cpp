@@ -1,6 +1,7 @@
 #include "Shell/AppDelegate.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
@@ -179,11 +180,10 @@ void AppDelegate::onResp(const platform::WeChatResponse& response)
         showShareSuccess();
 }
 
-// Both texts stand as they are in every region.
 void AppDelegate::showShareSuccess()
 {
     auto* alert =
-        new ui::AlertView(QString(), QStringLiteral("分享成功！"), QStringLiteral("确定"), {}, this);
+        new ui::AlertView(QString(), TRVLocalizedString("分享成功！"), TRVLocalizedString("确定"), {}, this);
     alert->show();
 }
 

@@ -158,13 +158,12 @@ void TRVHomeViewController_OS::withMember(const std::function<void()>& open)
     open();
 }
 
-// Ordering is not open in the United States yet, logged in or not; the
-// button's "确定" is the alert's own word.
+// Ordering is not open in the United States yet, logged in or not.
 void TRVHomeViewController_OS::goToFillOrder()
 {
     if (DCManager().countryCode() == kOSCountryWithoutOrdering) {
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("寄件功能即将开启"),
-                                        QStringLiteral("确定"));
+                                        TRVLocalizedString("确定"));
         alert->show();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -170,6 +171,11 @@ void showPassword(ui::TextField* field, ui::Button* eye, bool visible)
     field->setSecureTextEntry(!visible);
     eye->setImage(ui::Image::named(visible ? QStringLiteral("account_eye_highLight")
                                            : QStringLiteral("account_eye_normal")));
+}
+
+QString messageOf(const TRVOutputUIData* data)
+{
+    return TRVMessageAlert::textOf(data);
 }
 
 void showNotice(const QString& message)

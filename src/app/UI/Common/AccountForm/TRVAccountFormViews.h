@@ -84,16 +84,13 @@ bool clearField(ui::TextField* field, const std::function<void()>& refresh);
 
 // An answer with status "1"; a missing record is a failure.
 inline bool succeeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
-// The server's message as it came (or the network-error text the facade put there).
-inline QString messageOf(const TRVOutputUIData* data)
-{
-    return data && data->message() ? *data->message() : QString();
-}
+// The answer's text as every screen shows it (`TRVMessageAlert::textOf`).
+QString messageOf(const TRVOutputUIData* data);
 
 // The alert titled "消息" with a (looked-up or built) message and "确定".
 void showNotice(const QString& message);
 // An answer's alert: `title` (looked up by the caller, may be empty), the
-// server's message as it came, "确定".
+// answer's text (`messageOf`), "确定".
 void showAnswer(const QString& title, const TRVOutputUIData* data);
 
 } // namespace TRVAccountFormViews

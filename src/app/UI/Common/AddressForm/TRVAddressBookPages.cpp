@@ -9,6 +9,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/PagedList/TRVEntryChanges.h"
 
 #include "controls/Button.h"
@@ -195,7 +196,7 @@ void takeDeletionAnswer(const Loading& list, TRVPagedList<TRVAddressBookItemOutp
         reload();
         return;
     }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVAddressBookRows::failureMessage(data),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
     alert->show();
 }

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
 
 #include "controls/Button.h"
@@ -50,8 +51,9 @@ bool TRVAddressFormSave::saved(Kind kind, const TRVOutputUIData* data)
     setSaving(false);
     if (data && data->isSuccess())
         return true;
-    showSaveAlert(kind == Kind::Added ? TRVLocalizedString("添加地址失败") : TRVLocalizedString("更新地址失败"),
-              TRVAddressBookRows::failureMessage(data));
+    showSaveAlert(kind == Kind::Added ? TRVLocalizedString("添加地址失败")
+                                      : TRVLocalizedString("更新地址失败"),
+                  TRVMessageAlert::textOf(data));
     return false;
 }
 

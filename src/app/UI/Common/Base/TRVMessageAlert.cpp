@@ -7,6 +7,14 @@
 
 namespace TRVMessageAlert {
 
+QString textOf(const TRVOutputUIData* answer)
+{
+    const QString message = answer ? answer->message().value_or(QString()) : QString();
+    if (!message.isEmpty() || (answer && answer->isSuccess()))
+        return message;
+    return TRVLocalizedString("网络异常");
+}
+
 ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate)
 {
     auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("确定"), {}, delegate);
@@ -16,13 +24,12 @@ ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate)
 
 ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegate* delegate)
 {
-    return show(answer.message().value_or(QString()), delegate);
+    return show(textOf(&answer), delegate);
 }
 
 ui::AlertView* showFailureOf(const TRVOutputUIData* answer)
 {
-    const QString message = answer ? answer->message().value_or(QString()) : QString();
-    return show(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
+    return show(textOf(answer));
 }
 
 } // namespace TRVMessageAlert

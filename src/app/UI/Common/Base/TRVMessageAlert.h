@@ -11,10 +11,15 @@ class AlertViewDelegate;
 // The plain alert of a message: no title, the message, one "确定". It is shown at once.
 namespace TRVMessageAlert {
 
+// What a member reads of an answer, wherever a screen shows it: the server's
+// message; when it brings none, a refused or failed answer (or none at all)
+// says "网络异常", never nothing, while a success without words says nothing.
+QString textOf(const TRVOutputUIData* answer);
+
 ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate = nullptr);
-// The answer's own message (the server's, or the facade's "网络异常").
+// The answer's text (`textOf`).
 ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegate* delegate = nullptr);
-// A refused or failed answer: its message, or "网络异常" when it brings none.
+// A refused or failed answer's text (`textOf`).
 ui::AlertView* showFailureOf(const TRVOutputUIData* answer);
 
 } // namespace TRVMessageAlert

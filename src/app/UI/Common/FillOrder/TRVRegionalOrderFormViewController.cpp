@@ -539,7 +539,7 @@ void TRVRegionalOrderFormViewController::TRVDataController_GetBookSendTimeListDi
         return;
     const auto* list = dynamic_cast<const TRVBookSendTimeListOutputUIData*>(data);
     if (!list || !list->isSuccess()) {
-        TRVMessageAlert::show(TRVAddressBookRows::failureMessage(data));
+        TRVMessageAlert::show(TRVMessageAlert::textOf(data));
         return;
     }
     m_dateArr.clear();
@@ -623,7 +623,7 @@ void TRVRegionalOrderFormViewController::TRVDataController_SubmitOrderDidFinishe
     showLoadingView(false);
     const auto* answer = dynamic_cast<const TRVOrderItemOutputUIData*>(data);
     if (!answer || !answer->isSuccess()) {
-        TRVMessageAlert::show(TRVAddressBookRows::failureMessage(data));
+        TRVMessageAlert::show(TRVMessageAlert::textOf(data));
         return;
     }
     if (!m_successVC)

@@ -1,5 +1,6 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailShareView.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/WBTextView/WBTextView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 
@@ -108,7 +109,7 @@ void TRVGoodsDetailShareView::setupImages()
     }));
     sender->setGeometry(tag->geometry());
     if (const QString name = m_goodDetail.senderName().value_or(QString()); !name.isEmpty())
-        sender->setText(QStringLiteral("收到:%1的口信！").arg(name));
+        sender->setText(TRVLocalizedString("收到:%@的口信！").replace(QLatin1String("%@"), name));
     auto* text = static_cast<WBTextView*>(tagged(9999, [this] {
         auto* view = new WBTextView(this);
         view->setFont(ui::Font::system(15));

@@ -1,5 +1,6 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailShareViewController.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailShareView.h"
 
 #include "controllers/BarButtonItem.h"
@@ -22,7 +23,7 @@ void TRVGoodsDetailShareViewController::viewDidLoad()
     auto* layout = new QVBoxLayout(view());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    auto* share = ui::BarButtonItem::withTitle(QStringLiteral("分享"), [this] { shareButtonTouched(); });
+    auto* share = ui::BarButtonItem::withTitle(TRVLocalizedString("分享"), [this] { shareButtonTouched(); });
     share->view()->setObjectName(QStringLiteral("shareBarButton"));
     navigationItem()->setRightItem(share);
 }

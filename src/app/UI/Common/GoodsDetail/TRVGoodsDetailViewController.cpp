@@ -109,7 +109,7 @@ void TRVGoodsDetailViewController::viewWillAppear(bool animated)
 void TRVGoodsDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("寄件口信"));
+    setTitle(TRVLocalizedString("寄件口信"));
     setupMainView();
     reloaData();
 }
@@ -120,7 +120,8 @@ void TRVGoodsDetailViewController::setupMainView()
 {
     QWidget* root = view();
 
-    m_tipLabel = new ui::Label(QStringLiteral("  寄件口信上传失败，请重新上传！"), root);
+    m_tipLabel =
+        new ui::Label(QStringLiteral("  ") + TRVLocalizedString("寄件口信上传失败，请重新上传！"), root);
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setTextColor(Qt::white);
     m_tipLabel->setFont(ui::Font::system(10));
@@ -145,8 +146,8 @@ void TRVGoodsDetailViewController::setupMainView()
     // The three lines of the placeholder fit the 60 points of the view.
     m_inputTextView->setTextInsets(QMargins(0, 2, 0, 0));
     m_inputTextView->setPlaceholderColor(kGrey);
-    m_inputTextView->setPlaceholder(
-        QStringLiteral("想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%1字").arg(Rules::MaxLength));
+    QString placeholder = TRVLocalizedString("想让他马上看见宝贝吗？留言或者传个宝贝靓照吧！\n需要对方下载AppV6.3哦！最多输入%d字");
+    m_inputTextView->setPlaceholder(placeholder.replace(QLatin1String("%d"), QString::number(Rules::MaxLength)));
     m_inputTextView->setDelegate(this);
 
     m_inputCountLabel = new ui::Label(root);
@@ -165,7 +166,7 @@ void TRVGoodsDetailViewController::setupMainView()
 
     m_deleteButton = new ui::Button(root);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    m_deleteButton->setTitle(QStringLiteral("删除"));
+    m_deleteButton->setTitle(TRVLocalizedString("删除"));
     m_deleteButton->setTitleColor(Qt::white);
     m_deleteButton->setFont(ui::Font::system(17));
     m_deleteButton->setBackgroundColor(TRVColors::kRed);
@@ -221,7 +222,7 @@ void TRVGoodsDetailViewController::reloaData()
     m_selectedAssetsArray.clear();
     m_contentHistoryArray = TRVGoodsContentHistoryPersistentData::getAllContent().value_or(
         QList<TRVGoodsContentHistoryPersistentData>());
-    auto* done = ui::BarButtonItem::withTitle(QStringLiteral("完成"), [this] { complete(); });
+    auto* done = ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { complete(); });
     done->view()->setObjectName(QStringLiteral("doneBarButton"));
     navigationItem()->setRightItem(done);
     loadDraft();
@@ -233,7 +234,7 @@ void TRVGoodsDetailViewController::loadDraft()
         TRVGoodsDetailDraftPersistentData::getDraftWithOrderID(m_orderID);
     auto offerReUpload = [this] {
         m_tipLabel->show();
-        auto* again = ui::BarButtonItem::withTitle(QStringLiteral("重新上传"), [this] { complete(); });
+        auto* again = ui::BarButtonItem::withTitle(TRVLocalizedString("重新上传"), [this] { complete(); });
         again->view()->setObjectName(QStringLiteral("reUploadBarButton"));
         navigationItem()->setRightItem(again);
     };
@@ -332,7 +333,8 @@ void TRVGoodsDetailViewController::updateGoodsDetail()
     if (!detail.fileList().isEmpty())
         m_photonCollectionView->reloadData();
     if (!content.isEmpty() || !detail.fileList().isEmpty()) {
-        auto* share = ui::BarButtonItem::withTitle(QStringLiteral("分享"), [this] { shareGoodsDetail(); });
+        auto* share =
+            ui::BarButtonItem::withTitle(TRVLocalizedString("分享"), [this] { shareGoodsDetail(); });
         share->view()->setObjectName(QStringLiteral("shareBarButton"));
         navigationItem()->setRightItem(share);
     } else {
@@ -354,8 +356,10 @@ bool TRVGoodsDetailViewController::shouldChangeText(ui::TextView* view, int loca
     }
     m_outputTextView->setText(m_inputTextView->text());
     m_inputTextView->resignFirstResponder();
-    (new ui::AlertView(QStringLiteral("提示"), QStringLiteral("最多只能输入%1字").arg(Rules::MaxLength),
-                       QStringLiteral("确定")))
+    (new ui::AlertView(TRVLocalizedString("提示"),
+                       TRVLocalizedString("最多只能输入%d字")
+                           .replace(QLatin1String("%d"), QString::number(Rules::MaxLength)),
+                       TRVLocalizedString("确定")))
         ->show();
     return false;
 }
@@ -441,7 +445,7 @@ void TRVGoodsDetailViewController::setupEmotionKeyboard()
         m_toolbar->resize(view()->width(), 44);
         auto* toggle = ui::BarButtonItem::withTitle(QString(), [this] { switchKeyboard(); });
         toggle->view()->setObjectName(QStringLiteral("switchKeyboardButton"));
-        auto* done = ui::BarButtonItem::withTitle(QStringLiteral("完成"), [this] {
+        auto* done = ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] {
             view()->setFocus();
             endEditing();
         });
@@ -452,7 +456,7 @@ void TRVGoodsDetailViewController::setupEmotionKeyboard()
         m_inputTextView->setInputAccessoryView(m_toolbar);
     // The left button names the keyboard a tap switches to.
     const bool emoticons = m_inputTextView->inputView() != nullptr;
-    m_toolbar->items().first()->setTitle(emoticons ? QStringLiteral("文字") : QStringLiteral("表情"));
+    m_toolbar->items().first()->setTitle(emoticons ? TRVLocalizedString("文字") : TRVLocalizedString("表情"));
 }
 
 void TRVGoodsDetailViewController::switchKeyboard()
@@ -581,9 +585,10 @@ void TRVGoodsDetailViewController::showSaveDraftActionSheet()
     m_goodsDetailDraft.setContent(m_inputTextView->text());
     m_outputTextView->setText(m_inputTextView->text());
     QPointer<TRVGoodsDetailViewController> self(this);
-    ui::AlertController sheet(QStringLiteral("是否删除草稿？"), QString(), ui::AlertController::Style::Alert);
-    sheet.addAction(QStringLiteral("取消"), ui::AlertController::ActionStyle::Cancel);
-    sheet.addAction(QStringLiteral("删除"), ui::AlertController::ActionStyle::Destructive, [self] {
+    ui::AlertController sheet(TRVLocalizedString("是否删除草稿？"), QString(),
+                              ui::AlertController::Style::Alert);
+    sheet.addAction(TRVLocalizedString("取消"), ui::AlertController::ActionStyle::Cancel);
+    sheet.addAction(TRVLocalizedString("删除"), ui::AlertController::ActionStyle::Destructive, [self] {
         if (!self)
             return;
         self->clearGoodsDetail();

@@ -3,6 +3,7 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 
 #include "Common/TRVImageCompressor.h"
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailRules.h"
 #include "UI/Common/GoodsDetail/TRVGoodsPhotoCell.h"
@@ -99,13 +100,14 @@ void TRVGoodsDetailViewController::showImagePreviewWithIndex(int index)
 void TRVGoodsDetailViewController::showImagePickerActionSheet()
 {
     QPointer<TRVGoodsDetailViewController> self(this);
-    ui::AlertController sheet(QStringLiteral("请选择宝贝照片"), QString(), ui::AlertController::Style::ActionSheet);
-    sheet.addAction(QStringLiteral("取消"), ui::AlertController::ActionStyle::Cancel);
-    sheet.addAction(QStringLiteral("相册"), ui::AlertController::ActionStyle::Default, [self] {
+    ui::AlertController sheet(TRVLocalizedString("请选择宝贝照片"), QString(),
+                              ui::AlertController::Style::ActionSheet);
+    sheet.addAction(TRVLocalizedString("取消"), ui::AlertController::ActionStyle::Cancel);
+    sheet.addAction(TRVLocalizedString("相册"), ui::AlertController::ActionStyle::Default, [self] {
         if (self)
             self->showImagePicker();
     });
-    sheet.addAction(QStringLiteral("相机"), ui::AlertController::ActionStyle::Default, [self] {
+    sheet.addAction(TRVLocalizedString("相机"), ui::AlertController::ActionStyle::Default, [self] {
         if (self)
             self->showCamera();
     });
@@ -140,8 +142,10 @@ bool TRVGoodsDetailViewController::isCameraDeviceAvailable() const
 void TRVGoodsDetailViewController::showCamera()
 {
     if (m_selectedAssetsArray.size() >= Rules::MaxPhotos) {
-        (new ui::AlertView(QStringLiteral("提示"), QStringLiteral("最多只能选择%1张图片").arg(Rules::MaxPhotos),
-                           QStringLiteral("确定")))
+        (new ui::AlertView(TRVLocalizedString("提示"),
+                           TRVLocalizedString("最多只能选择%d张图片")
+                               .replace(QLatin1String("%d"), QString::number(Rules::MaxPhotos)),
+                           TRVLocalizedString("确定")))
             ->show();
         return;
     }

@@ -37,7 +37,7 @@ public:
     void takeAnswer(const TRVOutputUIData* data);
 
     // A count answer: "发现%d个", "暂未发现" or, for any answer that is no
-    // success, "网络不给力啊，亲!" (shown as they stand), and the caption.
+    // success, "网络不给力啊，亲!" (looked up), and the caption.
     void showCount(const TRVShopCountOutputUIData& count);
 
 private:

@@ -1,5 +1,6 @@
 #include "UI/Common/Home/TRVHomeRules.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "Common/TRVStringUtils.h"
 
 #include <QVariantMap>
@@ -73,11 +74,13 @@ NearbyStrip nearbyStrip(const QString& status, const QString& totalCount)
 {
     NearbyStrip strip;
     if (status != QLatin1String("1")) {
-        strip.numberText = QStringLiteral("网络不给力啊，亲!");
+        strip.numberText = TRVLocalizedString("网络不给力啊，亲!");
         return strip;
     }
     strip.count = static_cast<int>(qBound(qint64(0), TRVStringUtils::integerValue(totalCount), qint64(1000000000)));
-    strip.numberText = strip.count < 1 ? QStringLiteral("暂未发现") : QStringLiteral("发现%1个").arg(strip.count);
+    strip.numberText = strip.count < 1
+                           ? TRVLocalizedString("暂未发现")
+                           : TRVLocalizedString("发现%d个").replace(QLatin1String("%d"), QString::number(strip.count));
     return strip;
 }
 

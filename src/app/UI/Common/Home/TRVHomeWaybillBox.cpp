@@ -41,12 +41,13 @@ TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, QWidget* conte
     m_waybillTextField->setPlaceholderText(TRVLocalizedString("请输入12位运单号"));
     m_waybillTextField->setDelegate(delegate);
 
-    // "搜索" is the bar's own word, not looked up; the search keeps the keyboard up.
+    // The search keeps the keyboard up.
     m_toolbar = new ui::Toolbar;
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setGeometry(0, 0, width, ui::Screen::toolbarHeight);
     QList<ui::BarButtonItem*> items = actions.leadingToolbarItems;
-    items << ui::BarButtonItem::flexibleSpace() << ui::BarButtonItem::withTitle(QStringLiteral("搜索"), actions.search);
+    items << ui::BarButtonItem::flexibleSpace()
+          << ui::BarButtonItem::withTitle(TRVLocalizedString("搜索"), actions.search);
     m_toolbar->setItems(items);
     m_waybillTextField->setInputAccessoryView(m_toolbar);
 

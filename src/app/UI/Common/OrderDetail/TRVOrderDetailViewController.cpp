@@ -4,6 +4,7 @@
 #include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
 
@@ -112,8 +113,7 @@ void TRVOrderDetailViewController::TRVDataController_GetOrderDetailDidFinished(c
         m_tableview->reloadData();
         return;
     }
-    const QString message = TRVOptionalText::text(data->message());
-    showFailure(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
+    showFailure(TRVMessageAlert::textOf(data));
 }
 
 void TRVOrderDetailViewController::showFailure(const QString& message)

@@ -5,6 +5,7 @@
 #include "DataController/Order/DataModel/UI/TRVOrderListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/OrderList/TRVOrderListRules.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
@@ -463,10 +464,7 @@ void TRVOrderListViewController::changeAnswered(const TRVOutputUIData* data)
     showLoadingView(false);
     if (data && data->isSuccess())
         loadFirstPage();
-    const QString message = data ? data->message().value_or(QString()) : QString();
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                    message.isEmpty() && (!data || !data->isSuccess()) ? TRVLocalizedString("网络异常")
-                                                                                      : message,
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
     alert->show();
 }

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVOutputUIData.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -103,9 +104,7 @@ EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& 
 // A failure that brings no message of its own is a failed exchange.
 void showFailure(const TRVOutputUIData* data)
 {
-    const QString message = data ? data->message().value_or(QString()) : QString();
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
-                                    message.isEmpty() ? TRVLocalizedString("网络异常") : message,
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
     alert->show();
 }

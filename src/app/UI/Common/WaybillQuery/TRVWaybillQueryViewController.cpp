@@ -105,13 +105,12 @@ void TRVWaybillQueryViewController::viewDidLoad()
         this, TRVCodeScanViewController::codeScanFinishedNotification(),
         [this](const platform::Notification& notification) { scanCodeFinished(notification); });
 
-    // "搜索" is the accessory's own word, not looked up.
     m_toolbar = new ui::Toolbar(root);
     m_toolbar->hide();
     m_toolbar->resize(width, 44);
     QList<ui::BarButtonItem*> items = toolbarLeadingItems();
     items << ui::BarButtonItem::flexibleSpace()
-          << ui::BarButtonItem::withTitle(QStringLiteral("搜索"), [this] { searchButtonTouched(); });
+          << ui::BarButtonItem::withTitle(TRVLocalizedString("搜索"), [this] { searchButtonTouched(); });
     m_toolbar->setItems(items);
     m_waybillTextField->setInputAccessoryView(m_toolbar);
 }

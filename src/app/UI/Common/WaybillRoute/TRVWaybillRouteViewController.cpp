@@ -5,6 +5,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVShareBarButton.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell_HMT.h"
@@ -222,7 +223,7 @@ bool TRVWaybillRouteViewController::takeRouteAnswer(const TRVOutputUIData* data,
 void TRVWaybillRouteViewController::showFailureAlert(const TRVOutputUIData* data, ui::AlertViewDelegate* delegate,
                                                      int tag)
 {
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? data->message().value_or(QString()) : QString(),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, delegate);
     alert->setTag(tag);
     alert->show();

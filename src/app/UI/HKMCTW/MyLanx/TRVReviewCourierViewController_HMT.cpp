@@ -5,6 +5,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/CourierReview/TRVCourierReview.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
@@ -150,7 +151,7 @@ void TRVReviewCourierViewController_HMT::TRVDataController_GetCourierDetailDidFi
     if (data->isSuccess()) {
         m_button->setEnabled(true);
     } else {
-        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
+        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                         TRVLocalizedString("确定"), {}, this);
         alert->setTag(CourierFailureAlertTag);
         alert->show();
@@ -182,7 +183,7 @@ void TRVReviewCourierViewController_HMT::TRVDataController_EvaluateCourierDidFin
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, this);
     alert->setTag(EvaluateAlertTag);
     alert->show();

@@ -11,6 +11,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
@@ -433,7 +434,7 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
     if (!list)
         return;
     if (!list->isSuccess()) {
-        showFillOrderAlert(QString(), textOf(list->message()));
+        showFillOrderAlert(QString(), TRVMessageAlert::textOf(list));
         return;
     }
     m_dateArr.clear();

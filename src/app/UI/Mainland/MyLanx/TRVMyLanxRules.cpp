@@ -25,7 +25,10 @@ QList<QList<Row>> menu(bool monthlyCards, const QString& hotline)
     return {group1, group2};
 }
 
-QString networkFailureText() { return QStringLiteral("网络不给力啊，亲!"); }
+QString networkFailureText()
+{
+    return TRVLocalizedString("网络不给力啊，亲!");
+}
 
 void applyUserInfo(Member& member, const TRVUserInfoOutputUIData& info, bool& mobileValidated)
 {

@@ -12,6 +12,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
@@ -370,7 +371,7 @@ void TRVSearchWaybillDetailViewController::setBottomBarHeight(int height)
 void TRVSearchWaybillDetailViewController::showFailureAlert(const TRVOutputUIData* data,
                                                             ui::AlertViewDelegate* delegate, int tag)
 {
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? text(data->message()) : QString(),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, delegate);
     alert->setTag(tag);
     alert->show();
@@ -607,7 +608,7 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybill
         showFailureAlert(data, nullptr, 0);
         return;
     }
-    m_waybillImageAuthorizeView->errorLabel()->setText(data ? text(data->message()) : QString());
+    m_waybillImageAuthorizeView->errorLabel()->setText(TRVMessageAlert::textOf(data));
     m_waybillImageAuthorizeView->resetCodeButton();
 }
 
@@ -634,8 +635,9 @@ void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* 
         showSignImage(picture);
         return;
     }
-    const QString message = data && !data->isSuccess() ? text(data->message())
-                                                                          : TRVLocalizedString("网络异常");
+    // A success without a picture to show is a failure too.
+    const QString message =
+        data && !data->isSuccess() ? TRVMessageAlert::textOf(data) : TRVLocalizedString("网络异常");
     m_waybillImageAuthorizeView->errorLabel()->setText(message);
     // Without the form on screen (the picture needed no code) the error line
     // is not seen: tell the user instead.

@@ -132,9 +132,8 @@ void TRVSpiteOrderVerifyViewController::captchaBtnPressed()
 {
     TRVAccountFormViews::paint(m_captchaBtn, false, kRed);
     m_secondsCountDown = TRVFillOrderRules::kCountdownSeconds;
-    m_countDownTimer.start(1000, [this] { timeFireMethod(); }, true);
-    m_errorLbl->setText(TRVLocalizedString("短信验证码已发往您的手机，请注意查收！"));
-    m_errorLbl->show();
+    m_countDownTimer.start(
+        1000, [this] { timeFireMethod(); }, true);
     TRVOrderCaptchaInputUIData request;
     request.setCaptchaType(QStringLiteral("7"));
     request.setSenderMobile(m_mobileTF->text());
@@ -170,6 +169,10 @@ void TRVSpiteOrderVerifyViewController::TRVDataController_GetOrderCaptchaDidFini
     const bool sent = TRVAccountFormViews::succeeded(data);
     if (!sent)
         giveCaptchaButtonBack();
+    // The line under the fields says what became of the request, not what was hoped.
+    m_errorLbl->setText(sent ? TRVLocalizedString("短信验证码已发往您的手机，请注意查收！")
+                             : TRVAccountFormViews::messageOf(data));
+    m_errorLbl->show();
     TRVAccountFormViews::showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
                                     data);
 }

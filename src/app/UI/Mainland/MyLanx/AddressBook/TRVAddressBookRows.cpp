@@ -3,7 +3,6 @@
 #include "Common/TRVOptionalText.h"
 #include "Common/TRVPlaceText.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
-#include "DataController/Common/TRVDataController.h"
 
 namespace TRVAddressBookRows {
 
@@ -28,12 +27,6 @@ QString accessoryImageName(const TRVAddressBookItemOutputUIData& entry, bool isE
     if (entry.isDefault())
         return QStringLiteral("address_default_mark");
     return isEditMode ? QStringLiteral("right-arrow-gray") : QString();
-}
-
-QString failureMessage(const TRVOutputUIData* answer)
-{
-    const QString message = answer ? answer->message().value_or(QString()) : QString();
-    return message.isEmpty() ? TRVDataController::networkErrorText() : message;
 }
 
 } // namespace TRVAddressBookRows

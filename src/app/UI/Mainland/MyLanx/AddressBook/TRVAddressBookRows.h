@@ -3,7 +3,6 @@
 #include <QString>
 
 class TRVAddressBookItemOutputUIData;
-class TRVOutputUIData;
 
 // What the address book screens show, free of widgets.
 namespace TRVAddressBookRows {
@@ -15,9 +14,5 @@ QString phoneText(const TRVAddressBookItemOutputUIData& entry);
 QString addressText(const TRVAddressBookItemOutputUIData& entry);
 // The picture at the row's end: the default mark, the arrow while managing, none.
 QString accessoryImageName(const TRVAddressBookItemOutputUIData& entry, bool isEditMode);
-
-// The message of a failed answer: the server's, or the network-error text
-// when the answer carries none (a reply that could not be read).
-QString failureMessage(const TRVOutputUIData* answer);
 
 } // namespace TRVAddressBookRows

@@ -4,6 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
@@ -114,8 +115,7 @@ void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFin
         }
         loadFirstPage();
     }
-    const QString message = data && data->isSuccess() ? data->message().value_or(QString())
-                                                      : TRVAddressBookRows::failureMessage(data);
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("确定"));
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
+                                    TRVLocalizedString("确定"));
     alert->show();
 }

@@ -5,11 +5,12 @@
 #include "DataController/Card/DataModel/UI/TRVCardInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
-#include "core/LayoutOnResize.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
+#include "core/LayoutOnResize.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
@@ -267,8 +268,7 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
         loadMorePage();
         return;
     }
-    // The server's message as it came.
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data ? text(data->message()) : QString(),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
     alert->show();
 }

@@ -44,8 +44,7 @@ void TRVMerchantCouponDetailViewController::TRVDataController_GetOutSidePrivileg
         m_couponTV->reloadData();
         return;
     }
-    const QString message = data->message().value_or(QString());
-    TRVMessageAlert::show(message.isEmpty() ? TRVLocalizedString("网络异常") : message);
+    TRVMessageAlert::showFailureOf(data);
 }
 
 int TRVMerchantCouponDetailViewController::numberOfRows(ui::TableView* table, int section)

@@ -4,6 +4,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/BubbleButton/TRVBubbleButton.h"
 #include "UI/Common/CourierReview/TRVCourierReview.h"
@@ -261,7 +262,7 @@ void TRVReviewCourierViewController::TRVDataController_EvaluateCourierDidFinishe
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), data->message().value_or(QString()),
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, this);
     alert->setTag(EvaluateAlertTag);
     alert->show();
