@@ -109,7 +109,7 @@ TEST_F(IndicatorsEndTest, TheNearbyStripOfEitherHomeEndsItsLoadingOnAFailedCount
                             {QStringLiteral("longitude"), 114.1690}});
             EXPECT_EQ(home.number(screen)->text(), TRVLocalizedString("加载中..."));
             ASSERT_TRUE(idle());
-            EXPECT_EQ(home.number(screen)->text(), QStringLiteral("网络不给力啊，亲!"));
+            EXPECT_EQ(home.number(screen)->text(), TRVLocalizedString("网络不给力啊，亲!"));
             EXPECT_EQ(home.caption(screen)->text(), TRVLocalizedString("附近服务点"));
             server->faults().clearAll();
         }
