@@ -165,7 +165,7 @@ bool seedMembers(Store& store)
                       {QStringLiteral("store_name"), QStringLiteral("东城便利店3号")},
                       {QStringLiteral("deptCode"), QStringLiteral("010A3")},
                       {QStringLiteral("virtualAddr"), QStringLiteral("V-010-003")}}) &&
-           seedRegionalMembers(store);
+           seedRegionalMembers(store) && seedSecondMainlandMember(store);
 }
 
 } // namespace devserver
