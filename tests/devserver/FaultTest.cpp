@@ -35,6 +35,7 @@ TEST_F(ServerTest, ShowsEachFaultToARawClient)
         {"half", false, 0, false, true},
         {"unescaped", true, 200, true, false},
         {"delay:1", true, 200, true, false},
+        {"expired", true, 200, false, false},
         {"none", true, 200, true, false},
     };
     for (const Case& c : cases) {
@@ -148,6 +149,8 @@ TEST(Fault, ReadsEveryKindAndRefusesMalformedOnes)
         {"unescaped", true, Fault::Kind::Unescaped, 0},
         {"hold", true, Fault::Kind::Hold, 0},
         {"hold:1", false, {}, 0},
+        {"expired", true, Fault::Kind::Expired, 0},
+        {"expired:1", false, {}, 0},
         {"none", true, Fault::Kind::None, 0},
         {"delay", false, {}, 0},
         {"delay:", false, {}, 0},

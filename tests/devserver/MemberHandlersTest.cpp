@@ -153,6 +153,35 @@ TEST_F(MemberHandlersTest, AMemberNumberTheServerDoesNotKnowIsALoginNoLongerVali
     }
 }
 
+// The fault plan expires the login of a chosen method at the moment a test or a
+// walk of the running application wants: that method is refused as the
+// company's server refuses an expired login, before it changes anything, and
+// the other methods answer as before.
+TEST_F(MemberHandlersTest, AnExpiredLoginFaultRefusesItsMethodBeforeItRuns)
+{
+    const QString rename = QStringLiteral("user.modifyNickName");
+    const QVariantMap renamed{{QStringLiteral("memNo"), kMember}, {QStringLiteral("nickName"), QStringLiteral("改过的名字")}};
+    const auto nameNow = [this] {
+        return okResult(QStringLiteral("user.getMyInfo"), {{QStringLiteral("memNo"), kMember}})
+            .value(QStringLiteral("name"))
+            .toString();
+    };
+    const QString before = nameNow();
+    ASSERT_NE(before, QStringLiteral("改过的名字"));
+
+    ASSERT_TRUE(server().faults().apply(rename + QStringLiteral("=expired")));
+    const QJsonObject refused = ask(rename, renamed);
+    EXPECT_EQ(refused.value(QStringLiteral("status")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(refused.value(QStringLiteral("errCode")).toString(), QStringLiteral("001"));
+    EXPECT_FALSE(refused.value(QStringLiteral("message")).toString().isEmpty());
+    EXPECT_EQ(nameNow(), before) << "the refused call changed the member; another method still answers";
+    EXPECT_EQ(server().requestLog().last()->method, QStringLiteral("user.getMyInfo"));
+
+    ASSERT_TRUE(server().faults().apply(rename + QStringLiteral("=none")));
+    okResult(rename, renamed);
+    EXPECT_EQ(nameNow(), QStringLiteral("改过的名字"));
+}
+
 TEST_F(MemberHandlersTest, AnSmsCodeCountsOnlyForTheNumberAndPurposeItWasSentFor)
 {
     okResult(QStringLiteral("user.sendPublicCaptcha"), {{"mobile", "13600136000"}, {"codeType", "06"}});
@@ -480,7 +509,7 @@ TEST_F(MemberHandlersTest, EverySampleMemberTheHelpNamesLogsInWithItsPassword)
         EXPECT_NE(refused.value(QStringLiteral("status")).toString(), QStringLiteral("1")) << "another password";
     }
     EXPECT_EQ(accounts, QStringList({QStringLiteral("13800138000"), QStringLiteral("nophone@example.com"),
-                                     QStringLiteral("61234567"), QStringLiteral("91234567"),
+                                     QStringLiteral("15800158000"), QStringLiteral("61234567"), QStringLiteral("91234567"),
                                      QStringLiteral("abroad@example.com")}));
 }
 

@@ -60,7 +60,7 @@ TEST(ServerOptions, TheHelpNamesEveryFaultAsTheServerTakesIt)
         EXPECT_TRUE(devserver::Fault::parse(written)) << "the help names a fault the server refuses";
         listed << line.captured(1);
     }
-    for (int kind = 0; kind <= static_cast<int>(devserver::Fault::Kind::Hold); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(devserver::Fault::Kind::Expired); ++kind) {
         const QString name = devserver::Fault{static_cast<devserver::Fault::Kind>(kind), 0}.toString().section(u':', 0, 0);
         EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " is missing from the help";
     }

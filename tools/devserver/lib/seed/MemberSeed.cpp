@@ -167,7 +167,7 @@ bool seedMembers(Store& store)
                       {QStringLiteral("store_name"), QStringLiteral("海淀便利店2号")},
                       {QStringLiteral("deptCode"), QStringLiteral("010A2")},
                       {QStringLiteral("virtualAddr"), QStringLiteral("V-010-002")}}) &&
-           seedRegionalMembers(store);
+           seedRegionalMembers(store) && seedSecondMainlandMember(store);
 }
 
 } // namespace devserver

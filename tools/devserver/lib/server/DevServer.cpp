@@ -189,9 +189,12 @@ Outcome DevServer::answerCall(const HttpRequest& request, const DecodedCall& dec
     const Call call{decoded.method, decoded.params, headers, QString::fromUtf8(request.path()),
                     serverRootFor(request)};
     const MethodEntry* entry = m_methods.find(decoded.method);
+    // An expired login is refused before the method runs, as the company's server refuses it.
     const QJsonObject envelope =
-        entry ? entry->handler(call, *m_store)
-              : Envelope::failure(QStringLiteral("暂不支持的服务：%1").arg(decoded.method), Envelope::kUnknownMethod);
+        fault.kind == Fault::Kind::Expired
+            ? Envelope::failure(QStringLiteral("登录已失效，请重新登录"), Envelope::kLoginExpired)
+        : entry ? entry->handler(call, *m_store)
+                : Envelope::failure(QStringLiteral("暂不支持的服务：%1").arg(decoded.method), Envelope::kUnknownMethod);
     const QByteArray json = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
 
     Outcome outcome;

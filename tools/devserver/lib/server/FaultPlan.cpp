@@ -15,7 +15,7 @@ struct KindName
     bool takesValue;
 };
 
-constexpr std::array<KindName, 9> kKinds = {{
+constexpr std::array<KindName, 10> kKinds = {{
     {Fault::Kind::None, "none", false},
     {Fault::Kind::Delay, "delay", true},
     {Fault::Kind::Close, "close", false},
@@ -25,6 +25,7 @@ constexpr std::array<KindName, 9> kKinds = {{
     {Fault::Kind::Half, "half", false},
     {Fault::Kind::Unescaped, "unescaped", false},
     {Fault::Kind::Hold, "hold", false},
+    {Fault::Kind::Expired, "expired", false},
 }};
 
 std::optional<int> strictInt(const QString& text)
@@ -77,7 +78,7 @@ bool FaultPlan::apply(const QString& spec, QString* error)
     if (method.isEmpty() || !fault) {
         if (error)
             *error = QStringLiteral("bad fault \"%1\": expected method=delay:MS|close|garbage|empty|status:CODE|half|"
-                                    "unescaped|hold|none").arg(spec);
+                                    "unescaped|hold|expired|none").arg(spec);
         return false;
     }
     if (fault->kind == Fault::Kind::None)

@@ -22,12 +22,14 @@ struct Fault
         Half,      // announce the whole body, send half of it, close
         Unescaped, // the enciphered body as bare Base64 (a form the client must also read)
         Hold,      // answer normally once the test releases it (DevServer::releaseHeld)
+        Expired,   // the member's login has expired: status "0", errCode "001", the method not run
     };
 
     Kind kind = Kind::None;
     int value = 0;
 
-    // "delay:2000", "close", "garbage", "empty", "status:500", "half", "unescaped", "hold", "none".
+    // "delay:2000", "close", "garbage", "empty", "status:500", "half", "unescaped", "hold",
+    // "expired", "none".
     static std::optional<Fault> parse(const QString& text);
     QString toString() const;
     friend bool operator==(const Fault&, const Fault&) = default;

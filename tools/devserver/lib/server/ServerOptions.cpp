@@ -59,6 +59,8 @@ QString ServerOptions::usage()
         "                    13800138000 / trelvo1          mainland: address books, orders of\n"
         "                                                   every kind and state, a monthly card\n"
         "                    nophone@example.com / trelvo2  mainland, no mobile bound\n"
+        "                    15800158000 / trelvo5          mainland: address books and sent\n"
+        "                                                   waybills of its own\n"
         "                    61234567 / hk123               Hong Kong, weak password, mobile\n"
         "                                                   not validated\n"
         "                    91234567 / trelvo3             Hong Kong: an address and orders\n"
@@ -73,6 +75,7 @@ QString ServerOptions::usage()
         "                    half         announce the whole body, send half, close\n"
         "                    unescaped    the enciphered body as bare Base64\n"
         "                    hold         keep the answer back (released only by an in-process test)\n"
+        "                    expired      refuse as an expired login (status \"0\", errCode \"001\")\n"
         "                    none         no fault\n"
         "  --quiet         no line per answered request on standard error\n");
 }
