@@ -17,6 +17,12 @@ inline const QString LoginViewControllerTransfer =
 // no longer valid (the account was used on another device).
 inline const QString AuthorizeFail = QStringLiteral("TRVAuthorizeFailNotification");
 
+// Posted by the settings store, without object, as soon as the stored member
+// number changed (a logout, an expired login, a login of another member), so
+// that open screens forget what they hold of the member who left; userInfo
+// names that member (TRVMemberChange::LeftKey, "" when nobody was stored).
+inline const QString MemberDidChange = QStringLiteral("TRVMemberDidChangeNotification");
+
 // Posted by the shared scanner once per accepted code: the object a list
 // holding the code, userInfo "className" the requesting screen's class name.
 inline const QString CodeScanFinished = QStringLiteral("TRVCodeScanFinishedNotification");

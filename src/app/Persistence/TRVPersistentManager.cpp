@@ -4,6 +4,7 @@
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVMemberCaches.h"
+#include "Persistence/TRVMemberChange.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
@@ -127,6 +128,7 @@ std::optional<QString> TRVPersistentManager::m_userID() const
 }
 void TRVPersistentManager::setM_userID(const QString& userID) const
 {
+    const TRVMemberChange::Scope change;
     // What the device keeps of another member's answers leaves before this
     // member is stored: a logout cut short may have left it behind.
     if (!userID.isEmpty())
@@ -173,6 +175,7 @@ void TRVPersistentManager::logout() const
 
 void TRVPersistentManager::forgetMember() const
 {
+    const TRVMemberChange::Scope change;
     for (const QString& key : {kUserID, kUserName, kNickName, kBindMobile}) {
         if (defaults().contains(key))
             defaults().remove(key);
