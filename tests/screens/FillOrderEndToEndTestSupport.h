@@ -133,6 +133,16 @@ protected:
         return serverRows(
             QStringLiteral("SELECT * FROM member_order WHERE %1 ORDER BY orderNo DESC").arg(where));
     }
+    // Terminal printing paid on account, which asks for the member's cards.
+    void choosePrintOnAccount()
+    {
+        TRVFillOrderCell* shipperType = row(Row::ShipperType);
+        ASSERT_TRUE(shipperType);
+        ASSERT_TRUE(ui::user::tap(shipperType->subjoinBtn2));
+        TRVFillOrderCell* payment = row(Row::Payment);
+        ASSERT_TRUE(payment);
+        ASSERT_TRUE(ui::user::tap(payment->subjoinBtn3));
+    }
     // Drags the table up until its footer (terms and submit) is in view.
     void showFooter()
     {

@@ -48,15 +48,10 @@ protected:
                 found << result;
         return found;
     }
-    // Terminal printing paid on account, which asks for the member's cards.
+    // Terminal printing paid on account, and the member's cards it asks for.
     void printOnAccount()
     {
-        TRVFillOrderCell* shipperType = row(Row::ShipperType);
-        ASSERT_TRUE(shipperType);
-        ASSERT_TRUE(ui::user::tap(shipperType->subjoinBtn2));
-        TRVFillOrderCell* payment = row(Row::Payment);
-        ASSERT_TRUE(payment);
-        ASSERT_TRUE(ui::user::tap(payment->subjoinBtn3));
+        ASSERT_NO_FATAL_FAILURE(choosePrintOnAccount());
         waitIdle();
     }
     // A goods message typed in the form's editor.

@@ -165,7 +165,7 @@ TEST_F(HongKongReceivedListTest, ABookingNamesTheWaybillChosenEvenAfterAReloadMo
     EXPECT_EQ(changes.first().value(QStringLiteral("bookDeliveryTimeValue")).toString(), QStringLiteral("09:00-13:00"));
 }
 
-TEST_F(HongKongReceivedListTest, LoggedOutAPullEndsAndOtherScreensAnswersAreNotApplied)
+TEST_F(HongKongReceivedListTest, LoggedOutTheListEmptiesAndOtherScreensAnswersAreNotApplied)
 {
     open();
     // Another screen's deletion: no reload here, no alert here.
@@ -184,10 +184,11 @@ TEST_F(HongKongReceivedListTest, LoggedOutAPullEndsAndOtherScreensAnswersAreNotA
     ASSERT_TRUE(idle());
     EXPECT_EQ(pickerOnScreen(), nullptr);
 
-    // Logged out, a pull down ends at once.
+    // Logged out, the list shows its empty panel at once, with no row of the
+    // member who left, and asks nothing.
     TRVPersistentManager::getInstance().logout();
-    list->tableview()->scrollToRow({0, 0}, ui::TableView::ScrollPosition::Top);
-    ASSERT_TRUE(ui::user::drag(list->tableview(), QPoint(160, 40), QPoint(160, 300)));
+    ui::user::settle();
+    EXPECT_EQ(list->rowCount(), 0);
     EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
     EXPECT_TRUE(list->placeholderView()->isVisible());
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.recwaybillHK")).size(), pages);

@@ -67,14 +67,7 @@ protected:
         });
     }
     bool idle() { return waitForAnswers(facade.service.httpQueue()); }
-    static QStringList alertsOnScreen()
-    {
-        QStringList shown;
-        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
-            shown << choice->title() + QLatin1Char('|') + choice->message() + QLatin1Char('|') +
-                         choice->buttonTitles().join(QLatin1Char(','));
-        return shown;
-    }
+    static QStringList alertsOnScreen() { return choicesShown(); }
     // The parameters of every request of `method` the server received, oldest first.
     QList<QVariantMap> requestsOf(const QString& method) const
     {

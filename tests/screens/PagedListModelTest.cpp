@@ -2,6 +2,7 @@
 // pages, when its indicators end, and entries known by id.
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Common/PagedList/TRVPagedListModel.h"
+#include "Persistence/TRVPersistentManager.h"
 
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
@@ -406,6 +407,53 @@ TEST(PagedListTest, SwitchingKindEmptiesTheList)
     EXPECT_EQ(list.take(serverPage(0, 1, 0, 1), entries({"late"})), Outcome::Ignored);
     EXPECT_EQ(list.take(serverPage(1, 1, 0, 1), entries({"r"})), Outcome::Replace);
     EXPECT_EQ(idsOf(list.visible()), (QStringList{"r"}));
+}
+
+// The paging and the entries are the stored member's: once another member
+// (or nobody) is stored, the list holds nothing of the member who left, takes
+// no page asked for that member, and its next pull asks page 1.
+TEST(PagedListTest, AListHoldsNothingOfAMemberWhoLeft)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList membersMeanwhile; // stored in turn ("" logs out)
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the member stays", {}, true},
+        {"logged out", {QString()}, false},
+        {"another member logged in", {QString(), QStringLiteral("100000002")}, false},
+        {"logged out and in again", {QString(), QStringLiteral("100000001")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager& store = TRVPersistentManager::getInstance();
+        store.setM_userID(QStringLiteral("100000001"));
+        auto list = entryList();
+        list.model().reload();
+        list.take(serverPage(0, 1, 0, 3), entries({"a", "b", "c", "d", "e"}));
+        list.hideForDeletion({"a"});
+        ASSERT_EQ(list.model().loadMore(), (Request{0, 2, 5}));
+        Answer late = serverPage(0, 2, 0, 3);
+        late.ticket = TRVAnswerTicket(31);
+        list.model().sent(late.ticket);
+
+        for (const QString& member : c.membersMeanwhile) {
+            if (member.isEmpty())
+                store.logout();
+            else
+                store.setM_userID(member);
+        }
+        EXPECT_EQ(idsOf(list.visible()), c.kept ? QStringList({"b", "c", "d", "e"}) : QStringList());
+        EXPECT_EQ(list.count(), c.kept ? 4 : 0);
+        EXPECT_EQ(list.itemAt(0).has_value(), c.kept);
+        EXPECT_EQ(list.model().waiting().has_value(), c.kept) << "the page asked for the member who left";
+        EXPECT_EQ(list.model().nextPage(), c.kept ? std::optional<int>(2) : std::optional<int>(1));
+        EXPECT_EQ(list.take(late, entries({"f"})), c.kept ? Outcome::Append : Outcome::Ignored);
+        EXPECT_EQ(list.settleDeletion(false), c.kept) << "a deletion sent for the member who left";
+        EXPECT_EQ(list.model().loadMore(), c.kept ? (Request{0, 3, 5}) : (Request{0, 1, 5}));
+    }
 }
 
 // The table's header and footer run the list's intents and stop with the model.

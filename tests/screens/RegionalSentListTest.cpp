@@ -114,11 +114,34 @@ TEST_F(RegionalSentListTest, ARefusalThatNamesPagesIsNotMergedAsAPage)
 
 TEST_F(RegionalSentListTest, APullWithoutAMemberEnds)
 {
-    open(2);
-    TRVPersistentManager::getInstance().logout();
-    ASSERT_TRUE(ui::user::drag(list->tableview(), QPoint(160, 40), QPoint(160, 300)));
-    EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
-    EXPECT_TRUE(list->backgroudView()->isVisible());
+    struct Case
+    {
+        const char* name;
+        bool pulledFirst; // the login ends while the pull waits for its page
+    };
+    const Case cases[] = {{"the list opened with nobody logged in", false}, {"the login ended under a pull", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager::getInstance().setM_userID(kMemberNo);
+        if (c.pulledFirst) {
+            open(2);
+            server->faults().set(QStringLiteral("waybill.sendwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+            ASSERT_TRUE(ui::user::drag(list->tableview(), QPoint(160, 40), QPoint(160, 300)));
+            ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+            ASSERT_TRUE(list->tableview()->refreshHeader()->isRefreshing());
+            TRVPersistentManager::getInstance().logout();
+        } else {
+            TRVPersistentManager::getInstance().logout();
+            open(2);
+        }
+        EXPECT_FALSE(list->tableview()->refreshHeader()->isRefreshing());
+        EXPECT_TRUE(list->backgroudView()->isVisible());
+        EXPECT_TRUE(list->rows(TRVSendViewController_HMT::NotSigned).isEmpty());
+        server->faults().clearAll();
+        server->releaseHeld();
+        ASSERT_TRUE(idle());
+        EXPECT_TRUE(list->rows(TRVSendViewController_HMT::NotSigned).isEmpty());
+    }
 }
 
 TEST_F(RegionalSentListTest, ARefusedDeletionBringsItsRowBack)
@@ -203,6 +226,36 @@ TEST_F(RegionalSentListTest, AFailedPageWhileClearingDeletesNothingAndSaysSo)
     EXPECT_EQ(bothTabsAfresh(), qMakePair(QStringList{"912345678904", "812345678901"}, QStringList()));
 }
 
+// "清空全部" was the question of the member who confirmed it: when that member
+// leaves while the walk fetches the delivered pages (the login ends, another
+// member logs in), the page it asked for deletes nothing when it comes, and
+// the next member's delivered waybills stay.
+TEST_F(RegionalSentListTest, AChangeOfMemberEndsTheClearingWalk)
+{
+    addDelivered(11);
+    open(2);
+    showDelivered();
+    server->faults().set(QStringLiteral("waybill.sendwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+    ASSERT_NO_FATAL_FAILURE(clearAll());
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; })) << "the walk asks for the next delivered page";
+
+    TRVPersistentManager::getInstance().logout();
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000002"));
+    ui::user::settle();
+    EXPECT_TRUE(list->rows(TRVSendViewController_HMT::Signed).isEmpty());
+    EXPECT_TRUE(controlsEnabled()) << "nothing is under way for the member who left";
+
+    server->faults().clearAll();
+    server->releaseHeld();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(requestsOf(QStringLiteral("waybill.deleteWaybills")).isEmpty());
+    EXPECT_TRUE(list->rows(TRVSendViewController_HMT::Signed).isEmpty());
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    EXPECT_TRUE(controlsEnabled());
+    EXPECT_TRUE(server->store().select(QStringLiteral("SELECT * FROM member_hidden")).value_or(QList<QVariantMap>()).isEmpty())
+        << "no member's waybill left a list";
+}
+
 // From the start of every request to its answer the clear button and the tabs
 // cannot be used; the first load shows the header's refreshing.
 TEST_F(RegionalSentListTest, TheControlsWaitForEveryAnswer)
@@ -285,16 +338,17 @@ TEST_F(RegionalSentListTest, ClearingAfterAFailedRefreshStartsAgainFromPageOne)
     EXPECT_EQ(bothTabsAfresh(), qMakePair(QStringList{"912345678904", "812345678901"}, QStringList()));
 }
 
-// A deletion that no member is left to settle hides nothing: once the member
-// is back, the list shows the waybill again.
+// A deletion that no member is left to settle hides nothing: the list shows
+// nothing of the member who logged out meanwhile and tells nothing of that
+// member's deletion; once the member is back, the list shows the waybill again.
 TEST_F(RegionalSentListTest, ADeletionThatFailsAfterLogoutHidesNoRowAfterwards)
 {
     struct Case
     {
         const char* name;
-        bool logOutBeforeTheSwipe; // refused at once: nobody to delete for
+        bool logOutBeforeTheSwipe; // no row is left to delete
     };
-    const Case cases[] = {{"failed after the logout", false}, {"refused for want of a member", true}};
+    const Case cases[] = {{"failed after the logout", false}, {"logged out before the swipe", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TRVPersistentManager::getInstance().setM_userID(kMemberNo);
@@ -302,16 +356,17 @@ TEST_F(RegionalSentListTest, ADeletionThatFailsAfterLogoutHidesNoRowAfterwards)
         showDelivered();
         ASSERT_EQ(numbers(TRVSendViewController_HMT::Signed), (QStringList{"912345678903", "812345678909"}));
         server->faults().set(QStringLiteral("waybill.deleteWaybills"), devserver::Fault{devserver::Fault::Kind::Garbage});
-        if (c.logOutBeforeTheSwipe)
+        if (c.logOutBeforeTheSwipe) {
             TRVPersistentManager::getInstance().logout();
-        ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
-        ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
-        if (!c.logOutBeforeTheSwipe)
+            EXPECT_EQ(list->tableview()->cellForRow({0, 0}), nullptr) << "no row to swipe";
+        } else {
+            ASSERT_TRUE(ui::user::swipe(list->tableview()->cellForRow({0, 0}), -120));
+            ASSERT_TRUE(ui::user::tap(list->tableview()->deleteConfirmationButton()));
             TRVPersistentManager::getInstance().logout();
+        }
         ASSERT_TRUE(idle());
-        EXPECT_EQ(numbers(TRVSendViewController_HMT::Signed), (QStringList{"912345678903", "812345678909"}))
-            << "the row came back on the screen that deleted it";
-        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        EXPECT_TRUE(numbers(TRVSendViewController_HMT::Signed).isEmpty()) << "nothing of the member who left";
+        EXPECT_TRUE(alertsOnScreen().isEmpty()) << "the deletion was the member's who left";
         EXPECT_TRUE(facade.facade.outgoingWaybillFilterArray().isEmpty());
         server->faults().clearAll();
 

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "controllers/Window.h"
 #include "fakes/FakeKits.h"
+#include "overlays/ChoiceView.h"
 #include "testing/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,16 @@ inline bool waitForAnswers(TRVHttpQueue& queue)
             return true;
     }
     return false;
+}
+
+// The alerts and sheets on screen, each as "title|message|buttons".
+inline QStringList choicesShown()
+{
+    QStringList shown;
+    for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
+        shown << choice->title() + QLatin1Char('|') + choice->message() + QLatin1Char('|') +
+                     choice->buttonTitles().join(QLatin1Char(','));
+    return shown;
 }
 
 // Every control shown in the window takes a tap at its centre (the window's own hit-testing).

@@ -112,14 +112,7 @@ protected:
     ui::ViewController* topPresented() const;
     QString topPresentedRootClass() const;
     // The alerts on screen as "title|message|buttons".
-    static QStringList alertsOnScreen()
-    {
-        QStringList shown;
-        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
-            shown << choice->title() + QLatin1Char('|') + choice->message() + QLatin1Char('|') +
-                         choice->buttonTitles().join(QLatin1Char(','));
-        return shown;
-    }
+    static QStringList alertsOnScreen() { return choicesShown(); }
     QStringList takeRequests()
     {
         QStringList taken = requestLog;

@@ -142,14 +142,7 @@ protected:
         server->faults().clearAll();
         return held;
     }
-    static QStringList alertsOnScreen()
-    {
-        QStringList shown;
-        for (ui::ChoiceView* choice : ui::user::choicesOnScreen())
-            shown << choice->title() + QLatin1Char('|') + choice->message() + QLatin1Char('|') +
-                         choice->buttonTitles().join(QLatin1Char(','));
-        return shown;
-    }
+    static QStringList alertsOnScreen() { return choicesShown(); }
     bool render(const QString& name) const
     {
         return ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/tools-") + name +

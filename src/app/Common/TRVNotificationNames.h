@@ -23,6 +23,12 @@ inline const QString AuthorizeFail = QStringLiteral("TRVAuthorizeFailNotificatio
 // the server's answers.
 inline const QString MemberCachesUnclaimed = QStringLiteral("TRVMemberCachesUnclaimedNotification");
 
+// Posted by the settings store, without object, as soon as the stored member
+// number changed (a logout, an expired login, a login of another member), so
+// that open screens forget what they hold of the member who left; userInfo
+// names that member (TRVMemberChange::LeftKey, "" when nobody was stored).
+inline const QString MemberDidChange = QStringLiteral("TRVMemberDidChangeNotification");
+
 // Posted by the shared scanner once per accepted code: the object a list
 // holding the code, userInfo "className" the requesting screen's class name.
 inline const QString CodeScanFinished = QStringLiteral("TRVCodeScanFinishedNotification");

@@ -111,3 +111,8 @@ bool TRVMemberCaches::answerIsForStoredMember()
 {
     return !answeringFor || *answeringFor == TRVPersistentManager::getInstance().m_userID().value_or(QString());
 }
+
+bool TRVMemberCaches::answerOutlivedItsMember()
+{
+    return answeringFor && !answeringFor->isEmpty() && !answerIsForStoredMember();
+}

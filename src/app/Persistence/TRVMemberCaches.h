@@ -47,6 +47,11 @@ public:
     // another member than the one stored now (it came after a logout, or
     // after the next member logged in) may not. Outside an answer, yes.
     static bool answerIsForStoredMember();
+    // Whether the answer being heard was asked for a member who is no longer
+    // stored (logged out since, or another member logged in): it is nobody's
+    // now, and the service layer hears it as a failure. A guest's request
+    // (asked for nobody) belongs to no member and is heard as it came.
+    static bool answerOutlivedItsMember();
 
     // Test seam: called inside the logout's transaction after each table is
     // emptied (steps 1 and on) and once after it committed (step 0), so that

@@ -4,6 +4,7 @@
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVMemberCaches.h"
+#include "Persistence/TRVMemberChange.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
@@ -128,6 +129,7 @@ std::optional<QString> TRVPersistentManager::m_userID() const
 }
 void TRVPersistentManager::setM_userID(const QString& userID) const
 {
+    const TRVMemberChange::Scope change;
     // What the device keeps of another member's answers leaves before this
     // member is stored: a logout cut short or failed may have left it behind.
     // When it cannot leave, the member is stored all the same and those rows
@@ -180,6 +182,7 @@ void TRVPersistentManager::logout() const
 
 void TRVPersistentManager::forgetMember() const
 {
+    const TRVMemberChange::Scope change;
     for (const QString& key : {kUserID, kUserName, kNickName, kBindMobile}) {
         if (defaults().contains(key))
             defaults().remove(key);

@@ -100,6 +100,22 @@ void TRVServiceManager::postToObservers(const std::vector<Observer>& observers,
     }
 }
 
+namespace {
+
+// The reply to a request made for a member who has left since, as it is
+// heard: a failure that keeps what the request itself put into the result
+// (its method, region and the list kind it routes by) and nothing the server
+// said: no rows, no message, no expired login of the member stored now.
+QVariantMap outlivedReply(QVariantMap reply)
+{
+    for (const char* said : {"errCode", "message", "result"})
+        reply.remove(QString::fromLatin1(said));
+    reply.insert(QStringLiteral("status"), QStringLiteral("0"));
+    return reply;
+}
+
+} // namespace
+
 void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer& answer)
 {
     // Observers are chosen now: one that leaves later still hears this answer,
@@ -108,7 +124,12 @@ void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer
     postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) {
         const TRVAnswerTicket::Answering answering(answer.ticket);
         const TRVMemberCaches::Answering member(answer.memberAskedFor);
-        (observer->*sel)(answer.error, answer.dictionary);
+        // Whose answer it is, is decided as it is heard: an answer heard before
+        // it may have ended the login.
+        if (TRVMemberCaches::answerOutlivedItsMember())
+            (observer->*sel)(answer.error, outlivedReply(answer.dictionary));
+        else
+            (observer->*sel)(answer.error, answer.dictionary);
     });
 }
 

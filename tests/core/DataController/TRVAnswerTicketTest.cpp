@@ -102,6 +102,49 @@ TEST(AnswerTickets, AScreenTakesOnlyTheAnswersItWaitsFor)
     EXPECT_FALSE(tickets.isWaiting());
 }
 
+// The tickets of a member's operations leave with the member: once another
+// member (or nobody) is stored, none of them takes its answer, also for a
+// member who logs in again; those of any member's operations stay.
+TEST(AnswerTickets, TheMembersTicketsLeaveWithTheMember)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList membersMeanwhile; // stored in turn after the ticket was held ("" logs out)
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the member still stored", {}, true},
+        {"stored again as it was", {QStringLiteral("100000001")}, true},
+        {"logged out", {QString()}, false},
+        {"another member logged in", {QStringLiteral("100000002")}, false},
+        {"logged out and in again", {QString(), QStringLiteral("100000001")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager& store = TRVPersistentManager::getInstance();
+        store.setM_userID(QStringLiteral("100000001"));
+        TRVAnswerTickets members(TRVAnswerTickets::Holding::ForTheMember);
+        TRVAnswerTickets anyones;
+        TRVOutputUIData answer;
+        answer.setTicket(members.hold(TRVAnswerTicket(21)));
+        anyones.hold(TRVAnswerTicket(21));
+        for (const QString& member : c.membersMeanwhile) {
+            if (member.isEmpty())
+                store.logout();
+            else
+                store.setM_userID(member);
+        }
+        EXPECT_EQ(members.isWaiting(), c.taken);
+        EXPECT_EQ(members.holds(&answer), c.taken);
+        EXPECT_EQ(members.take(&answer), c.taken);
+        EXPECT_TRUE(anyones.take(&answer));
+        // What the holder takes from now on is the member's stored now.
+        answer.setTicket(members.hold(TRVAnswerTicket(22)));
+        EXPECT_TRUE(members.take(&answer));
+    }
+}
+
 class AnswerTicketsOverTheWire : public StandInServerTest
 {
 protected:

@@ -2,6 +2,7 @@
 // list's rows in the list's order, also when the table changes or ends early
 // between two windows.
 #include "DataController/Common/TRVCachedRows.h"
+#include "Persistence/TRVPersistentManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -109,6 +111,48 @@ TEST(CachedRows, ATableWrittenBetweenWindowsShowsNoRowTwiceAndSkipsNone)
         table.written = true;
         EXPECT_EQ(rows->all(), c.shown);
         EXPECT_EQ(rows->count(), c.shown.size());
+    }
+}
+
+// A cached page is the rows of the member stored when it was made. Once
+// another member (or nobody) is stored, the table holds the next member's
+// rows: the page reads none of them and ends where it was read, while the
+// same member's table written anew is read on as before.
+TEST(CachedRows, APageOfAMemberWhoLeftReadsNoFurther)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> storedAfter; // none: the member stays; "" logs out
+        QList<qint64> shown;
+    };
+    const Case cases[] = {
+        {"the member's own list written anew", std::nullopt, range(1, 16) + range(100, 130)},
+        {"logged out", QString(), range(1, 16)},
+        {"another member's first page cached", QStringLiteral("100000002"), range(1, 16)},
+        {"the member logged out and in again", QStringLiteral("100000001"), range(1, 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager& store = TRVPersistentManager::getInstance();
+        store.setM_userID(QStringLiteral("100000001"));
+        IdTable table{range(1, 40)};
+        const auto rows = rowsOf(table);
+        ASSERT_TRUE(rows->at(0));
+        const qsizetype windowsRead = table.asked.size();
+        if (c.storedAfter) {
+            store.logout();
+            if (!c.storedAfter->isEmpty())
+                store.setM_userID(*c.storedAfter);
+        }
+        table.ids = range(100, 130);
+        table.written = true;
+        EXPECT_EQ(rows->all(), c.shown);
+        EXPECT_EQ(rows->count(), c.shown.size());
+        EXPECT_FALSE(rows->at(int(c.shown.size())));
+        if (c.shown.size() == 16) {
+            EXPECT_EQ(table.asked.size(), windowsRead) << "nothing more read of the table";
+        }
     }
 }
 

@@ -10,12 +10,15 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "Persistence/TRVDatabase.h"
+#include "Common/TRVNotificationNames.h"
 #include "Persistence/TRVMemberCaches.h"
+#include "Persistence/TRVMemberChange.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include "NotificationCenter.h"
 #include "UserDefaults.h"
 
+#include <QObject>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -126,6 +129,82 @@ TEST_F(MemberCaches, AMemberLoggingInFindsOnlyRowsWrittenForThatMember)
         EXPECT_EQ(memberRows(), c.left);
         EXPECT_EQ(TRVCacheOwnerPersistentData::owner(), c.loggingIn);
         EXPECT_EQ(store.m_userID(), c.loggingIn);
+    }
+}
+
+// Every change of the member number stored is counted and announced at once,
+// naming the member who left; storing the member stored already, or logging
+// out nobody, changes nothing.
+TEST_F(MemberCaches, EachChangeOfTheStoredMemberIsCountedAndAnnounced)
+{
+    QStringList left;
+    QObject receiver;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &receiver, TRVNotificationNames::MemberDidChange, [&left](const platform::Notification& change) {
+            left << change.userInfo.value(TRVMemberChange::LeftKey).toString();
+        });
+    struct Step
+    {
+        const char* name;
+        QString store; // "" logs out
+        std::optional<QString> left; // none: no change
+    };
+    const Step steps[] = {
+        {"a member logs in", kMemberA, QString()},
+        {"the same member again", kMemberA, std::nullopt},
+        {"another member in its place", kMemberB, kMemberA},
+        {"a logout", QString(), kMemberB},
+        {"a logout of nobody", QString(), std::nullopt},
+        {"the first member again", kMemberA, QString()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const TRVMemberChange::Count before = TRVMemberChange::count();
+        left.clear();
+        if (step.store.isEmpty())
+            store.logout();
+        else
+            store.setM_userID(step.store);
+        EXPECT_EQ(TRVMemberChange::count() - before, step.left ? 1u : 0u);
+        EXPECT_EQ(TRVMemberChange::since(before), step.left.has_value());
+        EXPECT_EQ(left, step.left ? QStringList{*step.left} : QStringList());
+    }
+}
+
+// An address book entry goes into the cache only for the member stored when it
+// was read, so that a form left open across a change of member writes nothing
+// of the last member into the next one's cache. A guest's own entry is nobody's.
+TEST_F(MemberCaches, AnEntryIsWrittenOnlyForTheMemberItWasReadFor)
+{
+    struct Case
+    {
+        const char* name;
+        QString readFor; // "": read with nobody logged in
+        QString storedWhenWritten;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the same member", kMemberA, kMemberA, true},
+        {"the member logged out", kMemberA, QString(), false},
+        {"another member logged in", kMemberA, kMemberB, false},
+        {"a guest's entry, the guest logged in", QString(), kMemberB, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.logout();
+        if (!c.readFor.isEmpty())
+            store.setM_userID(c.readFor);
+        TRVAddressBookItemOutputUIData sender;
+        sender.setAddressBookID(QStringLiteral("7001"));
+        sender.setAddressBookType(0);
+        sender.setName(QStringLiteral("张三"));
+        sender.setMark(1);
+        const TRVAddressBookItemOutputUIData kept = sender; // a form keeps a copy
+        store.logout();
+        if (!c.storedWhenWritten.isEmpty())
+            store.setM_userID(c.storedWhenWritten);
+        EXPECT_EQ(kept.save(), c.written);
+        EXPECT_EQ(TRVAddressBookCachePersistentData::getBestMatchAddressBookWithType(0).has_value(), c.written);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kMember = QStringLiteral("100000001");
@@ -186,42 +188,65 @@ TEST_F(WaybillLists, APageTheServiceManagerRefusesIsStillAnsweredForItsKind)
 }
 
 // A first page asked for one member and answered after that member logged
-// out (and another logged in) goes into no cache: the next member's offline
-// lists never show the last member's rows.
+// out (and another logged in) is nobody's: it goes into no cache and is heard
+// as a failure without rows, so that no screen shows it to the next member;
+// and a late answer that says the login expired is the last member's login,
+// not the one stored now, which stays.
 TEST_F(WaybillLists, AFirstPageAnsweredAfterItsMemberLeftIsNotCached)
 {
     struct Case
     {
         const char* name;
+        const char* fault; // "hold": released once the member changed; "expired": the login expired
         bool logOut;
         QString nextMember; // logs in after the logout
-        bool cached;
+        bool isMembersAnswer;
     };
     const Case cases[] = {
-        {"the member still logged in", false, {}, true},
-        {"logged out meanwhile", true, {}, false},
-        {"another member logged in meanwhile", true, QStringLiteral("100000002"), false},
+        {"the member still logged in", "hold", false, {}, true},
+        {"logged out meanwhile", "hold", true, {}, false},
+        {"another member logged in meanwhile", "hold", true, QStringLiteral("100000002"), false},
+        {"the member's login expired", "expired", false, {}, true},
+        {"the last member's login expired, another member logged in meanwhile", "expired", true,
+         QStringLiteral("100000002"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool expired = QLatin1String(c.fault) == QLatin1String("expired");
         TRVPersistentManager::getInstance().setM_userID(kMember);
         received.records.clear();
-        server().faults().set(QStringLiteral("waybill.recwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+        ASSERT_TRUE(server().faults().apply(QStringLiteral("waybill.recwaybill=") + QLatin1String(c.fault)));
         const auto input = request<TRVReceiveWaybillListInputUIData>("1", "5", true);
         facade().getReceiveWaybillListWithData(&input);
-        ASSERT_TRUE(testing_support::waitUntil(
-            [&] { return server().requestLog().last(QStringLiteral("waybill.recwaybill")).has_value(); }));
+        // The answer is heard on this thread only: changes made before it runs
+        // the event loop come before the answer.
+        if (!expired) {
+            ASSERT_TRUE(testing_support::waitUntil(
+                [&] { return server().requestLog().last(QStringLiteral("waybill.recwaybill")).has_value(); }));
+        }
         if (c.logOut)
             TRVPersistentManager::getInstance().logout();
         if (!c.nextMember.isEmpty())
             TRVPersistentManager::getInstance().setM_userID(c.nextMember);
-        server().faults().clearAll();
         server().releaseHeld();
         ASSERT_TRUE(testing_support::waitUntil([&] {
             return !received.records.empty() && !received.records.back().record.isCache();
         }));
-        ASSERT_TRUE(received.records.back().record.isSuccess());
-        EXPECT_EQ(TRVWaybillPersistentData::findCacheWaybillWithType(1, 0).isEmpty(), !c.cached);
+        server().faults().clearAll();
+        const TRVReceiveWaybillListOutputUIData& heard = received.records.back().record;
+        EXPECT_EQ(heard.isSuccess(), c.isMembersAnswer && !expired);
+        if (!c.isMembersAnswer) {
+            EXPECT_TRUE(heard.results().isEmpty()) << "no row of the member who left";
+            EXPECT_NE(heard.errorCode(), QStringLiteral("001"));
+        }
+        const bool expiryHeard = std::any_of(received.records.cbegin(), received.records.cend(), [](const auto& h) {
+            return h.name == QStringLiteral("AuthorizeFaildDidFinished");
+        });
+        EXPECT_EQ(expiryHeard, expired && c.isMembersAnswer);
+        EXPECT_EQ(TRVPersistentManager::getInstance().m_userID().value_or(QString()),
+                  c.nextMember.isEmpty() && c.logOut ? QString() : c.nextMember.isEmpty() ? kMember : c.nextMember)
+            << "the member stored stays stored";
+        EXPECT_EQ(TRVWaybillPersistentData::findCacheWaybillWithType(1, 0).isEmpty(), !(c.isMembersAnswer && !expired));
         server().requestLog().clear();
     }
 }

@@ -4,6 +4,7 @@
 
 TRVAnswerTicket TRVAnswerTickets::hold(TRVAnswerTicket ticket)
 {
+    followMember();
     if (ticket && !m_held.contains(ticket))
         m_held.append(ticket);
     return ticket;
@@ -11,6 +12,7 @@ TRVAnswerTicket TRVAnswerTickets::hold(TRVAnswerTicket ticket)
 
 bool TRVAnswerTickets::take(const TRVOutputUIData* answer)
 {
+    followMember();
     if (!holds(answer))
         return false;
     m_held.removeOne(answer->ticket());
@@ -19,6 +21,17 @@ bool TRVAnswerTickets::take(const TRVOutputUIData* answer)
 
 bool TRVAnswerTickets::holds(const TRVOutputUIData* answer) const { return answer && holds(answer->ticket()); }
 
-bool TRVAnswerTickets::holds(TRVAnswerTicket ticket) const { return ticket && m_held.contains(ticket); }
+bool TRVAnswerTickets::holds(TRVAnswerTicket ticket) const
+{
+    return ticket && !memberLeft() && m_held.contains(ticket);
+}
 
 void TRVAnswerTickets::forget(TRVAnswerTicket ticket) { m_held.removeOne(ticket); }
+
+void TRVAnswerTickets::followMember()
+{
+    if (!memberLeft())
+        return;
+    m_held.clear();
+    m_member = TRVMemberChange::count();
+}

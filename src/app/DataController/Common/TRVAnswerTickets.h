@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Persistence/TRVMemberChange.h"
 #include "Service/TRVAnswerTicket.h"
 
 #include <QList>
@@ -21,9 +22,18 @@ class TRVOutputUIData;
 //             return; // another screen's answer
 //         ...
 //     }
+//
+// The tickets of a screen's member operations (a deletion, a change of the
+// member's entries) are the member's: held `ForTheMember`, they are all
+// forgotten once another member (or nobody) is stored, so nothing asked for
+// the member who left is applied for the next one.
 class TRVAnswerTickets
 {
 public:
+    enum class Holding { AnyMember, ForTheMember };
+
+    explicit TRVAnswerTickets(Holding holding = Holding::AnyMember) : m_forTheMember(holding == Holding::ForTheMember) {}
+
     // Keeps the ticket of an operation just started and gives it back; none is not kept.
     TRVAnswerTicket hold(TRVAnswerTicket ticket);
     // True when the answer is to an operation held here; its ticket is forgotten.
@@ -32,11 +42,16 @@ public:
     // (an operation answered by several broadcasts).
     bool holds(const TRVOutputUIData* answer) const;
     bool holds(TRVAnswerTicket ticket) const;
-    bool isWaiting() const { return !m_held.isEmpty(); }
+    bool isWaiting() const { return !memberLeft() && !m_held.isEmpty(); }
     // Gives up waiting for one operation, or for all (the screen starts over or leaves).
     void forget(TRVAnswerTicket ticket);
     void clear() { m_held.clear(); }
 
 private:
+    bool memberLeft() const { return m_forTheMember && TRVMemberChange::since(m_member); }
+    void followMember();
+
     QList<TRVAnswerTicket> m_held;
+    bool m_forTheMember = false;
+    TRVMemberChange::Count m_member = TRVMemberChange::count();
 };

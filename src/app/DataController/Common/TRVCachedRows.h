@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Persistence/TRVMemberChange.h"
 #include "Persistence/TRVPagedIDs.h"
 
 #include <QList>
@@ -18,6 +19,9 @@
 // entries, when the first of the window is wanted, so a list of thousands of
 // cached rows opens at the cost of the rows it shows. A row deleted from the
 // table before its window is read is left out (count() then falls by one).
+// The rows are the member's who was stored when the page was made: once
+// another member (or nobody) is stored, the table holds that member's rows,
+// and the page reads no further; it ends where it was read.
 template <class Item>
 class TRVCachedRows
 {
@@ -74,7 +78,10 @@ public:
     // anew between two windows and its rows came back under new row ids.
     void setKeyOf(KeyOf keyOf) { m_keyOf = std::move(keyOf); }
 
-    int count() const { return int(m_total - (m_next - m_items.size())); }
+    int count() const
+    {
+        return TRVMemberChange::since(m_member) ? int(m_items.size()) : int(m_total - (m_next - m_items.size()));
+    }
     bool isEmpty() const { return count() == 0; }
 
     // The entry on a row, its window read when it is the first wanted; null
@@ -98,6 +105,10 @@ public:
 private:
     void readUntil(qsizetype wanted) const
     {
+        if (TRVMemberChange::since(m_member)) {
+            m_total = m_next;
+            m_source.reset();
+        }
         while (m_items.size() < wanted && m_next < m_total) {
             // Reading on to a far row goes in statements of at most MostRead ids (each id is a bound value).
             qsizetype length = std::min({m_total - m_next, std::max(m_window, wanted - m_items.size()), MostRead});
@@ -165,4 +176,5 @@ private:
     KeyOf m_keyOf;
     mutable QSet<QString> m_keys; // the keys of m_items, with m_keyOf
     mutable qsizetype m_next = 0; // the first id not read yet
+    TRVMemberChange::Count m_member = TRVMemberChange::count(); // whose rows these are
 };

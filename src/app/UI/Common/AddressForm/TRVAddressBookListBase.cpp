@@ -221,6 +221,18 @@ void TRVAddressBookListBase::TRVDataController_AuthorizeFaildDidFinished(const T
         showLoggedOut();
 }
 
+void TRVAddressBookListBase::memberDidChange()
+{
+    endMemberWaits();
+    forgetDeletion();
+    m_deletion = {};
+    if (!isViewLoaded())
+        return;
+    m_tableview->setEditing(false, false);
+    showLoggedOut();
+    refreshUI();
+}
+
 void TRVAddressBookListBase::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
     table->deselectRow(path);

@@ -103,6 +103,9 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The entries, questions and waits of the member who left go; the book
+    // asks the next member's first page when it next appears.
+    void memberDidChange() override;
 
     TRVPagedList<Entry>& entries() { return m_list; }
     // The other book from its first page, asked for when the list next loads.

@@ -70,8 +70,9 @@ void loadMorePage(const Loading& list);
 // confirmation's "确定" to its answer.
 struct Deletion
 {
-    QString id;               // the entry whose deletion was sent
-    TRVAnswerTickets tickets; // that deletion, until answered
+    QString id; // the entry whose deletion was sent
+    // That deletion, until answered or the member changed.
+    TRVAnswerTickets tickets{TRVAnswerTickets::Holding::ForTheMember};
 };
 // Hides the entry while the server deletes it, under the loading view;
 // nothing when the book no longer has it.

@@ -111,6 +111,8 @@ public:
     void TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data) override;
 
 protected:
+    // An entry being changed was the member's who left: the form goes with it.
+    void memberDidChange() override;
     // A row tap ends the editing (the overseas form leaves the keyboard up).
     virtual bool selectingRowEndsEditing() const { return true; }
 

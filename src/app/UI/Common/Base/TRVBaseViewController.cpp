@@ -1,6 +1,8 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 
+#include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "Persistence/TRVMemberChange.h"
 #include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/TRVLoadView.h"
 
@@ -17,8 +19,10 @@
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
+#include "overlays/AlertView.h"
 #include "text/Keyboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,7 +39,16 @@ QString orDefault(const std::optional<QString>& name, const char* fallback)
 
 } // namespace
 
-TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewController(parent) {}
+TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewController(parent)
+{
+    // The observation ends with the screen. A login after nobody was stored
+    // takes nothing from anyone.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TRVNotificationNames::MemberDidChange, [this](const platform::Notification& change) {
+            if (!change.userInfo.value(TRVMemberChange::LeftKey).toString().isEmpty())
+                memberDidChange();
+        });
+}
 
 // The facade's list drops a destroyed listener on its own; resigning here keeps
 // the rule visible where screens look for it.
@@ -265,11 +278,40 @@ void TRVBaseViewController::showLoadingView(bool show)
         m_loadingView->removeFromHost();
 }
 
+void TRVBaseViewController::withdrawQuestions()
+{
+    const auto* asker = dynamic_cast<const ui::AlertViewDelegate*>(this);
+    if (!asker)
+        return;
+    for (ui::AlertView* alert : ui::AlertView::visibleAlerts()) {
+        if (alert->delegate() == asker && alert->isShown())
+            alert->dismissWithClickedButtonIndex(std::max(alert->cancelButtonIndex(), 0), false);
+    }
+}
+
+void TRVBaseViewController::endMemberWaits()
+{
+    answerTickets().clear();
+    withdrawQuestions();
+    showLoadingView(false);
+}
+
 // --- leaving ---
 
 void TRVBaseViewController::willPopViewController()
 {
     resignDataControllerListener();
+}
+
+void TRVBaseViewController::leaveStack()
+{
+    ui::NavigationController* navigation = navigationController();
+    const QList<ui::ViewController*> stack = navigation ? navigation->viewControllers() : QList<ui::ViewController*>();
+    const qsizetype at = stack.indexOf(this);
+    if (at <= 0)
+        return;
+    willPopViewController();
+    navigation->popToViewController(stack.at(at - 1), false);
 }
 
 void TRVBaseViewController::backBarButtonTouched()

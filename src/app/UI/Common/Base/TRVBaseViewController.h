@@ -27,7 +27,8 @@ class BarButtonItem;
 // keyboard notifications delivered to hooks, the look all screens share
 // (status strip, background, bar buttons), the loading view, one analytics
 // page view per appearance under the class name, no touches while the screen
-// is coming or going, and the standard way back.
+// is coming or going, the standard way back, and the hook a screen forgets the
+// last member's rows in when the member changes.
 //
 // Screens that override the life-cycle hooks call the base version first.
 class TRVBaseViewController : public ui::ViewController, public TRVDataControllerInterface
@@ -87,8 +88,21 @@ public:
 
     // Puts the loading view on top of the screen's view, or takes it away.
     void showLoadingView(bool show);
+    // Takes away the questions this screen asked and still waits to hear
+    // answered (the alerts it is the delegate of), as though cancelled: one
+    // about the rows of a member who left is not the next member's to answer.
+    void withdrawQuestions();
+    // What every screen's waits for a member who left come to: its tickets
+    // (answerTickets()) are forgotten, its questions withdrawn and its
+    // loading view taken away.
+    void endMemberWaits();
     // The push from the right with which the guide pages come and go.
     static ui::Window::Transition welcomePageAnimation() { return ui::Window::Transition::PushFromRight; }
+
+    // The screen leaves its navigation stack, with whatever was pushed over
+    // it, at once (a stack's first screen stays): for a screen made for one
+    // entry of the member who left, which has nothing to show the next one.
+    void leaveStack();
 
     // Runs before the screen leaves through the two operations below.
     virtual void willPopViewController();
@@ -105,6 +119,14 @@ protected:
     virtual void keyboardWillShow(const platform::Notification& notification);
     virtual void keyboardWillHide(const platform::Notification& notification);
     virtual void keyboardWillChangeFrame(const platform::Notification& notification);
+
+    // The member who was stored left (a logout, an expired login, another
+    // member's login in its place), also under this screen: a screen that
+    // shows or holds what was read or asked for that member (rows, paging,
+    // waits, chosen entries) forgets it here and ends what it started for it.
+    // Called while the change is made, so it asks the server nothing; not
+    // called for a login after nobody was stored. Nothing by default.
+    virtual void memberDidChange() {}
 
 private:
     void setTouchesEnabled(bool enabled);

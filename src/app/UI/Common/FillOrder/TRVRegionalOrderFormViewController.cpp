@@ -557,6 +557,25 @@ void TRVRegionalOrderFormViewController::TRVDataController_GetBookSendTimeListDi
     m_bookTimeSheet = BookTimeActionSheet::offering(view(), m_dateArr, m_timeArr, this);
 }
 
+void TRVRegionalOrderFormViewController::memberDidChange()
+{
+    endMemberWaits();
+    m_slotTickets.clear();
+    m_submitTickets.clear();
+    m_senderAddressBook.reset();
+    m_dateArr.clear();
+    m_timeArr.clear();
+    m_isCanBook = false;
+    m_bookTime = TRVLocalizedString("马上寄出");
+    if (!isViewLoaded())
+        return;
+    if (m_bookTimeSheet)
+        m_bookTimeSheet->deleteLater();
+    m_bookTimeSheet = nullptr;
+    m_fillOrderTV->reloadData();
+    judgeTextIsNull();
+}
+
 void TRVRegionalOrderFormViewController::selectedBookDateAndTimeFinished(const QString& chosen)
 {
     m_isCanBook = !chosen.isEmpty();

@@ -127,6 +127,10 @@ protected:
     void viewDidLoad() override;
     void keyboardWillShow(const platform::Notification& notification) override;
     void keyboardWillHide(const platform::Notification& notification) override;
+    // The sender chosen from the book of the member who left goes, with the
+    // pick-up slots of that sender's district and every wait for that member;
+    // what was typed stays.
+    void memberDidChange() override;
 
 private:
     static int positionOf(Field field);
@@ -154,8 +158,8 @@ private:
     int m_keyboardHeight = 0;
     QStringList m_dateArr;
     QList<QStringList> m_timeArr;
-    TRVAnswerTickets m_slotTickets;
-    TRVAnswerTickets m_submitTickets;
+    TRVAnswerTickets m_slotTickets{TRVAnswerTickets::Holding::ForTheMember};
+    TRVAnswerTickets m_submitTickets{TRVAnswerTickets::Holding::ForTheMember};
 
     ui::TableView* m_fillOrderTV = nullptr;
     QWidget* m_toolsView = nullptr;

@@ -53,6 +53,8 @@ public:
     void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
 protected:
+    // The order was the member's who left: the detail goes with it.
+    void memberDidChange() override { leaveStack(); }
     // The rows the region registers, with their reuse identifiers and cells.
     virtual QList<Row> registeredRows() const = 0;
     virtual QString reuseIdentifier(Row row) const = 0;

@@ -133,6 +133,21 @@ void TRVOrderListViewController::showLoggedOut()
     m_historical.model().stop();
 }
 
+void TRVOrderListViewController::memberDidChange()
+{
+    endMemberWaits();
+    m_cancelID.clear();
+    m_changeTickets.clear();
+    m_deleteTickets.clear();
+    if (!isViewLoaded())
+        return;
+    m_tableview->setEditing(false, false);
+    showLoggedOut();
+    setSendTypeControlOrderCount(0, UnfinishedSegment);
+    setSendTypeControlOrderCount(0, HistorySegment);
+    refreshUI();
+}
+
 void TRVOrderListViewController::loadFirstPage()
 {
     m_tableview->setEditing(false, true);

@@ -94,6 +94,9 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The orders, questions and waits of the member who left go; the list
+    // asks the next member's first page when it next appears.
+    void memberDidChange() override;
 
 private:
     using OrderList = TRVPagedList<TRVOrderSummaryItemOutputUIData>;
@@ -111,8 +114,8 @@ private:
     OrderList m_unfinished;
     OrderList m_historical;
     QString m_cancelID; // the order awaiting the cancel confirmation
-    TRVAnswerTickets m_changeTickets;
-    TRVAnswerTickets m_deleteTickets;
+    TRVAnswerTickets m_changeTickets{TRVAnswerTickets::Holding::ForTheMember};
+    TRVAnswerTickets m_deleteTickets{TRVAnswerTickets::Holding::ForTheMember};
 
     ui::SegmentedControl* m_sendTypeControl = nullptr;
     ui::TableView* m_tableview = nullptr;

@@ -31,6 +31,12 @@ public:
     }
     bool isRunning() const { return m_timer.isActive(); }
     void stop() { m_timer.stop(); }
+    // The ticking stops and every count is forgotten (the shipments were another member's).
+    void clear()
+    {
+        m_timer.stop();
+        m_left.clear();
+    }
     // One second less for every shipment (none below 0), then `ticked`.
     void tick();
 

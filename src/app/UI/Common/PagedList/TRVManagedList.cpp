@@ -67,6 +67,7 @@ int TRVManagedList::heightForFooter(ui::TableView* table, int section)
 void TRVManagedList::confirmDeletion(const QString& id)
 {
     m_deleteID = id;
+    m_deleteMember = TRVMemberChange::count();
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(m_deleteAlertTag);
@@ -77,7 +78,7 @@ void TRVManagedList::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
 {
     if (alert->tag() != m_deleteAlertTag)
         return;
-    const QString id = m_deleteID;
+    const QString id = deleteID();
     m_deleteID.clear();
     if (buttonIndex != 1 || id.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Persistence/TRVMemberChange.h"
+
 #include "overlays/AlertView.h"
 #include "table/TableViewDelegate.h"
 
@@ -8,7 +10,8 @@
 // The table side of a list whose entries are managed (a row opens the entry,
 // a swipe deletes it after a confirmation) or picked: rows of one height, no
 // section header or footer, and the delete confirmation kept by the entry's id,
-// so that "确定" deletes the entry swiped even when a reload has moved it.
+// so that "确定" deletes the entry swiped even when a reload has moved it, and
+// deletes nothing once the member who swiped it has left.
 class TRVManagedList : public ui::TableViewDataSource,
                        public ui::TableViewDelegate,
                        public ui::AlertViewDelegate
@@ -22,7 +25,7 @@ public:
     // Managing rather than picking: only then does a swipe delete.
     virtual bool isEditMode() const = 0;
     // The entry awaiting the delete confirmation; empty for none.
-    QString deleteID() const { return m_deleteID; }
+    QString deleteID() const { return TRVMemberChange::since(m_deleteMember) ? QString() : m_deleteID; }
 
     int numberOfSections(ui::TableView* table) override;
     int numberOfRows(ui::TableView* table, int section) override;
@@ -51,4 +54,5 @@ private:
     int m_rowHeight;
     int m_deleteAlertTag;
     QString m_deleteID;
+    TRVMemberChange::Count m_deleteMember = 0; // the member change count when it was swiped
 };

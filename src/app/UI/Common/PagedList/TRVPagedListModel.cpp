@@ -14,14 +14,26 @@ std::optional<int> TRVPagedListModel::number(const std::optional<QString>& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+void TRVPagedListModel::followMember()
+{
+    if (!memberLeft())
+        return;
+    m_waiting.reset();
+    m_next = 1;
+    m_loaded = 0;
+    m_member = TRVMemberChange::count();
+}
+
 TRVPagedListModel::Request TRVPagedListModel::reload()
 {
+    followMember();
     m_waiting = Request{m_kind, 1, m_pageSize};
     return *m_waiting;
 }
 
 std::optional<TRVPagedListModel::Request> TRVPagedListModel::loadMore()
 {
+    followMember();
     if (m_waiting)
         return std::nullopt;
     if (!m_next) {
@@ -34,6 +46,7 @@ std::optional<TRVPagedListModel::Request> TRVPagedListModel::loadMore()
 
 TRVPagedListModel::Request TRVPagedListModel::switchKind(int kind)
 {
+    followMember();
     m_kind = kind;
     m_loaded = 0;
     m_next = 1;
@@ -42,12 +55,15 @@ TRVPagedListModel::Request TRVPagedListModel::switchKind(int kind)
 
 void TRVPagedListModel::sent(TRVAnswerTicket ticket)
 {
+    followMember();
     if (m_waiting)
         m_waiting->ticket = ticket;
 }
 
 TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
 {
+    // A page asked for the member who left is nobody's to show.
+    followMember();
     if (!m_waiting)
         return Outcome::Ignored;
     // The answer to the list's own request that holds another kind or page
@@ -112,6 +128,7 @@ std::optional<int> TRVPagedListModel::pageAfter(int page, const Answer& answer) 
 
 void TRVPagedListModel::stop()
 {
+    followMember();
     m_waiting.reset();
     endIndicators();
 }

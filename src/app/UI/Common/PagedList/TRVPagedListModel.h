@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataController/Common/TRVCachedRows.h"
+#include "Persistence/TRVMemberChange.h"
 #include "Service/TRVAnswerTicket.h"
 
 #include <QList>
@@ -24,6 +25,10 @@
 // awaited and does not end the wait. The indicators (pull-down header,
 // pull-up footer) end on every path: an answer taken (success or failure),
 // a pull-up with no further page, stop() (logout) and endIndicators() (leaving).
+//
+// The paging is the stored member's: once another member (or nobody) is
+// stored, the list starts over from page 1 and waits for nothing it asked for
+// the member who left, whatever its screen does.
 class TRVPagedListModel
 {
 public:
@@ -79,9 +84,12 @@ public:
     int pageSize() const { return m_pageSize; }
     // The page a pull-up asks for; none after the last page. Page 1 again
     // while the rows shown are a cached page (the server's answer failed).
-    std::optional<int> nextPage() const { return m_next; }
-    std::optional<Request> waiting() const { return m_waiting; }
-    int loadedCount() const { return m_loaded; }
+    std::optional<int> nextPage() const { return memberLeft() ? std::optional<int>(1) : m_next; }
+    std::optional<Request> waiting() const { return memberLeft() ? std::nullopt : m_waiting; }
+    int loadedCount() const { return memberLeft() ? 0 : m_loaded; }
+    // Whether the member changed since the list last asked or took a page:
+    // what it paged through was another member's.
+    bool memberLeft() const { return TRVMemberChange::since(m_member); }
 
     // First load, pull-down, a change elsewhere: page 1 of the current kind.
     // It supersedes any request still awaited.
@@ -111,6 +119,8 @@ public:
 
 private:
     std::optional<int> pageAfter(int page, const Answer& answer) const;
+    // Starts over from page 1, waiting for nothing, once the member changed.
+    void followMember();
 
     int m_pageSize;
     Paging m_paging;
@@ -119,12 +129,15 @@ private:
     std::optional<Request> m_waiting;
     int m_loaded = 0;
     std::function<void()> m_ended;
+    TRVMemberChange::Count m_member = TRVMemberChange::count();
 };
 
 // A paged list with its entries: what the model decides, applied to the
 // entries; entries known by id, so that a row action keeps the entry's id
 // from the moment the user chose it and finds the entry again by that id.
-// Entries whose deletion is pending are hidden until it is settled.
+// Entries whose deletion is pending are hidden until it is settled. Like its
+// paging, the entries are the stored member's: once the member changed, the
+// list holds none of them, no pending deletion and no cached row still unread.
 template <class Item>
 class TRVPagedList
 {
@@ -147,6 +160,7 @@ public:
     // from `results`.
     Outcome take(Answer answer, const QList<Item>& results)
     {
+        followMember();
         answer.count = int(results.size());
         const Outcome outcome = m_model.take(answer);
         apply(outcome, results);
@@ -158,6 +172,7 @@ public:
     {
         if (!rows)
             return take(answer, QList<Item>());
+        followMember();
         answer.count = rows->count();
         const Outcome outcome = m_model.take(answer);
         if (outcome == Outcome::Replace) {
@@ -171,6 +186,7 @@ public:
 
     TRVPagedListModel::Request switchKind(int kind)
     {
+        followMember();
         clear();
         return m_model.switchKind(kind);
     }
@@ -186,6 +202,8 @@ public:
     }
     int count() const
     {
+        if (memberLeft())
+            return 0;
         if (m_pending.isEmpty())
             return m_unread ? m_unread->count() : int(m_items.size());
         int shown = 0;
@@ -218,6 +236,7 @@ public:
     // page's rows are read first, before the deletion's answer changes the cache.
     void hide(const QString& id)
     {
+        followMember();
         entries();
         if (!id.isEmpty())
             m_pending.insert(id);
@@ -225,12 +244,13 @@ public:
     // The deletion's answer: a deleted entry leaves, a refused one shows again.
     void settle(const QString& id, bool deleted)
     {
+        followMember();
         m_pending.remove(id);
         entries();
         if (deleted)
             m_items.removeIf([&](const Item& item) { return m_idOf(item) == id; });
     }
-    bool isPending(const QString& id) const { return m_pending.contains(id); }
+    bool isPending(const QString& id) const { return !memberLeft() && m_pending.contains(id); }
 
     // A deletion of these entries was sent: they are hidden, and the batch
     // waits for its answer behind those sent before it.
@@ -245,6 +265,7 @@ public:
     // is to a deletion of another screen's.
     bool settleDeletion(bool deleted)
     {
+        followMember();
         if (m_deletions.isEmpty())
             return false;
         for (const QString& id : m_deletions.takeFirst())
@@ -261,6 +282,7 @@ public:
     // Changes the entry with the id in place (a read mark, say); nothing when it is gone.
     void update(const QString& id, const std::function<void(Item&)>& change)
     {
+        followMember();
         entries();
         for (Item& item : m_items)
             if (!id.isEmpty() && m_idOf(item) == id)
@@ -268,6 +290,18 @@ public:
     }
 
 private:
+    bool memberLeft() const { return TRVMemberChange::since(m_member); }
+    // What the list held for the member who left goes before anything else is done.
+    void followMember()
+    {
+        if (!memberLeft())
+            return;
+        clear();
+        m_pending.clear();
+        m_deletions.clear();
+        m_member = TRVMemberChange::count();
+    }
+
     void apply(Outcome outcome, const QList<Item>& results)
     {
         if (outcome == Outcome::Replace)
@@ -298,6 +332,12 @@ private:
     // or searches the entries works on all of them.
     const QList<Item>& entries() const
     {
+        if (memberLeft()) {
+            // Read nothing more of them; the list is empty until it takes the next member's page.
+            m_items.clear();
+            m_unread.reset();
+            return m_items;
+        }
         if (m_unread) {
             m_items = m_unread->all();
             m_unread.reset();
@@ -309,7 +349,7 @@ private:
     // asks for every row's height and cell); null outside the list.
     const Item* shownAt(int row) const
     {
-        if (row < 0)
+        if (row < 0 || memberLeft())
             return nullptr;
         if (m_pending.isEmpty() && m_unread)
             return m_unread->at(row);
@@ -336,4 +376,5 @@ private:
     mutable std::shared_ptr<TRVCachedRows<Item>> m_unread;
     QSet<QString> m_pending;
     QList<QStringList> m_deletions;
+    TRVMemberChange::Count m_member = TRVMemberChange::count();
 };

@@ -125,6 +125,18 @@ void TRVReceivedListBase::refreshUI()
     setSendTypeControlOrderCount(rowsShown(), selectedKind());
 }
 
+void TRVReceivedListBase::forgetMemberState()
+{
+    m_reloadOnReturn = false;
+}
+
+void TRVReceivedListBase::showRows()
+{
+    setSendTypeControlOrderCount(0, NotSigned);
+    setSendTypeControlOrderCount(0, Signed);
+    refreshUI();
+}
+
 void TRVReceivedListBase::setSendTypeControlOrderCount(int count, int index)
 {
     QString title;

@@ -60,6 +60,8 @@ protected:
     void pullDown() override { loadFirstPage(); }
     void pullUp() override { loadMorePage(); }
     void segmentChanged(int index) override { signTypeControlValueChanged(index); }
+    void forgetMemberState() override;
+    void showRows() override;
 
     // --- What a region's list says.
     // The model of the rows (the derived list keeps the entries): model().
@@ -110,7 +112,7 @@ private:
 
     const int m_clearAlertTag;
     const QString m_emptyTip;
-    TRVAnswerTickets m_deleteTickets;
+    TRVAnswerTickets m_deleteTickets{TRVAnswerTickets::Holding::ForTheMember};
     QPointer<QWidget> m_footView;
     bool m_reloadOnReturn = false;
 };

@@ -8,6 +8,8 @@
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 
+#include <utility>
+
 TRVShipmentListBase::TRVShipmentListBase(QObject* parent) : TRVBaseViewController(parent) {}
 
 TRVShipmentListBase::~TRVShipmentListBase()
@@ -59,12 +61,28 @@ void TRVShipmentListBase::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     if (m_tableview)
         m_tableview->reloadData();
+    if (std::exchange(m_pullOnAppear, false))
+        pullDown();
 }
 
 void TRVShipmentListBase::viewWillDisappear(bool animated)
 {
     TRVBaseViewController::viewWillDisappear(animated);
     model().endIndicators();
+}
+
+void TRVShipmentListBase::memberDidChange()
+{
+    endMemberWaits();
+    forgetMemberState();
+    if (!isViewLoaded())
+        return;
+    m_tableview->setEditing(false, false);
+    removeRightBarButton();
+    model().stop();
+    setControlsEnabled(true);
+    showRows();
+    m_pullOnAppear = true;
 }
 
 int TRVShipmentListBase::numberOfRows(ui::TableView* table, int section)

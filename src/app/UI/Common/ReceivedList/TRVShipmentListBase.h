@@ -23,8 +23,10 @@
 // What the member's shipment lists (received and sent, of every region) share
 // below their rows: the band of segments over a table, the empty-list panel,
 // pull-down and pull-up bound to the list on screen, the stop when nobody is
-// logged in, and how a page answer is taken. A list says which segments it
-// has, which list is on screen and how it pulls.
+// logged in, how a page answer is taken, and the change of member: the list
+// then shows nothing of the member who left, waits for none of its answers,
+// and asks the next member's first page when it next appears. A list says
+// which segments it has, which list is on screen and how it pulls.
 class TRVShipmentListBase : public TRVBaseViewController,
                             public ui::TableViewDataSource,
                             public ui::TableViewDelegate,
@@ -75,6 +77,14 @@ protected:
     // A memo written or a row changed meanwhile shows on its row.
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The paged lists start over by themselves; the screen takes its rows,
+    // questions, waits and editing away and shows the empty list.
+    void memberDidChange() override;
+    // What a list keeps of the member besides its paged rows (a walk through
+    // its pages, changes shown on rows, counts); nothing by default.
+    virtual void forgetMemberState() {}
+    // Draws the list on screen anew: rows, segment titles, the empty panel.
+    virtual void showRows() = 0;
 
     // The model of the list on screen.
     virtual TRVPagedListModel& model() = 0;
@@ -122,4 +132,6 @@ private:
     std::unique_ptr<TRVPagedListIndicators> m_indicators;
     QPointer<ui::Button> m_clearBar;
     bool m_controlsEnabled = true;
+    // The member changed since the list last showed: it asks afresh when it appears.
+    bool m_pullOnAppear = false;
 };

@@ -60,6 +60,9 @@ protected:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The waybill and the followed points were the member's who left: the
+    // choice goes with them, and what was opened from it.
+    void memberDidChange() override { leaveStack(); }
 
     // --- What a region's choice says.
     // Asks for the points proposed for the waybill; the facade's ticket comes back.

@@ -294,6 +294,7 @@ void TRVReciveViewController_HK::slotAnswer(const TRVOutputUIData* data, bool de
         picker->setBookPickupTimeListData(*pickup);
     picker->setDelegate(this);
     auto* popover = new TRVPopoverView(picker);
+    m_slotPicker = popover;
     // Over the whole window, above a list presented from a push as well:
     // under it the picker could not be touched.
     if (ui::Window* window = ui::Window::keyWindow())
@@ -350,6 +351,19 @@ void TRVReciveViewController_HK::TRVDataController_HK_BookDeliverDidFinished(con
 void TRVReciveViewController_HK::TRVDataController_HK_ForwardWaybillDidFinished(const TRVOutputUIData* data)
 {
     changeAnswer(data);
+}
+
+// The bookings asked for the member who left go with the rows: no slot is
+// booked for the next member from a picker opened for the last.
+void TRVReciveViewController_HK::forgetMemberState()
+{
+    TRVReceivedListOf::forgetMemberState();
+    m_countdown.clear();
+    m_messageHeights.clear();
+    m_reserveWaybillID.clear();
+    m_serviceTickets.clear();
+    if (m_slotPicker)
+        m_slotPicker->close(false);
 }
 
 void TRVReciveViewController_HK::changeAnswer(const TRVOutputUIData* data)

@@ -7,7 +7,9 @@
 #include "DataController/WaybillHK/TRVReceiveWaybillListOutputUIData_HK.h"
 
 #include <QHash>
+#include <QPointer>
 
+class TRVPopoverView;
 class TRVReciveUnSignedCell_HK;
 
 // The shipments addressed to a Hong Kong member ("寄来快件"). An undelivered
@@ -54,6 +56,7 @@ protected:
     int notSignedHeight(int row) override;
     void fillSigned(TRVReciveCellBase* cell, int row) override;
     void openWaybill(const QString& waybillID) override;
+    void forgetMemberState() override;
 
 private:
     void listAnswer(int kind, const TRVOutputUIData* data);
@@ -66,5 +69,6 @@ private:
     TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};
     QHash<QString, int> m_messageHeights;
     QString m_reserveWaybillID;
-    TRVAnswerTickets m_serviceTickets;
+    QPointer<TRVPopoverView> m_slotPicker; // the day and slot picker on screen
+    TRVAnswerTickets m_serviceTickets{TRVAnswerTickets::Holding::ForTheMember};
 };

@@ -143,6 +143,15 @@ void TRVExplorerViewController::goToLogin()
 
 void TRVExplorerViewController::loginSuccess() { openTile(m_selectedIndex != 0 ? 1 : 0); }
 
+void TRVExplorerViewController::memberDidChange()
+{
+    endMemberWaits();
+    if (!isViewLoaded())
+        return;
+    m_itemDesArray[1] = TRVLocalizedString("点此登录查看您的积分信息");
+    m_explorerCV->reloadData();
+}
+
 void TRVExplorerViewController::TRVDataController_GetCheckStatusDidFinished(const TRVOutputUIData* data)
 {
     if (!answerTickets().take(data))

@@ -42,6 +42,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The check-in tile forgets the points of the member who left.
+    void memberDidChange() override;
 
 private:
     void openTile(int index);

@@ -90,6 +90,21 @@ void TRVSignInViewController::viewWillAppear(bool animated)
     answerTickets().hold(DCManager().getCheckStatus());
 }
 
+void TRVSignInViewController::memberDidChange()
+{
+    endMemberWaits();
+    if (!isViewLoaded())
+        return;
+    m_integralLbl->setText(QStringLiteral("..."));
+    m_signInLbl->setText(QString());
+    m_signInBtn->setBackgroundImage(ui::Image());
+    m_signInBtn->setEnabled(true);
+    m_goldIV->hide();
+    m_noteLbl->hide();
+    m_desLbl->hide();
+    m_infoGroupView->show();
+}
+
 void TRVSignInViewController::signInBtnPressed()
 {
     registDataControllerListener();

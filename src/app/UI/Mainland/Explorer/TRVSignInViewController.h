@@ -33,6 +33,9 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The points and the check-in of the member who left go; the screen
+    // looks as before any status came.
+    void memberDidChange() override;
 
 private:
     void placeSignInLabel(int width);

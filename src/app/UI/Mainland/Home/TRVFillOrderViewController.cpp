@@ -36,6 +36,8 @@
 #include "table/TableView.h"
 #include "text/Keyboard.h"
 
+#include <utility>
+
 using namespace TRVFillOrderRules;
 using TRVFillOrderForm::textOf;
 
@@ -162,14 +164,63 @@ void TRVFillOrderViewController::initRequireData()
     m_dateArr.clear();
     m_timeArr.clear();
 
-    if (TRVDataControllerManager::getInstance().isLogin()) {
-        m_senderAddressBook = TRVDataControllerManager::getInstance().bestMatchAddressBookAddressBook();
-        if (m_senderAddressBook)
-            eOrderInfo(textOf(m_senderAddressBook->cityID()), textOf(m_senderAddressBook->countyID()),
-                       textOf(m_senderAddressBook->provinceID()), textOf(m_senderAddressBook->address()));
-        requestBookTimes();
-    }
+    presetSender();
     fillOrderFooterView();
+}
+
+// The member's sender of choice (default, else last used), when a member is logged in.
+void TRVFillOrderViewController::presetSender()
+{
+    if (!TRVDataControllerManager::getInstance().isLogin())
+        return;
+    m_senderAddressBook = TRVDataControllerManager::getInstance().bestMatchAddressBookAddressBook();
+    if (m_senderAddressBook)
+        eOrderInfo(textOf(m_senderAddressBook->cityID()), textOf(m_senderAddressBook->countyID()),
+                   textOf(m_senderAddressBook->provinceID()), textOf(m_senderAddressBook->address()));
+    requestBookTimes();
+}
+
+void TRVFillOrderViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (!std::exchange(m_presetOnAppear, false) || m_senderAddressBook)
+        return;
+    presetSender();
+    fillOrderFooterView();
+    m_fillOrderTV->reloadData();
+    judgeTextIsNull();
+}
+
+void TRVFillOrderViewController::memberDidChange()
+{
+    endMemberWaits();
+    m_submissionTickets.clear();
+    m_bookTimeTickets.clear();
+    m_cardTickets.clear();
+    m_senderAddressBook.reset();
+    m_receiverAddressBook.reset();
+    m_texts.remove(TRVFillOrderCells::MonthlyCard);
+    m_dateArr.clear();
+    m_timeArr.clear();
+    m_isCanBook = false;
+    m_bookTime = TRVLocalizedString("马上寄出");
+    m_presetOnAppear = true;
+    if (!isViewLoaded())
+        return;
+    if (m_bookTimeSheet)
+        m_bookTimeSheet->deleteLater();
+    m_bookTimeSheet = nullptr;
+    // The repeat-order check asked for the last sender's mobile.
+    if (m_spiteVC->isViewLoaded() && m_spiteVC->view()->isVisible()) {
+        m_spiteVC->captchaTF()->setText(QString());
+        dismissPopup(ui::PopupAnimation::Fade);
+    }
+    m_capabilities = {};
+    shipperTypeDefaultStatus();
+    m_successVC->setSubmitType(NoShipperChoice);
+    fillOrderFooterView();
+    m_fillOrderTV->reloadData();
+    judgeTextIsNull();
 }
 
 void TRVFillOrderViewController::showFirstLoadOverlay()

@@ -143,11 +143,18 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void keyboardWillShow(const platform::Notification& notification) override;
     void keyboardWillHide(const platform::Notification& notification) override;
+    // The sender, receiver and card chosen from the books of the member who
+    // left go, with the pick-up times of that sender's city and every wait
+    // for that member; what was typed stays. The next member's sender is
+    // preset when the form next appears.
+    void memberDidChange() override;
 
 private:
     void initRequireData();
+    void presetSender();
     void showFirstLoadOverlay();
     void fillOrderFooterView();
     void requestBookTimes();
@@ -210,6 +217,7 @@ private:
     std::optional<TRVAddressBookItemOutputUIData> m_senderAddressBook;
     std::optional<TRVAddressBookItemOutputUIData> m_receiverAddressBook;
     int m_selectedSection = 0;
+    bool m_presetOnAppear = false;
 
     TRVOrderItemInputUIData m_orderInputUIData;
     QString m_bookTime;
@@ -225,10 +233,11 @@ private:
     ui::CheckBox* m_termsCBV = nullptr;
 
     // The requests this form waits for; every open form hears every answer.
+    // Those made for the member end with the member.
     TRVAnswerTickets m_submissionTickets;
     // A guest's order, whose expired login is answered by that broadcast alone.
     TRVAnswerTicket m_guestOrder;
-    TRVAnswerTickets m_bookTimeTickets;
-    TRVAnswerTickets m_cardTickets;
+    TRVAnswerTickets m_bookTimeTickets{TRVAnswerTickets::Holding::ForTheMember};
+    TRVAnswerTickets m_cardTickets{TRVAnswerTickets::Holding::ForTheMember};
     TRVAnswerTickets m_smsCodeTickets;
 };

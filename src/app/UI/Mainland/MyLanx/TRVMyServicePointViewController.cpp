@@ -49,6 +49,16 @@ void TRVMyServicePointViewController::viewWillDisappear(bool animated)
     showLoadingView(false);
 }
 
+void TRVMyServicePointViewController::memberDidChange()
+{
+    endMemberWaits();
+    if (!isViewLoaded())
+        return;
+    m_list.model().stop();
+    m_tableview->reloadData();
+    showEmptyView();
+}
+
 void TRVMyServicePointViewController::reloadList()
 {
     if (!DCManager().isLogin()) {

@@ -49,6 +49,8 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The points the member who left follows go (the list asks afresh on every appearance).
+    void memberDidChange() override;
 
 private:
     void send(const TRVPagedListModel::Request& request);

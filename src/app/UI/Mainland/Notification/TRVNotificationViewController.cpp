@@ -33,6 +33,7 @@
 #include "table/TableView.h"
 
 #include <QEvent>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,32 @@ void TRVNotificationViewController::viewWillDisappear(bool animated)
     TRVBaseViewController::viewWillDisappear(animated);
     m_shipmentData.model().endIndicators();
     m_otherData.model().endIndicators();
+}
+
+void TRVNotificationViewController::memberDidChange()
+{
+    endMemberWaits();
+    m_loaded[0] = m_loaded[1] = false;
+    m_total[0].clear();
+    m_total[1].clear();
+    m_unreadCount = 0;
+    if (!isViewLoaded())
+        return;
+    m_tableView->setEditing(false, false);
+    m_shipmentData.model().stop();
+    m_otherData.model().stop();
+    setEnable(true);
+    m_backgroudView->show();
+    m_tableView->reloadData();
+    refreshBadgeNum();
+    m_reloadOnAppear = true;
+}
+
+void TRVNotificationViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (std::exchange(m_reloadOnAppear, false))
+        headerRefreshing();
 }
 
 void TRVNotificationViewController::layoutViews()

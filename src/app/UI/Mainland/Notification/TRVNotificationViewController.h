@@ -69,7 +69,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The messages, counts and questions of the member who left go; the next
+    // member's are asked when the screen next appears.
+    void memberDidChange() override;
 
 private:
     using List = TRVPagedList<TRVMessageItemOutputUIData>;
@@ -87,6 +91,7 @@ private:
     bool m_loaded[2] = {false, false}; // a server answer of the segment arrived
     QString m_total[2];                 // its total record count as the server said
     int m_unreadCount = 0;
+    bool m_reloadOnAppear = false;
 
     ui::SegmentedControl* m_segmentedControl = nullptr;
     ui::TableView* m_tableView = nullptr;

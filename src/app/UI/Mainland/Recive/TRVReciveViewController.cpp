@@ -33,6 +33,13 @@ TRVReciveViewController::~TRVReciveViewController()
     m_countdown.stop();
 }
 
+void TRVReciveViewController::forgetMemberState()
+{
+    TRVReceivedListOf::forgetMemberState();
+    m_countdown.clear();
+    m_styles.clear();
+}
+
 void TRVReciveViewController::registerCells(TRVTableView* table)
 {
     table->registerCell(TRVReciveUnSignedCell::reuseIdentifier(), [] { return new TRVReciveUnSignedCell; });

@@ -50,6 +50,7 @@ protected:
     // signed rows loads.
     QString emptyMemoText() const override { return QString(); }
     bool keepsEditButtonWhileLoading() const override { return true; }
+    void forgetMemberState() override;
 
 private:
     void listAnswer(int kind, const TRVOutputUIData* data);

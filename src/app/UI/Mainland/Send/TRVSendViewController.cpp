@@ -211,6 +211,21 @@ void TRVSendViewController::listAnswer(int kind, const TRVOutputUIData* data)
     m_tableview->reloadData();
 }
 
+// The changes shown on rows and the orders a question was about were the last member's.
+void TRVSendViewController::forgetMemberState()
+{
+    m_changes.clear();
+    m_serverTime.reset();
+    m_cancelOrderID.clear();
+    m_deleteOrderID.clear();
+}
+
+void TRVSendViewController::showRows()
+{
+    updateEmptyPanel(selectedKind(), true);
+    m_tableview->reloadData();
+}
+
 void TRVSendViewController::updateEmptyPanel(int kind, bool answered)
 {
     m_emptyPanel->setVisible(answered && list(kind).isEmpty());

@@ -81,6 +81,8 @@ protected:
     void pullUp() override { footerRefreshing(); }
     void segmentChanged(int index) override { signTypeControlValueChanged(index); }
     void clearBarTouched() override { buttonTouchDown(); }
+    void forgetMemberState() override;
+    void showRows() override;
 
 private:
     // What this screen changed on a row since the server sent it.

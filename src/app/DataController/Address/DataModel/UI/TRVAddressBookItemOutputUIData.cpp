@@ -27,8 +27,15 @@ TRVAddressBookItemOutputUIData TRVAddressBookItemOutputUIData::fromCache(const T
     return entry;
 }
 
+QString TRVAddressBookItemOutputUIData::storedMember()
+{
+    return TRVPersistentManager::getInstance().m_userID().value_or(QString());
+}
+
 bool TRVAddressBookItemOutputUIData::save() const
 {
+    if (!m_readFor.isEmpty() && m_readFor != storedMember())
+        return false;
     TRVAddressBookCachePersistentData row;
 #define TRV_TO_ROW(field, setter, key) row.setter(field().value_or(QString()));
     TRV_ADDRESS_BOOK_TEXT_FIELDS(TRV_TO_ROW)

@@ -138,6 +138,20 @@ void TRVSendViewController_HMT::listAnswer(int kind, const TRVOutputUIData* data
         removeAllDeliveredData();
 }
 
+void TRVSendViewController_HMT::forgetMemberState()
+{
+    m_clearing = false;
+    m_known[NotSigned] = m_known[Signed] = false;
+    m_deleteTickets.clear();
+}
+
+void TRVSendViewController_HMT::showRows()
+{
+    m_signTypeControl->setTitle(segmentTitle(TRVLocalizedString("未签收"), 0), NotSigned);
+    m_signTypeControl->setTitle(segmentTitle(TRVLocalizedString("已签收"), 0), Signed);
+    refreshUI();
+}
+
 bool TRVSendViewController_HMT::busy() const
 {
     return m_lists[NotSigned].model().waiting() || m_lists[Signed].model().waiting() ||

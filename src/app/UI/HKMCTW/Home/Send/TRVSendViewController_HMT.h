@@ -58,6 +58,9 @@ protected:
     void pullUp() override { footerRefreshing(); }
     void segmentChanged(int index) override { signTypeControlValueChanged(index); }
     void clearBarTouched() override { buttonTouchDown(); }
+    // A walk through the delivered pages ends with the member who confirmed it.
+    void forgetMemberState() override;
+    void showRows() override;
 
 private:
     void send(const TRVPagedListModel::Request& request);
@@ -79,5 +82,5 @@ private:
     // "清空全部" was confirmed: the delivered pages not loaded yet are being
     // fetched, so that their numbers go with the deletion.
     bool m_clearing = false;
-    TRVAnswerTickets m_deleteTickets;
+    TRVAnswerTickets m_deleteTickets{TRVAnswerTickets::Holding::ForTheMember};
 };

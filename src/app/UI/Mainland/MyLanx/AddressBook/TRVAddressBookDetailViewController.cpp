@@ -75,6 +75,12 @@ TRVAddressBookDetailViewController::~TRVAddressBookDetailViewController()
         m_recognizer->setDelegate(nullptr);
 }
 
+void TRVAddressBookDetailViewController::memberDidChange()
+{
+    if (m_showType == 1)
+        leaveStack();
+}
+
 void TRVAddressBookDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();

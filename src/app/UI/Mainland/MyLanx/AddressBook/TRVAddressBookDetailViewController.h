@@ -126,6 +126,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // An entry being changed was the member's who left: the form goes with it.
+    void memberDidChange() override;
     void viewWillDisappear(bool animated) override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
 

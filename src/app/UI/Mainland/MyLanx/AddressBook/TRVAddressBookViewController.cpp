@@ -76,6 +76,13 @@ void TRVAddressBookViewController::pageTaken(TRVPagedListModel::Outcome outcome)
     TRVAddressBookListBase::pageTaken(outcome);
 }
 
+void TRVAddressBookViewController::memberDidChange()
+{
+    m_defaultID.clear();
+    m_defaultTickets.clear();
+    TRVAddressBookListBase::memberDidChange();
+}
+
 void TRVAddressBookViewController::addressBookTypeValueChanged(int segment)
 {
     tableview()->setEditing(false, true);

@@ -43,11 +43,13 @@ protected:
     void handOver(const Entry& entry) override;
     int listTop() const override;
     void pageTaken(TRVPagedListModel::Outcome outcome) override;
+    void memberDidChange() override;
 
 private:
     int m_mode;
     ui::Delegate<TRVAddressBookViewControllerDelegate> m_delegate;
-    QString m_defaultID;               // the entry being made the default
-    TRVAnswerTickets m_defaultTickets; // that choice, until answered
+    QString m_defaultID; // the entry being made the default
+    // That choice, until answered or the member changed.
+    TRVAnswerTickets m_defaultTickets{TRVAnswerTickets::Holding::ForTheMember};
     ui::SegmentedControl* m_typeControl = nullptr;
 };

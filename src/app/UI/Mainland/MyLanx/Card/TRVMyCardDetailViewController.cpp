@@ -58,6 +58,12 @@ TRVMyCardDetailViewController::TRVMyCardDetailViewController(int cardEditType,
 
 TRVMyCardDetailViewController::~TRVMyCardDetailViewController() { resignDataControllerListener(); }
 
+void TRVMyCardDetailViewController::memberDidChange()
+{
+    if (m_cardEditType == ChangeType)
+        leaveStack();
+}
+
 void TRVMyCardDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();

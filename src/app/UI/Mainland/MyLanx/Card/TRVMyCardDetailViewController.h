@@ -50,6 +50,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // A card being changed was the member's who left: the form goes with it.
+    void memberDidChange() override;
 
 private:
     int m_cardEditType;

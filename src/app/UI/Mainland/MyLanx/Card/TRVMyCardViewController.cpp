@@ -173,6 +173,19 @@ void TRVMyCardViewController::showLoggedOut()
     m_list.model().stop();
 }
 
+void TRVMyCardViewController::memberDidChange()
+{
+    endMemberWaits();
+    forgetDeletion();
+    m_pendingDeleteID.clear();
+    m_deleteTickets.clear();
+    if (!isViewLoaded())
+        return;
+    m_tableview->setEditing(false, false);
+    showLoggedOut();
+    refreshUI();
+}
+
 void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRVOutputUIData* data)
 {
     if (!isViewLoaded())

@@ -89,6 +89,8 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The cards, questions and waits of the member who left go.
+    void memberDidChange() override;
 
 private:
     void pushForm(TRVMyCardDetailViewController* form);
@@ -105,7 +107,8 @@ private:
     ui::Delegate<TRVMyCardViewControllerDelegate> m_delegate;
     TRVPagedList<TRVCardItemOutputUIData> m_list;
     QString m_pendingDeleteID; // the card whose deletion was sent
-    TRVAnswerTickets m_deleteTickets; // that deletion, until answered
+    // That deletion, until answered or the member changed.
+    TRVAnswerTickets m_deleteTickets{TRVAnswerTickets::Holding::ForTheMember};
     TRVEntryChanges m_entryChanges;
     // One card goes to the delegate; the list is closing after it.
     TRVPickOnce m_pick;

@@ -12,6 +12,8 @@
 #include "core/Image.h"
 #include "table/TableView.h"
 
+#include <utility>
+
 namespace {
 constexpr int kSegmentBarHeight = 44;
 }
@@ -68,6 +70,23 @@ void TRVMyLanxDiscountViewController::viewDidLoad()
     request();
 }
 
+void TRVMyLanxDiscountViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (std::exchange(m_reloadOnAppear, false))
+        request();
+}
+
+void TRVMyLanxDiscountViewController::memberDidChange()
+{
+    endMemberWaits();
+    m_couponsListArray.clear();
+    if (!isViewLoaded())
+        return;
+    showCoupons();
+    m_reloadOnAppear = true;
+}
+
 void TRVMyLanxDiscountViewController::request()
 {
     showLoadingView(true);
@@ -93,6 +112,11 @@ void TRVMyLanxDiscountViewController::TRVDataController_GetCouponsListDidFinishe
         return;
     showLoadingView(false);
     m_couponsListArray = list ? list->coupons() : QList<TRVPrivilegeCouponsItemOutputUIData>();
+    showCoupons();
+}
+
+void TRVMyLanxDiscountViewController::showCoupons()
+{
     m_tipLabel->setVisible(m_couponsListArray.isEmpty());
     m_tipIV->setVisible(m_couponsListArray.isEmpty());
     m_tableview->reloadData();

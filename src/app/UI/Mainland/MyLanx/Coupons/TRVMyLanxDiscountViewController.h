@@ -41,9 +41,15 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    // The coupons of the member who left go; the next member's are asked
+    // when the screen next appears.
+    void memberDidChange() override;
 
 private:
     void request();
+    void showCoupons();
+    bool m_reloadOnAppear = false;
 
     int m_couponStatus = 0;
     QList<TRVPrivilegeCouponsItemOutputUIData> m_couponsListArray;

@@ -14,6 +14,8 @@
 #include "core/Font.h"
 #include "table/TableView.h"
 
+#include <utility>
+
 namespace {
 constexpr int kTopHeight = 80;
 constexpr int kHistoryHeaderHeight = 35;
@@ -75,6 +77,24 @@ void TRVMyLanxScoreViewController::viewDidLoad()
         m_tableview, m_list.model(), [this] { headerRefreshing(); }, [this] { footerRefreshing(); });
     registDataControllerListener();
     headerRefreshing();
+}
+
+void TRVMyLanxScoreViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (std::exchange(m_reloadOnAppear, false))
+        headerRefreshing();
+}
+
+void TRVMyLanxScoreViewController::memberDidChange()
+{
+    endMemberWaits();
+    if (!isViewLoaded())
+        return;
+    m_list.model().stop();
+    m_availableScoreNumLabel->setText(QString());
+    m_tableview->reloadData();
+    m_reloadOnAppear = true;
 }
 
 void TRVMyLanxScoreViewController::viewWillDisappear(bool animated)

@@ -46,10 +46,15 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // The points and history of the member who left go; the next member's
+    // are asked when the screen next appears.
+    void memberDidChange() override;
 
 private:
     void getPointDetailForPage(const TRVPagedListModel::Request& request);
+    bool m_reloadOnAppear = false;
 
     TRVPagedList<TRVPointDetailItemOutputUIData> m_list;
     ui::Label* m_availableScoreNameLabel = nullptr;

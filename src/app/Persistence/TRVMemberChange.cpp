@@ -1,0 +1,36 @@
+#include "Persistence/TRVMemberChange.h"
+
+#include "Common/TRVNotificationNames.h"
+#include "Persistence/TRVPersistentManager.h"
+
+#include "NotificationCenter.h"
+
+#include <atomic>
+
+namespace {
+
+// The stored member is changed on the main thread; a worker may read the count.
+std::atomic<TRVMemberChange::Count> changes{0};
+
+QString storedMember()
+{
+    return TRVPersistentManager::getInstance().m_userID().value_or(QString());
+}
+
+} // namespace
+
+TRVMemberChange::Count TRVMemberChange::count()
+{
+    return changes;
+}
+
+TRVMemberChange::Scope::Scope() : m_before(storedMember()) {}
+
+TRVMemberChange::Scope::~Scope()
+{
+    if (storedMember() == m_before)
+        return;
+    ++changes;
+    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::MemberDidChange, {},
+                                                       {{LeftKey, m_before}});
+}
