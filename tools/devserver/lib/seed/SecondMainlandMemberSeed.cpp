@@ -1,13 +1,14 @@
 // A second mainland member ("15800158000", password "trelvo5") with address
-// books and sent waybills of its own, so that a change of member on one device
-// can be told apart on every list: nothing of the first member's entries,
-// orders or card is this member's.
+// books and an order of its own, so that a change of member on one device can
+// be told apart on every list: nothing of the first member's entries, orders
+// or card is this member's.
 #include "seed/Seed.h"
 
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
 #include "store/StoreRows.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -64,15 +65,25 @@ bool seedSecondMainlandMember(Store& store)
                    secondMemberEntry("R", "赵六", "15900159000", "浙江省", "330000", "杭州市", "0571", "西湖区",
                                      "330106", "文三路90号", "0")))
         return false;
-    // Two waybills this member sent, on the sent list of nobody else.
-    for (const char* number : {"612345678905", "612345678908"}) {
-        if (!insertRow(store, QStringLiteral("member_waybill"),
-                       {{QStringLiteral("memNo"), kSecondMainlandMember},
-                        {QStringLiteral("list"), QStringLiteral("S")},
-                        {QStringLiteral("waybillNo"), QString::fromLatin1(number)}}))
-            return false;
-    }
-    return true;
+    // An order placed today, waiting for its pick-up: on this member's sent list only.
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return insertRow(store, QStringLiteral("member_order"),
+                     {{QStringLiteral("orderNo"), QStringLiteral("900000000101")},
+                      {QStringLiteral("memNo"), kSecondMainlandMember},
+                      {QStringLiteral("orderTm"), now},
+                      {QStringLiteral("orderType"), QStringLiteral("1")},
+                      {QStringLiteral("orderStatus"), QStringLiteral("2")},
+                      {QStringLiteral("goodsName"), QStringLiteral("衣物")},
+                      {QStringLiteral("goodsNum"), QStringLiteral("1")},
+                      {QStringLiteral("weight"), QStringLiteral("1.0")},
+                      {QStringLiteral("payMethod"), QStringLiteral("1")},
+                      {QStringLiteral("productType"), QStringLiteral("T4")},
+                      {QStringLiteral("sendInfo"),
+                       QStringLiteral(R"({"provinceName":"广东省","cityName":"深圳市","districtName":"南山区",)"
+                                      R"("address":"科技园南区18号","contactName":"王五","contactTel":"15800158000"})")},
+                      {QStringLiteral("destInfo"),
+                       QStringLiteral(R"({"provinceName":"浙江省","cityName":"杭州市","districtName":"西湖区",)"
+                                      R"("address":"文三路90号","contactName":"赵六","contactTel":"15900159000"})")}});
 }
 
 } // namespace devserver

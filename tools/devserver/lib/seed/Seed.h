@@ -16,7 +16,7 @@ bool seedShipments(Store& store);
 bool seedMembers(Store& store);
 // The Hong Kong and overseas members, seeded with the others.
 bool seedRegionalMembers(Store& store);
-// A second mainland member with books and sent waybills of its own, seeded with the others.
+// A second mainland member with books and an order of its own, seeded with the others.
 bool seedSecondMainlandMember(Store& store);
 
 } // namespace devserver
