@@ -367,3 +367,38 @@ TEST_F(FillOrderResultEndToEndTest, ThePhotoButtonAttachesGoodsToTheOrderAndTheP
     EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     snapshot(QStringLiteral("r2-result-after-goods"));
 }
+
+// An order that carries its goods already is not offered the photo panel: the
+// note stands in its place from the result's first showing, and nothing of the
+// hidden panel, its shadow neither, is drawn over the note.
+TEST_F(FillOrderResultEndToEndTest, AnOrderWithGoodsShowsTheNoteWithNothingOfThePanelOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    openForm();
+    pick(Row::Sender, QStringLiteral("张三"));
+    pick(Row::Receiver, QStringLiteral("李四"));
+    typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+    ASSERT_NO_FATAL_FAILURE(typeGoodsMessage(QStringLiteral("易碎，请轻放")));
+    tapTerms();
+    tapSubmit();
+    waitIdle(TRVPageUtility::DelayMs);
+    auto* result = qobject_cast<SubmitSuccessViewController*>(top());
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->attachmentView()->isVisible()) << "the order carries a message already";
+    ASSERT_TRUE(result->noteLbl()->isVisible());
+    auto* shadow = result->view()->findChild<QWidget*>(QStringLiteral("attachmentViewShadow"));
+    ASSERT_TRUE(shadow);
+    EXPECT_FALSE(shadow->isVisible()) << "the hidden panel's shadow";
+
+    // The note's page is as clean as the page below where the panel would end.
+    const QImage shot = result->view()->grab().toImage();
+    const QRect note(result->noteLbl()->mapTo(result->view(), QPoint(0, 0)), result->noteLbl()->size());
+    const QRect panel(result->attachmentView()->mapTo(result->view(), QPoint(0, 0)),
+                      result->attachmentView()->size());
+    const QColor page = shot.pixelColor(note.right() - 4, panel.bottom() + 40);
+    for (const QPoint& at :
+         {QPoint(note.right() - 4, note.bottom() - 4), QPoint(note.center().x(), note.bottom() - 2),
+          QPoint(panel.right() + 3, panel.bottom() + 3)})
+        EXPECT_EQ(shot.pixelColor(at), page) << "no shadow at " << at.x() << "," << at.y();
+    snapshot(QStringLiteral("r3-result-of-an-order-with-goods"));
+}

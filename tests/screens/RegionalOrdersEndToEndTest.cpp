@@ -9,6 +9,7 @@
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
 #include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
@@ -80,15 +81,26 @@ protected:
         ASSERT_TRUE(ui::user::tap(field));
         ui::user::type(field, text);
     }
-    static QStringList bookRows(TRVRegionalAddressBookViewController* list)
+    // Each row as "name|phone", or with its address as "name|phone|address".
+    static QStringList bookRows(TRVRegionalAddressBookViewController* list, bool withAddress = false)
     {
         QStringList texts;
         ui::TableView* table = list->tableview();
         for (int section = 0; section < table->numberOfSections(); ++section) {
             auto* cell = qobject_cast<TRVAddressBookRowCell*>(table->cellForRow({section, 0}));
-            texts << (cell ? cell->nameLabel()->text() + QLatin1Char('|') + cell->phoneLabel()->text() : QString());
+            QString text =
+                cell ? cell->nameLabel()->text() + QLatin1Char('|') + cell->phoneLabel()->text() : QString();
+            if (cell && withAddress)
+                text += QLatin1Char('|') + cell->addressLabel()->text();
+            texts << text;
         }
         return texts;
+    }
+    // The address line of an order detail's sender row.
+    static QString senderAddress(TRVOrderDetailViewController* detail)
+    {
+        auto* sender = qobject_cast<TRVOrderDetailUserCell*>(detail->tableview()->cellForRow({0, 0}));
+        return sender ? sender->addressLabel()->text() : QStringLiteral("<no sender row>");
     }
     static QStringList orderRows(TRVOrderListViewController* list)
     {
@@ -105,8 +117,10 @@ protected:
                           {{QStringLiteral("no"), orderNo}})
             .value(0);
     }
-    // Picks the sender on the order form through the address book in pick mode.
-    void pickSender(TRVRegionalOrderFormViewController* form, const QString& row, const QString& png)
+    // Picks the sender on the order form through the address book in pick
+    // mode; the row shows `address` as the region writes an address.
+    void pickSender(TRVRegionalOrderFormViewController* form, const QString& row, const QString& address,
+                    const QString& png)
     {
         ASSERT_TRUE(ui::user::tap(form->fillOrderTV()->cellForRow({0, 0})));
         settlePush();
@@ -114,6 +128,8 @@ protected:
         ASSERT_TRUE(book);
         EXPECT_FALSE(book->isEditMode());
         saveWindow(png);
+        EXPECT_TRUE(bookRows(book, true).contains(row + QLatin1Char('|') + address))
+            << bookRows(book, true).join(QLatin1Char(',')).toStdString();
         const int at = int(bookRows(book).indexOf(row));
         ASSERT_GE(at, 0) << bookRows(book).join(QLatin1Char(',')).toStdString();
         ASSERT_TRUE(ui::user::tap(book->tableview()->cellForRow({at, 0})));
@@ -198,9 +214,11 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     saveWindow(QStringLiteral("regional-e2e-6-hk-order-form.png"));
     EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
     ASSERT_NO_FATAL_FAILURE(pickSender(order, QStringLiteral("李小龍|61234567"),
-                                                QStringLiteral("regional-e2e-6b-hk-pick-sender.png")));
+                                       QStringLiteral("香港香港島中西區德輔道中1號"),
+                                       QStringLiteral("regional-e2e-6b-hk-pick-sender.png")));
     waitIdle();
     EXPECT_EQ(order->senderInfoCell()->nameLbl->text(), QStringLiteral("李小龍"));
+    EXPECT_EQ(order->senderInfoCell()->regionLbl->text(), QStringLiteral("香港香港島中西區"));
     using Field = TRVRegionalOrderFormViewController::Field;
     typeInto(order->cell(Field::Content)->contentTF, QStringLiteral("文件"));
     typeInto(order->cell(Field::Value)->contentTF, QStringLiteral("500"));
@@ -286,6 +304,8 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     EXPECT_EQ(detail->tableview()->numberOfRows(0), 5);
     EXPECT_EQ(detail->orderDetailData().destCity(), japanName);
     EXPECT_EQ(detail->orderDetailData().totalValue(), QStringLiteral("500"));
+    EXPECT_EQ(senderAddress(detail), QStringLiteral("香港中西區德輔道中1號"))
+        << "written as Chinese is, no city";
     saveWindow(QStringLiteral("regional-e2e-10-hk-order-detail.png"));
     EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
 
@@ -346,8 +366,11 @@ TEST_F(RegionalOrdersEndToEndTest, AnOverseasMemberOrdersOnlyWithASenderAndReads
     saveWindow(QStringLiteral("regional-e2e-os-1-no-sender.png"));
 
     ASSERT_NO_FATAL_FAILURE(pickSender(order, QStringLiteral("John Smith|212-5550100"),
-                                                QStringLiteral("regional-e2e-os-1b-pick-sender.png")));
+                                       QStringLiteral("New York, 350 Fifth Avenue"),
+                                       QStringLiteral("regional-e2e-os-1b-pick-sender.png")));
     EXPECT_EQ(order->senderInfoCell()->phoneLbl->text(), QStringLiteral("212-5550100"));
+    EXPECT_EQ(order->senderInfoCell()->regionLbl->text(), QStringLiteral("New York"));
+    EXPECT_EQ(order->senderInfoCell()->addressLbl->text(), QStringLiteral("350 Fifth Avenue"));
     EXPECT_TRUE(order->submitBtn()->isEnabled());
     saveWindow(QStringLiteral("regional-e2e-os-2-order-form.png"));
     EXPECT_EVERY_CONTROL_IN_REACH(delegate->window());
@@ -376,5 +399,6 @@ TEST_F(RegionalOrdersEndToEndTest, AnOverseasMemberOrdersOnlyWithASenderAndReads
         heights << detail->heightForRow(detail->tableview(), {0, row});
     EXPECT_EQ(heights, (QList<int>{60, 70, 100, 44}));
     EXPECT_EQ(detail->orderDetailData().goodsWeight(), QStringLiteral("3"));
+    EXPECT_EQ(senderAddress(detail), QStringLiteral("New York, 350 Fifth Avenue")) << "its words apart";
     saveWindow(QStringLiteral("regional-e2e-os-4-order-detail.png"));
 }

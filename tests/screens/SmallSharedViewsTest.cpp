@@ -290,6 +290,17 @@ TEST_F(SharedViewsTest, ATouchAnywhereInsideShrinksTheView)
     advance(300);
     const QImage back = ui::renderView(window.get());
     EXPECT_EQ(back.pixelColor(tile->mapTo(window.get(), QPoint(1, 1))), QColor(Qt::white));
+    // A mouse's double click is two touches: its second press, which comes as a
+    // double-click event, shrinks the view once more.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ui::user::doubleClick(c.target, QPoint(5, 5), {.between = [] { advance(300); }}));
+        advance(300);
+        EXPECT_NEAR(ui::scale(tile), 0.95, 0.001) << "down again 0.3 s after the second press";
+        advance(300);
+        EXPECT_EQ(ui::scale(tile), 1.0);
+    }
+    EXPECT_EQ(clicks, 3) << "both clicks of the double click reach the button";
     // A touch elsewhere leaves it alone.
     ASSERT_TRUE(ui::user::tap(host->view(), QPoint(300, 400)));
     advance(150);

@@ -22,6 +22,7 @@
 #include "controls/Switch.h"
 #include "controls/Toolbar.h"
 #include "core/Font.h"
+#include "core/Shadow.h"
 #include "core/View.h"
 #include "overlays/ActionSheet.h"
 #include "overlays/AlertView.h"
@@ -461,5 +462,55 @@ TEST_F(RenderTest, OnlyAViewItsLayerCoversOpaquelyHidesWhatLiesUnderItFromPainti
                       qAbs(seen.blue() - each.centre.blue()),
                   3)
             << seen.name().toStdString();
+    }
+}
+
+// A view's shadow shows and hides with the view, however the view came to be
+// hidden: on screen, or before its screen was first put on screen (a screen
+// sets its views up as it is about to appear, its view still in no window).
+TEST_F(RenderTest, AViewsShadowShowsAndHidesWithTheView)
+{
+    struct Case
+    {
+        const char* name;
+        bool hiddenBeforeShown; // hidden while its screen's view was in no window yet
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"shown", false, false},
+        {"hidden on screen", false, true},
+        {"hidden before the screen first showed", true, true},
+        {"shown before the screen first showed", true, false},
+    };
+    auto* screen = new ViewController;
+    window->setRootViewController(screen);
+    static_cast<View*>(screen->view())->setBackgroundColor(Qt::white);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto* page = new View(screen->view()->rect(), nullptr);
+        page->setBackgroundColor(Qt::white);
+        auto* panel = new View(QRect(40, 100, 200, 120), page);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setBackgroundColor(Qt::white);
+        QWidget* shadow = castShadow(panel, {QColor(0, 0, 0, 85), QPointF(5, 5), 4, 4});
+        ASSERT_TRUE(shadow);
+        if (each.hiddenBeforeShown)
+            panel->setVisible(!each.hidden);
+        page->setParent(screen->view());
+        page->show();
+        ui::user::settle();
+        if (!each.hiddenBeforeShown)
+            panel->setVisible(!each.hidden);
+        ui::user::settle();
+        EXPECT_EQ(shadow->isVisible(), !each.hidden);
+        const QImage shown = renderView(window.get());
+        const QPoint corner =
+            window->mapFromGlobal(panel->mapToGlobal(QPoint(panel->width() + 2, panel->height() + 2)));
+        const QColor seen = shown.pixelColor(corner);
+        if (each.hidden)
+            EXPECT_EQ(seen, QColor(Qt::white)) << "nothing drawn where the shadow would fall";
+        else
+            EXPECT_LT(seen.lightness(), 235) << "the shadow falls below and right of the panel";
+        delete page;
     }
 }

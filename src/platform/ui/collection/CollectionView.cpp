@@ -1,6 +1,7 @@
 #include "collection/CollectionView.h"
 
 #include "collection/CollectionViewCell.h"
+#include "core/MousePress.h"
 
 #include <QMouseEvent>
 
@@ -310,7 +311,7 @@ void CollectionView::tapItem(const IndexPath& path)
 
 bool CollectionView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == contentView() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == contentView() && isPress(event)) {
         m_pressed = indexPathForItemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (m_pressed && m_delegate && !m_delegate->shouldHighlightItem(this, *m_pressed))
             m_pressed.reset();

@@ -7,6 +7,7 @@
 #include "controllers/TabBarItem.h"
 #include "controllers/Window.h"
 #include "core/Alive.h"
+#include "core/MousePress.h"
 #include "core/Screen.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
@@ -75,7 +76,7 @@ void ViewController::setView(QWidget* view)
 
 bool ViewController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::MouseButtonPress)
+    if (watched == m_view && isPress(event))
         touchesBegan(static_cast<QMouseEvent*>(event)->position().toPoint());
     return QObject::eventFilter(watched, event);
 }

@@ -123,6 +123,10 @@ protected:
             case QEvent::Resize:
             case QEvent::Show:
             case QEvent::Hide:
+            // A view hidden or shown before its window first showed hears no
+            // Hide or Show, only these.
+            case QEvent::ShowToParent:
+            case QEvent::HideToParent:
             case QEvent::ZOrderChange:
                 follow();
                 break;

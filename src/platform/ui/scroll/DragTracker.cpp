@@ -1,5 +1,6 @@
 #include "scroll/DragTracker.h"
 
+#include "core/MousePress.h"
 #include "scroll/ScrollView.h"
 
 #include <QApplication>
@@ -25,8 +26,7 @@ __attribute__((no_sanitize("vptr"))) bool DragTracker::eventFilter(QObject* watc
     if (m_synthesizing || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    if (isPress(event)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
@@ -48,6 +48,7 @@ __attribute__((no_sanitize("vptr"))) bool DragTracker::eventFilter(QObject* watc
         m_start = mouse->globalPosition().toPoint();
         return false;
     }
+    switch (event->type()) {
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (!m_active || !(mouse->buttons() & Qt::LeftButton))

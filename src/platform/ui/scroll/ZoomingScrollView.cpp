@@ -1,6 +1,7 @@
 #include "scroll/ZoomingScrollView.h"
 
 #include "core/Animation.h"
+#include "core/MousePress.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -104,8 +105,7 @@ bool ZoomingScrollView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != contentView())
         return ScrollView::eventFilter(watched, event);
-    // A mouse's second quick press reaches widgets as a double click instead.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    if (isPress(event)) {
         m_pressed = true;
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "controls/Button.h"
 #include "core/Font.h"
+#include "core/MousePress.h"
 #include "core/TextMeasure.h"
 #include "table/TableViewCell.h"
 
@@ -14,7 +15,7 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != contentView())
         return ScrollView::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (isPress(event)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_pressed.reset();
         // A touch anywhere closes a row that shows its delete button, and does nothing else.

@@ -188,7 +188,7 @@ bool tap(QWidget* widget, std::optional<QPoint> pos)
 
 bool touchDown(QWidget* widget, std::optional<QPoint> pos) { return begin(widget, pos); }
 
-bool doubleClick(QWidget* widget, std::optional<QPoint> pos)
+bool doubleClick(QWidget* widget, std::optional<QPoint> pos, const DoubleClick& how)
 {
     if (!widget)
         return false;
@@ -204,14 +204,21 @@ bool doubleClick(QWidget* widget, std::optional<QPoint> pos)
     time += 10 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const QPointF at(widget->mapTo(top, pos.value_or(widget->rect().center())));
     const QPointF global(top->mapToGlobal(at));
+    const auto send = [&](QEvent::Type type, const QPointF& offset, Qt::MouseButtons state) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        qt_handleMouseEvent(window, at + offset, global + offset, state, button, type, Qt::NoModifier,
+                            time += 16);
+    };
+    send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {}, Qt::NoButton);
+    if (how.between)
+        how.between();
     FirstReceiver receiver(QEvent::MouseButtonDblClick, widget);
-    const QEvent::Type steps[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-                                  QEvent::MouseButtonRelease};
-    for (const QEvent::Type type : steps) {
-        const bool down = type == QEvent::MouseButtonPress;
-        qt_handleMouseEvent(window, at, global, down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
-                            Qt::NoModifier, time += 16);
-    }
+    send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+    const int moves = how.secondDrag.isNull() ? 0 : 10;
+    for (int i = 1; i <= moves; ++i)
+        send(QEvent::MouseMove, QPointF(how.secondDrag * i / moves), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPointF(how.secondDrag), Qt::NoButton);
     return receiver.reachedIntended();
 }
 

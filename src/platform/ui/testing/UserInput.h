@@ -32,7 +32,15 @@ bool tap(QWidget* widget, std::optional<QPoint> pos = std::nullopt);
 // widgets as a double-click event. Two tap() calls are two touches of a
 // finger; this is what a mouse gives. Answers whether the double click
 // reached the widget or one of its subviews.
-bool doubleClick(QWidget* widget, std::optional<QPoint> pos = std::nullopt);
+// `between` runs after the first click (a test moves the manual clock there:
+// Qt pairs the clicks by the events' own times, which the clock does not
+// move); the second press moves by `secondDrag` before it lets go.
+struct DoubleClick
+{
+    std::function<void()> between;
+    QPoint secondDrag;
+};
+bool doubleClick(QWidget* widget, std::optional<QPoint> pos = std::nullopt, const DoubleClick& how = {});
 // A touch that goes down and stays (the up comes with release()).
 bool touchDown(QWidget* widget, std::optional<QPoint> pos = std::nullopt);
 void release();

@@ -4,6 +4,7 @@
 #include "controls/ImageView.h"
 #include "controls/PageControl.h"
 #include "core/Font.h"
+#include "core/MousePress.h"
 #include "text/Keyboard.h"
 #include "text/TextEditing.h"
 #include "text/TextView.h"
@@ -321,17 +322,17 @@ bool EmoticonKeyboardView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_keyArea)
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Paint:
-        paintKeysPattern();
-        return true;
-    case QEvent::MouseButtonPress: {
+    if (isPress(event)) {
         const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
         m_tracking = true;
         m_pressPoint = point;
         setPressed(cellAt(point));
         return true;
     }
+    switch (event->type()) {
+    case QEvent::Paint:
+        paintKeysPattern();
+        return true;
     case QEvent::MouseMove:
         if (m_tracking)
             setPressed(cellAt(static_cast<QMouseEvent*>(event)->position().toPoint()));

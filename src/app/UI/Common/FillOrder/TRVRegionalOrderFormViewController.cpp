@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
+#include "Common/TRVPlaceText.h"
 #include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemOutputUIData.h"
@@ -357,9 +358,9 @@ void TRVRegionalOrderFormViewController::configSender()
     sender->phoneLbl->setText(TRVOptionalText::text(entry.phoneType()) == QLatin1String("P")
                                   ? entry.telephoneFormatString()
                                   : TRVOptionalText::text(entry.mobile()));
-    sender->regionLbl->setText(TRVOptionalText::text(entry.provinceName()) +
-                               TRVOptionalText::text(entry.cityName()) +
-                               TRVOptionalText::text(entry.countyName()));
+    sender->regionLbl->setText(
+        TRVPlaceText({TRVOptionalText::text(entry.provinceName()), TRVOptionalText::text(entry.cityName()),
+                      TRVOptionalText::text(entry.countyName())}));
     sender->addressLbl->setText(TRVOptionalText::text(entry.address()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
+#include "Common/TRVPlaceText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
@@ -178,8 +179,9 @@ void TRVOrderDetailViewController::fill(ui::TableViewCell* cell, Row row) const
             user->nickTitleLabel()->setText(QStringLiteral("%1:").arg(TRVLocalizedString("寄件人")));
             user->nickLabel()->setText(TRVOptionalText::text(who.contactName()));
             user->phoneLabel()->setText(TRVOptionalText::text(who.contactTel()));
-            user->addressLabel()->setText(TRVOptionalText::text(who.provinceName()) + TRVOptionalText::text(who.districtName()) +
-                                          TRVOptionalText::text(who.address()));
+            user->addressLabel()->setText(TRVPlaceText({TRVOptionalText::text(who.provinceName()),
+                                                        TRVOptionalText::text(who.districtName()),
+                                                        TRVOptionalText::text(who.address())}));
         }
         break;
     case Row::Destination:

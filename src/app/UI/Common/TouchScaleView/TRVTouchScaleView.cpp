@@ -1,6 +1,7 @@
 #include "UI/Common/TouchScaleView/TRVTouchScaleView.h"
 
 #include "core/LayerEffect.h"
+#include "core/MousePress.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +19,7 @@ TRVTouchScaleView::~TRVTouchScaleView() { qApp->removeEventFilter(this); }
 
 bool TRVTouchScaleView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    if (ui::isPress(event) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget == this || isAncestorOf(widget))
             ui::pulse(this);
