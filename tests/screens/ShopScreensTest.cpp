@@ -34,6 +34,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
+#include "core/Image.h"
 #include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
 #include "overlays/ChoiceView.h"
@@ -41,6 +42,8 @@
 #include "store/Store.h"
 #include "testing/Snapshot.h"
 #include "web/UrlOpener.h"
+
+#include <functional>
 
 using namespace shop_testing;
 
@@ -568,6 +571,52 @@ TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
     advance(TRVPageUtility::DelayMs);
     advance(ui::Window::TransitionMs);
     EXPECT_EQ(navigation->topViewController(), incoming) << "back to the incoming list";
+}
+
+// A picture button of the bar shows its whole picture: the magnifier of the
+// self-pickup choice and the map of the nearby list, not their top half.
+TEST_F(MemberShopScreensTest, TheBarsPictureButtonsShowTheirWholePicture)
+{
+    const struct
+    {
+        const char* name;
+        std::function<TRVBaseViewController*()> make;
+        const char* picture;
+    } cases[] = {
+        {"the self-pickup choice",
+         [] {
+             auto* choice = new TRVShopTransferViewController;
+             choice->setWaybillID(QStringLiteral("612345678902"));
+             return choice;
+         },
+         "navigationbar_button_search_normal"},
+        {"the nearby list", [] { return new TRVShopNearViewController; }, "navigationbar_button_map_normal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.make());
+        auto* button = navigation->view()->findChild<ui::Button*>(QStringLiteral("rightBarButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        const QImage picture = ui::Image::named(QString::fromLatin1(c.picture)).image();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(button->size(), picture.size()) << "the picture is drawn into the button's whole size";
+        const QImage drawn = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        int missing = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) < 250)
+                    continue;
+                ++opaque;
+                if (!drawn.valid(x, y) || qAbs(qGray(drawn.pixel(x, y)) - qGray(picture.pixel(x, y))) > 40)
+                    ++missing;
+            }
+        }
+        ASSERT_GT(opaque, 0);
+        EXPECT_EQ(missing, 0) << "of " << opaque << " drawn points of the picture";
+        save(QByteArray(QByteArray("shop-bar-picture-") + (c.picture + 21)).constData());
+    }
 }
 
 // A point that only takes shipments to send cannot hold the waybill: choosing

@@ -29,7 +29,7 @@ void TRVShopTransferBase::viewDidLoad()
 {
     TRVShopViewController::viewDidLoad();
     setTitle(TRVLocalizedString("选择自取服务点"));
-    addRightBarButton(QString(), this, [this] { pressSearch(); }, QStringLiteral("navigationbar_button_search_normal"),
+    addRightBarButton(std::nullopt, this, [this] { pressSearch(); }, QStringLiteral("navigationbar_button_search_normal"),
                       QStringLiteral("navigationbar_button_search_normal"));
     m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
     m_tableView->setObjectName(QStringLiteral("m_tableView"));

@@ -15,7 +15,7 @@ void TRVShopNearViewController::viewDidLoad()
     QWidget* root = view();
     const QRect below(0, 0, root->width(), root->height());
     m_tableview = TRVShopListTable::make(root, below, this, this);
-    addRightBarButton(QString(), this, [this] { goToShopMap(); },
+    addRightBarButton(std::nullopt, this, [this] { goToShopMap(); },
                       QStringLiteral("navigationbar_button_map_normal"),
                       QStringLiteral("navigationbar_button_map_selected"));
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
