@@ -61,6 +61,7 @@
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 #include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Mainland/Setup/TRVAboutViewController.h"
 #include "UI/Mainland/Setup/TRVNotificationSettingViewController.h"
@@ -418,6 +419,25 @@ public:
         table->scrollToRow(path, ui::TableView::ScrollPosition::Top);
         ui::user::settle();
         tap(table->cellForRow(path));
+    }
+    // A row of the list the top screen shows.
+    void tapListRow(int row)
+    {
+        ui::NavigationController* stack = selectedStack();
+        ASSERT_NE(stack, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapRow(stack->topViewController()->view()->findChild<ui::TableView*>(), {0, row}));
+    }
+    // A message of the messages tab, on its first segment or the other one.
+    void tapMessage(int segment, int row)
+    {
+        tapTab(1);
+        auto* messages = top<TRVNotificationViewController>();
+        ASSERT_NE(messages, nullptr);
+        ui::SegmentedControl* segments = messages->segmentedControl();
+        const int width = segments->width() / 2;
+        ASSERT_TRUE(ui::user::tap(segments, QPoint(segment * width + width / 2, segments->height() / 2)));
+        settleDown();
+        ASSERT_NO_FATAL_FAILURE(tapRow(messages->tableView(), {0, row}));
     }
     void tapTool(const char* name)
     {
@@ -789,6 +809,41 @@ const ScreenCase kScreens[] = {
      [](RegionalTextsTest& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }},
     {"HongKongDeliveryTimePicker", HongKong, Holding,
      [](RegionalTextsTest& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); }},
+    {"HongKongReceivedRow", HongKong, Holding,
+     [](RegionalTextsTest& t) {
+         t.tapTile("receiveTile");
+         t.tapListRow(0);
+     }},
+    {"MacauReceivedRow", Macau, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTile("receiveTile");
+         t.tapListRow(0);
+     }},
+    {"HongKongSentRow", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTile("sendTile");
+         t.tapListRow(0);
+     }},
+    {"OverseasReceivedRow", UnitedStates, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTile("receiveTile");
+         t.tapListRow(0);
+     }},
+    {"OverseasSentRow", UnitedStates, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTile("sendTile");
+         t.tapListRow(0);
+     }},
+    {"HongKongDeliveryMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 0); }},
+    {"HongKongSignedMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 1); }},
+    {"HongKongPickUpMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 2); }},
+    {"HongKongPhotoMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 3); }},
+    {"HongKongOtherMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(1, 0); }},
+    {"OverseasDeliveryMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 0); }},
+    {"OverseasSignedMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 1); }},
+    {"OverseasPickUpMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 2); }},
+    {"OverseasPhotoMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 3); }},
+    {"OverseasOtherMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(1, 0); }},
     {"HongKongHotline", HongKong, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
     {"OverseasHotline", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
     {"HongKongVersionCheck", HongKong, Regional, [](RegionalTextsTest& t) { t.tapSetting(1, 1); }},
