@@ -439,6 +439,27 @@ public:
         settleDown();
         ASSERT_NO_FATAL_FAILURE(tapRow(messages->tableView(), {0, row}));
     }
+    void tapOrderForm(ui::Button* (TRVRegionalOrderFormViewController::*button)() const)
+    {
+        tapTile("fillOrderTile");
+        auto* form = top<TRVRegionalOrderFormViewController>();
+        ASSERT_NE(form, nullptr);
+        tap(shownButton("rightBarButton")); // the tools panel
+        tap((form->*button)());
+    }
+    // The service-point search from the nearby list's bar.
+    void openPointSearch()
+    {
+        standInMongKok();
+        auto* home = top<TRVHomeViewController_HMT>();
+        ASSERT_NE(home, nullptr);
+        tap(home->storeView());
+        settleAfter(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+        auto* list = top<TRVShopNearViewController_HMT>();
+        ASSERT_NE(list, nullptr);
+        tap(list->searchButton());
+        ASSERT_NE(top<TRVShopSearchViewController_HMT>(), nullptr);
+    }
     void tapTool(const char* name)
     {
         tapTile("toolTile");
@@ -844,6 +865,60 @@ const ScreenCase kScreens[] = {
     {"OverseasPickUpMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 2); }},
     {"OverseasPhotoMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 3); }},
     {"OverseasOtherMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(1, 0); }},
+    {"HongKongOrderFormFreight", HongKong, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::freightBtn); }},
+    {"HongKongOrderFormRange", HongKong, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::rangeBtn); }},
+    {"HongKongOrderFormForbidden", HongKong, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::forbiddenBtn); }},
+    {"OverseasOrderFormForbidden", Japan, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::forbiddenBtn); }},
+    {"HongKongFreightInformation", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->infoBtn());
+     }},
+    {"HongKongFreightWithoutWeight", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->queryButton());
+     }},
+    {"HongKongFreightHotline", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->hotlineBtn());
+     }},
+    {"OverseasFreightWithoutWeight", UnitedStates, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->queryButton());
+     }},
+    {"HongKongPointSearchFilter", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->typeButton());
+     }},
+    {"HongKongPointSearchDistricts", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->regionButton());
+     }},
+    {"HongKongPointSearchAddresses", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->addressBookButton());
+     }},
+    {"HongKongSelfPickUpChoice", HongKong, Holding,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(
+             t.tapReceived("812345678901", &TRVReciveUnSignedCell_HK::selectServicePointButton));
+         ASSERT_NE(t.top<TRVShopTransferViewController_HK>(), nullptr);
+         t.tapListRow(0);
+     }},
     {"HongKongHotline", HongKong, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
     {"OverseasHotline", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
     {"HongKongVersionCheck", HongKong, Regional, [](RegionalTextsTest& t) { t.tapSetting(1, 1); }},
