@@ -527,6 +527,15 @@ public:
         ASSERT_NE(settings, nullptr);
         tapRow(settings->settingItemTV(), {section, row});
     }
+    // The member tab's first section: the login when nobody is, else the account.
+    void tapMemberRow(int row)
+    {
+        tapTab(2);
+        auto* tab = top<TRVMemberTabViewController>();
+        ASSERT_NE(tab, nullptr);
+        tapRow(tab->tableview(), {0, row});
+        settleAfter(ui::Window::TransitionMs);
+    }
     void tapHotline()
     {
         tapTab(2);
@@ -919,6 +928,30 @@ const ScreenCase kScreens[] = {
          ASSERT_NE(t.top<TRVShopTransferViewController_HK>(), nullptr);
          t.tapListRow(0);
      }},
+    {"HongKongLoginFromTheMemberTab", HongKong, Nobody, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"HongKongRegistrationFromTheLogin", HongKong, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("rightBarButton"));
+     }},
+    {"HongKongPasswordResetFromTheLogin", HongKong, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("m_btnForgetPW"));
+     }},
+    {"OverseasLoginFromTheMemberTab", UnitedStates, Nobody, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"OverseasRegistrationFromTheLogin", UnitedStates, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("rightBarButton"));
+     }},
+    {"OverseasPasswordResetFromTheLogin", UnitedStates, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("m_btnForgetPW"));
+     }},
+    {"HongKongAccountFromTheMemberTab", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"OverseasAccountFromTheMemberTab", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
     {"HongKongHotline", HongKong, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
     {"OverseasHotline", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
     {"HongKongVersionCheck", HongKong, Regional, [](RegionalTextsTest& t) { t.tapSetting(1, 1); }},
