@@ -420,6 +420,12 @@ public:
         ui::user::settle();
         tap(table->cellForRow(path));
     }
+    // The first row of the list a home tile opens.
+    void tapFirstRowOf(const char* tile)
+    {
+        tapTile(tile);
+        tapListRow(0);
+    }
     // A row of the list the top screen shows.
     void tapListRow(int row)
     {
@@ -839,31 +845,11 @@ const ScreenCase kScreens[] = {
      [](RegionalTextsTest& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }},
     {"HongKongDeliveryTimePicker", HongKong, Holding,
      [](RegionalTextsTest& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); }},
-    {"HongKongReceivedRow", HongKong, Holding,
-     [](RegionalTextsTest& t) {
-         t.tapTile("receiveTile");
-         t.tapListRow(0);
-     }},
-    {"MacauReceivedRow", Macau, Regional,
-     [](RegionalTextsTest& t) {
-         t.tapTile("receiveTile");
-         t.tapListRow(0);
-     }},
-    {"HongKongSentRow", HongKong, Regional,
-     [](RegionalTextsTest& t) {
-         t.tapTile("sendTile");
-         t.tapListRow(0);
-     }},
-    {"OverseasReceivedRow", UnitedStates, Regional,
-     [](RegionalTextsTest& t) {
-         t.tapTile("receiveTile");
-         t.tapListRow(0);
-     }},
-    {"OverseasSentRow", UnitedStates, Regional,
-     [](RegionalTextsTest& t) {
-         t.tapTile("sendTile");
-         t.tapListRow(0);
-     }},
+    {"HongKongReceivedRow", HongKong, Holding, [](RegionalTextsTest& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"MacauReceivedRow", Macau, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"HongKongSentRow", HongKong, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("sendTile"); }},
+    {"OverseasReceivedRow", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"OverseasSentRow", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("sendTile"); }},
     {"HongKongDeliveryMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 0); }},
     {"HongKongSignedMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 1); }},
     {"HongKongPickUpMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 2); }},
