@@ -130,8 +130,19 @@ TEST_F(HomeBarsEndToEndTest, APointsMapFromTheHongKongHomeHasItsBarAndLeadsBackT
                 detail->storeDetail()->latitude().value_or(QString()).toDouble(), 1e-4);
     ASSERT_NO_FATAL_FAILURE(expectBar(TRVLocalizedString("地图")));
     EXPECT_TRUE(ui::user::isReachable(map->mapView()->compassButton()));
-    EXPECT_TRUE(ui::user::isReachable(map->mapView()->myLocationButton()));
     saveWindow(QStringLiteral("bars-point-map.png"));
+
+    // Its my-location button takes the map to where the member stands.
+    const platform::GeoCoordinate elsewhere{22.3300, 114.1600};
+    kits.location.deliver(elsewhere);
+    waitIdle(500);
+    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude,
+                detail->storeDetail()->latitude().value_or(QString()).toDouble(), 1e-4)
+        << "the map stays on the point until asked";
+    ASSERT_NO_FATAL_FAILURE(tapAndSettle(map->mapView()->myLocationButton()));
+    waitIdle(ui::MapView::AnimationMs);
+    EXPECT_NEAR(map->mapView()->centerCoordinate().latitude, elsewhere.latitude, 1e-4);
+    EXPECT_NEAR(map->mapView()->centerCoordinate().longitude, elsewhere.longitude, 1e-4);
 
     ASSERT_NO_FATAL_FAILURE(tapAndSettle(shown("backBarButton")));
     EXPECT_EQ(top<TRVShopDetailsViewController>(), detail) << "back on the point's detail";
