@@ -67,14 +67,7 @@ protected:
         TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 2);
         facade.facade.setCountryCode(2);
-        TRVUserLocationInfo here;
-        here.setProvince(QStringLiteral("香港"));
-        here.setCity(QStringLiteral("九龍"));
-        here.setDistrict(QStringLiteral("油尖旺區"));
-        here.setCitycode(QStringLiteral("0852"));
-        here.setGLatitude(kMongKok.latitude);
-        here.setGLongitude(kMongKok.longitude);
-        facade.facade.setUserLocationInfo(here);
+        facade.facade.setUserLocationInfo(inMongKok());
         ui::UrlOpener::setShared(&opener);
         window = std::make_unique<ui::Window>();
         window->makeKeyAndVisible();

@@ -9,16 +9,23 @@
 // the stand-in server sent (names, addresses, routes, messages) is not the
 // app's own: it is told apart by asking the server again for what it answered.
 #include "EndToEndTestSupport.h"
+#include "ShopTestSupport.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+#include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
+#include "UI/Common/MyLanx/TRVMemberTabViewController.h"
+#include "UI/Common/TRVWebViewController.h"
+#include "UI/Common/WaybillQuery/TRVWaybillQueryViewController.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/ChangeUserInfo/TRVUserChangePWViewController_HMT.h"
@@ -27,12 +34,16 @@
 #include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/Register/TRVRegisterViewController_HMT.h"
 #include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopMap/TRVShopMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceItemViewController_HMT.h"
@@ -44,18 +55,23 @@
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVRangeViewController_HMT.h"
+#include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
 #include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 #include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Mainland/Setup/TRVAboutViewController.h"
 #include "UI/Mainland/Setup/TRVNotificationSettingViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 #include "UI/Mainland/Setup/TRVSuggestViewController.h"
 #include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Mainland/Tool/TRVToolViewController.h"
 #include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
 #include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
 #include "UI/Overseas/Authorization/Register/TRVRegisterViewController_OS.h"
@@ -68,6 +84,8 @@
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "NotificationCenter.h"
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationController.h"
 #include "controllers/TabBar.h"
@@ -78,8 +96,10 @@
 #include "controls/SegmentedControl.h"
 #include "handlers/MethodTable.h"
 #include "overlays/ChoiceView.h"
+#include "scroll/ScrollView.h"
 #include "server/RequestLog.h"
 #include "share/ShareCallbackURL.h"
+#include "table/TableView.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
 
@@ -291,12 +311,24 @@ QString wrongIn(const QString& text, int country)
 class RegionalTextsTest;
 using Opening = std::function<void(RegionalTextsTest&)>;
 
+// Who is logged in when the screen opens: nobody, the region's sample member,
+// or the mainland sample member, whose Hong Kong shipments are held at a
+// service point or wait for a pick-up time.
+enum Member
+{
+    Nobody,
+    Regional,
+    Holding
+};
+
 struct ScreenCase
 {
     const char* name;
     int country;
-    bool member;
+    Member member;
     Opening open;
+    // A web page under an empty title draws no text of the app's own.
+    bool drawsTexts = true;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out)
@@ -317,6 +349,24 @@ public:
         facade.facade.loginWithData(&login);
         ASSERT_TRUE(idle());
         ASSERT_TRUE(facade.facade.isLogin());
+    }
+    void settleAfter(qint64 ms) { waitIdle(ms); }
+    // Every text of `drawn` that the server did not send is in the script of `country`.
+    void expectTextsIn(const QList<DrawnText>& drawn, int country)
+    {
+        const QSet<QString> fromServer = serverTexts(*server);
+        for (const DrawnText& text : drawn) {
+            if (fromServer.contains(plain(text.text)))
+                continue;
+            const QString wrong = wrongIn(text.text, country);
+            EXPECT_TRUE(wrong.isEmpty()) << text.where.toStdString() << ": \"" << text.text.toStdString()
+                                         << "\" (" << wrong.toStdString() << ")";
+        }
+    }
+    // The server's exchanges for `method` break off unanswered.
+    void unreachable(const char* method)
+    {
+        server->faults().set(QString::fromLatin1(method), devserver::Fault{devserver::Fault::Kind::Close});
     }
     void settleDown()
     {
@@ -353,6 +403,152 @@ public:
         ASSERT_NE(tiles, nullptr) << "the home is not on top";
         tap(tiles->tile(QString::fromLatin1(name)));
     }
+    // A button of the window that a person sees, by its name.
+    ui::Button* shownButton(const char* name) const
+    {
+        for (ui::Button* button : delegate->window()->findChildren<ui::Button*>(QString::fromLatin1(name)))
+            if (button->isVisible())
+                return button;
+        return nullptr;
+    }
+    // The row at `path`, scrolled into view, tapped.
+    void tapRow(ui::TableView* table, const ui::IndexPath& path)
+    {
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(table->numberOfRows(path.section), path.row);
+        table->scrollToRow(path, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        tap(table->cellForRow(path));
+    }
+    // The first row of the list a home tile opens.
+    void tapFirstRowOf(const char* tile)
+    {
+        tapTile(tile);
+        tapListRow(0);
+    }
+    // A row of the list the top screen shows.
+    void tapListRow(int row)
+    {
+        ui::NavigationController* stack = selectedStack();
+        ASSERT_NE(stack, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapRow(stack->topViewController()->view()->findChild<ui::TableView*>(), {0, row}));
+    }
+    // A message of the messages tab, on its first segment or the other one.
+    void tapMessage(int segment, int row)
+    {
+        tapTab(1);
+        auto* messages = top<TRVNotificationViewController>();
+        ASSERT_NE(messages, nullptr);
+        ui::SegmentedControl* segments = messages->segmentedControl();
+        const int width = segments->width() / 2;
+        ASSERT_TRUE(ui::user::tap(segments, QPoint(segment * width + width / 2, segments->height() / 2)));
+        settleDown();
+        ASSERT_NO_FATAL_FAILURE(tapRow(messages->tableView(), {0, row}));
+    }
+    void tapOrderForm(ui::Button* (TRVRegionalOrderFormViewController::*button)() const)
+    {
+        tapTile("fillOrderTile");
+        auto* form = top<TRVRegionalOrderFormViewController>();
+        ASSERT_NE(form, nullptr);
+        tap(shownButton("rightBarButton")); // the tools panel
+        tap((form->*button)());
+    }
+    // The service-point search from the nearby list's bar.
+    void openPointSearch()
+    {
+        standInMongKok();
+        auto* home = top<TRVHomeViewController_HMT>();
+        ASSERT_NE(home, nullptr);
+        tap(home->storeView());
+        settleAfter(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+        auto* list = top<TRVShopNearViewController_HMT>();
+        ASSERT_NE(list, nullptr);
+        tap(list->searchButton());
+        ASSERT_NE(top<TRVShopSearchViewController_HMT>(), nullptr);
+    }
+    void tapTool(const char* name)
+    {
+        tapTile("toolTile");
+        if (auto* tools = top<TRVToolViewController>())
+            tap(tools->tile(QString::fromLatin1(name)));
+        else if (auto* regional = top<TRVToolViewController_HMT>())
+            tap(regional->view()->findChild<ui::Button*>(QString::fromLatin1(name) + QStringLiteral("Btn")));
+        else
+            FAIL() << "the tools are not on top";
+    }
+    void tapBanner()
+    {
+        TRVBannerCarousel* carousel = nullptr;
+        if (auto* home = top<TRVHomeViewController_HMT>())
+            carousel = home->carousel();
+        else if (auto* home = top<TRVHomeViewController_OS>())
+            carousel = home->carousel();
+        ASSERT_NE(carousel, nullptr) << "the home is not on top";
+        tap(carousel->bannerScrollView()->contentView()->findChild<ui::Button*>(QStringLiteral("bannerButton0")));
+    }
+    void tapQueryScanner()
+    {
+        tapTile("searchTile");
+        auto* query = top<TRVWaybillQueryViewController>();
+        ASSERT_NE(query, nullptr);
+        tap(query->scanButton());
+    }
+    // The nearby list from the home's strip, and its first point's detail.
+    void openNearbyPoint()
+    {
+        standInMongKok();
+        auto* home = top<TRVHomeViewController_HMT>();
+        ASSERT_NE(home, nullptr);
+        tap(home->storeView());
+        auto* list = top<TRVShopNearViewController_HMT>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapRow(list->tableview(), {0, 0}));
+        auto* detail = top<TRVShopDetailsViewController>();
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(detail->storeDetail());
+    }
+    // A button of the Hong Kong received row of `waybill`.
+    void tapReceived(const char* waybill, ui::Button* (TRVReciveUnSignedCell_HK::*button)() const)
+    {
+        tapTile("receiveTile");
+        auto* list = top<TRVReciveViewController_HK>();
+        ASSERT_NE(list, nullptr);
+        ui::TableView* table = list->tableview();
+        for (int row = 0; row < table->numberOfRows(0); ++row) {
+            table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+            ui::user::settle();
+            auto* cell = qobject_cast<TRVReciveUnSignedCell_HK*>(table->cellForRow({0, row}));
+            if (cell && cell->waybillNumLabel()->text() == QString::fromLatin1(waybill)) {
+                tap((cell->*button)());
+                return;
+            }
+        }
+        FAIL() << "no received row " << waybill;
+    }
+    // A settings row, or a member tab row, as listed in its table.
+    void tapSetting(int section, int row)
+    {
+        tapTab(3);
+        auto* settings = top<TRVSetupViewController>();
+        ASSERT_NE(settings, nullptr);
+        tapRow(settings->settingItemTV(), {section, row});
+    }
+    // The member tab's first section: the login when nobody is, else the account.
+    void tapMemberRow(int row)
+    {
+        tapTab(2);
+        auto* tab = top<TRVMemberTabViewController>();
+        ASSERT_NE(tab, nullptr);
+        tapRow(tab->tableview(), {0, row});
+        settleAfter(ui::Window::TransitionMs);
+    }
+    void tapHotline()
+    {
+        tapTab(2);
+        auto* tab = top<TRVMemberTabViewController>();
+        ASSERT_NE(tab, nullptr);
+        tapRow(tab->tableview(), {tab->tableview()->numberOfSections() - 1, 0}); // the last section
+    }
     // A screen deep in a flow, pushed on the selected tab's stack.
     void push(TRVBaseViewController* screen)
     {
@@ -367,6 +563,18 @@ public:
             delegate->openURL(platform::ShareCallbackURL::weChatResponse(AppDelegate::weChatAppId(), 0),
                               QStringLiteral("com.tencent.xin")));
         ui::user::settle();
+    }
+    // Located and geocoded in Mong Kok, as the nearby list asks from.
+    void standInMongKok()
+    {
+        facade.facade.setUserLocationInfo(shop_testing::inMongKok());
+        locateInHongKong();
+    }
+    // The location kit's fix in Mong Kok, for a map that shows the user.
+    void fixInMongKok()
+    {
+        kits.location.deliver({22.3190, 114.1690});
+        settleDown();
     }
     // A fix in Mong Kok, among the Hong Kong sample service points.
     void locateInHongKong()
@@ -389,197 +597,353 @@ TRVCourierDetailItem courierOf(const char* waybill)
 
 const ScreenCase kScreens[] = {
     // The tabs, as a person taps them.
-    {"HongKongHome", HongKong, true,
+    {"HongKongHome", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.locateInHongKong();
          auto* home = t.top<TRVHomeViewController_HMT>();
          ASSERT_NE(home, nullptr);
          t.tap(home->waybillTextField()); // the box's cover and its keyboard bar
      }},
-    {"HongKongHomeNothingNear", HongKong, false, [](RegionalTextsTest&) {}},
-    {"HongKongMessages", HongKong, true, [](RegionalTextsTest& t) { t.tapTab(1); }},
-    {"HongKongMemberTab", HongKong, true, [](RegionalTextsTest& t) { t.tapTab(2); }},
-    {"HongKongMemberTabLoggedOut", HongKong, false, [](RegionalTextsTest& t) { t.tapTab(2); }},
-    {"HongKongSettings", HongKong, true, [](RegionalTextsTest& t) { t.tapTab(3); }},
-    {"HongKongShareSucceeded", HongKong, true, [](RegionalTextsTest& t) { t.shareSucceeds(); }},
-    {"OverseasHome", UnitedStates, true, [](RegionalTextsTest&) {}},
-    {"OverseasMessages", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTab(1); }},
-    {"OverseasMemberTab", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTab(2); }},
-    {"OverseasMemberTabLoggedOut", UnitedStates, false, [](RegionalTextsTest& t) { t.tapTab(2); }},
-    {"OverseasSettings", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTab(3); }},
-    {"OverseasShareSucceeded", UnitedStates, true, [](RegionalTextsTest& t) { t.shareSucceeds(); }},
+    {"HongKongHomeNothingNear", HongKong, Nobody, [](RegionalTextsTest&) {}},
+    {"HongKongMessages", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTab(1); }},
+    {"HongKongMemberTab", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTab(2); }},
+    {"HongKongMemberTabLoggedOut", HongKong, Nobody, [](RegionalTextsTest& t) { t.tapTab(2); }},
+    {"HongKongSettings", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTab(3); }},
+    {"HongKongShareSucceeded", HongKong, Regional, [](RegionalTextsTest& t) { t.shareSucceeds(); }},
+    {"OverseasHome", UnitedStates, Regional, [](RegionalTextsTest&) {}},
+    {"OverseasMessages", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTab(1); }},
+    {"OverseasMemberTab", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTab(2); }},
+    {"OverseasMemberTabLoggedOut", UnitedStates, Nobody, [](RegionalTextsTest& t) { t.tapTab(2); }},
+    {"OverseasSettings", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTab(3); }},
+    {"OverseasShareSucceeded", UnitedStates, Regional, [](RegionalTextsTest& t) { t.shareSucceeds(); }},
 
     // The home's tiles and strip.
-    {"HongKongOrderForm", HongKong, true, [](RegionalTextsTest& t) { t.tapTile("fillOrderTile"); }},
-    {"HongKongOrderFormCurrencies", HongKong, true,
+    {"HongKongOrderForm", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTile("fillOrderTile"); }},
+    {"HongKongOrderFormCurrencies", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.tapTile("fillOrderTile");
          auto* form = t.top<TRVRegionalOrderFormViewController>();
          ASSERT_NE(form, nullptr);
          t.tap(form->currencyButton());
      }},
-    {"HongKongOrderFormMissingFields", HongKong, true,
+    {"HongKongOrderFormMissingFields", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.tapTile("fillOrderTile");
          auto* form = t.top<TRVRegionalOrderFormViewController>();
          ASSERT_NE(form, nullptr);
          t.tap(form->submitBtn());
      }},
-    {"HongKongReceived", HongKong, true, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
-    {"MacauReceived", Macau, true, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
-    {"TaiwanReceived", Taiwan, true, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
-    {"HongKongServices", HongKong, true, [](RegionalTextsTest& t) { t.tapTile("messageTile"); }},
-    {"HongKongQuery", HongKong, true, [](RegionalTextsTest& t) { t.tapTile("searchTile"); }},
-    {"HongKongSent", HongKong, true, [](RegionalTextsTest& t) { t.tapTile("sendTile"); }},
-    {"HongKongTools", HongKong, true, [](RegionalTextsTest& t) { t.tapTile("toolTile"); }},
-    {"HongKongNearby", HongKong, true,
+    {"HongKongReceived", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
+    {"MacauReceived", Macau, Regional, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
+    {"TaiwanReceived", Taiwan, Regional, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
+    {"HongKongServices", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTile("messageTile"); }},
+    {"HongKongQuery", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTile("searchTile"); }},
+    {"HongKongSent", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTile("sendTile"); }},
+    {"HongKongTools", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTile("toolTile"); }},
+    {"HongKongNearby", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.locateInHongKong();
          auto* home = t.top<TRVHomeViewController_HMT>();
          ASSERT_NE(home, nullptr);
          t.tap(home->storeView());
      }},
-    {"OverseasOrderingNotOpenInTheUnitedStates", UnitedStates, true,
+    {"OverseasOrderingNotOpenInTheUnitedStates", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.tapTile("fillOrderTile"); }},
-    {"OverseasOrderForm", Japan, true, [](RegionalTextsTest& t) { t.tapTile("fillOrderTile"); }},
-    {"OverseasOrderFormMissingFields", Japan, true,
+    {"OverseasOrderForm", Japan, Regional, [](RegionalTextsTest& t) { t.tapTile("fillOrderTile"); }},
+    {"OverseasOrderFormMissingFields", Japan, Regional,
      [](RegionalTextsTest& t) {
          t.tapTile("fillOrderTile");
          auto* form = t.top<TRVRegionalOrderFormViewController>();
          ASSERT_NE(form, nullptr);
          t.tap(form->submitBtn());
      }},
-    {"OverseasReceived", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
-    {"OverseasServices", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTile("messageTile"); }},
-    {"OverseasQuery", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTile("searchTile"); }},
-    {"OverseasSent", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTile("sendTile"); }},
-    {"OverseasTools", UnitedStates, true, [](RegionalTextsTest& t) { t.tapTile("toolTile"); }},
+    {"OverseasReceived", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
+    {"OverseasServices", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTile("messageTile"); }},
+    {"OverseasQuery", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTile("searchTile"); }},
+    {"OverseasSent", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTile("sendTile"); }},
+    {"OverseasTools", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTile("toolTile"); }},
 
     // Logging in, registering and finding a password.
-    {"HongKongLogin", HongKong, false, [](RegionalTextsTest& t) { t.push(new TRVLoginViewController_HMT); }},
-    {"HongKongRegistration", HongKong, false,
+    {"HongKongLogin", HongKong, Nobody, [](RegionalTextsTest& t) { t.push(new TRVLoginViewController_HMT); }},
+    {"HongKongRegistration", HongKong, Nobody,
      [](RegionalTextsTest& t) { t.push(new TRVRegisterViewController_HMT); }},
-    {"HongKongPasswordByPhone", HongKong, false,
+    {"HongKongPasswordByPhone", HongKong, Nobody,
      [](RegionalTextsTest& t) { t.push(new TRVFindPWByPhoneViewController_HMT); }},
-    {"HongKongPasswordByMail", HongKong, false,
+    {"HongKongPasswordByMail", HongKong, Nobody,
      [](RegionalTextsTest& t) { t.push(new TRVFindPWByMailViewController_HMT); }},
-    {"OverseasLogin", UnitedStates, false,
+    {"OverseasLogin", UnitedStates, Nobody,
      [](RegionalTextsTest& t) { t.push(new TRVLoginViewController_OS); }},
-    {"OverseasRegistration", UnitedStates, false,
+    {"OverseasRegistration", UnitedStates, Nobody,
      [](RegionalTextsTest& t) { t.push(new TRVRegisterViewController_OS); }},
-    {"OverseasPasswordByMail", UnitedStates, false,
+    {"OverseasPasswordByMail", UnitedStates, Nobody,
      [](RegionalTextsTest& t) { t.push(new TRVFindPWByMailViewController); }},
 
     // The member's screens.
-    {"HongKongAccount", HongKong, true,
+    {"HongKongAccount", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVMyAccountViewContrller_HMT); }},
-    {"HongKongBindPhone", HongKong, true,
+    {"HongKongBindPhone", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVUserCreatePhoneViewController_HMT); }},
-    {"HongKongChangePhone", HongKong, true,
+    {"HongKongChangePhone", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVUserChangePhoneViewController_HMT); }},
-    {"HongKongChangePassword", HongKong, true,
+    {"HongKongChangePassword", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVUserChangePWViewController_HMT); }},
-    {"HongKongAddressBook", HongKong, true,
+    {"HongKongAddressBook", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookViewController_HMT(0)); }},
-    {"HongKongAddressForm", HongKong, true,
+    {"HongKongAddressForm", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookDetailViewController_HMT(0, 0)); }},
-    {"HongKongOrders", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVMySendViewContrller_HMT); }},
-    {"HongKongOrder", HongKong, true,
+    {"HongKongOrders", HongKong, Regional, [](RegionalTextsTest& t) { t.push(new TRVMySendViewContrller_HMT); }},
+    {"HongKongOrder", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVMySendDetailViewController_HMT(QStringLiteral("910000000002")));
      }},
-    {"HongKongFollowedPoints", HongKong, true,
+    {"HongKongFollowedPoints", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVMyServicePointViewController); }},
-    {"OverseasAccount", UnitedStates, true,
+    {"OverseasAccount", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVMyAccountViewContrller_OS); }},
-    {"OverseasChangePassword", UnitedStates, true,
+    {"OverseasChangePassword", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVUserChangePWViewController_OS); }},
-    {"OverseasAddressBook", UnitedStates, true,
+    {"OverseasAddressBook", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookViewController_OS(0)); }},
-    {"OverseasAddressForm", UnitedStates, true,
+    {"OverseasAddressForm", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVAddressBookDetailViewController_OS(0, 0)); }},
-    {"OverseasOrders", UnitedStates, true,
+    {"OverseasOrders", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVMySendViewContrller_OS); }},
-    {"OverseasOrder", UnitedStates, true,
+    {"OverseasOrder", UnitedStates, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVMySendDetailViewController_OS(QStringLiteral("920000000002")));
      }},
 
     // Waybills.
-    {"HongKongTracking", HongKong, true,
+    {"HongKongTracking", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVSearchWaybillDetailViewController_HMT(QStringLiteral("812345678901")));
      }},
-    {"HongKongWaybill", HongKong, true,
+    {"HongKongWaybill", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVWaybillDetailViewController_HK(QStringLiteral("812345678902"), 0));
      }},
-    {"MacauWaybill", Macau, true,
+    {"MacauWaybill", Macau, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVWaybillDetailViewController_MT(QStringLiteral("812345678914"), 0));
      }},
-    {"HongKongCourierRating", HongKong, true,
+    {"HongKongCourierRating", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVReviewCourierViewController_HMT(courierOf("812345678902"))); }},
-    {"HongKongWaybillMemo", HongKong, true,
+    {"HongKongWaybillMemo", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVSearchWaybillDetailMemoEditViewController(QStringLiteral("812345678901")));
      }},
-    {"HongKongGoodsMessage", HongKong, true,
+    {"HongKongGoodsMessage", HongKong, Regional,
      [](RegionalTextsTest& t) {
          t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("812345678901"),
                                                                       QStringLiteral("1")));
      }},
-    {"OverseasGoodsMessage", UnitedStates, true,
+    {"OverseasGoodsMessage", UnitedStates, Regional,
      [](RegionalTextsTest& t) {
          t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678902"),
                                                                       QStringLiteral("1")));
      }},
-    {"OverseasWaybill", UnitedStates, true,
+    {"OverseasWaybill", UnitedStates, Regional,
      [](RegionalTextsTest& t) {
          t.push(new TRVWaybillDetailViewController_OS(QStringLiteral("612345678902")));
      }},
 
     // Service points and self-pick-up.
-    {"HongKongPointMap", HongKong, true,
+    {"HongKongPointMap", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVShopMapViewController_HMT); }},
-    {"HongKongPointSearch", HongKong, true,
+    {"HongKongPointSearch", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVShopSearchViewController_HMT); }},
-    {"HongKongPoint", HongKong, true,
+    {"HongKongPoint", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVShopDetailsViewController_HMT(QStringLiteral("S2001"))); }},
-    {"HongKongSelfPickUp", HongKong, true,
+    {"HongKongSelfPickUp", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVShopTransferViewController_HK); }},
-    {"HongKongPlacePicker", HongKong, true,
+    {"HongKongPlacePicker", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVAddressPickerViewController); }},
 
     // Tools and services.
-    {"HongKongFreight", HongKong, true,
+    {"HongKongFreight", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVFreightViewController_HMT); }},
-    {"HongKongRange", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVRangeViewController_HMT); }},
-    {"HongKongServiceItem", HongKong, true,
+    {"HongKongRange", HongKong, Regional, [](RegionalTextsTest& t) { t.push(new TRVRangeViewController_HMT); }},
+    {"HongKongServiceItem", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVServiceItemViewController_HMT); }},
-    {"HongKongOrderPlaced", HongKong, true,
+    {"HongKongOrderPlaced", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new SubmitSuccessViewController_HMT); }},
-    {"OverseasFreight", UnitedStates, true,
+    {"OverseasFreight", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVFreightViewController); }},
-    {"OverseasRange", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVRangeViewController); }},
-    {"OverseasRate", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVRateViewController); }},
-    {"OverseasServiceList", UnitedStates, true,
+    {"OverseasRange", UnitedStates, Regional, [](RegionalTextsTest& t) { t.push(new TRVRangeViewController); }},
+    {"OverseasRate", UnitedStates, Regional, [](RegionalTextsTest& t) { t.push(new TRVRateViewController); }},
+    {"OverseasServiceList", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVServiceViewController); }},
 
     // The settings' screens.
-    {"HongKongRegionSetting", HongKong, true,
+    {"HongKongRegionSetting", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVSettingRegionViewController); }},
-    {"HongKongNotificationSetting", HongKong, true,
+    {"HongKongNotificationSetting", HongKong, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVNotificationSettingViewController); }},
-    {"HongKongFeedback", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVSuggestViewController); }},
-    {"HongKongAbout", HongKong, true, [](RegionalTextsTest& t) { t.push(new TRVAboutViewController); }},
-    {"OverseasRegionSetting", UnitedStates, true,
+    {"HongKongFeedback", HongKong, Regional, [](RegionalTextsTest& t) { t.push(new TRVSuggestViewController); }},
+    {"HongKongAbout", HongKong, Regional, [](RegionalTextsTest& t) { t.push(new TRVAboutViewController); }},
+    {"OverseasRegionSetting", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVSettingRegionViewController); }},
-    {"OverseasNotificationSetting", UnitedStates, true,
+    {"OverseasNotificationSetting", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVNotificationSettingViewController); }},
-    {"OverseasFeedback", UnitedStates, true,
+    {"OverseasFeedback", UnitedStates, Regional,
      [](RegionalTextsTest& t) { t.push(new TRVSuggestViewController); }},
-    {"OverseasAbout", UnitedStates, true, [](RegionalTextsTest& t) { t.push(new TRVAboutViewController); }},
+    {"OverseasAbout", UnitedStates, Regional, [](RegionalTextsTest& t) { t.push(new TRVAboutViewController); }},
+
+    // Reached from the homes, the tools, the member tab and the settings by
+    // taps alone: the scanners, the banners' and tools' web pages, the nearby
+    // points' detail and maps, the Hong Kong received list's time pickers, the
+    // hot line, the version check and the guide pages.
+    {"HongKongScanner", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         auto* home = t.top<TRVHomeViewController_HMT>();
+         ASSERT_NE(home, nullptr);
+         t.tap(home->scanButton());
+     }},
+    {"HongKongQueryScanner", HongKong, Regional, [](RegionalTextsTest& t) { t.tapQueryScanner(); }},
+    {"OverseasQueryScanner", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapQueryScanner(); }},
+    {"HongKongBannerPage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapBanner(); }, false},
+    {"OverseasBannerPage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapBanner(); }, false},
+    {"OverseasForbiddenPages", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTool("forbidden"); }},
+    {"OverseasForbiddenPagesUnreachable", UnitedStates, Regional,
+     [](RegionalTextsTest& t) {
+         t.unreachable("qubix.toolServerList");
+         t.tapTool("forbidden");
+     }},
+    {"OverseasTransitTimePage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTool("aging"); }},
+    {"OverseasCustomsAssistantPage", Japan, Regional, [](RegionalTextsTest& t) { t.tapTool("assistant"); }},
+    {"OverseasToolsFreight", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapTool("freight"); }},
+    {"HongKongToolsRange", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTool("range"); }},
+    {"HongKongToolsRate", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTool("rate"); }},
+    {"HongKongToolsServices", HongKong, Regional, [](RegionalTextsTest& t) { t.tapTool("service"); }},
+    {"HongKongNearbyPoint", HongKong, Regional, [](RegionalTextsTest& t) { t.openNearbyPoint(); }},
+    {"HongKongNearbyPointMap", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openNearbyPoint());
+         t.tap(t.shownButton("rightBarButton"));
+         ASSERT_NE(t.top<TRVShopDetailsMapViewController_HMT>(), nullptr);
+     }},
+    {"HongKongNearbyPointRoute", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openNearbyPoint());
+         t.tap(t.shownButton("routeButton"));
+     }},
+    {"HongKongNearbyPointsOnTheMap", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.standInMongKok();
+         auto* home = t.top<TRVHomeViewController_HMT>();
+         ASSERT_NE(home, nullptr);
+         t.tap(home->storeView());
+         t.settleAfter(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+         auto* list = t.top<TRVShopNearViewController_HMT>();
+         ASSERT_NE(list, nullptr);
+         t.tap(list->mapButton());
+         ASSERT_NE(t.top<TRVShopMapViewController_HMT>(), nullptr);
+         t.fixInMongKok(); // the map places its points at the first fix
+     }},
+    {"HongKongReceivedHeldShipments", HongKong, Holding, [](RegionalTextsTest& t) { t.tapTile("receiveTile"); }},
+    {"HongKongPickUpTimePicker", HongKong, Holding,
+     [](RegionalTextsTest& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }},
+    {"HongKongDeliveryTimePicker", HongKong, Holding,
+     [](RegionalTextsTest& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); }},
+    {"HongKongReceivedRow", HongKong, Holding, [](RegionalTextsTest& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"MacauReceivedRow", Macau, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"HongKongSentRow", HongKong, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("sendTile"); }},
+    {"OverseasReceivedRow", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"OverseasSentRow", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapFirstRowOf("sendTile"); }},
+    {"HongKongDeliveryMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 0); }},
+    {"HongKongSignedMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 1); }},
+    {"HongKongPickUpMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 2); }},
+    {"HongKongPhotoMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 3); }},
+    {"HongKongOtherMessage", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMessage(1, 0); }},
+    {"OverseasDeliveryMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 0); }},
+    {"OverseasSignedMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 1); }},
+    {"OverseasPickUpMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 2); }},
+    {"OverseasPhotoMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(0, 3); }},
+    {"OverseasOtherMessage", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMessage(1, 0); }},
+    {"HongKongOrderFormFreight", HongKong, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::freightBtn); }},
+    {"HongKongOrderFormRange", HongKong, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::rangeBtn); }},
+    {"HongKongOrderFormForbidden", HongKong, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::forbiddenBtn); }},
+    {"OverseasOrderFormForbidden", Japan, Regional, [](RegionalTextsTest& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::forbiddenBtn); }},
+    {"HongKongFreightInformation", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->infoBtn());
+     }},
+    {"HongKongFreightWithoutWeight", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->queryButton());
+     }},
+    {"HongKongFreightHotline", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->hotlineBtn());
+     }},
+    {"OverseasFreightWithoutWeight", UnitedStates, Regional,
+     [](RegionalTextsTest& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->queryButton());
+     }},
+    {"HongKongPointSearchFilter", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->typeButton());
+     }},
+    {"HongKongPointSearchDistricts", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->regionButton());
+     }},
+    {"HongKongPointSearchAddresses", HongKong, Regional,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->addressBookButton());
+     }},
+    {"HongKongSelfPickUpChoice", HongKong, Holding,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(
+             t.tapReceived("812345678901", &TRVReciveUnSignedCell_HK::selectServicePointButton));
+         ASSERT_NE(t.top<TRVShopTransferViewController_HK>(), nullptr);
+         t.tapListRow(0);
+     }},
+    {"HongKongLoginFromTheMemberTab", HongKong, Nobody, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"HongKongRegistrationFromTheLogin", HongKong, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("rightBarButton"));
+     }},
+    {"HongKongPasswordResetFromTheLogin", HongKong, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("m_btnForgetPW"));
+     }},
+    {"OverseasLoginFromTheMemberTab", UnitedStates, Nobody, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"OverseasRegistrationFromTheLogin", UnitedStates, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("rightBarButton"));
+     }},
+    {"OverseasPasswordResetFromTheLogin", UnitedStates, Nobody,
+     [](RegionalTextsTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("m_btnForgetPW"));
+     }},
+    {"HongKongAccountFromTheMemberTab", HongKong, Regional, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"OverseasAccountFromTheMemberTab", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapMemberRow(0); }},
+    {"HongKongHotline", HongKong, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
+    {"OverseasHotline", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapHotline(); }},
+    {"HongKongVersionCheck", HongKong, Regional, [](RegionalTextsTest& t) { t.tapSetting(1, 1); }},
+    {"OverseasVersionCheck", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapSetting(1, 1); }},
+    {"HongKongGuidePages", HongKong, Regional, [](RegionalTextsTest& t) { t.tapSetting(2, 1); }},
+    {"OverseasGuidePages", UnitedStates, Regional, [](RegionalTextsTest& t) { t.tapSetting(2, 2); }},
 };
 
 TEST_P(RegionalTextsTest, EveryTextOfTheAppIsInTheRegionsScript)
@@ -588,25 +952,70 @@ TEST_P(RegionalTextsTest, EveryTextOfTheAppIsInTheRegionsScript)
     ASSERT_FALSE(simplifiedCharacters().isEmpty());
     ASSERT_FALSE(simplifiedTablePieces().isEmpty());
     ASSERT_NO_FATAL_FAILURE(launch(c.country));
-    if (c.member) {
+    if (c.member == Regional) {
         ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(c.country));
+    } else if (c.member == Holding) {
+        ASSERT_NO_FATAL_FAILURE(logInAsMember());
     }
     settleDown();
     ASSERT_NO_FATAL_FAILURE(c.open(*this));
     settleDown();
     saveWindow(QStringLiteral("texts-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
     const QList<DrawnText> drawn = textsDrawn(delegate->window());
-    EXPECT_FALSE(drawn.isEmpty()) << "the screen shows its texts";
-    const QSet<QString> fromServer = serverTexts(*server);
-    for (const DrawnText& text : drawn) {
-        if (fromServer.contains(plain(text.text)))
-            continue;
-        const QString wrong = wrongIn(text.text, c.country);
-        EXPECT_TRUE(wrong.isEmpty()) << text.where.toStdString() << ": \"" << text.text.toStdString()
-                                     << "\" (" << wrong.toStdString() << ")";
+    if (c.drawsTexts) {
+        EXPECT_FALSE(drawn.isEmpty()) << "the screen shows its texts";
+    } else {
+        ASSERT_NE(top<TRVWebViewController>(), nullptr) << "the web page is on top";
     }
+    expectTextsIn(drawn, c.country);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RegionalTextsTest, testing::ValuesIn(kScreens), CaseName());
+
+class RegionChangeTextsTest : public RegionalTextsTest
+{
+protected:
+    void chooseRegion(const char* place)
+    {
+        tapTab(3);
+        auto* settings = top<TRVSetupViewController>();
+        ASSERT_NE(settings, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapRow(settings->settingItemTV(), {0, 0}));
+        auto* regions = top<TRVSettingRegionViewController>();
+        ASSERT_NE(regions, nullptr);
+        ui::CollectionViewCell* chosen = nullptr;
+        for (ui::CollectionViewCell* cell : regions->countryCVC()->visibleCells()) {
+            auto* label = cell->findChild<ui::Label*>(QStringLiteral("countryLabel"));
+            if (label && label->text() == TRVLocalizedString(place))
+                chosen = cell;
+        }
+        ASSERT_NO_FATAL_FAILURE(tap(chosen));
+        ASSERT_NO_FATAL_FAILURE(tap(shownButton("rightBarButton")));
+        settleAfter(ui::Window::TransitionMs);
+        tapTab(0);
+    }
+};
+
+// The scanner is one for the whole run of the application: made in one
+// region, it kept that region's title, tip and buttons in every region the
+// member changed to afterwards.
+TEST_F(RegionChangeTextsTest, TheScannerSpeaksTheRegionItIsOpenedIn)
+{
+    ASSERT_NO_FATAL_FAILURE(launch(UnitedStates));
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(tapQueryScanner());
+    ASSERT_NE(top<TRVCodeScanViewController>(), nullptr);
+    expectTextsIn(textsDrawn(delegate->window()), UnitedStates);
+    ASSERT_NO_FATAL_FAILURE(tap(shownButton("backBarButton")));
+    ASSERT_NO_FATAL_FAILURE(tap(shownButton("backBarButton")));
+
+    ASSERT_NO_FATAL_FAILURE(chooseRegion("香港"));
+    auto* home = top<TRVHomeViewController_HMT>();
+    ASSERT_NE(home, nullptr) << "the Hong Kong home after the change";
+    ASSERT_NO_FATAL_FAILURE(tap(home->scanButton()));
+    ASSERT_NE(top<TRVCodeScanViewController>(), nullptr);
+    saveWindow(QStringLiteral("texts-scanner-after-region-change.png"));
+    expectTextsIn(textsDrawn(delegate->window()), HongKong);
+}
 
 } // namespace

@@ -46,6 +46,20 @@ inline TRVUserLocationInfo inPudong(std::optional<platform::GeoCoordinate> posit
     return here;
 }
 
+// The user's last located place in Mong Kok, among the Hong Kong sample
+// service points, located and geocoded as the regional nearby list asks.
+inline TRVUserLocationInfo inMongKok()
+{
+    TRVUserLocationInfo here;
+    here.setProvince(QStringLiteral("香港"));
+    here.setCity(QStringLiteral("九龍"));
+    here.setDistrict(QStringLiteral("油尖旺區"));
+    here.setCitycode(QStringLiteral("0852"));
+    here.setGLatitude(22.3193);
+    here.setGLongitude(114.1694);
+    return here;
+}
+
 inline platform::ReGeocodeSearchResponse cityAnswer(const QString& citycode)
 {
     platform::AddressComponent address;

@@ -36,7 +36,10 @@ constexpr int kOSFunctionGap = 10;
 constexpr int kOSCountryWithoutOrdering = 4;
 } // namespace
 
-TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVBaseViewController(parent) {}
+TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVBaseViewController(parent)
+{
+    setHidesNavigationBar(true);
+}
 
 TRVHomeViewController_OS::~TRVHomeViewController_OS()
 {
@@ -125,8 +128,6 @@ void TRVHomeViewController_OS::updateFunSubViewLayout()
 void TRVHomeViewController_OS::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (navigationController())
-        navigationController()->setNavigationBarHidden(true, false);
     if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
         window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
     setStatusBackGroundColor(Qt::transparent);
@@ -145,8 +146,6 @@ void TRVHomeViewController_OS::viewDidDisappear(bool animated)
 void TRVHomeViewController_OS::push(TRVBaseViewController* screen)
 {
     TRVPageUtility::pushViewController(screen, this, true);
-    if (navigationController())
-        navigationController()->setNavigationBarHidden(false, false);
 }
 
 void TRVHomeViewController_OS::withMember(const std::function<void()>& open)

@@ -126,6 +126,8 @@ void TRVBaseViewController::viewWillAppear(bool animated)
     if (auto* plain = qobject_cast<ui::View*>(view()))
         plain->setBackgroundColor(screenBackgroundColor());
     setStatusBackGroundColor(barColor());
+    if (m_hidesNavigationBar && navigationController())
+        navigationController()->setNavigationBarHidden(true, animated);
     platform::Kits::analytics().beginLogPageView(className());
 }
 
@@ -139,6 +141,8 @@ void TRVBaseViewController::viewWillDisappear(bool animated)
 {
     ui::ViewController::viewWillDisappear(animated);
     setTouchesEnabled(false);
+    if (m_hidesNavigationBar && navigationController())
+        navigationController()->setNavigationBarHidden(false, animated);
     platform::Kits::analytics().endLogPageView(className());
 }
 

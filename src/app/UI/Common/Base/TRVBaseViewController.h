@@ -65,6 +65,12 @@ public:
     void setBackBarButtonTitle(const std::optional<QString>& title) { m_backBarButtonTitle = title; }
     TRVLoadView* loadingView() const { return m_loadingView; }
 
+    // A screen that draws its own top (the homes): its stack's bar is hidden
+    // while it shows and back for every screen that comes over it, whoever
+    // pushes that one (a tile, the scanner button, a push's route).
+    void setHidesNavigationBar(bool hides) { m_hidesNavigationBar = hides; }
+    bool hidesNavigationBar() const { return m_hidesNavigationBar; }
+
     // Colours the application's one status strip (made on first use in the
     // view of the window's root screen and kept on top there).
     void setStatusBackGroundColor(const QColor& color);
@@ -134,5 +140,6 @@ private:
     bool m_listening = false;
     TRVAnswerTickets m_answerTickets;
     std::optional<QString> m_backBarButtonTitle;
+    bool m_hidesNavigationBar = false;
     QPointer<TRVLoadView> m_loadingView;
 };

@@ -75,7 +75,6 @@ TRVCodeScanViewController::~TRVCodeScanViewController() { stopScanner(); }
 void TRVCodeScanViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
-    setTitle(TRVLocalizedString("运单扫描"));
     QWidget* root = view();
 
     m_previewView = new ui::ImageView(root);
@@ -85,7 +84,7 @@ void TRVCodeScanViewController::viewDidLoad()
     m_scanRectView = new ui::ImageView(m_scanContentView);
     static_cast<ui::ImageView*>(m_scanRectView.data())->setBorder(1.0, Qt::white);
     m_flashLine = new ui::ImageView(ui::Image::named(QStringLiteral("scan_line")), m_scanRectView);
-    m_tipLabel = new ui::Label(TRVLocalizedString("请将运单条码放入框中"), m_scanContentView);
+    m_tipLabel = new ui::Label(m_scanContentView);
     m_tipLabel->setTextColor(Qt::white);
     m_tipLabel->setFont(ui::Font::system(14));
     m_tipLabel->setTextAlignment(Qt::AlignCenter);
@@ -95,7 +94,6 @@ void TRVCodeScanViewController::viewDidLoad()
     m_openTorchButton->setObjectName(QStringLiteral("openTorchButton"));
     m_scanImageButton = new ui::Button(ui::Button::Type::Custom, m_scanFunView);
     m_scanImageButton->setObjectName(QStringLiteral("scanImageButton"));
-    m_scanImageButton->setTitle(TRVLocalizedString("照片"));
     m_scanImageButton->setTitleColor(Qt::white);
     connect(m_openTorchButton, &ui::Button::clicked, this, &TRVCodeScanViewController::openTorchButtonTouched);
     connect(m_scanImageButton, &ui::Button::clicked, this, &TRVCodeScanViewController::scanImageButtonTouched);
@@ -112,7 +110,17 @@ void TRVCodeScanViewController::viewDidLoad()
     layoutViews();
     roundWhiteBorder(m_openTorchButton);
     roundWhiteBorder(m_scanImageButton);
-    showTorchLook(false);
+    showTexts();
+}
+
+// The one scanner outlives a change of region: it speaks the region's
+// language each time it comes, not the one it was first made in.
+void TRVCodeScanViewController::showTexts()
+{
+    setTitle(TRVLocalizedString("运单扫描"));
+    m_tipLabel->setText(TRVLocalizedString("请将运单条码放入框中"));
+    m_scanImageButton->setTitle(TRVLocalizedString("照片"));
+    showTorchLook(isLightOpened());
 }
 
 void TRVCodeScanViewController::layoutViews()
@@ -137,6 +145,7 @@ void TRVCodeScanViewController::viewWillAppear(bool animated)
     if (auto* plain = qobject_cast<ui::View*>(view()))
         plain->setBackgroundColor(Qt::black);
     m_scanRight = false;
+    showTexts();
     startScanner();
 }
 

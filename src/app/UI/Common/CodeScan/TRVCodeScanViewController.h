@@ -78,6 +78,7 @@ private:
     void runScanLineLeg(bool down);
     void showCoverView(bool show);
     void showTorchLook(bool on);
+    void showTexts();
     void showImagePickerView();
     void scanImage(const QImage& photo);
     void playBeep();

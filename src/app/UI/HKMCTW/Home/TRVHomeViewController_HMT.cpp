@@ -53,7 +53,10 @@ constexpr int kHMTNearStoreHeight = TRVHomeViewController_HMT::WaybillRowHeight 
 constexpr int kHMTFunctionGap = 10;
 } // namespace
 
-TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVBaseViewController(parent) {}
+TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVBaseViewController(parent)
+{
+    setHidesNavigationBar(true);
+}
 
 TRVHomeViewController_HMT::~TRVHomeViewController_HMT()
 {
@@ -132,8 +135,6 @@ void TRVHomeViewController_HMT::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     TRVMapHelper::getInstance().trackUserLocation(true);
     TRVGMapHelper::getInstance().trackUserLocation(true);
-    if (navigationController())
-        navigationController()->setNavigationBarHidden(true, false);
     if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
         window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
     setStatusBackGroundColor(Qt::transparent);
@@ -151,8 +152,6 @@ void TRVHomeViewController_HMT::viewDidDisappear(bool animated)
 void TRVHomeViewController_HMT::push(TRVBaseViewController* screen)
 {
     TRVPageUtility::pushViewController(screen, this, true);
-    if (navigationController())
-        navigationController()->setNavigationBarHidden(false, false);
 }
 
 void TRVHomeViewController_HMT::withMember(const std::function<void()>& open)

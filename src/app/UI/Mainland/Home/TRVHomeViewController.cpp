@@ -58,7 +58,10 @@ constexpr int kTileTag = 1000;
 
 } // namespace
 
-TRVHomeViewController::TRVHomeViewController(QObject* parent) : TRVBaseViewController(parent) {}
+TRVHomeViewController::TRVHomeViewController(QObject* parent) : TRVBaseViewController(parent)
+{
+    setHidesNavigationBar(true);
+}
 
 TRVHomeViewController::~TRVHomeViewController()
 {
@@ -229,8 +232,6 @@ void TRVHomeViewController::updateFunSubViewLayout()
 void TRVHomeViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (navigationController())
-        navigationController()->setNavigationBarHidden(true, animated);
     if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
         window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
     setStatusBackGroundColor(Qt::transparent);
@@ -255,8 +256,6 @@ void TRVHomeViewController::viewDidDisappear(bool animated)
 void TRVHomeViewController::push(TRVBaseViewController* screen)
 {
     TRVPageUtility::pushViewController(screen, this, true);
-    if (navigationController())
-        navigationController()->setNavigationBarHidden(false, true);
 }
 
 void TRVHomeViewController::goToLogin()

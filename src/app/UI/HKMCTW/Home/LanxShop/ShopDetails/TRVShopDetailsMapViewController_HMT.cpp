@@ -8,6 +8,12 @@
 #include "map/MapAnnotationView.h"
 #include "map/MapView.h"
 
+TRVShopDetailsMapViewController_HMT::~TRVShopDetailsMapViewController_HMT()
+{
+    if (m_mapView)
+        m_mapView->setShowsUserLocation(false);
+}
+
 void TRVShopDetailsMapViewController_HMT::viewDidLoad()
 {
     TRVShopViewController_HMT::viewDidLoad();
@@ -28,6 +34,9 @@ void TRVShopDetailsMapViewController_HMT::viewDidLoad()
     settings.compassButton = true;
     settings.myLocationButton = true;
     m_mapView->setSettings(settings);
+    // The my-location button goes to the member's position: without it the
+    // button shown would do nothing. The camera stays on the point until asked.
+    m_mapView->setShowsUserLocation(true);
     const ui::MapAnnotationPtr marker =
         ui::makeAnnotation(point, m_storeDetail ? m_storeDetail->storeName().value_or(QString()) : QString());
     m_mapView->addAnnotation(marker);
