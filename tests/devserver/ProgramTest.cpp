@@ -12,6 +12,10 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 
+#include <csignal>
+#include <memory>
+#include <sys/types.h>
+
 namespace {
 
 const QString kQueryJson = waybillQueryJson();
@@ -132,6 +136,56 @@ TEST(Program, RefusesBadArgumentsAndATakenPort)
         EXPECT_EQ(program.process().exitCode(), c.exitCode);
         EXPECT_TRUE(program.process().readAllStandardError().contains(c.says));
     }
+}
+
+// ./scripts/run starts the application only against a server of its own. With
+// its port taken (another run still open) the start fails and says why: the
+// application would talk to that run's server and lose it when that run ends.
+// The log the other server may still be writing is kept.
+TEST(Program, TheRunScriptsStartWaitsForItsOwnServerAndStopsOnATakenPort)
+{
+    const QString data = testing_support::homeFolder() + QStringLiteral("/devserver");
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile log(data + QStringLiteral("/log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("what the other run's server said\n");
+    log.close();
+    const auto start = [&data](quint16 port) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(TRV_START_DEVSERVER_SCRIPT),
+                       {QStringLiteral(TRV_DEVSERVER_PROGRAM), data, QString::number(port)});
+        EXPECT_TRUE(process->waitForFinished(30000));
+        return process;
+    };
+    const auto logText = [&log] {
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        log.close();
+        return text;
+    };
+
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, 0));
+    const std::unique_ptr<QProcess> refused = start(occupant.serverPort());
+    EXPECT_EQ(refused->exitCode(), 1);
+    EXPECT_TRUE(refused->readAllStandardOutput().isEmpty()) << "no server to point the application at";
+    const QByteArray says = refused->readAllStandardError();
+    EXPECT_TRUE(says.contains("cannot listen")) << says.toStdString();
+    EXPECT_TRUE(says.contains("TRV_DEVSERVER_PORT")) << says.toStdString();
+    EXPECT_TRUE(logText().startsWith(QStringLiteral("what the other run's server said\n")));
+
+    const std::unique_ptr<QProcess> started = start(0);
+    EXPECT_EQ(started->exitCode(), 0);
+    const qint64 pid = started->readAllStandardOutput().trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    const QRegularExpressionMatch announced =
+        QRegularExpression(QStringLiteral("listening on http://127\\.0\\.0\\.1:([0-9]+)/")).match(logText());
+    EXPECT_TRUE(announced.hasMatch()) << "it listens once the start has returned";
+    const auto port = static_cast<quint16>(announced.captured(1).toUInt());
+    const rawhttp::Reply reply = rawhttp::exchange(port, rawhttp::post(codedBody(kQueryJson)));
+    EXPECT_EQ(envelopeOf(reply).value(QStringLiteral("status")), QStringLiteral("1"));
+    EXPECT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    EXPECT_TRUE(logText().startsWith(QStringLiteral("what the other run's server said\n")));
 }
 
 // The application, started against the program with every answer held, quits

@@ -17,11 +17,13 @@
 #include "controllers/NavigationItem.h"
 #include "text/EmoticonKeyboardView.h"
 #include "Common/TRVMapHelper.h"
+#include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "ToolScreensTestSupport.h"
 #include "UI/Common/TRVWebViewController.h"
@@ -47,6 +49,7 @@
 #include "controllers/NavigationController.h"
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
+#include "core/View.h"
 #include "controllers/BarButtonItem.h"
 #include "table/TableView.h"
 #include "store/Store.h"
@@ -63,6 +66,17 @@ protected:
         auto* button = screen->view()->findChild<ui::Button*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(ui::user::tap(button)) << name;
+    }
+
+    // Types `number` into the home's waybill box and searches from the keyboard's
+    // bar, as a user does: the detail that opens, if any.
+    static TRVSearchWaybillDetailViewController* searchFromTheHome(TRVHomeViewController* home, const QString& number)
+    {
+        EXPECT_TRUE(ui::user::tap(home->waybillTextField()));
+        ui::user::type(home->waybillTextField(), number);
+        EXPECT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view())); // "搜索" on the keyboard's bar
+        advance(ui::Window::TransitionMs);
+        return qobject_cast<TRVSearchWaybillDetailViewController*>(home->navigationController()->topViewController());
     }
 
     // The mainland home of a user who has been through the first start before.
@@ -178,11 +192,7 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
     ui::NavigationController* stack = home->navigationController();
     ui::Window* window = delegate->window();
 
-    ASSERT_TRUE(ui::user::tap(home->waybillTextField()));
-    ui::user::type(home->waybillTextField(), QStringLiteral("612345678901"));
-    ASSERT_TRUE(ui::user::tap(home->toolbar()->items()[3]->view())); // "搜索" on the keyboard's bar
-    advance(ui::Window::TransitionMs);
-    auto* detail = qobject_cast<TRVSearchWaybillDetailViewController*>(stack->topViewController());
+    TRVSearchWaybillDetailViewController* detail = searchFromTheHome(home, QStringLiteral("612345678901"));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->waybillID(), QStringLiteral("612345678901"));
     EXPECT_TRUE(testing_support::waitUntil([detail] {
@@ -208,6 +218,63 @@ TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTracking
         remembered << row.waybillID();
     EXPECT_EQ(remembered, QStringList{QStringLiteral("612345678901")}) << "the query is in the history";
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/home-to-query.png")));
+}
+
+// A guest who looks up a number whose signature picture needs no code: the
+// picture is the server's for a member only, so its tab leads to the login
+// (not to a network failure); back on the page after the login, it shows.
+TEST_F(ApplicationEndToEndTest, AGuestLogsInForTheSignaturePictureAndSeesItBackOnThePage)
+{
+    TRVHomeViewController* home = startAtTheMainlandHome();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    TRVSearchWaybillDetailViewController* detail = searchFromTheHome(home, QStringLiteral("612345678901"));
+    ASSERT_NE(detail, nullptr);
+    waitIdle();
+    ASSERT_FALSE(detail->routeArray().isEmpty());
+    ASSERT_FALSE(detail->isSMS()) << "this picture is offered without a code";
+    const auto signTab = [detail] {
+        return qobject_cast<ui::Button*>(ui::viewWithTag(detail->functionTabView(), TRVWaybillDetailRules::SignImageTabTag));
+    };
+    ASSERT_NE(signTab(), nullptr);
+
+    ASSERT_TRUE(ui::user::tap(signTab()));
+    waitIdle(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no network failure is told";
+    auto* presented = qobject_cast<ui::NavigationController*>(
+        delegate->window()->rootViewController()->presentedViewController());
+    ASSERT_NE(presented, nullptr) << "the login comes up";
+    auto* login = qobject_cast<TRVLoginViewController*>(presented->topViewController());
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("waybill.querywaybillImageHome")).has_value());
+    saveWindow(QStringLiteral("guest-signature-login.png"));
+
+    for (const auto& [name, text] : {std::pair{"pwdAccountTextField", kMemberAccount},
+                                     std::pair{"pwdPasswordTextField", kMemberPassword}}) {
+        auto* field = login->view()->findChild<ui::TextField*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        ASSERT_TRUE(ui::user::tap(field)) << name;
+        ui::user::type(field, text);
+    }
+    tapButton(login, "pwdLoginButton");
+    ASSERT_TRUE(testing_support::waitUntil([this] {
+        advance(TRVPageUtility::DelayMs);
+        return !delegate->window()->rootViewController()->presentedViewController();
+    })) << "the login closes";
+    ASSERT_TRUE(facade.facade.isLogin());
+    waitIdle(ui::Window::TransitionMs);
+    ASSERT_EQ(stack->topViewController(), detail) << "back on the page";
+
+    ASSERT_NE(signTab(), nullptr);
+    ASSERT_TRUE(ui::user::tap(signTab()));
+    ASSERT_TRUE(testing_support::waitUntil([detail] {
+        ui::user::settle();
+        return !detail->signImageView()->image().isNull();
+    })) << "the picture comes for the member";
+    EXPECT_TRUE(detail->signImageView()->isVisible());
+    EXPECT_TRUE(signTab()->isSelected());
+    EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty());
+    saveWindow(QStringLiteral("guest-signature-after-login.png"));
 }
 
 // Waits until the page shows `text` (its scripts have run), then until the

@@ -4,13 +4,16 @@
 // keyboard. Offscreen, against the stand-in server.
 #include "ScreenTestSupport.h"
 
+#include "Common/TRVNotificationNames.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
+#include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 
+#include "NotificationCenter.h"
 #include "UserDefaults.h"
 #include "controls/Button.h"
 #include "core/View.h"
@@ -118,17 +121,65 @@ TEST_F(WaybillDetailPanelsTest, MemberSeesTheSignaturePictureWithoutACode)
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.querywaybillImageHome")), 1);
 }
 
-TEST_F(WaybillDetailPanelsTest, WithoutAMemberTheFreePictureFailureIsTold)
+// The free picture and the stub are the server's for a member only: a guest
+// who touches their tab is led to the login, as every member-only control
+// leads, and is not told of a network failure that never was. The page under
+// stays as it was, and nothing is asked of the server.
+TEST_F(WaybillDetailPanelsTest, AGuestIsLedToTheLoginForWhatOnlyAMemberSees)
 {
-    TRVSearchWaybillDetailViewController* screen = open(kMemberPicture);
-    ASSERT_FALSE(screen->isSMS());
-    ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::SignImageTabTag)));
-    ASSERT_TRUE(settleUntilAlert()) << "the form's error line is not on screen: the failure needs an alert";
-    EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QStringLiteral("网络异常"));
-    EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
-    EXPECT_TRUE(screen->signImageView()->image().isNull());
-    EXPECT_EQ(navigation->topViewController(), screen) << "only the route failure leaves the screen";
-    EXPECT_EQ(requestsOf(QStringLiteral("waybill.querywaybillImageHome")), 0) << "refused before it was sent";
+    int loginAsks = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, TRVNotificationNames::LoginViewControllerTransfer, [&](const platform::Notification&) { ++loginAsks; });
+    struct Case
+    {
+        const char* name;
+        int tabTag;
+        std::function<TRVSearchWaybillDetailViewController*()> open;
+        const char* method;
+    } const cases[] = {
+        {"the signature picture that needs no code", TRVWaybillDetailRules::SignImageTabTag,
+         [this] { return open(kMemberPicture); }, "waybill.querywaybillImageHome"},
+        {"the electronic stub", TRVWaybillDetailRules::StubsTabTag, [this] { return open(kMemberPicture, 1); },
+         "waybill.electronicStubs"},
+        {"the member's page after a logout under it", TRVWaybillDetailRules::SignImageTabTag,
+         [this] {
+             logIn();
+             auto* screen = new TRVWaybillDetailViewController(kMemberPicture, 0);
+             navigation->pushViewController(screen, false);
+             EXPECT_TRUE(settleUntil([screen] { return !screen->routeArray().isEmpty(); }));
+             TRVPersistentManager::getInstance().logout();
+             ui::user::settle();
+             return screen;
+         },
+         "waybill.querywaybillImage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVSearchWaybillDetailViewController* screen = c.open();
+        ASSERT_FALSE(TRVDataControllerManager::getInstance().isLogin());
+        ASSERT_NE(tab(screen, c.tabTag), nullptr);
+        const int routeHeight = screen->detailViewHeight();
+        const int before = loginAsks;
+        ASSERT_TRUE(ui::user::tap(tab(screen, c.tabTag)));
+        for (int round = 0; round < 3; ++round)
+            ui::user::settle();
+        EXPECT_EQ(loginAsks, before + 1) << "the login is asked for";
+        EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no failure is told";
+        EXPECT_FALSE(screen->loadingView() && screen->loadingView()->isVisible());
+        EXPECT_FALSE(screen->waybillImageAuthorizeView()->isVisibleTo(screen->view())) << "no code is asked for";
+        EXPECT_TRUE(screen->routeTableView()->isVisibleTo(screen->view())) << "the route stays";
+        EXPECT_EQ(screen->detailViewHeight(), routeHeight);
+        EXPECT_TRUE(tab(screen, TRVWaybillDetailRules::RouteTabTag)->isSelected());
+        EXPECT_FALSE(tab(screen, c.tabTag)->isSelected());
+        EXPECT_EQ(requestsOf(QString::fromLatin1(c.method)), 0);
+        EXPECT_EQ(navigation->topViewController(), screen);
+        // A wrongly told failure would stand in front of the next case's tab.
+        if (!ui::user::choicesOnScreen().isEmpty())
+            ui::user::pressChoiceButton(QStringLiteral("确定"));
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
 }
 
 TEST_F(WaybillDetailPanelsTest, StubPanelShowsTheStubAndItsBarcode)
@@ -197,15 +248,18 @@ TEST_F(WaybillDetailPanelsTest, StubPanelShowsTheStubAndItsBarcode)
 
 TEST_F(WaybillDetailPanelsTest, RefusedStubIsToldAndTheRouteStays)
 {
-    // No member: the facade refuses the stub before sending it.
+    logIn();
     TRVSearchWaybillDetailViewController* screen = open(kMemberPicture, 1);
     ASSERT_NE(tab(screen, TRVWaybillDetailRules::StubsTabTag), nullptr);
+    // The stub is withdrawn after the route offered it: the server refuses it.
+    ASSERT_TRUE(server->store().exec(QStringLiteral("DELETE FROM waybill_stub WHERE waybillNo = :w"),
+                                     {{QStringLiteral("w"), kMemberPicture}}));
     const int routeHeight = screen->detailViewHeight();
     ASSERT_TRUE(ui::user::tap(tab(screen, TRVWaybillDetailRules::StubsTabTag)));
     ASSERT_TRUE(settleUntilAlert());
     const ui::ChoiceView* alert = ui::user::choicesOnScreen().first();
     EXPECT_EQ(alert->title(), QStringLiteral("提示"));
-    EXPECT_EQ(alert->message(), QStringLiteral("网络异常"));
+    EXPECT_EQ(alert->message(), QStringLiteral("该运单暂无电子存根")) << "the server's own reason";
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     EXPECT_EQ(screen->detailViewHeight(), routeHeight) << "the detail area stays as it was";
     EXPECT_TRUE(screen->routeTableView()->isVisible());

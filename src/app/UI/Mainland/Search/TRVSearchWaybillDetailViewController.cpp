@@ -1,6 +1,7 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
 #include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
@@ -549,14 +550,31 @@ void TRVSearchWaybillDetailViewController::keyboardWillChangeFrame(const platfor
     }
 }
 
+// The server gives the free signature picture and the stub only for a member
+// number: asked for a guest, the facade refuses them unsent, and the guest
+// would read of a network failure that never was. The guest is led to the
+// login instead, as every member-only control leads; the tab stays as it was,
+// and back on the page after the login it fetches its panel.
+bool TRVSearchWaybillDetailViewController::leadGuestToLogin()
+{
+    if (DCManager().isLogin())
+        return false;
+    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
+    return true;
+}
+
 // --- The signature picture ---
 
 void TRVSearchWaybillDetailViewController::showSignImageButtonTouched()
 {
     endEditing();
-    updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::SignImageTabTag);
     const ui::Image picture = m_signImageView->image();
-    if (!picture.isNull() && picture.size().width() > 0) {
+    const bool held = !picture.isNull() && picture.size().width() > 0;
+    // Without a code the picture is the member's: a guest logs in first.
+    if (!held && !m_isSMS && leadGuestToLogin())
+        return;
+    updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::SignImageTabTag);
+    if (held) {
         showPanel(m_signImageView, m_detailView->width() * picture.size().height() / picture.size().width());
         return;
     }
@@ -661,6 +679,8 @@ void TRVSearchWaybillDetailViewController::showSignImage(const QImage& picture)
 void TRVSearchWaybillDetailViewController::showStubsButtonTouched()
 {
     endEditing();
+    if (leadGuestToLogin())
+        return;
     updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::StubsTabTag);
     showLoadingView(true);
     TRVWaybillEStubsInputUIData input;

@@ -121,6 +121,9 @@ protected:
     void showFailureAlert(const TRVOutputUIData* data, ui::AlertViewDelegate* delegate, int tag);
     void updateTabViewButtonStyleWithTag(int tag);
     void showSignImage(const QImage& picture);
+    // True when nobody is logged in, after asking for the login: for the
+    // panels the server shows a member only.
+    bool leadGuestToLogin();
     // A row of the member's page under the header, and a bar at the page's foot.
     void setExtraHeaderView(QWidget* row);
     void setBottomBarHeight(int height);

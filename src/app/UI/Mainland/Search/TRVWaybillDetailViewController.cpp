@@ -171,9 +171,13 @@ void TRVWaybillDetailViewController::memoButtonTouched()
 
 void TRVWaybillDetailViewController::showSignImageButtonTouched()
 {
-    updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::SignImageTabTag);
     const ui::Image picture = signImageView()->image();
-    if (!picture.isNull() && picture.size().width() > 0) {
+    const bool held = !picture.isNull() && picture.size().width() > 0;
+    // The page outlives a logout: asked then, the picture would fail unsent.
+    if (!held && leadGuestToLogin())
+        return;
+    updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::SignImageTabTag);
+    if (held) {
         showSignImage(picture.image());
         return;
     }
