@@ -102,6 +102,18 @@ public:
         }
         FAIL() << "no row shows " << title.toStdString();
     }
+    // Taps what shows `text` on screen (a row, a tile, a button) where its label lies.
+    void tapText(const QString& text)
+    {
+        for (ui::Label* label : delegate->window()->findChildren<ui::Label*>()) {
+            if (label->isVisible() && label->text() == text && label->parentWidget()) {
+                ASSERT_TRUE(ui::user::tap(label->parentWidget(), label->geometry().center()));
+                settleDown();
+                return;
+            }
+        }
+        FAIL() << "nothing on screen shows " << text.toStdString();
+    }
     // The member tab's orders, as a person finds them.
     void openOrders(const QString& rowTitle)
     {
@@ -147,6 +159,9 @@ struct FitCase
     const char* name;
     int country;
     std::function<void(RegionalScreens&)> open;
+    // Labels that show one line of a longer text of the server's by design
+    // (the latest route above the whole route): cut, not lost.
+    QStringList summaries = {};
 };
 
 void PrintTo(const FitCase& c, std::ostream* out)
@@ -193,17 +208,62 @@ const FitCase kScreens[] = {
      }},
     {"HongKongGoodsMessage", HongKong, [](RegionalScreens& t) { t.openNewGoodsMessage(); }},
     // The tabs and the home's tiles.
+    {"OverseasHome", UnitedStates, [](RegionalScreens&) {}},
     {"OverseasMemberTab", UnitedStates, [](RegionalScreens& t) { t.tapTab(2); }},
     {"OverseasSettings", UnitedStates, [](RegionalScreens& t) { t.tapTab(3); }},
     {"OverseasOrderForm", Japan, [](RegionalScreens& t) { t.tapTile("fillOrderTile"); }},
     {"OverseasReceived", UnitedStates, [](RegionalScreens& t) { t.tapTile("receiveTile"); }},
     {"OverseasSent", UnitedStates, [](RegionalScreens& t) { t.tapTile("sendTile"); }},
+    {"OverseasTools", UnitedStates, [](RegionalScreens& t) { t.tapTile("toolTile"); }},
+    {"HongKongHome", HongKong, [](RegionalScreens&) {}},
     {"HongKongMemberTab", HongKong, [](RegionalScreens& t) { t.tapTab(2); }},
     {"HongKongSettings", HongKong, [](RegionalScreens& t) { t.tapTab(3); }},
     {"HongKongOrderForm", HongKong, [](RegionalScreens& t) { t.tapTile("fillOrderTile"); }},
     {"HongKongReceived", HongKong, [](RegionalScreens& t) { t.tapTile("receiveTile"); }},
     {"HongKongSent", HongKong, [](RegionalScreens& t) { t.tapTile("sendTile"); }},
     {"HongKongTools", HongKong, [](RegionalScreens& t) { t.tapTile("toolTile"); }},
+    // One step further: what the tabs' rows and the tiles open.
+    {"OverseasAccount", UnitedStates, [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("John Smith")); }},
+    {"OverseasAddressBook", UnitedStates,
+     [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("My address book")); }},
+    {"OverseasRegionSetting", UnitedStates, [](RegionalScreens& t) { t.tapTab(3); t.tapText(QStringLiteral("Region")); }},
+    {"OverseasMessageSetting", UnitedStates,
+     [](RegionalScreens& t) { t.tapTab(3); t.tapText(QStringLiteral("Messages")); }},
+    {"OverseasFeedback", UnitedStates, [](RegionalScreens& t) { t.tapTab(3); t.tapText(QStringLiteral("Feedback")); }},
+    {"OverseasAbout", UnitedStates, [](RegionalScreens& t) { t.tapTab(3); t.tapText(QStringLiteral("About Trelvo")); }},
+    {"OverseasFreight", UnitedStates,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Freight")); }},
+    {"OverseasServiceArea", UnitedStates,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Service Area")); }},
+    {"OverseasExchangeRate", UnitedStates,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Exchange Rate")); }},
+    {"OverseasProhibitedItems", UnitedStates,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Prohibited Items")); }},
+    {"OverseasTransitTime", UnitedStates,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Transit Time")); }},
+    {"OverseasWaybill", UnitedStates,
+     [](RegionalScreens& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openOrders(kMyOrdersOS));
+         ASSERT_NO_FATAL_FAILURE(t.openHistory());
+         t.tapText(QStringLiteral("612345678902"));
+     },
+     {QStringLiteral("latestRouteLabel")}},
+    {"HongKongAccount", HongKong, [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("陳**")); }},
+    {"HongKongAddressBook", HongKong,
+     [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("我的地址簿")); }},
+    {"HongKongRegionSetting", HongKong, [](RegionalScreens& t) { t.tapTab(3); t.tapText(QStringLiteral("設置區域")); }},
+    {"HongKongFeedback", HongKong, [](RegionalScreens& t) { t.tapTab(3); t.tapText(QStringLiteral("意見反饋")); }},
+    {"HongKongFreight", HongKong,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("運費查詢")); }},
+    {"HongKongServiceArea", HongKong,
+     [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("服務範圍")); }},
+    {"HongKongWaybill", HongKong,
+     [](RegionalScreens& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openOrders(kMyOrdersHMT));
+         ASSERT_NO_FATAL_FAILURE(t.openHistory());
+         t.tapText(QStringLiteral("612345678901"));
+     },
+     {QStringLiteral("latestRouteLabel")}},
 };
 
 TEST_P(RegionalTextFitTest, EveryTextIsShownWhole)
@@ -213,7 +273,10 @@ TEST_P(RegionalTextFitTest, EveryTextIsShownWhole)
     ASSERT_NO_FATAL_FAILURE(c.open(*this));
     settleDown();
     saveWindow(QStringLiteral("fit-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
-    EXPECT_EVERY_TEXT_WHOLE(delegate->window());
+    QStringList cut = textsCutOff(delegate->window());
+    for (const QString& summary : c.summaries)
+        cut.removeIf([&summary](const QString& line) { return line.contains(QLatin1Char('\'') + summary + QLatin1Char('\'')); });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RegionalTextFitTest, testing::ValuesIn(kScreens), CaseName());

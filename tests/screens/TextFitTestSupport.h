@@ -14,9 +14,3 @@ class QWidget;
 // 96 x 17, shows 70 x 20".
 QStringList textsCutOff(QWidget* window);
 
-// Every text in the window is shown whole.
-#define EXPECT_EVERY_TEXT_WHOLE(window)                                                                           \
-    do {                                                                                                          \
-        const QStringList cutOff_ = textsCutOff(window);                                                          \
-        EXPECT_TRUE(cutOff_.isEmpty()) << cutOff_.join(QLatin1Char('\n')).toStdString();                          \
-    } while (false)
