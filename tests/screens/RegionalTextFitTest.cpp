@@ -248,6 +248,24 @@ const FitCase kScreens[] = {
          t.tapText(QStringLiteral("612345678902"));
      },
      {QStringLiteral("latestRouteLabel")}},
+    {"OverseasAddressEntry", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTab(2);
+         t.tapText(QStringLiteral("My address book"));
+         t.tapText(QStringLiteral("John Smith"));
+     }},
+    {"OverseasQuery", UnitedStates, [](RegionalScreens& t) { t.tapTile("searchTile"); }},
+    {"OverseasServices", UnitedStates, [](RegionalScreens& t) { t.tapTile("messageTile"); }},
+    {"OverseasMessages", UnitedStates, [](RegionalScreens& t) { t.tapTab(1); }},
+    {"HongKongAddressEntry", HongKong,
+     [](RegionalScreens& t) {
+         t.tapTab(2);
+         t.tapText(QStringLiteral("我的地址簿"));
+         t.tapText(QStringLiteral("陳大文"));
+     }},
+    {"HongKongQuery", HongKong, [](RegionalScreens& t) { t.tapTile("searchTile"); }},
+    {"HongKongServices", HongKong, [](RegionalScreens& t) { t.tapTile("messageTile"); }},
+    {"HongKongMessages", HongKong, [](RegionalScreens& t) { t.tapTab(1); }},
     {"HongKongAccount", HongKong, [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("陳**")); }},
     {"HongKongAddressBook", HongKong,
      [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("我的地址簿")); }},

@@ -34,6 +34,9 @@ QRectF shownPart(const QWidget* widget)
     QRectF shown = widget->rect();
     bool scrolled = false;
     for (const QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        // The scroll view's content and the scroll view itself.
+        if (qobject_cast<const ui::ScrollView*>(holder) || qobject_cast<const ui::ScrollView*>(holder->parentWidget()))
+            scrolled = true;
         const QRectF bounds(widget->mapFrom(holder, QPoint(0, 0)), holder->size());
         QRectF cut = shown.intersected(bounds);
         if (scrolled) {
@@ -41,8 +44,6 @@ QRectF shownPart(const QWidget* widget)
             cut.setBottom(shown.bottom());
         }
         shown = cut;
-        if (qobject_cast<const ui::ScrollView*>(holder))
-            scrolled = true;
         if (holder->isWindow())
             break;
     }
