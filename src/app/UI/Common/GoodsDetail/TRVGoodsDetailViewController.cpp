@@ -180,21 +180,31 @@ void TRVGoodsDetailViewController::setupMainView()
         const int h = root->height();
         m_tipLabel->setGeometry(0, 0, w, 20);
         m_line->setGeometry(0, 20, w, 1);
-        m_outputTextView->setGeometry(15, 26, w - 30, 60);
-        m_inputTextView->setGeometry(15, 26, w - 30, 60);
-        m_inputCountLabel->setGeometry(w - 45, 76, 40, 10);
+        const int bottom = messageBottom();
+        m_outputTextView->setGeometry(15, 26, w - 30, bottom - 26);
+        m_inputTextView->setGeometry(15, 26, w - 30, bottom - 26);
+        m_inputCountLabel->setGeometry(w - 45, bottom - 10, 40, 10);
         m_inputCountLabel->raise();
-        const int gridTop = 86 + 15;
+        const int gridTop = bottom + 15;
         m_photonCollectionView->setGeometry(10, gridTop, w - 20, qMax(0, h - 45 - 5 - gridTop));
         m_deleteButton->setGeometry((w - 150) / 2, h - 45, 150, 30);
         if (m_tableView)
-            m_tableView->setGeometry(10, 86 + 8, w - 20, qMax(0, h - 10 - 94));
+            m_tableView->setGeometry(10, bottom + 8, w - 20, qMax(0, h - 18 - bottom));
     });
 
     // An opener that put its own way back (the push router's "返回") keeps it.
     if (navigationItem()->leftItems().isEmpty())
         addBackBarButton([this] { backBarButtonTouched(); });
     setupEmotionKeyboard();
+}
+
+// The message box keeps the design's 60 points unless its placeholder needs
+// more (the English one takes five lines): the placeholder shows whole, above
+// the counter at the box's bottom, and the photos follow the box.
+int TRVGoodsDetailViewController::messageBottom()
+{
+    const int width = view()->width() - 30;
+    return 26 + qMax(60, m_inputTextView->placeholderHeight(width));
 }
 
 void TRVGoodsDetailViewController::setIsEditMode(bool editMode)
@@ -391,7 +401,8 @@ void TRVGoodsDetailViewController::showContentHistory()
         m_tableView->setDataSource(this);
         m_tableView->setDelegate(this);
         const int w = view()->width();
-        m_tableView->setGeometry(10, 86 + 8, w - 20, qMax(0, view()->height() - 10 - 94));
+        const int bottom = messageBottom();
+        m_tableView->setGeometry(10, bottom + 8, w - 20, qMax(0, view()->height() - 18 - bottom));
     }
     m_tableView->reloadData();
     m_tableView->show();

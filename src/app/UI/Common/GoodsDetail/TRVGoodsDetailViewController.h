@@ -150,6 +150,7 @@ private:
     void goodsDetailAnswered(const TRVOutputUIData* data);
     void updateGoodsDetail();
     void updateTextCountLabel();
+    int messageBottom();
     void showContentHistory();
     void setupEmotionKeyboard();
     void switchKeyboard();

@@ -21,6 +21,8 @@ TRVHomeTiles::TRVHomeTiles(QWidget* parent, const QList<Tile>& tiles) : QObject(
         auto* title = new ui::Label(tile.title, button);
         title->setObjectName(tile.name + QStringLiteral("Title"));
         title->setTextAlignment(Qt::AlignCenter);
+        title->setNumberOfLines(2);
+        title->setLineBreak(ui::Label::LineBreak::WordWrap);
         title->setTextColor(QColor(109, 109, 114));
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(button, &ui::Button::clicked, this, tile.action);
@@ -52,8 +54,12 @@ int TRVHomeTiles::layout(int top, int width, const TRVHomeRules::TileHeights& he
         const int rowTop = qRound(y);
         ui::Button* button = m_tiles.at(i);
         button->setGeometry(x, rowTop, columnWidth, qRound(y + rows[row]) - rowTop);
-        if (auto* title = button->findChild<ui::Label*>(button->objectName() + QStringLiteral("Title")))
-            title->setGeometry(0, button->height() - 30, columnWidth, 24);
+        // A title too long for the tile's one line (an English one) takes a
+        // second line above it, under the picture, instead of being cut.
+        if (auto* title = button->findChild<ui::Label*>(button->objectName() + QStringLiteral("Title"))) {
+            const int titleHeight = qMax(24, title->heightForWidth(columnWidth));
+            title->setGeometry(0, button->height() - 6 - titleHeight, columnWidth, titleHeight);
+        }
         height = qMax(height, button->geometry().bottom() + 1);
     }
     m_functionView->setGeometry(0, top, width, height);

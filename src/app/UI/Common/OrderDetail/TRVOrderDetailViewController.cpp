@@ -25,8 +25,7 @@ void setDetailValue(ui::TableViewCell* cell, const char* name, const QString& sh
 void setDetailCaption(ui::TableViewCell* cell, const char* name, const QString& caption)
 {
     if (auto* lines = qobject_cast<TRVMySendDetailCell*>(cell))
-        if (ui::Label* label = lines->label(QString::fromLatin1(name) + QStringLiteral("NameLabel")))
-            label->setText(QStringLiteral("%1:").arg(caption));
+        lines->setCaption(QString::fromLatin1(name), caption);
 }
 
 } // namespace
@@ -176,7 +175,7 @@ void TRVOrderDetailViewController::fill(ui::TableViewCell* cell, Row row) const
     case Row::Receiver:
         if (auto* user = qobject_cast<TRVOrderDetailUserCell*>(cell)) {
             const TRVOrderContactOutputUIData who = order.sendInfo().value_or(TRVOrderContactOutputUIData());
-            user->nickTitleLabel()->setText(QStringLiteral("%1:").arg(TRVLocalizedString("寄件人")));
+            user->setCaption(QStringLiteral("nick"), TRVLocalizedString("寄件人"));
             user->nickLabel()->setText(TRVOptionalText::text(who.contactName()));
             user->phoneLabel()->setText(TRVOptionalText::text(who.contactTel()));
             user->addressLabel()->setText(TRVPlaceText({TRVOptionalText::text(who.provinceName()),

@@ -1,5 +1,6 @@
 #include "UI/Common/OrderList/TRVOrderListViewController.h"
 
+#include "Common/TRVCaptionText.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderListOutputUIData.h"
@@ -30,8 +31,6 @@ using namespace TRVOrderListRules;
 QString orderNumber(const TRVOrderSummaryItemOutputUIData& order) { return order.orderID().value_or(QString()); }
 
 using TRVOptionalText::text;
-
-QString withOrderColon(const QString& caption) { return QStringLiteral("%1:").arg(caption); }
 
 } // namespace
 
@@ -304,10 +303,10 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
     if (cellKind(segment, status) == CellKind::History) {
         auto* cell = static_cast<TRVMySendHistoryCell_HMT*>(
             table->dequeueReusableCell(TRVMySendHistoryCell_HMT::reuseIdentifier()));
-        cell->orderNameLabel()->setText(withOrderColon(TRVLocalizedString("订单号")));
-        cell->orderDateTimeNameLabel()->setText(withOrderColon(TRVLocalizedString("下单时间")));
-        cell->cancelDateTimeNameLabel()->setText(withOrderColon(TRVLocalizedString("消单时间")));
-        cell->waybillNameLabel()->setText(withOrderColon(TRVLocalizedString("运单号")));
+        cell->setCaption(cell->orderNameLabel(), TRVCaptionText(TRVLocalizedString("订单号")));
+        cell->setCaption(cell->orderDateTimeNameLabel(), TRVCaptionText(TRVLocalizedString("下单时间")));
+        cell->setCaption(cell->cancelDateTimeNameLabel(), TRVCaptionText(TRVLocalizedString("消单时间")));
+        cell->setCaption(cell->waybillNameLabel(), TRVCaptionText(TRVLocalizedString("运单号")));
         if (!order)
             return cell;
         cell->orderNumLabel()->setText(id);
@@ -331,8 +330,9 @@ ui::TableViewCell* TRVOrderListViewController::cellForRow(ui::TableView* table, 
     }
     auto* cell = static_cast<TRVMySendBaseCell_HMT*>(
         table->dequeueReusableCell(TRVMySendBaseCell_HMT::reuseIdentifier()));
-    cell->orderNameLabel()->setText(withOrderColon(TRVLocalizedString("订单号")));
-    cell->orderDatetimeNameLabel()->setText(status == 5 ? withOrderColon(TRVLocalizedString("预约时间")) : withOrderColon(TRVLocalizedString("下单时间")));
+    cell->setCaption(cell->orderNameLabel(), TRVCaptionText(TRVLocalizedString("订单号")));
+    cell->setCaption(cell->orderDatetimeNameLabel(),
+                     TRVCaptionText(status == 5 ? TRVLocalizedString("预约时间") : TRVLocalizedString("下单时间")));
     if (!order)
         return cell;
     cell->orderNumLabel()->setText(id);

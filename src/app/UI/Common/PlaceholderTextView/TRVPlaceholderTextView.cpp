@@ -4,6 +4,16 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 
+namespace {
+
+constexpr int kPlaceholderTop = 2;
+// The line at the bottom that the goods editor's counter takes.
+constexpr int kCounterLine = 10;
+
+int placeholderWidth(int viewWidth) { return qMax(0, viewWidth - 16); }
+
+} // namespace
+
 TRVPlaceholderTextView::TRVPlaceholderTextView(QWidget* parent) : ui::TextView(parent)
 {
     setBackgroundColor(Qt::transparent);
@@ -47,9 +57,17 @@ void TRVPlaceholderTextView::makeLabel()
         applyAlpha(toPlainText().isEmpty() ? 1 : 0);
     }
     m_label->setText(m_placeholder);
-    const int width = qMax(0, this->width() - 16);
-    m_label->setGeometry(2, 2, width, m_label->heightForWidth(width));
+    const int width = placeholderWidth(this->width());
+    m_label->setGeometry(kPlaceholderTop, kPlaceholderTop, width, m_label->heightForWidth(width));
     m_label->lower();
+}
+
+int TRVPlaceholderTextView::placeholderHeight(int width) const
+{
+    if (m_placeholder.isEmpty() || !m_label)
+        return 0;
+    const int frame = height() - viewport()->height();
+    return kPlaceholderTop + m_label->heightForWidth(placeholderWidth(width)) + kCounterLine + frame;
 }
 
 void TRVPlaceholderTextView::applyAlpha(qreal alpha)

@@ -25,6 +25,9 @@ public:
     // Taken when the placeholder label is made.
     void setPlaceholderColor(const QColor& color) { m_placeholderColor = color; }
     ui::Label* placeHolderLabel() const { return m_label; }
+    // How high the view must be, at `width`, to show the whole placeholder above
+    // a line kept clear at its bottom (where an editor puts its counter).
+    int placeholderHeight(int width) const;
     // The placeholder label's opacity, 0 to 1.
     qreal placeholderAlpha() const { return m_alpha; }
 

@@ -251,6 +251,12 @@ ui::Button* TRVQueryToolScaffold::infoButton(QWidget* root)
     return button;
 }
 
+void TRVQueryToolScaffold::placeInfoButton(ui::Button* button, int right, int top, int height)
+{
+    const int width = qMax(140, button->sizeThatFits().width());
+    button->setGeometry(right - width, top, width, height);
+}
+
 PreferentialViewController* TRVQueryToolScaffold::presentPreferential(TRVSecondPopupDelegate* delegate)
 {
     auto* popup = new PreferentialViewController;

@@ -142,6 +142,10 @@ public:
     // "优惠价格说明" in orange at the right of its frame, named "infoBtn": it
     // opens the preferential-price popup (`presentPreferential`).
     static ui::Button* infoButton(QWidget* root);
+    // Lays the information control out with its right edge at `right`: the
+    // design's 140 points wide, or as wide as its title where that is longer
+    // (the English one).
+    static void placeInfoButton(ui::Button* button, int right, int top, int height);
     // The preferential-price popup slid up from the bottom over the screen,
     // which `delegate` closes.
     PreferentialViewController* presentPreferential(TRVSecondPopupDelegate* delegate);

@@ -96,7 +96,9 @@ void TRVSuggestViewController::initControls()
     m_descriptLbl->setObjectName(QStringLiteral("descriptLbl"));
     m_descriptLbl->setTextColor(QColor(109, 109, 114));
     m_descriptLbl->setFont(ui::Font::system(15));
-    m_descriptLbl->setGeometry(15, 145, 117, 21);
+    // As wide as the box: the count in words ("300 characters left") is longer
+    // than the design's 117 points in English.
+    m_descriptLbl->setGeometry(15, 145, m_suggestTV->width() - 14, 21);
 
     auto field = [this](QWidget* row, const char* name) {
         auto* made = new ui::TextField(row);

@@ -49,7 +49,12 @@ ui::Button* TRVToolViewController::addTile(QWidget* parent, const QString& name,
     title->setFont(ui::Font::system(14));
     title->setTextColor(QColor(109, 109, 114));
     title->setTextAlignment(Qt::AlignCenter);
-    title->setGeometry(0, frame.height() - 34, frame.width(), 20);
+    // A caption too long for the tile's one line (an English one) takes a
+    // second line above it, under the picture, instead of being cut.
+    title->setNumberOfLines(2);
+    title->setLineBreak(ui::Label::LineBreak::WordWrap);
+    const int titleHeight = qMax(20, title->heightForWidth(frame.width()));
+    title->setGeometry(0, frame.height() - 14 - titleHeight, frame.width(), titleHeight);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (pressColour) {
         // Grey while held; white again when let go, inside (after the push) or outside.

@@ -17,6 +17,20 @@ const QColor kMySendValueDark(60, 60, 60);
 
 int mySendCardWidth(const QWidget* content) { return (content->width() > 0 ? content->width() : 320) - 20; }
 
+// A caption and its value on one line of the card at `y`: the captions keep
+// their column, and one longer than it (the English ones) keeps its whole text
+// with its value after it.
+void layCaptionLine(ui::Label* caption, ui::Label* value, int y, int height, int cardWidth)
+{
+    constexpr int left = 10;
+    const int captionWidth = qMax(70, caption->sizeHint().width());
+    caption->setGeometry(left, y, captionWidth, height);
+    value->setGeometry(left + captionWidth, y, qMax(0, cardWidth - 2 * left - captionWidth), height);
+}
+
+// The card's buttons are as wide as their titles, never narrower than the design's 80.
+int buttonWidth(const ui::Button* button) { return qMax(80, button->sizeThatFits().width() + 12); }
+
 } // namespace
 
 TRVMySendCard_HMT::TRVMySendCard_HMT(const QString& reuseIdentifier)
@@ -44,6 +58,12 @@ ui::Label* TRVMySendCard_HMT::addLabel(const QString& name, int size, const QCol
     label->setFont(ui::Font::system(size));
     label->setTextColor(colour);
     return label;
+}
+
+void TRVMySendCard_HMT::setCaption(ui::Label* caption, const QString& text)
+{
+    caption->setText(text);
+    layoutSubviews();
 }
 
 bool TRVMySendCard_HMT::storeStatus(const QString& code)
@@ -107,12 +127,14 @@ void TRVMySendBaseCell_HMT::setIsCancel(bool cancelled)
     } else {
         m_leftButton->setTitle(TRVLocalizedString("取消订单"));
     }
+    layoutSubviews();
 }
 
 void TRVMySendBaseCell_HMT::setIsRemain(bool reminded)
 {
     m_isRemain = reminded;
     m_rightButton->setTitle(reminded ? TRVLocalizedString("已催促") : TRVLocalizedString("催促快件"));
+    layoutSubviews();
 }
 
 void TRVMySendBaseCell_HMT::leftButtonTouched()
@@ -134,13 +156,13 @@ void TRVMySendBaseCell_HMT::layoutSubviews()
     m_mainView->setGeometry(10, 5, width, 145);
     m_orderStatusImageView->setGeometry(10, 10, 30, 30);
     m_statusLabel->setGeometry(48, 10, width - 58, 30);
-    m_orderNameLabel->setGeometry(10, 48, 70, 20);
-    m_orderNumLabel->setGeometry(80, 48, width - 90, 20);
-    m_orderDatetimeNameLabel->setGeometry(10, 70, 70, 20);
-    m_orderDatetimeLabel->setGeometry(80, 70, width - 90, 20);
+    layCaptionLine(m_orderNameLabel, m_orderNumLabel, 48, 20, width);
+    layCaptionLine(m_orderDatetimeNameLabel, m_orderDatetimeLabel, 70, 20, width);
     m_tipLabel->setGeometry(10, 92, width - 20, 20);
-    m_leftButton->setGeometry(width - 180, 113, 80, 26);
-    m_rightButton->setGeometry(width - 90, 113, 80, 26);
+    const int rightWidth = buttonWidth(m_rightButton);
+    const int leftWidth = buttonWidth(m_leftButton);
+    m_rightButton->setGeometry(width - 10 - rightWidth, 113, rightWidth, 26);
+    m_leftButton->setGeometry(width - 20 - rightWidth - leftWidth, 113, leftWidth, 26);
 }
 
 // --- History -------------------------------------------------------------------------
@@ -193,15 +215,11 @@ void TRVMySendHistoryCell_HMT::layoutSubviews()
     m_mainView->setGeometry(10, 4, width, 107);
     m_orderStatusImageView->setGeometry(10, 6, 24, 24);
     m_statusLabel->setGeometry(40, 6, width - 50, 24);
-    m_orderNameLabel->setGeometry(10, 34, 70, 18);
-    m_orderNumLabel->setGeometry(80, 34, width - 90, 18);
-    m_orderDateTimeNameLabel->setGeometry(10, 52, 70, 18);
-    m_orderDateTimeLabel->setGeometry(80, 52, width - 90, 18);
+    layCaptionLine(m_orderNameLabel, m_orderNumLabel, 34, 18, width);
+    layCaptionLine(m_orderDateTimeNameLabel, m_orderDateTimeLabel, 52, 18, width);
     m_cancelDateView->setGeometry(0, 70, width, 18);
-    m_cancelDateTimeNameLabel->setGeometry(10, 0, 70, 18);
-    m_cancelDateTimeLabel->setGeometry(80, 0, width - 90, 18);
+    layCaptionLine(m_cancelDateTimeNameLabel, m_cancelDateTimeLabel, 0, 18, width);
     m_waybillView->setGeometry(0, 88, width, 18);
-    m_waybillNameLabel->setGeometry(10, 0, 70, 18);
-    m_waybillNumLabel->setGeometry(80, 0, width - 90, 18);
-    m_waybillButton->setGeometry(80, 0, width - 90, 18);
+    layCaptionLine(m_waybillNameLabel, m_waybillNumLabel, 0, 18, width);
+    m_waybillButton->setGeometry(m_waybillNumLabel->geometry());
 }

@@ -27,6 +27,8 @@ public:
     ui::Label* orderNumLabel() const { return m_orderNumLabel; }
     // The code last set; the empty text until one is.
     QString orderStatus() const { return m_orderStatus; }
+    // Sets one of the card's captions; the line is laid out anew for its width.
+    void setCaption(ui::Label* caption, const QString& text);
 
 protected:
     explicit TRVMySendCard_HMT(const QString& reuseIdentifier);

@@ -64,7 +64,7 @@ void TRVFreightViewController_HMT::layoutLists()
     const int height = ui::Screen::contentBounds().height();
     const int formHeight = m_rowsOfConditionTV * TRVQueryToolScaffold::FreightRowHeight;
     m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
-    m_infoBtn->setGeometry(width - 150, formHeight + 3, 140, kFreightHmtInfoHeight - 6);
+    TRVQueryToolScaffold::placeInfoButton(m_infoBtn, width - 10, formHeight + 3, kFreightHmtInfoHeight - 6);
     const int listTop = formHeight + kFreightHmtInfoHeight;
     const QRect listFrame(0, listTop, width, height - listTop - kFreightHmtFootHeight);
     m_queryResultsTV->setGeometry(listFrame);

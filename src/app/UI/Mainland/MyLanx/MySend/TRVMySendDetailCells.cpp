@@ -1,5 +1,6 @@
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
 
+#include "Common/TRVCaptionText.h"
 #include "Common/TRVLocalizedString.h"
 
 #include "controls/Label.h"
@@ -15,13 +16,21 @@ TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const Q
         caption->setFont(ui::Font::system(14));
         caption->setTextColor(QColor(118, 118, 118));
         if (!line.caption.isEmpty())
-            caption->setText(QStringLiteral("%1:").arg(line.caption));
+            caption->setText(TRVCaptionText(line.caption));
         auto* value = new ui::Label(contentView());
         value->setFont(ui::Font::system(14));
         value->setTextColor(QColor(60, 60, 60));
         m_labels.insert(name + QStringLiteral("NameLabel"), caption);
         m_labels.insert(name + QStringLiteral("Label"), value);
         m_lines.append(name);
+    }
+}
+
+void TRVMySendDetailCell::setCaption(const QString& name, const QString& caption)
+{
+    if (ui::Label* label = m_labels.value(name + QStringLiteral("NameLabel"))) {
+        label->setText(TRVCaptionText(caption));
+        layoutSubviews();
     }
 }
 
@@ -47,8 +56,11 @@ void TRVMySendDetailCell::layoutSubviews()
         value->setVisible(!hidden);
         if (hidden)
             continue;
-        caption->setGeometry(15, y, m_captionWidth, m_lineHeight);
-        value->setGeometry(15 + m_captionWidth, y, width - 30 - m_captionWidth, m_lineHeight);
+        // A caption longer than the column (the English ones) keeps its whole
+        // text, and its value follows it.
+        const int captionWidth = qMax(m_captionWidth, caption->sizeHint().width());
+        caption->setGeometry(15, y, captionWidth, m_lineHeight);
+        value->setGeometry(15 + captionWidth, y, qMax(0, width - 30 - captionWidth), m_lineHeight);
         y += m_lineHeight;
     }
 }

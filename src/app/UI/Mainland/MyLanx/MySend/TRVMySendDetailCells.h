@@ -18,6 +18,9 @@ public:
     // The label of a line by its name ("weightLabel", "weightNameLabel", ...).
     ui::Label* label(const QString& name) const { return m_labels.value(name); }
     void setLineHidden(const QString& name, bool hidden);
+    // Sets the caption of a line (as the region writes a caption) and lays the
+    // line out anew for its width.
+    void setCaption(const QString& name, const QString& caption);
 
 protected:
     struct Line

@@ -16,7 +16,7 @@ using TRVOptionalText::text;
 void fillContact(TRVMySendDetailUserCell* cell, const QString& caption,
                  const std::optional<TRVOrderContactOutputUIData>& contact)
 {
-    cell->nickTitleLabel()->setText(QStringLiteral("%1:").arg(caption));
+    cell->setCaption(QStringLiteral("nick"), caption);
     const TRVOrderContactOutputUIData who = contact.value_or(TRVOrderContactOutputUIData());
     cell->nickLabel()->setText(text(who.contactName()));
     cell->phoneLabel()->setText(text(who.contactTel()));

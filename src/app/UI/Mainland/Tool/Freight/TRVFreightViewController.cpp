@@ -58,7 +58,7 @@ void TRVFreightViewController::viewDidLoad()
     m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
     // The information control between the conditions and the lists.
     m_infoBtn = TRVQueryToolScaffold::infoButton(root);
-    m_infoBtn->setGeometry(width - 150, formHeight + 3, 140, kInfoHeight - 6);
+    TRVQueryToolScaffold::placeInfoButton(m_infoBtn, width - 10, formHeight + 3, kInfoHeight - 6);
     connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController::popupInfoView);
     const int listTop = formHeight + kInfoHeight;
     const QRect listFrame(0, listTop, width, height - listTop - kFootHeight);

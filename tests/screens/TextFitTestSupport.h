@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every text in the window that a person cannot read whole: a visible
+// ui::Label or ui::Button whose text is cut with an ellipsis, is wider than
+// its frame on its one line, needs more lines than its label shows or its
+// frame holds, or lies partly outside a view that holds it (a scroll view's
+// rows cut at its edge are only scrolled, not cut). One line per text:
+// "Label 'orderNameLabel' in TRVMySendBaseCell_HMT: \"Order number:\" needs
+// 96 x 17, shows 70 x 20".
+QStringList textsCutOff(QWidget* window);
+
