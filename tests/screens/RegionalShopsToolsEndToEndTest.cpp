@@ -153,7 +153,7 @@ TEST_F(RegionalShopsToolsEndToEndTest, FreightFromHongKongToJapanWithTheGoodsTyp
     ASSERT_TRUE(ui::user::tap(freight->queryButton()));
     ASSERT_TRUE(waitFor([freight] { return !freight->queryResult().isEmpty(); }));
     advance(TRVFreightViewController_HMT::PickerAnimationMs);
-    EXPECT_EQ(freight->queryResult(), QStringLiteral("国际快递<br>首重：80元<br>续重：30元/公斤<br>预计运费：110元"));
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("國際快遞<br>首重：80元<br>續重：30元/公斤<br>預計運費：110元"));
     const auto sent = server->requestLog().last(QStringLiteral("findProdPrice"));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->params.value("weight").toString(), QStringLiteral("1.5"));
