@@ -54,7 +54,9 @@ TEST(LocalMapSearch, GeocodesTheMostPreciseKnownPlaceAnAddressNames)
         {"北京朝阳门外", "朝阳区", "010"},
         {"广东", "越秀区", "020"}, // a province alone: its first city
         {"西安市钟楼", "莲湖区", "029"},
-        {"香港特别行政区油尖旺区弥敦道", "油尖旺区", "1852"},
+        // Hong Kong's district in its own traditional form, whichever form the address is in.
+        {"香港特别行政区油尖旺区弥敦道", "油尖旺區", "1852"},
+        {"香港特別行政區油尖旺區彌敦道", "油尖旺區", "1852"},
         {"Xi'an Bell Tower", nullptr, nullptr},
         {"市区", nullptr, nullptr}, // a bare suffix names nothing
     };

@@ -332,8 +332,8 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     typeInto(byPhone->m_txfCaptcha(), QStringLiteral("000000"));
     typeInto(byPhone->m_txfPWNew(), QStringLiteral("Stronger1"));
     press(byPhone->m_btnSubmit());
-    // A wrong code: "确定" stays to try again.
-    EXPECT_EQ(takeAlert(), QStringLiteral("|验证码错误或已过期"));
+    // A wrong code, in the region's script: "确定" stays to try again.
+    EXPECT_EQ(takeAlert(), QStringLiteral("|驗證碼錯誤或已過期"));
     EXPECT_EQ(topOfPresented<TRVFindPWByPhoneViewController_HMT>(), byPhone);
     byPhone->m_txfCaptcha()->clear();
     typeInto(byPhone->m_txfCaptcha(), smsCode(number));
@@ -354,7 +354,7 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     typeInto(byMail->m_txfUserMail(), QStringLiteral("member@example.com"));
     snap("tw-reset-by-mail");
     press(byMail->m_btnSubmit());
-    EXPECT_EQ(takeAlert(), QStringLiteral("|重置密码的邮件已发送，请查收"));
+    EXPECT_EQ(takeAlert(), QStringLiteral("|重置密碼的郵件已發送，請查收"));
     press(byMail->m_btnFindByPhone());
     transition();
     EXPECT_EQ(topOfPresented<TRVFindPWByPhoneViewController_HMT>(), byPhone);

@@ -182,8 +182,8 @@ TEST_F(RegionalAccountScreensTest, TheMailResetShowsTheServersAnswerEitherWay)
         const char* address;
         const char* message;
     };
-    const Case cases[] = {{"member@example.com", "重置密码的邮件已发送，请查收"},
-                          {"nobody@example.com", "该邮箱未注册"}};
+    const Case cases[] = {{"member@example.com", "重置密碼的郵件已發送，請查收"},
+                          {"nobody@example.com", "該郵箱未註冊"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         auto* form = show(new TRVFindPWByMailViewController_HMT);

@@ -304,9 +304,9 @@ TEST_F(RegionalShopScreensTest, ARefusedLikeOrFollowSaysWhyAndKeepsTheCounts)
     };
     // The points a waybill can be redirected to have a detail, but keep no likes or follows.
     const Case cases[] = {
-        {"like refused", "S001", "", &TRVShopDetailsViewController_HMT::commentButton, QStringLiteral("服务点不存在")},
+        {"like refused", "S001", "", &TRVShopDetailsViewController_HMT::commentButton, QStringLiteral("服務點不存在")},
         {"follow refused", "S001", "", &TRVShopDetailsViewController_HMT::attentionButton,
-         QStringLiteral("服务点不存在")},
+         QStringLiteral("服務點不存在")},
         {"like failed", "S2001", "garbage", &TRVShopDetailsViewController_HMT::commentButton,
          TRVLocalizedString("网络异常")},
         {"follow failed", "S2001", "garbage", &TRVShopDetailsViewController_HMT::attentionButton,

@@ -27,6 +27,7 @@
 #include "Kits.h"
 #include "UserDefaults.h"
 #include "location/HttpWebGeocoder.h"
+#include "location/LocalMapSearch.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -75,6 +76,26 @@ protected:
         advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
     }
     template <class Screen> Screen* top() const { return qobject_cast<Screen*>(stack->topViewController()); }
+    // The home's nearby strip opens the list of the points near the user.
+    void openNearbyFrom(TRVHomeViewController_HMT* home, TRVShopNearViewController_HMT*& list)
+    {
+        ASSERT_TRUE(ui::user::tap(home->storeView()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        list = top<TRVShopNearViewController_HMT>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
+        advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    }
+    // Back to the list, and its search.
+    void openSearchOf(TRVShopNearViewController_HMT* list, TRVShopSearchViewController_HMT*& search)
+    {
+        stack->popToViewController(list, true);
+        advance(ui::Window::TransitionMs);
+        ASSERT_TRUE(ui::user::tap(list->searchButton()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        search = top<TRVShopSearchViewController_HMT>();
+        ASSERT_NE(search, nullptr);
+    }
     // The list's map, on the user in Mong Kok.
     void openMapOf(TRVShopNearViewController_HMT* list, TRVShopMapViewController_HMT*& map)
     {
@@ -153,7 +174,7 @@ TEST_F(RegionalShopsToolsEndToEndTest, FreightFromHongKongToJapanWithTheGoodsTyp
     ASSERT_TRUE(ui::user::tap(freight->queryButton()));
     ASSERT_TRUE(waitFor([freight] { return !freight->queryResult().isEmpty(); }));
     advance(TRVFreightViewController_HMT::PickerAnimationMs);
-    EXPECT_EQ(freight->queryResult(), QStringLiteral("国际快递<br>首重：80元<br>续重：30元/公斤<br>预计运费：110元"));
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("國際快遞<br>首重：80元<br>續重：30元/公斤<br>預計運費：110元"));
     const auto sent = server->requestLog().last(QStringLiteral("findProdPrice"));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->params.value("weight").toString(), QStringLiteral("1.5"));
@@ -217,6 +238,45 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheNearbyPointsByPagesOnTheMapAndADetailL
     save("detail-liked-followed");
 }
 
+// The district where the user stands is the one the map search of this
+// machine answers for the position (as the location helper keeps it), which
+// names Hong Kong's places as a map service there does: in traditional
+// characters, on the map's ground and on the search's district button.
+TEST_F(RegionalShopsToolsEndToEndTest, TheLocatedDistrictIsNamedInTraditionalFormOnTheMapAndTheSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(startInHongKong());
+    platform::ReGeocodeSearchRequest request;
+    request.location = {static_cast<float>(kRegionalShopsToolsEndToEndMongKok.latitude),
+                        static_cast<float>(kRegionalShopsToolsEndToEndMongKok.longitude)};
+    const platform::ReGeocodeSearchResponse answer = platform::LocalMapSearch::reGeocode(request);
+    ASSERT_TRUE(answer.regeocode && answer.regeocode->addressComponent);
+    const platform::AddressComponent& located = *answer.regeocode->addressComponent;
+    TRVUserLocationInfo here = facade.facade.userLocationInfo();
+    here.setProvince(located.province);
+    here.setCity(located.city);
+    here.setDistrict(located.district);
+    here.setCitycode(located.citycode);
+    facade.facade.setUserLocationInfo(here);
+    auto* home = top<TRVHomeViewController_HMT>();
+    ASSERT_NE(home, nullptr);
+    TRVShopNearViewController_HMT* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNearbyFrom(home, list));
+
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapOf(list, map));
+    QStringList ground;
+    for (const ui::MapView::GroundName& name : map->mapView()->groundNames())
+        ground << name.name;
+    EXPECT_TRUE(ground.contains(QStringLiteral("油尖旺區"))) << ground.join(u' ').toStdString();
+    EXPECT_FALSE(ground.contains(QStringLiteral("油尖旺区")));
+    EXPECT_TRUE(ground.contains(QStringLiteral("香港特別行政區")));
+
+    TRVShopSearchViewController_HMT* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSearchOf(list, search));
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區"));
+    save("shops-search-located");
+}
+
 // From the home's nearby strip as a user goes: the list, its map, the map
 // panel's detail (the one that also takes a waybill), then a search in a place
 // with no point near it, which says so.
@@ -229,12 +289,8 @@ TEST_F(RegionalShopsToolsEndToEndTest, FromTheHomeToANearbyPointsDetailAndASearc
     ASSERT_NE(home, nullptr);
     waitIdle(1000);
     save("shops-home");
-    ASSERT_TRUE(ui::user::tap(home->storeView()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* list = top<TRVShopNearViewController_HMT>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
-    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    TRVShopNearViewController_HMT* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNearbyFrom(home, list));
     save("shops-near-list");
 
     TRVShopMapViewController_HMT* map = nullptr;
@@ -253,13 +309,8 @@ TEST_F(RegionalShopsToolsEndToEndTest, FromTheHomeToANearbyPointsDetailAndASearc
     EXPECT_EQ(detail->shopNameLabel()->text(), QStringLiteral("旺角服務點"));
     save("shops-detail");
 
-    // Back to the list, and its search.
-    stack->popToViewController(list, true);
-    advance(ui::Window::TransitionMs);
-    ASSERT_TRUE(ui::user::tap(list->searchButton()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* search = top<TRVShopSearchViewController_HMT>();
-    ASSERT_NE(search, nullptr);
+    TRVShopSearchViewController_HMT* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSearchOf(list, search));
     EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區"));
     ASSERT_TRUE(ui::user::hasKeyboard(search->descTextField())) << "the located district is there";
     const auto lastLatitude = [this] {

@@ -141,9 +141,10 @@ TEST_F(RegionalToolsTest, TheLinksAreThoseOfTheFamilyAskedForAndASecureLinkIsUse
     TRVDataControllerManager::getInstance().getToolListWithType(0); // another screen's list
     ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
     ui::user::settle();
-    EXPECT_EQ(links->titleArray(), (QStringList{"常见问题", "自取点一览"}));
+    EXPECT_EQ(links->titleArray(), (QStringList{"常見問題", "自取點一覽"}));
     ASSERT_EQ(links->urlArray().size(), 2);
-    EXPECT_EQ(links->urlArray()[0], server->rootUrl() + QStringLiteral("pages/service/3.html"));
+    // The page of this server in the region's script; the other site's page as it is.
+    EXPECT_EQ(links->urlArray()[0], server->rootUrl() + QStringLiteral("pages/service/3.html?script=hant"));
     EXPECT_EQ(links->urlArray()[1], QStringLiteral("https://www.trelvo.example/tw/pickup.html"));
     EXPECT_FALSE(links->loadingView()->isVisible());
     EXPECT_TRUE(render(QStringLiteral("hmt-service-links")));
@@ -202,7 +203,7 @@ TEST_F(RegionalToolsTest, AnEndOutsideTheMainlandAsksForTheGoodsTypeAndTheWeight
     EXPECT_EQ(sent->params.value("weight").toString(), QStringLiteral("1.234"));
     EXPECT_EQ(sent->params.value("goodsType").toString(), QStringLiteral("0"));
     EXPECT_EQ(sent->params.value("destRegion").toMap().value("countryCode").toString(), QStringLiteral("HK"));
-    EXPECT_EQ(freight->queryResult(), QStringLiteral("港澳台快递<br>首重：30元<br>续重：10元/公斤<br>预计运费：40元"));
+    EXPECT_EQ(freight->queryResult(), QStringLiteral("港澳台快遞<br>首重：30元<br>續重：10元/公斤<br>預計運費：40元"));
     EXPECT_EQ(freight->heightOfResultRow(), 4 * 21);
     EXPECT_TRUE(render(QStringLiteral("hmt-freight-answer")));
     ASSERT_EQ(freight->cacheDataArray().size(), 1);
@@ -253,7 +254,7 @@ TEST_F(RegionalToolsTest, ATaiwanOriginEmptiesTheShownDestinationAndAnotherScree
     EXPECT_TRUE(freight->queryResult().isEmpty());
 
     ASSERT_TRUE(queryAndWait(freight->queryButton(), freight));
-    EXPECT_TRUE(freight->queryResult().startsWith(QStringLiteral("国际快递"))) << freight->queryResult().toStdString();
+    EXPECT_TRUE(freight->queryResult().startsWith(QStringLiteral("國際快遞"))) << freight->queryResult().toStdString();
 }
 
 // The range answer's "<br>" used to become line feeds, which rich text shows as blanks.
@@ -265,9 +266,9 @@ TEST_F(RegionalToolsTest, TheRangeAnswerKeepsItsLineBreaks)
     ASSERT_TRUE(tapRow(range->queryConditionsTV(), 0) && chooseRegion({"香港"}, 1));
     EXPECT_TRUE(range->queryBtn()->isEnabled());
     ASSERT_TRUE(queryAndWait(range->queryBtn(), range));
-    EXPECT_EQ(range->queryResult(), QStringLiteral("<b>香港</b><br>全境派送<br>离岛及偏远地区另加1个工作日"));
+    EXPECT_EQ(range->queryResult(), QStringLiteral("<b>香港</b><br>全境派送<br>離島及偏遠地區另加1個工作日"));
     ASSERT_NE(range->resultView(), nullptr);
-    EXPECT_EQ(range->resultView()->toPlainText(), QStringLiteral("香港\n全境派送\n离岛及偏远地区另加1个工作日"));
+    EXPECT_EQ(range->resultView()->toPlainText(), QStringLiteral("香港\n全境派送\n離島及偏遠地區另加1個工作日"));
     EXPECT_TRUE(render(QStringLiteral("hmt-range-answer")));
     ASSERT_EQ(range->cacheDataArray().size(), 1);
 

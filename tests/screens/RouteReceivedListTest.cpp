@@ -71,7 +71,7 @@ TEST_F(RouteReceivedListTest, ClearAllDeletesTheLoadedDeliveredRowsAndOverseasTe
     EXPECT_TRUE(numbers(list).isEmpty());
     EXPECT_TRUE(list->placeholderView()->isVisible());
     ASSERT_EQ(alertsOnScreen().size(), 1) << "the overseas list tells a deletion that went through";
-    EXPECT_TRUE(alertsOnScreen().first().contains(QStringLiteral("删除成功")));
+    EXPECT_TRUE(alertsOnScreen().first().contains(QStringLiteral("Deleted"))) << "the server's word, in English";
 }
 
 TEST_F(RouteReceivedListTest, SeveralPickedRowsGoInOneDeletionAndMacauTellsOnlyAFailure)

@@ -18,11 +18,25 @@ Place place(const char* province, const char* city, const char* district, const 
             longitude};
 }
 
-// "深圳市" is also written "深圳"; a one-character stem would match too much.
-bool names(const QString& address, const QString& name)
+// The places of Hong Kong are named in traditional characters, as the map
+// service there answers; an address written in simplified characters names
+// them too. Only the characters of those names that differ are folded.
+QString folded(QString text)
 {
-    if (name.isEmpty())
+    static const QList<std::pair<QChar, QChar>> simplified{{QChar(0x5225), QChar(0x522B)},  // 別 别
+                                                            {QChar(0x5340), QChar(0x533A)}}; // 區 区
+    for (const auto& [traditional, plain] : simplified)
+        text.replace(traditional, plain);
+    return text;
+}
+
+// "深圳市" is also written "深圳"; a one-character stem would match too much.
+bool names(const QString& writtenAddress, const QString& writtenName)
+{
+    if (writtenName.isEmpty())
         return false;
+    const QString address = folded(writtenAddress);
+    const QString name = folded(writtenName);
     if (address.contains(name))
         return true;
     static const QList<QChar> suffixes{QChar(0x5E02), QChar(0x7701), QChar(0x533A)}; // 市 省 区
@@ -52,7 +66,7 @@ const QList<Place>& LocalPlaceTable::places()
         place("四川省", "成都市", "锦江区", "028", "510104", 30.5728, 104.0668),
         place("湖北省", "武汉市", "江岸区", "027", "420102", 30.6000, 114.3050),
         place("陕西省", "西安市", "莲湖区", "029", "610104", 34.2656, 108.9436),
-        place("香港特别行政区", "香港特别行政区", "油尖旺区", "1852", "810012", 22.3120, 114.1710),
+        place("香港特別行政區", "香港特別行政區", "油尖旺區", "1852", "810012", 22.3120, 114.1710),
     };
     return table;
 }

@@ -8,7 +8,8 @@ namespace platform {
 
 // A few places of the mainland and Hong Kong, enough for the application's
 // map searches to answer on a machine without the map service: a district
-// with its province, city, codes and a central point.
+// with its province, city, codes and a central point. Hong Kong's places are
+// named in traditional characters, as a map service there names them.
 struct Place
 {
     QString province;

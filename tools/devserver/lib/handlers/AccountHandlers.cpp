@@ -118,12 +118,7 @@ QJsonObject login(const Call& call, Store& store)
         return refused(QStringLiteral("用户名或密码错误"));
     if (!setLoggedIn(store, *member, true))
         return storeFailure(call.method, store.errorString());
-    const QString weak =
-        password.size() < 6
-            ? inRegionScript(call, QStringLiteral("您的密码过于简单，建议修改密码"),
-                             QStringLiteral("您的密碼過於簡單，建議修改密碼"),
-                             QStringLiteral("Your password is too simple; we suggest you change it."))
-            : QString();
+    const QString weak = password.size() < 6 ? QStringLiteral("您的密码过于简单，建议修改密码") : QString();
     return Envelope::success(loginResult(*member, call, weak));
 }
 

@@ -3,23 +3,15 @@
 #include "Logging.h"
 #include "handlers/Envelope.h"
 #include "handlers/MethodTable.h"
+#include "handlers/RegionTexts.h"
+#include "seed/SamplePages.h"
 
 namespace devserver {
 
 QString expandServerRoot(QString text, const Call& call)
 {
-    return text.replace(QStringLiteral("{server}"), call.serverRoot);
-}
-
-QString inRegionScript(const Call& call, const QString& simplified, const QString& traditional,
-                       const QString& english)
-{
-    const QString region = call.header(QStringLiteral("region_code"));
-    if (region.isEmpty() || region == u"CN")
-        return simplified;
-    if (region == u"HK" || region == u"MC" || region == u"TW")
-        return traditional;
-    return english;
+    return pageAddressInScript(text.replace(QStringLiteral("{server}"), call.serverRoot), call.serverRoot,
+                               scriptOf(call));
 }
 
 QJsonObject storeFailure(const QString& method, const QString& detail)

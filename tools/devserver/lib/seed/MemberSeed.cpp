@@ -139,7 +139,7 @@ bool seedMembers(Store& store)
                      {{QStringLiteral("memNo"), QStringLiteral("100000852")},
                       {QStringLiteral("userName"), QStringLiteral("61234567")},
                       {QStringLiteral("passwordHash"), passwordHash(QStringLiteral("hk123"))},
-                      {QStringLiteral("name"), QStringLiteral("香港会员")},
+                      {QStringLiteral("name"), QStringLiteral("香港會員")},
                       {QStringLiteral("mobile"), QStringLiteral("61234567")},
                       {QStringLiteral("mobileRegion"), QStringLiteral("HK")},
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("0")},

@@ -123,7 +123,7 @@ bool seedRegionalMembers(Store& store)
            regionalOrder(store, kHongKongMember, "910000000001", "2", 3, "", hongKongSender,
                          QStringLiteral(R"({"countryName":"日本","countryCode":"JP"})")) &&
            regionalOrder(store, kHongKongMember, "910000000002", "8", -1, "612345678901", hongKongSender,
-                         QStringLiteral(R"({"countryName":"台湾","countryCode":"TW"})")) &&
+                         QStringLiteral(R"({"countryName":"台灣","countryCode":"TW"})")) &&
            regionalOrder(store, kOverseasMember, "920000000001", "2", 3, "", abroadSender, QStringLiteral("{}")) &&
            regionalOrder(store, kOverseasMember, "920000000002", "8", -1, "612345678902", abroadSender,
                          QStringLiteral("{}"));

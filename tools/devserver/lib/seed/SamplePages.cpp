@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QUrlQuery>
 
 namespace devserver {
 
@@ -43,7 +44,18 @@ const Page kPages[] = {
      "<p>把澜迅推荐给好友，好友首单立减五元。</p><ul><li>复制邀请链接</li><li>好友注册下单</li></ul>"},
 };
 
-QByteArray render(const Page& page)
+const QString kScriptKey = QStringLiteral("script");
+
+QString scriptName(Script script) { return script == Script::English ? QStringLiteral("en") : QStringLiteral("hant"); }
+
+bool isPagePath(QStringView path)
+{
+    if (path.startsWith(u"appTrv/"))
+        path = path.mid(7);
+    return path.startsWith(u"pages/") || path.startsWith(u"mobile/") || path.startsWith(u"share/");
+}
+
+QByteArray render(const Page& page, Script script)
 {
     const QString html = QStringLiteral(
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
@@ -56,16 +68,18 @@ QByteArray render(const Page& page)
         ".n{display:inline-block;width:20px;height:20px;margin-right:8px;border-radius:10px;"
         "background:#eb1d21;color:#fff;text-align:center;font-size:12px;line-height:20px}</style></head>"
         "<body><h1>%1<span id=\"stamp\"></span></h1><main>%2</main>"
-        "<script>document.getElementById('stamp').textContent='页面脚本已运行';"
+        "<script>document.getElementById('stamp').textContent='%3';"
         "document.querySelectorAll('li').forEach(function(li,i){var n=document.createElement('span');"
         "n.className='n';n.textContent=i+1;li.insertBefore(n,li.firstChild);});</script></body></html>")
-                             .arg(QString::fromUtf8(page.title), QString::fromUtf8(page.body));
+                             .arg(inScript(QString::fromUtf8(page.title), script),
+                                  inScript(QString::fromUtf8(page.body), script),
+                                  inScript(QStringLiteral("页面脚本已运行"), script));
     return html.toUtf8();
 }
 
 } // namespace
 
-std::optional<QByteArray> servedPage(const QByteArray& path)
+std::optional<QByteArray> servedPage(const QByteArray& path, const QByteArray& query)
 {
     QByteArray plain = path;
     if (const int query = plain.indexOf('?'); query >= 0)
@@ -73,17 +87,36 @@ std::optional<QByteArray> servedPage(const QByteArray& path)
     // Paths the server lists relative to its endpoint arrive below it.
     if (plain.startsWith("/appTrv/"))
         plain.remove(0, 7);
+    const QString named = QUrlQuery(QString::fromUtf8(query)).queryItemValue(kScriptKey);
+    const bool scriptNamed = named == u"hant" || named == u"en";
+    const Script asked = named == u"en" ? Script::English : Script::Traditional;
     for (const Page& page : kPages) {
         if (plain == page.path)
-            return render(page);
+            return render(page, scriptNamed ? asked : Script::Simplified);
     }
     // The home banners' pages: "/pages/<region>/promo-<n>.html".
     static const QRegularExpression promo(QStringLiteral("^/pages/([a-z]{2})/promo-([0-9])\\.html$"));
-    if (promo.match(QString::fromLatin1(plain)).hasMatch()) {
+    if (const QRegularExpressionMatch match = promo.match(QString::fromLatin1(plain)); match.hasMatch()) {
         const Page page{"", "寄件优惠", "<p>新用户首单立减五元，月结客户享九折。</p><ul><li>活动期间每日限量</li><li>优惠不与其他活动同享</li></ul>"};
-        return render(page);
+        return render(page, scriptNamed ? asked : scriptOfRegion(match.captured(1).toUpper()));
     }
     return std::nullopt;
+}
+
+QString pageAddressInScript(const QString& url, const QString& serverRoot, Script script)
+{
+    if (script == Script::Simplified)
+        return url;
+    QStringView path(url);
+    if (path.startsWith(serverRoot))
+        path = path.mid(serverRoot.size());
+    else if (path.startsWith(u'/'))
+        path = path.mid(1);
+    else
+        return url;
+    if (!isPagePath(path))
+        return url;
+    return url + (url.contains(u'?') ? u'&' : u'?') + kScriptKey + u'=' + scriptName(script);
 }
 
 } // namespace devserver

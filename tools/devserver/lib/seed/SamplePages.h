@@ -1,6 +1,9 @@
 #pragma once
 
+#include "handlers/RegionTexts.h"
+
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
@@ -15,6 +18,12 @@ namespace devserver {
 //   /mobile/..., /share/        the transit-time, product and share pages
 // The same pages also below the endpoint ("/appTrv/pages/..."), where a
 // path the tool list gives relative to the endpoint leads. None for any other path.
-std::optional<QByteArray> servedPage(const QByteArray& path);
+// A page is written in the script its query names ("script=hant" or "script=en");
+// without one, a banner page in its region's script, any other page in simplified Chinese.
+std::optional<QByteArray> servedPage(const QByteArray& path, const QByteArray& query = {});
+
+// The address of a page `url` names (absolute below `serverRoot`, or a path below
+// this server), as it is given to a caller reading `script`; any other address as it is.
+QString pageAddressInScript(const QString& url, const QString& serverRoot, Script script);
 
 } // namespace devserver

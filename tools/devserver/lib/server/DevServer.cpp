@@ -4,6 +4,7 @@
 #include "handlers/Envelope.h"
 #include "handlers/GoodsMedia.h"
 #include "handlers/Geocoding.h"
+#include "handlers/RegionTexts.h"
 #include "seed/SamplePages.h"
 #include "seed/SamplePictures.h"
 #include "seed/Seed.h"
@@ -134,7 +135,7 @@ Outcome DevServer::respond(const HttpRequest& request)
         return pictureOutcome(servedPicture(path), "image/png");
     if (request.method == "GET" && (path.startsWith("/pages/") || path.startsWith("/appTrv/pages/") || path.startsWith("/mobile/") ||
                                     path.startsWith("/share/"))) {
-        const std::optional<QByteArray> page = servedPage(path);
+        const std::optional<QByteArray> page = servedPage(path, request.query());
         HttpResponse response = HttpResponse::text(page ? 200 : 404, page.value_or("no such page\n"));
         if (page)
             response.contentType = "text/html; charset=utf-8";
@@ -190,11 +191,12 @@ Outcome DevServer::answerCall(const HttpRequest& request, const DecodedCall& dec
                     serverRootFor(request)};
     const MethodEntry* entry = m_methods.find(decoded.method);
     // An expired login is refused before the method runs, as the company's server refuses it.
-    const QJsonObject envelope =
+    const QJsonObject envelope = inCallersScript(
         fault.kind == Fault::Kind::Expired
             ? Envelope::failure(QStringLiteral("登录已失效，请重新登录"), Envelope::kLoginExpired)
         : entry ? entry->handler(call, *m_store)
-                : Envelope::failure(QStringLiteral("暂不支持的服务：%1").arg(decoded.method), Envelope::kUnknownMethod);
+                : Envelope::failure(QStringLiteral("暂不支持的服务：%1").arg(decoded.method), Envelope::kUnknownMethod),
+        call);
     const QByteArray json = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
 
     Outcome outcome;
