@@ -161,7 +161,7 @@ std::span<const ServerText> serverTexts()
          u"Shipping Offers"},
         {u"寄件图片",
          u"寄件圖片",
-         u"Photo of your sent shipment"},
+         u"Shipment photo"},
         {u"寄件奖励",
          u"寄件獎勵",
          u"Shipping reward"},
