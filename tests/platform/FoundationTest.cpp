@@ -1,4 +1,5 @@
 #include "Error.h"
+#include "EventLoop.h"
 #include "Folders.h"
 #include "NotificationCenter.h"
 #include "Resources.h"
@@ -37,14 +38,21 @@ TEST(Error, SuccessIsCodeZeroAndNotAnError)
     EXPECT_EQ(timeout.domain(), QStringLiteral("HttpEngine"));
 }
 
-// Events posted to the main thread, from it and from a worker, all reach it.
-TEST(EventLoop, EventsPostedFromAnyThreadReachTheMainThread)
+// The tests' main sets the environment as the program's does: the main thread
+// runs on Qt's own loop, which wakes once for all the events posted before it
+// runs, and so do threads started later; events posted from either reach the
+// main thread.
+TEST(EventLoop, TheMainThreadAndLaterThreadsRunOnQtsOwnLoop)
 {
+    EXPECT_TRUE(platform::usesQtEventLoop());
+
     int delivered = 0;
+    bool workerOnQtsLoop = false;
     QObject receiver;
     for (int i = 0; i < 50; ++i)
         QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     QThread* worker = QThread::create([&] {
+        workerOnQtsLoop = platform::usesQtEventLoop();
         QMetaObject::invokeMethod(&receiver, [&delivered] { ++delivered; }, Qt::QueuedConnection);
     });
     worker->start();
@@ -52,9 +60,10 @@ TEST(EventLoop, EventsPostedFromAnyThreadReachTheMainThread)
     delete worker;
     testing_support::processEvents();
     EXPECT_EQ(delivered, 51);
+    EXPECT_TRUE(workerOnQtsLoop);
 }
 
-// The start-up step sets the media backend and, as root, the
+// The start-up step sets the media backend, the event loop and, as root, the
 // web engine's sandbox flag; whatever the user set is kept as it is.
 TEST(StartupEnvironment, SetsWhatTheProgramNeedsAndKeepsWhatTheUserSet)
 {
@@ -66,23 +75,23 @@ TEST(StartupEnvironment, SetsWhatTheProgramNeedsAndKeepsWhatTheUserSet)
         bool root;
         Settings expected;
     } cases[] = {
-        {"nothing set, a user", {}, false, {{"QT_MEDIA_BACKEND", "ffmpeg"}}},
+        {"nothing set, a user", {}, false, {{"QT_MEDIA_BACKEND", "ffmpeg"}, {"QT_NO_GLIB", "1"}}},
         {"nothing set, root",
          {},
          true,
-         {{"QT_MEDIA_BACKEND", "ffmpeg"}, {"QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox"}}},
+         {{"QT_MEDIA_BACKEND", "ffmpeg"}, {"QT_NO_GLIB", "1"}, {"QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox"}}},
         {"the user's choices",
-         {"QT_MEDIA_BACKEND=gstreamer", "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --v=1"},
+         {"QT_MEDIA_BACKEND=gstreamer", "QT_NO_GLIB=", "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --v=1"},
          true,
          {}},
-        {"an empty backend is no choice", {"QT_MEDIA_BACKEND="}, false,
+        {"an empty backend is no choice", {"QT_MEDIA_BACKEND=", "QT_NO_GLIB=yes"}, false,
          {{"QT_MEDIA_BACKEND", "ffmpeg"}}},
         {"root with other engine flags",
-         {"QT_MEDIA_BACKEND=ffmpeg", "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"},
+         {"QT_MEDIA_BACKEND=ffmpeg", "QT_NO_GLIB=1", "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"},
          true,
          {{"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox"}}},
         {"engine flags of a user", {"QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"}, false,
-         {{"QT_MEDIA_BACKEND", "ffmpeg"}}},
+         {{"QT_MEDIA_BACKEND", "ffmpeg"}, {"QT_NO_GLIB", "1"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +115,7 @@ TEST(StartupEnvironment, NothingChangesTheEnvironmentAfterTheStep)
     const QStringList before = QProcessEnvironment::systemEnvironment().toStringList();
     EXPECT_TRUE(StartupEnvironment::settings(QProcessEnvironment::systemEnvironment(), ::geteuid() == 0).isEmpty())
         << "the environment is the one the step made";
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
     EXPECT_FALSE(qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"));
     {
         FolderPhotoLibrary library;

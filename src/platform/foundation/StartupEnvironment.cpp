@@ -17,6 +17,17 @@ QList<StartupEnvironment::Setting> StartupEnvironment::settings(const QProcessEn
     if (inherited.value(QStringLiteral("QT_MEDIA_BACKEND")).isEmpty())
         settings.append(Setting{"QT_MEDIA_BACKEND", "ffmpeg"});
 
+    // Qt's default event loop on Linux (glib's) wakes itself with a system call
+    // for every event posted to it, and every widget made or shown posts one: a
+    // list opening on ten rows of cells paid ~200 such calls. Qt's own Unix loop
+    // wakes once for all the events posted before it runs. Qt reads the choice
+    // as each thread makes its loop, so it holds for the main thread and for
+    // every thread after it (but the network managers' HTTP threads, which the
+    // network module makes on glib's: see QtHttpTransport.cpp). An explicit
+    // QT_NO_GLIB is left as it is.
+    if (!inherited.contains(QStringLiteral("QT_NO_GLIB")))
+        settings.append(Setting{"QT_NO_GLIB", "1"});
+
     // The web pages' engine (Chromium) refuses to start as root with its
     // sandbox; anyone else keeps it. The engine reads its flags when it is
     // first loaded, long after this.

@@ -9,7 +9,17 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThreadStorage>
+#include <QThread>
 #include <QUrl>
+#include <QtCore/private/qeventdispatcher_glib_p.h>
+// Qt's private network headers use the keywords this project turns off.
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <QtNetwork/private/qnetworkaccessmanager_p.h>
+#undef slots
+#undef signals
+
+#include <glib.h>
 
 #include <optional>
 
@@ -58,6 +68,41 @@ struct ThreadManager
     }
 };
 
+// Qt's HTTP/1 connection (Qt 6.4) looks at its socket once more as soon as it
+// has written a request, and when the answer is already there (a quick server,
+// a busy processor) it queues a read. Qt's own Unix loop sends the events posted
+// during one turn only after the next turn has handed out the socket's
+// notifications, so the connection reads the whole answer first; the queued read
+// then finds no request under way and closes the connection, and the next
+// request opens another. glib's loop sends a turn's posted events before the
+// sockets of the next, so the queued read takes the answer and the connection
+// stays open. The manager's HTTP thread (which Qt makes with the manager's first
+// request) is therefore made here on glib's loop when the environment has put
+// the threads on Qt's: the program's own threads keep Qt's loop.
+void runHttpThreadOnGlibsLoop(QNetworkAccessManager* manager)
+{
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB") || !QEventDispatcherGlib::versionSupported())
+        return; // Qt makes the thread on glib's loop itself
+    auto* managerPrivate = static_cast<QNetworkAccessManagerPrivate*>(QObjectPrivate::get(manager));
+    if (managerPrivate->thread)
+        return;
+    auto* dispatcher = new QEventDispatcherGlib;
+    // The loop takes the thread it is made on as its context's; it runs on the
+    // HTTP thread, which takes the context as it starts (and gives it back as the
+    // loop goes with the thread's end).
+    GMainContext* context = static_cast<QEventDispatcherGlibPrivate*>(QObjectPrivate::get(dispatcher))->mainContext;
+    g_main_context_pop_thread_default(context);
+    auto* thread = new QThread;
+    thread->setObjectName(QStringLiteral("QNetworkAccessManager thread"));
+    thread->setEventDispatcher(dispatcher);
+    QObject::connect(
+        thread, &QThread::started, thread, [context] { g_main_context_push_thread_default(context); },
+        Qt::DirectConnection);
+    thread->start();
+    // The manager quits, waits for and deletes it as it would its own.
+    managerPrivate->thread = thread;
+}
+
 QNetworkAccessManager* threadManager()
 {
     static QThreadStorage<ThreadManager*> storage;
@@ -65,6 +110,7 @@ QNetworkAccessManager* threadManager()
         auto* holder = new ThreadManager;
         holder->manager = new QNetworkAccessManager;
         holder->manager->setCookieJar(new NoCookieJar(holder->manager));
+        runHttpThreadOnGlibsLoop(holder->manager);
         storage.setLocalData(holder);
     }
     return storage.localData()->manager;
