@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
@@ -694,6 +695,102 @@ TEST(PersistentData, RowsReadByTheirIdsMapEveryColumnAsSaved)
             EXPECT_FLOAT_EQ(row.weight(), 0.25f * float(i));
             EXPECT_EQ(row.picture(), QByteArray(i % 4, char(i)));
             EXPECT_FALSE(row.pinned()) << "not a column";
+        }
+    }
+}
+
+namespace {
+
+// What a list reads as it opens: its count, the ids of its first rows and those rows.
+struct NoteWindow
+{
+    qsizetype count = -1;
+    QStringList titles;
+    QList<qint64> ids;
+};
+
+NoteWindow readNoteWindow()
+{
+    NoteWindow window;
+    const std::optional<TRVPagedIDs> paged = TRVTestNotePersistentData::pagedIDsBySQL({});
+    if (!paged)
+        return window;
+    window.count = paged->count;
+    window.ids = paged->read(0, 3).value_or(QList<qint64>());
+    for (const TRVTestNotePersistentData& row : TRVTestNotePersistentData::findByIDs(window.ids))
+        window.titles << row.title();
+    return window;
+}
+
+} // namespace
+
+// A list opened again over a file nobody wrote since (its other tab and back,
+// the screen left and opened again) reads its count, window of ids and rows
+// without a statement; whatever changed the file in between, through the
+// records or as another file renamed over it, the next read shows.
+TEST(PersistentData, AListsWindowReadAgainRunsNoStatementUntilTheFileChanges)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QList<qint64>& shown)> between;
+        qsizetype count;
+        QStringList titles;
+        bool unchanged; // read again from what the first read kept
+    };
+    const QList<Case> cases{
+        {"only reads in between",
+         [](const QList<qint64>&) { EXPECT_EQ(TRVTestNotePersistentData::findBySQL().size(), 5); }, 5,
+         {"a", "b", "c"}, true},
+        {"a shown row saved anew",
+         [](const QList<qint64>& shown) {
+             QList<TRVTestNotePersistentData> rows = TRVTestNotePersistentData::findByIDs({shown.at(1)});
+             ASSERT_EQ(rows.size(), 1);
+             rows.first().setTitle(QStringLiteral("B"));
+             ASSERT_TRUE(rows.first().save());
+         },
+         5, {"a", "B", "c"}, false},
+        {"a shown row deleted",
+         [](const QList<qint64>& shown) {
+             ASSERT_TRUE(TRVTestNotePersistentData::deleteObjectBySQL(
+                 TRVSqlClause(QStringLiteral("where id = :id"), {{QStringLiteral("id"), shown.first()}})));
+         },
+         4, {"b", "c", "d"}, false},
+        {"another file renamed over it",
+         [](const QList<qint64>& shown) {
+             const QString beside = defaultDatabasePath() + QStringLiteral(".new");
+             QFile::remove(beside);
+             ASSERT_TRUE(QFile::copy(defaultDatabasePath(), beside));
+             ASSERT_TRUE(runBehind(beside, QStringLiteral("update TRVTestNotePersistentData set title = 'C' "
+                                                          "where id = %1")
+                                               .arg(shown.at(2))));
+             std::error_code failed;
+             std::filesystem::rename(beside.toStdString(), defaultDatabasePath().toStdString(), failed);
+             ASSERT_FALSE(failed);
+         },
+         5, {"a", "b", "C"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TRVTestNotePersistentData::deleteAllObject());
+        for (const char* title : {"a", "b", "c", "d", "e"})
+            ASSERT_TRUE(note(QString::fromLatin1(title)).save());
+        const NoteWindow first = readNoteWindow();
+        ASSERT_EQ(first.count, 5);
+        ASSERT_EQ(first.titles, QStringList({"a", "b", "c"}));
+        c.between(first.ids);
+
+        QStringList statements;
+        TRVDatabase::setStatementFault([&statements](const QString& sql) {
+            statements << sql;
+            return false;
+        });
+        const NoteWindow again = readNoteWindow();
+        TRVDatabase::setStatementFault({});
+        EXPECT_EQ(again.count, c.count);
+        EXPECT_EQ(again.titles, c.titles);
+        if (c.unchanged) {
+            EXPECT_TRUE(statements.isEmpty()) << statements.join(QStringLiteral("; ")).toStdString();
         }
     }
 }

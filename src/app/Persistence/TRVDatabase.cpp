@@ -307,6 +307,9 @@ bool TRVDatabase::open()
             connection.transactions = 0;
             return true;
         }
+        // Another file in its place is a change like a write: what was kept of
+        // the old one (counts, answers) no longer serves.
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
         closeKept(m_connectionPrefix);
         return open();
     }
@@ -414,6 +417,30 @@ void TRVDatabase::keepCount(const QString& key, KeptCount count)
     if (m_keptCounts.size() >= kKept)
         m_keptCounts.clear();
     m_keptCounts.insert(key, count);
+}
+
+std::optional<QVariant> TRVDatabase::keptAnswer(const QString& key) const
+{
+    QMutexLocker locker(&m_keptLock);
+    const auto kept = m_keptAnswers.constFind(key);
+    if (kept == m_keptAnswers.cend() || kept->changes != changeCount())
+        return std::nullopt;
+    return kept->answer;
+}
+
+void TRVDatabase::keepAnswer(const QString& key, quint64 changes, const QVariant& answer)
+{
+    // A screen asks again the few windows it shows (a list and its other tab);
+    // answers of another state of the file serve nobody any more.
+    constexpr qsizetype kKept = 16;
+    QMutexLocker locker(&m_keptLock);
+    // Written since it was read: it would never serve.
+    if (changes != changeCount())
+        return;
+    m_keptAnswers.removeIf([changes](const auto& kept) { return kept.value().changes != changes; });
+    if (m_keptAnswers.size() >= kKept)
+        m_keptAnswers.clear();
+    m_keptAnswers.insert(key, KeptAnswer{changes, answer});
 }
 
 TRVDatabase::Session::Session(TRVDatabase& database) : m_database(database)

@@ -52,8 +52,9 @@ public:
     quint64 failureCount() const { return m_failures.load(std::memory_order_acquire); }
 
     // Grows with every statement run through update() on this file (any
-    // thread, failed ones included), so that a value read from the file can be
-    // kept while the count stays the same: read the count first, then the file.
+    // thread, failed ones included), and when the main thread finds another
+    // file renamed over it, so that a value read from the file can be kept
+    // while the count stays the same: read the count first, then the file.
     quint64 changeCount() const { return m_changes.load(std::memory_order_acquire); }
 
     // A count read from the file (rows of a clause, say) with the count of
@@ -66,6 +67,12 @@ public:
     // The count kept under the key while nothing was written since it was read; none otherwise.
     std::optional<KeptCount> keptCount(const QString& key) const;
     void keepCount(const QString& key, KeptCount count);
+
+    // What a read of a few rows answered (a window of a list: its row ids, its
+    // rows), kept as a count is, with the count of changes read before the
+    // statement: the same read is answered from it until the file is written.
+    std::optional<QVariant> keptAnswer(const QString& key) const;
+    void keepAnswer(const QString& key, quint64 changes, const QVariant& answer);
 
     // Test seam: every statement for which `fails` answers true fails as if
     // SQLite had refused it, so that failure paths can be shown. Empty: none.
@@ -136,4 +143,10 @@ private:
     // Apart from the file's lock, which a long write on another thread holds.
     mutable QMutex m_keptLock;
     QHash<QString, KeptCount> m_keptCounts; // guarded by m_keptLock
+    struct KeptAnswer
+    {
+        quint64 changes = 0;
+        QVariant answer;
+    };
+    QHash<QString, KeptAnswer> m_keptAnswers; // guarded by m_keptLock
 };

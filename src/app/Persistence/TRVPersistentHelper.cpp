@@ -47,6 +47,22 @@ QString keptCountKey(const QMetaObject& recordClass, const TRVSqlClause& clause)
                QLatin1Char(':') + value->toString();
     return key;
 }
+// Answers of at most this many rows are kept: a list's window of a screenful
+// or two, not a read of a whole long list.
+constexpr qsizetype kMostRowsKept = 64;
+
+QString keptIDsKey(const QMetaObject& recordClass, const TRVSqlClause& clause)
+{
+    return QStringLiteral("ids\n") + keptCountKey(recordClass, clause);
+}
+
+QString keptRowsKey(const QMetaObject& recordClass, const QList<qint64>& ids)
+{
+    QString key = QStringLiteral("rows\n") + QLatin1String(recordClass.className()) + QLatin1Char('\n');
+    for (const qint64 id : ids)
+        key += QString::number(id) + QLatin1Char(',');
+    return key;
+}
 } // namespace
 
 TRVDatabase& TRVPersistentHelper::databaseFor(const QString& dbPath, const QString& dbName)
@@ -213,23 +229,37 @@ std::optional<QList<qint64>> TRVPersistentHelper::findIDs(const QMetaObject& rec
                                                          const TRVSqlClause& clause, const QString& dbPath,
                                                          const QString& dbName)
 {
-    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    TRVDatabase& file = databaseFor(dbPath, dbName);
+    // Opened first: another file renamed over the one read shows here as a change.
+    TRVDatabase::Session session(file);
+    // A list opened again over a file nobody wrote since (or its other tab and
+    // back) asks for the same window: it is answered as it was, without a
+    // statement or the table's check.
+    const QString key = keptIDsKey(recordClass, clause);
+    if (const std::optional<QVariant> kept = file.keptAnswer(key))
+        return kept->value<QList<qint64>>();
     const auto mapping = setUp(recordClass, dbPath, dbName);
     if (!mapping)
         return std::nullopt;
-    return TRVDataBaseHelper(*mapping->database, mapping->table).findIDsBySQL(clause);
+    // Read before the statement, as a count's: a write after it shows as a change.
+    const quint64 changes = file.changeCount();
+    std::optional<QList<qint64>> ids = TRVDataBaseHelper(file, mapping->table).findIDsBySQL(clause);
+    if (ids && ids->size() <= kMostRowsKept)
+        file.keepAnswer(key, changes, QVariant::fromValue(*ids));
+    return ids;
 }
 
 std::optional<TRVPagedIDs> TRVPersistentHelper::pagedIDs(const QMetaObject& recordClass, const TRVSqlClause& clause,
                                                         const QString& dbPath, const QString& dbName)
 {
     TRVDatabase& file = databaseFor(dbPath, dbName);
+    // Opened first: another file renamed over the one counted shows here as a change.
+    TRVDatabase::Session session(file);
     const QString countKey = keptCountKey(recordClass, clause);
     // A list opened again over a file nobody wrote since its last count takes
     // that count, without a statement: counting walks every row of the list.
     std::optional<TRVDatabase::KeptCount> count = file.keptCount(countKey);
     if (!count) {
-        TRVDatabase::Session session(file);
         const auto mapping = setUp(recordClass, dbPath, dbName);
         if (!mapping)
             return std::nullopt;
@@ -263,11 +293,20 @@ std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::findByIDs(const Q
                                                                          const QString& dbPath,
                                                                          const QString& dbName)
 {
-    TRVDatabase::Session session(databaseFor(dbPath, dbName));
+    TRVDatabase& file = databaseFor(dbPath, dbName);
+    TRVDatabase::Session session(file);
+    // The rows of a window read again over a file nobody wrote since, as findIDs' window.
+    const QString key = keptRowsKey(recordClass, ids);
+    if (const std::optional<QVariant> kept = file.keptAnswer(key)) {
+        Found found{classMapping(recordClass), kept->value<TRVDatabase::Rows>()};
+        found.mapping.database = &file;
+        return found;
+    }
     auto mapping = setUp(recordClass, dbPath, dbName);
     if (!mapping)
         return std::nullopt;
-    auto rows = TRVDataBaseHelper(*mapping->database, mapping->table).findByIDs(ids);
+    const quint64 changes = file.changeCount();
+    auto rows = TRVDataBaseHelper(file, mapping->table).findByIDs(ids);
     if (!rows)
         return std::nullopt;
     QHash<qint64, qsizetype> place;
@@ -280,6 +319,8 @@ std::optional<TRVPersistentHelper::Found> TRVPersistentHelper::findByIDs(const Q
         if (at != place.cend())
             found.rows.append(rows->at(*at));
     }
+    if (ids.size() <= kMostRowsKept)
+        file.keepAnswer(key, changes, QVariant::fromValue(found.rows));
     return found;
 }
 
