@@ -3,6 +3,7 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
+#include "DataController/Common/TRVDataController.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/MainViewController.h"
@@ -19,6 +20,7 @@
 #include "Kits.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
+#include "TextLookup.h"
 #include "analytics/Analytics.h"
 #include "controllers/Window.h"
 #include "location/WebGeocoder.h"
@@ -49,8 +51,10 @@ AppDelegate::AppDelegate()
 AppDelegate::~AppDelegate()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    if (current() == this)
+    if (current() == this) {
         current() = nullptr;
+        platform::setTextLookup({});
+    }
 }
 
 AppDelegate* AppDelegate::shared()
@@ -62,6 +66,9 @@ AppDelegate* AppDelegate::shared()
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
+    // The kits' own texts (a list's pull titles, a search bar's cancel, a date
+    // picker's days) read in the region's language, looked up as each is made.
+    platform::setTextLookup([](const QString& text) { return TRVDataController::localizedText(text); });
     registerOutsideServices(launchOptions);
 
     // A process that ended while the re-login prompt was up left it marked as

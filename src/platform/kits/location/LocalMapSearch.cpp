@@ -1,6 +1,7 @@
 #include "location/LocalMapSearch.h"
 
 #include "Scheduler.h"
+#include "TextLookup.h"
 #include "location/GeoCoordinate.h"
 #include "location/LocalPlaceTable.h"
 
@@ -20,15 +21,25 @@ double metresBetween(const SearchPoint& a, const SearchPoint& b)
     return distanceInMeters({a.latitude, a.longitude}, {b.latitude, b.longitude});
 }
 
-RouteStep step(const SearchPoint& from, const SearchPoint& to, const QString& direction, bool walking)
+// One text per heading and mode ("向东步行%1米"), so that a language orders its words as it likes.
+QString instructionText(bool alongLongitude, bool increasing, bool walking)
+{
+    static const char* const texts[2][2][2] = {
+        {{"向南行驶%1米", "向南步行%1米"}, {"向北行驶%1米", "向北步行%1米"}},
+        {{"向西行驶%1米", "向西步行%1米"}, {"向东行驶%1米", "向东步行%1米"}},
+    };
+    return lookUpText(QString::fromUtf8(texts[alongLongitude][increasing][walking]));
+}
+
+RouteStep step(const SearchPoint& from, const SearchPoint& to, bool alongLongitude, bool increasing,
+               bool walking)
 {
     const double metres = metresBetween(from, to);
     RouteStep s;
     s.distance = static_cast<int>(std::lround(metres));
     s.duration = static_cast<int>(
         std::lround(metres / (walking ? LocalMapSearch::WalkingSpeed : LocalMapSearch::DrivingSpeed)));
-    s.instruction = direction + (walking ? QStringLiteral("步行") : QStringLiteral("行驶")) +
-                    QString::number(s.distance) + QStringLiteral("米");
+    s.instruction = instructionText(alongLongitude, increasing, walking).arg(s.distance);
     s.polyline = {from, to};
     return s;
 }
@@ -70,13 +81,9 @@ NavigationSearchResponse LocalMapSearch::route(const NavigationSearchRequest& re
     const SearchPoint corner{from.latitude, to.longitude};
     RoutePath path;
     if (corner.longitude != from.longitude)
-        path.steps.append(
-            step(from, corner,
-                 to.longitude > from.longitude ? QStringLiteral("向东") : QStringLiteral("向西"), walking));
+        path.steps.append(step(from, corner, true, to.longitude > from.longitude, walking));
     if (corner.latitude != to.latitude)
-        path.steps.append(step(corner, to,
-                               to.latitude > from.latitude ? QStringLiteral("向北") : QStringLiteral("向南"),
-                               walking));
+        path.steps.append(step(corner, to, false, to.latitude > from.latitude, walking));
     for (const RouteStep& s : path.steps) {
         path.distance += s.distance;
         path.duration += s.duration;

@@ -1,5 +1,6 @@
 #include "photos/FolderPhotoLibrary.h"
 
+#include "TextLookup.h"
 #include "photos/MediaMoviePlayer.h"
 #include "photos/VideoContainerHeader.h"
 #include "photos/VideoDetailsReader.h"
@@ -188,7 +189,7 @@ QList<PhotoAlbum> FolderPhotoLibrary::albums()
 {
     if (!isReadable())
         return {};
-    QList<PhotoAlbum> albums{albumOf(savedPhotosId, QStringLiteral("相机胶卷"))};
+    QList<PhotoAlbum> albums{albumOf(savedPhotosId, platform::lookUpText(QStringLiteral("相机胶卷")))};
     const QDir dir(root());
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase))

@@ -1,5 +1,6 @@
 #include "controllers/NavigationBar.h"
 
+#include "TextLookup.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -116,7 +117,8 @@ void NavigationBar::relayout()
             for (BarButtonItem* item : left)
                 shown.append(item->existingView());
         } else if (m_backTitle && !m_item->hidesBackButton()) {
-            m_backButton->setTitle(m_backTitle->isEmpty() ? QStringLiteral("返回") : *m_backTitle);
+            m_backButton->setTitle(m_backTitle->isEmpty() ? platform::lookUpText(QStringLiteral("返回"))
+                                                          : *m_backTitle);
             m_backButton->setTitleColor(m_tint);
             m_backButton->setImage(chevron(m_tint));
             m_backButton->setTitleInsets(QMargins(6, 0, 0, 0));

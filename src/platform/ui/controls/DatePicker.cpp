@@ -1,6 +1,7 @@
 #include "controls/DatePicker.h"
 
 #include "Scheduler.h"
+#include "TextLookup.h"
 
 namespace ui {
 
@@ -119,16 +120,19 @@ QString DatePicker::titleForRow(PickerView*, int row, int component)
 {
     switch (wheels().value(component)) {
     case Wheel::Year:
-        return QStringLiteral("%1年").arg(firstYearDate().year() + row);
+        return platform::lookUpText(QStringLiteral("%1年")).arg(firstYearDate().year() + row);
     case Wheel::Month:
-        return QStringLiteral("%1月").arg(row + 1);
+        return platform::lookUpText(QStringLiteral("%1月")).arg(row + 1);
     case Wheel::Day:
-        return QStringLiteral("%1日").arg(row + 1);
+        return platform::lookUpText(QStringLiteral("%1日")).arg(row + 1);
     case Wheel::DayOfRange: {
         const QDate day = rangeStart().addDays(row);
         if (day == platform::Scheduler::current().currentDateTime().date())
-            return QStringLiteral("今天");
-        return QStringLiteral("%1月%2日 %3").arg(day.month()).arg(day.day()).arg(Weekdays.value(day.dayOfWeek() - 1));
+            return platform::lookUpText(QStringLiteral("今天"));
+        return platform::lookUpText(QStringLiteral("%1月%2日 %3"))
+            .arg(day.month())
+            .arg(day.day())
+            .arg(platform::lookUpText(Weekdays.value(day.dayOfWeek() - 1)));
     }
     case Wheel::Hour:
         return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));

@@ -1,5 +1,6 @@
 #include "scroll/LoadMoreFooter.h"
 
+#include "TextLookup.h"
 #include "scroll/ScrollView.h"
 
 #include <QMouseEvent>
@@ -10,9 +11,9 @@ LoadMoreFooter::LoadMoreFooter(std::function<void()> action, QWidget* parent)
     : RefreshControl(std::move(action), parent)
 {
     setObjectName(QStringLiteral("loadMoreFooter"));
-    setTitle(State::Idle, QStringLiteral("上拉可以加载更多"));
-    setTitle(State::Pulling, QStringLiteral("松开立即加载更多"));
-    setTitle(State::Refreshing, QStringLiteral("正在加载更多的数据..."));
+    setTitle(State::Idle, platform::lookUpText(QStringLiteral("上拉可以加载更多")));
+    setTitle(State::Pulling, platform::lookUpText(QStringLiteral("松开立即加载更多")));
+    setTitle(State::Refreshing, platform::lookUpText(QStringLiteral("正在加载更多的数据...")));
 }
 
 qreal LoadMoreFooter::pulled() const

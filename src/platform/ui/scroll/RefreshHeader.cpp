@@ -1,5 +1,6 @@
 #include "scroll/RefreshHeader.h"
 
+#include "TextLookup.h"
 #include "scroll/ScrollView.h"
 
 namespace ui {
@@ -7,9 +8,9 @@ namespace ui {
 RefreshHeader::RefreshHeader(std::function<void()> action, QWidget* parent) : RefreshControl(std::move(action), parent)
 {
     setObjectName(QStringLiteral("refreshHeader"));
-    setTitle(State::Idle, QStringLiteral("下拉可以刷新"));
-    setTitle(State::Pulling, QStringLiteral("松开立即刷新"));
-    setTitle(State::Refreshing, QStringLiteral("正在刷新数据中..."));
+    setTitle(State::Idle, platform::lookUpText(QStringLiteral("下拉可以刷新")));
+    setTitle(State::Pulling, platform::lookUpText(QStringLiteral("松开立即刷新")));
+    setTitle(State::Refreshing, platform::lookUpText(QStringLiteral("正在刷新数据中...")));
 }
 
 qreal RefreshHeader::pulled() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextLookup.h"
 #include "scroll/ScrollView.h"
 #include "table/IndexPath.h"
 
@@ -125,7 +126,7 @@ public:
     {
         Q_UNUSED(table);
         Q_UNUSED(path);
-        return QStringLiteral("删除");
+        return platform::lookUpText(QStringLiteral("删除"));
     }
     virtual void willBeginEditingRow(TableView* table, const IndexPath& path)
     {

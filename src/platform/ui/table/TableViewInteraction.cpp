@@ -1,6 +1,7 @@
 // The touches of a table: selection, editing, swipe to delete.
 #include "table/TableView.h"
 
+#include "TextLookup.h"
 #include "controls/Button.h"
 #include "core/Font.h"
 #include "core/MousePress.h"
@@ -231,7 +232,8 @@ void TableView::dragEnded()
     if (!cell)
         return;
     // Open when dragged past half of the delete button's width.
-    const QString title = m_delegate ? m_delegate->titleForDeleteConfirmation(this, *path) : QStringLiteral("删除");
+    const QString title = m_delegate ? m_delegate->titleForDeleteConfirmation(this, *path)
+                                     : platform::lookUpText(QStringLiteral("删除"));
     const int buttonWidth = qCeil(measureText(title, Font::system(17)).width()) + 30;
     if (cell->swipeOffset() > buttonWidth / 2) {
         openSwipe(*path);
@@ -253,7 +255,8 @@ void TableView::openSwipe(const IndexPath& path)
     m_swiped = path;
     if (fresh && m_delegate)
         m_delegate->willBeginEditingRow(this, path);
-    const QString title = m_delegate ? m_delegate->titleForDeleteConfirmation(this, path) : QStringLiteral("删除");
+    const QString title = m_delegate ? m_delegate->titleForDeleteConfirmation(this, path)
+                                     : platform::lookUpText(QStringLiteral("删除"));
     if (!m_deleteButton || m_deleteButton->parentWidget() != cell) {
         if (m_deleteButton)
             m_deleteButton->deleteLater();

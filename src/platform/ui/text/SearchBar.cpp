@@ -1,5 +1,6 @@
 #include "text/SearchBar.h"
 
+#include "TextLookup.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "core/Font.h"
@@ -45,7 +46,7 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent)
     setFocusProxy(m_field);
     m_cancel = new Button(Button::Type::System, this);
     m_cancel->setObjectName(QStringLiteral("searchCancelButton"));
-    m_cancel->setTitle(QStringLiteral("取消"));
+    m_cancel->setTitle(platform::lookUpText(QStringLiteral("取消")));
     m_cancel->hide();
     connect(m_cancel, &Button::clicked, this, [this] {
         if (m_delegate)

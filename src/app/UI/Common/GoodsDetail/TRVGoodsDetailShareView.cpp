@@ -127,9 +127,16 @@ void TRVGoodsDetailShareView::setupImages()
         label->setLineBreak(ui::Label::LineBreak::WordWrap);
         label->setFont(ui::Font::system(12));
         label->setBackgroundColor(Qt::transparent);
-        label->setRichText(QStringLiteral("<span style=\"color:#ffffff\">用澜迅快运APP寄件，托寄物早知道~ "
-                                          "欢迎到各大应用市场搜索“</span><span style=\"color:#fec901\">澜迅快运</span>"
-                                          "<span style=\"color:#ffffff\">”下载安装澜迅快运APP</span>"));
+        // The app's name stands out in yellow inside the white sentence.
+        const QString name =
+            QStringLiteral("</span><span style=\"color:#fec901\">%1</span><span style=\"color:#ffffff\">")
+                .arg(TRVLocalizedString("澜迅快运").toHtmlEscaped());
+        // The key stays one literal, as the string tables' scan of the sources reads it.
+        // clang-format off
+        const QString sentence = TRVLocalizedString("用澜迅快运APP寄件，托寄物早知道~ 欢迎到各大应用市场搜索“%1”下载安装澜迅快运APP");
+        // clang-format on
+        label->setRichText(QStringLiteral("<span style=\"color:#ffffff\">%1</span>")
+                               .arg(sentence.toHtmlEscaped().arg(name)));
         return label;
     }));
     advert->setGeometry(15, h - 90, w - 30, 50);

@@ -328,9 +328,10 @@ void TRVGoodsDetailViewController::updateGoodsDetail()
         m_tipLabel->setTextColor(kGrey);
         m_tipLabel->setFont(ui::Font::boldSystem(12));
         m_tipLabel->setBackgroundColor(Qt::transparent);
-        m_tipLabel->setRichText(QStringLiteral("<span style=\"color:#bebebe\"> 寄件人姓名：</span>"
-                                               "<span style=\"color:#000000\">%1</span>")
-                                    .arg(sender.toHtmlEscaped()));
+        m_tipLabel->setRichText(
+            QStringLiteral("<span style=\"color:#bebebe\"> %1</span>"
+                           "<span style=\"color:#000000\">%2</span>")
+                .arg(TRVLocalizedString("寄件人姓名：").toHtmlEscaped(), sender.toHtmlEscaped()));
         m_tipLabel->show();
     }
     const QString content = TRVOptionalText::text(detail.content());

@@ -1,5 +1,6 @@
 #include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/ImagePicker/TRVAssetCollectionViewCell.h"
 #include "UI/Common/ImagePicker/TRVAssetsSupplementaryView.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
@@ -41,7 +42,7 @@ QString TRVAssetsCollectionViewController::footerText(int photos, int videos)
 void TRVAssetsCollectionViewController::viewDidLoad()
 {
     TRVAssetsPickerScreen::viewDidLoad();
-    setTitle(QStringLiteral("照片墙"));
+    setTitle(TRVLocalizedString("照片墙"));
     m_collectionView = new ui::CollectionView(view());
     m_collectionView->setObjectName(QStringLiteral("assetsCollectionView"));
     m_collectionView->setItemSize(QSize(ItemSide, ItemSide));
@@ -133,9 +134,10 @@ bool TRVAssetsCollectionViewController::shouldSelectItem(ui::CollectionView* vie
 {
     TRVImagesPickerController* owner = picker();
     if (owner && owner->countOfSelectedAssets() >= TRVImagesPickerController::MaxSelection) {
-        (new ui::AlertView(QStringLiteral("提示"),
-                           QStringLiteral("最多只能选择%1张图片").arg(TRVImagesPickerController::MaxSelection),
-                           QStringLiteral("确定")))
+        (new ui::AlertView(
+             TRVLocalizedString("提示"),
+             TRVLocalizedString("最多只能选择%1张图片").arg(TRVImagesPickerController::MaxSelection),
+             TRVLocalizedString("确定")))
             ->show();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewCell.h"
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
@@ -26,7 +27,7 @@ TRVAssetsGroupViewController::TRVAssetsGroupViewController(QObject* parent) : TR
 void TRVAssetsGroupViewController::viewDidLoad()
 {
     TRVAssetsPickerScreen::viewDidLoad();
-    setTitle(QStringLiteral("照片组"));
+    setTitle(TRVLocalizedString("照片组"));
     m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
     m_tableView->setObjectName(QStringLiteral("assetsGroupTable"));
     m_tableView->setSeparatorStyle(ui::TableView::Separator::None);

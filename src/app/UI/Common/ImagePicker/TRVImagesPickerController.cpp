@@ -1,5 +1,7 @@
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
+#include "Common/TRVLocalizedString.h"
+#include "DataController/Common/TRVDataController.h"
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
 #include "UI/Common/ImagePicker/TRVAssetsPreviewController.h"
 
@@ -25,7 +27,10 @@ const QColor kInactive(190, 190, 190);
 
 QString TRVImagesPickerController::localizedString(const QString& key)
 {
-    return platform::Resources::localizedString(key, QStringLiteral("TRVImagesPicker"));
+    // The picker's own table gives its words in simplified Chinese, which the region's table then gives in
+    // the region's language.
+    return TRVDataController::localizedText(
+        platform::Resources::localizedString(key, QStringLiteral("TRVImagesPicker")));
 }
 
 QString TRVImagesPickerController::localizedFormat(const QString& key, const QList<qint64>& numbers)
@@ -156,7 +161,7 @@ QList<ui::BarButtonItem*> TRVImagesPickerController::toolbarItems()
         button->setCornerRadius(4);
         return button;
     };
-    ui::Button* preview = makeButton(QStringLiteral("预览"), QStringLiteral("pickerPreviewButton"));
+    ui::Button* preview = makeButton(TRVLocalizedString("预览"), QStringLiteral("pickerPreviewButton"));
     connect(preview, &QAbstractButton::clicked, this, [this] { this->preview(); });
     ui::Button* done = makeButton(completeButtonTitle(), QStringLiteral("pickerDoneButton"));
     connect(done, &QAbstractButton::clicked, this, [this] { complete(); });

@@ -1,5 +1,6 @@
 #include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ImagePicker/TRVImageItemViewController.h"
 #include "UI/Common/ImagePicker/TRVImagePager.h"
@@ -20,7 +21,7 @@ TRVImagesPreviewController::TRVImagesPreviewController(const QList<TRVImageItem>
 void TRVImagesPreviewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("预览"));
+    setTitle(TRVLocalizedString("预览"));
     m_titleLabel = new ui::Label(view());
     m_titleLabel->setObjectName(QStringLiteral("previewTitleLabel"));
     m_titleLabel->setBackgroundColor(Qt::transparent);

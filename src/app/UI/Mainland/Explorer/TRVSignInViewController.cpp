@@ -153,9 +153,10 @@ void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(co
     const QString today = points->todayCheckInScore().value_or(QString());
     const QString tomorrow = points->tomorrowCheckInScore().value_or(QString());
     m_integralLbl->setText(points->availableScore().value_or(QString()));
-    m_noteLbl->setText(QStringLiteral("今日已签到可领%1积分，明日签到可领%2积分").arg(today, tomorrow));
-    m_desLbl->setText(QStringLiteral("您本次成功获得%1积分，明天可领取%2积分。签到最高每天可领取%3积分哦！")
-                          .arg(today, tomorrow, points->maxCheckInScore().value_or(QString())));
+    m_noteLbl->setText(TRVLocalizedString("今日已签到可领%1积分，明日签到可领%2积分").arg(today, tomorrow));
+    m_desLbl->setText(
+        TRVLocalizedString("您本次成功获得%1积分，明天可领取%2积分。签到最高每天可领取%3积分哦！")
+            .arg(today, tomorrow, points->maxCheckInScore().value_or(QString())));
     m_signInLbl->setText(QString());
     m_signInBtn->setBackgroundImage(ui::Image::named(QStringLiteral("sign_in_success")));
     m_signInBtn->setEnabled(false);

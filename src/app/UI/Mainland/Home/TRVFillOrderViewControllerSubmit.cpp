@@ -214,9 +214,9 @@ void TRVFillOrderViewController::buttonAction_CaptchaBtn()
 {
     const QString mobile = fieldText(m_mobileCell);
     if (!TRVStringUtils::checkPhoneNumInput(mobile)) {
-        // These two texts stand as they are.
-        auto* alert = new ui::AlertView(QStringLiteral("手机号无效"), QStringLiteral("请输入有效的手机号码"),
-                                        TRVLocalizedString("确定"));
+        auto* alert =
+            new ui::AlertView(TRVLocalizedString("手机号无效"), TRVLocalizedString("请输入有效的手机号码"),
+                              TRVLocalizedString("确定"));
         alert->show();
         return;
     }

@@ -124,7 +124,7 @@ void TRVHomeViewController::buildWaybillBox(QWidget* content)
         {[this] { searchWaybill(); },
          [this] { goToNearShop(); },
          {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
-          ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); })}});
+          ui::BarButtonItem::withTitle(TRVLocalizedString("试试语音输入吧！"), [this] { showMic(); })}});
     m_waybillTextField = m_box->waybillTextField();
 }
 

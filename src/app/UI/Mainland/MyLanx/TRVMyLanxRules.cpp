@@ -51,7 +51,7 @@ void applyCouponUsage(Member& member, const TRVPrivilegeUsageOfCouponOutputUIDat
         member.discount = networkFailureText();
         return;
     }
-    member.discount = QStringLiteral("%1张").arg(usage.effeCount().value_or(QString()).toInt());
+    member.discount = TRVLocalizedString("%1张").arg(usage.effeCount().value_or(QString()).toInt());
 }
 
 Member memberAfterLogin(const TRVLoginOutputUIData& login)

@@ -1,5 +1,6 @@
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVWaybillInputRules.h"
@@ -32,8 +33,9 @@ void TRVSearchWaybillViewController::viewDidLoad()
 // The two speech buttons are the accessory's own words, not looked up.
 QList<ui::BarButtonItem*> TRVSearchWaybillViewController::toolbarLeadingItems()
 {
-    return {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
-            ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); })};
+    return {
+        ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
+        ui::BarButtonItem::withTitle(TRVLocalizedString("试试语音输入吧！"), [this] { showMic(); })};
 }
 
 void TRVSearchWaybillViewController::viewWillDisappear(bool animated)

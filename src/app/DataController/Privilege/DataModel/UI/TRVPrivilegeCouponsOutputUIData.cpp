@@ -1,20 +1,22 @@
 #include "DataController/Privilege/DataModel/UI/TRVPrivilegeCouponsOutputUIData.h"
 
+#include "Common/TRVLocalizedString.h"
+
 QString TRVPrivilegeCouponsItemOutputUIData::sourceOriginDescription() const
 {
     switch (m_sourceOrigin) {
     case 0:
-        return QStringLiteral("注册");
+        return TRVLocalizedString("注册");
     case 1:
-        return QStringLiteral("促销寄件赠送");
+        return TRVLocalizedString("促销寄件赠送");
     case 2:
-        return QStringLiteral("促销收件赠送");
+        return TRVLocalizedString("促销收件赠送");
     case 3:
-        return QStringLiteral("保价");
+        return TRVLocalizedString("保价");
     case 4:
-        return QStringLiteral("偏远附加费");
+        return TRVLocalizedString("偏远附加费");
     case 5:
-        return QStringLiteral("积分兑换");
+        return TRVLocalizedString("积分兑换");
     default:
         return QString(QLatin1String(""));
     }

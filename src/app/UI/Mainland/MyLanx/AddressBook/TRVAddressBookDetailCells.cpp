@@ -70,7 +70,7 @@ TRVAddressBookDetailNameMobeilCell::TRVAddressBookDetailNameMobeilCell(QWidget* 
     m_addressBookButton = new ui::Button(ui::Button::Type::Custom, contentView());
     m_addressBookButton->setObjectName(QStringLiteral("addressBookButton"));
     m_addressBookButton->setFont(ui::Font::system(14));
-    m_addressBookButton->setTitle(QStringLiteral("选择联系人"));
+    m_addressBookButton->setTitle(TRVLocalizedString("选择联系人"));
     m_addressBookButton->setTitleColor(titleColor());
     m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
     m_addressBookButton->setBorder(0.3, lineColor());

@@ -122,9 +122,9 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     m_toolbar = new ui::Toolbar(root);
     m_toolbar->hide();
     m_toolbar->resize(width, 44);
-    m_toolbar->setItems({ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")),
-                                                      [this] { showMic(); }),
-                         ui::BarButtonItem::withTitle(QStringLiteral("试试语音输入吧！"), [this] { showMic(); })});
+    m_toolbar->setItems(
+        {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
+         ui::BarButtonItem::withTitle(TRVLocalizedString("试试语音输入吧！"), [this] { showMic(); })});
     m_recognizer = platform::Kits::speech().createRecognizer();
     if (m_recognizer)
         m_recognizer->setDelegate(this);

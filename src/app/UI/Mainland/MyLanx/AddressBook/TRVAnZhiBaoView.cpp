@@ -1,4 +1,5 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
+#include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
 
 #include "controls/ImageView.h"
@@ -38,15 +39,16 @@ TRVAnZhiBaoView::TRVAnZhiBaoView(const QRect& frame, QWidget* parent) : ui::View
     setStyle();
 }
 
-// The note's words stand as they are, in every region.
 void TRVAnZhiBaoView::setStyle()
 {
-    m_titleLabel->setText(QStringLiteral("安址宝"));
-    m_tipTextView->setText(
-        QStringLiteral("\t安址宝全方位保护您的隐私安全，邻舍店、澜迅营业网点、合作点地址就是您的个人地址！\t\n") +
-        QStringLiteral("下单时详细地址栏填写邻舍、澜迅营业网点的虚拟地址编码即可。虚拟地址编码可在服务点详情里查看，"
-                       "也可咨询店员或致电") +
-        kServiceLine + QStringLiteral("。"));
+    m_titleLabel->setText(TRVLocalizedString("安址宝"));
+    // Each key stays one literal, as the string tables' scan of the sources reads it.
+    // clang-format off
+    const QString protects = TRVLocalizedString("安址宝全方位保护您的隐私安全，邻舍店、澜迅营业网点、合作点地址就是您的个人地址！");
+    const QString howTo = TRVLocalizedString("下单时详细地址栏填写邻舍、澜迅营业网点的虚拟地址编码即可。虚拟地址编码可在服务点详情里查看，也可咨询店员或致电%1。");
+    // clang-format on
+    m_tipTextView->setText(QStringLiteral("\t") + protects + QStringLiteral("\t\n") +
+                           howTo.arg(kServiceLine));
 }
 
 void TRVAnZhiBaoView::mousePressEvent(QMouseEvent*)

@@ -61,7 +61,7 @@ void TRVMyLanxScoreViewController::viewDidLoad()
     m_memberPlanButton->setContentAlignment(ui::Button::Alignment::Left);
     connect(m_memberPlanButton, &ui::Button::clicked, this, &TRVMyLanxScoreViewController::showScoreRule);
 
-    auto* header = new ui::Label(QStringLiteral("  积分纪录"), root);
+    auto* header = new ui::Label(QStringLiteral("  ") + TRVLocalizedString("积分纪录"), root);
     header->setFont(ui::Font::system(14));
     header->setBackgroundColor(Qt::white);
     header->setGeometry(0, kTopHeight - 9, width, kHistoryHeaderHeight - 1);

@@ -249,8 +249,10 @@ void TRVReviewCourierViewController::TRVDataController_SendFlowerEggsDidFinished
     // The system's own words after an answer, not looked up.
     const int eggs = integer(m_courierDetailData.breakEggsCount());
     const int flowers = integer(m_courierDetailData.sendFlowersCount());
-    setCountTitles(eggs ? QStringLiteral("砸蛋 %1").arg(eggs) : QStringLiteral("砸蛋"),
-                   flowers ? QStringLiteral("送花 %1").arg(flowers) : QStringLiteral("送花"));
+    const QString eggsTitle = TRVLocalizedString("砸蛋");
+    const QString flowersTitle = TRVLocalizedString("送花");
+    setCountTitles(eggs ? QStringLiteral("%1 %2").arg(eggsTitle).arg(eggs) : eggsTitle,
+                   flowers ? QStringLiteral("%1 %2").arg(flowersTitle).arg(flowers) : flowersTitle);
     if (!answer->results().isEmpty())
         showTags(answer->results());
 }
