@@ -3,10 +3,12 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 
 #include "controllers/NavigationController.h"
 #include "store/Store.h"
+#include "testing/UserInput.h"
 #include "testing/Snapshot.h"
 
 void EndToEndTest::SetUp()
@@ -63,6 +65,29 @@ void EndToEndTest::logInAsMember()
     facade.facade.loginWithData(&login);
     ASSERT_TRUE(idle());
     ASSERT_TRUE(facade.facade.isLogin());
+}
+
+void EndToEndTest::logInAsRegionalMember(bool overseas)
+{
+    TRVLoginInputUIData login;
+    login.setUsername(overseas ? QStringLiteral("abroad@example.com") : QStringLiteral("91234567"));
+    login.setPassword(overseas ? QStringLiteral("trelvo4") : QStringLiteral("trelvo3"));
+    facade.facade.loginWithData(&login);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(facade.facade.isLogin());
+}
+
+void EndToEndTest::settleDown()
+{
+    waitIdle(TRVPageUtility::DelayMs);
+    waitIdle(500);
+}
+
+void EndToEndTest::tap(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(ui::user::tap(widget));
+    settleDown();
 }
 
 TRVTabbarViewController* EndToEndTest::tabs() const

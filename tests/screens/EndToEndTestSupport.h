@@ -50,6 +50,16 @@ protected:
     // The seeded member logs in through the facade; the login screen's own paths
     // go through the screen. Use with ASSERT_NO_FATAL_FAILURE.
     void logInAsMember();
+    // The sample member of Hong Kong (91234567) or, `overseas`, of the United
+    // States (abroad@example.com) logs in through the facade. Use with
+    // ASSERT_NO_FATAL_FAILURE.
+    void logInAsRegionalMember(bool overseas);
+
+    // Waits for the answers, then past the pages' own delay and the animations.
+    void settleDown();
+    // Taps `widget` as a person does (the tap must reach it), then settles down.
+    // Use with ASSERT_NO_FATAL_FAILURE.
+    void tap(QWidget* widget);
 
     TRVTabbarViewController* tabs() const;
     // The navigation stack of the selected tab.

@@ -65,18 +65,8 @@ protected:
         EndToEndTest::SetUp();
         const RegionTexts& r = GetParam();
         ASSERT_NO_FATAL_FAILURE(launch(r.country));
-        TRVLoginInputUIData login;
-        login.setUsername(r.overseas ? QStringLiteral("abroad@example.com") : QStringLiteral("91234567"));
-        login.setPassword(r.overseas ? QStringLiteral("trelvo4") : QStringLiteral("trelvo3"));
-        facade.facade.loginWithData(&login);
-        ASSERT_TRUE(idle());
-        ASSERT_TRUE(facade.facade.isLogin());
+        ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(r.overseas));
         settleDown();
-    }
-    void settleDown()
-    {
-        waitIdle(TRVPageUtility::DelayMs);
-        waitIdle(500);
     }
     template <typename Screen> Screen* push(Screen* screen)
     {

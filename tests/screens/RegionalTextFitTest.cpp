@@ -42,27 +42,10 @@ enum Country
 class RegionalScreens : public EndToEndTest
 {
 public:
-    void logInAsRegionalMember(int country)
-    {
-        const bool overseas = country >= UnitedStates;
-        TRVLoginInputUIData login;
-        login.setUsername(overseas ? QStringLiteral("abroad@example.com") : QStringLiteral("91234567"));
-        login.setPassword(overseas ? QStringLiteral("trelvo4") : QStringLiteral("trelvo3"));
-        facade.facade.loginWithData(&login);
-        ASSERT_TRUE(idle());
-        ASSERT_TRUE(facade.facade.isLogin());
-    }
-    void settleDown()
-    {
-        waitIdle(TRVPageUtility::DelayMs);
-        waitIdle(500);
-    }
-    void tap(QWidget* widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(ui::user::tap(widget));
-        settleDown();
-    }
+    // The table's steps drive the screens through these.
+    using EndToEndTest::logInAsRegionalMember;
+    using EndToEndTest::settleDown;
+    using EndToEndTest::tap;
     template <class Screen> Screen* top() const
     {
         ui::NavigationController* stack = selectedStack();
@@ -149,7 +132,7 @@ public:
     void launchWithMember(int country)
     {
         ASSERT_NO_FATAL_FAILURE(launch(country));
-        ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(country));
+        ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(country >= UnitedStates));
         settleDown();
     }
 };

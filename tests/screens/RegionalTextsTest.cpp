@@ -339,17 +339,10 @@ void PrintTo(const ScreenCase& c, std::ostream* out)
 class RegionalTextsTest : public EndToEndTest, public testing::WithParamInterface<ScreenCase>
 {
 public:
-    // The region's sample member logs in through the facade.
-    void logInAsRegionalMember(int country)
-    {
-        TRVLoginInputUIData login;
-        login.setUsername(isOverseas(country) ? QStringLiteral("abroad@example.com")
-                                              : QStringLiteral("91234567"));
-        login.setPassword(isOverseas(country) ? QStringLiteral("trelvo4") : QStringLiteral("trelvo3"));
-        facade.facade.loginWithData(&login);
-        ASSERT_TRUE(idle());
-        ASSERT_TRUE(facade.facade.isLogin());
-    }
+    // The table's steps drive the screens through these.
+    using EndToEndTest::logInAsRegionalMember;
+    using EndToEndTest::settleDown;
+    using EndToEndTest::tap;
     void settleAfter(qint64 ms) { waitIdle(ms); }
     // Every text of `drawn` that the server did not send is in the script of `country`.
     void expectTextsIn(const QList<DrawnText>& drawn, int country)
@@ -367,17 +360,6 @@ public:
     void unreachable(const char* method)
     {
         server->faults().set(QString::fromLatin1(method), devserver::Fault{devserver::Fault::Kind::Close});
-    }
-    void settleDown()
-    {
-        waitIdle(TRVPageUtility::DelayMs);
-        waitIdle(500);
-    }
-    void tap(QWidget* widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(ui::user::tap(widget));
-        settleDown();
     }
     void tapTab(int index)
     {
@@ -953,7 +935,7 @@ TEST_P(RegionalTextsTest, EveryTextOfTheAppIsInTheRegionsScript)
     ASSERT_FALSE(simplifiedTablePieces().isEmpty());
     ASSERT_NO_FATAL_FAILURE(launch(c.country));
     if (c.member == Regional) {
-        ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(c.country));
+        ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(isOverseas(c.country)));
     } else if (c.member == Holding) {
         ASSERT_NO_FATAL_FAILURE(logInAsMember());
     }

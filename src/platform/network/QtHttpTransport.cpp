@@ -79,7 +79,9 @@ struct ThreadManager
 // stays open. The manager's HTTP thread (which Qt makes with the manager's first
 // request) is therefore made here on glib's loop when the environment has put
 // the threads on Qt's: the program's own threads keep Qt's loop.
-void runHttpThreadOnGlibsLoop(QNetworkAccessManager* manager)
+// Not checked by the sanitizers' type check: Qt exports no type information of
+// its private classes, and the check's reference to it keeps the module from loading.
+__attribute__((no_sanitize("vptr"))) void runHttpThreadOnGlibsLoop(QNetworkAccessManager* manager)
 {
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB") || !QEventDispatcherGlib::versionSupported())
         return; // Qt makes the thread on glib's loop itself
