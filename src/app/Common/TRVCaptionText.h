@@ -1,18 +1,13 @@
 #pragma once
 
+#include "Common/TRVWritingStyle.h"
+
 #include <QString>
 
 // A caption and the value it names, as the region writes them. English puts a
 // space after the colon ("Order number: 920000000001"); Chinese puts none
 // ("訂單號:920000000001"). A caption alone ends where its value would begin,
 // so a value label laid right after the caption's text reads the same way.
-enum class TRVCaptionStyle
-{
-    Chinese,
-    English,
-};
-
-QString TRVCaptionText(const QString& caption, const QString& value, TRVCaptionStyle style);
-// In the style of the region the application is set to: English overseas,
-// Chinese in the mainland and in Hong Kong, Macau and Taiwan.
+QString TRVCaptionText(const QString& caption, const QString& value, TRVWritingStyle style);
+// In the style of the region the application is set to.
 QString TRVCaptionText(const QString& caption, const QString& value = QString());

@@ -1,7 +1,5 @@
 #include "Common/TRVPlaceText.h"
 
-#include "Persistence/TRVPersistentManager.h"
-
 namespace {
 
 bool isLatinLetter(QChar c)
@@ -11,14 +9,14 @@ bool isLatinLetter(QChar c)
 
 } // namespace
 
-QString TRVPlaceText(const QStringList& parts, TRVPlaceStyle style)
+QString TRVPlaceText(const QStringList& parts, TRVWritingStyle style)
 {
     QString joined;
     for (const QString& raw : parts) {
         const QString part = raw.trimmed();
         if (part.isEmpty())
             continue;
-        if (!joined.isEmpty() && style == TRVPlaceStyle::English)
+        if (!joined.isEmpty() && style == TRVWritingStyle::English)
             joined += QStringLiteral(", ");
         else if (!joined.isEmpty() && (isLatinLetter(joined.back()) || isLatinLetter(part.front())))
             joined += QLatin1Char(' ');
@@ -29,6 +27,5 @@ QString TRVPlaceText(const QStringList& parts, TRVPlaceStyle style)
 
 QString TRVPlaceText(const QStringList& parts)
 {
-    const bool overseas = TRVPersistentManager::getInstance().m_regionType() == 2;
-    return TRVPlaceText(parts, overseas ? TRVPlaceStyle::English : TRVPlaceStyle::Chinese);
+    return TRVPlaceText(parts, TRVRegionWritingStyle());
 }

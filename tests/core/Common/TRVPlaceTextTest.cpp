@@ -15,7 +15,7 @@ struct PlaceCase
     const char* expected;
 };
 
-void expectPlaces(std::span<const PlaceCase> cases, TRVPlaceStyle style)
+void expectPlaces(std::span<const PlaceCase> cases, TRVWritingStyle style)
 {
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,7 +41,7 @@ TEST(PlaceText, ChineseRunsTogetherAndLatinNamesArePartedBySpaces)
          "Hong Kong Central and Western"},
         {"nothing", {}, ""},
     };
-    expectPlaces(cases, TRVPlaceStyle::Chinese);
+    expectPlaces(cases, TRVWritingStyle::Chinese);
 }
 
 TEST(PlaceText, EnglishPartsEachStandApartAfterACommaAndASpace)
@@ -55,7 +55,7 @@ TEST(PlaceText, EnglishPartsEachStandApartAfterACommaAndASpace)
         {"one part", {"Singapore"}, "Singapore"},
         {"nothing", {}, ""},
     };
-    expectPlaces(cases, TRVPlaceStyle::English);
+    expectPlaces(cases, TRVWritingStyle::English);
 }
 
 TEST(PlaceText, TheRegionSetChoosesHowAPlaceIsWritten)
