@@ -1,14 +1,20 @@
 #include "TextFitTestSupport.h"
 
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/TextMeasure.h"
 #include "scroll/ScrollView.h"
+#include "text/TextField.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRectF>
 #include <QWidget>
 #include <QtMath>
+
+#include <utility>
 
 namespace text_fit {
 
@@ -62,6 +68,18 @@ qreal lineLeft(Qt::Alignment alignment, qreal frame, qreal width)
 
 constexpr qreal kSlack = 1.0;
 
+// The ink of a line of `text`, kept per text and font: every frame of a test
+// looks at the same texts again.
+QRectF inkOf(const QString& text, const QFont& font)
+{
+    static QHash<std::pair<QString, QString>, QRectF> kept;
+    const std::pair<QString, QString> key(text, font.key());
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd())
+        it = kept.insert(key, QFontMetricsF(font).tightBoundingRect(text));
+    return *it;
+}
+
 QString labelCut(const ui::Label* label)
 {
     const QString text = label->text();
@@ -71,7 +89,7 @@ QString labelCut(const ui::Label* label)
     if (label->numberOfLines() == 1 && !text.contains(QLatin1Char('\n'))) {
         const qreal width = ui::textAdvance(text, font);
         // The ink of the line: digits and small letters need less than the font's line height.
-        const QRectF ink = metrics.tightBoundingRect(text);
+        const QRectF ink = inkOf(text, font);
         const qreal left = lineLeft(label->textAlignment(), label->width(), width);
         const qreal top = (label->height() - metrics.height()) / 2 + metrics.ascent() + ink.top();
         const QRectF needed(left, top, width, ink.height());
@@ -115,6 +133,112 @@ QString buttonCut(const ui::Button* button)
     return QString();
 }
 
+
+// Where a label's text lies within the label, in its own coordinates: the
+// ink of one line, or the lines the text takes at the label's width.
+QRectF textArea(const ui::Label* label)
+{
+    const QString text = label->text();
+    const QFont font = label->font();
+    const QFontMetricsF metrics(font);
+    if (label->numberOfLines() == 1 && !text.contains(QLatin1Char('\n'))) {
+        const qreal width = qMin<qreal>(ui::textAdvance(text, font), label->width());
+        const QRectF ink = inkOf(text, font);
+        const qreal top = (label->height() - metrics.height()) / 2 + metrics.ascent() + ink.top();
+        return QRectF(lineLeft(label->textAlignment(), label->width(), width), top, width, ink.height());
+    }
+    const QSizeF whole = ui::measureText(text, font, label->width());
+    const qreal width = qMin<qreal>(whole.width(), label->width());
+    return QRectF(lineLeft(label->textAlignment(), label->width(), width), (label->height() - whole.height()) / 2,
+                  width, whole.height() - metrics.descent());
+}
+
+// A letter or digit of a script that parts its words with spaces: a line may
+// not end between two of them.
+bool inWord(QChar c)
+{
+    if (!c.isLetterOrNumber())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A wrapped label whose line ends inside a word ("Passwor" over "d").
+QString wordBroken(const ui::Label* label)
+{
+    if (label->numberOfLines() == 1)
+        return QString();
+    const QStringList lines = label->shownLines();
+    const QString text = label->text();
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString& next = lines.at(i + 1);
+        if (line.isEmpty() || next.isEmpty())
+            return QString();
+        const qsizetype start = text.indexOf(line, at);
+        if (start < 0)
+            return QString();
+        const qsizetype end = start + line.size();
+        // The next line goes on right where this one stops, inside one word.
+        if (text.mid(end, next.size()) == next && inWord(line.back()) && inWord(next.front()))
+            return QStringLiteral("breaks a word between lines: \"%1\" / \"%2\"").arg(line, next);
+        at = end;
+    }
+    return QString();
+}
+
+// A navigation bar's title is cut where it is wider than the room the bar gives it.
+QString titleCut(const ui::NavigationBar* bar)
+{
+    if (bar->title().trimmed().isEmpty() || !bar->item() || bar->item()->titleView())
+        return QString();
+    const qreal width = ui::textAdvance(bar->title(), bar->titleFontInUse());
+    if (width > bar->titleRect().width() + 0.5)
+        return QStringLiteral("navigation bar title \"%1\" needs %2 wide, has %3")
+            .arg(bar->title()).arg(qCeil(width)).arg(bar->titleRect().width());
+    return QString();
+}
+
+// An empty field's hint is cut with an ellipsis where it is wider than the field's text room.
+QString hintCut(const ui::TextField* field)
+{
+    const QString hint = field->placeholderText();
+    if (!field->text().isEmpty() || hint.trimmed().isEmpty())
+        return QString();
+    const qreal width = ui::textAdvance(hint, field->placeholderFont());
+    const qreal room = field->textRect().width();
+    if (width > room + 0.5)
+        return QStringLiteral("needs %1 wide, has %2").arg(qCeil(width)).arg(qRound(room));
+    return QString();
+}
+
+// Labels of one view whose texts lie over each other.
+void overlaps(const QList<const ui::Label*>& labels, QStringList& faults)
+{
+    QList<QRectF> areas;
+    areas.reserve(labels.size());
+    for (const ui::Label* label : labels)
+        // A label draws nothing outside its frame (what it cuts there is a cut, not an overlap).
+        areas.append(textArea(label).intersected(label->rect()).translated(label->pos()).adjusted(kSlack, kSlack, -kSlack, -kSlack));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            if (areas.at(i).isEmpty() || !areas.at(i).intersects(areas.at(j)))
+                continue;
+            faults << describeText(labels.at(i), labels.at(i)->text()) + QStringLiteral(" is drawn over \"") +
+                          labels.at(j)->text() + QLatin1Char('"');
+        }
+    }
+}
+
 } // namespace text_fit
 
 QStringList textsCutOff(QWidget* window)
@@ -122,6 +246,8 @@ QStringList textsCutOff(QWidget* window)
     QStringList cut;
     if (!window || !window->isVisible())
         return cut;
+    // The labels with a text of each view, for the overlaps.
+    QHash<const QWidget*, QList<const ui::Label*>> labelsOf;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || text_fit::shownPart(widget).isEmpty())
             continue;
@@ -131,15 +257,31 @@ QStringList textsCutOff(QWidget* window)
             text = label->text();
             if (text.trimmed().isEmpty() || label->isRichText())
                 continue;
+            labelsOf[label->parentWidget()].append(label);
             why = text_fit::labelCut(label);
+            if (why.isEmpty())
+                why = text_fit::wordBroken(label);
         } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
             text = button->currentTitle();
             if (text.trimmed().isEmpty())
                 continue;
             why = text_fit::buttonCut(button);
+        } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
+            text = field->placeholderText();
+            why = text_fit::hintCut(field);
+            if (!why.isEmpty())
+                why = QStringLiteral("(hint) ") + why;
+        } else if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
+            if (const QString title = text_fit::titleCut(bar); !title.isEmpty())
+                cut << title;
+            continue;
         }
         if (!why.isEmpty())
             cut << text_fit::describeText(widget, text) + QStringLiteral(" ") + why;
+    }
+    for (auto it = labelsOf.cbegin(); it != labelsOf.cend(); ++it) {
+        if (it->size() > 1)
+            text_fit::overlaps(*it, cut);
     }
     return cut;
 }
