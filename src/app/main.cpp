@@ -3,6 +3,7 @@
 #include "Shell/AppDelegate.h"
 
 #include "Folders.h"
+#include "HomeLock.h"
 #include "Kits.h"
 #include "StartupEnvironment.h"
 #include "push/PushService.h"
@@ -35,7 +36,14 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "trelvo: " << options.error << '\n';
         return 2;
     }
-    platform::Folders::setHome(options.home.isEmpty() ? platform::Folders::defaultHome() : options.home);
+    const QString home = options.home.isEmpty() ? platform::Folders::defaultHome() : options.home;
+    // Before anything opens a file of the home, and held until the process ends.
+    const platform::HomeLock homeLock(home);
+    if (homeLock.outcome() != platform::HomeLock::Outcome::Held) {
+        QTextStream(stderr) << "trelvo: " << homeLock.refusal() << '\n';
+        return 1;
+    }
+    platform::Folders::setHome(home);
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 
