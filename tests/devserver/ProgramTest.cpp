@@ -70,6 +70,12 @@ void startApplication(QProcess& app, const QStringList& arguments, bool quitAfte
     app.start(QStringLiteral(TRV_APP_PROGRAM), arguments);
 }
 
+// The application's arguments for a home and the stand-in server on `port`.
+QStringList applicationArguments(const QString& home, quint16 port)
+{
+    return {QStringLiteral("--home"), home, QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1/").arg(port)};
+}
+
 // Whether an application started to quit after its first frame wrote that frame's time.
 bool paintedFirstFrame(QProcess& app)
 {
@@ -83,6 +89,15 @@ quint16 portFrom(const QString& line)
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^listening on http://127\\.0\\.0\\.1:([0-9]+)/$")).match(line);
     return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
+}
+
+// The stand-in server program holding every answer, its store under the test's home.
+std::unique_ptr<Program> startHeldServer()
+{
+    return std::make_unique<Program>(QStringList{
+        QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
+        testing_support::homeFolder() + QStringLiteral("/devserver-held"), QStringLiteral("--seed"),
+        QStringLiteral("--quiet"), QStringLiteral("--fault"), QStringLiteral("*=hold")});
 }
 
 } // namespace
@@ -214,18 +229,12 @@ TEST(Program, TheRunScriptsStartWaitsForItsOwnServerAndStopsOnATakenPort)
 // for, and it ends cleanly, not by a crash as its libraries go.
 TEST(Program, TheApplicationQuitsCleanlyWhileItsLaunchRequestsAreUnanswered)
 {
-    const QString data = testing_support::homeFolder() + QStringLiteral("/devserver-held");
-    Program server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data,
-                    QStringLiteral("--seed"), QStringLiteral("--quiet"), QStringLiteral("--fault"),
-                    QStringLiteral("*=hold")});
-    const quint16 port = portFrom(server.firstLine());
+    const std::unique_ptr<Program> server = startHeldServer();
+    const quint16 port = portFrom(server->firstLine());
     ASSERT_NE(port, 0);
 
     QProcess app;
-    startApplication(app,
-                     {QStringLiteral("--home"), testing_support::homeFolder() + QStringLiteral("/app-home"),
-                      QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1/").arg(port)},
-                     true);
+    startApplication(app, applicationArguments(testing_support::homeFolder() + QStringLiteral("/app-home"), port), true);
     ASSERT_TRUE(testing_support::waitUntil([&] { return app.state() == QProcess::NotRunning; }, 60'000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << app.readAllStandardError().toStdString();
     EXPECT_EQ(app.exitCode(), 0);
@@ -237,15 +246,11 @@ TEST(Program, TheApplicationQuitsCleanlyWhileItsLaunchRequestsAreUnanswered)
 // the first is killed (no chance to clean up), the next start takes the home.
 TEST(Program, ASecondApplicationOnAHomeInUseEndsAndAKilledOnesHomeIsFree)
 {
-    const QString data = testing_support::homeFolder() + QStringLiteral("/devserver-held");
-    Program server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data,
-                    QStringLiteral("--seed"), QStringLiteral("--quiet"), QStringLiteral("--fault"),
-                    QStringLiteral("*=hold")});
-    const quint16 port = portFrom(server.firstLine());
+    const std::unique_ptr<Program> server = startHeldServer();
+    const quint16 port = portFrom(server->firstLine());
     ASSERT_NE(port, 0);
     const QString home = testing_support::homeFolder() + QStringLiteral("/app-home");
-    const QStringList arguments = {QStringLiteral("--home"), home, QStringLiteral("--server"),
-                                   QStringLiteral("http://127.0.0.1:%1/").arg(port)};
+    const QStringList arguments = applicationArguments(home, port);
     const auto start = [&arguments](QProcess& app, bool quitAfterFirstFrame) {
         startApplication(app, arguments, quitAfterFirstFrame);
     };
