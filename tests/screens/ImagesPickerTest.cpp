@@ -19,8 +19,13 @@
 #include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
 
 #include "NotificationCenter.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationController.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "core/View.h"
 #include "core/Image.h"
 #include "controls/Toolbar.h"
 #include "overlays/ChoiceView.h"
@@ -274,6 +279,62 @@ TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(delegate.log, (QStringList{QStringLiteral("deselect"), QStringLiteral("finish 2")}));
     EXPECT_EQ(delegate.finished, (QList<platform::PhotoAsset>{assets.at(4), assets.at(6)}));
+}
+
+// One tap on a page fades the navigation bar away in 0.2 s and the status
+// strip goes with it, the toolbar goes and the page turns black; another tap
+// brings them back the same way; a double tap only zooms.
+TEST_F(ImagesPickerTest, ATapOnAPreviewPageFadesTheBarsAwayAndAnotherFadesThemBack)
+{
+    TRVImagesPickerController* picker = openPicker({assets.at(1), assets.at(4)});
+    TRVAssetsPreviewController* preview = openPreview(picker);
+    ASSERT_NE(preview, nullptr);
+    advance(1000);
+    ui::NavigationBar* bar = picker->childNavigationController()->navigationBar();
+    ui::StatusBar* strip = preview->window()->statusBar();
+    TRVImageScrollView* page = preview->pager()->currentPage();
+    ASSERT_NE(page, nullptr);
+    const auto background = [preview] { return qobject_cast<ui::View*>(preview->view())->backgroundColor(); };
+    const auto tapOnce = [&] {
+        ASSERT_TRUE(ui::user::tap(page));
+        advance(ui::ZoomingScrollView::DoubleTapMs);
+    };
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(strip->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(tapOnce());
+    EXPECT_TRUE(preview->statusBarHidden());
+    EXPECT_FALSE(strip->isVisible()) << "the strip follows the screen's wish at once";
+    EXPECT_TRUE(bar->isVisible()) << "the bar fades, it does not vanish";
+    advance(TRVAssetsPreviewController::BarsFadeMs / 2);
+    EXPECT_GT(ui::alpha(bar), 0.1);
+    EXPECT_LT(ui::alpha(bar), 0.9);
+    EXPECT_NE(background(), QColor(Qt::white));
+    EXPECT_NE(background(), QColor(Qt::black));
+    advance(TRVAssetsPreviewController::BarsFadeMs);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(preview->toolbar()->isVisible());
+    EXPECT_EQ(background(), QColor(Qt::black));
+
+    ASSERT_NO_FATAL_FAILURE(tapOnce());
+    EXPECT_FALSE(preview->statusBarHidden());
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(preview->toolbar()->isVisible()) << "shown at once";
+    EXPECT_LT(ui::alpha(bar), 0.1) << "and faded in";
+    advance(TRVAssetsPreviewController::BarsFadeMs / 2);
+    EXPECT_GT(ui::alpha(bar), 0.1);
+    EXPECT_LT(ui::alpha(bar), 0.9);
+    advance(TRVAssetsPreviewController::BarsFadeMs);
+    EXPECT_DOUBLE_EQ(ui::alpha(bar), 1.0);
+    EXPECT_EQ(background(), QColor(Qt::white));
+
+    ASSERT_TRUE(ui::user::tap(page));
+    ASSERT_TRUE(ui::user::tap(page));
+    advance(1000);
+    EXPECT_FALSE(preview->statusBarHidden()) << "a double tap only zooms";
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_DOUBLE_EQ(ui::alpha(bar), 1.0);
 }
 
 TEST_F(ImagesPickerTest, UncheckingEveryPhotoInThePreviewStillCompletesWithNone)

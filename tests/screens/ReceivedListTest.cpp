@@ -187,7 +187,7 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
         auto* cell = qobject_cast<TRVReciveSignedCell*>(list->tableview()->cellForRow({0, row}));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->waybillNumLabel()->text(), number(row));
-        EXPECT_EQ(cell->statusLabel()->text(), QStringLiteral("已签收 第%1件").arg(row));
+        EXPECT_EQ(cell->statusLabel()->text(), QStringLiteral("已签收第%1件").arg(row)) << "by the route rule";
         EXPECT_FALSE(cell->isGoodsDetailShown());
         EXPECT_EQ(cell->memoImageView()->isVisibleTo(cell), row == 10);
         EXPECT_EQ(cell->memoLabel()->text(), row == 10 ? QStringLiteral("放门卫") : QString());

@@ -70,6 +70,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     // picker's days) read in the region's language, looked up as each is made.
     platform::setTextLookup([](const QString& text) { return TRVDataController::localizedText(text); });
     registerOutsideServices(launchOptions);
+    TRVDataControllerManager::getInstance().addObserver(this);
 
     // A process that ended while the re-login prompt was up left it marked as
     // shown; kept, that mark would silence the prompt for good.
@@ -270,7 +271,18 @@ void AppDelegate::runLoopProcess()
 
 void AppDelegate::getSystemURL()
 {
+    m_urlTableCountry = TRVDataControllerManager::getInstance().countryCode();
     TRVShellRequests::shared().getSystemURL();
+}
+
+// The table asked at launch may have been asked before the country was chosen
+// (the first start's region choice, a change in the settings): its pages would
+// read in the language of the country before. An answer asked for a country no
+// longer chosen is not stored (TRVCommonDataController).
+void AppDelegate::TRVDataController_CountryChanged(const TRVOutputUIData*)
+{
+    if (m_urlTableCountry && *m_urlTableCountry != TRVDataControllerManager::getInstance().countryCode())
+        getSystemURL();
 }
 
 void AppDelegate::getMessage()

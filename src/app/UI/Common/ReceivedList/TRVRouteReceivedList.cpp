@@ -57,7 +57,7 @@ ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item->sourceCityName()));
     cell->rightAddLabel()->setText(text(item->destCityName()));
-    cell->showState(item->waybillStatus(), text(item->routeMsg()), text(item->scanDateTime()));
+    cell->showState(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()), text(item->scanDateTime()));
     return cell;
 }
 
@@ -69,7 +69,7 @@ void TRVRouteReceivedList::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
     cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});

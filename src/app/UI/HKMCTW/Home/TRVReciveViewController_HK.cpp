@@ -136,7 +136,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item.sourceCityName()));
     cell->rightAddLabel()->setText(text(item.destCityName()));
-    cell->showState(item.waybillStatus(), text(item.routeMsg()), millisecondsText(item.scanDateTime()));
+    cell->showState(item.waybillStatus(), TRVOptionalText::routeMessage(item.routeMsg()), millisecondsText(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(remainingTimeText(remainingSeconds(id)));
 
@@ -222,7 +222,7 @@ void TRVReciveViewController_HK::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
     cell->datetimeLabel()->setText(millisecondsText(item->scanDateTime()));
     cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});

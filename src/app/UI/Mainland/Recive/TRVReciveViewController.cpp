@@ -148,7 +148,7 @@ void TRVReciveViewController::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
     fillGoods(cell, *item);
 }
@@ -162,7 +162,7 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item.sourceCityName()));
     cell->rightAddLabel()->setText(text(item.destCityName()));
-    cell->statusLabel()->setText(text(item.routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item.routeMsg()));
     cell->datetimeLabel()->setText(text(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(TRVReciveRules::remainingTimeText(m_countdown.remaining(id, item.remainingTimeNum())));

@@ -204,6 +204,9 @@ Step weightStep(const QString& text, bool up)
             else
                 result = v - 0.5;
         }
+        // Back at or below the cap, plus steps again.
+        if (result <= 999)
+            step.addEnabled = true;
     } else {
         if (v > i + 0.5)
             result = i + 1;

@@ -93,6 +93,7 @@ struct Step
     std::optional<bool> addEnabled;
 };
 // Weight: to the next multiple of 0.5 above or below; never below 1 by minus.
+// Plus stops above 999 and steps again once minus brings the weight back to 999.
 Step weightStep(const QString& text, bool up);
 // Number: by one; never below 1.
 Step numberStep(const QString& text, bool up);

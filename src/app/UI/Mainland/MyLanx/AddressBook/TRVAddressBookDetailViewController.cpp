@@ -89,9 +89,9 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     if (m_showType != 0)
         setTitle(TRVLocalizedString("地址详情"));
     else
-        setTitle(TRVLocalizedString("新增%@地址")
-                     .replace(QStringLiteral("%@"), addressBookType() == 0 ? TRVLocalizedString("寄件人")
-                                                                           : TRVLocalizedString("收件人")));
+        // Whole titles, not "新增%@地址" around the role: English writes the role
+        // in lower case inside a title ("New sender address").
+        setTitle(addressBookType() == 0 ? TRVLocalizedString("新增寄件人地址") : TRVLocalizedString("新增收件人地址"));
 
     ui::BarButtonItem* done = addRightBarButton(TRVLocalizedString("完成"), this, [this] { submitAddressBook(); });
     m_completeButton = qobject_cast<ui::Button*>(done->customView());

@@ -80,7 +80,7 @@ void TRVSendUnSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOut
 {
     setData(record);
     waybillNumLabel()->setText(text(record.waybillID()));
-    contentLabel()->setText(text(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : text(record.routeMsg()));
+    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.scanDateTime()));
     showMemoLine(record);
     showRouteLine(record, true);
@@ -98,7 +98,7 @@ void TRVSendSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutpu
     setData(record);
     waybillNumLabel()->setText(text(record.waybillID()));
     showMemoLine(record);
-    contentLabel()->setText(text(record.routeMsg()));
+    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.scanDateTime()));
     showRouteLine(record);
     refreshDeliveredUploadButton(record);
