@@ -28,6 +28,24 @@ void TRVWebViewController::viewDidLoad()
     }
     // A page opened with its address never listens: no share-page answer reaches it.
     registDataControllerListener();
+    askShareAddress();
+}
+
+// A kept share page opened again for another member shows nothing of the
+// last one's and asks the address of the member stored now.
+void TRVWebViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (m_urlStr || !TRVMemberChange::since(m_sharedFor))
+        return;
+    m_webView->loadHtml(QString());
+    askShareAddress();
+}
+
+void TRVWebViewController::askShareAddress()
+{
+    m_sharedFor = TRVMemberChange::count();
+    answerTickets().clear();
     answerTickets().hold(DCManager().getLanxShareURL());
 }
 

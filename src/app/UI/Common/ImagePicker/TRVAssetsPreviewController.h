@@ -21,6 +21,8 @@ class TRVAssetsPreviewController : public TRVBaseViewController, public TRVImage
 {
     Q_OBJECT
 public:
+    // The device's photos, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static QString tappedNotification();
 
     explicit TRVAssetsPreviewController(const QList<platform::PhotoAsset>& assets, QObject* parent = nullptr);
