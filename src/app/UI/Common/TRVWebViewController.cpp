@@ -26,8 +26,6 @@ void TRVWebViewController::viewDidLoad()
         load(*m_urlStr);
         return;
     }
-    // A page opened with its address never listens: no share-page answer reaches it.
-    registDataControllerListener();
     askShareAddress();
 }
 
@@ -42,8 +40,11 @@ void TRVWebViewController::viewWillAppear(bool animated)
     askShareAddress();
 }
 
+// A page opened with its address never listens: no share-page answer reaches
+// it. A share page listens again when it is opened again after it closed.
 void TRVWebViewController::askShareAddress()
 {
+    registDataControllerListener();
     m_sharedFor = TRVMemberChange::count();
     answerTickets().clear();
     answerTickets().hold(DCManager().getLanxShareURL());
