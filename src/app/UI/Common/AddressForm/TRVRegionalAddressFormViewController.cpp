@@ -62,12 +62,6 @@ TRVRegionalAddressFormViewController::~TRVRegionalAddressFormViewController()
     resignKeyboardListener();
 }
 
-void TRVRegionalAddressFormViewController::memberDidChange()
-{
-    if (m_showType == 1)
-        leaveStack();
-}
-
 void TRVRegionalAddressFormViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();

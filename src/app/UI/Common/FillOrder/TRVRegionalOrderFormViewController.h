@@ -44,6 +44,7 @@ class TRVRegionalOrderFormViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     enum class Field { Sender, Content, Value, Weight, Destination, Remark };
     struct Policy
     {

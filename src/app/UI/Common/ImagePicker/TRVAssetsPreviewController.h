@@ -21,6 +21,8 @@ class TRVAssetsPreviewController : public TRVBaseViewController, public TRVImage
 {
     Q_OBJECT
 public:
+    // The device's photos, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static QString tappedNotification();
     // A single tap fades the bars away or back in this time.
     static constexpr int BarsFadeMs = 200;

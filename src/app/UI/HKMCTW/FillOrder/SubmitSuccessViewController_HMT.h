@@ -28,6 +28,8 @@ class SubmitSuccessViewController_HMT : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The member's order just placed.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     explicit SubmitSuccessViewController_HMT(QObject* parent = nullptr);
 
     QString orderID() const { return m_orderID; }

@@ -52,6 +52,7 @@ class TRVFillOrderViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     explicit TRVFillOrderViewController(QObject* parent = nullptr);
     ~TRVFillOrderViewController() override;
 

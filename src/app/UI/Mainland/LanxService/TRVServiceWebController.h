@@ -20,6 +20,8 @@ class TRVServiceWebController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // A page for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVBaseViewController::TRVBaseViewController;
 
     QString titleStr() const { return m_titleStr; }

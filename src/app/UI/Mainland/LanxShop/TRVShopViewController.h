@@ -8,6 +8,8 @@ class TRVShopViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // Service points, for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVBaseViewController::TRVBaseViewController;
 
 protected:

@@ -19,6 +19,8 @@ class TRVSearchWaybillDetailMemoEditViewController : public TRVBaseViewControlle
 {
     Q_OBJECT
 public:
+    // Memos are the device's, kept for whoever uses it.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int MemoLimit = 10;
 
     explicit TRVSearchWaybillDetailMemoEditViewController(const QString& waybillID = QString(),

@@ -43,6 +43,8 @@ class TRVFreightViewController_HMT : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int PickerHeight = 216;
     static constexpr int PickerAnimationMs = 300;
     static constexpr int ClearHistoryAlertTag = 41411;

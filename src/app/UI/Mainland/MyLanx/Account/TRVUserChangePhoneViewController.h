@@ -17,6 +17,8 @@ class TRVUserChangePhoneViewController : public TRVUserInfoViewController
 {
     Q_OBJECT
 public:
+    // The member's phone.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     using TRVUserInfoViewController::TRVUserInfoViewController;
 
     void setDelegate(TRVUserChangePhoneDelegate* delegate) { m_delegate = delegate; }

@@ -75,12 +75,6 @@ TRVAddressBookDetailViewController::~TRVAddressBookDetailViewController()
         m_recognizer->setDelegate(nullptr);
 }
 
-void TRVAddressBookDetailViewController::memberDidChange()
-{
-    if (m_showType == 1)
-        leaveStack();
-}
-
 void TRVAddressBookDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();

@@ -38,6 +38,8 @@ class TRVFreightViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int PickerHeight = 216;
     static constexpr int PickerAnimationMs = 300;
 
