@@ -3,7 +3,7 @@
 // one picture.
 #include "ScreenTestSupport.h"
 
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 
 #include "controllers/ViewController.h"
 #include "controls/Button.h"

@@ -11,7 +11,7 @@
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
 #include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"

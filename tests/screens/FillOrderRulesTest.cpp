@@ -1,4 +1,4 @@
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
 
 #include <gtest/gtest.h>
 

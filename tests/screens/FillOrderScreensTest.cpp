@@ -9,7 +9,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 

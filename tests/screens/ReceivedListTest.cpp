@@ -14,11 +14,11 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"

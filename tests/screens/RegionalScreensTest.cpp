@@ -22,7 +22,7 @@
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/MySendDetail/TRVMySendDetailViewController_HMT.h"
-#include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
+#include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 #include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookDetailViewController_OS.h"

@@ -19,7 +19,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "Kits.h"
 #include "UserDefaults.h"

@@ -9,7 +9,7 @@
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
-#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
 #include "UI/Mainland/Tool/TRVForbiddenViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"

@@ -8,6 +8,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/MainViewController.h"
 #include "Shell/TRVNotificationProcessor.h"
+#include "Shell/TRVRegisterRegionScreens.h"
 #include "Shell/TRVShellRequests.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -46,6 +47,7 @@ constexpr int kOtherMessages = 4;
 AppDelegate::AppDelegate()
 {
     current() = this;
+    TRVRegisterRegionScreens();
 }
 
 AppDelegate::~AppDelegate()

@@ -5,7 +5,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"

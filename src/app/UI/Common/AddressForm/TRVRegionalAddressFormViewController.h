@@ -5,7 +5,7 @@
 #include "UI/Common/AddressForm/TRVAddressFormSave.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 
 #include "table/TableViewDelegate.h"
 #include "text/TextField.h"

@@ -2,7 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
 
 #include "Scheduler.h"
 #include "collection/CollectionViewCell.h"

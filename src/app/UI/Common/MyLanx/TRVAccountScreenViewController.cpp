@@ -8,7 +8,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/MyLanx/Account/TRVMyAccountBaseCell.h"
+#include "UI/Common/MyLanx/TRVMyAccountBaseCell.h"
 
 #include "controls/Button.h"
 #include "core/Font.h"

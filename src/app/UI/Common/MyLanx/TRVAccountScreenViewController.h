@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVCellClass.h"
-#include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
+#include "UI/Common/MyLanx/TRVUserPhoneDelegates.h"
 
 #include "core/Delegate.h"
 #include "overlays/AlertView.h"

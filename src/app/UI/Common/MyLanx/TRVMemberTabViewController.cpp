@@ -10,7 +10,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/MyLanx/TRVLoginPrompts.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 
 #include "NotificationCenter.h"
 #include "controls/Label.h"

@@ -3,7 +3,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVCellClass.h"
 #include "UI/Common/MyLanx/TRVAccountScreenViewController.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
+#include "UI/Common/MyLanx/TRVMyLanxRules.h"
 
 #include "overlays/ActionSheet.h"
 #include "overlays/AlertView.h"

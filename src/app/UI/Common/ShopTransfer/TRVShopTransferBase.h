@@ -2,8 +2,8 @@
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
 #include "Service/TRVAnswerTicket.h"
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/Shop/TRVShopNearTableViewCell.h"
+#include "UI/Common/Shop/TRVShopViewController.h"
 
 #include "table/TableViewDelegate.h"
 

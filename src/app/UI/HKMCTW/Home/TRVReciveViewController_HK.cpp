@@ -13,7 +13,7 @@
 #include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
 #include "UI/HKMCTW/Home/Recive/TRVReciveRules_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 
 #include "controllers/Window.h"
 #include "controls/Button.h"

@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/RatingView/TRVRatingView.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"

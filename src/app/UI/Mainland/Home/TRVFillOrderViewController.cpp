@@ -14,7 +14,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"

@@ -11,7 +11,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 

@@ -8,7 +8,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"

@@ -9,7 +9,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"

@@ -12,7 +12,7 @@
 #include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "controls/SegmentedControl.h"

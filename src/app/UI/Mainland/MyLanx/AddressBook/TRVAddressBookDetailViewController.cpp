@@ -12,7 +12,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
 
 #include "Kits.h"
@@ -40,7 +40,7 @@
 
 namespace {
 
-const QColor kSeparator(220, 220, 220);
+const QColor kDetailSeparator(220, 220, 220);
 
 TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
 {
@@ -97,7 +97,7 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     ui::layoutOnResize(root, [this, root] {
         m_tableview->setGeometry(0, 0, root->width(), root->height() - m_keyboardHeight);
     });
-    m_tableview->setSeparatorColor(kSeparator);
+    m_tableview->setSeparatorColor(kDetailSeparator);
     auto* footer = new QWidget;
     footer->resize(width, 1);
     m_tableview->setTableFooterView(footer);

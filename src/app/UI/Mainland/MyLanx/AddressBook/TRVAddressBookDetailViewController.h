@@ -5,7 +5,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/ContactPicker/TRVContactPickerViewController.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
 
 #include "speech/SpeechRecognizer.h"

@@ -4,7 +4,7 @@
 #include "Common/TRVOptionalText.h"
 #include "Common/TRVPlaceText.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
+#include "UI/Common/OrderDetail/TRVMySendDetailCells.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 
 #include "controls/Label.h"

@@ -3,7 +3,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 #include "overlays/AlertView.h"
 

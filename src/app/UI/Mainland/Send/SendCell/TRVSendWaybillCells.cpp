@@ -4,7 +4,7 @@
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"

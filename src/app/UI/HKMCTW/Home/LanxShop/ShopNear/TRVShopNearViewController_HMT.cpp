@@ -11,7 +11,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
 
 #include "Scheduler.h"
 #include "controllers/BarButtonItem.h"
