@@ -21,6 +21,7 @@
 #include "UI/Common/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
 #include "UI/Common/ReceivedList/TRVReciveCells.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
@@ -114,6 +115,37 @@ public:
         ASSERT_TRUE(ui::user::tap(row->goodsDetailButton()));
         advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
     }
+    // The delivered waybill's row, its detail, and the rating of its courier.
+    void openCourierRating()
+    {
+        ASSERT_NO_FATAL_FAILURE(openReceived());
+        auto* segments = top<TRVReciveViewController>()->view()->findChild<ui::SegmentedControl*>();
+        ASSERT_NE(segments, nullptr);
+        ASSERT_TRUE(ui::user::tap(segments, segments->segmentRect(1).center())) << "已签收";
+        settleDown();
+        ui::TableView* table = top<TRVReciveViewController>()->tableview();
+        TRVReciveCellBase* delivered = nullptr;
+        for (int row = 0; row < table->numberOfRows(0) && !delivered; ++row) {
+            auto* cell = qobject_cast<TRVReciveCellBase*>(table->cellForRow({0, row}));
+            if (cell && cell->waybillNumLabel()->text() == QStringLiteral("612345678901"))
+                delivered = cell;
+        }
+        ASSERT_NE(delivered, nullptr);
+        ASSERT_TRUE(ui::user::tap(delivered, QPoint(60, delivered->height() / 2))) << delivered->height();
+        advance(ui::Window::TransitionMs);
+        auto* detail = top<TRVWaybillDetailViewController>();
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(until([detail] { return detail->isEvaluateEnabled(); }));
+        ASSERT_NO_FATAL_FAILURE(tap(detail->evaluateButton()));
+        ASSERT_NE(top<TRVReviewCourierViewController>(), nullptr);
+    }
+    void sendFlowers()
+    {
+        auto* review = top<TRVReviewCourierViewController>();
+        ASSERT_NE(review, nullptr);
+        ASSERT_TRUE(ui::user::tap(review->flowersButton()));
+        ui::user::settle();
+    }
     // The member tab's name row, then "修改" on the phone row.
     void openChangePhone()
     {
@@ -142,6 +174,9 @@ const OneObjectCase kOneObjectCases[] = {
     {"the goods of the member's waybill", "TRVGoodsDetailViewController",
      QStringLiteral("shipment.queryResourcebyWaybillNo"), [](OneObjectScreens& test) { test.openReceived(); },
      [](OneObjectScreens& test) { test.tapFirstRowsGoods(); }},
+    {"the rating of the courier of the member's waybill", "TRVReviewCourierViewController",
+     QStringLiteral("user.sendFlowersEggs"), [](OneObjectScreens& test) { test.openCourierRating(); },
+     [](OneObjectScreens& test) { test.sendFlowers(); }},
     {"change phone", "TRVUserChangePhoneViewController", QStringLiteral("*"),
      [](OneObjectScreens& test) { test.openChangePhone(); },
      [](OneObjectScreens& test) { test.askCodeForNewPhone(); }},
