@@ -507,7 +507,7 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
 // own fetch (which names no request) brings them; another form's are not.
 void TRVFillOrderViewController::TRVDataController_GetThreeInOneCitiesDidFinished(const TRVOutputUIData* data)
 {
-    if (!data || (data->ticket() && !answerTickets().take(data)))
+    if (!answerTickets().takeOrUnasked(data))
         return;
     m_fillOrderTV->reloadData();
 }
