@@ -1,5 +1,6 @@
 // The shared layers sit beside what builds on them, not under it: a shared
-// engine that includes a region's header would tie every region to that one.
+// engine that includes a region's header (or a device utility that includes the
+// settings store) would tie every user of it to that one.
 #include "ScreenTestSupport.h"
 
 #include <QDirIterator>
@@ -47,6 +48,9 @@ TEST(SourceLayoutTest, SharedFoldersIncludeNothingOfTheLayersAboveThem)
     const LayoutRule rules[] = {
         // The shared screens and engines: a region hands in what they open.
         {"UI/Common", "UI/(Mainland|HKMCTW|Overseas)/"},
+        // The device utilities: what they need of the settings (the region's
+        // writing style) is handed to them.
+        {"Common", "Persistence/"},
     };
     for (const LayoutRule& rule : rules) {
         SCOPED_TRACE(rule.folder);

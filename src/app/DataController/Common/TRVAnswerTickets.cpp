@@ -19,6 +19,11 @@ bool TRVAnswerTickets::take(const TRVOutputUIData* answer)
     return true;
 }
 
+bool TRVAnswerTickets::takeOrUnasked(const TRVOutputUIData* answer)
+{
+    return answer && (!answer->ticket() || take(answer));
+}
+
 bool TRVAnswerTickets::holds(const TRVOutputUIData* answer) const { return answer && holds(answer->ticket()); }
 
 bool TRVAnswerTickets::holds(TRVAnswerTicket ticket) const

@@ -1,7 +1,7 @@
 #include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookItemOutputUIData.h"
 
 namespace TRVAddressBookRows {

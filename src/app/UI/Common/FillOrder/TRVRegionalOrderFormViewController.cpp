@@ -2,7 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemOutputUIData.h"

@@ -1,6 +1,6 @@
 #include "UI/Common/OrderDetail/TRVMySendDetailCells.h"
 
-#include "Common/TRVCaptionText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "Common/TRVLocalizedString.h"
 
 #include "controls/Label.h"

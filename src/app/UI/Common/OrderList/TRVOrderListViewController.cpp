@@ -1,6 +1,6 @@
 #include "UI/Common/OrderList/TRVOrderListViewController.h"
 
-#include "Common/TRVCaptionText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderListOutputUIData.h"

@@ -25,19 +25,12 @@ void TRVRouteReceivedList::registerCells(TRVTableView* table)
 
 void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(NotSigned, data);
+    listAnswer<TRVReceiveWaybillListOutputUIData>(NotSigned, data);
 }
 
 void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(Signed, data);
-}
-
-void TRVRouteReceivedList::listAnswer(int kind, const TRVOutputUIData* data)
-{
-    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData>(kind, data);
-    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData>(data);
-    pageAnswered(kind, outcome, page && page->isCache(), data && data->isSuccess());
+    listAnswer<TRVReceiveWaybillListOutputUIData>(Signed, data);
 }
 
 int TRVRouteReceivedList::notSignedHeight(int row)

@@ -29,8 +29,10 @@ void TRVServiceWebController::viewDidLoad()
 // Only the service list this page asked for, once.
 void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || !record->isListOfType(ServiceListType) || !answerTickets().take(data))
+    if (!record)
         return;
     showLoadingView(false);
     if (record->isSuccess()) {

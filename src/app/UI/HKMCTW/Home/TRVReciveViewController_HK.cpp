@@ -61,32 +61,15 @@ void TRVReciveViewController_HK::registerCells(TRVTableView* table)
 void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListUnDeliveredDidFinished(
     const TRVOutputUIData* data)
 {
-    listAnswer(NotSigned, data);
+    listAnswer<TRVReceiveWaybillListOutputUIData_HK>(NotSigned, data, &m_countdown,
+                                                     [this] { m_messageHeights.clear(); });
 }
 
 void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListDeliveredDidFinished(
     const TRVOutputUIData* data)
 {
-    listAnswer(Signed, data);
-}
-
-void TRVReciveViewController_HK::listAnswer(int kind, const TRVOutputUIData* data)
-{
-    QList<Item> results;
-    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData_HK>(kind, data, &results);
-    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData_HK>(data);
-    const bool isCache = page && page->isCache();
-    const bool taken = outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
-    if (outcome == TRVPagedListModel::Outcome::Replace)
-        m_messageHeights.clear();
-    if (taken && kind == NotSigned && !isCache) {
-        // Each page's own times replace what was counted; no extra tick for the page.
-        QHash<QString, qint64> seconds;
-        for (const Item& item : results)
-            seconds.insert(text(item.waybillID()), item.remainingTimeNum());
-        m_countdown.seed(seconds);
-    }
-    pageAnswered(kind, outcome, isCache, data && data->isSuccess());
+    listAnswer<TRVReceiveWaybillListOutputUIData_HK>(Signed, data, &m_countdown,
+                                                     [this] { m_messageHeights.clear(); });
 }
 
 qint64 TRVReciveViewController_HK::remainingSeconds(const QString& waybillID) const

@@ -204,7 +204,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLo
 // expired login: that is the order's answer, which ends the form's wait.
 void TRVFillOrderViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
 {
-    if (m_guestOrder && data && data->ticket() == m_guestOrder)
+    if (m_guestOrder && m_submissionTickets.holds(data))
         TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished(data);
 }
 

@@ -3,7 +3,7 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"

@@ -47,32 +47,12 @@ void TRVReciveViewController::registerCells(TRVTableView* table)
 
 void TRVReciveViewController::TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(NotSigned, data);
+    listAnswer<TRVReceiveWaybillListOutputUIData>(NotSigned, data, &m_countdown, [this] { m_styles.clear(); });
 }
 
 void TRVReciveViewController::TRVDataController_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(Signed, data);
-}
-
-void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
-{
-    QList<TRVReceiveWaybillSummaryItemOutputUIData> results;
-    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData>(kind, data, &results);
-    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData>(data);
-    const bool isCache = page && page->isCache();
-    const bool taken = outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
-    if (outcome == TRVPagedListModel::Outcome::Replace)
-        m_styles.clear();
-    if (taken && kind == NotSigned && !isCache) {
-        // The page's own times replace what was counted; the countdown goes on
-        // without an extra tick for the page.
-        QHash<QString, qint64> seconds;
-        for (const TRVReceiveWaybillSummaryItemOutputUIData& item : results)
-            seconds.insert(text(item.waybillID()), item.remainingTimeNum());
-        m_countdown.seed(seconds);
-    }
-    pageAnswered(kind, outcome, isCache, data && data->isSuccess());
+    listAnswer<TRVReceiveWaybillListOutputUIData>(Signed, data, &m_countdown, [this] { m_styles.clear(); });
 }
 
 void TRVReciveViewController::updateCellRemainTime()

@@ -2,7 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/OrderDetail/TRVMySendDetailCells.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"

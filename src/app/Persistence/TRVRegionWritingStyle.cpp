@@ -1,4 +1,4 @@
-#include "Common/TRVWritingStyle.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 
 #include "Persistence/TRVPersistentManager.h"
 
@@ -8,3 +8,10 @@ TRVWritingStyle TRVRegionWritingStyle()
     return TRVPersistentManager::getInstance().m_regionType() == 2 ? TRVWritingStyle::English
                                                                     : TRVWritingStyle::Chinese;
 }
+
+QString TRVCaptionText(const QString& caption, const QString& value)
+{
+    return TRVCaptionText(caption, value, TRVRegionWritingStyle());
+}
+
+QString TRVPlaceText(const QStringList& parts) { return TRVPlaceText(parts, TRVRegionWritingStyle()); }
