@@ -27,10 +27,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
-    ui::reportFirstFrameWhenAsked();
-    // The status strip's clock, the first frame's one text.
-    ui::Font::prepareInBackground(12, true);
-
     const TRVLaunchOptions options = TRVLaunchOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {
         QTextStream(stderr) << "trelvo: " << options.error << '\n';
@@ -44,6 +40,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     platform::Folders::setHome(home);
+    // Only once the program knows it runs: a return above must find no thread of Qt's
+    // own still reading the font database as the application object goes.
+    ui::reportFirstFrameWhenAsked();
+    // The status strip's clock, the first frame's one text.
+    ui::Font::prepareInBackground(12, true);
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 
