@@ -171,29 +171,9 @@ std::vector<ScreenCase> casesWithAMember()
 
 } // namespace
 
-// The regional shipment lists, when the next member logs in under them (or
-// under a screen over them) after an expired login, read a page record that
-// is gone and crash the application. An open fault: these cases are skipped,
-// and say so, until it is mended, so that they do not take the rest of the
-// program's cases down.
-const QStringList kCrashing = {
-    QStringLiteral("HongKongDeliveryTimePicker"),
-    QStringLiteral("HongKongPickUpTimePicker"),
-    QStringLiteral("HongKongReceived"),
-    QStringLiteral("HongKongReceivedHeldShipments"),
-    QStringLiteral("HongKongReceivedRow"),
-    QStringLiteral("HongKongSent"),
-    QStringLiteral("HongKongSentRow"),
-    QStringLiteral("HongKongTracking"),
-    QStringLiteral("OverseasSent"),
-    QStringLiteral("OverseasSentRow"),
-};
-
 TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
 {
     const ScreenCase& c = GetParam();
-    if (kCrashing.contains(QString::fromLatin1(c.name)))
-        GTEST_SKIP() << "OPEN FAULT: a change of member under this list crashes the application";
     ASSERT_NO_FATAL_FAILURE(launch(c.country));
     ASSERT_NO_FATAL_FAILURE(logInFor(c));
     settleDown();
