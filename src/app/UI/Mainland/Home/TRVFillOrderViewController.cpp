@@ -183,7 +183,12 @@ void TRVFillOrderViewController::presetSender()
 void TRVFillOrderViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (!std::exchange(m_presetOnAppear, false) || m_senderAddressBook)
+    // The next member's sender is preset once someone is logged in, not used
+    // up on an appearance to nobody.
+    if (!m_presetOnAppear || !DCManager().isLogin())
+        return;
+    m_presetOnAppear = false;
+    if (m_senderAddressBook)
         return;
     presetSender();
     fillOrderFooterView();
