@@ -141,6 +141,30 @@ TEST_F(ControlsTest, LabelCutToItsLinesKeepsItsParagraphsApart)
 // A line is drawn as Qt draws the line elided to the label's width, whether it
 // fits with room to spare, only just, or not at all, and whether it is drawn the
 // first time or again (when its width is already known).
+// A wrapped line ends at the last word that fits; the space it broke after is
+// no part of it, so a line that fits is not cut: "...when it was" / "sent; tap
+// to view", never "...when it w…".
+TEST_F(ControlsTest, LabelWrapsWithoutTheSpaceItBrokeAfter)
+{
+    const QFont font = Font::system(15);
+    const QString first = QStringLiteral("A photo was taken when it was");
+    const QString second = QStringLiteral("sent; tap to view");
+    // Just wide enough for the first line's words, not for the space after them.
+    const int width = qCeil(textAdvance(first, font)) + 1;
+    ASSERT_GT(textAdvance(first + QLatin1Char(' '), font), width);
+    Label label(first + QLatin1Char(' ') + second);
+    label.setFont(font);
+    label.setNumberOfLines(2);
+    label.resize(width, 40);
+    EXPECT_EQ(label.shownLines(), (QStringList{first, second}));
+    label.setNumberOfLines(0);
+    EXPECT_EQ(label.shownLines(), (QStringList{first, second}));
+    // Cut to its first line, the rest keeps the space between its words.
+    label.setNumberOfLines(1);
+    label.setLineBreak(Label::LineBreak::WordWrap);
+    EXPECT_EQ(label.shownLines(), QStringList{elidedLine(first + QLatin1Char(' ') + second, font, Qt::ElideRight, width + 0.5)});
+}
+
 TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
 {
     const QFont font = Font::system(14);

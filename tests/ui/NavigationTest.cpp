@@ -6,8 +6,11 @@
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 
 #include "Scheduler.h"
+
+#include <QtMath>
 
 #include <QPointer>
 
@@ -140,6 +143,38 @@ TEST_F(NavigationTest, DelegateHearsWillAndDidShowAroundEachChange)
     nav->popViewController(true);
     EXPECT_EQ(recorder.events, (QStringList{"willShow:a", "didShow:a", "willShow:root", "didShow:root"}));
     nav->setDelegate(nullptr);
+}
+
+// The title stays centred on the bar while it fits between the items of both
+// sides; a longer one uses the room a side without items leaves, and is cut
+// only where the whole bar between the items is too short for it.
+TEST_F(NavigationTest, BarTitleTakesTheRoomItsItemsLeave)
+{
+    NavigationBar* bar = nav->navigationBar();
+    // A long back title leaves the left side little room.
+    nav->viewControllers().first()->navigationItem()->setTitle(QStringLiteral("My account settings"));
+    auto* detail = screen("detail");
+    nav->pushViewController(detail, false);
+    ASSERT_GT(bar->backButton()->width(), Screen::width / 4);
+    const QFont font = bar->titleFontInUse();
+    const struct
+    {
+        const char* title;
+        bool centred;
+    } cases[] = {{"Short", true}, {"Exchange Rate", false}, {"Notifications", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        detail->navigationItem()->setTitle(QString::fromUtf8(c.title));
+        const QRect room = bar->titleRect();
+        EXPECT_GE(room.width(), qCeil(textAdvance(bar->title(), font))) << "shown whole";
+        EXPECT_GT(room.left(), bar->backButton()->geometry().right()) << "clear of the back button";
+        EXPECT_LE(room.right(), Screen::width - NavigationBar::Margin);
+        EXPECT_EQ(qAbs(room.center().x() - Screen::width / 2) <= 1, c.centred);
+    }
+    // Too long for the whole bar: it takes all of it and is cut.
+    detail->navigationItem()->setTitle(QStringLiteral("A title much too long to be shown whole on any bar"));
+    EXPECT_LT(bar->titleRect().width(), textAdvance(bar->title(), font));
+    EXPECT_GT(bar->titleRect().left(), bar->backButton()->geometry().right());
 }
 
 TEST_F(NavigationTest, BarShowsTheTopScreensItemsAndItsOwnBackButton)

@@ -2,6 +2,7 @@
 
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
@@ -9,6 +10,7 @@
 #include "table/TableViewCell.h"
 
 #include <QPointer>
+#include <QtMath>
 
 using namespace ui;
 
@@ -400,6 +402,35 @@ TEST_F(TableViewTest, StandardRowsPlaceTheirTextsByStyleAndMakeRoomForTheAccesso
         EXPECT_EQ(custom->geometry().right() + 1, 320 - 15) << "a custom accessory keeps the right margin";
         EXPECT_EQ(cell.contentView()->geometry().right() + 1, custom->x());
     }
+}
+
+// A value-style row gives its title the width the title needs and its value
+// the rest of the line: the two never lie over each other, and a value too long
+// for the rest takes a second line (and the title too where the value needs
+// more), also when it is set after the row is laid out.
+TEST_F(TableViewTest, AValueRowKeepsItsValueClearOfItsTitle)
+{
+    TableViewCell cell(TableViewCell::Style::Value1);
+    cell.resize(320, 44);
+    cell.setAccessoryType(TableViewCell::Accessory::DisclosureIndicator);
+    cell.textLabel()->setText(QStringLiteral("Check for updates"));
+    const QFont font = cell.detailTextLabel()->font();
+    for (const QString& value : {QStringLiteral("1.0"), QStringLiteral("You have the latest version")}) {
+        SCOPED_TRACE(value.toStdString());
+        cell.detailTextLabel()->setText(value);
+        const QRect title = cell.textLabel()->geometry();
+        const QRect detail = cell.detailTextLabel()->geometry();
+        EXPECT_EQ(cell.textLabel()->shownLines().join(QLatin1Char(' ')), cell.textLabel()->text()) << "shown whole";
+        EXPECT_GT(detail.left(), title.right()) << "the value starts after the title";
+        EXPECT_EQ(detail.right(), cell.contentView()->width() - 16);
+        const QStringList lines = cell.detailTextLabel()->shownLines();
+        for (const QString& line : lines)
+            EXPECT_LE(textAdvance(line, font), detail.width()) << line.toStdString();
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), value) << "shown whole";
+    }
+    EXPECT_EQ(cell.detailTextLabel()->shownLines().size(), 2);
+    cell.detailTextLabel()->setText(QStringLiteral("1.0"));
+    EXPECT_EQ(cell.textLabel()->shownLines(), QStringList{QStringLiteral("Check for updates")}) << "one line again";
 }
 
 // The row paints its separator under its content: the line follows the

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <optional>
 #include <utility>
@@ -143,9 +144,22 @@ void NavigationBar::relayout()
             shown.append(titleView);
         }
     }
-    // The title is centred on the bar, and kept clear of the items on both sides.
+    // The title is centred on the bar while it fits between the items of both
+    // sides; a longer one takes the room a short side leaves, kept clear of the
+    // items on both sides, and is centred in that room.
     const int room = qMax(0, qMin(width() / 2 - leftEdge, rightEdge - width() / 2) - 4);
     m_titleRect = QRect(width() / 2 - room, bar.top(), room * 2, bar.height());
+    if (m_item && !m_item->titleView()) {
+        const qreal needed = textAdvance(m_item->title(), titleFontInUse());
+        if (needed > m_titleRect.width()) {
+            const int left = leftEdge + 4;
+            const int free = qMax(0, rightEdge - 4 - left);
+            const int wide = qMin(free, qCeil(needed));
+            // As near the centre as the free room allows.
+            const int x = qBound(left, int(width() / 2 - wide / 2), left + free - wide);
+            m_titleRect = QRect(x, bar.top(), wide, bar.height());
+        }
+    }
     for (const auto& view : std::as_const(m_shown)) {
         if (view && !shown.contains(view))
             view->hide();
@@ -153,6 +167,8 @@ void NavigationBar::relayout()
     m_shown = shown;
     update();
 }
+
+QFont NavigationBar::titleFontInUse() const { return m_titleFont.value_or(Font::boldSystem(17)); }
 
 void NavigationBar::resizeEvent(QResizeEvent*) { relayout(); }
 
@@ -167,7 +183,7 @@ void NavigationBar::paintEvent(QPaintEvent*)
     }
     if (!m_item || m_item->titleView())
         return;
-    const QFont font = m_titleFont.value_or(Font::boldSystem(17));
+    const QFont font = titleFontInUse();
     painter.setFont(font);
     painter.setPen(m_titleColor);
     // Every opening paints the same titles: cut, measured and laid out once.

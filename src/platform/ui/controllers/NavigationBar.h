@@ -46,6 +46,10 @@ public:
     NavigationItem* item() const { return m_item; }
     QString title() const;
     Button* backButton() const { return m_backButton; }
+    // Where the title is drawn, and in which font: the text is cut with an
+    // ellipsis where it is wider than this rectangle.
+    QRect titleRect() const { return m_titleRect; }
+    QFont titleFontInUse() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

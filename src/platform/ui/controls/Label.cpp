@@ -42,6 +42,7 @@ void Label::setText(const QString& text)
     m_rich = false;
     m_drawnLines.reset();
     update();
+    Q_EMIT textChanged();
 }
 
 void Label::setRichText(const QString& html)
@@ -50,6 +51,7 @@ void Label::setRichText(const QString& html)
     m_rich = true;
     m_drawnLines.reset();
     update();
+    Q_EMIT textChanged();
 }
 
 void Label::setTextColor(const QColor& color)
@@ -108,23 +110,27 @@ QStringList Label::layoutLines(qreal width) const
 {
     const bool wraps = m_lines != 1 && m_break != LineBreak::Clip;
     QStringList lines;
-    // The paragraph each line comes from: a cut line's rest never runs one
-    // paragraph into the next.
+    // The paragraph each line comes from, and where in it the line starts: a
+    // cut line's rest never runs one paragraph into the next.
     QList<int> paragraphOf;
+    QList<int> startOf;
+    QStringList paragraphs = m_text.split(QLatin1Char('\n'));
     if (!wraps || width <= 0) {
-        lines = m_text.split(QLatin1Char('\n'));
-        if (m_lines == 1 && lines.size() > 1)
-            lines = {lines.join(QLatin1Char(' '))};
-        for (int i = 0; i < lines.size(); ++i)
+        if (m_lines == 1 && paragraphs.size() > 1)
+            paragraphs = {paragraphs.join(QLatin1Char(' '))};
+        lines = paragraphs;
+        for (int i = 0; i < lines.size(); ++i) {
             paragraphOf.append(i);
+            startOf.append(0);
+        }
     } else {
-        const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
         for (int index = 0; index < paragraphs.size(); ++index) {
             const QString& paragraph = paragraphs.at(index);
             // A paragraph narrower than the line is that line.
             if (!paragraph.isEmpty() && labelSurelyFits(font(), paragraph, width)) {
                 lines.append(paragraph);
                 paragraphOf.append(index);
+                startOf.append(0);
                 continue;
             }
             QTextLayout layout(paragraph, font());
@@ -135,13 +141,20 @@ QStringList Label::layoutLines(qreal width) const
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
-                lines.append(paragraph.mid(line.textStart(), line.textLength()));
+                // The spaces a line was broken after belong to no line: kept, they
+                // would make a line that fits look wider than its width.
+                QString text = paragraph.mid(line.textStart(), line.textLength());
+                while (text.size() > 1 && text.back().isSpace())
+                    text.chop(1);
+                lines.append(text);
                 paragraphOf.append(index);
+                startOf.append(line.textStart());
             }
             layout.endLayout();
             if (paragraph.isEmpty()) {
                 lines.append(QString());
                 paragraphOf.append(index);
+                startOf.append(0);
             }
         }
     }
@@ -149,9 +162,7 @@ QStringList Label::layoutLines(qreal width) const
         // The last line shown carries the rest of its paragraph, cut with an
         // ellipsis; where more paragraphs follow, the ellipsis says so.
         const int last = m_lines - 1;
-        QString rest;
-        for (int i = last; i < lines.size() && paragraphOf.at(i) == paragraphOf.at(last); ++i)
-            rest += lines.at(i);
+        QString rest = paragraphs.at(paragraphOf.at(last)).mid(startOf.at(last));
         const bool more = paragraphOf.last() != paragraphOf.at(last);
         lines = lines.mid(0, last);
         if (more)
@@ -205,6 +216,15 @@ void Label::sizeToFit() { resize(sizeThatFits(m_lines == 1 ? QSize() : QSize(wid
 QSize Label::sizeHint() const { return sizeThatFits(); }
 
 int Label::heightForWidth(int width) const { return sizeThatFits(QSize(width, 0)).height(); }
+
+QStringList Label::shownLines() const
+{
+    if (m_rich)
+        return {};
+    if (m_drawnLines && m_drawnWidth == width())
+        return *m_drawnLines;
+    return layoutLines(width());
+}
 
 void Label::paintEvent(QPaintEvent*)
 {

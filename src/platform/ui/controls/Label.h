@@ -50,6 +50,13 @@ public:
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return m_lines != 1; }
     int heightForWidth(int width) const override;
+    // The lines of plain text as drawn at the label's width (an ellipsis
+    // where cut); none for a rich text.
+    QStringList shownLines() const;
+
+Q_SIGNALS:
+    // The text was set to another (a row lays its labels out again).
+    void textChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

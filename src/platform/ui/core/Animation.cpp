@@ -136,4 +136,6 @@ void Animation::finish(quint64 handle)
 
 bool Animation::isRunning(quint64 handle) { return running().count(handle) != 0; }
 
+bool Animation::anyRunning() { return !running().empty(); }
+
 } // namespace ui

@@ -28,6 +28,8 @@ public:
     // Jumps to the end: the last step and `done` run now.
     static void finish(quint64 handle);
     static bool isRunning(quint64 handle);
+    // Whether any animation is under way (tests look at screens at rest).
+    static bool anyRunning();
 
     static qreal ease(qreal t, Curve curve);
 };

@@ -3,10 +3,14 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QtMath>
 
 #include <functional>
+#include <limits>
 #include <QPainter>
 
 namespace ui {
@@ -14,6 +18,25 @@ namespace ui {
 namespace {
 
 constexpr int SideMargin = 15;
+// Between a value-style row's title and its value.
+constexpr int ValueGap = 8;
+
+// The lines `label`'s text takes at `width`.
+int linesTaken(const Label* label, int width)
+{
+    if (width <= 0)
+        return std::numeric_limits<int>::max();
+    return qRound(measureText(label->text(), label->font(), width).height() / QFontMetricsF(label->font()).height());
+}
+
+// The widest word of `text`: a narrower line would break it.
+qreal widestWord(const QString& text, const QFont& font)
+{
+    qreal widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, textAdvance(word, font));
+    return widest;
+}
 constexpr int EditingWidth = 38;
 const QColor Tint(0, 122, 255);
 
@@ -114,6 +137,8 @@ Label* TableViewCell::textLabel()
             m_textLabel->setTextColor(Tint);
             m_textLabel->setTextAlignment(Qt::AlignRight);
         }
+        if (m_style == Style::Value1)
+            connect(m_textLabel, &Label::textChanged, this, [this] { layoutSubviews(); });
         m_textLabel->show();
         layoutSubviews();
     }
@@ -132,6 +157,7 @@ Label* TableViewCell::detailTextLabel()
         case Style::Value1:
             m_detailLabel->setTextColor(QColor(142, 142, 147));
             m_detailLabel->setTextAlignment(Qt::AlignRight);
+            connect(m_detailLabel, &Label::textChanged, this, [this] { layoutSubviews(); });
             break;
         case Style::Value2:
             m_detailLabel->setFont(Font::system(15));
@@ -316,12 +342,42 @@ void TableViewCell::layoutSubviews()
         if (m_detailLabel)
             m_detailLabel->setGeometry(x, h / 2 + 2, textWidth, 16);
         break;
-    case Style::Value1:
-        if (m_textLabel)
-            m_textLabel->setGeometry(x, 0, textWidth, h);
-        if (m_detailLabel)
-            m_detailLabel->setGeometry(x, 0, textWidth, h);
+    case Style::Value1: {
+        // The title keeps its whole width and the value takes the rest of the
+        // line, right-aligned, on two lines where one is too short for it; where
+        // two are too few, the title takes two lines as well.
+        const bool titled = m_textLabel && !m_textLabel->text().isEmpty();
+        const bool valued = m_detailLabel && !m_detailLabel->text().isEmpty();
+        int titleWidth = titled ? qMin(textWidth, m_textLabel->sizeThatFits().width()) : textWidth;
+        int titleLines = 1;
+        if (titled && valued) {
+            const auto valueLines = [this](int room) { return linesTaken(m_detailLabel, room); };
+            if (valueLines(textWidth - titleWidth - ValueGap) > 2) {
+                const int narrowest = qCeil(widestWord(m_textLabel->text(), m_textLabel->font()));
+                for (int width = qMax(narrowest, titleWidth / 2); width < titleWidth; width += 4) {
+                    if (linesTaken(m_textLabel, width) <= 2 && valueLines(textWidth - width - ValueGap) <= 2) {
+                        titleWidth = width;
+                        titleLines = 2;
+                        break;
+                    }
+                }
+            }
+        }
+        if (m_textLabel) {
+            if (m_textLabel->numberOfLines() != titleLines)
+                m_textLabel->setNumberOfLines(titleLines);
+            m_textLabel->setGeometry(x, 0, titleWidth, h);
+        }
+        if (m_detailLabel) {
+            const int left = titled ? x + titleWidth + ValueGap : x;
+            const int room = qMax(0, x + textWidth - left);
+            const int lines = m_detailLabel->sizeThatFits().width() <= room ? 1 : 2;
+            if (m_detailLabel->numberOfLines() != lines)
+                m_detailLabel->setNumberOfLines(lines);
+            m_detailLabel->setGeometry(left, 0, room, h);
+        }
         break;
+    }
     case Style::Value2:
         if (m_textLabel)
             m_textLabel->setGeometry(x, 0, 67, h);

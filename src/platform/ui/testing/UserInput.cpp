@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 // QtGui's entry for a mouse event as the window system reports it (exported
 // for tests; Qt's own test library declares it the same way).
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
@@ -361,11 +363,25 @@ FailureReporter setFailureReporter(FailureReporter replacement)
     return previous;
 }
 
+namespace {
+
+SettledWatcher& settledWatcher()
+{
+    static SettledWatcher watcher;
+    return watcher;
+}
+
+} // namespace
+
+SettledWatcher setSettledWatcher(SettledWatcher watcher) { return std::exchange(settledWatcher(), std::move(watcher)); }
+
 void settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    if (settledWatcher())
+        settledWatcher()();
 }
 
 QList<ChoiceView*> choicesOnScreen() { return ChoiceView::visibleChoices(); }

@@ -82,8 +82,12 @@ using FailureReporter = std::function<void(const Failure&)>;
 // a warning is printed). Answers the reporter it replaces.
 FailureReporter setFailureReporter(FailureReporter reporter);
 
-// Runs what is posted now, including deletions queued with deleteLater.
+// Runs what is posted now, including deletions queued with deleteLater, then
+// tells the settled watcher: the test harness looks at the screens there.
 void settle();
+using SettledWatcher = std::function<void()>;
+// Answers the watcher it replaces.
+SettledWatcher setSettledWatcher(SettledWatcher watcher);
 
 // The alerts and action sheets on screen, oldest first.
 QList<ChoiceView*> choicesOnScreen();

@@ -95,6 +95,8 @@ public:
     bool isEditing() const { return isFirstResponder(); }
     // Not being edited and too long for the field: drawn from its start, an ellipsis at the cut.
     bool showsElided() const;
+    // Where the text and the placeholder are drawn; either is cut with an ellipsis beyond it.
+    QRect textRect() const;
 
     // Changes the text as a user's edit does: the delegate is asked first.
     bool replace(const TextEdit& edit);
@@ -122,7 +124,6 @@ protected:
     void didResign() override;
 
 private:
-    QRect textRect() const;
     bool acceptsTyped(const QString& text) const;
     void clearPressed();
     void updateSideViews();

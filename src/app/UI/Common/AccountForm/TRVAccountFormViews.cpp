@@ -8,11 +8,11 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 #include "overlays/AlertView.h"
 #include "text/TextField.h"
 
-#include <QFontMetrics>
 #include <QPalette>
 #include <QSignalBlocker>
 
@@ -49,13 +49,14 @@ ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame)
     // A longer name (the English ones) wraps onto a second line, in a smaller
     // size where a word would not fit, rather than being cut.
     qreal size = 15;
+    // Measured as the label lays its lines out, to the fraction of a point.
     const auto widestWord = [&text](const QFont& font) {
-        int widest = 0;
+        qreal widest = 0;
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = qMax(widest, QFontMetrics(font).horizontalAdvance(word));
+            widest = qMax(widest, ui::textAdvance(word, font));
         return widest;
     };
-    while (size > 11 && widestWord(ui::Font::system(size)) > frame.width())
+    while (size > 11 && widestWord(ui::Font::system(size)) > frame.width() - 1)
         size -= 1;
     label->setFont(ui::Font::system(size));
     label->setTextColor(kLabelText);
@@ -63,6 +64,17 @@ ui::Label* fieldLabel(QWidget* parent, const QString& text, const QRect& frame)
     label->setGeometry(frame);
     return label;
 }
+
+namespace {
+
+constexpr int kSmallestHint = 12;
+
+bool hintCut(const ui::TextField* field)
+{
+    return ui::textAdvance(field->placeholderText(), field->font()) > field->textRect().width();
+}
+
+} // namespace
 
 ui::TextField* field(QWidget* parent, const QString& name, const QString& placeholder, const QRect& frame)
 {
@@ -72,6 +84,10 @@ ui::TextField* field(QWidget* parent, const QString& name, const QString& placeh
     textField->setPlaceholderText(placeholder);
     textField->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
     textField->setGeometry(frame);
+    // A hint longer than the field (the code's, beside its button) is shown
+    // whole in a smaller size rather than cut.
+    for (int size = 14; size >= kSmallestHint && hintCut(textField); --size)
+        textField->setFont(ui::Font::system(size));
     return textField;
 }
 

@@ -11,6 +11,24 @@ constexpr int kSpacing = AddressCollectionCell::Spacing;
 constexpr int kHeight = 36;
 constexpr int kPadding = 4;
 
+// The widest word of letters or digits in `name`: a line may break between
+// Chinese characters, never inside such a word.
+qreal widestWord(const QString& name, const QFont& font)
+{
+    qreal widest = 0;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        const bool inWord = i < name.size() && name.at(i).isLetterOrNumber() && name.at(i).script() != QChar::Script_Han;
+        if (inWord && start < 0)
+            start = i;
+        if (!inWord && start >= 0) {
+            widest = qMax(widest, ui::textAdvance(name.mid(start, i - start), font));
+            start = -1;
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 AddressCollectionCell::AddressCollectionCell(QWidget* parent)
@@ -27,14 +45,17 @@ AddressCollectionCell::AddressCollectionCell(QWidget* parent)
     m_addressLbl->setTextColor(QColor(51, 51, 51));
 }
 
+
 QSize AddressCollectionCell::sizeForName(const QString& name)
 {
     // Measured once per name: a picker opened again lays out the same names.
-    const int needed = qRound(ui::textAdvance(name, ui::Font::system(13))) + kPadding;
-    // Two lines of one column hold about twice its width.
+    const QFont font = ui::Font::system(13);
+    const int needed = qRound(ui::textAdvance(name, font)) + kPadding;
+    const qreal word = widestWord(name, font);
+    // Two lines of one column hold about twice its width, and each word whole on its line.
     for (int columns = 1; columns < 3; ++columns) {
         const int width = columns * kColumn + (columns - 1) * kSpacing - kPadding;
-        if (needed <= 2 * width - kColumn / 4)
+        if (needed <= 2 * width - kColumn / 4 && word <= width - 1)
             return QSize(columns * kColumn + (columns - 1) * kSpacing, kHeight);
     }
     return QSize(3 * kColumn + 2 * kSpacing, kHeight);

@@ -6,6 +6,32 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 
+#include "core/Font.h"
+#include "core/TextMeasure.h"
+
+#include <QtMath>
+
+namespace {
+
+constexpr int kStripMargin = 12;
+constexpr int kStripGap = 8;
+constexpr int kStripFontSize = 17;
+constexpr int kStripSmallestFontSize = 12;
+// The count's longest text ("网络不给力啊，亲!") in the widest the count may take.
+constexpr int kStripCountRoom = 140;
+
+// `label` in the strip's size, or a smaller one where its text is longer than `room`.
+void fitText(ui::Label* label, int room)
+{
+    int size = kStripFontSize;
+    while (size > kStripSmallestFontSize && ui::textAdvance(label->text(), ui::Font::system(size)) > room)
+        --size;
+    if (label->font() != ui::Font::system(size))
+        label->setFont(ui::Font::system(size));
+}
+
+} // namespace
+
 TRVHomeNearbyStrip::TRVHomeNearbyStrip(QWidget* content, int top, int width, QObject* context,
                                        TRVAnswerTickets& tickets, const std::function<void()>& tapped)
     : m_tickets(tickets)
@@ -26,6 +52,19 @@ TRVHomeNearbyStrip::TRVHomeNearbyStrip(QWidget* content, int top, int width, QOb
     m_shopNumLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_shopNumLabel->setTextColor(Qt::white);
     m_shopNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layoutTexts();
+}
+
+void TRVHomeNearbyStrip::layoutTexts()
+{
+    const int width = m_storeView->width();
+    // The count as wide as its text, the caption the rest: both whole.
+    fitText(m_shopNumLabel, kStripCountRoom);
+    const int count = qMin(kStripCountRoom, qCeil(ui::textAdvance(m_shopNumLabel->text(), m_shopNumLabel->font())));
+    m_shopNumLabel->setGeometry(width - kStripMargin - count, 0, count, Height);
+    const int room = qMax(0, width - 2 * kStripMargin - count - kStripGap);
+    fitText(m_shopLabel, room);
+    m_shopLabel->setGeometry(kStripMargin, 0, room, Height);
 }
 
 void TRVHomeNearbyStrip::requestCount(const QVariantMap& fix, bool captionLoading)
@@ -36,6 +75,7 @@ void TRVHomeNearbyStrip::requestCount(const QVariantMap& fix, bool captionLoadin
     m_shopNumLabel->setText(TRVLocalizedString("加载中..."));
     if (captionLoading)
         m_shopLabel->setText(TRVLocalizedString("加载中..."));
+    layoutTexts();
     TRVShopCountInputUIData count;
     count.setCityID(cityID.mid(1));
     count.setLatitude(QString::asprintf("%f", fix.value(QStringLiteral("latitude")).toDouble()));
@@ -61,4 +101,5 @@ void TRVHomeNearbyStrip::showCount(const TRVShopCountOutputUIData& count)
     m_shopLabel->setText(strip.count > 0 ? TRVLocalizedString("您附近共有%d家澜迅服务点")
                                                .replace(QLatin1String("%d"), QString::number(strip.count))
                                          : TRVLocalizedString("附近服务点"));
+    layoutTexts();
 }

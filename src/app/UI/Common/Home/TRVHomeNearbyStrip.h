@@ -41,6 +41,9 @@ public:
     void showCount(const TRVShopCountOutputUIData& count);
 
 private:
+    // The caption on the left and the count on the right share the strip.
+    void layoutTexts();
+
     QPointer<ui::Button> m_storeView;
     QPointer<ui::Label> m_shopLabel;
     QPointer<ui::Label> m_shopNumLabel;
