@@ -32,6 +32,7 @@
 #include "Service/details/utils/TRVBodyCoding.h"
 
 #include "Folders.h"
+#include "StartupEnvironment.h"
 #include "server/DevServerThread.h"
 
 #include "RatioReporter.h"
@@ -39,6 +40,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -58,6 +60,29 @@ constexpr int kRepetitions = 9;
 TRVServiceManager* stackManager = nullptr;
 const QString kWaybill = QStringLiteral("612345678901");
 
+// The loop the main thread turns while it waits for answers; each answer
+// counted ends its turn, so that the waiting side looks at its counts again.
+QEventLoop* waitingLoop = nullptr;
+
+void answerCounted()
+{
+    if (waitingLoop)
+        waitingLoop->quit();
+}
+
+// Turns the main thread's loop until `done` holds. Not processEvents with
+// WaitForMoreEvents: Qt's own loop (the application's) hands out the events
+// posted so far and then sleeps until another comes, so a wait whose answer
+// was among them would sleep past it, until some later event or for ever.
+void waitFor(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    waitingLoop = &loop;
+    while (!done())
+        loop.exec();
+    waitingLoop = nullptr;
+}
+
 // Counts the answers on the main thread.
 struct CountingObserver : TRVServiceDelegate
 {
@@ -67,14 +92,9 @@ struct CountingObserver : TRVServiceDelegate
     {
         ++answers;
         failures += error.isError() || result.value(QStringLiteral("status")) != QStringLiteral("1") ? 1 : 0;
+        answerCounted();
     }
 };
-
-void waitFor(const std::function<bool()>& done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // Seconds per query, printed with an SI prefix ("85u" is 85 microseconds).
 void countQueries(benchmark::State& state)
@@ -145,6 +165,7 @@ void BarePost(benchmark::State& state)
                 failures += reply->readAll().isEmpty() ? 1 : 0;
                 ++answered;
                 reply->deleteLater();
+                answerCounted();
             });
             ++sent;
         };
@@ -194,6 +215,7 @@ void WorkerPost(benchmark::State& state)
                     [&, failed] {
                         failures += failed ? 1 : 0;
                         ++answered;
+                        answerCounted();
                     },
                     Qt::QueuedConnection);
             });
@@ -225,6 +247,8 @@ BENCHMARK(WorkerPost)->Apply(repeated);
 
 int main(int argc, char** argv)
 {
+    // The application's environment: every thread on Qt's own event loop.
+    platform::StartupEnvironment::apply();
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     platform::Folders::setHome(home.path());

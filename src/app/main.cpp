@@ -3,6 +3,7 @@
 #include "Shell/AppDelegate.h"
 
 #include "Folders.h"
+#include "HomeLock.h"
 #include "Kits.h"
 #include "StartupEnvironment.h"
 #include "push/PushService.h"
@@ -26,16 +27,24 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo"));
     QApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));
-    ui::reportFirstFrameWhenAsked();
-    // The status strip's clock, the first frame's one text.
-    ui::Font::prepareInBackground(12, true);
-
     const TRVLaunchOptions options = TRVLaunchOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {
         QTextStream(stderr) << "trelvo: " << options.error << '\n';
         return 2;
     }
-    platform::Folders::setHome(options.home.isEmpty() ? platform::Folders::defaultHome() : options.home);
+    const QString home = options.home.isEmpty() ? platform::Folders::defaultHome() : options.home;
+    // Before anything opens a file of the home, and held until the process ends.
+    const platform::HomeLock homeLock(home);
+    if (homeLock.outcome() != platform::HomeLock::Outcome::Held) {
+        QTextStream(stderr) << "trelvo: " << homeLock.refusal() << '\n';
+        return 1;
+    }
+    platform::Folders::setHome(home);
+    // Only once the program knows it runs: a return above must find no thread of Qt's
+    // own still reading the font database as the application object goes.
+    ui::reportFirstFrameWhenAsked();
+    // The status strip's clock, the first frame's one text.
+    ui::Font::prepareInBackground(12, true);
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 

@@ -6,7 +6,6 @@
 #include "PersistenceTestRecords.h"
 
 #include "Persistence/TRVDatabase.h"
-#include "Persistence/TRVPersistentManager.h"
 
 #include "Folders.h"
 #include "TestSupport.h"
@@ -25,6 +24,7 @@ namespace {
 
 const char* const kChildHome = "TRV_CRASH_WRITER_HOME";
 const QString kPaddingKey = QStringLiteral("CrashPadding");
+const QString kRoundKey = QStringLiteral("CrashRound");
 constexpr int kPaddingLength = 64 * 1024;
 constexpr int kBodyLength = 4096;
 
@@ -47,9 +47,9 @@ TEST(CrashSafety, DISABLED_ChildWritesUntilKilled)
         GTEST_SKIP()
             << "runs only as the writer of CrashSafety.KilledWriterLeavesSettingsAndDatabaseReadable";
     platform::Folders::setHome(home);
-    const TRVPersistentManager store;
     for (int i = 1;; ++i) {
-        store.setM_AddressUpdateTime(QString::number(i));
+        platform::UserDefaults::standard().setString(kRoundKey, QString::number(i));
+        platform::UserDefaults::standard().synchronize();
         platform::UserDefaults::standard().setString(kPaddingKey, padding(i));
         platform::UserDefaults::standard().synchronize();
         TRVTestNotePersistentData note;
@@ -119,7 +119,7 @@ TEST(CrashSafety, KilledWriterLeavesSettingsAndDatabaseReadable)
 
         // Settings: the file reads, and each value is whole.
         platform::UserDefaults settings(home + QStringLiteral("/Library/Preferences/defaults.ini"));
-        const auto version = settings.string(QStringLiteral("AddressUpdateTime"));
+        const auto version = settings.string(kRoundKey);
         ASSERT_TRUE(version.has_value());
         EXPECT_GE(version->toInt(), written);
         const auto pad = settings.string(kPaddingKey);

@@ -61,7 +61,8 @@ TEST(StringUtils, MaskingTheMiddleAndMobileNumbers)
     }
 }
 
-TEST(StringUtils, RouteMessagesLoseTheirMarkUpAndBlanks)
+// Chinese loses every blank beside its characters; English keeps one between words.
+TEST(StringUtils, RouteMessagesLoseTheirMarkUpAndTheBlanksChineseIsWrittenWithout)
 {
     const struct
     {
@@ -69,12 +70,22 @@ TEST(StringUtils, RouteMessagesLoseTheirMarkUpAndBlanks)
         bool hasMark;
         const char* cleaned;
     } cases[] = {
-        {"<font color=\"red\">Signed</font> by front desk", true, "Signedbyfrontdesk"},
+        {"<font color=\"red\">Signed</font> by front desk", true, "Signed by front desk"},
         {"已签收 <b>张三</b>\t前台", true, "已签收张三前台"},
-        {"a > b <i>c</i>", false, "a>b<i>c</i>"}, // a ">" first: the tags stay
+        {"<font color=\"red\">快件 异常</font>：收件地址 不详，\t请联系客服", true, "快件异常：收件地址不详，请联系客服"},
+        {"a > b <i>c</i>", false, "a > b <i>c</i>"}, // a ">" first: the tags stay
         {"<br><br/>", true, ""},
-        {"x < y", false, "x<y"},
-        {"no tags at all", false, "notagsatall"},
+        {"x < y", false, "x < y"},
+        {"no tags at all", false, "no tags at all"},
+        {"Arrived  at\tthe New York hub", false, "Arrived at the New York hub"},
+        {"  Picked up \t", false, "Picked up"},
+        {"快件已到達 澳門轉運中心", false, "快件已到達澳門轉運中心"},
+        {"运单 612345678901 已签收", false, "运单612345678901已签收"},
+        {"签收人： 张三", false, "签收人：张三"},
+        {"Signed by 张三 at the front desk", false, "Signed by张三at the front desk"},
+        {"到达 \xF0\xA0\x80\x80 站", false, "到达\xF0\xA0\x80\x80站"}, // a character beyond the basic plane
+        {"line one\n line two", false, "line one\n line two"},       // only blanks and tabs
+        {" \t ", false, ""},
         {"", false, ""},
     };
     for (const auto& c : cases) {

@@ -95,16 +95,15 @@ TEST_F(SettingsStore, FreshInstallReadsDefaultsAndWritesThemBack)
         EXPECT_EQ((store.*c.getter)(), c.absent); // and reads back the same
     }
 
+    // Member keys, the courier prefix and the server's versions are not written back.
     EXPECT_EQ(store.m_ThreeInOneUpdateTime(), QString());
-    EXPECT_TRUE(onDisk(QStringLiteral("ThreeInOneUpdateTime")).isValid());
-
-    // Member keys and the courier prefix are not written back.
     EXPECT_EQ(store.m_userID(), std::nullopt);
     EXPECT_EQ(store.m_userName(), std::nullopt);
     EXPECT_EQ(store.m_nickName(), std::nullopt);
     EXPECT_EQ(store.bindMobile(), std::nullopt);
     EXPECT_EQ(store.m_courierImageUrlPrefix(), QStringLiteral(" "));
-    for (const char* key : {"UserID", "UserName", "NickName", "BindMobile", "CourierImageUrlPrefix"})
+    for (const char* key :
+         {"UserID", "UserName", "NickName", "BindMobile", "CourierImageUrlPrefix", "ThreeInOneUpdateTime", "AddressUpdateTime"})
         EXPECT_FALSE(defaults().contains(QString::fromLatin1(key))) << key;
     EXPECT_EQ(store.welcomeImagesMaxCode(), QStringLiteral("2"));
 }
@@ -232,14 +231,17 @@ TEST_F(SettingsStore, AddressUpdateTimeDefaultsToLocalMidnightOfTheShippedData)
     tzset();
 
     EXPECT_EQ(value, QStringLiteral("1349020800000"));
-    EXPECT_EQ(onDisk(QStringLiteral("AddressUpdateTime")).toString(), QStringLiteral("1349020800000"));
 
     store.setM_AddressUpdateTime(QString());
     EXPECT_EQ(store.m_AddressUpdateTime(), QStringLiteral("1349020800000"));
     store.setM_AddressUpdateTime(QStringLiteral("1400000000000"));
     EXPECT_EQ(store.m_AddressUpdateTime(), QStringLiteral("1400000000000"));
+    store.setM_AddressUpdateTime(QString());
+    EXPECT_EQ(store.m_AddressUpdateTime(), QStringLiteral("1400000000000")) << "an empty version stores nothing";
+    // A version in the settings of a home from before versions were kept by
+    // server names no server: it is not read.
     defaults().setInteger(QStringLiteral("AddressUpdateTime"), 1500000000000);
-    EXPECT_EQ(store.m_AddressUpdateTime(), QStringLiteral("1500000000000"));
+    EXPECT_EQ(store.m_AddressUpdateTime(), QStringLiteral("1400000000000"));
 
     store.setM_ThreeInOneUpdateTime(QStringLiteral("1600000000000"));
     EXPECT_EQ(store.m_ThreeInOneUpdateTime(), QStringLiteral("1600000000000"));

@@ -356,6 +356,31 @@ TEST_F(URLTable, FailedRefreshStoresNothing)
     EXPECT_EQ(Row::findBySQL().size(), 1);
 }
 
+// The table names pages in the language of the country it was asked for: an
+// answer asked before the country changed (the first start's region choice)
+// may come after the one asked for the country chosen, and is not kept.
+TEST_F(URLTable, ATableAskedForAnotherCountryThanTheOneChosenNowIsNotKept)
+{
+    platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 4); // the United States
+    const auto reply = [this](const char* askedFor, const char* page) {
+        return QVariantMap{
+            {QStringLiteral("region_code"), QString::fromLatin1(askedFor)},
+            {QStringLiteral("result"),
+             QVariantMap{{QStringLiteral("results"),
+                          QVariantList{QVariantMap{{QStringLiteral("urlKey"), key},
+                                                   {QStringLiteral("urlValue"), QString::fromLatin1(page)},
+                                                   {QStringLiteral("effectTm"), QString::number(kNoon)},
+                                                   {QStringLiteral("presentTm"), QString::number(kNoon)}}}}}}};
+    };
+    TRVCommonDataController().systemURLListWithDictionary(reply("US", "https://a/time.html?script=en"),
+                                                          platform::Error::success());
+    const TRVSystemURLListOutputUIData late =
+        TRVCommonDataController().systemURLListWithDictionary(reply("CN", "https://a/time.html"),
+                                                              platform::Error::success());
+    EXPECT_EQ(late.results().size(), 1) << "heard as it came";
+    EXPECT_EQ(urlsOf(key), QStringList{QStringLiteral("https://a/time.html?script=en")});
+}
+
 // What a server told the application about its addresses belongs to that
 // server's root: started again on the same home with another server, the
 // application asks the one it was given and follows no address of the other.

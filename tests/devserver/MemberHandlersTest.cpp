@@ -289,6 +289,86 @@ TEST_F(MemberHandlersTest, ACancelledOrderMovesToTheFinishedList)
     EXPECT_FALSE(listed("1").contains(order));
 }
 
+// What became of an order is said in the caller's script, as the server's other
+// words are: the application shows it in an alert.
+TEST_F(MemberHandlersTest, AChangedOrDeletedOrderIsToldInTheCallersScript)
+{
+    const struct
+    {
+        QByteArray region;
+        const char* reminded;
+        const char* cancelled;
+        const char* deleted;
+    } cases[] = {
+        {"CN", "催件成功", "订单已取消", "删除成功"},
+        {"HK", "催件成功", "訂單已取消", "刪除成功"},
+        {"US", "The courier has been reminded", "Order cancelled", "Deleted"},
+    };
+    const char* orders[] = {"900000000001", "900000000002", "900000000003"};
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.region.toStdString());
+        const QVariantMap order{{"memNo", kMember}, {"orderNo", orders[i]}};
+        const auto said = [&](const char* method, QVariantMap params) {
+            const QJsonObject envelope = ask(QString::fromLatin1(method), params, c.region);
+            EXPECT_EQ(envelope.value(QStringLiteral("status")).toString(), QStringLiteral("1"));
+            return envelope.value(QStringLiteral("message")).toString();
+        };
+        QVariantMap remind = order;
+        remind.insert("operationType", "2");
+        EXPECT_EQ(said("order.changeOrder", remind), QString::fromUtf8(c.reminded));
+        QVariantMap cancel = order;
+        cancel.insert("operationType", "3");
+        EXPECT_EQ(said("order.changeOrder", cancel), QString::fromUtf8(c.cancelled));
+        EXPECT_EQ(said("order.deleteOrders", {{"memNo", kMember}, {"ids", QStringList{orders[i]}}}),
+                  QString::fromUtf8(c.deleted));
+    }
+}
+
+// The card-holder flag follows the member's cards: the first card added makes
+// the member a holder, the last one deleted ends it.
+TEST_F(MemberHandlersTest, TheCardHolderFlagFollowsTheMembersCards)
+{
+    const QString member =
+        okResult(QStringLiteral("user.mailRegister"), {{"mail", "cards@example.com"}, {"password", "pw1234"}})
+            .value(QStringLiteral("memNo"))
+            .toString();
+    ASSERT_FALSE(member.isEmpty());
+    const auto flags = [&]() -> QString {
+        const QString login =
+            okResult(QStringLiteral("user.userLogin"), {{"username", "cards@example.com"}, {"password", "pw1234"}})
+                .value(QStringLiteral("isMonthlyCard"))
+                .toString();
+        const QString info =
+            okResult(QStringLiteral("user.getMyInfo"), {{"memNo", member}}).value(QStringLiteral("isMonthlyCard")).toString();
+        return login + QLatin1Char('|') + info;
+    };
+    const auto cardIds = [&] {
+        QStringList ids;
+        for (const QJsonValue& card : okResult(QStringLiteral("qubix.monthlyCardList"), {{"memNo", member}})
+                                          .value(QStringLiteral("results"))
+                                          .toArray())
+            ids << card.toObject().value(QStringLiteral("id")).toString();
+        return ids;
+    };
+    EXPECT_EQ(flags(), QStringLiteral("0|0")) << "no card yet";
+    for (const char* number : {"7559990001", "7559990002"})
+        okResult(QStringLiteral("qubix.addMonthlyCard"),
+                 {{"memNo", member}, {"cardNumber", number}, {"id", ""}, {"note", ""}, {"isDefault", "0"}});
+    EXPECT_EQ(flags(), QStringLiteral("1|1")) << "cards added";
+    const QStringList ids = cardIds();
+    ASSERT_EQ(ids.size(), 2);
+    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", member}, {"id", ids.at(0)}});
+    EXPECT_EQ(flags(), QStringLiteral("1|1")) << "one card left";
+    okResult(QStringLiteral("qubix.deleteMonthlyCard"), {{"memNo", member}, {"id", ids.at(1)}});
+    EXPECT_EQ(flags(), QStringLiteral("0|0")) << "the last card deleted";
+    EXPECT_EQ(okResult(QStringLiteral("user.userLogin"), {{"username", "13800138000"}, {"password", "trelvo1"}})
+                  .value(QStringLiteral("isMonthlyCard"))
+                  .toString(),
+              QStringLiteral("1"))
+        << "the sample member holds the seeded card";
+}
+
 // A sender mobile that is not the member's own may order five times a day;
 // the sixth order needs the code sent to that mobile, the member's own never does.
 TEST_F(MemberHandlersTest, ASenderMobileWithFiveOrdersTodayNeedsItsSmsCode)

@@ -58,11 +58,46 @@ private:
     QProcess m_process;
 };
 
+// Starts the application on the offscreen platform. With `quitAfterFirstFrame` it writes the
+// time of its first frame to standard output and quits (as the start-up benchmark has it do).
+void startApplication(QProcess& app, const QStringList& arguments, bool quitAfterFirstFrame)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (quitAfterFirstFrame)
+        environment.insert(QStringLiteral("TRELVO_FIRST_FRAME_FD"), QStringLiteral("1"));
+    app.setProcessEnvironment(environment);
+    app.start(QStringLiteral(TRV_APP_PROGRAM), arguments);
+}
+
+// The application's arguments for a home and the stand-in server on `port`.
+QStringList applicationArguments(const QString& home, quint16 port)
+{
+    return {QStringLiteral("--home"), home, QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1/").arg(port)};
+}
+
+// Whether an application started to quit after its first frame wrote that frame's time.
+bool paintedFirstFrame(QProcess& app)
+{
+    bool painted = false;
+    QString::fromUtf8(app.readAllStandardOutput()).trimmed().toLongLong(&painted);
+    return painted;
+}
+
 quint16 portFrom(const QString& line)
 {
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^listening on http://127\\.0\\.0\\.1:([0-9]+)/$")).match(line);
     return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
+}
+
+// The stand-in server program holding every answer, its store under the test's home.
+std::unique_ptr<Program> startHeldServer()
+{
+    return std::make_unique<Program>(QStringList{
+        QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
+        testing_support::homeFolder() + QStringLiteral("/devserver-held"), QStringLiteral("--seed"),
+        QStringLiteral("--quiet"), QStringLiteral("--fault"), QStringLiteral("*=hold")});
 }
 
 } // namespace
@@ -194,25 +229,71 @@ TEST(Program, TheRunScriptsStartWaitsForItsOwnServerAndStopsOnATakenPort)
 // for, and it ends cleanly, not by a crash as its libraries go.
 TEST(Program, TheApplicationQuitsCleanlyWhileItsLaunchRequestsAreUnanswered)
 {
-    const QString data = testing_support::homeFolder() + QStringLiteral("/devserver-held");
-    Program server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), data,
-                    QStringLiteral("--seed"), QStringLiteral("--quiet"), QStringLiteral("--fault"),
-                    QStringLiteral("*=hold")});
-    const quint16 port = portFrom(server.firstLine());
+    const std::unique_ptr<Program> server = startHeldServer();
+    const quint16 port = portFrom(server->firstLine());
     ASSERT_NE(port, 0);
 
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("TRELVO_FIRST_FRAME_FD"), QStringLiteral("1"));
-    app.setProcessEnvironment(environment);
-    app.start(QStringLiteral(TRV_APP_PROGRAM),
-              {QStringLiteral("--home"), testing_support::homeFolder() + QStringLiteral("/app-home"),
-               QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1/").arg(port)});
+    startApplication(app, applicationArguments(testing_support::homeFolder() + QStringLiteral("/app-home"), port), true);
     ASSERT_TRUE(testing_support::waitUntil([&] { return app.state() == QProcess::NotRunning; }, 60'000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << app.readAllStandardError().toStdString();
     EXPECT_EQ(app.exitCode(), 0);
-    bool painted = false;
-    QString::fromUtf8(app.readAllStandardOutput()).trimmed().toLongLong(&painted);
-    EXPECT_TRUE(painted) << "the first frame was painted before the end";
+    EXPECT_TRUE(paintedFirstFrame(app)) << "the first frame was painted before the end";
+}
+
+// A home belongs to one running program. A second start on a home in use says
+// so, naming the home, and ends without a frame while the first runs on; once
+// the first is killed (no chance to clean up), the next start takes the home.
+TEST(Program, ASecondApplicationOnAHomeInUseEndsAndAKilledOnesHomeIsFree)
+{
+    const std::unique_ptr<Program> server = startHeldServer();
+    const quint16 port = portFrom(server->firstLine());
+    ASSERT_NE(port, 0);
+    const QString home = testing_support::homeFolder() + QStringLiteral("/app-home");
+    const QStringList arguments = applicationArguments(home, port);
+    const auto start = [&arguments](QProcess& app, bool quitAfterFirstFrame) {
+        startApplication(app, arguments, quitAfterFirstFrame);
+    };
+    const auto ended = [](QProcess& app) {
+        return testing_support::waitUntil([&] { return app.state() == QProcess::NotRunning; }, 60'000);
+    };
+
+    QProcess first;
+    start(first, false);
+    ASSERT_TRUE(first.waitForStarted(10'000));
+    QFile lockFile(home + QStringLiteral("/Library/program.lock"));
+    const QByteArray firstPid = QByteArray::number(first.processId());
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] {
+            if (!lockFile.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray written = lockFile.readAll().trimmed();
+            lockFile.close();
+            return written == firstPid;
+        },
+        60'000))
+        << "the first program holds the home";
+
+    QProcess second;
+    start(second, true);
+    ASSERT_TRUE(ended(second));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("in use"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir(home).absolutePath())) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromLatin1(firstPid))) << said.toStdString();
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty()) << "no frame painted";
+    EXPECT_EQ(first.state(), QProcess::Running) << "the first runs on";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(ended(first));
+    EXPECT_TRUE(QFile::exists(lockFile.fileName())) << "the killed program's lock file is left behind";
+
+    QProcess third;
+    start(third, true);
+    ASSERT_TRUE(ended(third));
+    EXPECT_EQ(third.exitStatus(), QProcess::NormalExit) << third.readAllStandardError().toStdString();
+    EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
+    EXPECT_TRUE(paintedFirstFrame(third)) << "the next start took the home and painted its first frame";
 }

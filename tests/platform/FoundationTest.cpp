@@ -1,6 +1,7 @@
 #include "Error.h"
 #include "EventLoop.h"
 #include "Folders.h"
+#include "HomeLock.h"
 #include "NotificationCenter.h"
 #include "Resources.h"
 #include "Scheduler.h"
@@ -137,6 +138,49 @@ TEST(Folders, AllFoldersLieUnderTheHomeAndExist)
         EXPECT_TRUE(folder.startsWith(Folders::home()));
         EXPECT_TRUE(QDir(folder).exists());
     }
+}
+
+// A home is held by one lock at a time, whoever else asks (the lock is taken
+// through a descriptor of its own, so a second claim in this same process is
+// refused as another program's would be); letting go frees it. A lock file
+// left behind, naming a process that is alive (the first one), holds nothing.
+TEST(HomeLock, OneHolderPerHomeAndALeftFileHoldsNothing)
+{
+    const QString home = testing_support::homeFolder() + QStringLiteral("/held");
+    const QString other = testing_support::homeFolder() + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Library")));
+    {
+        QFile left(HomeLock::lockFilePath(home));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("1\n");
+    }
+    {
+        const HomeLock first(home);
+        ASSERT_EQ(first.outcome(), HomeLock::Outcome::Held) << first.refusal().toStdString();
+        EXPECT_TRUE(first.refusal().isEmpty());
+
+        const HomeLock second(home + QStringLiteral("/."));
+        EXPECT_EQ(second.outcome(), HomeLock::Outcome::InUse);
+        EXPECT_EQ(second.holder(), static_cast<qint64>(::getpid()));
+        EXPECT_TRUE(second.refusal().contains(QDir(home).absolutePath())) << second.refusal().toStdString();
+        EXPECT_TRUE(second.refusal().contains(QString::number(::getpid()))) << second.refusal().toStdString();
+
+        const HomeLock elsewhere(other);
+        EXPECT_EQ(elsewhere.outcome(), HomeLock::Outcome::Held) << "another home is another lock";
+    }
+    const HomeLock again(home);
+    EXPECT_EQ(again.outcome(), HomeLock::Outcome::Held) << "let go with its holder";
+
+    // A home that cannot hold the lock file (a file where its Library folder goes) is not taken either.
+    const QString blocked = testing_support::homeFolder() + QStringLiteral("/blocked");
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    {
+        QFile file(blocked + QStringLiteral("/Library"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const HomeLock refused(blocked);
+    EXPECT_EQ(refused.outcome(), HomeLock::Outcome::Failed);
+    EXPECT_TRUE(refused.refusal().contains(blocked)) << refused.refusal().toStdString();
 }
 
 TEST(UserDefaults, KeepsEachKindOfValueAcrossReopening)

@@ -10,7 +10,7 @@
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountViewContrller.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
 #include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
 #include "UI/Overseas/MyLanx/TRVMyLanxViewController_OS.h"

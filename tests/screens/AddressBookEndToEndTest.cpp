@@ -9,7 +9,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"

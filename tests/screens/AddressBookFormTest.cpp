@@ -5,6 +5,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
 #include "DataController/TRVUserLocationInfo.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailCells_HMT.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
 
 #include "NotificationCenter.h"
@@ -136,6 +137,36 @@ TEST_F(AddressBookFormTest, ANewSenderFormShowsItsRows)
     TRVAddressBookDetailViewController* receiver = openNewForm(1);
     EXPECT_EQ(receiver->title(), QStringLiteral("新增收件人地址"));
     EXPECT_EQ(receiver->tableview()->numberOfSections(), 1) << "no default switch, no note";
+}
+
+// The role inside a title reads as a word of the sentence: capitalised only
+// where a label starts with it ("Sender"), not in "New sender address".
+TEST_F(AddressBookFormTest, ARoleInsideATitleIsWrittenAsAWordOfTheSentence)
+{
+    const struct
+    {
+        int country;
+        const char* sender;
+        const char* receiver;
+        const char* byDefault;
+    } cases[] = {
+        {0, "新增寄件人地址", "新增收件人地址", "设为默认寄件人地址"},
+        {2, "新增寄件人地址", "新增收件人地址", "設為默認寄件人地址"},
+        {4, "New sender address", "New receiver address", "Use as default sender address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        for (int book : {0, 1}) {
+            TRVAddressBookDetailViewController* form = openNewForm(book);
+            ASSERT_TRUE(form);
+            EXPECT_EQ(form->title(), QString::fromUtf8(book == 0 ? c.sender : c.receiver));
+            navigation->popViewController(false);
+            ui::user::settle();
+        }
+        const TRVAddressBookDetailDefaultCell_HMT regionalDefault;
+        EXPECT_EQ(regionalDefault.titleLabel()->text(), QString::fromUtf8(c.byDefault));
+    }
 }
 
 TEST_F(AddressBookFormTest, NamesTheLastMissingFieldBeforeSaving)

@@ -9,7 +9,7 @@
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 #include "controls/Button.h"
 #include "handlers/Envelope.h"

@@ -20,7 +20,7 @@
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
-#include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
@@ -29,13 +29,18 @@
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
-#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
 #include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
 #include "UI/Mainland/Tool/Rate/TRVRateCell.h"
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
 #include "UI/Mainland/Tool/TRVForbiddenViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
+#include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
+#include "UI/Overseas/TRVHomeViewController_OS.h"
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
+#include "seed/SamplePages.h"
 #include "UserDefaults.h"
 #include "controls/SegmentedControl.h"
 #include "table/TableViewCell.h"
@@ -55,6 +60,8 @@
 #include "store/Store.h"
 #include "testing/Snapshot.h"
 #include "text/TextField.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -79,6 +86,21 @@ protected:
         return qobject_cast<TRVSearchWaybillDetailViewController*>(home->navigationController()->topViewController());
     }
 
+    // The region chosen on the first start's screen: "完成", then through the
+    // guide pages to the tabs. Use with ASSERT_NO_FATAL_FAILURE.
+    void finishTheFirstStart()
+    {
+        tapButton(delegate->setCountryNC(), "rightBarButton");
+        advance(ui::Window::TransitionMs);
+        ASSERT_EQ(delegate->window()->rootViewController(), delegate->guidPagesVC());
+        for (int page = 1; page < 4; ++page) {
+            EXPECT_TRUE(ui::user::swipe(delegate->guidPagesVC()->m_scrView(), -200));
+            advance(1000);
+        }
+        tapButton(delegate->guidPagesVC(), "lastPageButton");
+        advance(ui::Window::TransitionMs);
+    }
+
     // The mainland home of a user who has been through the first start before.
     TRVHomeViewController* startAtTheMainlandHome()
     {
@@ -101,15 +123,7 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(
         ui::saveViewPng(window, testing_support::outputFolder() + QStringLiteral("/first-start-region.png")));
 
-    tapButton(delegate->setCountryNC(), "rightBarButton");
-    advance(ui::Window::TransitionMs);
-    ASSERT_EQ(window->rootViewController(), delegate->guidPagesVC());
-    for (int page = 1; page < 4; ++page) {
-        EXPECT_TRUE(ui::user::swipe(delegate->guidPagesVC()->m_scrView(), -200));
-        advance(1000);
-    }
-    tapButton(delegate->guidPagesVC(), "lastPageButton");
-    advance(ui::Window::TransitionMs);
+    ASSERT_NO_FATAL_FAILURE(finishTheFirstStart());
     ASSERT_EQ(window->rootViewController(), delegate->viewController());
 
     advance(MainViewController::WelcomeImageMs);
@@ -183,6 +197,54 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no update offered for the same version";
     EXPECT_TRUE(ui::saveViewPng(window, testing_support::outputFolder() +
                                             QStringLiteral("/first-start-answered.png")));
+}
+
+// The URL table is asked half a second after launch, while the first start's
+// region choice is still up: the transit-time page it names is the mainland's.
+// Choosing the United States asks it again, and the tools page opens the page
+// in English, as the forbidden items are.
+TEST_F(ApplicationEndToEndTest, AFirstStartInTheUnitedStatesOpensTheTransitTimePageInEnglish)
+{
+    delegate = std::make_unique<AppDelegate>();
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions(kits.push.launchOptions()));
+    ui::Window* window = delegate->window();
+    ASSERT_EQ(window->rootViewController(), delegate->setCountryNC());
+    waitIdle(AppDelegate::RefreshDelayMs);
+    waitIdle();
+    ASSERT_TRUE(server->requestLog().last(QStringLiteral("qubix.getSystemUrl")));
+    ASSERT_FALSE(TRVPersistentManager::getInstance().effectiveTimeUrl().contains(QStringLiteral("script=")))
+        << "asked for the mainland";
+
+    auto* region = qobject_cast<TRVSettingRegionViewController*>(delegate->setCountryNC()->topViewController());
+    ASSERT_NE(region, nullptr);
+    bool tapped = false;
+    for (ui::CollectionViewCell* cell : region->countryCVC()->visibleCells()) {
+        const auto* label = cell->findChild<ui::Label*>(QStringLiteral("countryLabel"));
+        if (label && label->text() == TRVLocalizedString("美国"))
+            tapped = ui::user::tap(cell);
+    }
+    ASSERT_TRUE(tapped) << "the United States' tile";
+    ASSERT_NO_FATAL_FAILURE(finishTheFirstStart());
+    advance(MainViewController::WelcomeImageMs);
+    waitIdle();
+
+    ui::NavigationController* stack = selectedStack();
+    ASSERT_NE(stack, nullptr);
+    auto* home = qobject_cast<TRVHomeViewController_OS*>(stack->topViewController());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(ui::user::tap(home->tiles()->tile(QStringLiteral("toolTile"))));
+    advance(ui::Window::TransitionMs);
+    auto* tools = qobject_cast<TRVToolViewController*>(stack->topViewController());
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(ui::user::tap(tools->tile(QStringLiteral("aging"))));
+    advance(ui::Window::TransitionMs);
+    auto* aging = qobject_cast<TRVWebViewController*>(stack->topViewController());
+    ASSERT_NE(aging, nullptr);
+    EXPECT_EQ(aging->title(), QStringLiteral("Transit Time"));
+    const QUrl page(aging->urlStr().value_or(QString()));
+    const std::optional<QByteArray> html = devserver::servedPage(page.path().toUtf8(), page.query().toUtf8());
+    ASSERT_TRUE(html) << page.toString().toStdString();
+    EXPECT_TRUE(html->contains("<title>Transit Times</title>")) << html->left(400).toStdString();
 }
 
 TEST_F(ApplicationEndToEndTest, ANumberTypedOnTheHomeOpensItsRouteAndTheTrackingTileOpensTheQuery)

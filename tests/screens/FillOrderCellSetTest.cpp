@@ -3,8 +3,9 @@
 // one picture.
 #include "ScreenTestSupport.h"
 
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 
+#include "controllers/ViewController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "testing/Snapshot.h"
@@ -159,4 +160,40 @@ TEST_F(ScreenTest, TheOrderFormsTakeTwentyFourRowsByPositionWithTheirIdentifiers
     sheet->resize(320, sheet->sizeHint().height());
     ui::user::settle();
     ui::saveViewPng(sheet.get(), testing_support::outputFolder() + QStringLiteral("/fillorder-cell-set.png"));
+}
+
+// The weight stepper as a person uses it: stepped up past 999 its plus stops,
+// and a step back down lets it step again.
+TEST_F(ScreenTest, TheWeightsPlusStopsAbove999AndStepsAgainOnceMinusBringsTheWeightBack)
+{
+    auto* host = new ui::ViewController;
+    window->setRootViewController(host);
+    TRVFillOrderCell* cell = TRVFillOrderCells::cellAt(TRVFillOrderCells::SenderWeight);
+    ASSERT_TRUE(cell);
+    cell->setParent(host->view());
+    cell->setGeometry(0, 100, 320, cell->contentView()->height());
+    cell->show();
+    ui::user::settle();
+
+    ASSERT_TRUE(ui::user::tap(cell->contentTF));
+    ui::user::pressKey(cell->contentTF, Qt::Key_End);
+    for (int typed = 0; typed < 3; ++typed)
+        ui::user::pressKey(cell->contentTF, Qt::Key_Backspace);
+    ui::user::type(cell->contentTF, QStringLiteral("998.5"));
+    const struct
+    {
+        ui::Button* button;
+        const char* weight;
+        bool plusEnabled;
+    } steps[] = {
+        {cell->addBtn, "999.0", true},   {cell->addBtn, "999.5", false}, {cell->minusBtn, "999.0", true},
+        {cell->addBtn, "999.5", false},  {cell->minusBtn, "999.0", true}, {cell->minusBtn, "998.5", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.weight);
+        ASSERT_TRUE(ui::user::tap(step.button));
+        EXPECT_EQ(cell->contentTF->text(), QString::fromLatin1(step.weight));
+        EXPECT_EQ(cell->addBtn->isEnabled(), step.plusEnabled);
+        EXPECT_TRUE(cell->minusBtn->isEnabled());
+    }
 }

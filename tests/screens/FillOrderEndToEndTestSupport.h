@@ -11,7 +11,7 @@
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
 #include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
@@ -162,5 +162,22 @@ protected:
         ASSERT_TRUE(ui::user::tap(form()->submitBtn()));
         waitIdle();
         advance(TRVPageUtility::DelayMs);
+    }
+    // A member's order of books from 张三 to 李四, handed over the given way
+    // (the shipper-type option and its number); the result screen ends on top.
+    void placeBooksOrder(ui::Button* TRVFillOrderCell::*option, unsigned submitType)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(true));
+        openForm();
+        pick(Row::Sender, QStringLiteral("张三"));
+        pick(Row::Receiver, QStringLiteral("李四"));
+        typeIntoRow(Row::Goods, QStringLiteral("书籍"));
+        TRVFillOrderCell* shipperType = row(Row::ShipperType);
+        ASSERT_TRUE(shipperType);
+        ASSERT_TRUE(ui::user::tap(shipperType->*option));
+        ASSERT_EQ(form()->submitType(), submitType);
+        tapTerms();
+        tapSubmit();
+        waitIdle(TRVPageUtility::DelayMs);
     }
 };

@@ -70,23 +70,6 @@ protected:
         advance(TRVPageUtility::DelayMs);
         ASSERT_EQ(form(), owner);
     }
-    // A member's order of books from 张三 to 李四, handed over the given way
-    // (the shipper-type option and its number); the result screen ends on top.
-    void placeBooksOrder(ui::Button* TRVFillOrderCell::*option, unsigned submitType)
-    {
-        ASSERT_NO_FATAL_FAILURE(start(true));
-        openForm();
-        pick(Row::Sender, QStringLiteral("张三"));
-        pick(Row::Receiver, QStringLiteral("李四"));
-        typeIntoRow(Row::Goods, QStringLiteral("书籍"));
-        TRVFillOrderCell* shipperType = row(Row::ShipperType);
-        ASSERT_TRUE(shipperType);
-        ASSERT_TRUE(ui::user::tap(shipperType->*option));
-        ASSERT_EQ(form()->submitType(), submitType);
-        tapTerms();
-        tapSubmit();
-        waitIdle(TRVPageUtility::DelayMs);
-    }
     QStringList uploadedContents()
     {
         QStringList contents;

@@ -1,4 +1,4 @@
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
 
 #include <gtest/gtest.h>
 
@@ -194,13 +194,15 @@ TEST(FillOrderRules, TheSteppersMoveToTheNextStepAndSwitchTheirButtons)
         const char* result;
         std::optional<bool> minus, add;
     } cases[] = {
-        {"2.7 down", true, "2.7", false, "2.5", {}, {}},
-        {"2.3 down", true, "2.3", false, "2.0", {}, {}},
-        {"2.0 down", true, "2.0", false, "1.5", {}, {}},
-        {"1.2 down", true, "1.2", false, "1.0", {}, {}},
-        {"1.5 down keeps minus", true, "1.5", false, "1.0", {}, {}},
-        {"1.0 down disables minus", true, "1.0", false, "1.0", false, {}},
-        {"0.5 down stays", true, "0.5", false, "0.5", {}, {}},
+        {"2.7 down", true, "2.7", false, "2.5", {}, true},
+        {"2.3 down", true, "2.3", false, "2.0", {}, true},
+        {"2.0 down", true, "2.0", false, "1.5", {}, true},
+        {"1.2 down", true, "1.2", false, "1.0", {}, true},
+        {"1.5 down keeps minus", true, "1.5", false, "1.0", {}, true},
+        {"1.0 down disables minus", true, "1.0", false, "1.0", false, true},
+        {"0.5 down stays", true, "0.5", false, "0.5", {}, true},
+        {"999.5 down enables plus again", true, "999.5", false, "999.0", {}, true},
+        {"1200 down is still above the cap", true, "1200", false, "1199.5", {}, {}},
         {"1.0 up", true, "1.0", true, "1.5", true, {}},
         {"1.2 up", true, "1.2", true, "1.5", true, {}},
         {"1.5 up", true, "1.5", true, "2.0", true, {}},

@@ -9,7 +9,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 
@@ -97,10 +97,9 @@ TEST_F(BookTimeSheetTest, DaysAreNamedFromTheClockAndASlotTapReportsAndHides)
         EXPECT_EQ(cell->detailTextLabel()->text(), day(row));
     }
 
-    // Another day keeps the earlier slot; confirming at once reports both.
+    // Another day shows its slots; a slot tap reports the day and the slot.
     ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, 1})));
     advance(BookTimeActionSheet::SlideMs);
-    EXPECT_EQ(sheet->selectedTime(), QStringLiteral("09:00-11:00"));
     ASSERT_TRUE(slot(QStringLiteral("14:00-16:00")));
     ASSERT_TRUE(ui::user::tap(slot(QStringLiteral("14:00-16:00"))));
     advance(BookTimeActionSheet::SlideMs);
@@ -113,6 +112,56 @@ TEST_F(BookTimeSheetTest, DaysAreNamedFromTheClockAndASlotTapReportsAndHides)
     ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QStringLiteral("cancelButton"))));
     advance(BookTimeActionSheet::SlideMs);
     EXPECT_EQ(listener.heard.last(), QString());
+}
+
+// The slot chosen stays when another day offers it too; a day that does not
+// offer it has its first slot chosen, so that "确定" never reports a slot the
+// day lacks; a day without slots reports nothing.
+TEST_F(BookTimeSheetTest, AnotherDayKeepsTheSlotChosenOnlyWhereItOffersIt)
+{
+    offer({day(0), day(1), day(2), day(3)},
+          {{"09:00-11:00", "14:00-16:00"}, {"11:00-13:00", "14:00-16:00"}, {"11:00-13:00", "16:00-18:00"}, {}});
+    auto* confirm = sheet->findChild<ui::Button*>(QStringLiteral("confirmButton"));
+    ASSERT_NE(confirm, nullptr);
+    const struct
+    {
+        int dayRow;
+        const char* chosen; // after the day is tapped
+        const char* highlighted;
+        QString heard;
+    } steps[] = {
+        {1, "14:00-16:00", "14:00-16:00", day(1) + QStringLiteral(" 14:00-16:00")}, // offered: kept
+        {2, "11:00-13:00", "11:00-13:00", day(2) + QStringLiteral(" 11:00-13:00")}, // not offered: the first
+        {0, "09:00-11:00", "09:00-11:00", day(0) + QStringLiteral(" 09:00-11:00")},
+        {3, "", "", QString()}, // no slots: nothing reported
+    };
+    ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QStringLiteral("timeButton"))));
+    advance(BookTimeActionSheet::SlideMs);
+    ASSERT_TRUE(ui::user::tap(slot(QStringLiteral("14:00-16:00"))));
+    advance(BookTimeActionSheet::SlideMs);
+    ASSERT_EQ(listener.heard, QStringList{day(0) + QStringLiteral(" 14:00-16:00")});
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.dayRow);
+        listener.heard.clear();
+        sheet->animationOfSelf();
+        advance(BookTimeActionSheet::SlideMs);
+        ASSERT_TRUE(ui::user::tap(sheet->findChild<ui::Button*>(QStringLiteral("dateButton"))));
+        advance(BookTimeActionSheet::SlideMs);
+        sheet->dateTV()->scrollToRow({0, step.dayRow}, ui::TableView::ScrollPosition::Middle);
+        ui::user::settle();
+        ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, step.dayRow})));
+        advance(BookTimeActionSheet::SlideMs);
+        EXPECT_EQ(sheet->selectedTime(), QString::fromUtf8(step.chosen));
+        QString highlighted;
+        for (ui::Label* label : sheet->timeCV()->findChildren<ui::Label*>(QStringLiteral("slotLabel")))
+            if (label->isVisible() && label->parentWidget()->property("selectedFrame").toBool())
+                highlighted = label->text();
+        EXPECT_EQ(highlighted, QString::fromUtf8(step.highlighted));
+        ASSERT_TRUE(ui::user::tap(confirm));
+        advance(BookTimeActionSheet::SlideMs);
+        EXPECT_EQ(listener.heard, step.heard.isNull() ? QStringList() : QStringList{step.heard});
+        EXPECT_FALSE(sheet->isShown());
+    }
 }
 
 // An offer that still holds yesterday (a server a little behind the clock)

@@ -3,7 +3,7 @@
 
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
+#include "UI/Common/Popup/PreferentialViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
 

@@ -7,7 +7,7 @@
 #include "UI/Common/TRVLoadView.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
 #include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"

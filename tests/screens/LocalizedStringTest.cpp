@@ -110,6 +110,32 @@ TEST(LocalizedStringTest, EveryOverseasTextIsEnglish)
         EXPECT_TRUE(table.contains(it.key())) << "a kept text no longer in the table: " << it.key().toStdString();
 }
 
+TEST(LocalizedStringTest, EveryHongKongMacauTaiwanTextReadsTraditionalInAllThree)
+{
+    // One table serves Hong Kong, Macau and Taiwan: a character OpenCC writes in Hong
+    // Kong's form but Taiwan reads as simplified takes the form all three read.
+    struct Form
+    {
+        QChar hongKongOnly;
+        QChar common;
+    };
+    const Form forms[] = {{QChar(0x6237) /* 户 */, QChar(0x6236) /* 戶 */}};
+    QFile file(QStringLiteral(":/resources/strings/HMT.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(table.isEmpty());
+    for (const Form& form : forms) {
+        bool commonUsed = false;
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            const QString value = it.value().toString();
+            EXPECT_FALSE(value.contains(form.hongKongOnly))
+                << "\"" << it.key().toStdString() << "\" is \"" << value.toStdString() << "\"";
+            commonUsed = commonUsed || value.contains(form.common);
+        }
+        EXPECT_TRUE(commonUsed) << "the table writes " << QString(form.common).toStdString() << " nowhere";
+    }
+}
+
 TEST(LocalizedStringTest, TheTableFollowsTheRegion)
 {
     ScopedFacade facade;

@@ -15,7 +15,7 @@
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountBaseCell.h"
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreViewController.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
 #include "UI/Mainland/Notification/TRVNotificationCell.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"

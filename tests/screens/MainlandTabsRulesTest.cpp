@@ -8,7 +8,7 @@
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountBaseCell.h"
 #include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
 #include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreBaseCell.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
+#include "UI/Common/MyLanx/TRVMyLanxRules.h"
 #include "UI/Mainland/Notification/TRVMessageRules.h"
 #include "UI/Mainland/Setup/TRVSetupRules.h"
 #include "UI/Mainland/Setup/TRVSuggestRules.h"

@@ -102,6 +102,35 @@ TEST_F(MainlandTabsScreensTest, WhatWasWrittenSurvivesARefocusAndTheUntouchedPro
     auto* untouched = show(new TRVSuggestViewController);
     ASSERT_TRUE(ui::user::tap(untouched->submitButton()));
     EXPECT_EQ(untouched->inputUIData().context(), QString()) << "the prompt is no feedback";
+    EXPECT_EQ(choicesShown(), QStringList{QStringLiteral("|请填写反馈内容|确定")});
+}
+
+// With nothing written the form says so in the region's language, sends
+// nothing and stays: no "网络异常" while the network is up.
+TEST_F(MainlandTabsScreensTest, AFeedbackWithNothingWrittenIsToldSoAndNotSent)
+{
+    const struct
+    {
+        int country;
+        const char* said;
+    } cases[] = {{0, "请填写反馈内容"}, {2, "請填寫反饋內容"}, {4, "Please write your feedback"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        auto* settings = show(new TRVBaseViewController);
+        auto* form = new TRVSuggestViewController;
+        TRVPageUtility::pushViewController(form, settings, false);
+        ui::user::settle();
+        ASSERT_TRUE(ui::user::tap(form->suggestTV()));
+        ui::user::type(form->suggestTV(), QStringLiteral("  "));
+        ASSERT_TRUE(ui::user::tap(form->submitButton()));
+        EXPECT_EQ(facade.service.httpQueue().activeOperationCount(), 0) << "nothing sent";
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), QString::fromUtf8(c.said));
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_EQ(settings->navigationController()->topViewController(), form) << "the form stays";
+    }
 }
 
 TEST_F(MainlandTabsScreensTest, AFailedFeedbackKeepsTheFormWithWhatWasTyped)
@@ -114,7 +143,9 @@ TEST_F(MainlandTabsScreensTest, AFailedFeedbackKeepsTheFormWithWhatWasTyped)
     ui::user::type(form->nameTF(), QStringLiteral("王小澜"));
     ASSERT_TRUE(ui::user::tap(form->contactTF()));
     ui::user::type(form->contactTF(), QStringLiteral("13800138000"));
-    ASSERT_TRUE(ui::user::tap(form->submitButton())) << "no text written: the facade refuses it";
+    ASSERT_TRUE(ui::user::tap(form->suggestTV()));
+    ui::user::type(form->suggestTV(), QStringLiteral("快递员很准时"));
+    ASSERT_TRUE(ui::user::tap(form->submitButton())) << "no server here: the exchange fails";
     ASSERT_TRUE(testing_support::waitUntil([] {
         ui::user::settle();
         return !ui::user::choicesOnScreen().isEmpty();
@@ -125,6 +156,7 @@ TEST_F(MainlandTabsScreensTest, AFailedFeedbackKeepsTheFormWithWhatWasTyped)
     EXPECT_EQ(settings->navigationController()->topViewController(), form) << "the form stays";
     EXPECT_EQ(form->nameTF()->text(), QStringLiteral("王小澜"));
     EXPECT_EQ(form->contactTF()->text(), QStringLiteral("13800138000"));
+    EXPECT_EQ(form->suggestTV()->text(), QStringLiteral("快递员很准时"));
 }
 
 TEST_F(MainlandTabsScreensTest, TheMemberTabPromptsAfterALoginLeadToTheirForms)

@@ -15,7 +15,7 @@
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
 #include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"

@@ -10,7 +10,7 @@
 #include "UI/Mainland/MyLanx/Card/TRVMyCardCell.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/MyLanx/TRVMyLanxViewController.h"
 
 #include "controllers/BarButtonItem.h"

@@ -267,6 +267,12 @@ TEST(PagedListModelTest, EndsTheIndicatorsOnEveryPath)
         {"failure", [](Model& m) { m.take(failure(0)); }, true},
         {"logout", [](Model& m) { m.stop(); }, true},
         {"leaving", [](Model& m) { m.endIndicators(); }, true},
+        // Heard as the change is made, before (or without) any answer.
+        {"a change of member", [](Model&) {
+             TRVPersistentManager& store = TRVPersistentManager::getInstance();
+             store.setM_userID(store.m_userID() == QStringLiteral("100000001") ? QStringLiteral("100000002")
+                                                                              : QStringLiteral("100000001"));
+         }, true},
         {"the cached first page", [](Model& m) { m.take(cachedPage(0, 2)); }, false},
         {"the other kind's answer", [](Model& m) { m.take(serverPage(1, 1, 5, 3)); }, false},
     };

@@ -14,7 +14,7 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 #include "UI/Mainland/Tool/Rate/TRVChangeCurrencyViewController.h"
 

@@ -14,11 +14,11 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
@@ -187,7 +187,7 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
         auto* cell = qobject_cast<TRVReciveSignedCell*>(list->tableview()->cellForRow({0, row}));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->waybillNumLabel()->text(), number(row));
-        EXPECT_EQ(cell->statusLabel()->text(), QStringLiteral("已签收 第%1件").arg(row));
+        EXPECT_EQ(cell->statusLabel()->text(), QStringLiteral("已签收第%1件").arg(row)) << "by the route rule";
         EXPECT_FALSE(cell->isGoodsDetailShown());
         EXPECT_EQ(cell->memoImageView()->isVisibleTo(cell), row == 10);
         EXPECT_EQ(cell->memoLabel()->text(), row == 10 ? QStringLiteral("放门卫") : QString());

@@ -19,7 +19,7 @@
 #include "UI/HKMCTW/MyLanx/TRVMyLanxViewController_HMT.h"
 #include "UI/HKMCTW/Setup/TRVSetupViewController_HMT.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 #include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
 #include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"

@@ -17,9 +17,9 @@
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"
-#include "UI/Mainland/Search/TRVSearchWaybillBaseCell.h"
+#include "UI/Common/WaybillQuery/TRVSearchWaybillBaseCell.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillBaseCell_HMT.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
 #include "UI/Overseas/TRVSearchWaybillViewController_OS.h"
 

@@ -4,7 +4,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/UserInfo/DataModel/UI/TRVUserInfoOutputUIData.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
+#include "UI/Common/MyLanx/TRVMyLanxRules.h"
 
 namespace Rules = TRVMyLanxRules;
 

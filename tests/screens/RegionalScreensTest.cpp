@@ -22,7 +22,7 @@
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/MySendDetail/TRVMySendDetailViewController_HMT.h"
-#include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
+#include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 #include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 #include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookDetailViewController_OS.h"
@@ -629,6 +629,7 @@ TEST_F(RegionalScreensTest, TheRemindButtonHastensTheOrderChosen)
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->params.value(QStringLiteral("orderNo")).toString(), QStringLiteral("910000000001"));
     EXPECT_EQ(asked->params.value(QStringLiteral("operationType")).toString(), QStringLiteral("2")) << "the server's code for a reminder";
+    EXPECT_EQ(choicesShown(), QStringList{QStringLiteral("提示|催件成功|確定")}) << "the server's words, never an empty alert";
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("確定")));
     waitIdle();
     cell = qobject_cast<TRVMySendBaseCell_HMT*>(list->tableview()->cellForRow({0, 0}));

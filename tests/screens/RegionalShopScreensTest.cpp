@@ -19,7 +19,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "Kits.h"
 #include "UserDefaults.h"
@@ -160,6 +160,56 @@ TEST_F(RegionalShopScreensTest, TheNearbyListTakesOnlyItsOwnPagesAndAFailedPageI
     EXPECT_EQ(server->requestLog().last(QStringLiteral("store.nearList"))->params.value(QStringLiteral("pageNo")).toString(),
               QStringLiteral("2"));
     EXPECT_FALSE(list->model().nextPage().has_value()) << "two pages in all";
+}
+
+// The list's wait for page 1 ended with a change of member (its answer is
+// taken for no one then), but its full-screen loading view stayed up until a
+// pull: every change of member, as the page loads, takes it away.
+TEST_F(RegionalShopScreensTest, AChangeOfMemberWhilePageOneLoadsEndsTheLoadingView)
+{
+    struct Case
+    {
+        const char* name;
+        QString before;     // the member stored as the list opens ("" for nobody)
+        QString meanwhile;  // stored while page 1 loads ("" logs out)
+    };
+    const Case cases[] = {
+        {"a login", QString(), QStringLiteral("100000021")},
+        {"a logout (an expired login too)", QStringLiteral("100000021"), QString()},
+        {"another member's login", QStringLiteral("100000021"), QStringLiteral("100000852")},
+    };
+    TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.logout();
+        if (!c.before.isEmpty())
+            store.setM_userID(c.before);
+        server->faults().set(QStringLiteral("store.nearList"), devserver::Fault{devserver::Fault::Kind::Hold});
+        auto* list = new TRVShopNearViewController_HMT;
+        list->setLatitude(kMongKok.latitude);
+        list->setLongitude(kMongKok.longitude);
+        show(list);
+        ASSERT_TRUE(waitFor([this] { return server->heldReplies() == 1; }));
+        ASSERT_TRUE(list->loadingView()->isVisible()) << "page 1 loads";
+
+        if (c.meanwhile.isEmpty())
+            store.logout();
+        else
+            store.setM_userID(c.meanwhile);
+        ui::user::settle();
+        EXPECT_FALSE(list->loadingView()->isVisible()) << "the wait for page 1 ended with the change";
+        EXPECT_FALSE(list->model().waiting());
+
+        server->faults().clearAll();
+        server->releaseHeld();
+        ASSERT_TRUE(idle());
+        ui::user::settle();
+        EXPECT_FALSE(list->loadingView()->isVisible());
+        // A pull asks page 1 again and shows it.
+        list->reshingTable();
+        ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
+        EXPECT_FALSE(list->loadingView()->isVisible());
+    }
 }
 
 TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesOnceTheyArePlaced)

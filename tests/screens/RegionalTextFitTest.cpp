@@ -15,7 +15,7 @@
 #include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
 #include "UI/Common/OrderList/TRVOrderListViewController.h"
 #include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
-#include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
+#include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
 
 #include "controllers/NavigationController.h"

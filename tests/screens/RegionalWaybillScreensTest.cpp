@@ -131,6 +131,36 @@ TEST_F(RegionalWaybillScreensTest, EveryRouteRowHasOneSeparatorUnderTheLineButTh
     }
 }
 
+// The server's route steps as the detail shows them: English keeps a blank
+// between its words, Chinese loses the stray blanks beside its characters.
+TEST_F(RegionalWaybillScreensTest, ARouteStepKeepsTheBlanksBetweenEnglishWordsAndLosesThoseBesideChinese)
+{
+    const struct
+    {
+        int country;
+        QString waybill;
+        QStringList steps; // latest first, as the rows are
+    } cases[] = {
+        {4, QStringLiteral("712345678901"), {QStringLiteral("Arrived at the New York hub"), QStringLiteral("Picked up")}},
+        {3, kMacauDelivered,
+         {QStringLiteral("快件已簽收，簽收人：本人"), QStringLiteral("快件已到達澳門轉運中心"), QStringLiteral("快件已收寄")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waybill.toStdString());
+        setCountry(c.country);
+        navigation = nullptr;
+        auto* page = open(new TRVWaybillDetailViewController_OS(c.waybill));
+        ui::TableView* table = page->tableview();
+        QStringList shown;
+        for (int row = 0; row < table->numberOfRows(0); ++row) {
+            const auto* cell = qobject_cast<TRVSearchWaybillDetailBaseCell_HMT*>(table->cellForRow({0, row}));
+            ASSERT_NE(cell, nullptr);
+            shown << cell->routeLabel()->text();
+        }
+        EXPECT_EQ(shown, c.steps);
+    }
+}
+
 TEST_F(RegionalWaybillScreensTest, TheReservationShowsItsLinesAndTheBlockGrowsWithThem)
 {
     setCountry(2);

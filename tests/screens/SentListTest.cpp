@@ -135,6 +135,10 @@ TEST_F(SentListTest, HastenAndCancelShowAtOnceAndReachTheServer)
     ASSERT_NE(cancelled, nullptr);
     EXPECT_STREQ(cancelled->metaObject()->className(), "TRVSendUnSignedOrderWithoutOpCell");
     EXPECT_EQ(cancelled->titleLabel()->text(), QStringLiteral("已成功取消"));
+    // The cancel time reads as the server writes its rows' times, the same in
+    // every region, until the list is read again.
+    EXPECT_EQ(cancelled->dateLabel()->text(),
+              platform::Scheduler::current().currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     EXPECT_TRUE(idle());
     const auto changes = requestsOf(QStringLiteral("order.changeOrder"));
     ASSERT_EQ(changes.size(), 2);

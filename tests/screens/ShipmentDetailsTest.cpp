@@ -5,12 +5,12 @@
 #include "DataController/Order/DataModel/UI/TRVOrderDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
-#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
+#include "UI/Common/OrderDetail/TRVMySendDetailCells.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "NotificationCenter.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -280,16 +280,10 @@ TEST_F(MemberWaybillDetailTest, SentWaybillRatesWhateverItsStateAndTheMemoButton
     EXPECT_EQ(detail->memoTextField()->text(), QStringLiteral("加急")) << "shown on return";
     EXPECT_TRUE(idle());
 
+    // The waybill was the member's: after a logout nobody rates it here.
     TRVPersistentManager::getInstance().logout();
-    int asked = 0;
-    QObject observer;
-    platform::NotificationCenter::defaultCenter().addObserver(
-        &observer, QStringLiteral("TRVLoginViewControllerTransferNotification"),
-        [&asked](const platform::Notification&) { ++asked; });
-    ASSERT_TRUE(ui::user::tap(detail->evaluateButton()));
     ui::user::settle();
-    EXPECT_EQ(asked, 1) << "the login is asked for instead of the review";
-    EXPECT_EQ(top<TRVWaybillDetailViewController>(), detail);
+    EXPECT_EQ(top<TRVWaybillDetailViewController>(), nullptr) << "the detail left with the member";
 }
 
 } // namespace

@@ -9,10 +9,10 @@
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
 

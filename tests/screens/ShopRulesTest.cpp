@@ -1,7 +1,7 @@
 // The widget-free rules of the service-point and courier-review screens.
 #include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
 
 #include <gtest/gtest.h>

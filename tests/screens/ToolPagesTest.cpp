@@ -9,7 +9,7 @@
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/LanxService/TRVServiceViewController.h"
-#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
 #include "UI/Mainland/Tool/TRVForbiddenViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
@@ -177,6 +177,20 @@ TEST_F(ToolPagesTest, AFailedListShowsTheServersMessageAndThePageStaysEmpty)
     EXPECT_EQ(alertsOnScreen(), QStringList{"|网络异常|确定"});
     EXPECT_TRUE(list->titleArray().isEmpty());
     EXPECT_FALSE(list->loadingView()->isVisible());
+}
+
+// The home's service tile opens the page without an address: it asks for the
+// list itself, and a failed list is its answer too, which names no list kind.
+TEST_F(ToolPagesTest, AServicePageWhoseListFailsSaysSoAndStopsLoading)
+{
+    server->faults().set(QStringLiteral("qubix.toolServerList"), *devserver::Fault::parse(QStringLiteral("close")));
+    auto* page = new TRVServiceWebController;
+    page->setTitleStr(QStringLiteral("澜迅服务"));
+    show(page);
+    ASSERT_TRUE(waitFor([] { return !ui::user::choicesOnScreen().isEmpty(); })) << "the failure is told";
+    EXPECT_EQ(alertsOnScreen(), QStringList{"|网络异常|确定"});
+    EXPECT_FALSE(page->loadingView()->isVisible());
+    EXPECT_FALSE(page->answerTickets().isWaiting()) << "its one request was answered";
 }
 
 TEST_F(ToolPagesTest, TheForbiddenItemsShowOnePagePerSegment)

@@ -142,17 +142,6 @@ TEST_F(WaybillDetailPanelsTest, AGuestIsLedToTheLoginForWhatOnlyAMemberSees)
          [this] { return open(kMemberPicture); }, "waybill.querywaybillImageHome"},
         {"the electronic stub", TRVWaybillDetailRules::StubsTabTag, [this] { return open(kMemberPicture, 1); },
          "waybill.electronicStubs"},
-        {"the member's page after a logout under it", TRVWaybillDetailRules::SignImageTabTag,
-         [this] {
-             logIn();
-             auto* screen = new TRVWaybillDetailViewController(kMemberPicture, 0);
-             navigation->pushViewController(screen, false);
-             EXPECT_TRUE(settleUntil([screen] { return !screen->routeArray().isEmpty(); }));
-             TRVPersistentManager::getInstance().logout();
-             ui::user::settle();
-             return screen;
-         },
-         "waybill.querywaybillImage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 // The input rules of the waybill screens and how a route answer shapes the page.
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
-#include "UI/Mainland/Search/TRVWaybillInputRules.h"
+#include "UI/Common/WaybillQuery/TRVWaybillInputRules.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 

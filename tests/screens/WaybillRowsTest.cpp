@@ -1,9 +1,9 @@
 // The route and history rows, the zoomable picture and the courier record.
 #include "ScreenTestSupport.h"
 
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
-#include "UI/Mainland/Search/TRVSearchWaybillBaseCell.h"
-#include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
+#include "UI/Common/WaybillQuery/TRVSearchWaybillBaseCell.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageView.h"
 
 #include "controls/ImageView.h"

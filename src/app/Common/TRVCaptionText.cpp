@@ -5,8 +5,3 @@ QString TRVCaptionText(const QString& caption, const QString& value, TRVWritingS
     const QString colon = style == TRVWritingStyle::English ? QStringLiteral(": ") : QStringLiteral(":");
     return caption + colon + value;
 }
-
-QString TRVCaptionText(const QString& caption, const QString& value)
-{
-    return TRVCaptionText(caption, value, TRVRegionWritingStyle());
-}

@@ -9,5 +9,3 @@
 // ("訂單號:920000000001"). A caption alone ends where its value would begin,
 // so a value label laid right after the caption's text reads the same way.
 QString TRVCaptionText(const QString& caption, const QString& value, TRVWritingStyle style);
-// In the style of the region the application is set to.
-QString TRVCaptionText(const QString& caption, const QString& value = QString());

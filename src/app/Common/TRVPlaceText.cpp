@@ -24,8 +24,3 @@ QString TRVPlaceText(const QStringList& parts, TRVWritingStyle style)
     }
     return joined;
 }
-
-QString TRVPlaceText(const QStringList& parts)
-{
-    return TRVPlaceText(parts, TRVRegionWritingStyle());
-}

@@ -11,5 +11,3 @@
 // neighbours by a space ("Zhejiang Hangzhou Xihu District 文三路100号"). In
 // English each part is parted from the next by ", " ("New York, 350 Fifth Avenue").
 QString TRVPlaceText(const QStringList& parts, TRVWritingStyle style);
-// In the style of the region the application is set to.
-QString TRVPlaceText(const QStringList& parts);

@@ -50,6 +50,42 @@ bool TRVStringUtils::findHtmlMark(const QString& text)
     return open >= 0 && close >= 0 && open < close;
 }
 
+namespace {
+
+// Han characters and the full-width punctuation written with them.
+bool isChinese(char32_t c)
+{
+    return QChar::script(c) == QChar::Script_Han || (c >= 0x3000 && c <= 0x303f) || (c >= 0xff00 && c <= 0xffef);
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The character that ends at `end` (exclusive), a surrogate pair read whole.
+char32_t characterBefore(const QString& text, qsizetype end)
+{
+    const QChar last = text.at(end - 1);
+    if (last.isLowSurrogate() && end >= 2 && text.at(end - 2).isHighSurrogate())
+        return QChar::surrogateToUcs4(text.at(end - 2), last);
+    return last.unicode();
+}
+
+char32_t characterAt(const QString& text, qsizetype at)
+{
+    const QChar first = text.at(at);
+    if (first.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(first, text.at(at + 1));
+    return first.unicode();
+}
+
+} // namespace
+
+// Chinese is written without spaces, and the server's Chinese messages carry
+// stray ones ("快件 异常", "地址 不详"); English words need theirs. A run of
+// blanks and tabs beside a Chinese character, or at either end, goes; between
+// two other characters it becomes one blank.
 QString TRVStringUtils::resetRouterMessage(const QString& text)
 {
     if (text.isEmpty())
@@ -61,9 +97,21 @@ QString TRVStringUtils::resetRouterMessage(const QString& text)
         const qsizetype close = message.indexOf(QLatin1Char('>'));
         message.remove(open, close - open + 1);
     }
-    message.remove(QLatin1Char(' '));
-    message.remove(QLatin1Char('\t'));
-    return message;
+    QString cleaned;
+    cleaned.reserve(message.size());
+    for (qsizetype at = 0; at < message.size();) {
+        if (!isBlank(message.at(at))) {
+            cleaned += message.at(at++);
+            continue;
+        }
+        const qsizetype runStart = at;
+        while (at < message.size() && isBlank(message.at(at)))
+            ++at;
+        const bool inside = runStart > 0 && at < message.size();
+        if (inside && !isChinese(characterBefore(message, runStart)) && !isChinese(characterAt(message, at)))
+            cleaned += QLatin1Char(' ');
+    }
+    return cleaned;
 }
 
 bool TRVStringUtils::checkPhoneNumInput(const QString& text)

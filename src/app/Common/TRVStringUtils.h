@@ -28,7 +28,9 @@ public:
 
     // Whether the text holds a "<" before its first ">".
     static bool findHtmlMark(const QString& text);
-    // A route message without its mark-up, blanks and tabs.
+    // A route message without its mark-up, and without the blanks and tabs
+    // beside Chinese characters or at its ends; words of other scripts keep
+    // one blank between them.
     static QString resetRouterMessage(const QString& text);
 
     // Whether the whole text is a 1 followed by ten digits (0-9 only).

@@ -1,12 +1,10 @@
 #pragma once
 
-// How the region the application is set to writes joined texts (a place's
-// parts, a caption and its value): English overseas, Chinese in the mainland
-// and in Hong Kong, Macau and Taiwan.
+// How joined texts (a place's parts, a caption and its value) are written:
+// English overseas, Chinese in the mainland and in Hong Kong, Macau and Taiwan.
+// The region's style is `TRVRegionWritingStyle()` (Persistence).
 enum class TRVWritingStyle
 {
     Chinese,
     English,
 };
-
-TRVWritingStyle TRVRegionWritingStyle();

@@ -2,6 +2,7 @@
 
 #include "Common/TRVNotificationNames.h"
 
+#include "DataController/Common/DataModel/Persistence/TRVServerUpdateTimePersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVMemberCaches.h"
 #include "Persistence/TRVMemberChange.h"
@@ -31,8 +32,6 @@ const QString kNotificationStatus = QStringLiteral("NotificationStatus");
 const QString kSoundStatus = QStringLiteral("SoundStatus");
 const QString kShakeStatus = QStringLiteral("ShakeStatus");
 const QString kNotificationType = QStringLiteral("NotificationType");
-const QString kAddressUpdateTime = QStringLiteral("AddressUpdateTime");
-const QString kThreeInOneUpdateTime = QStringLiteral("ThreeInOneUpdateTime");
 const QString kShopSearchHistory = QStringLiteral("LanxShopSearchHistory");
 const QString kCourierImageUrlPrefix = QStringLiteral("CourierImageUrlPrefix");
 const QString kCourierImageUrlPrefixServer = QStringLiteral("CourierImageUrlPrefixServer");
@@ -310,35 +309,38 @@ void TRVPersistentManager::setM_notificationType(int value) const
 
 // --- Versions and prefix -------------------------------------------------------
 
+// The versions belong to the server that sent them (TRVServerUpdateTimePersistentData):
+// one another server sent reads as none.
+
 QString TRVPersistentManager::m_AddressUpdateTime() const
 {
-    if (const auto stored = text(kAddressUpdateTime))
-        return *stored;
-    // Local midnight, as the region data shipped with the application was dated on the device.
+    using Times = TRVServerUpdateTimePersistentData;
+    if (std::optional<QString> stored = Times::timeOf(Times::regionChanges))
+        return *std::move(stored);
+    // Local midnight, as the region data shipped with the application was dated on the device
+    // (kept, so that a later change of time zone does not move it).
     const QDateTime shipped(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime);
     const QString value = QString::number(shipped.toMSecsSinceEpoch());
-    defaults().setString(kAddressUpdateTime, value);
-    defaults().synchronize();
+    Times::store(Times::regionChanges, value);
     return value;
 }
 
 void TRVPersistentManager::setM_AddressUpdateTime(const QString& time) const
 {
-    setText(kAddressUpdateTime, time);
+    using Times = TRVServerUpdateTimePersistentData;
+    Times::store(Times::regionChanges, time);
 }
 
 QString TRVPersistentManager::m_ThreeInOneUpdateTime() const
 {
-    if (const auto stored = text(kThreeInOneUpdateTime))
-        return *stored;
-    defaults().setString(kThreeInOneUpdateTime, QString(QLatin1String("")));
-    defaults().synchronize();
-    return QString(QLatin1String(""));
+    using Times = TRVServerUpdateTimePersistentData;
+    return Times::timeOf(Times::threeInOneCities).value_or(QString(QLatin1String("")));
 }
 
 void TRVPersistentManager::setM_ThreeInOneUpdateTime(const QString& time) const
 {
-    setText(kThreeInOneUpdateTime, time);
+    using Times = TRVServerUpdateTimePersistentData;
+    Times::store(Times::threeInOneCities, time);
 }
 
 // The prefix is an address of the server that sent it: started with another

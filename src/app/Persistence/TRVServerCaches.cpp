@@ -1,7 +1,9 @@
 #include "Persistence/TRVServerCaches.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVBannerPersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVServerRootPersistentData.h"
+#include "DataController/Common/DataModel/Persistence/TRVServerUpdateTimePersistentData.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVKeptOwner.h"
 #include "Persistence/TRVPersistentHelper.h"
@@ -23,7 +25,8 @@ bool claimForRoot(const QString& root)
         if (TRVServerRootPersistentData::recorded() == root)
             return true;
         return TRVSystemURLPersistentData::deleteAllObject() && TRVBannerPersistentData::deleteAllObject() &&
-               TRVServerRootPersistentData::record(root);
+               TRVThreeInOnePersistentData::deleteAllObject() &&
+               TRVServerUpdateTimePersistentData::deleteAllObject() && TRVServerRootPersistentData::record(root);
     });
 }
 

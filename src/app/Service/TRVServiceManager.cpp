@@ -2,6 +2,7 @@
 
 #include "Common/TRVDeviceInfo.h"
 #include "Persistence/TRVMemberCaches.h"
+#include "Service/TRVOutlivedAnswer.h"
 #include "Service/details/TRVHttpRequest.h"
 
 #include "Scheduler.h"
@@ -125,8 +126,11 @@ void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer
         const TRVAnswerTicket::Answering answering(answer.ticket);
         const TRVMemberCaches::Answering member(answer.memberAskedFor);
         // Whose answer it is, is decided as it is heard: an answer heard before
-        // it may have ended the login.
-        if (TRVMemberCaches::answerOutlivedItsMember())
+        // it may have ended the login. It stays so while it is handled, a login
+        // it stores included.
+        const bool outlived = TRVMemberCaches::answerOutlivedItsMember();
+        const TRVOutlivedAnswer::Scope outlivedAnswer(outlived ? answer.ticket : TRVAnswerTicket());
+        if (outlived)
             (observer->*sel)(answer.error, outlivedReply(answer.dictionary));
         else
             (observer->*sel)(answer.error, answer.dictionary);

@@ -8,6 +8,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/MainViewController.h"
 #include "Shell/TRVNotificationProcessor.h"
+#include "Shell/TRVRegisterRegionScreens.h"
 #include "Shell/TRVShellRequests.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -46,6 +47,7 @@ constexpr int kOtherMessages = 4;
 AppDelegate::AppDelegate()
 {
     current() = this;
+    TRVRegisterRegionScreens();
 }
 
 AppDelegate::~AppDelegate()
@@ -70,6 +72,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     // picker's days) read in the region's language, looked up as each is made.
     platform::setTextLookup([](const QString& text) { return TRVDataController::localizedText(text); });
     registerOutsideServices(launchOptions);
+    TRVDataControllerManager::getInstance().addObserver(this);
 
     // A process that ended while the re-login prompt was up left it marked as
     // shown; kept, that mark would silence the prompt for good.
@@ -270,7 +273,18 @@ void AppDelegate::runLoopProcess()
 
 void AppDelegate::getSystemURL()
 {
+    m_urlTableCountry = TRVDataControllerManager::getInstance().countryCode();
     TRVShellRequests::shared().getSystemURL();
+}
+
+// The table asked at launch may have been asked before the country was chosen
+// (the first start's region choice, a change in the settings): its pages would
+// read in the language of the country before. An answer asked for a country no
+// longer chosen is not stored (TRVCommonDataController).
+void AppDelegate::TRVDataController_CountryChanged(const TRVOutputUIData*)
+{
+    if (m_urlTableCountry && *m_urlTableCountry != TRVDataControllerManager::getInstance().countryCode())
+        getSystemURL();
 }
 
 void AppDelegate::getMessage()

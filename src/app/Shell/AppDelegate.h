@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataController/TRVDataControllerInterface.h"
 #include "Shell/MainViewController.h"
 #include "Shell/TRVMessageFetchThrottle.h"
 #include "UI/Common/Base/TRVNavigationController.h"
@@ -38,7 +39,8 @@ class AppDelegate : public QObject,
                     public platform::WeChatReceiver,
                     public TRVSettingRegionDelegate,
                     public TRVGuidePagesDelegate,
-                    public ui::AlertViewDelegate
+                    public ui::AlertViewDelegate,
+                    public TRVDataControllerInterface
 {
     Q_OBJECT
 public:
@@ -99,6 +101,10 @@ public:
     void getReceiveWaybill();
     void getOutgoingOutgoingShipmentes();
 
+    // The URL table names pages in the chosen country's language: another
+    // country's choice asks the table again.
+    void TRVDataController_CountryChanged(const TRVOutputUIData* data) override;
+
     // For a push the application was started with, and for every push while it
     // runs: the message tab for message types, and for a member the push marked
     // read and its screen opened (goods detail, the sent list). Goods detail is
@@ -116,4 +122,6 @@ private:
     QPointer<TRVGuidePagesViewController> m_guidPagesVC;
     QPointer<TRVNavigationController> m_setCountryNC;
     TRVMessageFetchThrottle m_messageThrottle;
+    // The country the URL table was last asked for; none before the first ask.
+    std::optional<int> m_urlTableCountry;
 };

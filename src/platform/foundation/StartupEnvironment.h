@@ -2,8 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
-
-class QProcessEnvironment;
+#include <QProcessEnvironment>
 
 namespace platform {
 
@@ -28,6 +27,19 @@ public:
 
     // Sets them in this process; later calls set nothing more.
     static void apply();
+
+    // Whether Qt makes the event loop of a thread other than the main one on
+    // glib's loop, in a process whose environment is `environment` (the one
+    // the step left). Qt 6.4 chooses as each thread starts: glib's loop unless
+    // QT_NO_GLIB holds a value, and for a thread other than the main one also
+    // unless QT_NO_THREADED_GLIB does (whether glib's loop can run at all is
+    // the caller's to ask). Inline, since the network library, which links
+    // nothing of the foundation, asks it too.
+    static bool otherThreadsOnGlibsLoop(const QProcessEnvironment& environment)
+    {
+        return environment.value(QStringLiteral("QT_NO_GLIB")).isEmpty() &&
+               environment.value(QStringLiteral("QT_NO_THREADED_GLIB")).isEmpty();
+    }
 };
 
 } // namespace platform

@@ -1,6 +1,9 @@
 // The network library: everything of the program that touches Qt Network.
 
+#include "network/HttpThreadLoop.h"
 #include "network/HttpTransport.h"
+
+#include "StartupEnvironment.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -21,11 +24,13 @@
 
 #include <glib.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
 
 using platform::HttpExchange;
+using platform::HttpThreadLoop;
 using platform::HttpOutcome;
 using platform::HttpRequest;
 using platform::HttpTransport;
@@ -77,14 +82,27 @@ struct ThreadManager
 // request opens another. glib's loop sends a turn's posted events before the
 // sockets of the next, so the queued read takes the answer and the connection
 // stays open. The manager's HTTP thread (which Qt makes with the manager's first
-// request) is therefore made here on glib's loop when the environment has put
-// the threads on Qt's: the program's own threads keep Qt's loop.
+// request) is therefore made here on glib's loop when the environment puts the
+// threads other than the main one on Qt's (QT_NO_GLIB, as the start-up step
+// sets it, or QT_NO_THREADED_GLIB): the program's own threads keep Qt's loop.
+// That writes Qt's private structures, laid out as in the release this library
+// was built against: with another release loaded they are left alone
+// (HttpThreadLoop.h).
+HttpThreadLoop httpThreadLoop()
+{
+    static platform::HttpThreadLoopChoice choice(QByteArrayLiteral(QT_VERSION_STR), [](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
+    return choice.choose(platform::StartupEnvironment::otherThreadsOnGlibsLoop(QProcessEnvironment::systemEnvironment()),
+                         QEventDispatcherGlib::versionSupported(), qVersion());
+}
+
 // Not checked by the sanitizers' type check: Qt exports no type information of
 // its private classes, and the check's reference to it keeps the module from loading.
 __attribute__((no_sanitize("vptr"))) void runHttpThreadOnGlibsLoop(QNetworkAccessManager* manager)
 {
-    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB") || !QEventDispatcherGlib::versionSupported())
-        return; // Qt makes the thread on glib's loop itself
+    if (httpThreadLoop() != HttpThreadLoop::MadeOnGlib)
+        return;
     auto* managerPrivate = static_cast<QNetworkAccessManagerPrivate*>(QObjectPrivate::get(manager));
     if (managerPrivate->thread)
         return;

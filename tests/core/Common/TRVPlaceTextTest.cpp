@@ -1,4 +1,4 @@
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 
 #include "Persistence/TRVPersistentManager.h"
 

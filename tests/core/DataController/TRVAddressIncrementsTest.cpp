@@ -391,3 +391,67 @@ TEST_F(AddressIncrementRequests, TheStoredVersionsGoOutAndTheAnswersAreKept)
                                   "GetThreeInOneCitiesDidFinished"}));
     facade().removeObserver(&listener);
 }
+
+// The versions belong to the server that gave them, as its URL table does:
+// started on the same home with another server, the application asks that one
+// for all its data (the shipped region version, no city-list time), and the
+// city rows of the first server are gone; back on the first, it asks that one
+// for all of its data again. (A process keeps one root; the tables of a root
+// it comes back to stay closed until the next start, as the URL table's do.)
+TEST_F(AddressIncrementRequests, TheVersionsOfOneServerAreNotSentToAnother)
+{
+    RecordingListener listener;
+    facade().addObserver(&listener);
+    TRVPersistentManager::getInstance().logout();
+    devserver::ServerConfig config;
+    config.seed = true;
+    devserver::DevServer other(config);
+    ASSERT_TRUE(other.start(0)) << other.errorString().toStdString();
+
+    const QString shipped = QString::number(QDateTime(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch());
+    const QString firstRoot = TRVSystemURLPersistentData::builtInServerRoot();
+    const auto ask = [&](devserver::DevServer& asked) {
+        const std::size_t before = listener.heard.size();
+        facade().getIncrementAddresses();
+        facade().getThreeInOneCities();
+        EXPECT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == before + 2; }));
+        const auto region = asked.requestLog().last(QStringLiteral("qubix.rangeAlter"));
+        const auto cities = asked.requestLog().last(QStringLiteral("threeInOneCity"));
+        EXPECT_TRUE(region && cities);
+        return std::pair(region ? region->params.value(QStringLiteral("address_db_ver")).toString() : QString(),
+                         cities ? cities->params.value(QStringLiteral("updateTime")).toString() : QString());
+    };
+    const auto cityIDs = [] {
+        QStringList ids;
+        for (const TRVThreeInOnePersistentData& row : TRVPersistentManager::getInstance().getAllThreeInOneCityInfo())
+            ids << row.city_id();
+        ids.sort();
+        return ids;
+    };
+
+    // The first server's versions and a city only it sent.
+    TRVPersistentManager::getInstance().setM_AddressUpdateTime(QStringLiteral("1600000000000"));
+    EXPECT_EQ(ask(server()), std::pair(QStringLiteral("1600000000000"), QString()));
+    TRVThreeInOnePersistentData onlyTheFirst;
+    onlyTheFirst.setCity_id(QStringLiteral("0999"));
+    onlyTheFirst.setCodeType(QStringLiteral("C"));
+    ASSERT_TRUE(onlyTheFirst.update());
+    const QString firstStamp = TRVPersistentManager::getInstance().m_ThreeInOneUpdateTime();
+    ASSERT_FALSE(firstStamp.isEmpty());
+    EXPECT_EQ(ask(server()), std::pair(QStringLiteral("1600000000000"), firstStamp)) << "kept for the next request";
+
+    {
+        const ServerRootGuard otherRoot(other.rootUrl());
+        EXPECT_EQ(TRVPersistentManager::getInstance().m_ThreeInOneUpdateTime(), QString());
+        EXPECT_EQ(TRVPersistentManager::getInstance().m_AddressUpdateTime(), shipped);
+        EXPECT_EQ(ask(other), std::pair(shipped, QString())) << "all the data of the server given";
+        EXPECT_EQ(cityIDs(), (QStringList{"021", "0755"})) << "its rows alone";
+        const QString otherStamp = TRVPersistentManager::getInstance().m_ThreeInOneUpdateTime();
+        EXPECT_FALSE(otherStamp.isEmpty());
+        EXPECT_EQ(ask(other).second, otherStamp);
+    }
+
+    TRVSystemURLPersistentData::setBuiltInServerRoot(firstRoot);
+    EXPECT_EQ(ask(server()), std::pair(shipped, QString())) << "back on the first: all its data again";
+    facade().removeObserver(&listener);
+}

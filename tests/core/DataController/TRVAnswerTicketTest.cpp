@@ -3,9 +3,12 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/Message/DataModel/UI/TRVMessageInputUIData.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVRegistInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillListInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+
+#include "server/FaultPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +229,67 @@ TEST_F(AnswerTicketsOverTheWire, SettingTheDefaultAddressCarriesItsTicket)
     ASSERT_TRUE(asked);
     ASSERT_TRUE(testing_support::waitUntil(
         [&] { return heardOnce(listener, QStringLiteral("SetDefaultAddressBookDidFinished"), asked).has_value(); }));
+}
+
+// An answer to an operation asked for a member who has left since ends the
+// wait of the screen that asked, but is not taken: the next member is shown
+// nothing of it, not even "网络异常". A login asked while a member was stored
+// answers for the member it stores, and is taken.
+TEST_F(AnswerTicketsOverTheWire, AnAnswerAskedForAMemberWhoLeftEndsTheWaitUntaken)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList membersMeanwhile; // stored in turn ("" logs out)
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the member stays", {}, true},
+        {"logged out", {QString()}, false},
+        {"another member logged in", {QString(), QStringLiteral("100000002")}, false},
+    };
+    TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    const QString delivered = QStringLiteral("GetReceiveWaybillListDeliveredDidFinished");
+    const auto page = deliveredPage(QStringLiteral("1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setM_userID(QStringLiteral("100000001"));
+        server().faults().set(QStringLiteral("waybill.recwaybill"), devserver::Fault{devserver::Fault::Kind::Hold});
+        TRVAnswerTickets tickets;
+        std::optional<bool> taken;
+        listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
+            if (name == delivered && tickets.holds(data ? data->ticket() : TRVAnswerTicket()))
+                taken = tickets.take(data);
+        };
+        tickets.hold(facade().getReceiveWaybillListWithData(&page));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return server().heldReplies() == 1; }));
+        for (const QString& member : c.membersMeanwhile) {
+            if (member.isEmpty())
+                store.logout();
+            else
+                store.setM_userID(member);
+        }
+        server().faults().clearAll();
+        server().releaseHeld();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return taken.has_value(); }));
+        EXPECT_EQ(*taken, c.taken);
+        EXPECT_FALSE(tickets.isWaiting()) << "the wait ended either way";
+        listener.onHeard = nullptr;
+    }
+
+    store.setM_userID(QStringLiteral("100000001"));
+    TRVAnswerTickets tickets;
+    std::optional<bool> taken;
+    listener.onHeard = [&](const QString& name, const TRVOutputUIData* data) {
+        if (name == u"LoginDidFinished")
+            taken = tickets.take(data);
+    };
+    TRVLoginInputUIData login;
+    login.setUsername(QStringLiteral("15800158000"));
+    login.setPassword(QStringLiteral("trelvo5"));
+    tickets.hold(facade().loginWithData(&login));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return taken.has_value(); }));
+    EXPECT_TRUE(*taken) << "the login's own answer";
+    EXPECT_EQ(store.m_userID(), QStringLiteral("100000002"));
+    listener.onHeard = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "DataController/Address/DataModel/Service/TRVAddressListOutputNetData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
+#include "DataController/Common/DataModel/Persistence/TRVServerUpdateTimePersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include <algorithm>
@@ -110,12 +111,15 @@ TRVAddressBookThreeInOneCityListOutputUIData TRVAddressDataController::threeInOn
         rows.append(row);
     }
     // A row without a city id is refused by design and does not fail the answer.
-    const bool written = !reply.isMisshapen() && writeAll<TRVThreeInOnePersistentData>([&rows] {
-        return std::all_of(rows.begin(), rows.end(),
-                           [](TRVThreeInOnePersistentData& row) { return row.city_id().isEmpty() || row.update(); });
-    });
-    if (written)
-        TRVPersistentManager::getInstance().setM_ThreeInOneUpdateTime(reply.updateTime().value_or(QString()));
+    // The version lives in the rows' file: it goes in with them, in one transaction.
+    if (!reply.isMisshapen() && TRVThreeInOnePersistentData::rowsAvailable()) {
+        writeAll<TRVThreeInOnePersistentData>([&rows, &reply] {
+            return std::all_of(rows.begin(), rows.end(),
+                               [](TRVThreeInOnePersistentData& row) { return row.city_id().isEmpty() || row.update(); }) &&
+                   TRVServerUpdateTimePersistentData::store(TRVServerUpdateTimePersistentData::threeInOneCities,
+                                                            reply.updateTime().value_or(QString()));
+        });
+    }
     record.setCities(cities);
     failMisshapenSuccess(record, reply);
     return record;

@@ -1,6 +1,7 @@
 #include "DataController/Common/TRVAnswerTickets.h"
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "Service/TRVOutlivedAnswer.h"
 
 TRVAnswerTicket TRVAnswerTickets::hold(TRVAnswerTicket ticket)
 {
@@ -13,13 +14,24 @@ TRVAnswerTicket TRVAnswerTickets::hold(TRVAnswerTicket ticket)
 bool TRVAnswerTickets::take(const TRVOutputUIData* answer)
 {
     followMember();
-    if (!holds(answer))
+    if (!answer || !holds(answer->ticket()))
         return false;
     m_held.removeOne(answer->ticket());
-    return true;
+    // Asked for a member who left: the wait ends here, quietly. What the
+    // screen held of that member went with the change; the next member is
+    // shown nothing of it, not even "网络异常".
+    return answer->ticket() != TRVOutlivedAnswer::ticket();
 }
 
-bool TRVAnswerTickets::holds(const TRVOutputUIData* answer) const { return answer && holds(answer->ticket()); }
+bool TRVAnswerTickets::takeOrUnasked(const TRVOutputUIData* answer)
+{
+    return answer && (!answer->ticket() || take(answer));
+}
+
+bool TRVAnswerTickets::holds(const TRVOutputUIData* answer) const
+{
+    return answer && answer->ticket() != TRVOutlivedAnswer::ticket() && holds(answer->ticket());
+}
 
 bool TRVAnswerTickets::holds(TRVAnswerTicket ticket) const
 {

@@ -38,6 +38,10 @@ public:
     TRVAnswerTicket hold(TRVAnswerTicket ticket);
     // True when the answer is to an operation held here; its ticket is forgotten.
     bool take(const TRVOutputUIData* answer);
+    // As take(), and also true for an answer no screen asked for (it carries no
+    // ticket: a push, a cached first page, the shell's own fetch), which every
+    // screen that shows it applies.
+    bool takeOrUnasked(const TRVOutputUIData* answer);
     // True when the answer is to an operation held here, which stays held
     // (an operation answered by several broadcasts).
     bool holds(const TRVOutputUIData* answer) const;

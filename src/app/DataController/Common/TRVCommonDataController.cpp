@@ -1,5 +1,6 @@
 #include "DataController/Common/TRVCommonDataController.h"
 
+#include "Common/TRVDeviceInfo.h"
 #include "DataController/Common/DataModel/Service/TRVAdvertisementImagesOutputNetData.h"
 #include "DataController/Common/DataModel/Service/TRVCheckVersionOutputNetData.h"
 #include "DataController/Common/DataModel/Service/TRVLanxShareOutputNetData.h"
@@ -33,7 +34,13 @@ TRVCommonDataController::systemURLListWithDictionary(const QVariantMap& dictiona
     }
     TRVSystemURLListOutputUIData list;
     list.setResults(items);
-    list.cacheResults();
+    // The table names pages in the language of the country it was asked for. One
+    // asked before the country changed is not kept: the table of the country
+    // chosen now is asked for (the shell asks again) and must not be overwritten
+    // by the older answer when that one comes last.
+    const QVariant askedFor = dictionary.value(QStringLiteral("region_code"));
+    if (!askedFor.isValid() || askedFor.toString() == TRVDeviceInfo::getCountryCode().value_or(QString()))
+        list.cacheResults();
     return list;
 }
 

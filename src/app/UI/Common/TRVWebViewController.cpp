@@ -26,8 +26,27 @@ void TRVWebViewController::viewDidLoad()
         load(*m_urlStr);
         return;
     }
-    // A page opened with its address never listens: no share-page answer reaches it.
+    askShareAddress();
+}
+
+// A kept share page opened again for another member shows nothing of the
+// last one's and asks the address of the member stored now.
+void TRVWebViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (m_urlStr || !TRVMemberChange::since(m_sharedFor))
+        return;
+    m_webView->loadHtml(QString());
+    askShareAddress();
+}
+
+// A page opened with its address never listens: no share-page answer reaches
+// it. A share page listens again when it is opened again after it closed.
+void TRVWebViewController::askShareAddress()
+{
     registDataControllerListener();
+    m_sharedFor = TRVMemberChange::count();
+    answerTickets().clear();
     answerTickets().hold(DCManager().getLanxShareURL());
 }
 

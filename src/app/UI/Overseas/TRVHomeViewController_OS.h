@@ -20,6 +20,8 @@ class TRVHomeViewController_OS : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // A tab's home, for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController_OS(QObject* parent = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 
 // A delivered row of the overseas received list, 85 high: the number, the
 // memo kept for it (shown, not edited here), the latest route step and its

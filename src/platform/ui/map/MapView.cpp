@@ -1,26 +1,19 @@
 #include "map/MapView.h"
 
 #include "core/Animation.h"
-#include "core/Font.h"
-#include "core/TextMeasure.h"
-#include "location/LocalPlaceTable.h"
 #include "map/MapAnnotationView.h"
 #include "map/MapCalloutBubble.h"
+#include "map/MapControl.h"
 
 #include "Kits.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QSet>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace ui {
@@ -28,298 +21,6 @@ namespace ui {
 namespace {
 
 constexpr int DragThreshold = 4;
-const QColor GroundColor(242, 239, 233);
-const QColor StreetColor(255, 255, 255);
-const QColor StreetEdgeColor(222, 217, 207);
-const QColor NameColor(110, 100, 90);
-const QColor UserDotColor(0, 122, 255);
-
-constexpr int ControlSize = 40;
-constexpr int ControlMargin = 10;
-
-// A round control on the map, drawn by a function, that reports taps.
-class MapControl : public QWidget
-{
-public:
-    MapControl(const QString& name, std::function<void(QPainter&, const QRectF&)> glyph,
-               std::function<void()> tapped, QWidget* parent)
-        : QWidget(parent), m_glyph(std::move(glyph)), m_tapped(std::move(tapped))
-    {
-        setObjectName(name);
-        resize(ControlSize, ControlSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0, 0, 0, 50), 1));
-        painter.setBrush(QColor(255, 255, 255, 235));
-        const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.drawEllipse(circle);
-        m_glyph(painter, circle);
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        if (rect().contains(event->position().toPoint()) && m_tapped)
-            m_tapped();
-    }
-
-private:
-    std::function<void(QPainter&, const QRectF&)> m_glyph;
-    std::function<void()> m_tapped;
-};
-
-void paintTarget(QPainter& painter, const QRectF& circle)
-{
-    const QPointF c = circle.center();
-    painter.setPen(QPen(UserDotColor, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(c, 8, 8);
-    painter.drawLine(c - QPointF(0, 13), c - QPointF(0, 8));
-    painter.drawLine(c + QPointF(0, 8), c + QPointF(0, 13));
-    painter.drawLine(c - QPointF(13, 0), c - QPointF(8, 0));
-    painter.drawLine(c + QPointF(8, 0), c + QPointF(13, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(UserDotColor);
-    painter.drawEllipse(c, 3, 3);
-}
-
-void paintCompass(QPainter& painter, const QRectF& circle)
-{
-    const QPointF c = circle.center();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(222, 48, 42));
-    painter.drawPolygon(QPolygonF({c + QPointF(0, -14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
-    painter.setBrush(QColor(150, 150, 150));
-    painter.drawPolygon(QPolygonF({c + QPointF(0, 14), c + QPointF(5, 0), c + QPointF(-5, 0)}));
-}
-
-QList<MapView::GroundName> readDistrictNames()
-{
-    QList<MapView::GroundName> names;
-    QSet<QString> cities;
-    for (const auto& place : platform::LocalPlaceTable::places()) {
-        names.append({place.district, {place.latitude, place.longitude}, false});
-        // A city's first district is its centre: the city's name stands there when zoomed out.
-        if (!cities.contains(place.city)) {
-            cities.insert(place.city);
-            names.append({place.city, {place.latitude, place.longitude}, true});
-        }
-    }
-    return names;
-}
-// The names every map starts with: read from the place table once.
-const QList<MapView::GroundName>& districtNames()
-{
-    static const QList<MapView::GroundName> names = readDistrictNames();
-    return names;
-}
-
-// The streets of a zoom: a grid fixed to the plane, a main road every block of
-// `spacing` points and a side street every quarter block. They repeat from one
-// block to the next, so one picture a block larger than the map each way serves
-// every camera at that zoom: the map shows it shifted by where its top-left
-// corner falls within a block.
-double streetSpacing(double zoom)
-{
-    return 160 * std::pow(2.0, zoom - std::floor(zoom));
-}
-
-double positiveRemainder(double value, double period)
-{
-    const double rest = std::fmod(value, period);
-    return rest < 0 ? rest + period : rest;
-}
-
-// A picture of the streets: of a map's size, or with no size, of one block.
-struct StreetsKey
-{
-    QSize size;
-    qreal pixelRatio = 1;
-    double spacing = 0;
-    bool operator==(const StreetsKey&) const = default;
-};
-
-// Rows of a street picture that are alike, from `first` on for `count` rows,
-// each kept as a picture one row tall. Most rows of the ground cross no street
-// running sideways and look alike, so the ground is laid from a few rows that
-// stay in the processor's cache instead of copied from a picture of the whole
-// map, which would be read from memory at every paint.
-struct StreetRows
-{
-    int first = 0;
-    int count = 0;
-    QPixmap row; // one row to repeat down the run, or each of its rows
-};
-
-// A picture of streets, as its alike rows (at one pixel a point), or whole.
-struct Streets
-{
-    QPixmap picture;
-    QList<StreetRows> rows;
-};
-
-// The street pictures drawn last, for every map: a map opened anew, moved or
-// repainted under a moving pin draws no streets while its size and zoom stay.
-class StreetsCache
-{
-public:
-    static StreetsCache& shared()
-    {
-        static StreetsCache cache;
-        return cache;
-    }
-    const Streets& streets(const StreetsKey& key)
-    {
-        for (qsizetype i = 0; i < m_pictures.size(); ++i) {
-            if (m_pictures.at(i).first == key) {
-                m_pictures.move(i, 0);
-                return m_pictures.first().second;
-            }
-        }
-        const double spacing = key.spacing;
-        // A map's picture reaches a block and a pixel beyond the map, to be moved within it.
-        const QSizeF area = key.size.isEmpty() ? QSizeF(spacing, spacing)
-                                               : QSizeF(key.size.width() + spacing + 1, key.size.height() + spacing + 1);
-        Streets streets;
-        if (key.pixelRatio == 1) {
-            QImage picture(area.toSize(), QImage::Format_RGB32);
-            {
-                QPainter painter(&picture);
-                paint(painter, area, spacing, key.pixelRatio);
-            }
-            streets.rows = alikeRows(picture);
-        } else {
-            streets.picture = QPixmap((area * key.pixelRatio).toSize());
-            streets.picture.setDevicePixelRatio(key.pixelRatio);
-            QPainter painter(&streets.picture);
-            paint(painter, area, spacing, key.pixelRatio);
-        }
-        ++m_drawn;
-        m_pictures.prepend({key, std::move(streets)});
-        if (m_pictures.size() > Kept)
-            m_pictures.removeLast();
-        return m_pictures.first().second;
-    }
-    quint64 drawn() const { return m_drawn; }
-
-private:
-    // The picture's rows as runs of alike rows; the rows between them that are
-    // each unlike the next (across a street running sideways) go together.
-    static QList<StreetRows> alikeRows(const QImage& picture)
-    {
-        const qsizetype bytes = picture.bytesPerLine();
-        const auto alike = [&](int a, int b) {
-            return std::memcmp(picture.constScanLine(a), picture.constScanLine(b), bytes) == 0;
-        };
-        QList<StreetRows> rows;
-        for (int y = 0; y < picture.height();) {
-            int end = y + 1;
-            while (end < picture.height() && alike(y, end))
-                ++end;
-            const bool repeated = end - y > 1;
-            if (!repeated) {
-                while (end < picture.height() && (end + 1 == picture.height() || !alike(end, end + 1)))
-                    ++end;
-            }
-            const int height = repeated ? 1 : end - y;
-            rows.append({y, end - y, QPixmap::fromImage(picture.copy(0, y, picture.width(), height))});
-            y = end;
-        }
-        return rows;
-    }
-
-    static void paint(QPainter& painter, const QSizeF& area, double spacing, qreal pixelRatio)
-    {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(QRectF(QPointF(0, 0), area), GroundColor);
-        const auto streets = [&](double every, double width, const QColor& color) {
-            // The streets on the far edges too: a block's picture holds the near
-            // half of the road it shares with the next block.
-            for (double x = 0; x <= area.width(); x += every)
-                band(painter, x - width / 2, x + width / 2, Qt::Vertical, area, color, pixelRatio);
-            for (double y = 0; y <= area.height(); y += every)
-                band(painter, y - width / 2, y + width / 2, Qt::Horizontal, area, color, pixelRatio);
-        };
-        // Side streets first, thin; then the main roads over them, edged.
-        streets(spacing / 4, 2, StreetColor);
-        streets(spacing, 7, StreetEdgeColor);
-        streets(spacing, 5, StreetColor);
-    }
-
-    // A street straight across the picture, from `from` to `to` across it: each
-    // line of pixels it touches is filled in its colour weighed by how much of
-    // the line it covers, which is what an antialiased stroke draws, at the
-    // cost of filling a few rectangles instead of rasterizing a stroked path.
-    static void band(QPainter& painter, double from, double to, Qt::Orientation along, const QSizeF& area,
-                     const QColor& color, qreal pixelRatio)
-    {
-        const double start = from * pixelRatio;
-        const double end = to * pixelRatio;
-        for (double pixel = std::floor(start); pixel < end; ++pixel) {
-            const double covered = std::min(end, pixel + 1) - std::max(start, pixel);
-            if (covered <= 0)
-                continue;
-            QColor weighed = color;
-            weighed.setAlphaF(color.alphaF() * covered);
-            const double at = pixel / pixelRatio;
-            const double thickness = 1 / pixelRatio;
-            painter.fillRect(along == Qt::Vertical ? QRectF(at, 0, thickness, area.height())
-                                                   : QRectF(0, at, area.width(), thickness),
-                             weighed);
-        }
-    }
-
-    static constexpr qsizetype Kept = 3;
-    QList<std::pair<StreetsKey, Streets>> m_pictures;
-    quint64 m_drawn = 0;
-};
-
-// A name as it stands on the ground, outlined in the ground's colour, drawn
-// once per text, size and pixel ratio: a map places the same names again at
-// every paint, and outlining a text is the dearest part of drawing the ground.
-struct NamePicture
-{
-    QImage image;
-    QPointF offset; // from the name's box to the picture's corner
-};
-
-const NamePicture& namePicture(const QString& name, const QFont& font, qreal pixelRatio)
-{
-    static QHash<QString, NamePicture> pictures;
-    const QString key = name + QLatin1Char('\n') + QString::number(font.pixelSize()) + QLatin1Char('@') +
-                        QString::number(pixelRatio);
-    if (const auto known = pictures.constFind(key); known != pictures.constEnd())
-        return *known;
-    if (pictures.size() >= 512)
-        pictures.clear();
-    const QFontMetricsF metrics(font);
-    constexpr int margin = 3; // the outline's half width and a pixel to spare
-    const QSizeF area(textAdvance(name, font) + 2 * margin, metrics.height() + 2 * margin);
-    NamePicture picture;
-    picture.image = QImage((area * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    picture.image.setDevicePixelRatio(pixelRatio);
-    picture.image.fill(Qt::transparent);
-    picture.offset = QPointF(-margin, -margin);
-    {
-        QPainter painter(&picture.image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(font);
-        const QPointF baseline(margin, margin + metrics.ascent());
-        QPainterPath outline;
-        outline.addText(baseline, font, name);
-        painter.setPen(QPen(GroundColor, 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(outline);
-        painter.setPen(NameColor);
-        painter.drawText(baseline, name);
-    }
-    return *pictures.insert(key, picture);
-}
 
 } // namespace
 
@@ -334,10 +35,13 @@ QWidget* MapView::myLocationButton() const
 {
     if (!m_myLocationButton) {
         auto* self = const_cast<MapView*>(this);
-        m_myLocationButton = new MapControl(QStringLiteral("myLocationButton"), paintTarget, [self] {
-            if (self->m_userLocation)
-                self->moveTo(*self->m_userLocation, self->m_zoom, true);
-        }, self);
+        m_myLocationButton = new MapControl(
+            QStringLiteral("myLocationButton"), MapControl::paintTarget,
+            [self] {
+                if (self->m_userLocation)
+                    self->moveTo(*self->m_userLocation, self->m_zoom, true);
+            },
+            self);
         m_myLocationButton->hide();
         self->layoutControls();
     }
@@ -348,7 +52,7 @@ QWidget* MapView::compassButton() const
 {
     if (!m_compassButton) {
         auto* self = const_cast<MapView*>(this);
-        m_compassButton = new MapControl(QStringLiteral("compassButton"), paintCompass, {}, self);
+        m_compassButton = new MapControl(QStringLiteral("compassButton"), MapControl::paintCompass, {}, self);
         m_compassButton->hide();
         self->layoutControls();
     }
@@ -368,11 +72,12 @@ void MapView::setSettings(const Settings& settings)
 void MapView::layoutControls()
 {
     if (m_myLocationButton) {
-        m_myLocationButton->move(width() - ControlSize - ControlMargin, height() - ControlSize - ControlMargin);
+        m_myLocationButton->move(width() - MapControl::Size - MapControl::Margin,
+                                 height() - MapControl::Size - MapControl::Margin);
         m_myLocationButton->raise();
     }
     if (m_compassButton) {
-        m_compassButton->move(width() - ControlSize - ControlMargin, ControlMargin);
+        m_compassButton->move(width() - MapControl::Size - MapControl::Margin, MapControl::Margin);
         m_compassButton->raise();
     }
 }
@@ -391,14 +96,20 @@ void MapView::setCenterCoordinate(const platform::GeoCoordinate& center, bool an
     moveTo(center, m_zoom, animated);
 }
 
-void MapView::setZoomLevel(double zoom, bool animated) { moveTo(m_center, zoom, animated); }
+void MapView::setZoomLevel(double zoom, bool animated)
+{
+    moveTo(m_center, zoom, animated);
+}
 
 void MapView::setCenter(const platform::GeoCoordinate& center, double zoom, bool animated)
 {
     moveTo(center, zoom, animated);
 }
 
-MapRegion MapView::region() const { return MapProjection::regionFor(m_center, m_zoom, size()); }
+MapRegion MapView::region() const
+{
+    return MapProjection::regionFor(m_center, m_zoom, size());
+}
 
 void MapView::setRegion(const MapRegion& region, bool animated)
 {
@@ -705,7 +416,10 @@ QPointF MapView::worldOrigin() const
 
 // Moves a view onto its coordinate. The callers repaint: a camera move or a
 // batch of new pins repaints the whole map once.
-void MapView::placeAnnotationView(MapAnnotationView* view) { placeAnnotationView(view, worldOrigin()); }
+void MapView::placeAnnotationView(MapAnnotationView* view)
+{
+    placeAnnotationView(view, worldOrigin());
+}
 
 void MapView::placeAnnotationView(MapAnnotationView* view, const QPointF& origin)
 {
@@ -744,7 +458,8 @@ void MapView::placeCallout()
     }
     m_callout->setTexts(m_selected->title, m_selected->subtitle, view->hasRightCalloutAccessory());
     const QRect frame = view->frame();
-    m_callout->move(frame.x() + (frame.width() - m_callout->width()) / 2, frame.y() - m_callout->height() + 2);
+    m_callout->move(frame.x() + (frame.width() - m_callout->width()) / 2,
+                    frame.y() - m_callout->height() + 2);
     m_callout->raise();
     m_callout->show();
 }
@@ -754,11 +469,6 @@ void MapView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     layoutAnnotationViews();
     layoutControls();
-}
-
-quint64 MapView::streetPicturesDrawn()
-{
-    return StreetsCache::shared().drawn();
 }
 
 void MapView::paintEvent(QPaintEvent* event)
@@ -788,69 +498,6 @@ void MapView::paintAnnotationViews(QPainter& painter, const QRect& dirty) const
         painter.translate(view->frame().topLeft());
         view->paint(painter);
         painter.restore();
-    }
-}
-
-void MapView::paintGround(QPainter& painter) const
-{
-    const double spacing = streetSpacing(m_zoom);
-    const qreal ratio = devicePixelRatioF();
-    const QPointF origin = worldOrigin();
-    const QPointF corner(-positiveRemainder(origin.x(), spacing), -positiveRemainder(origin.y(), spacing));
-    const double blockPixels = spacing * ratio;
-    // Blocks of a whole number of pixels (every whole zoom) are one block's
-    // streets laid side by side; between whole zooms the streets are a picture
-    // of the whole map, moved within a block.
-    const bool blocks = blockPixels == std::floor(blockPixels);
-    const Streets& streets = StreetsCache::shared().streets({blocks ? QSize() : size(), ratio, spacing});
-    if (streets.rows.isEmpty()) {
-        if (!blocks) {
-            painter.drawPixmap(corner, streets.picture);
-            return;
-        }
-        for (double y = corner.y(); y < height(); y += spacing)
-            for (double x = corner.x(); x < width(); x += spacing)
-                painter.drawPixmap(QPointF(x, y), streets.picture);
-        return;
-    }
-    // Each run of alike rows is its one row repeated down the run (and across
-    // the map, block after block).
-    const QPoint at(qRound(corner.x()), qRound(corner.y()));
-    const int step = blocks ? qRound(spacing) : height() - at.y();
-    for (int top = at.y(); top < height(); top += step) {
-        for (const StreetRows& rows : streets.rows) {
-            const int y = top + rows.first;
-            if (y >= height())
-                break;
-            if (y + rows.count <= 0)
-                continue;
-            const int right = blocks ? width() : at.x() + rows.row.width();
-            painter.drawTiledPixmap(QRect(at.x(), y, right - at.x(), rows.count), rows.row);
-        }
-    }
-}
-
-void MapView::paintNames(QPainter& painter) const
-{
-    // Zoomed out the cities are named, zoomed in their districts.
-    const bool cities = m_zoom < 10;
-    const QFont font = Font::system(cities ? 13 : 12);
-    const qreal lineHeight = QFontMetricsF(font).height();
-    const qreal ratio = devicePixelRatioF();
-    for (const auto& name : m_groundNames) {
-        if (name.isCity != cities)
-            continue;
-        const QPointF at = convertCoordinate(name.coordinate);
-        // Above or below the map no width is needed to know the name is out of sight.
-        if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
-            continue;
-        const double w = textAdvance(name.name, font);
-        const QRectF box(at.x() - w / 2, at.y() - lineHeight / 2, w, lineHeight);
-        if (!box.intersects(rect()))
-            continue;
-        const NamePicture& picture = namePicture(name.name, font, ratio);
-        painter.drawImage(QPointF(qRound(box.left() + picture.offset.x()), qRound(box.top() + picture.offset.y())),
-                          picture.image);
     }
 }
 
@@ -888,11 +535,12 @@ void MapView::paintUserLocation(QPainter& painter) const
         return;
     const QPointF at = convertCoordinate(*m_userLocation);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(UserDotColor.red(), UserDotColor.green(), UserDotColor.blue(), 40));
+    painter.setBrush(
+        QColor(UserLocationColor.red(), UserLocationColor.green(), UserLocationColor.blue(), 40));
     painter.drawEllipse(at, 20, 20);
     painter.setBrush(Qt::white);
     painter.drawEllipse(at, 9, 9);
-    painter.setBrush(UserDotColor);
+    painter.setBrush(UserLocationColor);
     painter.drawEllipse(at, 6.5, 6.5);
 }
 

@@ -200,6 +200,8 @@ private:
     void layoutControls();
     void placeCallout();
     void annotationViewTapped(MapAnnotationView* view);
+    // The ground and its names (MapGround.cpp).
+    static const QList<GroundName>& districtNames();
     void paintGround(QPainter& painter) const;
     void paintNames(QPainter& painter) const;
     void paintOverlays(QPainter& painter);

@@ -68,7 +68,7 @@ QJsonObject loginResult(const QVariantMap& member, const Call& call, const QStri
         {QStringLiteral("phone"), text(member, "phone")},
         {QStringLiteral("mail"), text(member, "mail")},
         {QStringLiteral("mobileIsValidation"), text(member, "mobileIsValidation")},
-        {QStringLiteral("isMonthlyCard"), text(member, "isMonthlyCard")},
+        {QStringLiteral("isMonthlyCard"), monthlyCardFlag(member)},
         {QStringLiteral("isStrongPass"), message.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("message"), message},
         {QStringLiteral("isHavePassword"), hasPassword(member) ? QStringLiteral("1") : QStringLiteral("0")},
@@ -96,7 +96,7 @@ std::optional<QVariantMap> createMember(Store& store, const QVariantMap& fields)
     binds.insert(QStringLiteral("createTm"), serverNow());
     if (!insertRow(store, QStringLiteral("member"), binds))
         return std::nullopt;
-    const auto rows = store.select(QStringLiteral("SELECT * FROM member WHERE memNo = :no"),
+    const auto rows = store.select(memberRowsWhere(QStringLiteral("WHERE memNo = :no")),
                                    {{QStringLiteral("no"), memberNo}});
     if (!rows || rows->isEmpty())
         return std::nullopt;
@@ -368,7 +368,7 @@ QJsonObject accountInfo(const Call&, Store&, const QVariantMap& member)
         {QStringLiteral("mobileIsValidation"), text(member, "mobileIsValidation") == QLatin1String("1")
                                                    ? QStringLiteral("Y")
                                                    : QStringLiteral("N")},
-        {QStringLiteral("isMonthlyCard"), text(member, "isMonthlyCard")},
+        {QStringLiteral("isMonthlyCard"), monthlyCardFlag(member)},
         {QStringLiteral("isHavePassword"), hasPassword(member) ? QStringLiteral("1") : QStringLiteral("0")},
     });
 }

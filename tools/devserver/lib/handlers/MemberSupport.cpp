@@ -16,12 +16,27 @@ QString given(const Call& call, const QString& key)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
+// A member holds a card while a card of theirs is stored: the first card added
+// makes them a card holder, the last one deleted ends it. The member table's
+// own "isMonthlyCard" column is not read.
+QString memberRowsWhere(const QString& condition)
+{
+    return QStringLiteral("SELECT member.*, EXISTS (SELECT 1 FROM monthly_card WHERE monthly_card.memNo = member.memNo)"
+                          " AS holdsMonthlyCard FROM member ") +
+           condition;
+}
+
+QString monthlyCardFlag(const QVariantMap& member)
+{
+    return member.value(QStringLiteral("holdsMonthlyCard")).toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 MemberLookup requireMember(const Call& call, Store& store)
 {
     const QString memberNo = call.param(QStringLiteral("memNo"));
     if (memberNo.isEmpty())
         return {std::nullopt, Envelope::failure(QStringLiteral("请先登录"), Envelope::kBadParameter)};
-    const auto rows = store.select(QStringLiteral("SELECT * FROM member WHERE memNo = :no"),
+    const auto rows = store.select(memberRowsWhere(QStringLiteral("WHERE memNo = :no")),
                                    {{QStringLiteral("no"), memberNo}});
     if (!rows)
         return {std::nullopt, storeFailure(call.method, store.errorString())};
@@ -44,8 +59,8 @@ std::optional<QVariantMap> findMemberByName(Store& store, const QString& name)
     if (name.isEmpty())
         return std::nullopt;
     const auto rows =
-        store.select(QStringLiteral("SELECT * FROM member WHERE userName = :name OR mobile = :name"
-                                    " OR (mail <> '' AND mail = :name) ORDER BY memNo LIMIT 1"),
+        store.select(memberRowsWhere(QStringLiteral("WHERE userName = :name OR mobile = :name"
+                                                    " OR (mail <> '' AND mail = :name) ORDER BY memNo LIMIT 1")),
                      {{QStringLiteral("name"), name}});
     if (!rows || rows->isEmpty())
         return std::nullopt;

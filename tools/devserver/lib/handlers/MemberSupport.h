@@ -35,6 +35,14 @@ MemberLookup requireMember(const Call& call, Store& store);
 using MemberHandler = std::function<QJsonObject(const Call&, Store&, const QVariantMap& member)>;
 Handler forMember(MemberHandler answer);
 
+// The statement that reads member rows `condition` picks ("WHERE memNo = :no"):
+// each row with its columns and "holdsMonthlyCard", worked out from the
+// member's monthly-settlement cards at the time of the read.
+QString memberRowsWhere(const QString& condition);
+// "1" when the member read by memberRowsWhere holds a monthly-settlement card,
+// else "0": what the server answers as "isMonthlyCard".
+QString monthlyCardFlag(const QVariantMap& member);
+
 // The member whose user name, mobile number or e-mail address is `name`; none when no such member.
 std::optional<QVariantMap> findMemberByName(Store& store, const QString& name);
 // A new member number, one above the highest so far.

@@ -185,7 +185,7 @@ QJsonObject submitWithoutLogin(const Call& call, Store& store)
         {QStringLiteral("mobileIsValidation"), text("mobileIsValidation")},
         {QStringLiteral("isHavePassword"),
          text("passwordHash").isEmpty() ? QStringLiteral("0") : QStringLiteral("1")},
-        {QStringLiteral("isMonthlyCard"), text("isMonthlyCard")},
+        {QStringLiteral("isMonthlyCard"), monthlyCardFlag(*member)},
         {QStringLiteral("deviceId"), call.header(QStringLiteral("deviceId"))},
     };
     return placed(call, *orderNo, {{QStringLiteral("memInfo"), memInfo}});
@@ -215,11 +215,11 @@ QJsonObject summaryJson(const QVariantMap& row)
     return summary;
 }
 
-QJsonObject listReply(const Paging& paging, const QJsonArray& orders)
+QJsonObject listReply(const Paging& paging, const QJsonArray& orders, const QString& message = {})
 {
     QJsonObject result = pagingFields(paging, orders.size());
     result.insert(QStringLiteral("results"), pageOf(orders, paging));
-    return Envelope::success(result);
+    return Envelope::success(result, message);
 }
 
 // Status "1" lists finished orders, "0" the ones still open; newest first.
@@ -277,7 +277,9 @@ QJsonObject changeOrder(const Call& call, Store& store, const QVariantMap& membe
     if (!done)
         return storeFailure(call.method, store.errorString());
     const auto changed = memberOrder(store, member, order->value(QStringLiteral("orderNo")).toString());
-    return listReply(Paging{1, 1}, QJsonArray{summaryJson(changed.value_or(*order))});
+    // The member reads what became of the order.
+    return listReply(Paging{1, 1}, QJsonArray{summaryJson(changed.value_or(*order))},
+                     operation == QLatin1String("2") ? QStringLiteral("催件成功") : QStringLiteral("订单已取消"));
 }
 
 // Orders leave the member's lists; numbers that are not the member's are ignored.
@@ -296,7 +298,7 @@ QJsonObject deleteOrders(const Call& call, Store& store, const QVariantMap& memb
         }
         return true;
     });
-    return done ? Envelope::success(QJsonObject{}) : storeFailure(call.method, store.errorString());
+    return done ? Envelope::success(QJsonObject{}, QStringLiteral("删除成功")) : storeFailure(call.method, store.errorString());
 }
 
 QJsonObject contactJson(const QString& stored)

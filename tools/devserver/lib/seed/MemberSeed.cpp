@@ -120,7 +120,6 @@ bool seedMembers(Store& store)
                       {QStringLiteral("mobileRegion"), QStringLiteral("86")},
                       {QStringLiteral("mail"), QStringLiteral("member@example.com")},
                       {QStringLiteral("mobileIsValidation"), QStringLiteral("1")},
-                      {QStringLiteral("isMonthlyCard"), QStringLiteral("1")},
                       {QStringLiteral("pointVal"), 120},
                       {QStringLiteral("totalPointVal"), 360},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&

@@ -1,6 +1,9 @@
 // Members of the regions outside the mainland, each with a sender address of
 // their region and orders in every list state: a Hong Kong member ("91234567",
-// password "trelvo3") and an overseas member ("abroad@example.com", "trelvo4").
+// password "trelvo3") and an overseas member ("abroad@example.com", "trelvo4");
+// and a second overseas member ("overseas2@example.com", "trelvo6") with a
+// sender of its own and no orders, so that a change of member overseas can be
+// told apart on every screen.
 #include "seed/Seed.h"
 
 #include "handlers/MemberSupport.h"
@@ -17,6 +20,7 @@ namespace {
 
 const QString kHongKongMember = QStringLiteral("100000021");
 const QString kOverseasMember = QStringLiteral("100000031");
+const QString kSecondOverseasMember = QStringLiteral("100000032");
 
 struct RegionalPlace
 {
@@ -115,6 +119,16 @@ bool seedRegionalMembers(Store& store)
                       {QStringLiteral("name"), QStringLiteral("John Smith")},
                       {QStringLiteral("mail"), QStringLiteral("abroad@example.com")},
                       {QStringLiteral("createTm"), QStringLiteral("2026-12-01 10:00:00")}}) &&
+           insertRow(store, QStringLiteral("member"),
+                     {{QStringLiteral("memNo"), kSecondOverseasMember},
+                      {QStringLiteral("userName"), QStringLiteral("overseas2@example.com")},
+                      {QStringLiteral("passwordHash"), passwordHash(QStringLiteral("trelvo6"))},
+                      {QStringLiteral("name"), QStringLiteral("Mary Major")},
+                      {QStringLiteral("mail"), QStringLiteral("overseas2@example.com")},
+                      {QStringLiteral("createTm"), QStringLiteral("2026-12-02 10:00:00")}}) &&
+           insertRow(store, QStringLiteral("address_book"),
+                     regionalEntry(kSecondOverseasMember, "Mary Major", "", "212", "5550199", newYork, "10 Park Row",
+                                   "1")) &&
            insertRow(store, QStringLiteral("address_book"),
                      regionalEntry(kHongKongMember, "陳大文", "91234567", "", "", centralHongKong, "皇后大道中99號", "1")) &&
            insertRow(store, QStringLiteral("address_book"),

@@ -33,6 +33,8 @@ class TRVPasswordLoginViewController : public TRVAccountFormViewController, publ
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static inline const QColor kNotReady{118, 118, 118};
 
     explicit TRVPasswordLoginViewController(TRVLoginPolicy policy, QObject* parent = nullptr);

@@ -25,6 +25,8 @@ class TRVRegisterFormViewController : public TRVAccountFormViewController, publi
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVAccountFormViewController::TRVAccountFormViewController;
 
     bool m_bFromLogin() const { return m_fromLogin; }

@@ -34,6 +34,7 @@ class TRVAddressBookListBase : public TRVBaseViewController, public TRVManagedLi
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     using Entry = TRVAddressBookItemOutputUIData;
 
     static constexpr int DeleteAlertTag = 43211;

@@ -4,7 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVBaseViewController.h"

@@ -4,7 +4,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "controls/Button.h"
 #include "overlays/AlertView.h"

@@ -2,7 +2,7 @@
 
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Popup/TRVPopoverView.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 
 #include "NotificationCenter.h"
 #include "controllers/ViewController.h"

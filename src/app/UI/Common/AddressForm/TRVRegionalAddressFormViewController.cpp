@@ -5,7 +5,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"
@@ -60,12 +60,6 @@ TRVRegionalAddressFormViewController::~TRVRegionalAddressFormViewController()
 {
     resignDataControllerListener();
     resignKeyboardListener();
-}
-
-void TRVRegionalAddressFormViewController::memberDidChange()
-{
-    if (m_showType == 1)
-        leaveStack();
 }
 
 void TRVRegionalAddressFormViewController::viewDidLoad()

@@ -5,7 +5,7 @@
 #include "UI/Common/AddressForm/TRVAddressFormSave.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 
 #include "table/TableViewDelegate.h"
 #include "text/TextField.h"
@@ -111,8 +111,9 @@ public:
     void TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data) override;
 
 protected:
-    // An entry being changed was the member's who left: the form goes with it.
-    void memberDidChange() override;
+    // An entry being changed is the member's: the form goes with the member.
+    // A new entry is only what was typed, which stays.
+    MemberHold memberHold() const override { return m_showType == 1 ? MemberHold::OneObject : MemberHold::Nothing; }
     // A row tap ends the editing (the overseas form leaves the keyboard up).
     virtual bool selectingRowEndsEditing() const { return true; }
 

@@ -28,6 +28,8 @@ class TRVAddressPickerViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The places of the region, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     // Callers, by module: 0 the address-book editors (no tabs, the device's
     // country), 1 the freight query (three tabs; owner 0 origin, 1 destination),
     // 2 the delivery range (three tabs), 3 the service-point search (no overseas tab).

@@ -40,7 +40,7 @@ void TRVBannerCarousel::requestBanners()
 
 void TRVBannerCarousel::takeAnswer(const TRVOutputUIData* data)
 {
-    if (!data || (data->ticket() && !m_tickets.take(data)))
+    if (!m_tickets.takeOrUnasked(data))
         return;
     const auto* images = dynamic_cast<const TRVAdvertisementImagesOutputUIData*>(data);
     if (images && images->isSuccess())

@@ -46,8 +46,18 @@ TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewControll
     platform::NotificationCenter::defaultCenter().addObserver(
         this, TRVNotificationNames::MemberDidChange, [this](const platform::Notification& change) {
             if (!change.userInfo.value(TRVMemberChange::LeftKey).toString().isEmpty())
-                memberDidChange();
+                memberLeft();
         });
+}
+
+void TRVBaseViewController::memberLeft()
+{
+    const MemberHold hold = memberHold();
+    if (hold == MemberHold::OneObject)
+        endMemberWaits();
+    memberDidChange();
+    if (hold == MemberHold::OneObject)
+        leaveStack();
 }
 
 // The facade's list drops a destroyed listener on its own; resigning here keeps
@@ -312,8 +322,16 @@ void TRVBaseViewController::leaveStack()
     ui::NavigationController* navigation = navigationController();
     const QList<ui::ViewController*> stack = navigation ? navigation->viewControllers() : QList<ui::ViewController*>();
     const qsizetype at = stack.indexOf(this);
-    if (at <= 0)
+    if (at < 0)
         return;
+    if (at == 0) {
+        // A screen presented on its own stack (a push's screen) goes with it.
+        if (navigation->isPresented()) {
+            willPopViewController();
+            navigation->dismissViewController(false);
+        }
+        return;
+    }
     willPopViewController();
     navigation->popToViewController(stack.at(at - 1), false);
 }

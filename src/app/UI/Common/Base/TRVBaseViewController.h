@@ -27,8 +27,8 @@ class BarButtonItem;
 // keyboard notifications delivered to hooks, the look all screens share
 // (status strip, background, bar buttons), the loading view, one analytics
 // page view per appearance under the class name, no touches while the screen
-// is coming or going, the standard way back, and the hook a screen forgets the
-// last member's rows in when the member changes.
+// is coming or going, the standard way back, and what becomes of the screen
+// when the member changes (memberHold()).
 //
 // Screens that override the life-cycle hooks call the base version first.
 class TRVBaseViewController : public ui::ViewController, public TRVDataControllerInterface
@@ -37,6 +37,22 @@ class TRVBaseViewController : public ui::ViewController, public TRVDataControlle
 public:
     // The tag of the one status strip of the application, in the root screen's view.
     static constexpr int StatusStripTag = 10000;
+
+    // What a screen holds of the member stored while it is open, and so what
+    // becomes of it when that member leaves (a logout, an expired login,
+    // another member's login).
+    enum class MemberHold {
+        // Nothing of a member's: a guest screen, or what the device keeps
+        // for whoever uses it (memos, the query history). It stays as it is.
+        Nothing,
+        // Rows or fields it resets in memberDidChange(), asking the next
+        // member's afresh.
+        Resets,
+        // One object of the member's (a detail, a success screen, a rating,
+        // an edit form, a kept web page): its waits end without a word, then
+        // it leaves, with whatever was pushed over it.
+        OneObject,
+    };
     static QColor screenBackgroundColor() { return QColor(242, 242, 242); }
     static QColor barColor() { return QColor(41, 47, 60); }
 
@@ -106,9 +122,16 @@ public:
     static ui::Window::Transition welcomePageAnimation() { return ui::Window::Transition::PushFromRight; }
 
     // The screen leaves its navigation stack, with whatever was pushed over
-    // it, at once (a stack's first screen stays): for a screen made for one
-    // entry of the member who left, which has nothing to show the next one.
+    // it, at once: for a screen made for one entry of the member who left,
+    // which has nothing to show the next one. The first screen of a presented
+    // stack takes its stack away; that of a tab stays.
     void leaveStack();
+
+    // What this screen holds of a member. Every screen hears a member leave
+    // while it is open, so it was open for that member: one that says
+    // nothing is taken to hold one object of the member's and closes, so
+    // that it never shows the next member what it read for the last.
+    virtual MemberHold memberHold() const { return MemberHold::OneObject; }
 
     // Runs before the screen leaves through the two operations below.
     virtual void willPopViewController();
@@ -128,14 +151,16 @@ protected:
 
     // The member who was stored left (a logout, an expired login, another
     // member's login in its place), also under this screen: a screen that
-    // shows or holds what was read or asked for that member (rows, paging,
-    // waits, chosen entries) forgets it here and ends what it started for it.
-    // Called while the change is made, so it asks the server nothing; not
+    // resets (MemberHold::Resets) forgets here what was read or asked for
+    // that member (rows, paging, waits, chosen entries) and ends what it
+    // started for it. Called for every kind, a closing one before it leaves;
+    // called while the change is made, so it asks the server nothing; not
     // called for a login after nobody was stored. Nothing by default.
     virtual void memberDidChange() {}
 
 private:
     void setTouchesEnabled(bool enabled);
+    void memberLeft();
 
     bool m_listening = false;
     TRVAnswerTickets m_answerTickets;

@@ -2,7 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
 
 #include "Scheduler.h"
 #include "collection/CollectionViewCell.h"
@@ -227,6 +227,10 @@ void BookTimeActionSheet::didSelectRow(ui::TableView*, const ui::IndexPath& path
     m_selectedDate = m_dateArray.value(path.row);
     if (!m_timeArray.isEmpty())
         m_timeArrayOfDate = m_timeArray.value(path.row);
+    // The slot chosen stays only where the new day offers it; otherwise the
+    // day's first slot is chosen, as the sheet opens with the first day's.
+    if (!m_timeArrayOfDate.contains(m_selectedTime))
+        m_selectedTime = m_timeArrayOfDate.value(0);
     m_dateTV->reloadData();
     m_timeCV->reloadData();
 }

@@ -28,6 +28,8 @@ class TRVCodeScanViewController : public TRVBaseViewController, public platform:
 {
     Q_OBJECT
 public:
+    // The camera, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static QString codeScanFinishedNotification() { return TRVNotificationNames::CodeScanFinished; }
     static constexpr int PhotoScanDelayMs = 500;
     static constexpr int ScanLineMs = 2000;

@@ -35,6 +35,8 @@ class TRVContactPickerViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The device's contacts, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int RowHeight = 44;
     static constexpr int HeaderHeight = 28;
 

@@ -3,7 +3,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 namespace TRVCourierReview {
 

@@ -2,7 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "DataController/Order/DataModel/UI/TRVBookSendTimeListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderItemOutputUIData.h"
@@ -11,10 +11,9 @@
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/Base/TRVRegionScreens.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
@@ -646,18 +645,10 @@ void TRVRegionalOrderFormViewController::TRVDataController_SubmitOrderDidFinishe
         TRVMessageAlert::show(TRVMessageAlert::textOf(data));
         return;
     }
-    if (!m_successVC)
-        m_successVC = new SubmitSuccessViewController_HMT;
-    m_successVC->setOrderID(TRVOptionalText::text(answer->orderID()));
-    m_successVC->setBookTime(m_policy.booksPickUp && m_isCanBook ? m_bookTime : QString());
-    m_successVC->setDelegate(this);
+    m_successVC = TRVRegionScreens::make(TRVRegionScreens::makers().orderAccepted, m_successVC.data(),
+                                         TRVOptionalText::text(answer->orderID()),
+                                         m_policy.booksPickUp && m_isCanBook ? m_bookTime : QString());
     TRVPageUtility::pushViewController(m_successVC, this, true);
-}
-
-void TRVRegionalOrderFormViewController::SuccessViewController(SubmitSuccessViewController_HMT* screen, int page)
-{
-    Q_UNUSED(screen);
-    Q_UNUSED(page);
 }
 
 // --- Tools and keyboard ---------------------------------------------------------------
@@ -680,19 +671,19 @@ void TRVRegionalOrderFormViewController::closeToolsView()
 void TRVRegionalOrderFormViewController::goToFreightPage()
 {
     closeToolsView();
-    TRVPageUtility::pushViewController(TRVFillOrderCompanions::makeFreightScreen(), this, true);
+    TRVPageUtility::pushViewController(TRVRegionScreens::make(TRVRegionScreens::makers().freightTool), this, true);
 }
 
 void TRVRegionalOrderFormViewController::goToRangePage()
 {
     closeToolsView();
-    TRVPageUtility::pushViewController(TRVFillOrderCompanions::makeRangeScreen(), this, true);
+    TRVPageUtility::pushViewController(TRVRegionScreens::make(TRVRegionScreens::makers().rangeTool), this, true);
 }
 
 void TRVRegionalOrderFormViewController::goToForbiddenPage()
 {
     closeToolsView();
-    TRVPageUtility::pushViewController(TRVFillOrderCompanions::makeForbiddenScreen(), this, true);
+    TRVPageUtility::pushViewController(TRVRegionScreens::make(TRVRegionScreens::makers().forbiddenTool), this, true);
 }
 
 void TRVRegionalOrderFormViewController::keyboardWillShow(const platform::Notification& notification)

@@ -7,9 +7,8 @@
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
 #include "UI/Common/FillOrder/TRVRegionalOrderRules.h"
 #include "UI/Common/ShareComponentActionSheet.h"
-#include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
 
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 
 #include "controls/Label.h"
 #include "table/TableViewDelegate.h"
@@ -39,11 +38,11 @@ class TRVRegionalOrderFormViewController : public TRVBaseViewController,
                                            public ui::TextFieldDelegate,
                                            public TRVRegionalAddressBookDelegate,
                                            public ShareComponentActionSheetDelegate,
-                                           public BookTimeActionSheetDelegate,
-                                           public SubmitSuccedViewDelegate_HMT
+                                           public BookTimeActionSheetDelegate
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     enum class Field { Sender, Content, Value, Weight, Destination, Remark };
     struct Policy
     {
@@ -75,7 +74,7 @@ public:
     ui::Button* currencyOption(int option) const { return m_options.value(option); }
     ShareComponentActionSheet* destinationSheet() const { return m_destinationSheet; }
     BookTimeActionSheet* bookTimeSheet() const { return m_bookTimeSheet; }
-    SubmitSuccessViewController_HMT* successVC() const { return m_successVC; }
+    TRVBaseViewController* successVC() const { return m_successVC; }
     const std::optional<TRVAddressBookItemOutputUIData>& senderAddressBook() const { return m_senderAddressBook; }
     QString currencyType() const { return m_currency.code(); }
     QString countryCode() const { return m_countryCode; }
@@ -101,8 +100,6 @@ public:
     QByteArray mediaDataForShare() override;
     void selectedDestinationCountry(const QString& name, const QString& code) override;
     void selectedBookDateAndTimeFinished(const QString& text) override;
-    // Never sent by the submitted screen.
-    void SuccessViewController(SubmitSuccessViewController_HMT* screen, int page) override;
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -174,5 +171,5 @@ private:
     QHash<Field, QPointer<TRVFillOrderCell>> m_cells;
     ShareComponentActionSheet* m_destinationSheet = nullptr;
     QPointer<BookTimeActionSheet> m_bookTimeSheet;
-    QPointer<SubmitSuccessViewController_HMT> m_successVC;
+    QPointer<TRVBaseViewController> m_successVC;
 };

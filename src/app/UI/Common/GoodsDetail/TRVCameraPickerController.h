@@ -29,6 +29,8 @@ class TRVCameraPickerController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The camera, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVCameraPickerController(QObject* parent = nullptr);
 
     void setDelegate(TRVCameraPickerControllerDelegate* delegate) { m_delegate = delegate; }

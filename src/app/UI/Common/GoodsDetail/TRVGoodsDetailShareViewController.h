@@ -19,6 +19,8 @@ class TRVGoodsDetailShareViewController : public TRVBaseViewController, public S
 {
     Q_OBJECT
 public:
+    // The goods of one of the member's waybills.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     explicit TRVGoodsDetailShareViewController(const TRVGoodsDetailOutputUIData& goodDetail, QObject* parent = nullptr);
 
     TRVGoodsDetailShareView* shareView() const { return m_view; }

@@ -64,6 +64,12 @@ class TRVGoodsDetailViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The goods of one of the member's orders or waybills; the message of an
+    // order being filled in is only what was typed, which stays.
+    MemberHold memberHold() const override
+    {
+        return m_orderID || m_waybillID ? MemberHold::OneObject : MemberHold::Nothing;
+    }
     static QString beginUploadingNotification()
     {
         return QStringLiteral("TRVGoodsDetailViewControllerBeginUploadingNotification");

@@ -19,6 +19,8 @@ class TRVAssetsPickerScreen : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The device's photos, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVAssetsPickerScreen(QObject* parent = nullptr);
 
     TRVImagesPickerController* picker() const;

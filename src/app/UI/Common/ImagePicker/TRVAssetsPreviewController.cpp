@@ -9,7 +9,11 @@
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/Toolbar.h"
+#include "core/Animation.h"
 #include "core/Font.h"
 #include "core/LayoutOnResize.h"
 #include "core/Screen.h"
@@ -161,15 +165,51 @@ void TRVAssetsPreviewController::complete()
     owner->complete();
 }
 
+// The bars fade in the screen's time for it; the status strip follows the
+// screen's preference (`statusBarHidden`), which changes at the start.
 void TRVAssetsPreviewController::toggleBars()
 {
-    ui::NavigationController* navigation = navigationController();
+    ui::Animation::cancel(m_barsFade);
     m_statusBarHidden = !m_statusBarHidden;
-    if (navigation)
-        navigation->setNavigationBarHidden(m_statusBarHidden);
-    m_toolbar->setHidden(m_statusBarHidden);
-    if (auto* plain = qobject_cast<ui::View*>(view()))
-        plain->setBackgroundColor(m_statusBarHidden ? Qt::black : Qt::white);
+    const bool hiding = m_statusBarHidden;
+    ui::NavigationBar* bar = navigationController() ? navigationController()->navigationBar() : nullptr;
+    if (!hiding) {
+        if (navigationController())
+            navigationController()->setNavigationBarHidden(false);
+        m_toolbar->show();
+    }
+    updateStatusBarAppearance();
+    const qreal fromAlpha = bar && !bar->isHidden() ? ui::alpha(bar) : 0;
+    const qreal toAlpha = hiding ? 0 : 1;
+    auto* plain = qobject_cast<ui::View*>(view());
+    const QColor fromColor = plain ? plain->backgroundColor() : QColor();
+    const QColor toColor = hiding ? QColor(Qt::black) : QColor(Qt::white);
+    const QPointer<ui::NavigationBar> fading(bar);
+    m_barsFade = ui::Animation::start(
+        view(), BarsFadeMs,
+        [fading, plain, fromAlpha, toAlpha, fromColor, toColor](qreal t) {
+            if (fading)
+                ui::setAlpha(fading, fromAlpha + (toAlpha - fromAlpha) * t);
+            if (plain) {
+                const auto mix = [t](float from, float to) { return static_cast<float>(from + (to - from) * t); };
+                plain->setBackgroundColor(QColor::fromRgbF(mix(fromColor.redF(), toColor.redF()),
+                                                           mix(fromColor.greenF(), toColor.greenF()),
+                                                           mix(fromColor.blueF(), toColor.blueF())));
+            }
+        },
+        [this, hiding] {
+            if (!hiding)
+                return;
+            if (navigationController())
+                navigationController()->setNavigationBarHidden(true);
+            m_toolbar->hide();
+        });
+}
+
+void TRVAssetsPreviewController::updateStatusBarAppearance()
+{
+    if (ui::Window* window = this->window())
+        window->statusBar()->setHidden(m_statusBarHidden);
 }
 
 QString TRVAssetsPreviewController::tappedNotification() { return TRVAssetItemViewController::tappedNotification(); }
@@ -185,5 +225,20 @@ void TRVAssetsPreviewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     if (auto* plain = qobject_cast<ui::View*>(view()))
-        plain->setBackgroundColor(Qt::white);
+        plain->setBackgroundColor(m_statusBarHidden ? Qt::black : Qt::white);
+    updateStatusBarAppearance();
+}
+
+// The screens under this one want the status strip and the navigation bar:
+// they come back whole as this one goes.
+void TRVAssetsPreviewController::viewWillDisappear(bool animated)
+{
+    TRVBaseViewController::viewWillDisappear(animated);
+    ui::Animation::cancel(m_barsFade);
+    if (ui::Window* window = this->window())
+        window->statusBar()->show();
+    if (ui::NavigationController* navigation = navigationController()) {
+        ui::setAlpha(navigation->navigationBar(), 1);
+        navigation->setNavigationBarHidden(false);
+    }
 }

@@ -21,7 +21,11 @@ class TRVAssetsPreviewController : public TRVBaseViewController, public TRVImage
 {
     Q_OBJECT
 public:
+    // The device's photos, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static QString tappedNotification();
+    // A single tap fades the bars away or back in this time.
+    static constexpr int BarsFadeMs = 200;
 
     explicit TRVAssetsPreviewController(const QList<platform::PhotoAsset>& assets, QObject* parent = nullptr);
 
@@ -46,6 +50,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     TRVImagesPickerController* picker() const;
@@ -53,12 +58,14 @@ private:
     void refreshCheckButton();
     void refreshToolbar();
     void toggleBars();
+    void updateStatusBarAppearance();
     void layoutViews();
 
     QList<platform::PhotoAsset> m_assets;
     QList<platform::PhotoAsset> m_removedAssets;
     bool m_statusBarHidden = false;
     int m_pendingIndex = -1;
+    quint64 m_barsFade = 0;
     QPointer<ui::Button> m_checkButton;
     ui::Button* m_doneButton = nullptr;
     ui::Toolbar* m_toolbar = nullptr;

@@ -84,6 +84,8 @@ class TRVImagesPickerController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The device's photos, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int MaxSelection = 9;
     static QString selectedAssetsChangedNotification()
     {

@@ -17,6 +17,8 @@ class TRVImagesPreviewController : public TRVBaseViewController, public TRVImage
 {
     Q_OBJECT
 public:
+    // Pictures handed to it, nobody's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVImagesPreviewController(const QList<TRVImageItem>& images = {}, QObject* parent = nullptr);
 
     const QList<TRVImageItem>& images() const { return m_images; }

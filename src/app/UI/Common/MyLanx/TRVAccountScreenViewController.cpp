@@ -8,7 +8,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/MyLanx/Account/TRVMyAccountBaseCell.h"
+#include "UI/Common/MyLanx/TRVMyAccountBaseCell.h"
 
 #include "controls/Button.h"
 #include "core/Font.h"
@@ -63,8 +63,17 @@ void TRVAccountScreenViewController::viewDidLoad()
     const TRVCellClass row = rowCell();
     m_tableview->registerCell(row.reuseIdentifier, row.make);
     m_tableview->setTableFooterView(tableFooterView());
+    buildRows();
+    m_tableview->setDataSource(this);
+    m_tableview->setDelegate(this);
+    registDataControllerListener();
+}
 
-    // The rows are fixed once the screen is built.
+// The rows are fixed while one member is stored.
+void TRVAccountScreenViewController::buildRows()
+{
+    m_rowsFor = TRVMemberChange::count();
+    m_cellConfig.clear();
     const bool loggedIn = DCManager().isLogin();
     if (loggedIn || !m_policy.rowsOnlyWhileLoggedIn) {
         if (m_policy.phoneRow)
@@ -73,11 +82,19 @@ void TRVAccountScreenViewController::viewDidLoad()
                                 ? RowKind::SetPassword
                                 : RowKind::Password);
     }
-    if (m_policy.nameHeader && !m_cellConfig.isEmpty())
-        m_tableview->setTableHeaderView(tableHeaderView());
-    m_tableview->setDataSource(this);
-    m_tableview->setDelegate(this);
-    registDataControllerListener();
+    const bool header = m_policy.nameHeader && !m_cellConfig.isEmpty();
+    if (header != (m_tableview->tableHeaderView() != nullptr))
+        m_tableview->setTableHeaderView(header ? tableHeaderView() : nullptr);
+}
+
+void TRVAccountScreenViewController::memberDidChange()
+{
+    m_summaryTickets.clear();
+    m_userName.clear();
+    m_userPhone.clear();
+    m_isMobileIsValidation = false;
+    updateNameButton();
+    reload();
 }
 
 // The summary is this screen's own: what another screen asked for is that
@@ -86,6 +103,8 @@ void TRVAccountScreenViewController::viewDidLoad()
 void TRVAccountScreenViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
+    if (TRVMemberChange::since(m_rowsFor))
+        buildRows();
     m_summaryTickets.clear();
     if (DCManager().isLogin())
         m_summaryTickets.hold(DCManager().getUserInfo());

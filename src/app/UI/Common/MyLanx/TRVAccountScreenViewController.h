@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVCellClass.h"
-#include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
+#include "UI/Common/MyLanx/TRVUserPhoneDelegates.h"
 
 #include "core/Delegate.h"
 #include "overlays/AlertView.h"
@@ -59,6 +59,7 @@ class TRVAccountScreenViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int RowHeight = 44;
 
     enum class RowKind { Phone, Password, SetPassword };
@@ -110,6 +111,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The name, phone and summary wait of the member who left go; the rows
+    // follow the next member when the screen next appears. The logout this
+    // screen asked for is still its own to hear.
+    void memberDidChange() override;
 
     // The region's forms, each made for a push; none where the region has no such form.
     virtual TRVBaseViewController* newChangePhone(const QString& oldPhone, TRVUserChangePhoneDelegate* delegate);
@@ -142,6 +147,8 @@ private:
     void updateNameButton();
     void push(TRVBaseViewController* form);
     void reload();
+    // The rows of the member stored now, with the name header where they are.
+    void buildRows();
 
     TRVAccountScreenPolicy m_policy;
     ui::Delegate<TRVMyAccountDelegate> m_delegate;
@@ -149,6 +156,8 @@ private:
     QString m_userPhone;
     bool m_isMobileIsValidation = false;
     QList<RowKind> m_cellConfig;
+    // The change of member the rows were built in.
+    TRVMemberChange::Count m_rowsFor = 0;
     TRVAnswerTickets m_summaryTickets;
     QPointer<ui::TableView> m_tableview;
     QPointer<ui::Button> m_loginOutButton;

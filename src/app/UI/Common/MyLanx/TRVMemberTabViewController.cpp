@@ -10,7 +10,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/MyLanx/TRVLoginPrompts.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 
 #include "NotificationCenter.h"
 #include "controls/Label.h"
@@ -333,12 +333,37 @@ void TRVMemberTabViewController::TRVDataController_LoginDidFinished(const TRVOut
     const auto* login = recordAs<TRVLoginOutputUIData>(data);
     if (!login || !login->isSuccess())
         return;
-    m_userInfomation = TRVMyLanxRules::memberAfterLogin(*login);
-    m_isMobileIsValidation = login->mobileIsValidation() == QStringLiteral("1");
-    showMonthFun(login->isMonthlyCard() == QStringLiteral("1"));
-    reload();
+    showLoggedIn(*login);
     if (m_policy.promptsAfterLogin)
         TRVShowLoginPrompts(*login, this, m_policy.bindPhoneAlertTag, m_policy.weakPasswordAlertTag);
+}
+
+// A login by SMS code switches the tab as well; the prompts are the password login's.
+void TRVMemberTabViewController::TRVDataController_LoginByCaptchaDidFinished(const TRVOutputUIData* data)
+{
+    const auto* login = recordAs<TRVLoginByCaptchaOutputUIData>(data);
+    if (!login || !login->isSuccess())
+        return;
+    showLoggedIn(*login);
+}
+
+void TRVMemberTabViewController::showLoggedIn(const TRVLoginOutputUIData& login)
+{
+    m_userInfomation = TRVMyLanxRules::memberAfterLogin(login);
+    m_isMobileIsValidation = login.mobileIsValidation() == QStringLiteral("1");
+    showMonthFun(login.isMonthlyCard() == QStringLiteral("1"));
+    reload();
+}
+
+void TRVMemberTabViewController::memberDidChange()
+{
+    endMemberWaits();
+    m_summaryTicket = {};
+    m_loadingSummary = false;
+    m_userInfomation = {};
+    m_isMobileIsValidation = false;
+    showMonthFun(false);
+    reload();
 }
 
 // What was asked for the member who left is no longer this tab's to show.

@@ -3,7 +3,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVCellClass.h"
 #include "UI/Common/MyLanx/TRVAccountScreenViewController.h"
-#include "UI/Mainland/MyLanx/TRVMyLanxRules.h"
+#include "UI/Common/MyLanx/TRVMyLanxRules.h"
 
 #include "overlays/ActionSheet.h"
 #include "overlays/AlertView.h"
@@ -12,6 +12,7 @@
 namespace ui {
 class TableView;
 }
+class TRVLoginOutputUIData;
 
 // What a region's member tab does differently.
 struct TRVMemberTabPolicy
@@ -45,6 +46,7 @@ class TRVMemberTabViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     explicit TRVMemberTabViewController(TRVMemberTabPolicy policy, QObject* parent = nullptr);
     ~TRVMemberTabViewController() override;
 
@@ -79,6 +81,7 @@ public:
     void myAccountDidChange(TRVAccountScreenViewController* account) override;
 
     void TRVDataController_LoginDidFinished(const TRVOutputUIData* data) override;
+    void TRVDataController_LoginByCaptchaDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetUsageOfCouponDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_LogoutDidFinished(const TRVOutputUIData* data) override;
@@ -87,6 +90,9 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The grade, points, coupon count, name and phone of the member who left
+    // go, with every wait and question for that member.
+    void memberDidChange() override;
 
     // The rows' classes: the login invitation, the member and a menu row.
     // The shared rows unless the region has its own.
@@ -109,6 +115,8 @@ protected:
     virtual TRVBaseViewController* newChangePassword() { return nullptr; }
 
 private:
+    // The member a successful login names, shown until the summary comes.
+    void showLoggedIn(const TRVLoginOutputUIData& login);
     QString hotline();
     int hotlineSection() const { return int(m_cellConfig.size()); }
     void perform(const QString& selector);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
+#include "UI/Common/OrderDetail/TRVMySendDetailCells.h"
 
 // The rows of the regional order details: lines of a caption and a value,
 // under the region's reuse identifier (see TRVMySendDetailCell).

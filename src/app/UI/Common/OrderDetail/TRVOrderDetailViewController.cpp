@@ -2,7 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVMessageAlert.h"

@@ -25,6 +25,8 @@ class TRVOrderDetailViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // One of the member's orders.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     using Row = TRVOrderDetailRows::Row;
 
     TRVOrderDetailViewController(TRVOrderDetailRows::Region region, int failureAlertTag, const QString& orderID,
@@ -53,8 +55,6 @@ public:
     void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
 protected:
-    // The order was the member's who left: the detail goes with it.
-    void memberDidChange() override { leaveStack(); }
     // The rows the region registers, with their reuse identifiers and cells.
     virtual QList<Row> registeredRows() const = 0;
     virtual QString reuseIdentifier(Row row) const = 0;

@@ -1,6 +1,6 @@
 #include "UI/Common/OrderList/TRVOrderListViewController.h"
 
-#include "Common/TRVCaptionText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
 #include "DataController/Order/DataModel/UI/TRVOrderListOutputUIData.h"
@@ -11,7 +11,7 @@
 #include "UI/Common/OrderList/TRVOrderListRules.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
-#include "UI/HKMCTW/MyLanx/MySend/TRVMySendCells_HMT.h"
+#include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"

@@ -36,6 +36,7 @@ class TRVOrderListViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int CancelAlertTag = 43212;
     static constexpr int ClearAlertTag = 43194;
     static constexpr int PageSize = 5;

@@ -2,12 +2,15 @@
 
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
+#include "overlays/LoadingView.h"
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 #include "table/TableView.h"
 
 TRVPagedListIndicators::TRVPagedListIndicators(ui::TableView* table, TRVPagedListModel& model,
-                                               std::function<void()> pulledDown, std::function<void()> pulledUp)
+                                               std::function<void()> pulledDown, std::function<void()> pulledUp,
+                                               ui::LoadingView* loading)
+    : m_loading(loading)
 {
     if (pulledDown)
         table->setRefreshHeader(new ui::RefreshHeader(std::move(pulledDown)));
@@ -19,19 +22,22 @@ TRVPagedListIndicators::TRVPagedListIndicators(ui::TableView* table, TRVPagedLis
 
 void TRVPagedListIndicators::follow(TRVPagedListModel& model)
 {
-    model.setIndicatorsEnded([header = m_header, footer = m_footer] { endBoth(header, footer); });
+    model.setIndicatorsEnded(
+        [header = m_header, footer = m_footer, loading = m_loading] { endAll(header, footer, loading); });
 }
 
 ui::RefreshHeader* TRVPagedListIndicators::header() const { return m_header; }
 
 ui::LoadMoreFooter* TRVPagedListIndicators::footer() const { return m_footer; }
 
-void TRVPagedListIndicators::end() { endBoth(m_header, m_footer); }
+void TRVPagedListIndicators::end() { endAll(m_header, m_footer, m_loading); }
 
-void TRVPagedListIndicators::endBoth(ui::RefreshHeader* header, ui::LoadMoreFooter* footer)
+void TRVPagedListIndicators::endAll(ui::RefreshHeader* header, ui::LoadMoreFooter* footer, ui::LoadingView* loading)
 {
     if (header)
         header->endRefreshing();
     if (footer)
         footer->endRefreshing();
+    if (loading)
+        loading->removeFromHost();
 }

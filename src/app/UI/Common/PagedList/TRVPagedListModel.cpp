@@ -1,11 +1,24 @@
 #include "UI/Common/PagedList/TRVPagedListModel.h"
 
+#include "Common/TRVNotificationNames.h"
+
+#include "NotificationCenter.h"
+
 TRVPagedListModel::TRVPagedListModel(int pageSize, Paging paging, int kind)
     : m_pageSize(pageSize > 0 ? pageSize : 1)
     , m_paging(paging)
     , m_kind(kind)
+    , m_memberWatch(std::make_unique<QObject>())
 {
+    // A page asked for the member who left is awaited no longer from the
+    // moment the member changes: what shows that wait ends then, not when
+    // (or whether) its answer comes.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        m_memberWatch.get(), TRVNotificationNames::MemberDidChange,
+        [this](const platform::Notification&) { followMember(); });
 }
+
+TRVPagedListModel::~TRVPagedListModel() = default;
 
 std::optional<int> TRVPagedListModel::number(const std::optional<QString>& text)
 {
@@ -18,10 +31,13 @@ void TRVPagedListModel::followMember()
 {
     if (!memberLeft())
         return;
+    const bool waited = m_waiting.has_value();
     m_waiting.reset();
     m_next = 1;
     m_loaded = 0;
     m_member = TRVMemberChange::count();
+    if (waited)
+        endIndicators();
 }
 
 TRVPagedListModel::Request TRVPagedListModel::reload()

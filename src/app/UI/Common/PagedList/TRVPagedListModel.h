@@ -5,6 +5,7 @@
 #include "Service/TRVAnswerTicket.h"
 
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,8 @@
 //
 // The paging is the stored member's: once another member (or nobody) is
 // stored, the list starts over from page 1 and waits for nothing it asked for
-// the member who left, whatever its screen does.
+// the member who left, whatever its screen does. It hears the change as it is
+// made: a wait it drops then ends the indicators, as an answer would.
 class TRVPagedListModel
 {
 public:
@@ -75,6 +77,10 @@ public:
     };
 
     explicit TRVPagedListModel(int pageSize, Paging paging = Paging::ByPage, int kind = 0);
+    ~TRVPagedListModel();
+    // The model hears the change of member on behalf of itself: it stays where it was made.
+    TRVPagedListModel(const TRVPagedListModel&) = delete;
+    TRVPagedListModel& operator=(const TRVPagedListModel&) = delete;
 
     // A page or total as an answer carries it (a decimal text); none for a
     // missing, empty or unreadable text.
@@ -119,7 +125,8 @@ public:
 
 private:
     std::optional<int> pageAfter(int page, const Answer& answer) const;
-    // Starts over from page 1, waiting for nothing, once the member changed.
+    // Starts over from page 1, waiting for nothing, once the member changed;
+    // a wait dropped so ends the indicators.
     void followMember();
 
     int m_pageSize;
@@ -130,6 +137,8 @@ private:
     int m_loaded = 0;
     std::function<void()> m_ended;
     TRVMemberChange::Count m_member = TRVMemberChange::count();
+    // Hears the member change as it is made (see followMember()).
+    std::unique_ptr<QObject> m_memberWatch;
 };
 
 // A paged list with its entries: what the model decides, applied to the

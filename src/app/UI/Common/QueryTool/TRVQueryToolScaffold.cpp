@@ -6,10 +6,8 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
-#include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
-#include "UI/Mainland/Home/TRVFillOrderViewController.h"
-#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
-#include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
+#include "UI/Common/Base/TRVRegionScreens.h"
+#include "UI/Common/Popup/PreferentialViewController.h"
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
@@ -48,20 +46,21 @@ void TRVQueryToolScaffold::openOrderForm(TRVQueryToolRules::OrderForm form)
         platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
         return;
     }
-    TRVBaseViewController* orderForm = nullptr;
+    int regionType = 0;
     switch (form) {
     case TRVQueryToolRules::OrderForm::Mainland:
-        orderForm = new TRVFillOrderViewController;
+        regionType = 0;
         break;
     case TRVQueryToolRules::OrderForm::HMT:
-        orderForm = new TRVFillOrderViewController_HMT;
+        regionType = 1;
         break;
     case TRVQueryToolRules::OrderForm::Overseas:
-        orderForm = new TRVFillOrderViewController_OS;
+        regionType = 2;
         break;
     case TRVQueryToolRules::OrderForm::None:
         return;
     }
+    TRVBaseViewController* orderForm = TRVRegionScreens::make(TRVRegionScreens::makers().orderForms[regionType]);
     TRVPageUtility::pushViewController(orderForm, m_screen, true);
 }
 

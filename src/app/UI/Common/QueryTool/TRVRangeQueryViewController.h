@@ -36,6 +36,8 @@ class TRVRangeQueryViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int ClearHistoryAlertTag = 41410;
 
     // What differs between the regions' range screens.

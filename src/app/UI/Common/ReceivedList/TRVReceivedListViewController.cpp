@@ -8,8 +8,8 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillServiceInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"

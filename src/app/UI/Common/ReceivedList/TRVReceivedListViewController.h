@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/PagedList/TRVListCountdown.h"
 #include "UI/Common/ReceivedList/TRVShipmentListBase.h"
 
 class TRVReciveCellBase;
@@ -164,6 +165,32 @@ protected:
     QStringList loadedIDs() const override { return m_rows.loadedIDs(); }
     void hideForDeletion(const QStringList& ids) override { m_rows.list.hideForDeletion(ids); }
     bool settleDeletion(bool deleted) override { return m_rows.list.settleDeletion(deleted); }
+
+    // A list answer (a `Page` record) of a kind: the rows take it, then the
+    // segment, indicators and alerts follow. `replaced` runs when it replaces the
+    // rows. With a countdown, a server page of not-delivered rows seeds it with
+    // each row's own remaining time: the page's times replace what was counted,
+    // without an extra tick for the page.
+    template <class Page>
+    void listAnswer(int kind, const TRVOutputUIData* data, TRVListCountdown* countdown = nullptr,
+                    const std::function<void()>& replaced = {})
+    {
+        QList<Item> results;
+        const TRVPagedListModel::Outcome outcome = m_rows.template take<Page>(kind, data, &results);
+        const auto* page = recordAs<Page>(data);
+        const bool isCache = page && page->isCache();
+        if (outcome == TRVPagedListModel::Outcome::Replace && replaced)
+            replaced();
+        const bool taken =
+            outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
+        if (countdown && taken && kind == NotSigned && !isCache) {
+            QHash<QString, qint64> seconds;
+            for (const Item& item : results)
+                seconds.insert(item.waybillID().value_or(QString()), item.remainingTimeNum());
+            countdown->seed(seconds);
+        }
+        pageAnswered(kind, outcome, isCache, data && data->isSuccess());
+    }
 
     TRVReceivedListRows<Item> m_rows;
 };

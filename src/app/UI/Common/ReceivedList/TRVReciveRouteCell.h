@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 
 #include <optional>
 

@@ -25,19 +25,12 @@ void TRVRouteReceivedList::registerCells(TRVTableView* table)
 
 void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(NotSigned, data);
+    listAnswer<TRVReceiveWaybillListOutputUIData>(NotSigned, data);
 }
 
 void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(Signed, data);
-}
-
-void TRVRouteReceivedList::listAnswer(int kind, const TRVOutputUIData* data)
-{
-    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData>(kind, data);
-    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData>(data);
-    pageAnswered(kind, outcome, page && page->isCache(), data && data->isSuccess());
+    listAnswer<TRVReceiveWaybillListOutputUIData>(Signed, data);
 }
 
 int TRVRouteReceivedList::notSignedHeight(int row)
@@ -57,7 +50,7 @@ ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item->sourceCityName()));
     cell->rightAddLabel()->setText(text(item->destCityName()));
-    cell->showState(item->waybillStatus(), text(item->routeMsg()), text(item->scanDateTime()));
+    cell->showState(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()), text(item->scanDateTime()));
     return cell;
 }
 
@@ -69,7 +62,7 @@ void TRVRouteReceivedList::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
     cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});

@@ -28,5 +28,4 @@ protected:
     void fillSigned(TRVReciveCellBase* cell, int row) override;
 
 private:
-    void listAnswer(int kind, const TRVOutputUIData* data);
 };

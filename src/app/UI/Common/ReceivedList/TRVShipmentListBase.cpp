@@ -8,8 +8,6 @@
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 
-#include <utility>
-
 TRVShipmentListBase::TRVShipmentListBase(QObject* parent) : TRVBaseViewController(parent) {}
 
 TRVShipmentListBase::~TRVShipmentListBase()
@@ -61,8 +59,13 @@ void TRVShipmentListBase::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     if (m_tableview)
         m_tableview->reloadData();
-    if (std::exchange(m_pullOnAppear, false))
+    // The next member's first page is asked once someone is logged in: the
+    // list may first appear to nobody (a screen over it left with the member
+    // who left), before the next member logs in over it.
+    if (m_pullOnAppear && DCManager().isLogin()) {
+        m_pullOnAppear = false;
         pullDown();
+    }
 }
 
 void TRVShipmentListBase::viewWillDisappear(bool animated)

@@ -34,6 +34,7 @@ class TRVShipmentListBase : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     ~TRVShipmentListBase() override;
 
     // One section: the rows of the list on screen.

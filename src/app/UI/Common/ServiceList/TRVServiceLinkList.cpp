@@ -5,7 +5,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
 
 #include "controls/Label.h"
 #include "core/Screen.h"

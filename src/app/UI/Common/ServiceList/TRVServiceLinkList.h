@@ -19,6 +19,8 @@ class TRVServiceLinkList : public TRVBaseViewController, public ui::TableViewDat
 {
     Q_OBJECT
 public:
+    // Pages for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int RowHeight = 45;
 
     // A listed address as its page opens it: "http://..." and any other

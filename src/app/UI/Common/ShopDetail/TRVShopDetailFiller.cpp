@@ -5,8 +5,8 @@
 #include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"

@@ -7,7 +7,7 @@
 #include "DataController/TRVDataControllerInterface.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controls/Label.h"
 

@@ -2,8 +2,8 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopSearchTableViewCell.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
 
 #include "controls/Label.h"
 #include "core/Font.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include <QString>
 

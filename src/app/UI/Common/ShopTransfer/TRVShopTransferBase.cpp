@@ -6,7 +6,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
 
 #include "controls/Label.h"
 #include "core/Font.h"

@@ -2,8 +2,8 @@
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
 #include "Service/TRVAnswerTicket.h"
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/Shop/TRVShopNearTableViewCell.h"
+#include "UI/Common/Shop/TRVShopViewController.h"
 
 #include "table/TableViewDelegate.h"
 
@@ -31,6 +31,9 @@ class TRVShopTransferBase : public TRVShopViewController,
 {
     Q_OBJECT
 public:
+    // The waybill and the followed points are the member's: the choice goes
+    // with the member, and what was opened from it.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     static constexpr int HeaderHeight = 30;
     static constexpr int RowHeight = TRVShopNearTableViewCell::Height;
 
@@ -60,9 +63,6 @@ protected:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    // The waybill and the followed points were the member's who left: the
-    // choice goes with them, and what was opened from it.
-    void memberDidChange() override { leaveStack(); }
 
     // --- What a region's choice says.
     // Asks for the points proposed for the waybill; the facade's ticket comes back.

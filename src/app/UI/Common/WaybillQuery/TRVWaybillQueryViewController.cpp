@@ -7,8 +7,8 @@
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
-#include "UI/Mainland/Search/TRVSearchWaybillBaseCell.h"
-#include "UI/Mainland/Search/TRVWaybillInputRules.h"
+#include "UI/Common/WaybillQuery/TRVSearchWaybillBaseCell.h"
+#include "UI/Common/WaybillQuery/TRVWaybillInputRules.h"
 
 #include "NotificationCenter.h"
 #include "Scheduler.h"

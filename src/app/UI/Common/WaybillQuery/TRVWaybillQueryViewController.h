@@ -36,6 +36,8 @@ class TRVWaybillQueryViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The query history is the device's, kept for whoever uses it.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int SearchDelayMs = 200;
     static constexpr int RowHeight = 50;
     static constexpr int HeaderHeight = 30;

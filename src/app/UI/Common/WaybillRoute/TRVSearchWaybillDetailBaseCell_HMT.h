@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 
 #include <QPointer>
 

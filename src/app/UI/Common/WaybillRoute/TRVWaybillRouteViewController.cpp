@@ -9,8 +9,8 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVShareBarButton.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell_HMT.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "NotificationCenter.h"
 #include "Scheduler.h"

@@ -37,6 +37,8 @@ class TRVWaybillRouteViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The member's own waybill (the public page says otherwise).
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     static constexpr int RouteRowHeight = 60;
     static constexpr int RouteHeaderHeight = 34;
     static constexpr int EvaluateBarHeight = TRVEvaluateBar::Height;

@@ -2,23 +2,11 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 
-#include "core/Delegate.h"
-
 namespace ui {
 class Button;
 class ImageView;
 class Label;
 } // namespace ui
-
-class SubmitSuccessViewController_HMT;
-
-// The order forms that push the submitted screen; the screen never calls it.
-class SubmitSuccedViewDelegate_HMT
-{
-public:
-    virtual ~SubmitSuccedViewDelegate_HMT() = default;
-    virtual void SuccessViewController(SubmitSuccessViewController_HMT* screen, int page) = 0;
-};
 
 // The screen after an accepted order of the Hong Kong, Macau and Taiwan or
 // the overseas form: the order number and, when one was booked, the pick-up
@@ -28,13 +16,14 @@ class SubmitSuccessViewController_HMT : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The member's order just placed.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     explicit SubmitSuccessViewController_HMT(QObject* parent = nullptr);
 
     QString orderID() const { return m_orderID; }
     void setOrderID(const QString& id) { m_orderID = id; }
     QString bookTime() const { return m_bookTime; }
     void setBookTime(const QString& time) { m_bookTime = time; }
-    void setDelegate(SubmitSuccedViewDelegate_HMT* delegate) { m_delegate = delegate; }
 
     ui::Button* fillOrderBtn() const { return m_fillOrderBtn; }
     ui::Button* searchOrderBtn() const { return m_searchOrderBtn; }
@@ -51,7 +40,6 @@ protected:
 private:
     QString m_orderID;
     QString m_bookTime;
-    ui::Delegate<SubmitSuccedViewDelegate_HMT> m_delegate;
     ui::Button* m_fillOrderBtn = nullptr;
     ui::Button* m_searchOrderBtn = nullptr;
     ui::Label* m_titleLbl = nullptr;

@@ -29,6 +29,8 @@ class TRVHomeViewController_HMT : public TRVBaseViewController, public ui::TextF
 {
     Q_OBJECT
 public:
+    // A tab's home, for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr qint64 ScanSearchDelayMs = 1200;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
     static constexpr int BannerHeight = 150;

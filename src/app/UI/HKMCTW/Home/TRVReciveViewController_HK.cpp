@@ -13,7 +13,7 @@
 #include "UI/HKMCTW/Home/Recive/ReciveCell/TRVReciveUnSignedCell_HK.h"
 #include "UI/HKMCTW/Home/Recive/TRVReciveRules_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 
 #include "controllers/Window.h"
 #include "controls/Button.h"
@@ -61,32 +61,15 @@ void TRVReciveViewController_HK::registerCells(TRVTableView* table)
 void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListUnDeliveredDidFinished(
     const TRVOutputUIData* data)
 {
-    listAnswer(NotSigned, data);
+    listAnswer<TRVReceiveWaybillListOutputUIData_HK>(NotSigned, data, &m_countdown,
+                                                     [this] { m_messageHeights.clear(); });
 }
 
 void TRVReciveViewController_HK::TRVDataController_HK_GetReceiveWaybillListDeliveredDidFinished(
     const TRVOutputUIData* data)
 {
-    listAnswer(Signed, data);
-}
-
-void TRVReciveViewController_HK::listAnswer(int kind, const TRVOutputUIData* data)
-{
-    QList<Item> results;
-    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData_HK>(kind, data, &results);
-    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData_HK>(data);
-    const bool isCache = page && page->isCache();
-    const bool taken = outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
-    if (outcome == TRVPagedListModel::Outcome::Replace)
-        m_messageHeights.clear();
-    if (taken && kind == NotSigned && !isCache) {
-        // Each page's own times replace what was counted; no extra tick for the page.
-        QHash<QString, qint64> seconds;
-        for (const Item& item : results)
-            seconds.insert(text(item.waybillID()), item.remainingTimeNum());
-        m_countdown.seed(seconds);
-    }
-    pageAnswered(kind, outcome, isCache, data && data->isSuccess());
+    listAnswer<TRVReceiveWaybillListOutputUIData_HK>(Signed, data, &m_countdown,
+                                                     [this] { m_messageHeights.clear(); });
 }
 
 qint64 TRVReciveViewController_HK::remainingSeconds(const QString& waybillID) const
@@ -136,7 +119,7 @@ ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* tabl
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item.sourceCityName()));
     cell->rightAddLabel()->setText(text(item.destCityName()));
-    cell->showState(item.waybillStatus(), text(item.routeMsg()), millisecondsText(item.scanDateTime()));
+    cell->showState(item.waybillStatus(), TRVOptionalText::routeMessage(item.routeMsg()), millisecondsText(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(remainingTimeText(remainingSeconds(id)));
 
@@ -222,7 +205,7 @@ void TRVReciveViewController_HK::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
     cell->datetimeLabel()->setText(millisecondsText(item->scanDateTime()));
     cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});

@@ -59,7 +59,6 @@ protected:
     void forgetMemberState() override;
 
 private:
-    void listAnswer(int kind, const TRVOutputUIData* data);
     void askSlots(int row, bool delivery);
     void slotAnswer(const TRVOutputUIData* data, bool delivery);
     void changeAnswer(const TRVOutputUIData* data);

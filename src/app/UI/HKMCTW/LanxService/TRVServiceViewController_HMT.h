@@ -18,6 +18,8 @@ class TRVServiceViewController_HMT : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // Pages for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVServiceViewController_HMT(QObject* parent = nullptr);
 
     // The family type a row asks for: 0, 1, 4, then 5 in Taiwan, else 3.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
 
 // The rows of the Hong Kong, Macau and Taiwan member tab: the shared rows,
 // each kept under its own identifier.

@@ -2,7 +2,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/RatingView/TRVRatingView.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -25,6 +25,8 @@ class TRVReviewCourierViewController_HMT : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The rating of one of the member's waybills.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     static constexpr int CourierFailureAlertTag = 500003;
     static constexpr int EvaluateAlertTag = 500007;
 

@@ -16,6 +16,8 @@ class TRVToolViewController_HMT : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // A tool tab for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVToolViewController_HMT(QObject* parent = nullptr);
 
     ui::Label* freightTitleLabel() const { return m_freightTitleLabel; }

@@ -11,6 +11,8 @@ class TRVAgreementViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // Nothing of a member's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVBaseViewController::TRVBaseViewController;
 
     // The agreement's place among the application's resources.

@@ -14,6 +14,8 @@ class TRVFindPWByMailViewController : public TRVUserInfoViewController
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVUserInfoViewController::TRVUserInfoViewController;
 
     bool m_bFromFindPWByPhone() const { return m_fromFindPWByPhone; }

@@ -20,6 +20,8 @@ class TRVFindPWByPhoneViewController : public TRVUserInfoViewController,
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int ResetAlertTag = 2909;
 
     explicit TRVFindPWByPhoneViewController(QObject* parent = nullptr);

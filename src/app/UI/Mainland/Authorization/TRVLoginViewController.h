@@ -20,6 +20,8 @@ class TRVLoginViewController : public TRVAccountFormViewController, public ui::T
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     // The model text of a login the Discover tab asked for.
     static constexpr const char* DiscoverModel = "2";
 

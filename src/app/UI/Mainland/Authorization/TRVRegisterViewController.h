@@ -16,6 +16,8 @@ class TRVRegisterViewController : public TRVAccountFormViewController, public ui
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVRegisterViewController(QObject* parent = nullptr);
 
     bool fromLogin() const { return m_fromLogin; }

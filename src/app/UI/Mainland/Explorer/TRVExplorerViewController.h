@@ -19,6 +19,7 @@ class TRVExplorerViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int NoTile = 2;
 
     explicit TRVExplorerViewController(QObject* parent = nullptr);

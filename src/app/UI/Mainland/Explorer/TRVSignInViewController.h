@@ -15,6 +15,7 @@ class TRVSignInViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     explicit TRVSignInViewController(QObject* parent = nullptr);
     ~TRVSignInViewController() override;
 

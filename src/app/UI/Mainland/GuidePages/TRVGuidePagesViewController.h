@@ -21,6 +21,8 @@ class TRVGuidePagesViewController : public TRVBaseViewController, public ui::Scr
 {
     Q_OBJECT
 public:
+    // Nothing of a member's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVBaseViewController::TRVBaseViewController;
 
     TRVGuidePagesDelegate* delegate() const { return m_delegate.get(); }

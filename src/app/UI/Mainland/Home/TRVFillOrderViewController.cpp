@@ -14,7 +14,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
@@ -183,7 +183,12 @@ void TRVFillOrderViewController::presetSender()
 void TRVFillOrderViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (!std::exchange(m_presetOnAppear, false) || m_senderAddressBook)
+    // The next member's sender is preset once someone is logged in, not used
+    // up on an appearance to nobody.
+    if (!m_presetOnAppear || !DCManager().isLogin())
+        return;
+    m_presetOnAppear = false;
+    if (m_senderAddressBook)
         return;
     presetSender();
     fillOrderFooterView();
@@ -500,30 +505,14 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
     // The sheet of an earlier answer gives way to the new one.
     if (m_bookTimeSheet)
         m_bookTimeSheet->deleteLater();
-    auto* sheet = new BookTimeActionSheet(view());
-    sheet->buildBookTimeActionSheet(view()->height());
-    sheet->show();
-    sheet->setBookDelegate(this);
-    if (!m_dateArr.isEmpty()) {
-        sheet->setDateArray(m_dateArr);
-        sheet->setSelectedDate(m_dateArr.first());
-    }
-    if (!m_timeArr.isEmpty()) {
-        sheet->setTimeArray(m_timeArr);
-        sheet->setTimeArrayOfDate(m_timeArr.first());
-        if (!m_timeArr.first().isEmpty())
-            sheet->setSelectedTime(m_timeArr.first().first());
-    }
-    sheet->dateTV()->reloadData();
-    sheet->timeCV()->reloadData();
-    m_bookTimeSheet = sheet;
+    m_bookTimeSheet = BookTimeActionSheet::offering(view(), m_dateArr, m_timeArr, this);
 }
 
 // The cities are the form's when it asked for them, or when the start-up's
 // own fetch (which names no request) brings them; another form's are not.
 void TRVFillOrderViewController::TRVDataController_GetThreeInOneCitiesDidFinished(const TRVOutputUIData* data)
 {
-    if (!data || (data->ticket() && !answerTickets().take(data)))
+    if (!answerTickets().takeOrUnasked(data))
         return;
     m_fillOrderTV->reloadData();
 }

@@ -7,8 +7,8 @@
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
-#include "UI/Mainland/Home/FillOrder/TRVSecondPopupDelegate.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/Popup/TRVSecondPopupDelegate.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
 
@@ -52,6 +52,7 @@ class TRVFillOrderViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     explicit TRVFillOrderViewController(QObject* parent = nullptr);
     ~TRVFillOrderViewController() override;
 

@@ -11,7 +11,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderFormSupport.h"
 #include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
 
@@ -204,7 +204,7 @@ void TRVFillOrderViewController::TRVDataController_SubmitOrderByCaptchaWithoutLo
 // expired login: that is the order's answer, which ends the form's wait.
 void TRVFillOrderViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data)
 {
-    if (m_guestOrder && data && data->ticket() == m_guestOrder)
+    if (m_guestOrder && m_submissionTickets.holds(data))
         TRVDataController_SubmitOrderByCaptchaWithoutLoginDidFinished(data);
 }
 

@@ -18,7 +18,7 @@
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
-#include "UI/Mainland/LanxService/TRVServiceWebController.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 

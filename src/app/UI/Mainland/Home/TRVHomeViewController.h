@@ -33,6 +33,8 @@ class TRVHomeViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tab's home, for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
     static constexpr qint64 ScanSearchDelayMs = 1200;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;

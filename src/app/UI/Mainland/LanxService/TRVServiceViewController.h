@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/ServiceList/TRVServiceLinkList.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
 
 // "服务介绍": the service introduction pages the server lists, by title; a
 // row opens its page.
@@ -8,8 +9,7 @@ class TRVServiceViewController : public TRVServiceLinkList
 {
     Q_OBJECT
 public:
-    // The tool list of the service introduction pages.
-    static constexpr int ServiceListType = 0;
+    static constexpr int ServiceListType = TRVServiceWebController::ServiceListType;
 
     explicit TRVServiceViewController(QObject* parent = nullptr);
 

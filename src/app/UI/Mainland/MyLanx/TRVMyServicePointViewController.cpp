@@ -7,8 +7,8 @@
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 TRVMyServicePointViewController::TRVMyServicePointViewController(QObject* parent)
     : TRVBaseViewController(parent)

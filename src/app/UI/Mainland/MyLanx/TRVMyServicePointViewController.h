@@ -24,6 +24,7 @@ class TRVMyServicePointViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int PageSize = 5;
 
     explicit TRVMyServicePointViewController(QObject* parent = nullptr);

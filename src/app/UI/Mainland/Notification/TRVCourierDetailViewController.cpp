@@ -5,7 +5,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/RatingView/TRVRatingView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 #include <QPointer>
 

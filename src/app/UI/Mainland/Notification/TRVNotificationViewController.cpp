@@ -156,8 +156,11 @@ void TRVNotificationViewController::memberDidChange()
 void TRVNotificationViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (std::exchange(m_reloadOnAppear, false))
+    // Asked again once someone is logged in, not used up on an appearance to nobody.
+    if (m_reloadOnAppear && DCManager().isLogin()) {
+        m_reloadOnAppear = false;
         headerRefreshing();
+    }
 }
 
 void TRVNotificationViewController::layoutViews()

@@ -30,6 +30,7 @@ class TRVNotificationViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int ClearAlertTag = 500001;
     static constexpr int PageSize = 10;
     static constexpr int MessageTabIndex = 1;

@@ -14,6 +14,8 @@ class TRVNotifyLoginViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The guest's placeholder.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVBaseViewController::TRVBaseViewController;
 
     ui::Label* noteLabel() const { return m_noteLabel; }

@@ -9,7 +9,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
-#include "UI/Mainland/Recive/TRVReciveCells.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
 #include "UI/Mainland/Recive/TRVReciveRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
@@ -47,32 +47,12 @@ void TRVReciveViewController::registerCells(TRVTableView* table)
 
 void TRVReciveViewController::TRVDataController_GetReceiveWaybillListUnDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(NotSigned, data);
+    listAnswer<TRVReceiveWaybillListOutputUIData>(NotSigned, data, &m_countdown, [this] { m_styles.clear(); });
 }
 
 void TRVReciveViewController::TRVDataController_GetReceiveWaybillListDeliveredDidFinished(const TRVOutputUIData* data)
 {
-    listAnswer(Signed, data);
-}
-
-void TRVReciveViewController::listAnswer(int kind, const TRVOutputUIData* data)
-{
-    QList<TRVReceiveWaybillSummaryItemOutputUIData> results;
-    const TRVPagedListModel::Outcome outcome = m_rows.take<TRVReceiveWaybillListOutputUIData>(kind, data, &results);
-    const auto* page = recordAs<TRVReceiveWaybillListOutputUIData>(data);
-    const bool isCache = page && page->isCache();
-    const bool taken = outcome == TRVPagedListModel::Outcome::Replace || outcome == TRVPagedListModel::Outcome::Append;
-    if (outcome == TRVPagedListModel::Outcome::Replace)
-        m_styles.clear();
-    if (taken && kind == NotSigned && !isCache) {
-        // The page's own times replace what was counted; the countdown goes on
-        // without an extra tick for the page.
-        QHash<QString, qint64> seconds;
-        for (const TRVReceiveWaybillSummaryItemOutputUIData& item : results)
-            seconds.insert(text(item.waybillID()), item.remainingTimeNum());
-        m_countdown.seed(seconds);
-    }
-    pageAnswered(kind, outcome, isCache, data && data->isSuccess());
+    listAnswer<TRVReceiveWaybillListOutputUIData>(Signed, data, &m_countdown, [this] { m_styles.clear(); });
 }
 
 void TRVReciveViewController::updateCellRemainTime()
@@ -148,7 +128,7 @@ void TRVReciveViewController::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(text(item->routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
     fillGoods(cell, *item);
 }
@@ -162,7 +142,7 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item.sourceCityName()));
     cell->rightAddLabel()->setText(text(item.destCityName()));
-    cell->statusLabel()->setText(text(item.routeMsg()));
+    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item.routeMsg()));
     cell->datetimeLabel()->setText(text(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(TRVReciveRules::remainingTimeText(m_countdown.remaining(id, item.remainingTimeNum())));

@@ -53,7 +53,6 @@ protected:
     void forgetMemberState() override;
 
 private:
-    void listAnswer(int kind, const TRVOutputUIData* data);
     void changeAnswer(const TRVOutputUIData* data);
     void openTransfer(const QString& waybillID, TRVShopTransferDelegate* delegate);
     void fillNotSigned(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);

@@ -15,11 +15,11 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/Search/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
 #include "UI/Mainland/Search/TRVStubsView.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
-#include "UI/Mainland/Search/TRVWaybillInputRules.h"
+#include "UI/Common/WaybillQuery/TRVWaybillInputRules.h"
 
 #include "NotificationCenter.h"
 #include "Scheduler.h"

@@ -34,6 +34,8 @@ class TRVSearchWaybillDetailViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The public page, for anyone; its memos are the device's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int FailureAlertTag = 43110;
     static constexpr int RouteRowHeight = 60;
     static constexpr int TabBarHeight = 70;

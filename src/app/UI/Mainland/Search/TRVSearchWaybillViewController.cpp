@@ -3,7 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
-#include "UI/Mainland/Search/TRVWaybillInputRules.h"
+#include "UI/Common/WaybillQuery/TRVWaybillInputRules.h"
 
 #include "Kits.h"
 #include "controllers/BarButtonItem.h"

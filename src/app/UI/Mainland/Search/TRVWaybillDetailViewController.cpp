@@ -16,7 +16,7 @@
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
 #include "Scheduler.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"

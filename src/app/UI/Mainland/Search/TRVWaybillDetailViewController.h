@@ -25,6 +25,8 @@ class TRVWaybillDetailViewController : public TRVSearchWaybillDetailViewControll
 {
     Q_OBJECT
 public:
+    // One of the member's own waybills.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     static constexpr int EvaluateBarHeight = TRVEvaluateBar::Height;
 
     explicit TRVWaybillDetailViewController(const QString& waybillID = QString(), int waybillType = 2,

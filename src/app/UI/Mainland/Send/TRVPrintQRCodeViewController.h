@@ -18,6 +18,8 @@ class TRVPrintQRCodeViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // The code of one of the member's orders.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     using TRVBaseViewController::TRVBaseViewController;
 
     QString orderId() const { return m_orderId; }

@@ -7,6 +7,8 @@
 
 namespace {
 
+const QString kRowTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
 bool isEmpty(const std::optional<QString>& text) { return !text || text->isEmpty(); }
 
 bool isOneOf(const std::optional<QString>& text, const QStringList& values)
@@ -18,7 +20,7 @@ bool isOneOf(const std::optional<QString>& text, const QStringList& values)
 // is no date counts as the epoch.
 QDateTime readTime(const QString& text)
 {
-    const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime time = QDateTime::fromString(text, kRowTimeFormat);
     return time.isValid() ? time : QDateTime::fromSecsSinceEpoch(0);
 }
 
@@ -52,4 +54,9 @@ int TRVSendUtils::getOperationTypeOnShipmentOrder(const TRVSendWaybillOrderSumma
     if (cancelStatus && (orderedSeconds >= serverSeconds || ordered.date() == now.date()))
         result |= CancelAllowed;
     return result;
+}
+
+QString TRVSendUtils::rowTimeText(const QDateTime& time)
+{
+    return time.toString(kRowTimeFormat);
 }

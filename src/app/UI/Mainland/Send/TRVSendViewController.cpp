@@ -24,8 +24,6 @@
 #include "core/Image.h"
 #include "table/TableView.h"
 
-#include <QLocale>
-
 using namespace TRVSegmentedListViews;
 
 namespace {
@@ -452,8 +450,7 @@ void TRVSendViewController::clickedButtonAtIndex(ui::AlertView* alert, int butto
         if (row < 0 || orderID.isEmpty())
             return;
         Change& change = m_changes[orderID];
-        change.cannelOrderTime = QLocale::c().toString(platform::Scheduler::current().currentDateTime(),
-                                                       QStringLiteral("yyyy-MM-dd a HH:mm:ss dddd"));
+        change.cannelOrderTime = TRVSendUtils::rowTimeText(platform::Scheduler::current().currentDateTime());
         change.waybillStatus = QStringLiteral("7");
         TRVOrderChangeInputUIData input;
         input.setOrderID(orderID);

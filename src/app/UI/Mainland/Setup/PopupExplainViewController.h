@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/Home/FillOrder/TRVSecondPopupDelegate.h"
+#include "UI/Common/Popup/TRVSecondPopupDelegate.h"
 
 #include "core/Delegate.h"
 

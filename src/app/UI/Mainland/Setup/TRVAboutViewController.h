@@ -12,6 +12,8 @@ class TRVAboutViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // Nothing of a member's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVAboutViewController(QObject* parent = nullptr);
 
     ui::Label* verLbl() const { return m_verLbl; }

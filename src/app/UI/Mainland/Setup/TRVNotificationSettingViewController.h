@@ -18,6 +18,8 @@ class TRVNotificationSettingViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The device's settings.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVNotificationSettingViewController(QObject* parent = nullptr);
 
     ui::TableView* notificationTV() const { return m_notificationTV; }
@@ -46,6 +48,8 @@ class TRVNotificationDetailViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The device's settings.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVNotificationDetailViewController(QObject* parent = nullptr);
 
     ui::TableView* detailTV() const { return m_detailTV; }

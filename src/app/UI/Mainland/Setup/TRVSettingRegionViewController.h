@@ -21,6 +21,8 @@ class TRVSettingRegionViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The device's settings.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVSettingRegionViewController(QObject* parent = nullptr);
 
     TRVSettingRegionDelegate* delegate() const { return m_delegate.get(); }

@@ -34,6 +34,8 @@ class TRVSetupViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // The device's settings, for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVSetupViewController(QObject* parent = nullptr);
     // The settings tab of a region type, with its row table (see TRVSetupRules::rows).
     explicit TRVSetupViewController(int regionType, QObject* parent = nullptr);

@@ -221,8 +221,15 @@ bool TRVSuggestViewController::shouldReturn(ui::TextField* field)
 void TRVSuggestViewController::submitSuggest()
 {
     endEditing();
+    const QString feedback = TRVSuggestRules::feedbackText(m_suggestTV->text(), m_promptShown);
+    // Nothing to send is said as such: the request would be refused before it
+    // left, and its "网络异常" would blame a network that is up.
+    if (feedback.trimmed().isEmpty()) {
+        TRVMessageAlert::show(TRVLocalizedString("请填写反馈内容"), this)->setTag(FailedAlertTag);
+        return;
+    }
     showLoadingView(true);
-    m_inputUIData.setContext(TRVSuggestRules::feedbackText(m_suggestTV->text(), m_promptShown));
+    m_inputUIData.setContext(feedback);
     m_inputUIData.setName(m_nameTF->text());
     m_inputUIData.setMobile(m_contactTF->text());
     answerTickets().hold(DCManager().giveAdviceWithData(&m_inputUIData));

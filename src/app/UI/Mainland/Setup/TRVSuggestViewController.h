@@ -26,6 +26,8 @@ class TRVSuggestViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // What was typed stays.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVSuggestViewController(QObject* parent = nullptr);
     ~TRVSuggestViewController() override;
 

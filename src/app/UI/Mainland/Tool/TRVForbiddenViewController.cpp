@@ -55,12 +55,13 @@ void TRVForbiddenViewController::valueChange()
 }
 
 // Every tool page hears every tool list: only the answer to this screen's
-// request ends its wait, and a list of another kind is not its pages. A
-// failure names no kind.
+// request (which named the list's kind) ends its wait.
 void TRVForbiddenViewController::TRVDataController_ToolListDidFinished(const TRVOutputUIData* data)
 {
+    if (!answerTickets().take(data))
+        return;
     const auto* record = recordAs<TRVToolListOutputUIData>(data);
-    if (!record || (record->isSuccess() && !record->isListOfType(kForbiddenListType)) || !answerTickets().take(data))
+    if (!record)
         return;
     showLoadingView(false);
     if (record->isSuccess()) {

@@ -20,6 +20,8 @@ class TRVForbiddenViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int SegmentsHeight = 59;
 
     explicit TRVForbiddenViewController(QObject* parent = nullptr);

@@ -22,6 +22,8 @@ class TRVToolViewController : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // A tool tab for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static QColor pressedColor() { return QColor(224, 224, 224); }
     // The customs-assistant page: the transit-time page of the company's site
     // without its query part.

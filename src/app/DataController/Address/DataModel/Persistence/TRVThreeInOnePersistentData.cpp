@@ -1,6 +1,7 @@
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVBoundText.h"
+#include "Persistence/TRVServerCaches.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ TRVSqlClause ofKind(const char* column, const QString& value, const char* codeTy
 }
 
 } // namespace
+
+bool TRVThreeInOnePersistentData::rowsAvailable()
+{
+    return TRVServerCaches::available();
+}
 
 bool TRVThreeInOnePersistentData::update()
 {

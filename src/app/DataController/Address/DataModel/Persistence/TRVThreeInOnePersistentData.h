@@ -24,6 +24,9 @@ class TRVThreeInOnePersistentData : public TRVPersistentRecord<TRVThreeInOnePers
     Q_PROPERTY(QString key_word READ key_word WRITE setKey_word)
 
 public:
+    // The rows of the server given now, closed while they are another's (TRVServerCaches).
+    static bool rowsAvailable();
+
     const QString& city_id() const { return m_city_id; }
     void setCity_id(const QString& value) { m_city_id = value; }
     const QString& flag() const { return m_flag; }

@@ -23,6 +23,8 @@ class TRVUserChangePhoneViewController_HMT : public TRVUserInfoViewController_HM
 {
     Q_OBJECT
 public:
+    // The member's phone.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     using TRVUserInfoViewController_HMT::TRVUserInfoViewController_HMT;
     ~TRVUserChangePhoneViewController_HMT() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
+#include "UI/Common/MyLanx/TRVUserPhoneDelegates.h"
 
 // The phone forms of Hong Kong, Macau and Taiwan tell their opener the new
 // number as the mainland forms do.

@@ -20,6 +20,8 @@ class TRVFindPWByMailViewController_HMT : public TRVUserInfoViewController_HMT
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVUserInfoViewController_HMT::TRVUserInfoViewController_HMT;
     ~TRVFindPWByMailViewController_HMT() override;
 

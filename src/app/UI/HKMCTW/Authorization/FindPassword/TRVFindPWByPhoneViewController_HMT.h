@@ -23,6 +23,8 @@ class TRVFindPWByPhoneViewController_HMT : public TRVUserInfoViewController_HMT,
 {
     Q_OBJECT
 public:
+    // A guest's form.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVUserInfoViewController_HMT::TRVUserInfoViewController_HMT;
     ~TRVFindPWByPhoneViewController_HMT() override;
 

@@ -17,6 +17,8 @@ class TRVShopViewController_HMT : public TRVBaseViewController
 {
     Q_OBJECT
 public:
+    // Service points, for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     using TRVBaseViewController::TRVBaseViewController;
 
     // "comgooglemaps://?saddr=<lat,lon>&daddr=<lat,lon>&directionsmode=walking"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/Search/TRVSearchWaybillBaseCell.h"
+#include "UI/Common/WaybillQuery/TRVSearchWaybillBaseCell.h"
 
 // A number of the Hong Kong, Macau and Taiwan query history: the shared
 // history row, kept under its own identifier.

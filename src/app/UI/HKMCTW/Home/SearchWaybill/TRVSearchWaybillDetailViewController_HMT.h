@@ -9,6 +9,8 @@ class TRVSearchWaybillDetailViewController_HMT : public TRVWaybillRouteViewContr
 {
     Q_OBJECT
 public:
+    // The public page, for anyone; its memos are the device's.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int FailureAlertTag = 43111;
 
     explicit TRVSearchWaybillDetailViewController_HMT(const QString& waybillID = QString(),

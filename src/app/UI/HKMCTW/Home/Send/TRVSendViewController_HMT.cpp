@@ -1,6 +1,7 @@
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVOptionalText.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
@@ -11,7 +12,7 @@
 #include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "controls/SegmentedControl.h"
@@ -205,7 +206,7 @@ ui::TableViewCell* TRVSendViewController_HMT::cellForRow(ui::TableView* table, c
     if (auto* route = qobject_cast<TRVSendUnSignedCell_HMT*>(cell); route && item) {
         route->leftAddLabel()->setText(sentText(item->sourceCityName()));
         route->rightAddLabel()->setText(sentText(item->destCityName()));
-        route->statusLabel()->setText(sentText(item->routeMsg()));
+        route->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
         route->datetimeLabel()->setText(sentText(item->scanDateTime()));
     }
     return cell;

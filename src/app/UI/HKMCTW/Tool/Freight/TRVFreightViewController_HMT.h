@@ -4,7 +4,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/QueryTool/TRVFreightForm.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
-#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
+#include "UI/Common/Popup/PreferentialViewController.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData_HMT.h"
@@ -43,6 +43,8 @@ class TRVFreightViewController_HMT : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int PickerHeight = 216;
     static constexpr int PickerAnimationMs = 300;
     static constexpr int ClearHistoryAlertTag = 41411;

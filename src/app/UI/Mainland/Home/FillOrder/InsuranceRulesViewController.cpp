@@ -1,5 +1,5 @@
 #include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVRulePopupKit.h"
+#include "UI/Common/Popup/TRVRulePopupKit.h"
 
 #include "Common/TRVLocalizedString.h"
 

@@ -5,7 +5,7 @@
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Home/FillOrder/TRVFillOrderCompanions.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"

@@ -29,6 +29,8 @@ class SubmitSuccessViewController : public TRVBaseViewController, public TRVGood
 {
     Q_OBJECT
 public:
+    // The member's order just placed.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     explicit SubmitSuccessViewController(QObject* parent = nullptr);
 
     QString orderID() const { return m_orderID; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/TRVOptionalText.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 
 #include "text/TextField.h"
 

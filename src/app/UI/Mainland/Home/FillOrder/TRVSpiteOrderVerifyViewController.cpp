@@ -5,7 +5,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVColors.h"
-#include "UI/Mainland/Home/FillOrder/TRVFillOrderRules.h"
+#include "UI/Common/FillOrder/TRVFillOrderRules.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"

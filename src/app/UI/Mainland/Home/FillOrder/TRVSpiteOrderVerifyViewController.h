@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
-#include "UI/Mainland/Home/FillOrder/TRVSecondPopupDelegate.h"
+#include "UI/Common/Popup/TRVSecondPopupDelegate.h"
 
 #include "Scheduler.h"
 #include "core/Delegate.h"

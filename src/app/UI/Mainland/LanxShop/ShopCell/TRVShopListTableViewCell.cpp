@@ -1,7 +1,7 @@
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 
 #include "Common/TRVLocalizedString.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 TRVShopListTableViewCell::TRVShopListTableViewCell() : TRVShopCellBase(reuseIdentifier(), Height, Qt::white) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopCellBase.h"
+#include "UI/Common/Shop/TRVShopCellBase.h"
 
 #include "core/Delegate.h"
 

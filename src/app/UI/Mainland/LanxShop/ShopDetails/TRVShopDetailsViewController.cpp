@@ -128,7 +128,7 @@ void TRVShopDetailsViewController::viewDidLoad()
     m_sureButton->setBackgroundColor(TRVColors::kRed);
     connect(m_sureButton, &ui::Button::clicked, this, &TRVShopDetailsViewController::pressSureButton);
     m_sureButton->setVisible(m_bSelectShop);
-    route->setTitleColor(kLineGrey, ui::Button::State::Disabled);
+    route->setTitleColor(kDetailsLineGrey, ui::Button::State::Disabled);
     setRouteButtonsEnabled(false);
     layoutPage();
 

@@ -2,7 +2,7 @@
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/Shop/TRVShopViewController.h"
 
 #include <QList>
 #include <QPointer>

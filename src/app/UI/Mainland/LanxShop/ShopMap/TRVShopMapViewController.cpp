@@ -12,9 +12,9 @@
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"

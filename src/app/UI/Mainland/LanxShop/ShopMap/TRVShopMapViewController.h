@@ -3,7 +3,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
 #include "MapServices/TRVMapDelegate.h"
 #include "UI/Mainland/LanxShop/ShopNear/TRVShopNearDelegate.h"
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/Shop/TRVShopViewController.h"
 
 #include "Scheduler.h"
 #include "location/GeoCoordinate.h"

@@ -4,7 +4,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
 
 TRVShopNearViewController::TRVShopNearViewController(QObject* parent) : TRVShopViewController(parent) {}
 

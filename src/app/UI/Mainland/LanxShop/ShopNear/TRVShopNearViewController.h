@@ -3,7 +3,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopNear/TRVShopNearDelegate.h"
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/Shop/TRVShopViewController.h"
 
 #include "core/Delegate.h"
 #include "table/TableView.h"

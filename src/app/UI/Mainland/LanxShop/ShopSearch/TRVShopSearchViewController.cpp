@@ -11,10 +11,10 @@
 #include "UI/Common/ShopSearch/TRVShopSearchFields.h"
 #include "UI/Common/ShopSearch/TRVShopSearchRows.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
+#include "UI/Common/Shop/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kTop = 0;
+constexpr int kSearchTop = 0;
 constexpr int kFieldsHeight = TRVShopSearchFields::Height;
 constexpr int kBookButtonWidth = 44;
 
@@ -68,7 +68,7 @@ void TRVShopSearchViewController::viewDidLoad()
     connect(m_regionButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressPicker);
     connect(m_addressBookButton, &ui::Button::clicked, this, &TRVShopSearchViewController::gotoAddressBook);
 
-    const QRect below(0, kTop + kFieldsHeight + 1, width, root->height() - kTop - kFieldsHeight - 1);
+    const QRect below(0, kSearchTop + kFieldsHeight + 1, width, root->height() - kSearchTop - kFieldsHeight - 1);
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);
     m_tableview->setObjectName(QStringLiteral("tableview"));
     m_tableview->setGeometry(below);

@@ -5,8 +5,8 @@
 #include "MapServices/TRVMapDelegate.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewControllerDelegate.h"
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopNearTableViewCell.h"
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
+#include "UI/Common/Shop/TRVShopNearTableViewCell.h"
+#include "UI/Common/Shop/TRVShopViewController.h"
 #include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
 
 #include "Scheduler.h"

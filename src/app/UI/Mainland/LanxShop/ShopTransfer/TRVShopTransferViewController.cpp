@@ -4,8 +4,8 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 TRVShopTransferViewController::TRVShopTransferViewController(QObject* parent) : TRVShopTransferBase(parent) {}
 

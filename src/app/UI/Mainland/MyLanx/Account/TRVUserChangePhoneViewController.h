@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Mainland/Authorization/TRVUserInfoViewController.h"
-#include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
+#include "UI/Common/MyLanx/TRVUserPhoneDelegates.h"
 
 #include "core/Delegate.h"
 
@@ -17,6 +17,8 @@ class TRVUserChangePhoneViewController : public TRVUserInfoViewController
 {
     Q_OBJECT
 public:
+    // The member's phone.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     using TRVUserInfoViewController::TRVUserInfoViewController;
 
     void setDelegate(TRVUserChangePhoneDelegate* delegate) { m_delegate = delegate; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Mainland/Authorization/TRVUserInfoViewController.h"
-#include "UI/Mainland/MyLanx/Account/TRVUserPhoneDelegates.h"
+#include "UI/Common/MyLanx/TRVUserPhoneDelegates.h"
 
 #include "core/Delegate.h"
 

@@ -12,7 +12,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
 
 #include "Kits.h"
@@ -40,7 +40,7 @@
 
 namespace {
 
-const QColor kSeparator(220, 220, 220);
+const QColor kDetailSeparator(220, 220, 220);
 
 TRVAddressBookDetailViewController::RegionPickerFactory& regionPickerFactory()
 {
@@ -75,12 +75,6 @@ TRVAddressBookDetailViewController::~TRVAddressBookDetailViewController()
         m_recognizer->setDelegate(nullptr);
 }
 
-void TRVAddressBookDetailViewController::memberDidChange()
-{
-    if (m_showType == 1)
-        leaveStack();
-}
-
 void TRVAddressBookDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
@@ -89,9 +83,9 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     if (m_showType != 0)
         setTitle(TRVLocalizedString("地址详情"));
     else
-        setTitle(TRVLocalizedString("新增%@地址")
-                     .replace(QStringLiteral("%@"), addressBookType() == 0 ? TRVLocalizedString("寄件人")
-                                                                           : TRVLocalizedString("收件人")));
+        // Whole titles, not "新增%@地址" around the role: English writes the role
+        // in lower case inside a title ("New sender address").
+        setTitle(addressBookType() == 0 ? TRVLocalizedString("新增寄件人地址") : TRVLocalizedString("新增收件人地址"));
 
     ui::BarButtonItem* done = addRightBarButton(TRVLocalizedString("完成"), this, [this] { submitAddressBook(); });
     m_completeButton = qobject_cast<ui::Button*>(done->customView());
@@ -103,7 +97,7 @@ void TRVAddressBookDetailViewController::viewDidLoad()
     ui::layoutOnResize(root, [this, root] {
         m_tableview->setGeometry(0, 0, root->width(), root->height() - m_keyboardHeight);
     });
-    m_tableview->setSeparatorColor(kSeparator);
+    m_tableview->setSeparatorColor(kDetailSeparator);
     auto* footer = new QWidget;
     footer->resize(width, 1);
     m_tableview->setTableFooterView(footer);

@@ -5,7 +5,7 @@
 #include "UI/Common/AddressPicker/TRVAddressPickerViewDelegate.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/ContactPicker/TRVContactPickerViewController.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookContectPickerView.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
 
 #include "speech/SpeechRecognizer.h"
@@ -126,8 +126,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // An entry being changed was the member's who left: the form goes with it.
-    void memberDidChange() override;
+    // An entry being changed is the member's: the form goes with the member.
+    // A new entry is only what was typed, which stays.
+    MemberHold memberHold() const override { return m_showType == 1 ? MemberHold::OneObject : MemberHold::Nothing; }
     void viewWillDisappear(bool animated) override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
 

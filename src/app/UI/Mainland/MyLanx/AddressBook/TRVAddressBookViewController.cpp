@@ -7,7 +7,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookCell.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
-#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookRows.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
 #include "controls/SegmentedControl.h"
 #include "overlays/AlertView.h"

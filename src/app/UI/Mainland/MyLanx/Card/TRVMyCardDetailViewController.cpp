@@ -58,12 +58,6 @@ TRVMyCardDetailViewController::TRVMyCardDetailViewController(int cardEditType,
 
 TRVMyCardDetailViewController::~TRVMyCardDetailViewController() { resignDataControllerListener(); }
 
-void TRVMyCardDetailViewController::memberDidChange()
-{
-    if (m_cardEditType == ChangeType)
-        leaveStack();
-}
-
 void TRVMyCardDetailViewController::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();

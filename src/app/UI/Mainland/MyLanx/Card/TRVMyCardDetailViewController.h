@@ -50,8 +50,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // A card being changed was the member's who left: the form goes with it.
-    void memberDidChange() override;
+    // A card being changed is the member's: the form goes with the member.
+    // A new card is only what was typed, which stays.
+    MemberHold memberHold() const override
+    {
+        return m_cardEditType == ChangeType ? MemberHold::OneObject : MemberHold::Nothing;
+    }
 
 private:
     int m_cardEditType;

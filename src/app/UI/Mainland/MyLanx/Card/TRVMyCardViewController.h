@@ -40,6 +40,7 @@ class TRVMyCardViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int ManageMode = 0;
     static constexpr int PickMode = 1;
     static constexpr int DeleteAlertTag = 43209;

@@ -73,8 +73,11 @@ void TRVMyLanxDiscountViewController::viewDidLoad()
 void TRVMyLanxDiscountViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (std::exchange(m_reloadOnAppear, false))
+    // Asked again once someone is logged in, not used up on an appearance to nobody.
+    if (m_reloadOnAppear && DCManager().isLogin()) {
+        m_reloadOnAppear = false;
         request();
+    }
 }
 
 void TRVMyLanxDiscountViewController::memberDidChange()

@@ -20,6 +20,7 @@ class TRVMyLanxDiscountViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     explicit TRVMyLanxDiscountViewController(QObject* parent = nullptr);
     ~TRVMyLanxDiscountViewController() override;
 

@@ -2,9 +2,9 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVPlaceText.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailCells.h"
+#include "UI/Common/OrderDetail/TRVMySendDetailCells.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 
 #include "controls/Label.h"

@@ -13,6 +13,8 @@ class TRVMyLanxScorePlanViewController : public TRVBaseViewController, private u
 {
     Q_OBJECT
 public:
+    // The plan, the same for everyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVMyLanxScorePlanViewController(QObject* parent = nullptr);
     ~TRVMyLanxScorePlanViewController() override;
 

@@ -23,6 +23,7 @@ class TRVMyLanxScoreViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int PageSize = 10;
 
     explicit TRVMyLanxScoreViewController(QObject* parent = nullptr);

@@ -10,7 +10,7 @@
 #include "UI/Common/CourierReview/TRVCourierReview.h"
 #include "UI/Common/TRVLoadView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
 
 #include "controllers/NavigationController.h"

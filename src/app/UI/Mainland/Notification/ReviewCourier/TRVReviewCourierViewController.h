@@ -3,7 +3,7 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVImpressionRanking.h"
-#include "UI/Mainland/Notification/TRVCourierDetailItem.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
 
 #include "overlays/AlertView.h"
 
@@ -23,6 +23,8 @@ class TRVReviewCourierViewController : public TRVBaseViewController, public ui::
 {
     Q_OBJECT
 public:
+    // The rating of one of the member's waybills.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     static constexpr int EvaluateAlertTag = 500007;
     static constexpr int CallAlertTag = 500008;
     static constexpr int NoticeMs = 2000;

@@ -94,7 +94,7 @@ TRVSendUnSignedOrderCell::TRVSendUnSignedOrderCell() : TRVSendCellBase(reuseIden
 void TRVSendUnSignedOrderCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    contentLabel()->setText(text(record.routeMsg()));
+    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.orderTime()));
     m_hastenButton->hide();
     m_cancelButton->hide();
@@ -150,7 +150,7 @@ TRVSendUnSignedOrderWithoutOpCell::TRVSendUnSignedOrderWithoutOpCell() : TRVSend
 void TRVSendUnSignedOrderWithoutOpCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    contentLabel()->setText(text(record.routeMsg()));
+    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.waybillStatus()) == QStringLiteral("7") ? text(record.cannelOrderTime())
                                                                            : text(record.orderTime()));
     showRouteLine(record);

@@ -4,7 +4,7 @@
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
-#include "UI/Mainland/SearchWaybill/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -80,7 +80,7 @@ void TRVSendUnSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOut
 {
     setData(record);
     waybillNumLabel()->setText(text(record.waybillID()));
-    contentLabel()->setText(text(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : text(record.routeMsg()));
+    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.scanDateTime()));
     showMemoLine(record);
     showRouteLine(record, true);
@@ -98,7 +98,7 @@ void TRVSendSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutpu
     setData(record);
     waybillNumLabel()->setText(text(record.waybillID()));
     showMemoLine(record);
-    contentLabel()->setText(text(record.routeMsg()));
+    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.scanDateTime()));
     showRouteLine(record);
     refreshDeliveredUploadButton(record);

@@ -4,7 +4,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/QueryTool/TRVFreightForm.h"
 #include "UI/Common/QueryTool/TRVQueryToolScaffold.h"
-#include "UI/Mainland/Home/FillOrder/PreferentialViewController.h"
+#include "UI/Common/Popup/PreferentialViewController.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
@@ -38,6 +38,8 @@ class TRVFreightViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int PickerHeight = 216;
     static constexpr int PickerAnimationMs = 300;
 

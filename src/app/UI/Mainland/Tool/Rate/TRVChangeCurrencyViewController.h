@@ -29,6 +29,8 @@ class TRVChangeCurrencyViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVChangeCurrencyViewController(QObject* parent = nullptr);
 
     void setDelegate(ChangeCurrencyDelegate* delegate) { m_delegate = delegate; }

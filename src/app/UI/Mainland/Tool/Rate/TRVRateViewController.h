@@ -30,6 +30,8 @@ class TRVRateViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
+    // A tool for anyone.
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
     explicit TRVRateViewController(QObject* parent = nullptr);
 
     QString selectedCurrencyCodeFirst() const { return m_selectedCurrencyCodeFirst; }

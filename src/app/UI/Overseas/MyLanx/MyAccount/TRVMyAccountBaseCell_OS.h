@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/MyLanx/Account/TRVMyAccountBaseCell.h"
+#include "UI/Common/MyLanx/TRVMyAccountBaseCell.h"
 
 // A row of the overseas account screen: the shared account row, kept under
 // its own identifier.

@@ -9,7 +9,7 @@
 #include "UI/Common/ShopDetail/TRVShopDetailFiller.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"

@@ -4,10 +4,10 @@
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
-#include "UI/Mainland/LanxShop/TRVCallAlert.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controls/ActivityIndicator.h"
 #include "controls/Button.h"

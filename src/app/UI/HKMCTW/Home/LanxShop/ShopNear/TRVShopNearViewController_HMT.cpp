@@ -11,7 +11,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
 
 #include "Scheduler.h"
 #include "controllers/BarButtonItem.h"
@@ -55,8 +55,10 @@ void TRVShopNearViewController_HMT::viewDidLoad()
     });
     if (m_list.isEmpty() || m_latitude != 0 || m_longitude != 0)
         getShopDataWithBeginLoad(m_list.model().reload());
+    // The loading view shown while a page is asked ends with the list's wait,
+    // however it ends (a change of member included).
     m_indicators = std::make_unique<TRVPagedListIndicators>(m_tableview, m_list.model(), nullptr,
-                                                            [this] { reshingTable(); });
+                                                            [this] { reshingTable(); }, loadingView());
 }
 
 void TRVShopNearViewController_HMT::setup()

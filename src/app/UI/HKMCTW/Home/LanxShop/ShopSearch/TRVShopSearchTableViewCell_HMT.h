@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Mainland/LanxShop/ShopCell/TRVShopSearchTableViewCell.h"
+#include "UI/Common/Shop/TRVShopSearchTableViewCell.h"
 
 // A remembered search of Hong Kong, Macau and Taiwan: the keyword above, the
 // district below, as the shared history row shows it.

@@ -11,8 +11,8 @@
 #include "UI/Common/ShopSearch/TRVShopSearchRows.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
-#include "UI/Mainland/LanxShop/TRVShopOpen.h"
-#include "UI/Mainland/LanxShop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopOpen.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchTableViewCell_HMT.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 

@@ -41,5 +41,5 @@ class TRVAddressBookDetailDefaultCell_HMT : public TRVAddressFormDefaultCell
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("AddressBookDetailDefaultCell_HMT"); }
-    TRVAddressBookDetailDefaultCell_HMT() : TRVAddressFormDefaultCell(reuseIdentifier(), TRVLocalizedString("设为默认%@地址").replace(QStringLiteral("%@"), TRVLocalizedString("寄件人"))) {}
+    TRVAddressBookDetailDefaultCell_HMT() : TRVAddressFormDefaultCell(reuseIdentifier(), TRVLocalizedString("设为默认寄件人地址")) {}
 };

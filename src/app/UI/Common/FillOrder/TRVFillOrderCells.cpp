@@ -1,0 +1,400 @@
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
+
+#include "Common/TRVLocalizedString.h"
+
+#include "controls/Button.h"
+#include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Image.h"
+#include "text/TextField.h"
+
+#include <functional>
+
+namespace {
+
+const QColor kCellText(60, 60, 60);
+
+ui::Label* label(QWidget* parent, const QString& name, const QRect& frame, int size, const QColor& colour)
+{
+    auto* label = new ui::Label(parent);
+    label->setObjectName(name);
+    label->setGeometry(frame);
+    label->setFont(ui::Font::system(size));
+    label->setTextColor(colour);
+    return label;
+}
+
+} // namespace
+
+TRVFillOrderCell::TRVFillOrderCell(const QString& reuseIdentifier, QWidget* parent)
+    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    contentView()->resize(320, 44);
+}
+
+void TRVFillOrderCell::styleOption(ui::Button* button, bool selected)
+{
+    if (!button)
+        return;
+    const QColor colour = selected ? red() : grey();
+    button->setCornerRadius(2);
+    button->setBorder(1, colour);
+    button->setTitleColor(colour);
+    button->setSelected(selected);
+}
+
+void TRVFillOrderCell::addTitle(const QString& title, int width, bool required)
+{
+    titleLbl = label(contentView(), QStringLiteral("titleLbl"), QRect(15, 7, width, 30), 14, kCellText);
+    titleLbl->setText(title);
+    starLbl = label(contentView(), QStringLiteral("starLbl"), QRect(7, 7, 8, 30), 14, red());
+    starLbl->setText(QStringLiteral("*"));
+    starLbl->setVisible(required);
+}
+
+void TRVFillOrderCell::addField(const QString& placeholder, const QRect& frame)
+{
+    contentTF = new ui::TextField(contentView());
+    contentTF->setObjectName(QStringLiteral("contentTF"));
+    contentTF->setGeometry(frame);
+    contentTF->setFont(ui::Font::system(14));
+    contentTF->setPlaceholderText(placeholder);
+    contentTF->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
+}
+
+ui::Button* TRVFillOrderCell::addOption(const QString& name, const QString& title, const QRect& frame)
+{
+    auto* button = new ui::Button(ui::Button::Type::Custom, contentView());
+    button->setObjectName(name);
+    button->setGeometry(frame);
+    button->setFont(ui::Font::system(13));
+    button->setTitle(title);
+    styleOption(button, false);
+    return button;
+}
+
+ui::Button* TRVFillOrderCell::addInfoButton(const QRect& frame)
+{
+    infoBtn = new ui::Button(ui::Button::Type::Custom, contentView());
+    infoBtn->setObjectName(QStringLiteral("infoBtn"));
+    infoBtn->setGeometry(frame);
+    infoBtn->setTitle(QStringLiteral("?"));
+    infoBtn->setTitleColor(Qt::white);
+    infoBtn->setBackgroundColor(grey());
+    infoBtn->setCornerRadius(frame.width() / 2.0);
+    infoBtn->setFont(ui::Font::boldSystem(13));
+    return infoBtn;
+}
+
+// --- Summaries ------------------------------------------------------------------------
+
+TRVFillOrderSummaryCell::TRVFillOrderSummaryCell(const QString& reuseIdentifier, const QString& prompt,
+                                                 const QString& prefix)
+    : TRVFillOrderCell(reuseIdentifier)
+{
+    contentView()->resize(320, 60);
+    setAccessoryType(Accessory::DisclosureIndicator);
+    promptLbl = label(contentView(), prefix + QStringLiteral("PromptLbl"), QRect(15, 15, 260, 30), 15, grey());
+    promptLbl->setText(prompt);
+    nameLbl = label(contentView(), prefix + QStringLiteral("NameLbl"), QRect(15, 6, 110, 22), 15, kCellText);
+    phoneLbl = label(contentView(), prefix + QStringLiteral("PhoneLbl"), QRect(130, 6, 160, 22), 14, kCellText);
+    regionLbl = label(contentView(), prefix + QStringLiteral("RegionLbl"), QRect(15, 31, 120, 22), 12, grey());
+    addressLbl = label(contentView(), prefix + QStringLiteral("AddressLbl"), QRect(135, 31, 160, 22), 12, grey());
+    for (ui::Label* part : {nameLbl, phoneLbl, regionLbl, addressLbl})
+        part->hide();
+}
+
+TRVFillOrderSenderInfoCell::TRVFillOrderSenderInfoCell()
+    : TRVFillOrderSummaryCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderInfo), TRVLocalizedString("点击添加寄件人信息"),
+                              QStringLiteral("sender"))
+{
+}
+
+TRVFillOrderReceiverInfoCell::TRVFillOrderReceiverInfoCell()
+    : TRVFillOrderSummaryCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::ReceiverInfo),
+                              TRVLocalizedString("点击添加收件人信息"), QStringLiteral("receiver"))
+{
+}
+
+// --- Steppers ---------------------------------------------------------------------------
+
+TRVFillOrderStepperCell::TRVFillOrderStepperCell(const QString& reuseIdentifier, const QString& title)
+    : TRVFillOrderCell(reuseIdentifier)
+{
+    addTitle(title, 80, true);
+    minusBtn = new ui::Button(ui::Button::Type::Custom, contentView());
+    minusBtn->setObjectName(QStringLiteral("minusBtn"));
+    minusBtn->setGeometry(150, 8, 28, 28);
+    minusBtn->setTitle(QStringLiteral("-"));
+    addField(QString(), QRect(182, 8, 80, 28));
+    contentTF->setAlignment(Qt::AlignCenter);
+    contentTF->setBorder(1, lightGrey());
+    contentTF->setClearButtonMode(ui::TextField::ViewMode::Never);
+    addBtn = new ui::Button(ui::Button::Type::Custom, contentView());
+    addBtn->setObjectName(QStringLiteral("addBtn"));
+    addBtn->setGeometry(266, 8, 28, 28);
+    addBtn->setTitle(QStringLiteral("+"));
+    for (ui::Button* button : {minusBtn, addBtn}) {
+        button->setCornerRadius(2);
+        button->setBorder(1, lightGrey());
+        button->setTitleColor(kCellText);
+        button->setTitleColor(lightGrey(), ui::Button::State::Disabled);
+        button->setFont(ui::Font::system(18));
+    }
+    connect(minusBtn, &ui::Button::clicked, this, [this] { minusBtnPressed(); });
+    connect(addBtn, &ui::Button::clicked, this, [this] { addBtnPressed(); });
+}
+
+void TRVFillOrderStepperCell::apply(const TRVFillOrderRules::Step& step)
+{
+    contentTF->setText(step.text);
+    if (step.minusEnabled)
+        minusBtn->setEnabled(*step.minusEnabled);
+    if (step.addEnabled)
+        addBtn->setEnabled(*step.addEnabled);
+}
+
+TRVFillOrderSenderWeightCell::TRVFillOrderSenderWeightCell()
+    : TRVFillOrderStepperCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderWeight), TRVLocalizedString("重量(kg)"))
+{
+    contentTF->setKeyboardType(ui::TextField::KeyboardType::DecimalPad);
+    contentTF->setText(QStringLiteral("1.0"));
+    minusBtn->setEnabled(false);
+}
+
+void TRVFillOrderSenderWeightCell::minusBtnPressed()
+{
+    contentTF->resignFirstResponder();
+    apply(TRVFillOrderRules::weightStep(contentTF->text(), false));
+}
+
+void TRVFillOrderSenderWeightCell::addBtnPressed()
+{
+    contentTF->resignFirstResponder();
+    apply(TRVFillOrderRules::weightStep(contentTF->text(), true));
+}
+
+TRVFillOrderOtherNumberCell::TRVFillOrderOtherNumberCell()
+    : TRVFillOrderStepperCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::OtherNumber), TRVLocalizedString("数量"))
+{
+    contentTF->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
+    contentTF->setText(QStringLiteral("1"));
+}
+
+void TRVFillOrderOtherNumberCell::minusBtnPressed()
+{
+    contentTF->resignFirstResponder();
+    apply(TRVFillOrderRules::numberStep(contentTF->text(), false));
+}
+
+void TRVFillOrderOtherNumberCell::addBtnPressed()
+{
+    contentTF->resignFirstResponder();
+    apply(TRVFillOrderRules::numberStep(contentTF->text(), true));
+}
+
+// --- Options ----------------------------------------------------------------------------
+
+TRVFillOrderSenderPaymentCell::TRVFillOrderSenderPaymentCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderPayment))
+{
+    addTitle(TRVLocalizedString("付款方式"), 70, true);
+    subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("寄付现结"), QRect(88, 8, 70, 28));
+    subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("到付"), QRect(164, 8, 60, 28));
+    subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("寄付月结"), QRect(230, 8, 70, 28));
+    styleOption(subjoinBtn1, true);
+}
+
+TRVFillOrderShipperTypeCell::TRVFillOrderShipperTypeCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::ShipperType))
+{
+    contentView()->resize(320, 65);
+    addTitle(TRVLocalizedString("寄件方式"), 70, true);
+    subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("上门收件"), QRect(88, 7, 65, 30));
+    subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("终端打印"), QRect(160, 7, 65, 30));
+    subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("邻舍寄"), QRect(232, 7, 45, 30));
+    styleOption(subjoinBtn1, true);
+    noteLbl = label(contentView(), QStringLiteral("noteLbl"), QRect(15, 40, 270, 20), 12, grey());
+    noteLbl->setText(TRVLocalizedString("收派员将会在1小时内上门收件"));
+    addInfoButton(QRect(284, 12, 20, 20));
+}
+
+// --- Text rows --------------------------------------------------------------------------
+
+TRVFillOrderSenderRemarkCell::TRVFillOrderSenderRemarkCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderRemark))
+{
+    addTitle(TRVLocalizedString("备注"));
+    addField(TRVLocalizedString("填写备注信息，限10个字"), QRect(95, 7, 210, 30));
+}
+
+TRVFillOrderOtherGoodsCell::TRVFillOrderOtherGoodsCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::OtherGoods))
+{
+    addTitle(TRVLocalizedString("所寄物品"), 80, true);
+    addField(QString(), QRect(95, 7, 170, 30));
+    attachmentBtn = new ui::Button(ui::Button::Type::Custom, contentView());
+    attachmentBtn->setObjectName(QStringLiteral("attachmentBtn"));
+    attachmentBtn->setGeometry(272, 7, 30, 30);
+    attachmentBtn->setImage(ui::Image::named(QStringLiteral("fill_order_goods_info")));
+    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(292, 3, 16, 16), 10, Qt::white);
+    numberLbl->setTextAlignment(Qt::AlignCenter);
+    numberLbl->setBackgroundColor(red());
+    numberLbl->setCornerRadius(8);
+    numberLbl->hide();
+}
+
+TRVFillOrderOtherInsuranceCell::TRVFillOrderOtherInsuranceCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::OtherInsurance))
+{
+    addTitle(TRVLocalizedString("保价金额"));
+    addField(TRVLocalizedString("填写此项则保价"), QRect(95, 7, 180, 30));
+    contentTF->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
+    addInfoButton(QRect(284, 12, 20, 20));
+}
+
+TRVFillOrderMonthlyCardCell::TRVFillOrderMonthlyCardCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::MonthlyCard))
+{
+    addTitle(TRVLocalizedString("月结卡号"));
+    addField(TRVLocalizedString("点击添加月结卡号"), QRect(95, 7, 190, 30));
+}
+
+TRVFillOrderMobileCell::TRVFillOrderMobileCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::Mobile))
+{
+    addTitle(TRVLocalizedString("手机号"));
+    addField(TRVLocalizedString("请输入手机号"), QRect(95, 7, 210, 30));
+    contentTF->setKeyboardType(ui::TextField::KeyboardType::PhonePad);
+}
+
+TRVFillOrderMsgCaptchaCell::TRVFillOrderMsgCaptchaCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::MsgCaptcha))
+{
+    addTitle(TRVLocalizedString("短信验证码"));
+    addField(TRVLocalizedString("请输入验证码"), QRect(95, 7, 115, 30));
+    contentTF->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
+    captchaBtn = new ui::Button(ui::Button::Type::Custom, contentView());
+    captchaBtn->setObjectName(QStringLiteral("captchaBtn"));
+    captchaBtn->setGeometry(215, 8, 92, 28);
+    captchaBtn->setTitle(TRVLocalizedString("发送验证码"));
+    captchaBtn->setTitle(TRVLocalizedString("发送验证码"), ui::Button::State::Highlighted);
+    captchaBtn->setTitleColor(Qt::white);
+    captchaBtn->setTitleColor(Qt::white, ui::Button::State::Disabled);
+    captchaBtn->setFont(ui::Font::system(13));
+    captchaBtn->setCornerRadius(3);
+    captchaBtn->setBackgroundColor(QColor(170, 170, 170));
+    captchaBtn->setEnabled(false);
+}
+
+TRVFillOrderSenderDeliveryContentCell::TRVFillOrderSenderDeliveryContentCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderDeliveryContent))
+{
+    addTitle(TRVLocalizedString("快件内容"), 80, true);
+    addField(TRVLocalizedString("（必填）"), QRect(95, 7, 210, 30));
+}
+
+TRVFillOrderSenderDeliveryValueCell::TRVFillOrderSenderDeliveryValueCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderDeliveryValue))
+{
+    addTitle(TRVLocalizedString("快件价值"), 80, true);
+    addField(TRVLocalizedString("（必填）"), QRect(95, 7, 140, 30));
+    currencyBtn = new ui::Button(ui::Button::Type::Custom, contentView());
+    currencyBtn->setObjectName(QStringLiteral("currencyBtn"));
+    currencyBtn->setGeometry(240, 8, 65, 28);
+    currencyBtn->setBorder(1, QColor(217, 217, 217));
+    currencyBtn->setTitleColor(kCellText);
+}
+
+TRVFillOrderSenderDestinationCell::TRVFillOrderSenderDestinationCell()
+    : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderDestination))
+{
+    addTitle(TRVLocalizedString("目的地"), 80, true);
+    addField(TRVLocalizedString("收件地（必填）"), QRect(95, 7, 210, 30));
+}
+
+TRVFillOrderPlainCell::TRVFillOrderPlainCell(bool star, bool field, bool button, bool twoOptions)
+{
+    addTitle(QString(), 80, star);
+    if (field)
+        addField(QString(), QRect(95, 7, 180, 30));
+    if (button)
+        subjoinBtn = addOption(QStringLiteral("subjoinBtn"), QString(), QRect(280, 8, 28, 28));
+    if (twoOptions) {
+        subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), QString(), QRect(95, 8, 70, 28));
+        subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), QString(), QRect(175, 8, 70, 28));
+    }
+}
+
+namespace TRVFillOrderCells {
+
+namespace {
+
+struct Entry
+{
+    const char* className;
+    const char* identifier; // empty for the rows no form takes
+    std::function<TRVFillOrderCell*()> make;
+};
+
+template <class Cell> Entry entry(const char* name, const char* identifier = "")
+{
+    return {name, identifier, [] { return new Cell; }};
+}
+
+const std::vector<Entry>& entries()
+{
+    static const std::vector<Entry> all{
+        entry<TRVFillOrderSenderInfoCell>("TRVFillOrderSenderInfoCell", "FillOrderSenderInfoIdentifier"),
+        entry<TRVFillOrderSenderNameCell>("TRVFillOrderSenderNameCell"),
+        entry<TRVFillOrderSenderPhoneCell>("TRVFillOrderSenderPhoneCell"),
+        entry<TRVFillOrderSenderRegionCell>("TRVFillOrderSenderRegionCell"),
+        entry<TRVFillOrderSenderDetailCell>("TRVFillOrderSenderDetailCell"),
+        entry<TRVFillOrderSenderWeightCell>("TRVFillOrderSenderWeightCell", "FillOrderSenderWeightIdentifier"),
+        entry<TRVFillOrderSenderCustomerCell>("TRVFillOrderSenderCustomerCell"),
+        entry<TRVFillOrderSenderPaymentCell>("TRVFillOrderSenderPaymentCell", "FillOrderSenderPaymentIdentifier"),
+        entry<TRVFillOrderSenderRemarkCell>("TRVFillOrderSenderRemarkCell", "FillOrderSenderRemarkIdentifier"),
+        entry<TRVFillOrderReceiverInfoCell>("TRVFillOrderReceiverInfoCell", "FillOrderReceiverInfoIdentifier"),
+        entry<TRVFillOrderReceiverNameCell>("TRVFillOrderReceiverNameCell"),
+        entry<TRVFillOrderReceiverPhoneCell>("TRVFillOrderReceiverPhoneCell"),
+        entry<TRVFillOrderReceiverRegionCell>("TRVFillOrderReceiverRegionCell"),
+        entry<TRVFillOrderReceiverDetailCell>("TRVFillOrderReceiverDetailCell"),
+        entry<TRVFillOrderOtherGoodsCell>("TRVFillOrderOtherGoodsCell", "FillOrderOtherGoodsIdentifier"),
+        entry<TRVFillOrderOtherNumberCell>("TRVFillOrderOtherNumberCell", "FillOrderOtherNumberIdentifier"),
+        entry<TRVFillOrderOtherInsuranceCell>("TRVFillOrderOtherInsuranceCell", "FillOrderOtherInsuranceIdentifier"),
+        entry<TRVFillOrderSenderDeliveryContentCell>("TRVFillOrderSenderDeliveryContentCell", "FillOrderSenderDeliveryContentIdentifier"),
+        entry<TRVFillOrderSenderDeliveryValueCell>("TRVFillOrderSenderDeliveryValueCell", "FillOrderSenderDeliveryValueIdentifier"),
+        entry<TRVFillOrderSenderDestinationCell>("TRVFillOrderSenderDestinationCell", "FillOrderSenderDestinationIdentifier"),
+        entry<TRVFillOrderShipperTypeCell>("TRVFillOrderShipperTypeCell", "FillOrderShipperTypeIdentifier"),
+        entry<TRVFillOrderMonthlyCardCell>("TRVFillOrderMonthlyCardCell", "FillOrderMonthlyCardIdentifier"),
+        entry<TRVFillOrderMobileCell>("TRVFillOrderMobileCell", "FillOrderMobileIdentifier"),
+        entry<TRVFillOrderMsgCaptchaCell>("TRVFillOrderMsgCaptchaCell", "FillOrderMsgCaptchaIdentifier"),
+    };
+    return all;
+}
+
+} // namespace
+
+TRVFillOrderCell* cellAt(int position)
+{
+    if (position < 0 || position >= int(entries().size()))
+        return nullptr;
+    return entries()[size_t(position)].make();
+}
+
+QString classNameAt(int position)
+{
+    if (position < 0 || position >= int(entries().size()))
+        return {};
+    return QString::fromLatin1(entries()[size_t(position)].className);
+}
+
+QString identifierAt(int position)
+{
+    if (position < 0 || position >= int(entries().size()))
+        return {};
+    return QString::fromLatin1(entries()[size_t(position)].identifier);
+}
+
+} // namespace TRVFillOrderCells

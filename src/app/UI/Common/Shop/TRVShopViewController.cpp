@@ -1,0 +1,7 @@
+#include "UI/Common/Shop/TRVShopViewController.h"
+
+void TRVShopViewController::viewDidLoad()
+{
+    TRVBaseViewController::viewDidLoad();
+    registDataControllerListener();
+}

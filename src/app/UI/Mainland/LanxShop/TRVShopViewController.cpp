@@ -1,7 +1,0 @@
-#include "UI/Mainland/LanxShop/TRVShopViewController.h"
-
-void TRVShopViewController::viewDidLoad()
-{
-    TRVBaseViewController::viewDidLoad();
-    registDataControllerListener();
-}

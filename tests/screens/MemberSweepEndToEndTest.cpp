@@ -1,0 +1,213 @@
+// Every screen the screen tests reach, in every region, with a member logged
+// in: the member's login then expires (the stand-in server says so of the
+// member's next request), "重新登录" opens the login, and another member of the
+// region logs in there. No screen left in any tab's stack shows anything of
+// the member who left (name, numbers, addresses, card, points), and no alert
+// is up that the next member did not cause.
+#include "ScreenOpenings.h"
+
+#include "Common/TRVLocalizedString.h"
+
+#include "controllers/NavigationBar.h"
+#include "overlays/ChoiceView.h"
+#include "server/RequestLog.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+using namespace screen_openings;
+
+struct Login
+{
+    const char* account;
+    const char* password;
+};
+
+// Who opens the screens of a case: the sample member the case logs in.
+Login firstMemberOf(const ScreenCase& c)
+{
+    if (c.country == Mainland || c.member == Holding)
+        return {"13800138000", "trelvo1"};
+    return isOverseas(c.country) ? Login{"abroad@example.com", "trelvo4"} : Login{"91234567", "trelvo3"};
+}
+
+// Another member of the region, who logs in after the first one left. In Hong
+// Kong, Macau and Taiwan the mainland sample member and 91234567 take each
+// other's place (61234567's login raises prompts of its own).
+Login nextMemberOf(const ScreenCase& c)
+{
+    if (c.country == Mainland)
+        return {"15800158000", "trelvo5"};
+    if (isOverseas(c.country))
+        return {"overseas2@example.com", "trelvo6"};
+    return c.member == Holding ? Login{"91234567", "trelvo3"} : Login{"13800138000", "trelvo1"};
+}
+
+// A text the screen shows, and the screen.
+struct Shown
+{
+    QString text;
+    QString where;
+};
+
+class MemberSweepEndToEndTest : public ScreenOpenings, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    // What the server keeps of the member with this login that no other member has: the
+    // member's name, numbers and mail, the address books' names, numbers and streets,
+    // the orders' numbers and parties, the cards and the points.
+    QSet<QString> memberTexts(const QString& account) const
+    {
+        QSet<QString> texts;
+        const auto add = [&texts](const QVariant& value) {
+            const QString text = value.toString().trimmed();
+            if (text.size() >= 2)
+                texts.insert(text);
+        };
+        const QList<QVariantMap> members =
+            serverRows(QStringLiteral("SELECT * FROM member WHERE userName = :account"), {{"account", account}});
+        if (members.isEmpty())
+            return texts;
+        const QVariantMap member = members.first();
+        const QVariantMap number{{QStringLiteral("memNo"), member.value(QStringLiteral("memNo"))}};
+        for (const char* key : {"name", "mobile", "mail", "userName", "pointVal", "totalPointVal"})
+            add(member.value(QString::fromLatin1(key)));
+        for (const QVariantMap& entry :
+             serverRows(QStringLiteral("SELECT * FROM address_book WHERE memNo = :memNo"), number))
+            for (const char* key : {"fullname", "mobile", "phone", "address"})
+                add(entry.value(QString::fromLatin1(key)));
+        for (const QVariantMap& order :
+             serverRows(QStringLiteral("SELECT * FROM member_order WHERE memNo = :memNo"), number)) {
+            add(order.value(QStringLiteral("orderNo")));
+            for (const char* party : {"sendInfo", "destInfo"}) {
+                const QJsonObject info =
+                    QJsonDocument::fromJson(order.value(QString::fromLatin1(party)).toString().toUtf8()).object();
+                for (const char* key : {"contactName", "contactTel", "address"})
+                    add(info.value(QString::fromLatin1(key)).toVariant());
+            }
+        }
+        for (const QVariantMap& card :
+             serverRows(QStringLiteral("SELECT * FROM monthly_card WHERE memNo = :memNo"), number))
+            add(card.value(QStringLiteral("cardNumber")));
+        return texts;
+    }
+
+    // Every text every screen of every tab's stack shows, or shows once it is
+    // on top again: labels, buttons, fields, text views and titles.
+    QList<Shown> textsLeft() const
+    {
+        QList<Shown> shown;
+        for (ui::ViewController* tab : tabs()->viewControllers()) {
+            auto* stack = qobject_cast<ui::NavigationController*>(tab);
+            if (!stack)
+                continue;
+            for (ui::ViewController* screen : stack->viewControllers()) {
+                const QString where = QString::fromLatin1(screen->metaObject()->className());
+                const auto add = [&shown, &where](const QString& text) {
+                    if (!text.trimmed().isEmpty())
+                        shown.append({text, where});
+                };
+                add(screen->title());
+                if (!screen->isViewLoaded())
+                    continue;
+                QWidget* root = screen->view();
+                for (QWidget* widget : root->findChildren<QWidget*>()) {
+                    if (!widget->isVisibleTo(root))
+                        continue;
+                    if (auto* label = qobject_cast<ui::Label*>(widget))
+                        add(label->text());
+                    else if (auto* button = qobject_cast<ui::Button*>(widget))
+                        add(button->currentTitle());
+                    else if (auto* field = qobject_cast<ui::TextField*>(widget))
+                        add(field->text());
+                    else if (auto* textView = qobject_cast<ui::TextView*>(widget))
+                        add(textView->text());
+                }
+            }
+        }
+        return shown;
+    }
+
+    // The first member's login ends: the server answers the member's next request so.
+    void expireTheLogin()
+    {
+        server->faults().set(QStringLiteral("user.getMyInfo"), devserver::Fault{devserver::Fault::Kind::Expired});
+        facade.facade.getUserInfo();
+        ASSERT_TRUE(testing_support::waitUntil([this] {
+            ui::user::settle();
+            return !facade.facade.isLogin() && !ui::user::choicesOnScreen().isEmpty();
+        })) << "the login ends and the member is asked to log in again";
+        server->faults().clearAll();
+        settleDown();
+    }
+};
+
+// A text shows a member's text when it holds it whole: a number or mail as a
+// word of its own (a count of 120 is not in 1200), a name or street anywhere.
+bool shows(const QString& text, const QString& memberText)
+{
+    const bool word = memberText.front().isDigit() || memberText.contains(QLatin1Char('@'));
+    if (!word)
+        return text.contains(memberText);
+    const QRegularExpression whole(QStringLiteral("(?<![0-9A-Za-z@.])") + QRegularExpression::escape(memberText) +
+                                   QStringLiteral("(?![0-9A-Za-z@])"));
+    return whole.match(text).hasMatch();
+}
+
+std::vector<ScreenCase> casesWithAMember()
+{
+    std::vector<ScreenCase> cases = mainlandScreens();
+    for (const ScreenCase& c : regionalScreens())
+        if (c.member != Nobody)
+            cases.push_back(c);
+    return cases;
+}
+
+} // namespace
+
+TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
+{
+    const ScreenCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(launch(c.country));
+    ASSERT_NO_FATAL_FAILURE(logInFor(c));
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    settleDown();
+    // A question or notice the screen raised for the first member is answered
+    // first, as a person answers it before going on.
+    for (int answered = 0; answered < 3 && !ui::user::choicesOnScreen().isEmpty(); ++answered) {
+        ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().last()->buttonTitles().value(0)));
+        settleDown();
+    }
+
+    const Login first = firstMemberOf(c);
+    const Login next = nextMemberOf(c);
+    QSet<QString> left = memberTexts(QString::fromLatin1(first.account));
+    ASSERT_FALSE(left.isEmpty());
+    left.subtract(memberTexts(QString::fromLatin1(next.account)));
+
+    ASSERT_NO_FATAL_FAILURE(expireTheLogin());
+    const qsizetype firstOfTheNext = server->requestLog().requests().size();
+    ASSERT_NO_FATAL_FAILURE(logInAgainAs(next.account, next.password));
+    // What the server sent the next member is that member's, though a sample
+    // place may be both a service point's and the first member's street.
+    const QSet<QString> sentToTheNext = serverTexts(*server, firstOfTheNext);
+    saveWindow(QStringLiteral("member-sweep-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
+
+    for (const Shown& shown : textsLeft()) {
+        if (sentToTheNext.contains(plain(shown.text)))
+            continue;
+        for (const QString& text : left)
+            EXPECT_FALSE(shows(shown.text, text))
+                << shown.where.toStdString() << " shows \"" << shown.text.toStdString() << "\" of the member who left";
+    }
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join(QLatin1Char('/')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MemberSweepEndToEndTest, testing::ValuesIn(casesWithAMember()), CaseName());

@@ -1,0 +1,531 @@
+#include "ScreenOpenings.h"
+
+#include "UI/Common/MyLanx/TRVAccountScreenViewController.h"
+#include "UI/Mainland/Explorer/TRVExplorerViewController.h"
+#include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
+#include "UI/Mainland/MyLanx/Account/TRVUserChangePhoneViewController.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
+#include "UI/Mainland/MyLanx/Coupons/TRVMyLanxDiscountViewController.h"
+#include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
+#include "UI/Mainland/MyLanx/Points/TRVMyLanxScoreViewController.h"
+#include "UI/Common/MyLanx/TRVMyLanxCells.h"
+#include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
+#include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+#include "collection/CollectionView.h"
+#include "Common/TRVLocalizedString.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/TRVWebViewController.h"
+#include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/ChangeUserInfo/TRVUserChangePWViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByMailViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByPhoneViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/Login/TRVLoginViewController_HMT.h"
+#include "UI/HKMCTW/Authorization/Register/TRVRegisterViewController_HMT.h"
+#include "UI/HKMCTW/FillOrder/SubmitSuccessViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopMap/TRVShopMapViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopTransfer/TRVShopTransferViewController_HK.h"
+#include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
+#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
+#include "UI/HKMCTW/LanxService/TRVServiceItemViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/MyAccount/TRVMyAccountViewContrller_HMT.h"
+#include "UI/HKMCTW/MyLanx/MySend/MySendDetail/TRVMySendDetailViewController_HMT.h"
+#include "UI/HKMCTW/MyLanx/MySend/TRVMySendViewContrller_HMT.h"
+#include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
+#include "UI/HKMCTW/Tool/TRVRangeViewController_HMT.h"
+#include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
+#include "UI/Mainland/LanxService/TRVServiceViewController.h"
+#include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
+#include "UI/Common/CourierReview/TRVCourierDetailItem.h"
+#include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Mainland/Setup/TRVAboutViewController.h"
+#include "UI/Mainland/Setup/TRVNotificationSettingViewController.h"
+#include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
+#include "UI/Mainland/Setup/TRVSuggestViewController.h"
+#include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
+#include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
+#include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
+#include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
+#include "UI/Overseas/Authorization/Register/TRVRegisterViewController_OS.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookDetailViewController_OS.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookViewController_OS.h"
+#include "UI/Overseas/MyLanx/MyAccount/TRVMyAccountViewContrller_OS.h"
+#include "UI/Overseas/MyLanx/MySend/TRVMySendDetailViewController_OS.h"
+#include "UI/Overseas/MyLanx/MySend/TRVMySendViewContrller_OS.h"
+#include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
+#include "controllers/NavigationBar.h"
+#include "controllers/TabBarItem.h"
+#include "controls/PickerView.h"
+#include "handlers/MethodTable.h"
+#include "overlays/ChoiceView.h"
+#include "server/RequestLog.h"
+#include "text/TextField.h"
+#include "text/TextView.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace screen_openings {
+
+namespace {
+
+TRVCourierDetailItem courierOfWaybill(const char* waybill)
+{
+    TRVCourierDetailItem courier;
+    courier.setWaybillID(QString::fromLatin1(waybill));
+    return courier;
+}
+
+// A tile of the mainland's Discover tab: the share page, the check-in.
+void tapDiscoverTile(ScreenOpenings& t, int item)
+{
+    t.tapTab(2);
+    auto* discover = t.top<TRVExplorerViewController>();
+    ASSERT_NE(discover, nullptr);
+    t.tap(discover->explorerCV()->cellForItem({0, item}));
+}
+
+// The points or the coupons from the mainland member tab's second row.
+void tapScoreButton(ScreenOpenings& t, ui::Button* (TRVMyLanxScoreCell::*button)() const)
+{
+    t.tapTab(t.memberTab());
+    auto* tab = t.top<TRVMemberTabViewController>();
+    ASSERT_NE(tab, nullptr);
+    auto* score = qobject_cast<TRVMyLanxScoreCell*>(tab->tableview()->cellForRow({0, 1}));
+    ASSERT_NE(score, nullptr);
+    t.tap((score->*button)());
+}
+
+} // namespace
+
+const std::vector<ScreenCase>& mainlandScreens()
+{
+    static const std::vector<ScreenCase> screens = {
+        // The tabs and the home's tiles, as a person taps them.
+        {"MainlandHome", Mainland, Regional, [](ScreenOpenings&) {}},
+        {"MainlandMessages", Mainland, Regional, [](ScreenOpenings& t) { t.tapTab(1); }},
+        {"MainlandDiscover", Mainland, Regional, [](ScreenOpenings& t) { t.tapTab(2); }},
+        {"MainlandMemberTab", Mainland, Regional, [](ScreenOpenings& t) { t.tapTab(3); }},
+        {"MainlandSettings", Mainland, Regional, [](ScreenOpenings& t) { t.tapTab(4); }},
+        {"MainlandOrderForm", Mainland, Regional, [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
+        {"MainlandReceived", Mainland, Regional, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+        {"MainlandSent", Mainland, Regional, [](ScreenOpenings& t) { t.tapTile("sendTile"); }},
+        {"MainlandQuery", Mainland, Regional, [](ScreenOpenings& t) { t.tapTile("searchTile"); }},
+        {"MainlandTools", Mainland, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }},
+        {"MainlandReceivedRow", Mainland, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
+        {"MainlandSentOrder", Mainland, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("sendTile"); }},
+        {"MainlandMessage", Mainland, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 0); }},
+        {"MainlandSharePage", Mainland, Regional, [](ScreenOpenings& t) { tapDiscoverTile(t, 0); }, false},
+        {"MainlandCheckIn", Mainland, Regional, [](ScreenOpenings& t) { tapDiscoverTile(t, 1); }},
+        {"MainlandAccountFromTheMemberTab", Mainland, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+        {"MainlandPoints", Mainland, Regional,
+         [](ScreenOpenings& t) { tapScoreButton(t, &TRVMyLanxScoreCell::scoreButton); }},
+        {"MainlandCoupons", Mainland, Regional,
+         [](ScreenOpenings& t) { tapScoreButton(t, &TRVMyLanxScoreCell::discountButton); }},
+
+        // The member's screens deeper in their flows.
+        {"MainlandChangePhone", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVUserChangePhoneViewController); }},
+        {"MainlandAddressBook", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVAddressBookViewController(0)); }},
+        {"MainlandReceiverBook", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVAddressBookViewController(1)); }},
+        {"MainlandCards", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVMyCardViewController); }},
+        {"MainlandFollowedPoints", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVMyServicePointViewController); }},
+        {"MainlandOrder", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVMySendDetailViewController(QStringLiteral("900000000004"))); }},
+        {"MainlandWaybill", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVWaybillDetailViewController(QStringLiteral("612345678904"), 0)); }},
+        {"MainlandCourierRating", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVReviewCourierViewController(courierOfWaybill("612345678904"))); }},
+        {"MainlandOrderPlaced", Mainland, Regional, [](ScreenOpenings& t) { t.push(new SubmitSuccessViewController); }},
+        {"MainlandPrintCode", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             auto* print = new TRVPrintQRCodeViewController;
+             print->setOrderId(QStringLiteral("900000000007"));
+             t.push(print);
+         }},
+        {"MainlandGoodsMessage", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
+                                                                          QStringLiteral("1")));
+         }},
+    };
+    return screens;
+}
+
+const std::vector<ScreenCase>& regionalScreens()
+{
+    static const std::vector<ScreenCase> screens = {
+    // The tabs, as a person taps them.
+    {"HongKongHome", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.locateInHongKong();
+         auto* home = t.top<TRVHomeViewController_HMT>();
+         ASSERT_NE(home, nullptr);
+         t.tap(home->waybillTextField()); // the box's cover and its keyboard bar
+     }},
+    {"HongKongHomeNothingNear", HongKong, Nobody, [](ScreenOpenings&) {}},
+    {"HongKongMessages", HongKong, Regional, [](ScreenOpenings& t) { t.tapTab(1); }},
+    {"HongKongMemberTab", HongKong, Regional, [](ScreenOpenings& t) { t.tapTab(2); }},
+    {"HongKongMemberTabLoggedOut", HongKong, Nobody, [](ScreenOpenings& t) { t.tapTab(2); }},
+    {"HongKongSettings", HongKong, Regional, [](ScreenOpenings& t) { t.tapTab(3); }},
+    {"HongKongShareSucceeded", HongKong, Regional, [](ScreenOpenings& t) { t.shareSucceeds(); }},
+    {"OverseasHome", UnitedStates, Regional, [](ScreenOpenings&) {}},
+    {"OverseasMessages", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTab(1); }},
+    {"OverseasMemberTab", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTab(2); }},
+    {"OverseasMemberTabLoggedOut", UnitedStates, Nobody, [](ScreenOpenings& t) { t.tapTab(2); }},
+    {"OverseasSettings", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTab(3); }},
+    {"OverseasShareSucceeded", UnitedStates, Regional, [](ScreenOpenings& t) { t.shareSucceeds(); }},
+
+    // The home's tiles and strip.
+    {"HongKongOrderForm", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
+    {"HongKongOrderFormCurrencies", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTile("fillOrderTile");
+         auto* form = t.top<TRVRegionalOrderFormViewController>();
+         ASSERT_NE(form, nullptr);
+         t.tap(form->currencyButton());
+     }},
+    {"HongKongOrderFormMissingFields", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTile("fillOrderTile");
+         auto* form = t.top<TRVRegionalOrderFormViewController>();
+         ASSERT_NE(form, nullptr);
+         t.tap(form->submitBtn());
+     }},
+    {"HongKongReceived", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    {"MacauReceived", Macau, Regional, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    {"TaiwanReceived", Taiwan, Regional, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    {"HongKongServices", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("messageTile"); }},
+    {"HongKongQuery", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("searchTile"); }},
+    {"HongKongSent", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("sendTile"); }},
+    {"HongKongTools", HongKong, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }},
+    {"HongKongNearby", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.locateInHongKong();
+         auto* home = t.top<TRVHomeViewController_HMT>();
+         ASSERT_NE(home, nullptr);
+         t.tap(home->storeView());
+     }},
+    {"OverseasOrderingNotOpenInTheUnitedStates", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
+    {"OverseasOrderForm", Japan, Regional, [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
+    {"OverseasOrderFormMissingFields", Japan, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTile("fillOrderTile");
+         auto* form = t.top<TRVRegionalOrderFormViewController>();
+         ASSERT_NE(form, nullptr);
+         t.tap(form->submitBtn());
+     }},
+    {"OverseasReceived", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    {"OverseasServices", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("messageTile"); }},
+    {"OverseasQuery", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("searchTile"); }},
+    {"OverseasSent", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("sendTile"); }},
+    {"OverseasTools", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }},
+
+    // Logging in, registering and finding a password.
+    {"HongKongLogin", HongKong, Nobody, [](ScreenOpenings& t) { t.push(new TRVLoginViewController_HMT); }},
+    {"HongKongRegistration", HongKong, Nobody,
+     [](ScreenOpenings& t) { t.push(new TRVRegisterViewController_HMT); }},
+    {"HongKongPasswordByPhone", HongKong, Nobody,
+     [](ScreenOpenings& t) { t.push(new TRVFindPWByPhoneViewController_HMT); }},
+    {"HongKongPasswordByMail", HongKong, Nobody,
+     [](ScreenOpenings& t) { t.push(new TRVFindPWByMailViewController_HMT); }},
+    {"OverseasLogin", UnitedStates, Nobody,
+     [](ScreenOpenings& t) { t.push(new TRVLoginViewController_OS); }},
+    {"OverseasRegistration", UnitedStates, Nobody,
+     [](ScreenOpenings& t) { t.push(new TRVRegisterViewController_OS); }},
+    {"OverseasPasswordByMail", UnitedStates, Nobody,
+     [](ScreenOpenings& t) { t.push(new TRVFindPWByMailViewController); }},
+
+    // The member's screens.
+    {"HongKongAccount", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVMyAccountViewContrller_HMT); }},
+    {"HongKongBindPhone", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVUserCreatePhoneViewController_HMT); }},
+    {"HongKongChangePhone", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVUserChangePhoneViewController_HMT); }},
+    {"HongKongChangePassword", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVUserChangePWViewController_HMT); }},
+    {"HongKongAddressBook", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVAddressBookViewController_HMT(0)); }},
+    {"HongKongAddressForm", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVAddressBookDetailViewController_HMT(0, 0)); }},
+    {"HongKongOrders", HongKong, Regional, [](ScreenOpenings& t) { t.push(new TRVMySendViewContrller_HMT); }},
+    {"HongKongOrder", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVMySendDetailViewController_HMT(QStringLiteral("910000000002")));
+     }},
+    {"HongKongFollowedPoints", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVMyServicePointViewController); }},
+    {"OverseasAccount", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVMyAccountViewContrller_OS); }},
+    {"OverseasChangePassword", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVUserChangePWViewController_OS); }},
+    {"OverseasAddressBook", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVAddressBookViewController_OS(0)); }},
+    {"OverseasAddressForm", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVAddressBookDetailViewController_OS(0, 0)); }},
+    {"OverseasOrders", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVMySendViewContrller_OS); }},
+    {"OverseasOrder", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVMySendDetailViewController_OS(QStringLiteral("920000000002")));
+     }},
+
+    // Waybills.
+    {"HongKongTracking", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVSearchWaybillDetailViewController_HMT(QStringLiteral("812345678901")));
+     }},
+    {"HongKongWaybill", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVWaybillDetailViewController_HK(QStringLiteral("812345678902"), 0));
+     }},
+    {"MacauWaybill", Macau, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVWaybillDetailViewController_MT(QStringLiteral("812345678914"), 0));
+     }},
+    {"HongKongCourierRating", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVReviewCourierViewController_HMT(courierOfWaybill("812345678902"))); }},
+    {"HongKongWaybillMemo", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVSearchWaybillDetailMemoEditViewController(QStringLiteral("812345678901")));
+     }},
+    {"HongKongGoodsMessage", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("812345678901"),
+                                                                      QStringLiteral("1")));
+     }},
+    {"OverseasGoodsMessage", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678902"),
+                                                                      QStringLiteral("1")));
+     }},
+    {"OverseasWaybill", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVWaybillDetailViewController_OS(QStringLiteral("612345678902")));
+     }},
+
+    // Service points and self-pick-up.
+    {"HongKongPointMap", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVShopMapViewController_HMT); }},
+    {"HongKongPointSearch", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVShopSearchViewController_HMT); }},
+    {"HongKongPoint", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVShopDetailsViewController_HMT(QStringLiteral("S2001"))); }},
+    {"HongKongSelfPickUp", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVShopTransferViewController_HK); }},
+    {"HongKongPlacePicker", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVAddressPickerViewController); }},
+
+    // Tools and services.
+    {"HongKongFreight", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVFreightViewController_HMT); }},
+    {"HongKongRange", HongKong, Regional, [](ScreenOpenings& t) { t.push(new TRVRangeViewController_HMT); }},
+    {"HongKongServiceItem", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVServiceItemViewController_HMT); }},
+    {"HongKongOrderPlaced", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new SubmitSuccessViewController_HMT); }},
+    {"OverseasFreight", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVFreightViewController); }},
+    {"OverseasRange", UnitedStates, Regional, [](ScreenOpenings& t) { t.push(new TRVRangeViewController); }},
+    {"OverseasRate", UnitedStates, Regional, [](ScreenOpenings& t) { t.push(new TRVRateViewController); }},
+    {"OverseasServiceList", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVServiceViewController); }},
+
+    // The settings' screens.
+    {"HongKongRegionSetting", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVSettingRegionViewController); }},
+    {"HongKongNotificationSetting", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVNotificationSettingViewController); }},
+    {"HongKongFeedback", HongKong, Regional, [](ScreenOpenings& t) { t.push(new TRVSuggestViewController); }},
+    {"HongKongAbout", HongKong, Regional, [](ScreenOpenings& t) { t.push(new TRVAboutViewController); }},
+    {"OverseasRegionSetting", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVSettingRegionViewController); }},
+    {"OverseasNotificationSetting", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVNotificationSettingViewController); }},
+    {"OverseasFeedback", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVSuggestViewController); }},
+    {"OverseasAbout", UnitedStates, Regional, [](ScreenOpenings& t) { t.push(new TRVAboutViewController); }},
+
+    // Reached from the homes, the tools, the member tab and the settings by
+    // taps alone: the scanners, the banners' and tools' web pages, the nearby
+    // points' detail and maps, the Hong Kong received list's time pickers, the
+    // hot line, the version check and the guide pages.
+    {"HongKongScanner", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         auto* home = t.top<TRVHomeViewController_HMT>();
+         ASSERT_NE(home, nullptr);
+         t.tap(home->scanButton());
+     }},
+    {"HongKongQueryScanner", HongKong, Regional, [](ScreenOpenings& t) { t.tapQueryScanner(); }},
+    {"OverseasQueryScanner", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapQueryScanner(); }},
+    {"HongKongBannerPage", HongKong, Regional, [](ScreenOpenings& t) { t.tapBanner(); }, false},
+    {"OverseasBannerPage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapBanner(); }, false},
+    {"OverseasForbiddenPages", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTool("forbidden"); }},
+    {"OverseasForbiddenPagesUnreachable", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.unreachable("qubix.toolServerList");
+         t.tapTool("forbidden");
+     }},
+    {"OverseasTransitTimePage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTool("aging"); }},
+    {"OverseasCustomsAssistantPage", Japan, Regional, [](ScreenOpenings& t) { t.tapTool("assistant"); }},
+    {"OverseasToolsFreight", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTool("freight"); }},
+    {"HongKongToolsRange", HongKong, Regional, [](ScreenOpenings& t) { t.tapTool("range"); }},
+    {"HongKongToolsRate", HongKong, Regional, [](ScreenOpenings& t) { t.tapTool("rate"); }},
+    {"HongKongToolsServices", HongKong, Regional, [](ScreenOpenings& t) { t.tapTool("service"); }},
+    {"HongKongNearbyPoint", HongKong, Regional, [](ScreenOpenings& t) { t.openNearbyPoint(); }},
+    {"HongKongNearbyPointMap", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openNearbyPoint());
+         t.tap(t.shownButton("rightBarButton"));
+         ASSERT_NE(t.top<TRVShopDetailsMapViewController_HMT>(), nullptr);
+     }},
+    {"HongKongNearbyPointRoute", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openNearbyPoint());
+         t.tap(t.shownButton("routeButton"));
+     }},
+    {"HongKongNearbyPointsOnTheMap", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.standInMongKok();
+         auto* home = t.top<TRVHomeViewController_HMT>();
+         ASSERT_NE(home, nullptr);
+         t.tap(home->storeView());
+         t.settleAfter(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+         auto* list = t.top<TRVShopNearViewController_HMT>();
+         ASSERT_NE(list, nullptr);
+         t.tap(list->mapButton());
+         ASSERT_NE(t.top<TRVShopMapViewController_HMT>(), nullptr);
+         t.fixInMongKok(); // the map places its points at the first fix
+     }},
+    {"HongKongReceivedHeldShipments", HongKong, Holding, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    {"HongKongPickUpTimePicker", HongKong, Holding,
+     [](ScreenOpenings& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }},
+    {"HongKongDeliveryTimePicker", HongKong, Holding,
+     [](ScreenOpenings& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); }},
+    {"HongKongReceivedRow", HongKong, Holding, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"MacauReceivedRow", Macau, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"HongKongSentRow", HongKong, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("sendTile"); }},
+    {"OverseasReceivedRow", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"OverseasSentRow", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("sendTile"); }},
+    {"HongKongDeliveryMessage", HongKong, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 0); }},
+    {"HongKongSignedMessage", HongKong, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 1); }},
+    {"HongKongPickUpMessage", HongKong, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 2); }},
+    {"HongKongPhotoMessage", HongKong, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 3); }},
+    {"HongKongOtherMessage", HongKong, Regional, [](ScreenOpenings& t) { t.tapMessage(1, 0); }},
+    {"OverseasDeliveryMessage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 0); }},
+    {"OverseasSignedMessage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 1); }},
+    {"OverseasPickUpMessage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 2); }},
+    {"OverseasPhotoMessage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMessage(0, 3); }},
+    {"OverseasOtherMessage", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMessage(1, 0); }},
+    {"HongKongOrderFormFreight", HongKong, Regional, [](ScreenOpenings& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::freightBtn); }},
+    {"HongKongOrderFormRange", HongKong, Regional, [](ScreenOpenings& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::rangeBtn); }},
+    {"HongKongOrderFormForbidden", HongKong, Regional, [](ScreenOpenings& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::forbiddenBtn); }},
+    {"OverseasOrderFormForbidden", Japan, Regional, [](ScreenOpenings& t) { t.tapOrderForm(&TRVRegionalOrderFormViewController::forbiddenBtn); }},
+    {"HongKongFreightInformation", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->infoBtn());
+     }},
+    {"HongKongFreightWithoutWeight", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->queryButton());
+     }},
+    {"HongKongFreightHotline", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->hotlineBtn());
+     }},
+    {"OverseasFreightWithoutWeight", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTool("freight");
+         auto* freight = t.top<TRVFreightViewController_HMT>();
+         ASSERT_NE(freight, nullptr);
+         t.tap(freight->queryButton());
+     }},
+    {"HongKongPointSearchFilter", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->typeButton());
+     }},
+    {"HongKongPointSearchDistricts", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->regionButton());
+     }},
+    {"HongKongPointSearchAddresses", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         t.tap(t.top<TRVShopSearchViewController_HMT>()->addressBookButton());
+     }},
+    {"HongKongSelfPickUpChoice", HongKong, Holding,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(
+             t.tapReceived("812345678901", &TRVReciveUnSignedCell_HK::selectServicePointButton));
+         ASSERT_NE(t.top<TRVShopTransferViewController_HK>(), nullptr);
+         t.tapListRow(0);
+     }},
+    {"HongKongLoginFromTheMemberTab", HongKong, Nobody, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+    {"HongKongRegistrationFromTheLogin", HongKong, Nobody,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("rightBarButton"));
+     }},
+    {"HongKongPasswordResetFromTheLogin", HongKong, Nobody,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("m_btnForgetPW"));
+     }},
+    {"OverseasLoginFromTheMemberTab", UnitedStates, Nobody, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+    {"OverseasRegistrationFromTheLogin", UnitedStates, Nobody,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("rightBarButton"));
+     }},
+    {"OverseasPasswordResetFromTheLogin", UnitedStates, Nobody,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.tapMemberRow(0));
+         t.tap(t.shownButton("m_btnForgetPW"));
+     }},
+    {"HongKongAccountFromTheMemberTab", HongKong, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+    {"OverseasAccountFromTheMemberTab", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+    {"HongKongHotline", HongKong, Regional, [](ScreenOpenings& t) { t.tapHotline(); }},
+    {"OverseasHotline", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapHotline(); }},
+    {"HongKongVersionCheck", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
+    {"OverseasVersionCheck", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
+    {"HongKongGuidePages", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(2, 1); }},
+    {"OverseasGuidePages", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapSetting(2, 2); }},
+    };
+    return screens;
+}
+
+} // namespace screen_openings
