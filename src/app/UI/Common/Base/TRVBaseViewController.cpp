@@ -53,14 +53,8 @@ TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewControll
 void TRVBaseViewController::memberLeft()
 {
     const MemberHold hold = memberHold();
-    if (hold == MemberHold::OneObject) {
+    if (hold == MemberHold::OneObject)
         endMemberWaits();
-    } else if (answerTickets().isWaiting()) {
-        // Whatever this screen asked while that member was stored comes back
-        // as theirs and is not taken (TRVOutlivedAnswer): no wait may outlast it.
-        answerTickets().clear();
-        showLoadingView(false);
-    }
     memberDidChange();
     if (hold == MemberHold::OneObject)
         leaveStack();
