@@ -36,15 +36,7 @@ constexpr int kOSFunctionGap = 10;
 constexpr int kOSCountryWithoutOrdering = 4;
 } // namespace
 
-TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVBaseViewController(parent)
-{
-    setHidesNavigationBar(true);
-}
-
-TRVHomeViewController_OS::~TRVHomeViewController_OS()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-}
+TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVHomeBase(parent) {}
 
 void TRVHomeViewController_OS::viewDidLoad()
 {
@@ -128,33 +120,11 @@ void TRVHomeViewController_OS::updateFunSubViewLayout()
 void TRVHomeViewController_OS::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
-        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
-    setStatusBackGroundColor(Qt::transparent);
+    showStatusStrip();
     updateFunSubViewLayout();
     // Placed on the tile as laid out now; gone after a logout.
     setMessageNum(m_messageNum);
     m_carousel->requestBanners();
-}
-
-void TRVHomeViewController_OS::viewDidDisappear(bool animated)
-{
-    TRVBaseViewController::viewDidDisappear(animated);
-    m_carousel->stop();
-}
-
-void TRVHomeViewController_OS::push(TRVBaseViewController* screen)
-{
-    TRVPageUtility::pushViewController(screen, this, true);
-}
-
-void TRVHomeViewController_OS::withMember(const std::function<void()>& open)
-{
-    if (!DCManager().isLogin()) {
-        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
-        return;
-    }
-    open();
 }
 
 // Ordering is not open in the United States yet, logged in or not.
@@ -169,13 +139,3 @@ void TRVHomeViewController_OS::goToFillOrder()
     withMember([this] { push(new TRVFillOrderViewController_OS); });
 }
 
-void TRVHomeViewController_OS::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
-{
-    m_carousel->takeAnswer(data);
-}
-
-void TRVHomeViewController_OS::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)
-{
-    TRVPersistentManager::getInstance().logout();
-    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::AuthorizeFail);
-}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/Banner/TRVBannerCarousel.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeBase.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 
 #include "controls/Button.h"
@@ -13,42 +13,32 @@
 
 
 // The overseas first tab: the country's banners and six tiles, three of which
-// need a member. Ordering is not open yet for the United States. An expired
-// login, whichever screen's answer reports it, logs the member out. A badge
+// need a member. Ordering is not open yet for the United States. A badge
 // shows the member's unread messages, as the message tab counts them.
-class TRVHomeViewController_OS : public TRVBaseViewController
+class TRVHomeViewController_OS : public TRVHomeBase
 {
     Q_OBJECT
 public:
-    // A tab's home, for anyone.
-    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController_OS(QObject* parent = nullptr);
-    ~TRVHomeViewController_OS() override;
 
     TRVBannerCarousel* carousel() const { return m_carousel; }
     TRVHomeTiles* tiles() const { return m_tiles; }
     ui::Label* messageNumLabel() const { return m_messageNumLabel; }
 
-    void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
-    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     void goToFillOrder();
-    void push(TRVBaseViewController* screen);
-    void withMember(const std::function<void()>& open);
     void updateFunSubViewLayout();
     // Shows `count` unread messages; hidden at 0 and without a member.
     void setMessageNum(int count);
 
     QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVBannerCarousel> m_carousel;
     QPointer<TRVHomeTiles> m_tiles;
     QPointer<ui::Label> m_messageNumLabel;
     int m_messageNum = 0;

@@ -21,9 +21,8 @@ QString bookEntryID(const TRVAddressBookItemOutputUIData& entry) { return entry.
 
 TRVAddressBookListBase::TRVAddressBookListBase(int addressBookType, int mode, QObject* parent)
     : TRVBaseViewController(parent)
-    , TRVManagedList(Rows::SectionPerEntry, RowHeight, DeleteAlertTag)
+    , TRVManagedList(this, mode == ManageMode, Rows::SectionPerEntry, RowHeight, DeleteAlertTag)
     , m_addressBookType(addressBookType == 0 ? 0 : 1)
-    , m_isEditMode(mode == ManageMode)
     , m_list(PageSize, bookEntryID, TRVPagedListModel::Paging::ByPage, addressBookType == 0 ? 0 : 1)
 {
 }
@@ -51,7 +50,7 @@ void TRVAddressBookListBase::viewDidLoad()
     m_tableview->registerCell(cellReuseIdentifier(), [this] { return makeCell(); });
     m_tableview->setDataSource(this);
     m_tableview->setDelegate(this);
-    connect(m_editButton, &ui::Button::clicked, this, &TRVAddressBookListBase::editButtonTouched);
+    connect(m_editButton, &ui::Button::clicked, this, [this] { editButtonTouched(); });
     addRightBarButton(TRVLocalizedString("添加"), this, [this] { addButtonTouched(); });
 
     m_indicators = std::make_unique<TRVPagedListIndicators>(
@@ -81,15 +80,15 @@ void TRVAddressBookListBase::refreshUI()
 {
     m_placeholderView->setVisible(m_list.isEmpty() && (!m_pageFailed || !DCManager().isLogin()));
     m_tableview->reloadData();
-    setTitle(m_isEditMode ? TRVLocalizedString("管理地址簿") : TRVLocalizedString("选择地址"));
-    m_editView->setVisible(!m_isEditMode);
+    setTitle(isEditMode() ? TRVLocalizedString("管理地址簿") : TRVLocalizedString("选择地址"));
+    m_editView->setVisible(!isEditMode());
     layoutViews();
 }
 
 void TRVAddressBookListBase::layoutViews()
 {
     if (m_tableview)
-        TRVAddressBookPages::layOutViews(view(), listTop(), m_isEditMode, EditBarHeight, m_tableview, m_editView,
+        TRVAddressBookPages::layOutViews(view(), listTop(), isEditMode(), EditBarHeight, m_tableview, m_editView,
                                          m_editButton, m_placeholderView);
 }
 
@@ -138,24 +137,6 @@ void TRVAddressBookListBase::pageTaken(TRVPagedListModel::Outcome outcome)
     refreshUI();
 }
 
-void TRVAddressBookListBase::editButtonTouched()
-{
-    m_isEditMode = true;
-    refreshUI();
-    removeLeftBarButton();
-    navigationItem()->setLeftItem(
-        ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { completeButtonTouched(); }));
-}
-
-void TRVAddressBookListBase::completeButtonTouched()
-{
-    m_isEditMode = false;
-    m_tableview->setEditing(false);
-    refreshUI();
-    removeLeftBarButton();
-    addBackBarButton();
-}
-
 void TRVAddressBookListBase::addButtonTouched() { pushForm(0, std::nullopt); }
 
 void TRVAddressBookListBase::pushForm(int showType, const std::optional<Entry>& entry)
@@ -170,7 +151,7 @@ ui::TableViewCell* TRVAddressBookListBase::cellForRow(ui::TableView* table, cons
 {
     auto* cell = static_cast<TRVAddressBookRowCell*>(table->dequeueReusableCell(cellReuseIdentifier()));
     if (const auto entry = m_list.itemAt(path.section))
-        TRVAddressBookPages::showEntry(cell, *entry, m_isEditMode);
+        TRVAddressBookPages::showEntry(cell, *entry, isEditMode());
     return cell;
 }
 
@@ -239,7 +220,7 @@ void TRVAddressBookListBase::didSelectRow(ui::TableView* table, const ui::IndexP
     const auto entry = m_list.itemAt(path.section);
     if (!entry)
         return;
-    if (m_isEditMode) {
+    if (isEditMode()) {
         if (!table->isEditing())
             pushForm(1, *entry);
         return;

@@ -47,12 +47,11 @@ public:
     ~TRVAddressBookListBase() override;
 
     int addressBookType() const { return m_addressBookType; }
-    bool isEditMode() const override { return m_isEditMode; }
     // The entries on screen, in display order.
     QList<Entry> addressBookList() const { return m_list.visible(); }
     const TRVPagedListModel& paging() const { return m_list.model(); }
 
-    ui::TableView* tableview() const { return m_tableview; }
+    ui::TableView* tableview() const override { return m_tableview; }
     QWidget* editView() const { return m_editView; }
     ui::Button* editButton() const { return m_editButton; }
     QWidget* placeholderView() const { return m_placeholderView; }
@@ -61,9 +60,7 @@ public:
 
     void loadFirstPage();
     void loadMorePage();
-    void refreshUI();
-    void editButtonTouched();
-    void completeButtonTouched();
+    void refreshUI() override;
     void addButtonTouched();
     // The confirmation for the entry on the row; its "确定" deletes that entry
     // even when a reload has moved it meanwhile.
@@ -120,7 +117,6 @@ private:
     void pushForm(int showType, const std::optional<Entry>& entry);
 
     int m_addressBookType;
-    bool m_isEditMode;
     // One entry is handed over; the book is closing after it.
     TRVPickOnce m_pick;
     TRVPagedList<Entry> m_list;

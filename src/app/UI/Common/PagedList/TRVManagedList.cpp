@@ -1,14 +1,39 @@
 #include "UI/Common/PagedList/TRVManagedList.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVBaseViewController.h"
 
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
 #include "table/TableView.h"
 
-TRVManagedList::TRVManagedList(Rows rows, int rowHeight, int deleteAlertTag)
-    : m_rows(rows)
+TRVManagedList::TRVManagedList(TRVBaseViewController* screen, bool managing, Rows rows, int rowHeight,
+                               int deleteAlertTag)
+    : m_screen(screen)
+    , m_isEditMode(managing)
+    , m_rows(rows)
     , m_rowHeight(rowHeight)
     , m_deleteAlertTag(deleteAlertTag)
 {
+}
+
+void TRVManagedList::editButtonTouched()
+{
+    m_isEditMode = true;
+    refreshUI();
+    m_screen->removeLeftBarButton();
+    m_screen->navigationItem()->setLeftItem(
+        ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { completeButtonTouched(); }));
+}
+
+void TRVManagedList::completeButtonTouched()
+{
+    m_isEditMode = false;
+    if (ui::TableView* table = tableview())
+        table->setEditing(false);
+    refreshUI();
+    m_screen->removeLeftBarButton();
+    m_screen->addBackBarButton();
 }
 
 int TRVManagedList::numberOfSections(ui::TableView* table)

@@ -7,11 +7,15 @@
 
 #include <QString>
 
+class TRVBaseViewController;
+
 // The table side of a list whose entries are managed (a row opens the entry,
 // a swipe deletes it after a confirmation) or picked: rows of one height, no
 // section header or footer, and the delete confirmation kept by the entry's id,
 // so that "确定" deletes the entry swiped even when a reload has moved it, and
-// deletes nothing once the member who swiped it has left.
+// deletes nothing once the member who swiped it has left. A picking list
+// manages for the moment from its bar under the rows: "完成" then stands in
+// for the back button and leads back to picking.
 class TRVManagedList : public ui::TableViewDataSource,
                        public ui::TableViewDelegate,
                        public ui::AlertViewDelegate
@@ -23,7 +27,14 @@ public:
     ~TRVManagedList() override = default;
 
     // Managing rather than picking: only then does a swipe delete.
-    virtual bool isEditMode() const = 0;
+    bool isEditMode() const { return m_isEditMode; }
+    // Managing for the moment: the list shows so, and "完成" replaces the back button.
+    void editButtonTouched();
+    // "完成": picking again, no row left open, and the back button back.
+    void completeButtonTouched();
+    // The list drawn anew in its mode.
+    virtual void refreshUI() = 0;
+    virtual ui::TableView* tableview() const = 0;
     // The entry awaiting the delete confirmation; empty for none.
     QString deleteID() const { return TRVMemberChange::since(m_deleteMember) ? QString() : m_deleteID; }
 
@@ -37,7 +48,8 @@ public:
     void clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex) override;
 
 protected:
-    TRVManagedList(Rows rows, int rowHeight, int deleteAlertTag);
+    // `screen` is the list's own screen, whose left bar item follows the mode.
+    TRVManagedList(TRVBaseViewController* screen, bool managing, Rows rows, int rowHeight, int deleteAlertTag);
 
     // The entry on the row.
     int entryIndex(const ui::IndexPath& path) const { return m_rows == Rows::SectionPerEntry ? path.section : path.row; }
@@ -50,6 +62,8 @@ protected:
     void forgetDeletion() { m_deleteID.clear(); }
 
 private:
+    TRVBaseViewController* m_screen;
+    bool m_isEditMode;
     Rows m_rows;
     int m_rowHeight;
     int m_deleteAlertTag;

@@ -53,15 +53,7 @@ constexpr int kHMTNearStoreHeight = TRVHomeViewController_HMT::WaybillRowHeight 
 constexpr int kHMTFunctionGap = 10;
 } // namespace
 
-TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVBaseViewController(parent)
-{
-    setHidesNavigationBar(true);
-}
-
-TRVHomeViewController_HMT::~TRVHomeViewController_HMT()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-}
+TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVHomeBase(parent) {}
 
 void TRVHomeViewController_HMT::viewDidLoad()
 {
@@ -135,32 +127,10 @@ void TRVHomeViewController_HMT::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     TRVMapHelper::getInstance().trackUserLocation(true);
     TRVGMapHelper::getInstance().trackUserLocation(true);
-    if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
-        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
-    setStatusBackGroundColor(Qt::transparent);
+    showStatusStrip();
     setTopMargin(m_topMargin);
     updateFunSubViewLayout();
     m_carousel->requestBanners();
-}
-
-void TRVHomeViewController_HMT::viewDidDisappear(bool animated)
-{
-    TRVBaseViewController::viewDidDisappear(animated);
-    m_carousel->stop();
-}
-
-void TRVHomeViewController_HMT::push(TRVBaseViewController* screen)
-{
-    TRVPageUtility::pushViewController(screen, this, true);
-}
-
-void TRVHomeViewController_HMT::withMember(const std::function<void()>& open)
-{
-    if (!DCManager().isLogin()) {
-        platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
-        return;
-    }
-    open();
 }
 
 void TRVHomeViewController_HMT::goToNearShop()
@@ -169,11 +139,6 @@ void TRVHomeViewController_HMT::goToNearShop()
     nearby->setLatitude(DCManager().userLocationInfo().gLatitude());
     nearby->setLongitude(DCManager().userLocationInfo().gLongitude());
     push(nearby);
-}
-
-void TRVHomeViewController_HMT::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
-{
-    m_carousel->takeAnswer(data);
 }
 
 // --- waybill box
@@ -246,8 +211,3 @@ void TRVHomeViewController_HMT::TRVDataController_GetNearShopCountDidFinished(co
     m_strip->takeAnswer(data);
 }
 
-void TRVHomeViewController_HMT::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)
-{
-    TRVPersistentManager::getInstance().logout();
-    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::AuthorizeFail);
-}

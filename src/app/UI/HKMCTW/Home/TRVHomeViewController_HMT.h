@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Common/Banner/TRVBannerCarousel.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeBase.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
@@ -23,14 +23,11 @@ struct Notification;
 
 // The first tab of Hong Kong, Macau and Taiwan: the region's banners, the
 // 12-digit waybill box with its scanner, the number of service points near
-// the user and six tiles, three of which need a member. An expired login,
-// whichever screen's answer reports it, logs the member out for the session.
-class TRVHomeViewController_HMT : public TRVBaseViewController, public ui::TextFieldDelegate
+// the user and six tiles, three of which need a member.
+class TRVHomeViewController_HMT : public TRVHomeBase, public ui::TextFieldDelegate
 {
     Q_OBJECT
 public:
-    // A tab's home, for anyone.
-    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr qint64 ScanSearchDelayMs = 1200;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
     static constexpr int BannerHeight = 150;
@@ -38,7 +35,6 @@ public:
     static constexpr int StripHeight = TRVHomeNearbyStrip::Height;
 
     explicit TRVHomeViewController_HMT(QObject* parent = nullptr);
-    ~TRVHomeViewController_HMT() override;
 
     TRVBannerCarousel* carousel() const { return m_carousel; }
     TRVHomeTiles* tiles() const { return m_tiles; }
@@ -53,9 +49,7 @@ public:
 
     void searchWaybill();
 
-    void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
-    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
 
     void didBeginEditing(ui::TextField* field) override;
     void didEndEditing(ui::TextField* field) override;
@@ -65,20 +59,15 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     void updateFunSubViewLayout();
     void setTopMargin(double margin);
     void getUserLocationDidFinished(const QVariant& object);
     void scanCodeFinished(const platform::Notification& notification);
-    void push(TRVBaseViewController* screen);
-    // Runs `open` for a member; asks for a login otherwise.
-    void withMember(const std::function<void()>& open);
     void goToNearShop();
 
     QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVBannerCarousel> m_carousel;
     QPointer<TRVHomeTiles> m_tiles;
     QPointer<TRVHomeWaybillBox> m_box;
     std::unique_ptr<TRVHomeNearbyStrip> m_strip;

@@ -58,14 +58,10 @@ constexpr int kTileTag = 1000;
 
 } // namespace
 
-TRVHomeViewController::TRVHomeViewController(QObject* parent) : TRVBaseViewController(parent)
-{
-    setHidesNavigationBar(true);
-}
+TRVHomeViewController::TRVHomeViewController(QObject* parent) : TRVHomeBase(parent) {}
 
 TRVHomeViewController::~TRVHomeViewController()
 {
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_speechRecognizer)
         m_speechRecognizer->setDelegate(nullptr);
 }
@@ -180,11 +176,10 @@ void TRVHomeViewController::buildTiles(QWidget* content)
         title->setTextColor(QColor(109, 109, 114));
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(button, &ui::Button::clicked, this, [this, needsMember = tile.needsMember, make = tile.make] {
-            if (needsMember && !DCManager().isLogin()) {
-                goToLogin();
-                return;
-            }
-            push(make());
+            if (needsMember)
+                withMember([this, make] { push(make()); });
+            else
+                push(make());
         });
         m_tiles.insert(name, button);
         ++index;
@@ -232,9 +227,7 @@ void TRVHomeViewController::updateFunSubViewLayout()
 void TRVHomeViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
-    if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
-        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
-    setStatusBackGroundColor(Qt::transparent);
+    showStatusStrip();
     updateFunSubViewLayout();
     TRVMapHelper::getInstance().trackUserLocation(true);
     m_carousel->requestBanners();
@@ -247,33 +240,12 @@ void TRVHomeViewController::viewWillDisappear(bool animated)
         m_speechRecognizer->cancel();
 }
 
-void TRVHomeViewController::viewDidDisappear(bool animated)
-{
-    TRVBaseViewController::viewDidDisappear(animated);
-    m_carousel->stop();
-}
-
-void TRVHomeViewController::push(TRVBaseViewController* screen)
-{
-    TRVPageUtility::pushViewController(screen, this, true);
-}
-
-void TRVHomeViewController::goToLogin()
-{
-    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
-}
-
 void TRVHomeViewController::goToNearShop()
 {
     // One map screen for the home's lifetime, pushed again each time.
     if (!m_shopMapCtrl)
         m_shopMapCtrl = new TRVShopMapViewController(this);
     push(m_shopMapCtrl);
-}
-
-void TRVHomeViewController::TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data)
-{
-    m_carousel->takeAnswer(data);
 }
 
 // --- waybill box ---
@@ -372,8 +344,3 @@ void TRVHomeViewController::TRVDataController_GetNearShopCountDidFinished(const 
     m_strip->takeAnswer(data);
 }
 
-void TRVHomeViewController::TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData*)
-{
-    TRVPersistentManager::getInstance().logout();
-    platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::AuthorizeFail);
-}

@@ -2,7 +2,7 @@
 
 #include "DataController/Common/DataModel/UI/TRVAdvertisementImagesOutputUIData.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
-#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Home/TRVHomeBase.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 
@@ -27,14 +27,12 @@ class TRVShopMapViewController;
 // The first tab of the mainland: a banner that turns every 3 s, the 12-digit
 // waybill box (typed, scanned or spoken), the number of service points near
 // the user and six tiles. Its rules are in TRVHomeRules.
-class TRVHomeViewController : public TRVBaseViewController,
+class TRVHomeViewController : public TRVHomeBase,
                               public ui::TextFieldDelegate,
                               public platform::SpeechRecognizerDelegate
 {
     Q_OBJECT
 public:
-    // A tab's home, for anyone.
-    MemberHold memberHold() const override { return MemberHold::Nothing; }
     static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
     static constexpr qint64 ScanSearchDelayMs = 1200;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
@@ -63,9 +61,7 @@ public:
     void showNextBanner() { m_carousel->showNextBanner(); }
 
     // Listener
-    void TRVDataController_GetAdvertisementImagesDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
-    void TRVDataController_AuthorizeFaildDidFinished(const TRVOutputUIData* data) override;
     // Waybill box
     void didBeginEditing(ui::TextField* field) override;
     void didEndEditing(ui::TextField* field) override;
@@ -79,7 +75,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     void buildBody();
@@ -91,14 +86,11 @@ private:
     void setTopMargin(double margin);
     void getUserLocationDidFinished(const QVariant& object);
     void scanCodeFinished(const QVariant& object, const QVariantMap& userInfo);
-    void push(TRVBaseViewController* screen);
-    void goToLogin();
     void goToNearShop();
 
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<QWidget> m_functionView;
     QMap<QString, QPointer<ui::Button>> m_tiles;
-    QPointer<TRVBannerCarousel> m_carousel;
     QPointer<ui::TextField> m_waybillTextField;
     QPointer<TRVHomeWaybillBox> m_box;
     std::unique_ptr<TRVHomeNearbyStrip> m_strip;

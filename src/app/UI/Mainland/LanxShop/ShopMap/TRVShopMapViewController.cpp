@@ -97,15 +97,12 @@ void TRVShopMapViewController::viewDidLoad()
     QWidget* root = view();
     buildCard(root);
 
-    m_coverView = new ui::View(root);
-    m_coverView->setObjectName(QStringLiteral("coverView"));
-    static_cast<ui::View*>(m_coverView.data())->setBackgroundColor(QColor(255, 255, 255, 160));
-    m_coverView->setGeometry(0, kTop, root->width(), root->height() - kTop);
-    auto* spinner = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
-    spinner->setObjectName(QStringLiteral("activityIndicatorView"));
-    spinner->move((root->width() - spinner->width()) / 2, (m_coverView->height() - spinner->height()) / 2);
-
-    showCoverView(true);
+    // The screen waits for the user's position and the points near it. The
+    // cover over the map is made as the event loop turns, before the screen's
+    // first frame: points that came with the opening itself end the wait
+    // first, and then no cover is made only to be let go again.
+    m_awaitingPoints = true;
+    QMetaObject::invokeMethod(this, &TRVShopMapViewController::coverWhileAwaiting, Qt::QueuedConnection);
     resetMapView();
     resetMapSearch();
     // The map takes its final size as soon as the screen has its own, so that
@@ -617,8 +614,31 @@ void TRVShopMapViewController::goToShopSearch()
     TRVPageUtility::pushViewController(new TRVShopSearchViewController, this, true);
 }
 
+void TRVShopMapViewController::coverWhileAwaiting()
+{
+    if (m_awaitingPoints)
+        showCoverView(true);
+}
+
+void TRVShopMapViewController::makeCoverView()
+{
+    QWidget* root = view();
+    auto* cover = new ui::View(root);
+    cover->setObjectName(QStringLiteral("coverView"));
+    cover->setBackgroundColor(QColor(255, 255, 255, 160));
+    cover->setGeometry(0, kTop, root->width(), root->height() - kTop);
+    // Made after the map and the card, it lies over both.
+    auto* spinner = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, cover);
+    spinner->setObjectName(QStringLiteral("activityIndicatorView"));
+    spinner->move((root->width() - spinner->width()) / 2, (cover->height() - spinner->height()) / 2);
+    m_coverView = cover;
+}
+
 void TRVShopMapViewController::showCoverView(bool show)
 {
+    m_awaitingPoints = show;
+    if (show && !m_coverView)
+        makeCoverView();
     showLoadingView(show);
     if (!m_coverView)
         return;

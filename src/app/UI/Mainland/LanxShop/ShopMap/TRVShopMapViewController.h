@@ -115,6 +115,9 @@ private:
     QRect mapFrame() const;
     void clearMapOverlay();
     void showCoverView(bool show);
+    // Covers the map if the points the opening began to wait for have not come yet.
+    void coverWhileAwaiting();
+    void makeCoverView();
     void showLocateFailed(const QString& message);
 
     QPointer<ui::MapView> m_mapView;
@@ -127,7 +130,8 @@ private:
     QPointer<ui::Button> m_searchShopButton;
     QPointer<ui::Button> m_callButton;
     QPointer<ui::Button> m_detailButton;
-    QPointer<QWidget> m_coverView;
+    QPointer<QWidget> m_coverView; // made when a wait for the points is seen to begin
+    bool m_awaitingPoints = false;
     int m_shopInfoHeight = 0;
     std::optional<TRVShopSummaryItemOutputUIData> m_itemShowData;
     platform::GeoCoordinate m_shop;

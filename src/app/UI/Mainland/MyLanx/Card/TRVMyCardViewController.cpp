@@ -38,9 +38,8 @@ QString cardIdOf(const TRVCardItemOutputUIData& card) { return text(card.cardID(
 
 TRVMyCardViewController::TRVMyCardViewController(int mode, QObject* parent)
     : TRVBaseViewController(parent)
-    , TRVManagedList(Rows::OneSection, RowHeight, DeleteAlertTag)
+    , TRVManagedList(this, mode == ManageMode, Rows::OneSection, RowHeight, DeleteAlertTag)
     , m_mode(mode)
-    , m_isEditMode(mode == ManageMode)
     // The server sends every card in one answer: one page, never a next one.
     , m_list(1, cardIdOf)
 {
@@ -124,7 +123,7 @@ void TRVMyCardViewController::layoutViews()
     const int width = root->width();
     const int height = root->height();
     // Managing, the list covers the bar under it.
-    const int bottom = m_isEditMode ? 0 : EditBarHeight;
+    const int bottom = isEditMode() ? 0 : EditBarHeight;
     m_tableview->setGeometry(0, 0, width, height - bottom);
     m_editView->setGeometry(0, height - EditBarHeight, width, EditBarHeight);
     m_editButton->setGeometry(20, 5, width - 40, EditBarHeight - 10);
@@ -138,8 +137,8 @@ void TRVMyCardViewController::refreshUI()
 {
     m_placeholderView->setVisible(m_list.isEmpty());
     m_tableview->reloadData();
-    setTitle(m_isEditMode ? TRVLocalizedString("管理月结卡号") : TRVLocalizedString("选择月结卡号"));
-    m_editView->setVisible(!m_isEditMode);
+    setTitle(isEditMode() ? TRVLocalizedString("管理月结卡号") : TRVLocalizedString("选择月结卡号"));
+    m_editView->setVisible(!isEditMode());
     layoutViews();
 }
 
@@ -211,24 +210,6 @@ void TRVMyCardViewController::backToPickupMode()
 {
     if (m_mode == PickMode && m_delegate)
         completeButtonTouched();
-}
-
-void TRVMyCardViewController::editButtonTouched()
-{
-    m_isEditMode = true;
-    refreshUI();
-    removeLeftBarButton();
-    navigationItem()->setLeftItem(
-        ui::BarButtonItem::withTitle(TRVLocalizedString("完成"), [this] { completeButtonTouched(); }));
-}
-
-void TRVMyCardViewController::completeButtonTouched()
-{
-    m_isEditMode = false;
-    m_tableview->setEditing(false);
-    refreshUI();
-    removeLeftBarButton();
-    addBackBarButton();
 }
 
 void TRVMyCardViewController::addButtonTouched()
@@ -326,7 +307,7 @@ void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::Index
     const auto card = m_list.itemAt(path.row);
     if (!card)
         return;
-    if (m_isEditMode) {
+    if (isEditMode()) {
         if (!table->isEditing())
             pushForm(new TRVMyCardDetailViewController(TRVMyCardDetailViewController::ChangeType, *card));
         return;

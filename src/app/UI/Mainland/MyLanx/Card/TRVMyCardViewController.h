@@ -51,12 +51,11 @@ public:
     ~TRVMyCardViewController() override;
 
     int mode() const { return m_mode; }
-    bool isEditMode() const override { return m_isEditMode; }
     void setDelegate(TRVMyCardViewControllerDelegate* delegate) { m_delegate = delegate; }
     TRVMyCardViewControllerDelegate* delegate() const { return m_delegate.get(); }
     QList<TRVCardItemOutputUIData> cardList() const { return m_list.visible(); }
 
-    ui::TableView* tableview() const { return m_tableview; }
+    ui::TableView* tableview() const override { return m_tableview; }
     QWidget* editView() const { return m_editView; }
     ui::Button* editButton() const { return m_editButton; }
     QWidget* placeholderView() const { return m_placeholderView; }
@@ -66,9 +65,7 @@ public:
 
     void loadFirstPage();
     void loadMorePage();
-    void refreshUI();
-    void editButtonTouched();
-    void completeButtonTouched();
+    void refreshUI() override;
     void addButtonTouched();
     // Asks to delete the card on the row; "确定" deletes that card even when a
     // fetch has moved it meanwhile.
@@ -104,7 +101,6 @@ private:
     void backToPickupMode();
 
     int m_mode;
-    bool m_isEditMode;
     ui::Delegate<TRVMyCardViewControllerDelegate> m_delegate;
     TRVPagedList<TRVCardItemOutputUIData> m_list;
     QString m_pendingDeleteID; // the card whose deletion was sent
