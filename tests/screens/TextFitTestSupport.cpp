@@ -1,5 +1,9 @@
 #include "TextFitTestSupport.h"
 
+#include "DataController/Common/TRVDataController.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Resources.h"
+
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -10,6 +14,9 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QRectF>
 #include <QWidget>
 #include <QtMath>
@@ -17,6 +24,32 @@
 #include <utility>
 
 namespace text_fit {
+
+// The texts of one string table, read once per table.
+const QSet<QString>& tableTexts(const QString& table)
+{
+    static QHash<QString, QSet<QString>> kept;
+    auto it = kept.find(table);
+    if (it == kept.end()) {
+        QSet<QString> texts;
+        const QJsonObject values =
+            QJsonDocument::fromJson(platform::Resources::data(QStringLiteral("strings/") + table + QStringLiteral(".json")))
+                .object();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            texts.insert(value.value().toString());
+        it = kept.insert(table, texts);
+    }
+    return *it;
+}
+
+// A text of the application's own: one of the current region's table (or the
+// picture picker's), as against data from the server or typed in, which a
+// one-line label may cut with an ellipsis.
+bool ownText(const QString& text)
+{
+    const auto table = TRVDataController::regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
+    return (table && tableTexts(*table).contains(text)) || tableTexts(QStringLiteral("TRVImagesPicker")).contains(text);
+}
 
 QString describeText(const QWidget* widget, const QString& text)
 {
@@ -255,7 +288,7 @@ QStringList textsCutOff(QWidget* window)
         QString text;
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             text = label->text();
-            if (text.trimmed().isEmpty() || label->isRichText())
+            if (text.trimmed().isEmpty() || label->isRichText() || !text_fit::ownText(text))
                 continue;
             labelsOf[label->parentWidget()].append(label);
             why = text_fit::labelCut(label);
@@ -263,7 +296,7 @@ QStringList textsCutOff(QWidget* window)
                 why = text_fit::wordBroken(label);
         } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
             text = button->currentTitle();
-            if (text.trimmed().isEmpty())
+            if (text.trimmed().isEmpty() || !text_fit::ownText(text))
                 continue;
             why = text_fit::buttonCut(button);
         } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
