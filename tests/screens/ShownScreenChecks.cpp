@@ -57,8 +57,13 @@ private:
         const qint64 now = platform::Scheduler::current().now();
         if (!m_changed && now == m_seenAt)
             return;
-        // A frame in the middle of a slide or a fade is no screen at rest.
-        if (ui::Animation::anyRunning())
+        // A frame in the middle of a slide or a fade is no screen at rest; what
+        // moves out of sight (a parcel flying on a page scrolled away) is no
+        // part of the screen.
+        if (ui::Animation::anyRunning([](QObject* context) {
+                const auto* widget = qobject_cast<const QWidget*>(context);
+                return !widget || isPartlyShown(widget);
+            }))
             return;
         m_changed = false;
         m_seenAt = now;

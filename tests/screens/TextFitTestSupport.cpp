@@ -16,39 +16,83 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QRectF>
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 namespace text_fit {
 
-// The texts of one string table, read once per table.
-const QSet<QString>& tableTexts(const QString& table)
+// The texts of one string table, read once per table: the whole texts, and
+// those with blanks to fill ("%d service points near you") as patterns that
+// match them filled in.
+struct TableTexts
 {
-    static QHash<QString, QSet<QString>> kept;
+    QSet<QString> whole;
+    QList<QRegularExpression> filled;
+};
+
+const TableTexts& tableTexts(const QString& table)
+{
+    static QHash<QString, TableTexts> kept;
     auto it = kept.find(table);
     if (it == kept.end()) {
-        QSet<QString> texts;
+        TableTexts texts;
         const QJsonObject values =
             QJsonDocument::fromJson(platform::Resources::data(QStringLiteral("strings/") + table + QStringLiteral(".json")))
                 .object();
-        for (auto value = values.begin(); value != values.end(); ++value)
-            texts.insert(value.value().toString());
+        static const QRegularExpression blank(QStringLiteral("%(?:\\d+|@|l?d|s)"));
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            const QString text = value.value().toString();
+            texts.whole.insert(text);
+            if (!text.contains(blank))
+                continue;
+            // Only a text with words of its own around the blanks: "%1" alone is anything.
+            const QString words = QString(text).remove(blank);
+            if (std::none_of(words.cbegin(), words.cend(), [](QChar c) { return c.isLetter(); }))
+                continue;
+            QString pattern;
+            qsizetype at = 0;
+            for (auto match = blank.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                pattern += QRegularExpression::escape(text.mid(at, found.capturedStart() - at)) + QStringLiteral(".+");
+                at = found.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(text.mid(at));
+            texts.filled.append(QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                                   QRegularExpression::DotMatchesEverythingOption));
+        }
         it = kept.insert(table, texts);
     }
     return *it;
 }
 
+bool inTable(const QString& table, const QString& text)
+{
+    const TableTexts& texts = tableTexts(table);
+    if (texts.whole.contains(text))
+        return true;
+    return std::any_of(texts.filled.cbegin(), texts.filled.cend(),
+                       [&text](const QRegularExpression& pattern) { return pattern.match(text).hasMatch(); });
+}
+
 // A text of the application's own: one of the current region's table (or the
-// picture picker's), as against data from the server or typed in, which a
-// one-line label may cut with an ellipsis.
+// picture picker's), whole or with its blanks filled, as against data from
+// the server or typed in, which a one-line label may cut with an ellipsis.
+// Each text is judged once per region.
 bool ownText(const QString& text)
 {
     const auto table = TRVDataController::regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
-    return (table && tableTexts(*table).contains(text)) || tableTexts(QStringLiteral("TRVImagesPicker")).contains(text);
+    static QHash<std::pair<QString, QString>, bool> judged;
+    const std::pair<QString, QString> key(table.value_or(QString()), text);
+    auto it = judged.constFind(key);
+    if (it == judged.constEnd())
+        it = judged.insert(key, (table && inTable(*table, text)) || inTable(QStringLiteral("TRVImagesPicker"), text));
+    return *it;
 }
 
 QString describeText(const QWidget* widget, const QString& text)
@@ -317,4 +361,17 @@ QStringList textsCutOff(QWidget* window)
             text_fit::overlaps(*it, cut);
     }
     return cut;
+}
+
+QString labelTextCut(const ui::Label* label)
+{
+    QString why = text_fit::labelCut(label);
+    if (why.isEmpty())
+        why = text_fit::wordBroken(label);
+    return why;
+}
+
+bool isPartlyShown(const QWidget* widget)
+{
+    return widget->isVisible() && widget->window()->isVisible() && !text_fit::shownPart(widget).isEmpty();
 }

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 class QWidget;
+namespace ui {
+class Label;
+}
 
 // Every text in the window that a person cannot read whole: a visible
 // ui::Label or ui::Button whose text is cut with an ellipsis, is wider than
@@ -16,3 +19,13 @@ class QWidget;
 // \"Order number:\" needs 96 x 17, shows 70 x 20".
 QStringList textsCutOff(QWidget* window);
 
+
+// Why one label's text does not read whole (empty when it does), whoever
+// wrote the text: for a test that judges a label of the server's or the
+// member's data on purpose, which textsCutOff leaves alone.
+QString labelTextCut(const ui::Label* label);
+
+// Whether a person sees any of `widget`: shown, in a shown window, and not
+// wholly outside the views that hold it (a scroll view's content counts where
+// the scroll view shows it).
+bool isPartlyShown(const QWidget* widget);
