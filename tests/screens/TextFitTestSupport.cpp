@@ -83,16 +83,23 @@ bool inTable(const QString& table, const QString& text)
 // A text of the application's own: one of the current region's table (or the
 // picture picker's), whole or with its blanks filled, as against data from
 // the server or typed in, which a one-line label may cut with an ellipsis.
-// Each text is judged once per region.
-bool ownText(const QString& text)
+// Each text is judged once per table. `table` is the current region's
+// (regionTable()), asked once per look at a window.
+bool ownText(const QString& text, const QString& table)
 {
-    const auto table = TRVDataController::regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType());
     static QHash<std::pair<QString, QString>, bool> judged;
-    const std::pair<QString, QString> key(table.value_or(QString()), text);
+    const std::pair<QString, QString> key(table, text);
     auto it = judged.constFind(key);
     if (it == judged.constEnd())
-        it = judged.insert(key, (table && inTable(*table, text)) || inTable(QStringLiteral("TRVImagesPicker"), text));
+        it = judged.insert(key, (!table.isEmpty() && inTable(table, text)) ||
+                                    inTable(QStringLiteral("TRVImagesPicker"), text));
     return *it;
+}
+
+QString regionTable()
+{
+    return TRVDataController::regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType())
+        .value_or(QString());
 }
 
 QString describeText(const QWidget* widget, const QString& text)
@@ -325,6 +332,7 @@ QStringList textsCutOff(QWidget* window)
         return cut;
     // The labels with a text of each view, for the overlaps.
     QHash<const QWidget*, QList<const ui::Label*>> labelsOf;
+    const QString table = text_fit::regionTable();
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || text_fit::shownPart(widget).isEmpty())
             continue;
@@ -332,7 +340,7 @@ QStringList textsCutOff(QWidget* window)
         QString text;
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             text = label->text();
-            if (text.trimmed().isEmpty() || label->isRichText() || !text_fit::ownText(text))
+            if (text.trimmed().isEmpty() || label->isRichText() || !text_fit::ownText(text, table))
                 continue;
             labelsOf[label->parentWidget()].append(label);
             why = text_fit::labelCut(label);
@@ -340,7 +348,7 @@ QStringList textsCutOff(QWidget* window)
                 why = text_fit::wordBroken(label);
         } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
             text = button->currentTitle();
-            if (text.trimmed().isEmpty() || !text_fit::ownText(text))
+            if (text.trimmed().isEmpty() || !text_fit::ownText(text, table))
                 continue;
             why = text_fit::buttonCut(button);
         } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
