@@ -38,13 +38,14 @@ ui::TableViewCell* plainCell(int width)
 }
 
 // How much wider than `least` a caption of 14 points must be to show all of
-// `texts` whole (an English caption is longer than the Chinese it stands for).
+// `texts` whole, a little clear of what follows it (an English caption is
+// longer than the Chinese it stands for).
 int extraFor(int least, const QStringList& texts)
 {
     qreal widest = 0;
     for (const QString& text : texts)
         widest = qMax(widest, ui::textAdvance(text, ui::Font::system(14)));
-    return qMax(0, qCeil(widest) - least);
+    return qMax(0, qCeil(widest) + 8 - least);
 }
 } // namespace
 

@@ -101,7 +101,7 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
                                   TRVLocalizedString("地址")};
     int captionWidth = 70;
     for (const QString& caption : captions)
-        captionWidth = qMax(captionWidth, qCeil(ui::textAdvance(caption, ui::Font::system(13))) + 2);
+        captionWidth = qMax(captionWidth, qCeil(ui::textAdvance(caption, ui::Font::system(13))) + 8);
     const int valueLeft = 10 + captionWidth;
     const int valueWidth = 310 - valueLeft;
     shopDetailHmtLabel(body, QRect(10, 102, captionWidth, 24), 13, kShopDetailHmtGrey)->setText(captions.at(0));
