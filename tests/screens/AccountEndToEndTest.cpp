@@ -409,7 +409,7 @@ TEST_F(AccountEndToEndTest, AMemberWithoutAMobileBindsOne)
     ASSERT_NE(bind, nullptr);
     typeInto(bind, "m_txfPhone", QStringLiteral("13600136000"));
     tapButton(bind, "m_btnCaptcha");
-    EXPECT_EQ(awaitAlert(), QStringLiteral("|"));
+    EXPECT_EQ(awaitAlert(), QStringLiteral("|操作成功"));
     dismissAlert();
     typeInto(bind, "m_txfCaptcha", QStringLiteral("123456"));
     snap("bind-phone");
@@ -463,7 +463,7 @@ TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
     EXPECT_EQ(reset->regionPicker()->regionButton()->title(), QStringLiteral("香港"));
     typeInto(reset, "m_txfUserPhone", QStringLiteral("13800138000"));
     tapButton(reset, "m_btnCaptcha");
-    EXPECT_EQ(awaitAlert(), QStringLiteral("|"));
+    EXPECT_EQ(awaitAlert(), QStringLiteral("|操作成功"));
     dismissAlert();
     const auto code = server->requestLog().last(QStringLiteral("user.sendMobileCaptcha"));
     ASSERT_TRUE(code.has_value());
@@ -472,7 +472,7 @@ TEST_F(AccountEndToEndTest, AForgottenPasswordIsResetByPhoneAndByMail)
     typeInto(reset, "m_txfPWNew", QStringLiteral("fresh88"));
     snap("reset-by-phone");
     tapButton(reset, "m_btnSubmit");
-    EXPECT_EQ(awaitAlert(), QStringLiteral("|"));
+    EXPECT_EQ(awaitAlert(), QStringLiteral("|操作成功"));
     dismissAlert();
     transition();
     ASSERT_EQ(topOfPresented<TRVLoginViewController>(), login) << "back to the login";

@@ -1,7 +1,7 @@
 // An answer a screen tells the member about always says something: the
 // server's message, or the region's "网络异常" when the answer brings none (a
 // refusal without words, a reply that could not be read), whichever screen
-// shows it.
+// shows it; the plain alert of a success without words says "操作成功".
 #include "MemberServerTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -111,7 +111,7 @@ class AnswerWordsRuleTest : public ScreenTest
 
 // The one rule every screen goes through, for answers that reach a screen
 // without the facade's words (an answer made on the way, none at all).
-TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndASuccessSaysOnlyWhatItBrings)
+TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndAnAlertOfASuccessWithoutWordsSaysItIsDone)
 {
     struct Case
     {
@@ -119,19 +119,21 @@ TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndASuccessS
         bool present;
         std::optional<QString> status;
         std::optional<QString> message;
-        QString shown;
+        QString text;
+        QString shown; // by the plain alert
     };
     const QString failed = TRVLocalizedString("网络异常");
     const Case cases[] = {
-        {"refused without words", true, QStringLiteral("0"), std::nullopt, failed},
-        {"refused with empty words", true, QStringLiteral("0"), QString(), failed},
-        {"no status, no words", true, std::nullopt, std::nullopt, failed},
+        {"refused without words", true, QStringLiteral("0"), std::nullopt, failed, failed},
+        {"refused with empty words", true, QStringLiteral("0"), QString(), failed, failed},
+        {"no status, no words", true, std::nullopt, std::nullopt, failed, failed},
         {"refused with words", true, QStringLiteral("0"), QStringLiteral("门店不存在"),
-         QStringLiteral("门店不存在")},
+         QStringLiteral("门店不存在"), QStringLiteral("门店不存在")},
         {"done with words", true, QStringLiteral("1"), QStringLiteral("修改成功"),
-         QStringLiteral("修改成功")},
-        {"done without words", true, QStringLiteral("1"), std::nullopt, QString()},
-        {"no answer at all", false, std::nullopt, std::nullopt, failed},
+         QStringLiteral("修改成功"), QStringLiteral("修改成功")},
+        // Under a title the text may stay empty; alone, the alert says what happened.
+        {"done without words", true, QStringLiteral("1"), std::nullopt, QString(), TRVLocalizedString("操作成功")},
+        {"no answer at all", false, std::nullopt, std::nullopt, failed, failed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +141,7 @@ TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndASuccessS
         answer.setStatus(c.status);
         answer.setMessage(c.message);
         const TRVOutputUIData* given = c.present ? &answer : nullptr;
-        EXPECT_EQ(TRVMessageAlert::textOf(given), c.shown);
+        EXPECT_EQ(TRVMessageAlert::textOf(given), c.text);
         ui::AlertView* alert =
             c.present ? TRVMessageAlert::showMessageOf(answer) : TRVMessageAlert::showFailureOf(given);
         ui::user::settle();

@@ -1,4 +1,5 @@
 #include "ScreenTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
 
@@ -169,6 +170,22 @@ TEST_F(GuidePagesTest, WithoutADelegateTheLastButtonDoesNothing)
     auto* last = guide->m_scrView()->contentView()->findChild<ui::Button*>(QStringLiteral("lastPageButton"));
     EXPECT_TRUE(ui::user::tap(last));
     EXPECT_EQ(recorder.presses, 0);
+}
+
+// Every page's headline reads whole in every region's words: the English
+// ones are drawn smaller where they would need more lines than are shown.
+TEST_F(GuidePagesTest, EveryHeadlineReadsWholeInEveryRegion)
+{
+    for (const int countryCode : {0, 2, 5}) {
+        SCOPED_TRACE(countryCode);
+        TRVGuidePagesViewController* guide = show(countryCode);
+        for (int page = 0; page < guide->m_welcomePC()->numberOfPages(); ++page) {
+            SCOPED_TRACE(page);
+            ASSERT_NO_FATAL_FAILURE(swipeToPage(guide, page));
+            advance(2 * TRVGuidePagesViewController::ParcelFlightMs); // the parcel has landed
+            EXPECT_EQ(textsCutOff(window.get()), QStringList());
+        }
+    }
 }
 
 } // namespace

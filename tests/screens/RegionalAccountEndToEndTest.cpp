@@ -323,7 +323,7 @@ TEST_F(RegionalAccountEndToEndTest, ATaiwanUserResetsThePasswordByPhoneAndByMail
     const QString number = QStringLiteral("61234567");
     typeInto(byPhone->m_txfUserPhone(), number);
     press(byPhone->m_btnCaptcha());
-    EXPECT_EQ(takeAlert(), QStringLiteral("|"));
+    EXPECT_EQ(takeAlert(), QStringLiteral("|") + TRVLocalizedString("操作成功"));
     EXPECT_EQ(server->requestLog()
                   .last(QStringLiteral("user.sendMobileCaptcha"))
                   ->params.value("mobileRegion")

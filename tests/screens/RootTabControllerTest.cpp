@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 
 #include "Common/TRVDeviceInfo.h"
+#include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
 #include "UI/Common/Base/TRVTabbarBadgeView.h"
@@ -15,6 +16,7 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/View.h"
+#include "overlays/ChoiceView.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "testing/Snapshot.h"
@@ -395,6 +397,9 @@ TEST_F(RootTabControllerTest, TheUpdateButtons)
         record.setUpdateType(c.updateType);
         record.setUpdateUrl(QStringLiteral("https://example.com/trelvo"));
         answerStartUpCheck(record);
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+        EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), TRVLocalizedString("发现新版本"))
+            << "an offer sent without words still says what it offers";
         const qsizetype openedBefore = opener.openedUrls().size();
         ASSERT_TRUE(ui::user::pressChoiceButton(c.button));
         ui::user::settle();

@@ -3,6 +3,7 @@
 // once or several picked (not overseas), and what each region tells of the
 // answer.
 #include "MemberServerTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVTableView.h"
@@ -117,6 +118,10 @@ TEST_F(RouteReceivedListTest, OverseasDeliveredRowsShowTheMemoAndOfferNoPicking)
     EXPECT_EQ(row->reuseIdentifier(), QStringLiteral("ReciveSignedCell_OS"));
     EXPECT_EQ(row->height(), 85);
     EXPECT_EQ(row->memoLabel()->text(), QStringLiteral("給媽媽"));
+    // The latest route step, the server's words, reads whole across the row.
+    EXPECT_EQ(row->statusLabel()->text(), QStringLiteral("Delivered, signed by the receiver"));
+    EXPECT_EQ(labelTextCut(row->statusLabel()), QString());
+    EXPECT_EQ(labelTextCut(row->datetimeLabel()), QString());
     // A tap on the memo opens the waybill, not the memo editor.
     ASSERT_TRUE(ui::user::tap(row, row->memoLabel()->mapTo(row, row->memoLabel()->rect().center())));
     advance(1000);

@@ -1,16 +1,106 @@
 #include "TextFitTestSupport.h"
 
+#include "DataController/Common/TRVDataController.h"
+#include "Persistence/TRVPersistentManager.h"
+#include "Resources.h"
+
+#include "controllers/NavigationBar.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/TextMeasure.h"
 #include "scroll/ScrollView.h"
+#include "text/TextField.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QRectF>
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
+#include <utility>
+
 namespace text_fit {
+
+// The texts of one string table, read once per table: the whole texts, and
+// those with blanks to fill ("%d service points near you") as patterns that
+// match them filled in.
+struct TableTexts
+{
+    QSet<QString> whole;
+    QList<QRegularExpression> filled;
+};
+
+const TableTexts& tableTexts(const QString& table)
+{
+    static QHash<QString, TableTexts> kept;
+    auto it = kept.find(table);
+    if (it == kept.end()) {
+        TableTexts texts;
+        const QJsonObject values =
+            QJsonDocument::fromJson(platform::Resources::data(QStringLiteral("strings/") + table + QStringLiteral(".json")))
+                .object();
+        static const QRegularExpression blank(QStringLiteral("%(?:\\d+|@|l?d|s)"));
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            const QString text = value.value().toString();
+            texts.whole.insert(text);
+            if (!text.contains(blank))
+                continue;
+            // Only a text with words of its own around the blanks: "%1" alone is anything.
+            const QString words = QString(text).remove(blank);
+            if (std::none_of(words.cbegin(), words.cend(), [](QChar c) { return c.isLetter(); }))
+                continue;
+            QString pattern;
+            qsizetype at = 0;
+            for (auto match = blank.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                pattern += QRegularExpression::escape(text.mid(at, found.capturedStart() - at)) + QStringLiteral(".+");
+                at = found.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(text.mid(at));
+            texts.filled.append(QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                                   QRegularExpression::DotMatchesEverythingOption));
+        }
+        it = kept.insert(table, texts);
+    }
+    return *it;
+}
+
+bool inTable(const QString& table, const QString& text)
+{
+    const TableTexts& texts = tableTexts(table);
+    if (texts.whole.contains(text))
+        return true;
+    return std::any_of(texts.filled.cbegin(), texts.filled.cend(),
+                       [&text](const QRegularExpression& pattern) { return pattern.match(text).hasMatch(); });
+}
+
+// A text of the application's own: one of the current region's table (or the
+// picture picker's), whole or with its blanks filled, as against data from
+// the server or typed in, which a one-line label may cut with an ellipsis.
+// Each text is judged once per table. `table` is the current region's
+// (regionTable()), asked once per look at a window.
+bool ownText(const QString& text, const QString& table)
+{
+    static QHash<std::pair<QString, QString>, bool> judged;
+    const std::pair<QString, QString> key(table, text);
+    auto it = judged.constFind(key);
+    if (it == judged.constEnd())
+        it = judged.insert(key, (!table.isEmpty() && inTable(table, text)) ||
+                                    inTable(QStringLiteral("TRVImagesPicker"), text));
+    return *it;
+}
+
+QString regionTable()
+{
+    return TRVDataController::regionLocalTableForRegionType(TRVPersistentManager::getInstance().m_regionType())
+        .value_or(QString());
+}
 
 QString describeText(const QWidget* widget, const QString& text)
 {
@@ -62,6 +152,18 @@ qreal lineLeft(Qt::Alignment alignment, qreal frame, qreal width)
 
 constexpr qreal kSlack = 1.0;
 
+// The ink of a line of `text`, kept per text and font: every frame of a test
+// looks at the same texts again.
+QRectF inkOf(const QString& text, const QFont& font)
+{
+    static QHash<std::pair<QString, QString>, QRectF> kept;
+    const std::pair<QString, QString> key(text, font.key());
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd())
+        it = kept.insert(key, QFontMetricsF(font).tightBoundingRect(text));
+    return *it;
+}
+
 QString labelCut(const ui::Label* label)
 {
     const QString text = label->text();
@@ -71,7 +173,7 @@ QString labelCut(const ui::Label* label)
     if (label->numberOfLines() == 1 && !text.contains(QLatin1Char('\n'))) {
         const qreal width = ui::textAdvance(text, font);
         // The ink of the line: digits and small letters need less than the font's line height.
-        const QRectF ink = metrics.tightBoundingRect(text);
+        const QRectF ink = inkOf(text, font);
         const qreal left = lineLeft(label->textAlignment(), label->width(), width);
         const qreal top = (label->height() - metrics.height()) / 2 + metrics.ascent() + ink.top();
         const QRectF needed(left, top, width, ink.height());
@@ -115,6 +217,112 @@ QString buttonCut(const ui::Button* button)
     return QString();
 }
 
+
+// Where a label's text lies within the label, in its own coordinates: the
+// ink of one line, or the lines the text takes at the label's width.
+QRectF textArea(const ui::Label* label)
+{
+    const QString text = label->text();
+    const QFont font = label->font();
+    const QFontMetricsF metrics(font);
+    if (label->numberOfLines() == 1 && !text.contains(QLatin1Char('\n'))) {
+        const qreal width = qMin<qreal>(ui::textAdvance(text, font), label->width());
+        const QRectF ink = inkOf(text, font);
+        const qreal top = (label->height() - metrics.height()) / 2 + metrics.ascent() + ink.top();
+        return QRectF(lineLeft(label->textAlignment(), label->width(), width), top, width, ink.height());
+    }
+    const QSizeF whole = ui::measureText(text, font, label->width());
+    const qreal width = qMin<qreal>(whole.width(), label->width());
+    return QRectF(lineLeft(label->textAlignment(), label->width(), width), (label->height() - whole.height()) / 2,
+                  width, whole.height() - metrics.descent());
+}
+
+// A letter or digit of a script that parts its words with spaces: a line may
+// not end between two of them.
+bool inWord(QChar c)
+{
+    if (!c.isLetterOrNumber())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A wrapped label whose line ends inside a word ("Passwor" over "d").
+QString wordBroken(const ui::Label* label)
+{
+    if (label->numberOfLines() == 1)
+        return QString();
+    const QStringList lines = label->shownLines();
+    const QString text = label->text();
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString& next = lines.at(i + 1);
+        if (line.isEmpty() || next.isEmpty())
+            return QString();
+        const qsizetype start = text.indexOf(line, at);
+        if (start < 0)
+            return QString();
+        const qsizetype end = start + line.size();
+        // The next line goes on right where this one stops, inside one word.
+        if (text.mid(end, next.size()) == next && inWord(line.back()) && inWord(next.front()))
+            return QStringLiteral("breaks a word between lines: \"%1\" / \"%2\"").arg(line, next);
+        at = end;
+    }
+    return QString();
+}
+
+// A navigation bar's title is cut where it is wider than the room the bar gives it.
+QString titleCut(const ui::NavigationBar* bar)
+{
+    if (bar->title().trimmed().isEmpty() || !bar->item() || bar->item()->titleView())
+        return QString();
+    const qreal width = ui::textAdvance(bar->title(), bar->titleFontInUse());
+    if (width > bar->titleRect().width() + 0.5)
+        return QStringLiteral("navigation bar title \"%1\" needs %2 wide, has %3")
+            .arg(bar->title()).arg(qCeil(width)).arg(bar->titleRect().width());
+    return QString();
+}
+
+// An empty field's hint is cut with an ellipsis where it is wider than the field's text room.
+QString hintCut(const ui::TextField* field)
+{
+    const QString hint = field->placeholderText();
+    if (!field->text().isEmpty() || hint.trimmed().isEmpty())
+        return QString();
+    const qreal width = ui::textAdvance(hint, field->placeholderFont());
+    const qreal room = field->textRect().width();
+    if (width > room + 0.5)
+        return QStringLiteral("needs %1 wide, has %2").arg(qCeil(width)).arg(qRound(room));
+    return QString();
+}
+
+// Labels of one view whose texts lie over each other.
+void overlaps(const QList<const ui::Label*>& labels, QStringList& faults)
+{
+    QList<QRectF> areas;
+    areas.reserve(labels.size());
+    for (const ui::Label* label : labels)
+        // A label draws nothing outside its frame (what it cuts there is a cut, not an overlap).
+        areas.append(textArea(label).intersected(label->rect()).translated(label->pos()).adjusted(kSlack, kSlack, -kSlack, -kSlack));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            if (areas.at(i).isEmpty() || !areas.at(i).intersects(areas.at(j)))
+                continue;
+            faults << describeText(labels.at(i), labels.at(i)->text()) + QStringLiteral(" is drawn over \"") +
+                          labels.at(j)->text() + QLatin1Char('"');
+        }
+    }
+}
+
 } // namespace text_fit
 
 QStringList textsCutOff(QWidget* window)
@@ -122,6 +330,9 @@ QStringList textsCutOff(QWidget* window)
     QStringList cut;
     if (!window || !window->isVisible())
         return cut;
+    // The labels with a text of each view, for the overlaps.
+    QHash<const QWidget*, QList<const ui::Label*>> labelsOf;
+    const QString table = text_fit::regionTable();
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || text_fit::shownPart(widget).isEmpty())
             continue;
@@ -129,17 +340,46 @@ QStringList textsCutOff(QWidget* window)
         QString text;
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             text = label->text();
-            if (text.trimmed().isEmpty() || label->isRichText())
+            if (text.trimmed().isEmpty() || label->isRichText() || !text_fit::ownText(text, table))
                 continue;
+            labelsOf[label->parentWidget()].append(label);
             why = text_fit::labelCut(label);
+            if (why.isEmpty())
+                why = text_fit::wordBroken(label);
         } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
             text = button->currentTitle();
-            if (text.trimmed().isEmpty())
+            if (text.trimmed().isEmpty() || !text_fit::ownText(text, table))
                 continue;
             why = text_fit::buttonCut(button);
+        } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
+            text = field->placeholderText();
+            why = text_fit::hintCut(field);
+            if (!why.isEmpty())
+                why = QStringLiteral("(hint) ") + why;
+        } else if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
+            if (const QString title = text_fit::titleCut(bar); !title.isEmpty())
+                cut << title;
+            continue;
         }
         if (!why.isEmpty())
             cut << text_fit::describeText(widget, text) + QStringLiteral(" ") + why;
     }
+    for (auto it = labelsOf.cbegin(); it != labelsOf.cend(); ++it) {
+        if (it->size() > 1)
+            text_fit::overlaps(*it, cut);
+    }
     return cut;
+}
+
+QString labelTextCut(const ui::Label* label)
+{
+    QString why = text_fit::labelCut(label);
+    if (why.isEmpty())
+        why = text_fit::wordBroken(label);
+    return why;
+}
+
+bool isPartlyShown(const QWidget* widget)
+{
+    return widget->isVisible() && widget->window()->isVisible() && !text_fit::shownPart(widget).isEmpty();
 }

@@ -78,6 +78,42 @@ TEST_F(AlertsTest, AlertButtonsAreNumberedCancelFirst)
     }
 }
 
+TEST_F(AlertsTest, TwoButtonsSitSideBySideUntilATitleNeedsMoreThanItsHalf)
+{
+    struct Case
+    {
+        const char* name;
+        QString cancel;
+        QString other;
+        bool sideBySide;
+    };
+    const Case cases[] = {
+        {"short titles", "稍后", "立即更新", true},
+        {"a long title", "Later", "Don't remind me", false},
+        {"a long cancel title", "Don't remind me", "Update", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* alert = new AlertView(QStringLiteral("Update"), QStringLiteral("A new version is out."), c.cancel, {c.other});
+        alert->show();
+        auto* cancel = qobject_cast<Button*>(alert->buttonWidget(0));
+        auto* other = qobject_cast<Button*>(alert->buttonWidget(1));
+        ASSERT_TRUE(cancel && other);
+        EXPECT_EQ(cancel->y() == other->y(), c.sideBySide);
+        for (const Button* button : {cancel, other}) {
+            SCOPED_TRACE(button->currentTitle().toStdString());
+            EXPECT_LE(button->sizeThatFits().width(), button->width()) << "every title reads whole";
+        }
+        if (!c.sideBySide) {
+            EXPECT_GT(cancel->y(), other->y()) << "stacked, the cancel button goes last";
+        }
+        // Each button still answers a tap where it is drawn.
+        EXPECT_TRUE(ui::user::tap(cancel));
+        EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+        ui::user::settle();
+    }
+}
+
 TEST_F(AlertsTest, AnAlertTakesEveryTouchWhileItIsUp)
 {
     auto* button = new Button(Button::Type::System, window->rootView());

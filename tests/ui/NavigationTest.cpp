@@ -9,6 +9,7 @@
 #include "core/TextMeasure.h"
 
 #include "Scheduler.h"
+#include "TextLookup.h"
 
 #include <QtMath>
 
@@ -146,35 +147,79 @@ TEST_F(NavigationTest, DelegateHearsWillAndDidShowAroundEachChange)
 }
 
 // The title stays centred on the bar while it fits between the items of both
-// sides; a longer one uses the room a side without items leaves, and is cut
-// only where the whole bar between the items is too short for it.
+// sides; a longer one uses the room a side without items leaves, is drawn
+// smaller (down to a floor) where even that is too short, and is cut only
+// beyond the floor.
 TEST_F(NavigationTest, BarTitleTakesTheRoomItsItemsLeave)
 {
     NavigationBar* bar = nav->navigationBar();
-    // A long back title leaves the left side little room.
-    nav->viewControllers().first()->navigationItem()->setTitle(QStringLiteral("My account settings"));
+    // A back title a little under a third of the bar leaves the left side little room.
+    nav->viewControllers().first()->navigationItem()->setTitle(QStringLiteral("Accounts"));
     auto* detail = screen("detail");
     nav->pushViewController(detail, false);
+    ASSERT_EQ(bar->backButton()->title(), QStringLiteral("Accounts"));
     ASSERT_GT(bar->backButton()->width(), Screen::width / 4);
     const QFont font = bar->titleFontInUse();
     const struct
     {
         const char* title;
         bool centred;
-    } cases[] = {{"Short", true}, {"Exchange Rate", false}, {"Notifications", false}};
+        bool smaller;
+    } cases[] = {{"Short", true, false},
+                 {"Exchange Rate", false, false},
+                 {"Sent shipments", false, false},
+                 {"A new receiver address", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         detail->navigationItem()->setTitle(QString::fromUtf8(c.title));
         const QRect room = bar->titleRect();
-        EXPECT_GE(room.width(), qCeil(textAdvance(bar->title(), font))) << "shown whole";
+        const QFont shown = bar->titleFontInUse();
+        EXPECT_EQ(shown.pixelSize() < font.pixelSize(), c.smaller);
+        EXPECT_GE(shown.pixelSize(), NavigationBar::SmallestTitleSize);
+        EXPECT_GE(room.width(), qCeil(textAdvance(bar->title(), shown))) << "shown whole";
         EXPECT_GT(room.left(), bar->backButton()->geometry().right()) << "clear of the back button";
         EXPECT_LE(room.right(), Screen::width - NavigationBar::Margin);
         EXPECT_EQ(qAbs(room.center().x() - Screen::width / 2) <= 1, c.centred);
     }
-    // Too long for the whole bar: it takes all of it and is cut.
+    // Too long for the whole bar at the smallest size: it takes all of it and is cut.
     detail->navigationItem()->setTitle(QStringLiteral("A title much too long to be shown whole on any bar"));
-    EXPECT_LT(bar->titleRect().width(), textAdvance(bar->title(), font));
+    EXPECT_EQ(bar->titleFontInUse().pixelSize(), NavigationBar::SmallestTitleSize);
+    EXPECT_LT(bar->titleRect().width(), textAdvance(bar->title(), bar->titleFontInUse()));
     EXPECT_GT(bar->titleRect().left(), bar->backButton()->geometry().right());
+}
+
+// A back title is never cut: one wider than a third of the bar gives way to
+// the generic back text, and where even that does not fit the chevron stands alone.
+TEST_F(NavigationTest, ALongBackTitleGivesWayToTheGenericOne)
+{
+    NavigationBar* bar = nav->navigationBar();
+    const QString generic = platform::lookUpText(QStringLiteral("返回"));
+    const struct
+    {
+        const char* previous;
+        int barWidth;
+        QString shown;
+    } cases[] = {
+        {"Accounts", Screen::width, QStringLiteral("Accounts")},
+        {"Received shipments", Screen::width, generic},
+        {"", Screen::width, generic},
+        {"Received shipments", 120, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        nav->viewControllers().first()->navigationItem()->setTitle(QString::fromUtf8(c.previous));
+        nav->pushViewController(screen("detail"), false);
+        bar->resize(c.barWidth, bar->height());
+        Button* back = bar->backButton();
+        ASSERT_TRUE(back->isVisible());
+        EXPECT_EQ(back->title(), c.shown);
+        EXPECT_LE(back->sizeThatFits().width(), back->width()) << "the title reads whole";
+        EXPECT_LE(back->width(), c.barWidth / 3 + 1);
+        bar->resize(Screen::width, bar->height());
+        EXPECT_TRUE(ui::user::tap(back)) << "the back button still goes back";
+        ui::user::settle();
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+    }
 }
 
 TEST_F(NavigationTest, BarShowsTheTopScreensItemsAndItsOwnBackButton)

@@ -19,10 +19,12 @@ void TRVReciveSignedCell_OS::layoutSubviews()
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
     m_mainView->setGeometry(0, 0, width, RowHeight);
-    waybillNumLabel()->setGeometry(15, 8, width - 30, 24);
+    // The time stands on the number's line, at its right: the latest route
+    // step ("Delivered, signed by the receiver") has the whole row below.
+    waybillNumLabel()->setGeometry(15, 8, width - 185, 24);
+    datetimeLabel()->setGeometry(width - 170, 8, 155, 24);
     placeMemoLabel(QRect(35, 32, width - 50, 20));
     placeMemoImage(QRect(15, 35, 14, 14));
-    statusLabel()->setGeometry(15, 56, width - 185, 24);
-    datetimeLabel()->setGeometry(width - 170, 56, 155, 24);
+    statusLabel()->setGeometry(15, 56, width - 30, 24);
     m_mainView->setLine(m_line, QRect(8, RowHeight - 1, width - 8, 1));
 }

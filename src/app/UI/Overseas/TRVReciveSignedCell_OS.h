@@ -2,9 +2,9 @@
 
 #include "UI/Common/ReceivedList/TRVReciveCells.h"
 
-// A delivered row of the overseas received list, 85 high: the number, the
-// memo kept for it (shown, not edited here), the latest route step and its
-// time. It has no goods pictures.
+// A delivered row of the overseas received list, 85 high: the number and
+// the time of the latest route step, the memo kept for it (shown, not edited
+// here), and that step across the row. It has no goods pictures.
 class TRVReciveSignedCell_OS : public TRVReciveCellBase
 {
     Q_OBJECT

@@ -118,16 +118,7 @@ void NavigationBar::relayout()
             for (BarButtonItem* item : left)
                 shown.append(item->existingView());
         } else if (m_backTitle && !m_item->hidesBackButton()) {
-            m_backButton->setTitle(m_backTitle->isEmpty() ? platform::lookUpText(QStringLiteral("返回"))
-                                                          : *m_backTitle);
-            m_backButton->setTitleColor(m_tint);
-            m_backButton->setImage(chevron(m_tint));
-            m_backButton->setTitleInsets(QMargins(6, 0, 0, 0));
-            m_backButton->sizeToFit();
-            m_backButton->resize(qMin(m_backButton->width() + 6, width() / 3), bar.height());
-            m_backButton->move(8, bar.top());
-            m_backButton->show();
-            m_backButton->raise();
+            placeBackButton(bar);
             leftEdge = m_backButton->geometry().right() + 1;
         }
         const QList<BarButtonItem*> right = m_item->rightItems();
@@ -149,12 +140,24 @@ void NavigationBar::relayout()
     // items on both sides, and is centred in that room.
     const int room = qMax(0, qMin(width() / 2 - leftEdge, rightEdge - width() / 2) - 4);
     m_titleRect = QRect(width() / 2 - room, bar.top(), room * 2, bar.height());
+    m_titleFontInUse = baseTitleFont();
     if (m_item && !m_item->titleView()) {
-        const qreal needed = textAdvance(m_item->title(), titleFontInUse());
+        const QString title = m_item->title();
+        const qreal needed = textAdvance(title, m_titleFontInUse);
         if (needed > m_titleRect.width()) {
             const int left = leftEdge + 4;
             const int free = qMax(0, rightEdge - 4 - left);
-            const int wide = qMin(free, qCeil(needed));
+            // Too long for all the free room: a smaller size, as far as the floor.
+            QFont& font = m_titleFontInUse;
+            const bool pixels = font.pixelSize() > 0;
+            const auto size = [&font, pixels] { return pixels ? qreal(font.pixelSize()) : font.pointSizeF(); };
+            while (size() > SmallestTitleSize && textAdvance(title, font) > free) {
+                if (pixels)
+                    font.setPixelSize(font.pixelSize() - 1);
+                else
+                    font.setPointSizeF(font.pointSizeF() - 1);
+            }
+            const int wide = qMin(free, qCeil(textAdvance(title, m_titleFontInUse)));
             // As near the centre as the free room allows.
             const int x = qBound(left, int(width() / 2 - wide / 2), left + free - wide);
             m_titleRect = QRect(x, bar.top(), wide, bar.height());
@@ -168,7 +171,27 @@ void NavigationBar::relayout()
     update();
 }
 
-QFont NavigationBar::titleFontInUse() const { return m_titleFont.value_or(Font::boldSystem(17)); }
+void NavigationBar::placeBackButton(const QRect& bar)
+{
+    const QString generic = platform::lookUpText(QStringLiteral("返回"));
+    m_backButton->setTitleColor(m_tint);
+    m_backButton->setImage(chevron(m_tint));
+    m_backButton->setTitleInsets(QMargins(6, 0, 0, 0));
+    const int widest = width() / 3;
+    // The previous title, else the generic one, else the chevron alone: a back
+    // title is never cut.
+    for (const QString& title : {m_backTitle->isEmpty() ? generic : *m_backTitle, generic, QString()}) {
+        m_backButton->setTitle(title);
+        if (m_backButton->sizeThatFits().width() + 6 <= widest || title.isEmpty())
+            break;
+    }
+    m_backButton->resize(qMin(m_backButton->sizeThatFits().width() + 6, widest), bar.height());
+    m_backButton->move(8, bar.top());
+    m_backButton->show();
+    m_backButton->raise();
+}
+
+QFont NavigationBar::baseTitleFont() const { return m_titleFont.value_or(Font::boldSystem(17)); }
 
 void NavigationBar::resizeEvent(QResizeEvent*) { relayout(); }
 

@@ -46,10 +46,15 @@ public:
     NavigationItem* item() const { return m_item; }
     QString title() const;
     Button* backButton() const { return m_backButton; }
-    // Where the title is drawn, and in which font: the text is cut with an
-    // ellipsis where it is wider than this rectangle.
+    // Where the title is drawn, and in which font: a title wider than the room
+    // the items leave is drawn smaller, down to SmallestTitleSize points, and
+    // only then cut with an ellipsis at this rectangle.
     QRect titleRect() const { return m_titleRect; }
-    QFont titleFontInUse() const;
+    QFont titleFontInUse() const { return m_titleFontInUse; }
+    static constexpr int SmallestTitleSize = 13;
+    // The back button shows the previous screen's title while it takes no more
+    // than a third of the bar; a longer one gives way to the generic "返回",
+    // and the chevron stands alone where even that does not fit.
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +62,8 @@ protected:
 
 private:
     void relayout();
+    void placeBackButton(const QRect& bar);
+    QFont baseTitleFont() const;
 
     int m_barTop = 20;
     Image m_background;
@@ -70,6 +77,7 @@ private:
     Button* m_backButton = nullptr;
     QList<QPointer<QWidget>> m_shown;
     QRect m_titleRect;
+    QFont m_titleFontInUse;
 };
 
 } // namespace ui

@@ -136,6 +136,16 @@ void Animation::finish(quint64 handle)
 
 bool Animation::isRunning(quint64 handle) { return running().count(handle) != 0; }
 
-bool Animation::anyRunning() { return !running().empty(); }
+bool Animation::anyRunning(const std::function<bool(QObject* context)>& counts)
+{
+    // One left by a clock that has gone, or whose object has gone, moves no more.
+    for (const auto& [handle, r] : running()) {
+        Q_UNUSED(handle);
+        if (platform::Scheduler::isAlive(r.scheduler) && r.scheduler == &platform::Scheduler::current() &&
+            !(r.hasContext && r.context.isNull()) && (!counts || !r.hasContext || counts(r.context.data())))
+            return true;
+    }
+    return false;
+}
 
 } // namespace ui

@@ -28,8 +28,10 @@ public:
     // Jumps to the end: the last step and `done` run now.
     static void finish(quint64 handle);
     static bool isRunning(quint64 handle);
-    // Whether any animation is under way (tests look at screens at rest).
-    static bool anyRunning();
+    // Whether any animation is under way on the current clock (tests look at
+    // screens at rest); with `counts`, only one whose object it accepts (one
+    // without an object always counts).
+    static bool anyRunning(const std::function<bool(QObject* context)>& counts = {});
 
     static qreal ease(qreal t, Curve curve);
 };

@@ -8,12 +8,16 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 constexpr int PanelWidth = 270;
 constexpr int Padding = 16;
 constexpr int AlertButtonHeight = 44;
+// The least room between a button's title and the edges of its half.
+constexpr int ButtonPadding = 6;
 } // namespace
 
 AlertView::AlertView(const QString& title, const QString& message, const QString& cancelButtonTitle,
@@ -64,7 +68,14 @@ void AlertView::layoutChoice()
     m_messageRect = QRect(Padding, y, textWidth, qCeil(messageSize.height()));
     y += m_messageRect.height() + 20;
     const QList<Button*> list = buttons();
-    const bool sideBySide = list.size() == 2;
+    // The cancel button, or the only one, is the bold one.
+    for (int i = 0; i < list.size(); ++i)
+        list[i]->setFont(i == cancelButtonIndex() || list.size() == 1 ? Font::boldSystem(17) : Font::system(17));
+    // Two buttons sit side by side while each title fits its half; a longer
+    // title puts them one above the other, each as wide as the panel.
+    const bool sideBySide = list.size() == 2 && std::all_of(list.cbegin(), list.cend(), [](const Button* button) {
+        return button->sizeThatFits().width() <= PanelWidth / 2 - 2 * ButtonPadding;
+    });
     const int buttonsHeight = list.isEmpty() ? 0 : (sideBySide ? 1 : list.size()) * AlertButtonHeight;
     const int panelHeight = y + buttonsHeight;
     m_panel = QRect((width() - PanelWidth) / 2, (height() - panelHeight) / 2, PanelWidth, panelHeight);
@@ -73,8 +84,6 @@ void AlertView::layoutChoice()
     for (int i = 0; i < list.size(); ++i) {
         Button* button = list[i];
         const bool isCancel = i == cancelButtonIndex();
-        // The cancel button, or the only one, is the bold one.
-        button->setFont(isCancel || list.size() == 1 ? Font::boldSystem(17) : Font::system(17));
         if (sideBySide) {
             button->setGeometry(m_panel.left() + i * PanelWidth / 2, m_panel.top() + y, PanelWidth / 2, AlertButtonHeight);
         } else {

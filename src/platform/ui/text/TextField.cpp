@@ -1,5 +1,7 @@
 #include "text/TextField.h"
 
+#include "core/TextMeasure.h"
+
 #include "core/Font.h"
 #include "text/TextEditing.h"
 
@@ -384,6 +386,21 @@ bool TextField::showsElided() const
            fontMetrics().horizontalAdvance(text()) > textRect().width();
 }
 
+QFont TextField::placeholderFont() const
+{
+    QFont hint = font();
+    const int width = textRect().width();
+    const bool pixels = hint.pixelSize() > 0;
+    const auto size = [&hint, pixels] { return pixels ? qreal(hint.pixelSize()) : hint.pointSizeF(); };
+    while (size() > 11 && textAdvance(placeholderText(), hint) > width) {
+        if (pixels)
+            hint.setPixelSize(hint.pixelSize() - 1);
+        else
+            hint.setPointSizeF(hint.pointSizeF() - 1);
+    }
+    return hint;
+}
+
 // As on the phone, a field that is not being edited shows the start of a text too long for it,
 // cut at the end with an ellipsis, not the end it scrolled to while the text was set.
 void TextField::paintEvent(QPaintEvent* event)
@@ -391,6 +408,14 @@ void TextField::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         m_layer.paint(painter, rect());
+    }
+    const QFont hintFont = placeholderFont();
+    if (text().isEmpty() && !isEditing() && hintFont != font()) {
+        QPainter painter(this);
+        painter.setFont(hintFont);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(textRect(), int(alignment()) | Qt::TextSingleLine, placeholderText());
+        return;
     }
     if (!showsElided()) {
         QLineEdit::paintEvent(event);

@@ -97,6 +97,9 @@ public:
     bool showsElided() const;
     // Where the text and the placeholder are drawn; either is cut with an ellipsis beyond it.
     QRect textRect() const;
+    // The placeholder's font: the field's, or a smaller one (down to 11 points)
+    // where the placeholder is wider than the field, so that it reads whole.
+    QFont placeholderFont() const;
 
     // Changes the text as a user's edit does: the delegate is asked first.
     bool replace(const TextEdit& edit);

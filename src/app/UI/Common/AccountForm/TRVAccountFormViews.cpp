@@ -202,6 +202,10 @@ void showNotice(const QString& message)
 
 void showAnswer(const QString& title, const TRVOutputUIData* data)
 {
+    if (title.isEmpty()) {
+        TRVMessageAlert::show(messageOf(data));
+        return;
+    }
     auto* alert = new ui::AlertView(title, messageOf(data), TRVLocalizedString("确定"));
     alert->show();
 }

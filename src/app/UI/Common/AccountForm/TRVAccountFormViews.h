@@ -90,7 +90,8 @@ QString messageOf(const TRVOutputUIData* data);
 // The alert titled "消息" with a (looked-up or built) message and "确定".
 void showNotice(const QString& message);
 // An answer's alert: `title` (looked up by the caller, may be empty), the
-// answer's text (`messageOf`), "确定".
+// answer's text (`messageOf`), "确定". Without a title it is the plain
+// message alert, which never comes up empty.
 void showAnswer(const QString& title, const TRVOutputUIData* data);
 
 } // namespace TRVAccountFormViews

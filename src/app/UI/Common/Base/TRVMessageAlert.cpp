@@ -17,7 +17,8 @@ QString textOf(const TRVOutputUIData* answer)
 
 ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate)
 {
-    auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("确定"), {}, delegate);
+    const QString words = message.trimmed().isEmpty() ? TRVLocalizedString("操作成功") : message;
+    auto* alert = new ui::AlertView(QString(), words, TRVLocalizedString("确定"), {}, delegate);
     alert->show();
     return alert;
 }

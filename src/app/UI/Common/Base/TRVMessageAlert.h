@@ -13,9 +13,12 @@ namespace TRVMessageAlert {
 
 // What a member reads of an answer, wherever a screen shows it: the server's
 // message; when it brings none, a refused or failed answer (or none at all)
-// says "网络异常", never nothing, while a success without words says nothing.
+// says "网络异常", never nothing, while a success without words says nothing
+// (under a title that names it).
 QString textOf(const TRVOutputUIData* answer);
 
+// An empty message (a success without words) says "操作成功": an alert without a
+// title never comes up empty.
 ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate = nullptr);
 // The answer's text (`textOf`).
 ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegate* delegate = nullptr);

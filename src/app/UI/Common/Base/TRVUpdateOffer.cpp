@@ -21,6 +21,9 @@ public:
           m_message(answer.updateMessage().value_or(QString())),
           m_url(answer.updateUrl().value_or(QString()))
     {
+        // An offer the server sent without words still says what it offers.
+        if (m_message.trimmed().isEmpty())
+            m_message = TRVLocalizedString("发现新版本");
     }
 
     ui::AlertView* show()

@@ -21,12 +21,15 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/LayoutOnResize.h"
+#include "core/TextMeasure.h"
 #include "overlays/AlertView.h"
 #include "table/TableView.h"
 #include "text/Keyboard.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,12 +165,25 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
     palette.setColor(QPalette::Window, QColor(245, 245, 245));
     m_toolsView->setPalette(palette);
     m_toolsView->setGeometry(0, -ToolsHeight, width, ToolsHeight);
-    const auto toolButton = [this, width](const char* name, const QString& title, int index,
-                                         void (TRVRegionalOrderFormViewController::*action)()) {
+    // The three tools share one size, the largest (from 14 down to 11) at
+    // which each title reads whole: the English ones are longer.
+    const int toolWidth = width / 3 - 10;
+    const QStringList toolTitles = {TRVLocalizedString("运费查询"), TRVLocalizedString("禁寄品"),
+                                    TRVLocalizedString("服务范围")};
+    int toolSize = 14;
+    const auto toolsFit = [&toolTitles, toolWidth](int size) {
+        return std::all_of(toolTitles.cbegin(), toolTitles.cend(), [size, toolWidth](const QString& title) {
+            return ui::textAdvance(title, ui::Font::system(size)) <= toolWidth;
+        });
+    };
+    while (toolSize > 11 && !toolsFit(toolSize))
+        --toolSize;
+    const auto toolButton = [this, width, toolWidth, toolSize](const char* name, const QString& title, int index,
+                                                               void (TRVRegionalOrderFormViewController::*action)()) {
         auto* button = new ui::Button(ui::Button::Type::Custom, m_toolsView);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(index * width / 3 + 8, 20, width / 3 - 16, 40);
-        button->setFont(ui::Font::system(14));
+        button->setGeometry(index * width / 3 + 5, 20, toolWidth, 40);
+        button->setFont(ui::Font::system(toolSize));
         button->setTitleColor(QColor(60, 60, 60));
         button->setBorder(0.5, kOrderFormGrey);
         button->setCornerRadius(4);
@@ -175,9 +191,9 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
         connect(button, &ui::Button::clicked, this, action);
         return button;
     };
-    m_freightBtn = toolButton("freightBtn", TRVLocalizedString("运费查询"), 0, &TRVRegionalOrderFormViewController::goToFreightPage);
-    m_forbiddenBtn = toolButton("forbiddenBtn", TRVLocalizedString("禁寄品"), 1, &TRVRegionalOrderFormViewController::goToForbiddenPage);
-    m_rangeBtn = toolButton("rangeBtn", TRVLocalizedString("服务范围"), 2, &TRVRegionalOrderFormViewController::goToRangePage);
+    m_freightBtn = toolButton("freightBtn", toolTitles.at(0), 0, &TRVRegionalOrderFormViewController::goToFreightPage);
+    m_forbiddenBtn = toolButton("forbiddenBtn", toolTitles.at(1), 1, &TRVRegionalOrderFormViewController::goToForbiddenPage);
+    m_rangeBtn = toolButton("rangeBtn", toolTitles.at(2), 2, &TRVRegionalOrderFormViewController::goToRangePage);
     addRightBarButton(std::nullopt, this, [this] { buttonAction_HiddenOrShowToolsView(); },
                       QStringLiteral("fill_order_tool_down"), QStringLiteral("fill_order_tool_down"));
 

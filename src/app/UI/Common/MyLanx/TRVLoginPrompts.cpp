@@ -16,8 +16,12 @@ void TRVShowLoginPrompts(const TRVLoginOutputUIData& login, ui::AlertViewDelegat
         alert->show();
     }
     if (login.isStrongPass() == QStringLiteral("0")) {
-        auto* alert = new ui::AlertView(QString(), login.loginMessage().value_or(QString()),
-                                        TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, delegate);
+        // A weak password the server names without words is told by the password rule.
+        QString message = login.loginMessage().value_or(QString());
+        if (message.trimmed().isEmpty())
+            message = TRVLocalizedString("密码要求：大写字母、小写字母、符号（不能有空格），至少包含三种，总长度6-16位");
+        auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")},
+                                        delegate);
         alert->setTag(weakPasswordTag);
         alert->show();
     }

@@ -142,7 +142,8 @@ void TRVMyLanxScoreCell::layoutSubviews()
                                        std::tuple{m_discountIcon, m_discountNumberLabel, m_discountTitleLabel}}) {
         icon->setGeometry(25, (h - 24) / 2, 24, 24);
         title->setGeometry(58, h - m_titleBottom - 18, 90, 18);
-        number->setGeometry(58, 6, half - 60, 16);
+        // To the half's edge: "网络不给力啊，亲!" in full.
+        number->setGeometry(58, 6, half - 58, 16);
     }
     m_line->setGeometry(half, 8, 1, h - 16);
 }

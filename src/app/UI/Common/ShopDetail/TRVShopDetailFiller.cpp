@@ -75,7 +75,9 @@ Views makeHead(QWidget* body)
         auto* caption = new ui::Label(body);
         caption->setFont(ui::Font::system(12));
         caption->setTextColor(kShopDetailHeadGrey);
-        caption->setGeometry(32 + 100 * i, 34, 76, 18);
+        // Centred on its icon; a longer name (the English ones) takes a second line.
+        caption->setGeometry(32 + 100 * i, 29, 76, 28);
+        caption->setNumberOfLines(2);
         views.serviceCaptions.append(caption);
     }
     shopDetailHeadLine(body, QRect(0, 58, 320, 1));

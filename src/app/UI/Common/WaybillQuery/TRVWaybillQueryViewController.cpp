@@ -20,8 +20,11 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 #include "table/TableView.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -63,7 +66,10 @@ void TRVWaybillQueryViewController::viewDidLoad()
     warper->setBorder(1, kQueryBorderGrey);
     warper->setCornerRadius(3);
     warper->setBackgroundColor(Qt::white);
-    warper->setGeometry(10, 12, width - 100, 40);
+    // The scan button as wide as its title needs, the box the rest: the hint
+    // of the overseas table is long.
+    const int scanWidth = qBound(44, qCeil(ui::textAdvance(TRVLocalizedString("扫一扫"), ui::Font::system(15))) + 16, 74);
+    warper->setGeometry(10, 12, width - 26 - scanWidth, 40);
     m_waybillWarperView = warper;
     m_searchImageView = new ui::ImageView(ui::Image::named(QStringLiteral("search_normal")), warper);
     m_searchImageView->setGeometry(8, 10, 20, 20);
@@ -78,7 +84,7 @@ void TRVWaybillQueryViewController::viewDidLoad()
     m_scanButton->setObjectName(QStringLiteral("scanButton"));
     m_scanButton->setTitle(TRVLocalizedString("扫一扫"));
     m_scanButton->setTitleColor(TRVColors::kRed);
-    m_scanButton->setGeometry(width - 84, 12, 74, 40);
+    m_scanButton->setGeometry(width - 10 - scanWidth, 12, scanWidth, 40);
     connect(m_scanButton, &ui::Button::clicked, this, &TRVWaybillQueryViewController::showScan);
 
     m_tableview = new ui::TableView(ui::TableView::Style::Plain, root);

@@ -6,6 +6,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/AccountForm/TRVMobileRegionPicker.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/Authorization/TRVFindPWByMailViewController.h"
 
@@ -140,11 +141,11 @@ void TRVFindPWByPhoneViewController::TRVDataController_ResetPasswordByPhoneDidFi
     if (!takeAnswer(data))
         return;
     const QString message = messageOf(data);
-    ui::AlertView* alert = nullptr;
-    if (succeeded(data))
-        alert = new ui::AlertView(QString(), message, TRVLocalizedString("确定"), {}, this);
-    else
-        alert = new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+    if (succeeded(data)) {
+        TRVMessageAlert::show(message, this)->setTag(ResetAlertTag);
+        return;
+    }
+    auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(ResetAlertTag);
     alert->show();
 }

@@ -11,12 +11,28 @@
 #include "controls/PageControl.h"
 #include "core/Animation.h"
 #include "core/Font.h"
+#include "core/TextMeasure.h"
+
+#include <QFontMetricsF>
 
 #include <cmath>
 
 namespace {
 
 const QRectF kParcelStart(183, 290, 65.5, 47.5);
+
+// A headline's size: `size`, or smaller down to 16 where its words (the
+// English ones are longer) need more lines than the label shows.
+QFont headlineFont(const ui::Label* label, int size)
+{
+    for (; size > 16; --size) {
+        const QFont font = ui::Font::system(size);
+        const qreal height = ui::measureText(label->text(), font, label->width()).height();
+        if (height <= label->height() && qRound(height / QFontMetricsF(font).height()) <= label->numberOfLines())
+            break;
+    }
+    return ui::Font::system(size);
+}
 
 } // namespace
 
@@ -52,7 +68,7 @@ ui::Label* TRVGuidePagesViewController::addCaption(QWidget* page, const QString&
     caption->setGeometry(20, m_tall ? 420 : 350, 280, 63);
     caption->setNumberOfLines(2);
     caption->setTextAlignment(Qt::AlignCenter);
-    caption->setFont(ui::Font::system(24));
+    caption->setFont(headlineFont(caption, 24));
     caption->setTextColor(Qt::darkGray);
     caption->setVisible(!hidden);
     return caption;
@@ -115,7 +131,7 @@ void TRVGuidePagesViewController::addLastPage(QWidget* page, int index)
     motto->setGeometry(20, 50, 280, 84);
     motto->setNumberOfLines(2);
     motto->setTextAlignment(Qt::AlignCenter);
-    motto->setFont(ui::Font::system(26));
+    motto->setFont(headlineFont(motto, 26));
     motto->setTextColor(Qt::black);
     auto* name = new ui::Label(TRVLocalizedString("澜迅快运手机客户端"), page);
     name->setGeometry(m_tall ? QRect(20, 280, 280, 84) : QRect(20, 250, 280, 63));

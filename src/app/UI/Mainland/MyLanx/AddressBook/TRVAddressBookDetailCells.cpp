@@ -35,6 +35,8 @@ TRVAddressBookDetailCell::TRVAddressBookDetailCell(const QString& reuseIdentifie
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(ui::Font::system(14));
     m_titleLabel->setTextColor(titleColor());
+    // A caption longer than its column (the English "Street address") takes a second line.
+    m_titleLabel->setNumberOfLines(2);
 }
 
 void TRVAddressBookDetailCell::styleField(ui::TextField* field, bool enabled)
@@ -107,8 +109,11 @@ void TRVAddressBookDetailNameMobeilCell::layoutSubviews()
     TRVAddressBookDetailCell::layoutSubviews();
     const int width = widthOf(contentView());
     m_titleLabel->setGeometry(15, 0, kTitleWidth, 44);
-    m_nameTextField->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 130, 44);
-    m_addressBookButton->setGeometry(width - 112, 8, 100, 28);
+    // The contacts button is as wide as its picture and title need (at least
+    // 100); the name takes what is left.
+    const int buttonWidth = qMax(100, m_addressBookButton->sizeThatFits().width() + 8);
+    m_nameTextField->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 30 - buttonWidth, 44);
+    m_addressBookButton->setGeometry(width - 12 - buttonWidth, 8, buttonWidth, 28);
     m_line->setGeometry(15, 44, width - 15, 1);
     m_mobileTitleButton->setGeometry(15, 44, kTitleWidth - 10, 44);
     m_mobileTextField->setGeometry(15 + kTitleWidth, 44, width - kTitleWidth - 25, 44);

@@ -8,12 +8,14 @@
 #include "controls/Label.h"
 #include "core/Animation.h"
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 #include "controllers/ViewController.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextField.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include "core/Screen.h"
 
 namespace {
@@ -21,7 +23,8 @@ constexpr int kConditionRows = 4;
 constexpr int kHistoryRowHeight = 73;
 constexpr int kFootHeight = 56;
 constexpr int kInfoHeight = 30;
-constexpr int kHistoryCaptionWidth = 58;
+// A history caption has the room up to its value (at 100).
+constexpr int kHistoryCaptionWidth = 78;
 const QColor kLightGreyText(150, 150, 150);
 
 ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent, const QColor& colour = Qt::black)
@@ -32,6 +35,17 @@ ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* par
 ui::TableViewCell* plainCell(int width)
 {
     return TRVQueryToolScaffold::plainCell(width, 44);
+}
+
+// How much wider than `least` a caption of 14 points must be to show all of
+// `texts` whole, a little clear of what follows it (an English caption is
+// longer than the Chinese it stands for).
+int extraFor(int least, const QStringList& texts)
+{
+    qreal widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, ui::textAdvance(text, ui::Font::system(14)));
+    return qMax(0, qCeil(widest) + 8 - least);
 }
 } // namespace
 
@@ -105,11 +119,13 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
 {
     ui::TableViewCell* cell = plainCell(view()->width());
     QWidget* content = cell->contentView();
-    ui::Label* caption = label(QString(), QRect(20, 11, 58, 21), 14, content, kLightGreyText);
+    // The two place rows keep their captions and fields in line.
+    const int placeExtra = extraFor(58, {TRVLocalizedString("原寄地"), TRVLocalizedString("目的地")});
+    ui::Label* caption = label(QString(), QRect(20, 11, 58 + placeExtra, 21), 14, content, kLightGreyText);
     const auto regionField = [&](const QString& placeholder, const QString& text) {
         auto* field = new ui::TextField(content);
         field->setFont(ui::Font::system(14));
-        field->setGeometry(75, 7, 200, 30);
+        field->setGeometry(75 + placeExtra, 7, 200 - placeExtra, 30);
         field->setEnabled(false);
         field->setPlaceholderText(placeholder);
         field->setText(text);
@@ -130,13 +146,15 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
     case 2: {
         // In line with the captions above, a little wider for its longer text;
         // the hint stands where the weight will, until one is chosen.
-        caption->setGeometry(20, 11, 70, 21);
+        const int extra = extraFor(70, {TRVLocalizedString("重量(kg)")});
+        caption->setGeometry(20, 11, 70 + extra, 21);
         caption->setText(TRVLocalizedString("重量(kg)"));
-        ui::Label* hint =
-            label(TRVLocalizedString("点击选择快件重量"), QRect(95, 11, 180, 21), 14, content, kLightGreyText);
+        ui::Label* hint = label(TRVLocalizedString("点击选择快件重量"), QRect(95 + extra, 11, 180 - extra, 21), 14,
+                                content, kLightGreyText);
         hint->setObjectName(QStringLiteral("weightHintLbl"));
         hint->setVisible(m_form.weightNumber.isEmpty());
-        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_form.weightNumber, m_form.weightUnit), QRect(95, 7, 180, 30), 14, content);
+        m_numberLbl = label(QStringLiteral("%1 %2").arg(m_form.weightNumber, m_form.weightUnit),
+                            QRect(95 + extra, 7, 180 - extra, 30), 14, content);
         m_numberLbl->setObjectName(QStringLiteral("numberLbl"));
         m_numberLbl->setVisible(!m_form.weightNumber.isEmpty());
         break;

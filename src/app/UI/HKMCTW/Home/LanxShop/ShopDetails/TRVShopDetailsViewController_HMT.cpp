@@ -20,8 +20,11 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 #include "text/TextView.h"
+
+#include <QtMath>
 
 namespace {
 const QColor kShopDetailHmtLine(220, 220, 220);
@@ -92,8 +95,17 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     connect(m_views.attentionButton, &ui::Button::clicked, this,
             &TRVShopDetailsViewController_HMT::attentionButtonTouched);
 
-    shopDetailHmtLabel(body, QRect(10, 102, 70, 24), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址代码"));
-    m_views.virtualAddr = shopDetailHmtLabel(body, QRect(80, 102, 230, 24), 15, kRed);
+    // The captions' column is as wide as its widest caption (at least 70): the
+    // English ones are longer; the values start after it.
+    const QStringList captions = {TRVLocalizedString("地址代码"), TRVLocalizedString("服务时间"),
+                                  TRVLocalizedString("地址")};
+    int captionWidth = 70;
+    for (const QString& caption : captions)
+        captionWidth = qMax(captionWidth, qCeil(ui::textAdvance(caption, ui::Font::system(13))) + 8);
+    const int valueLeft = 10 + captionWidth;
+    const int valueWidth = 310 - valueLeft;
+    shopDetailHmtLabel(body, QRect(10, 102, captionWidth, 24), 13, kShopDetailHmtGrey)->setText(captions.at(0));
+    m_views.virtualAddr = shopDetailHmtLabel(body, QRect(valueLeft, 102, valueWidth, 24), 15, kRed);
     m_views.virtualAddr->setObjectName(QStringLiteral("virtualAddrLabel"));
     m_descTextView = new ui::TextView(body);
     m_descTextView->setObjectName(QStringLiteral("descTextView"));
@@ -108,12 +120,12 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_descTextView->setGeometry(6, 126, DescWidth, descHeight);
     const int line = 126 + descHeight + 4;
     shopDetailHmtLine(body, line);
-    shopDetailHmtLabel(body, QRect(10, line + 6, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("服务时间"));
-    m_views.serviceTime = shopDetailHmtLabel(body, QRect(80, line + 6, 230, 30), 13);
+    shopDetailHmtLabel(body, QRect(10, line + 6, captionWidth, 30), 13, kShopDetailHmtGrey)->setText(captions.at(1));
+    m_views.serviceTime = shopDetailHmtLabel(body, QRect(valueLeft, line + 6, valueWidth, 30), 13);
     m_views.serviceTime->setObjectName(QStringLiteral("serviceTimeLabel"));
     shopDetailHmtLine(body, line + 36);
-    shopDetailHmtLabel(body, QRect(10, line + 42, 70, 30), 13, kShopDetailHmtGrey)->setText(TRVLocalizedString("地址"));
-    m_views.address = shopDetailHmtLabel(body, QRect(80, line + 42, 230, 30), 13);
+    shopDetailHmtLabel(body, QRect(10, line + 42, captionWidth, 30), 13, kShopDetailHmtGrey)->setText(captions.at(2));
+    m_views.address = shopDetailHmtLabel(body, QRect(valueLeft, line + 42, valueWidth, 30), 13);
     m_views.address->setObjectName(QStringLiteral("addressLabel"));
     shopDetailHmtLine(body, line + 90);
     m_callButton = new ui::Button(ui::Button::Type::Custom, body);

@@ -1,0 +1,105 @@
+// Every screen test of this program, of every region, looks at what its screens
+// show as a person would, without asking: whenever the test has let the
+// application settle (a tap, an answer heard, the clock moved) and no animation
+// is under way, every text in every shown window must read whole
+// (textsCutOff); and an alert or a sheet that comes up must say something.
+#include "TextFitTestSupport.h"
+
+#include "Scheduler.h"
+#include "core/Animation.h"
+#include "overlays/ChoiceView.h"
+#include "testing/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QSet>
+#include <QWidget>
+
+namespace {
+
+class ShownScreenChecks : public QObject, public testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        m_reported.clear();
+        m_changed = true;
+        if (!QCoreApplication::instance())
+            return;
+        QCoreApplication::instance()->installEventFilter(this);
+        ui::user::setSettledWatcher([this] { lookAtShownWindows(); });
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        ui::user::setSettledWatcher({});
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Anything handled may have changed a screen.
+        m_changed = true;
+        if (event->type() == QEvent::Show) {
+            if (auto* choice = qobject_cast<ui::ChoiceView*>(watched))
+                lookAtChoice(choice);
+        }
+        return false;
+    }
+
+private:
+    void lookAtShownWindows()
+    {
+        // Nothing handled and the clock where it was: the screens are as last seen.
+        const qint64 now = platform::Scheduler::current().now();
+        if (!m_changed && now == m_seenAt)
+            return;
+        // A frame in the middle of a slide or a fade is no screen at rest; what
+        // moves out of sight (a parcel flying on a page scrolled away) is no
+        // part of the screen.
+        if (ui::Animation::anyRunning([](QObject* context) {
+                const auto* widget = qobject_cast<const QWidget*>(context);
+                return !widget || isPartlyShown(widget);
+            }))
+            return;
+        m_changed = false;
+        m_seenAt = now;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                report(textsCutOff(window));
+        }
+    }
+
+    void lookAtChoice(const ui::ChoiceView* choice)
+    {
+        if (choice->title().trimmed().isEmpty() && choice->message().trimmed().isEmpty())
+            report({QStringLiteral("%1 shows no title and no message, only its buttons: %2")
+                        .arg(QString::fromLatin1(choice->metaObject()->className()),
+                             choice->buttonTitles().join(QStringLiteral(", ")))});
+    }
+
+    // Each fault once per test, however many times it is seen.
+    void report(const QStringList& faults)
+    {
+        for (const QString& fault : faults) {
+            if (m_reported.contains(fault))
+                continue;
+            m_reported.insert(fault);
+            ADD_FAILURE() << "on screen: " << fault.toStdString();
+        }
+    }
+
+    bool m_changed = true;
+    qint64 m_seenAt = -1;
+    QSet<QString> m_reported;
+};
+
+const bool shownScreenChecksInstalled = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ShownScreenChecks);
+    return true;
+}();
+
+} // namespace
