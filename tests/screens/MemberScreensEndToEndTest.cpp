@@ -25,6 +25,7 @@
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
 
 #include "collection/CollectionView.h"
 #include "collection/CollectionViewCell.h"
@@ -271,6 +272,53 @@ TEST_F(MemberScreensEndToEndTest, TheAccountScreenForgetsTheNameOfTheMemberWhoLe
     EXPECT_NE(account->nameButton()->title(), firstName);
     EXPECT_NE(account->rowTitle(0), firstPhone);
     saveWindow(QStringLiteral("member-screens-account.png"));
+}
+
+// A screen that stays for the next member (the settings tab) asked something
+// for the first member, whose reply the server holds back: the wait ends
+// when that member leaves, and the reply that comes after the second member
+// logged in is theirs: it is not taken and raises no alert over the second
+// member, who may ask again at once.
+TEST_F(MemberScreensEndToEndTest, AStayingScreensAnswerForTheMemberWhoLeftIsNotTakenByTheNext)
+{
+    const int settingsTab = 4;
+    ASSERT_NO_FATAL_FAILURE(selectTab(settingsTab));
+    auto* setup = top<TRVSetupViewController>();
+    ASSERT_NE(setup, nullptr);
+    const QString versionCheck = QStringLiteral("mobile.checkVersion");
+    const auto versionRowTurns = [setup] {
+        ui::TableViewCell* row = setup->settingItemTV()->cellForRow({1, 2});
+        return row && row->accessoryView() && row->accessoryView()->isVisible();
+    };
+    // While the reply is held nothing is idle: the steps below settle by the clock.
+    ASSERT_TRUE(server->faults().apply(versionCheck + QStringLiteral("=hold")));
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+    server->faults().clear(versionCheck);
+    ASSERT_FALSE(setup->isCanCheck());
+    ASSERT_TRUE(versionRowTurns());
+
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kCheckIn, [this] {
+        ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons().value(DiscoverTab)));
+        advance(ui::Window::TransitionMs);
+    }));
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
+    EXPECT_TRUE(setup->isCanCheck()) << "no wait outlasts the member it was asked for";
+    EXPECT_FALSE(versionRowTurns());
+
+    server->releaseHeld();
+    EXPECT_TRUE(idle());
+    settleDown();
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
+    EXPECT_EQ(TRVPersistentManager::getInstance().m_userID(), kNextMember);
+
+    // The second member's own check is taken and told.
+    ASSERT_NO_FATAL_FAILURE(selectTab(settingsTab));
+    ASSERT_NO_FATAL_FAILURE(tap(setup->settingItemTV()->cellForRow({1, 2})));
+    EXPECT_TRUE(idle());
+    settleDown();
+    EXPECT_TRUE(setup->isCanCheck());
+    EXPECT_EQ(choicesShown().size(), 1) << "the answer to the check the second member asked";
 }
 
 // After a login by SMS code the member tab shows the second member, not the

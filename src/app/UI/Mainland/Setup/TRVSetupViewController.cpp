@@ -212,16 +212,29 @@ void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
     answerTickets().hold(DCManager().checkVersion());
 }
 
+void TRVSetupViewController::endVersionSpinner()
+{
+    if (m_activityView)
+        m_activityView->stopAnimating();
+    if (m_versionCheckCell && m_activityView && m_versionCheckCell->accessoryView() == m_activityView)
+        m_versionCheckCell->setAccessoryView(nullptr);
+}
+
+// A check asked while the member who left was stored is answered as theirs
+// and not taken: the base ended that wait, and the row stops turning with it.
+void TRVSetupViewController::memberDidChange()
+{
+    if (!answerTickets().isWaiting())
+        endVersionSpinner();
+}
+
 void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
 {
     // The shell checks the version at start-up too: only the check this screen started is its own.
     if (!answerTickets().take(data))
         return;
     const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
-    if (m_activityView)
-        m_activityView->stopAnimating();
-    if (m_versionCheckCell && m_activityView && m_versionCheckCell->accessoryView() == m_activityView)
-        m_versionCheckCell->setAccessoryView(nullptr);
+    endVersionSpinner();
     if (!answer || !answer->isSuccess()) {
         (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))
             ->show();
