@@ -7,6 +7,7 @@
 #include "ScreenOpenings.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 
 #include "controllers/NavigationBar.h"
 #include "overlays/ChoiceView.h"
@@ -174,10 +175,6 @@ std::vector<ScreenCase> casesWithAMember()
 TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
 {
     const ScreenCase& c = GetParam();
-    // Known fault, not mended yet: the login that "重新登录" opens lies under the
-    // guide pages shown again from the settings, out of a person's reach.
-    if (QByteArray(c.name).endsWith("GuidePages"))
-        GTEST_SKIP() << "the login opened by the re-login prompt lies under the guide pages";
     ASSERT_NO_FATAL_FAILURE(launch(c.country));
     ASSERT_NO_FATAL_FAILURE(logInFor(c));
     settleDown();
@@ -199,6 +196,13 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     ASSERT_NO_FATAL_FAILURE(expireTheLogin());
     const qsizetype firstOfTheNext = server->requestLog().requests().size();
     ASSERT_NO_FATAL_FAILURE(logInAgainAs(next.account, next.password));
+    if (QByteArray(c.name).endsWith("GuidePages")) {
+        // The login came over the replayed guide pages and goes back to them.
+        auto* guide = qobject_cast<TRVGuidePagesViewController*>(
+            TRVPageUtility::topPresentedViewController(delegate->window()->rootViewController()));
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->view()->isVisible());
+    }
     // What the server sent the next member is that member's, though a sample
     // place may be both a service point's and the first member's street.
     const QSet<QString> sentToTheNext = serverTexts(*server, firstOfTheNext);

@@ -269,31 +269,40 @@ void TRVSetupViewController::replayGuidePages()
 {
     AppDelegate* app = AppDelegate::shared();
     ui::Window* window = app ? app->window() : ui::Window::keyWindow();
-    if (!window || m_guidPagesVC)
+    ui::ViewController* root = window ? window->rootViewController() : nullptr;
+    if (!root || m_guidPagesVC)
         return;
     m_guidPagesVC = new TRVGuidePagesViewController;
     m_guidPagesVC->setDelegate(this);
-    QWidget* guide = m_guidPagesVC->view();
     // They slide in over everything (the screens presented above the tabs
-    // too), as they came at the first start.
-    window->transition(welcomePageAnimation(), [guide, window] { window->addOverlay(guide); });
+    // too), as they came at the first start. They are a presented screen, so
+    // that what is presented while they show (the login a prompt opens, a
+    // pushed message's screen) comes over them and goes back to them.
+    QPointer<TRVGuidePagesViewController> guide = m_guidPagesVC;
+    QPointer<ui::ViewController> under = root;
+    window->transition(welcomePageAnimation(), [guide, under] {
+        if (guide && under)
+            TRVPageUtility::topPresentedViewController(under)->presentViewController(guide, false);
+        if (guide && !guide->isPresented())
+            delete guide.data();
+    });
 }
 
 void TRVSetupViewController::guidePagesLastPagePress(TRVGuidePagesViewController* guidePages)
 {
     if (!guidePages)
         return;
-    // The first-start flag stays as it is: this is only a replay.
-    QWidget* guide = guidePages->view();
+    // The first-start flag stays as it is: this is only a replay. Their
+    // presenter lets them go (with anything still presented over them).
+    QPointer<TRVGuidePagesViewController> guide = guidePages;
     const auto takeAway = [guide] {
-        guide->hide();
-        guide->setParent(nullptr);
+        if (guide)
+            guide->dismissViewController(false);
     };
-    if (ui::Window* window = ui::Window::forView(guide))
+    if (ui::Window* window = guidePages->window())
         window->transition(welcomePageAnimation(), takeAway);
     else
         takeAway();
     if (guidePages == m_guidPagesVC)
         m_guidPagesVC = nullptr;
-    guidePages->deleteLater();
 }
