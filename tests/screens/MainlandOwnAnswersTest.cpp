@@ -258,11 +258,6 @@ protected:
 TEST_P(MainlandOwnAnswersTest, AnotherScreensAnswerLeavesTheFirstWaitingUntilItsOwn)
 {
     const OwnAnswerCase& c = GetParam();
-    // Known fault, not mended yet: a screen that stays when the member changes
-    // (the account screen) keeps waiting for what it asked for the member who
-    // left, whose answer is never taken.
-    if (c.changesTheMember)
-        GTEST_SKIP() << "a staying screen's wait for the member who left is not ended yet";
     const QString method = QString::fromLatin1(c.method);
     ASSERT_TRUE(server->faults().apply(method + QStringLiteral("=hold")));
     Screen* first = show(c.make());

@@ -14,6 +14,8 @@
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/Mainland/Authorization/TRVLoginViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
+#include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
 #include "UI/Mainland/Explorer/TRVExplorerViewController.h"
 #include "UI/Mainland/Home/TRVHomeViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVMyAccountViewContrller.h"
@@ -25,6 +27,7 @@
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+#include "UI/Mainland/Setup/TRVSetupViewController.h"
 
 #include "collection/CollectionView.h"
 #include "collection/CollectionViewCell.h"
@@ -271,6 +274,109 @@ TEST_F(MemberScreensEndToEndTest, TheAccountScreenForgetsTheNameOfTheMemberWhoLe
     EXPECT_NE(account->nameButton()->title(), firstName);
     EXPECT_NE(account->rowTitle(0), firstPhone);
     saveWindow(QStringLiteral("member-screens-account.png"));
+}
+
+// A screen that stays for the next member (the settings tab) asked something
+// for the first member, whose reply the server holds back: the wait ends
+// when that member leaves, and the reply that comes after the second member
+// logged in is theirs: it is not taken and raises no alert over the second
+// member, who may ask again at once.
+TEST_F(MemberScreensEndToEndTest, AStayingScreensAnswerForTheMemberWhoLeftIsNotTakenByTheNext)
+{
+    const int settingsTab = 4;
+    ASSERT_NO_FATAL_FAILURE(selectTab(settingsTab));
+    auto* setup = top<TRVSetupViewController>();
+    ASSERT_NE(setup, nullptr);
+    const QString versionCheck = QStringLiteral("mobile.checkVersion");
+    const auto versionRowTurns = [setup] {
+        ui::TableViewCell* row = setup->settingItemTV()->cellForRow({1, 2});
+        return row && row->accessoryView() && row->accessoryView()->isVisible();
+    };
+    // While the reply is held nothing is idle: the steps below settle by the clock.
+    ASSERT_TRUE(server->faults().apply(versionCheck + QStringLiteral("=hold")));
+    ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 2})));
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+    server->faults().clear(versionCheck);
+    ASSERT_FALSE(setup->isCanCheck());
+    ASSERT_TRUE(versionRowTurns());
+
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kCheckIn, [this] {
+        ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons().value(DiscoverTab)));
+        advance(ui::Window::TransitionMs);
+    }));
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
+    EXPECT_TRUE(setup->isCanCheck()) << "no wait outlasts the member it was asked for";
+    EXPECT_FALSE(versionRowTurns());
+
+    server->releaseHeld();
+    EXPECT_TRUE(idle());
+    settleDown();
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
+    EXPECT_EQ(TRVPersistentManager::getInstance().m_userID(), kNextMember);
+
+    // The second member's own check is taken and told.
+    ASSERT_NO_FATAL_FAILURE(selectTab(settingsTab));
+    ASSERT_NO_FATAL_FAILURE(tap(setup->settingItemTV()->cellForRow({1, 2})));
+    EXPECT_TRUE(idle());
+    settleDown();
+    EXPECT_TRUE(setup->isCanCheck());
+    EXPECT_EQ(choicesShown().size(), 1) << "the answer to the check the second member asked";
+}
+
+// The password row follows whether the member logged in now has a password:
+// the first member has one ("修改密码" opens the change form); the second, who
+// never set one, logs in by SMS code on the same open account screen and
+// gets "设置密码"; the first one back gets "修改密码" again.
+TEST_F(MemberScreensEndToEndTest, TheAccountScreensPasswordRowFollowsTheMemberLoggedIn)
+{
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET passwordHash = '' WHERE userName = :account"),
+                                     {{QStringLiteral("account"), QStringLiteral("15800158000")}}));
+    ASSERT_NO_FATAL_FAILURE(selectTab(MemberTab));
+    ASSERT_NO_FATAL_FAILURE(tap(top<TRVMyLanxViewController>()->tableview()->cellForRow({0, 0})));
+    auto* account = top<TRVMyAccountViewContrller>();
+    ASSERT_NE(account, nullptr);
+    // The login ends on the summary the screen asks again as a screen over it goes.
+    const auto loginEnds = [this, account] {
+        ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this, account] {
+            tap(account->tableview()->cellForRow({0, 0})->findChild<ui::Button*>(QStringLiteral("editButton")));
+            goBack();
+        }));
+    };
+    // The password row is touched, the form it opens is read, and the member goes back.
+    const auto passwordRowOpens = [this, account]() -> QString {
+        EXPECT_TRUE(ui::user::tap(account->tableview()->cellForRow({0, 1})));
+        settleDown();
+        const QString opened = QString::fromLatin1(selectedStack()->topViewController()->metaObject()->className());
+        if (top<TRVMyAccountViewContrller>() != account)
+            goBack();
+        return opened;
+    };
+    EXPECT_EQ(account->rowTitle(1), QStringLiteral("修改密码"));
+    EXPECT_EQ(passwordRowOpens(), QStringLiteral("TRVUserChangePWViewController"));
+
+    ASSERT_NO_FATAL_FAILURE(loginEnds());
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn(true));
+    settleDown();
+    ASSERT_EQ(top<TRVMyAccountViewContrller>(), account);
+    EXPECT_EQ(account->rowTitle(1), QStringLiteral("设置密码"));
+    EXPECT_EQ(passwordRowOpens(), QStringLiteral("TRVSetPwdWithoutCaptchaViewController"));
+
+    ASSERT_NO_FATAL_FAILURE(loginEnds());
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("重新登录")));
+    advance(ui::Window::TransitionMs);
+    QWidget* login = presentedTop();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NO_FATAL_FAILURE(typeIntoNamed(login, "pwdAccountTextField", QStringLiteral("13800138000")));
+    ASSERT_NO_FATAL_FAILURE(typeIntoNamed(login, "pwdPasswordTextField", QStringLiteral("trelvo1")));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(login, "pwdLoginButton"));
+    ASSERT_TRUE(until([this] {
+        advance(TRVPageUtility::DelayMs);
+        return facade.facade.isLogin() && !presentedTop();
+    }));
+    settleDown();
+    ASSERT_EQ(top<TRVMyAccountViewContrller>(), account);
+    EXPECT_EQ(account->rowTitle(1), QStringLiteral("修改密码"));
+    EXPECT_EQ(passwordRowOpens(), QStringLiteral("TRVUserChangePWViewController"));
 }
 
 // After a login by SMS code the member tab shows the second member, not the

@@ -7,6 +7,9 @@
 #include "ScreenOpenings.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteViewController.h"
+#include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
+#include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 
 #include "controllers/NavigationBar.h"
 #include "overlays/ChoiceView.h"
@@ -174,10 +177,6 @@ std::vector<ScreenCase> casesWithAMember()
 TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
 {
     const ScreenCase& c = GetParam();
-    // Known fault, not mended yet: the login that "重新登录" opens lies under the
-    // guide pages shown again from the settings, out of a person's reach.
-    if (QByteArray(c.name).endsWith("GuidePages"))
-        GTEST_SKIP() << "the login opened by the re-login prompt lies under the guide pages";
     ASSERT_NO_FATAL_FAILURE(launch(c.country));
     ASSERT_NO_FATAL_FAILURE(logInFor(c));
     settleDown();
@@ -199,6 +198,13 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     ASSERT_NO_FATAL_FAILURE(expireTheLogin());
     const qsizetype firstOfTheNext = server->requestLog().requests().size();
     ASSERT_NO_FATAL_FAILURE(logInAgainAs(next.account, next.password));
+    if (QByteArray(c.name).endsWith("GuidePages")) {
+        // The login came over the replayed guide pages and goes back to them.
+        auto* guide = qobject_cast<TRVGuidePagesViewController*>(
+            TRVPageUtility::topPresentedViewController(delegate->window()->rootViewController()));
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->view()->isVisible());
+    }
     // What the server sent the next member is that member's, though a sample
     // place may be both a service point's and the first member's street.
     const QSet<QString> sentToTheNext = serverTexts(*server, firstOfTheNext);
@@ -215,3 +221,120 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MemberSweepEndToEndTest, testing::ValuesIn(casesWithAMember()), CaseName());
+
+namespace {
+
+// A regional screen made for one waybill of the member's, opened from a push
+// about it ("查看"), and what the member does there that the server answers
+// as an ended login.
+struct RegionalObjectCase
+{
+    const char* name;
+    int country;
+    const char* waybill;
+    const char* screen; // its class
+    // Opens the rating of the waybill's courier from the detail, and ends the login on its sending.
+    bool rates;
+};
+
+void PrintTo(const RegionalObjectCase& c, std::ostream* out) { *out << c.name; }
+
+const RegionalObjectCase kRegionalObjects[] = {
+    {"HongKongDetail", HongKong, "812345678902", "TRVWaybillDetailViewController_HK", false},
+    {"MacauDetail", Macau, "812345678914", "TRVWaybillDetailViewController_MT", false},
+    {"OverseasDetail", UnitedStates, "712345678903", "TRVWaybillDetailViewController_OS", false},
+    {"HongKongCourierRating", HongKong, "812345678902", "TRVReviewCourierViewController_HMT", true},
+};
+
+class RegionalObjectScreensTest : public ScreenOpenings, public testing::WithParamInterface<RegionalObjectCase>
+{
+protected:
+    // The screens on every tab's stack and on every stack presented over the tabs.
+    QStringList screensShown() const
+    {
+        QStringList names;
+        QList<ui::NavigationController*> stacks;
+        for (ui::ViewController* tab : tabs()->viewControllers())
+            if (auto* stack = qobject_cast<ui::NavigationController*>(tab))
+                stacks << stack;
+        for (ui::ViewController* shown = delegate->window()->rootViewController()->presentedViewController(); shown;
+             shown = shown->presentedViewController())
+            if (auto* stack = qobject_cast<ui::NavigationController*>(shown))
+                stacks << stack;
+        for (ui::NavigationController* stack : stacks)
+            for (ui::ViewController* screen : stack->viewControllers())
+                names << QString::fromLatin1(screen->metaObject()->className());
+        return names;
+    }
+    ui::ViewController* topShown() const
+    {
+        auto* stack = qobject_cast<ui::NavigationController*>(
+            TRVPageUtility::topPresentedViewController(delegate->window()->rootViewController()));
+        return stack ? stack->topViewController() : nullptr;
+    }
+    // The server answers every request of the member as an ended login while `meet` runs.
+    void loginEndsOn(const std::function<void()>& meet)
+    {
+        server->faults().set(QStringLiteral("*"), devserver::Fault{devserver::Fault::Kind::Expired});
+        meet();
+        ASSERT_TRUE(testing_support::waitUntil([this] {
+            ui::user::settle();
+            return !facade.facade.isLogin() && !ui::user::choicesOnScreen().isEmpty();
+        })) << "the login ends and the member is asked to log in again";
+        server->faults().clearAll();
+        EXPECT_EQ(choicesShown().size(), 1) << choicesShown().join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+} // namespace
+
+// The regional member's waybill details and the Hong Kong courier rating hold
+// one waybill of the member's: when the login ends under them and another
+// member logs in on the login the prompt opens, they are gone, and nothing
+// asked for the first member is told over the next one's screens.
+TEST_P(RegionalObjectScreensTest, CloseWhenTheMemberLeaves)
+{
+    const RegionalObjectCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(launch(c.country));
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
+    settleDown();
+    const auto viewPush = [this, &c] {
+        delegate->didReceiveRemoteNotification({{QStringLiteral("type"), QStringLiteral("80")},
+                                                {QStringLiteral("title"), QStringLiteral("澜迅")},
+                                                {QStringLiteral("bno"), QString::fromLatin1(c.waybill)},
+                                                {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"),
+                                                                                     QStringLiteral("快件動態")}}}});
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    };
+    if (c.rates) {
+        ASSERT_NO_FATAL_FAILURE(viewPush());
+        settleDown();
+        auto* detail = qobject_cast<TRVWaybillRouteViewController*>(topShown());
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(detail->isEvaluateEnabled());
+        ASSERT_NO_FATAL_FAILURE(tap(detail->evaluateButton()));
+        auto* rating = qobject_cast<TRVReviewCourierViewController_HMT*>(topShown());
+        ASSERT_NE(rating, nullptr);
+        ASSERT_NO_FATAL_FAILURE(loginEndsOn([rating] { ASSERT_TRUE(ui::user::tap(rating->button())); }));
+    } else {
+        const qsizetype before = server->requestLog().requests().size();
+        ASSERT_NO_FATAL_FAILURE(loginEndsOn([&viewPush] { viewPush(); }));
+        bool asked = false;
+        for (const devserver::ReceivedRequest& request : server->requestLog().requests().mid(before))
+            for (const QVariant& value : request.params)
+                asked = asked || value.toString() == QString::fromLatin1(c.waybill);
+        EXPECT_TRUE(asked) << "the detail opened and asked for its waybill";
+    }
+
+    const Login next = isOverseas(c.country) ? Login{"overseas2@example.com", "trelvo6"} : Login{"91234567", "trelvo3"};
+    ASSERT_NO_FATAL_FAILURE(logInAgainAs(next.account, next.password));
+    settleDown();
+    const QStringList shown = screensShown();
+    EXPECT_FALSE(shown.contains(QString::fromLatin1(c.screen))) << shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join(QLatin1Char('/')).toStdString();
+    saveWindow(QStringLiteral("member-regional-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RegionalObjectScreensTest, testing::ValuesIn(kRegionalObjects),
+                         [](const testing::TestParamInfo<RegionalObjectCase>& info) { return info.param.name; });

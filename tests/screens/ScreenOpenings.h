@@ -393,9 +393,11 @@ public:
     {
         ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("重新登录")));
         settleAfter(ui::Window::TransitionMs);
-        auto* presented = qobject_cast<ui::NavigationController*>(
-            delegate->window()->rootViewController()->presentedViewController());
+        // The login comes over whatever is on screen (the replayed guide pages too).
+        QPointer<ui::NavigationController> presented = qobject_cast<ui::NavigationController*>(
+            TRVPageUtility::topPresentedViewController(delegate->window()->rootViewController()));
         ASSERT_NE(presented, nullptr) << "the login is shown";
+        ASSERT_TRUE(presented->isPresented()) << "the login is shown";
         QWidget* login = presented->topViewController()->view();
         const auto fieldOf = [login](const char* mainland, const char* regional) {
             auto* field = login->findChild<ui::TextField*>(QString::fromLatin1(mainland));
@@ -414,9 +416,9 @@ public:
         if (!button)
             button = login->findChild<ui::Button*>(QStringLiteral("m_btnLogin"));
         ASSERT_TRUE(ui::user::tap(button));
-        ASSERT_TRUE(testing_support::waitUntil([this] {
+        ASSERT_TRUE(testing_support::waitUntil([this, &presented] {
             advance(TRVPageUtility::DelayMs);
-            return facade.facade.isLogin() && !delegate->window()->rootViewController()->presentedViewController();
+            return facade.facade.isLogin() && (!presented || !presented->isPresented());
         })) << "the next member is logged in";
         settleDown();
     }

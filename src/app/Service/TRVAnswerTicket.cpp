@@ -7,6 +7,7 @@ namespace {
 thread_local quint64 lastIssued = 0;
 thread_local TRVAnswerTicket issuingNow;
 thread_local TRVAnswerTicket answeringNow;
+thread_local TRVAnswerTicket deliveringNow;
 } // namespace
 
 // A request the facade sends while it handles an answer (the next step of
@@ -14,6 +15,8 @@ thread_local TRVAnswerTicket answeringNow;
 TRVAnswerTicket TRVAnswerTicket::issuing() { return issuingNow ? issuingNow : answeringNow; }
 
 TRVAnswerTicket TRVAnswerTicket::answering() { return answeringNow; }
+
+TRVAnswerTicket TRVAnswerTicket::delivering() { return deliveringNow; }
 
 TRVAnswerTicket::Issuing::Issuing()
     : m_ticket(issuing() ? issuing() : TRVAnswerTicket(++lastIssued))
@@ -30,6 +33,16 @@ TRVAnswerTicket::Issuing::~Issuing()
     answeringNow = m_outerAnswering;
 }
 
-TRVAnswerTicket::Answering::Answering(TRVAnswerTicket ticket) : m_outer(answeringNow) { answeringNow = ticket; }
+// The listeners' scope (opened with none) keeps the answer being delivered.
+TRVAnswerTicket::Answering::Answering(TRVAnswerTicket ticket) : m_outer(answeringNow), m_outerDelivering(deliveringNow)
+{
+    answeringNow = ticket;
+    if (ticket)
+        deliveringNow = ticket;
+}
 
-TRVAnswerTicket::Answering::~Answering() { answeringNow = m_outer; }
+TRVAnswerTicket::Answering::~Answering()
+{
+    answeringNow = m_outer;
+    deliveringNow = m_outerDelivering;
+}

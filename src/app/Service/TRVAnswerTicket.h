@@ -32,6 +32,11 @@ public:
     // The ticket of the answer being delivered now; none while an operation
     // is issuing (a cached page it broadcasts belongs to no request).
     static TRVAnswerTicket answering();
+    // The ticket of the answer whose handling is under way, also while its
+    // listeners hear it (when answering() is none, so that what they start is
+    // their own): a change the answer itself makes (an expired login it
+    // reports) leaves the wait for this answer to its handler.
+    static TRVAnswerTicket delivering();
 
     // Opened by a facade operation: a fresh ticket, or the ticket requests are
     // given now (an operation that starts another, or the facade's next step
@@ -72,4 +77,5 @@ public:
 
 private:
     TRVAnswerTicket m_outer;
+    TRVAnswerTicket m_outerDelivering;
 };

@@ -72,11 +72,47 @@ TEST(AnswerTicketScopes, TheFacadesNextStepGoesOnUnderTheAnswersTicket)
     }
     {
         const TRVAnswerTicket::Answering listening{TRVAnswerTicket()};
+        EXPECT_EQ(TRVAnswerTicket::delivering(), answered) << "its listeners still know whose answer they hear";
         const TRVAnswerTicket::Issuing own;
         EXPECT_NE(own.ticket(), answered) << "a listener's own operation";
         EXPECT_TRUE(own.ticket());
     }
     EXPECT_EQ(TRVAnswerTicket::answering(), answered);
+}
+
+TEST(AnswerTicketScopes, NoAnswerIsDeliveredOutsideItsScope)
+{
+    EXPECT_FALSE(TRVAnswerTicket::delivering());
+    {
+        const TRVAnswerTicket::Answering answering(TRVAnswerTicket(4343));
+        const TRVAnswerTicket::Answering unasked{TRVAnswerTicket()};
+        EXPECT_EQ(TRVAnswerTicket::delivering(), TRVAnswerTicket(4343));
+    }
+    EXPECT_FALSE(TRVAnswerTicket::delivering());
+}
+
+// When the member leaves, a screen that stays stops waiting for what it asked
+// while a member was stored, but for the answer being delivered (whose own
+// handling made the change); what a guest asked stays awaited.
+TEST(AnswerTickets, AMemberLeavingEndsTheWaitsAskedForAMember)
+{
+    TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    store.logout();
+    TRVAnswerTickets tickets;
+    tickets.hold(TRVAnswerTicket(31)); // a guest's
+    store.setM_userID(QStringLiteral("100000001"));
+    tickets.hold(TRVAnswerTicket(32));
+    tickets.hold(TRVAnswerTicket(33));
+    store.logout();
+
+    EXPECT_TRUE(tickets.forgetMemberWaits(TRVAnswerTicket(33)));
+    EXPECT_TRUE(tickets.holds(TRVAnswerTicket(31)));
+    EXPECT_FALSE(tickets.holds(TRVAnswerTicket(32)));
+    EXPECT_TRUE(tickets.holds(TRVAnswerTicket(33))) << "the answer being delivered";
+    EXPECT_FALSE(tickets.forgetMemberWaits(TRVAnswerTicket(33))) << "nothing more ended";
+    EXPECT_TRUE(tickets.forgetMemberWaits(TRVAnswerTicket()));
+    EXPECT_TRUE(tickets.holds(TRVAnswerTicket(31)));
+    EXPECT_FALSE(tickets.holds(TRVAnswerTicket(33)));
 }
 
 TEST(AnswerTickets, AScreenTakesOnlyTheAnswersItWaitsFor)

@@ -75,7 +75,16 @@ bool changesAMemberTable(const QString& sql)
 class MemberCaches : public testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &observer, TRVNotificationNames::MemberCachesUnclaimed,
+            [this](const platform::Notification&) { ++unclaimedTold; });
+    }
     void TearDown() override { TRVDatabase::setStatementFault({}); }
+    // How often the member was told that the tables could not be claimed.
+    int unclaimedTold = 0;
+    QObject observer;
     TRVPersistentManager store;
     TRVPersistentManager::ScopedShared shared{store};
 };
@@ -261,10 +270,7 @@ TEST_F(MemberCaches, AMemberWhoseClaimFailsReadsAndWritesNoneOfAnothersRows)
         {"after a logout that could not empty them", true},
         {"over a first member still stored (a logout cut short)", false},
     };
-    int told = 0;
-    QObject observer;
-    platform::NotificationCenter::defaultCenter().addObserver(
-        &observer, TRVNotificationNames::MemberCachesUnclaimed, [&told](const platform::Notification&) { ++told; });
+    int& told = unclaimedTold;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TRVDatabase::setStatementFault({});
@@ -294,6 +300,66 @@ TEST_F(MemberCaches, AMemberWhoseClaimFailsReadsAndWritesNoneOfAnothersRows)
 
         store.setM_userID(kMemberA);
         EXPECT_EQ(memberRows(), kSeeded) << "the first member finds their own rows, and only those";
+        EXPECT_EQ(told, 1);
+    }
+}
+
+// The claim of the next member's login empties the tables, then cannot name
+// its member (the owner row's write fails): the whole claim is undone, so the
+// rows are back under the owner they had, and the member logging in reads and
+// writes none of them, as after any failed claim.
+TEST_F(MemberCaches, AClaimThatFailsAfterEmptyingTheTablesShowsNoneOfTheirRows)
+{
+    struct Case
+    {
+        const char* name;
+        bool logoutEmpties; // the first member's logout empties the tables (else it cannot)
+        QString owner; // whom the tables name after the failed claim
+        QList<qsizetype> firstMemberFindsOnReturn;
+    };
+    const Case cases[] = {
+        {"rows written while nobody was stored, after a logout", true, QString(), kEmpty},
+        {"the first member's rows, left by a logout that could not empty them", false, kMemberA, kSeeded},
+    };
+    int& told = unclaimedTold;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.logout();
+        store.setM_userID(kMemberA);
+        if (c.logoutEmpties) {
+            store.logout();
+            ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(seedMemberTables());
+            TRVDatabase::setStatementFault(&changesAMemberTable);
+            store.logout();
+        }
+        ASSERT_FALSE(store.m_userID());
+        ASSERT_EQ(TRVCacheOwnerPersistentData::owner(), c.owner);
+        told = 0;
+
+        qsizetype emptied = 0;
+        TRVDatabase::setStatementFault([&emptied](const QString& sql) {
+            emptied += sql.startsWith(QLatin1String("delete"), Qt::CaseInsensitive);
+            return !sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+                   && sql.contains(QLatin1String("\"TRVCacheOwnerPersistentData\""));
+        });
+        store.setM_userID(kMemberB);
+        TRVDatabase::setStatementFault({});
+        EXPECT_GE(emptied, 4) << "the claim emptied the tables before it failed";
+        EXPECT_EQ(store.m_userID(), kMemberB) << "logged in all the same";
+        EXPECT_EQ(told, 1) << "and told why the lists start empty";
+        EXPECT_EQ(TRVCacheOwnerPersistentData::owner(), c.owner);
+        EXPECT_EQ(memberRows(), kEmpty);
+        EXPECT_FALSE(TRVAddressBookCachePersistentData::getBestMatchAddressBookWithType(0)) << "no sender preset";
+        TRVMyOrderPersistentData order;
+        order.setOrderID(QStringLiteral("O2"));
+        order.setOrderType(QStringLiteral("1"));
+        EXPECT_FALSE(order.save()) << "nothing of this member goes into tables named for another";
+
+        store.setM_userID(kMemberA);
+        EXPECT_EQ(TRVCacheOwnerPersistentData::owner(), kMemberA);
+        EXPECT_EQ(memberRows(), c.firstMemberFindsOnReturn);
         EXPECT_EQ(told, 1);
     }
 }

@@ -1,13 +1,14 @@
 #include "DataController/Common/TRVAnswerTickets.h"
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "Service/TRVOutlivedAnswer.h"
 
 TRVAnswerTicket TRVAnswerTickets::hold(TRVAnswerTicket ticket)
 {
     followMember();
     if (ticket && !m_held.contains(ticket))
-        m_held.append(ticket);
+        m_held.append({ticket, !TRVPersistentManager::getInstance().m_userID().value_or(QString()).isEmpty()});
     return ticket;
 }
 
@@ -39,6 +40,11 @@ bool TRVAnswerTickets::holds(TRVAnswerTicket ticket) const
 }
 
 void TRVAnswerTickets::forget(TRVAnswerTicket ticket) { m_held.removeOne(ticket); }
+
+bool TRVAnswerTickets::forgetMemberWaits(TRVAnswerTicket answeredNow)
+{
+    return m_held.removeIf([answeredNow](const Held& held) { return held.forAMember && held.ticket != answeredNow; }) > 0;
+}
 
 void TRVAnswerTickets::followMember()
 {

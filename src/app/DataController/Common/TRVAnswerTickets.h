@@ -50,12 +50,26 @@ public:
     // Gives up waiting for one operation, or for all (the screen starts over or leaves).
     void forget(TRVAnswerTicket ticket);
     void clear() { m_held.clear(); }
+    // The member who was stored has just left: gives up waiting for what was
+    // asked while a member was stored, whose answer is not taken any more
+    // (TRVOutlivedAnswer), but for the operation being answered now, whose own
+    // answer made the change (a logout refused as an expired login): its
+    // handler still takes it. What was asked while nobody was stored stays.
+    // True when a wait ended.
+    bool forgetMemberWaits(TRVAnswerTicket answeredNow);
 
 private:
+    struct Held
+    {
+        TRVAnswerTicket ticket;
+        bool forAMember = false; // asked while a member was stored
+        bool operator==(TRVAnswerTicket other) const { return ticket == other; }
+    };
+
     bool memberLeft() const { return m_forTheMember && TRVMemberChange::since(m_member); }
     void followMember();
 
-    QList<TRVAnswerTicket> m_held;
+    QList<Held> m_held;
     bool m_forTheMember = false;
     TRVMemberChange::Count m_member = TRVMemberChange::count();
 };

@@ -53,8 +53,14 @@ TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewControll
 void TRVBaseViewController::memberLeft()
 {
     const MemberHold hold = memberHold();
-    if (hold == MemberHold::OneObject)
+    if (hold == MemberHold::OneObject) {
         endMemberWaits();
+    } else if (answerTickets().forgetMemberWaits(TRVAnswerTicket::delivering()) && !answerTickets().isWaiting()) {
+        // A screen that stays waits no more for what it asked for the member
+        // who left: that answer is not taken (TRVOutlivedAnswer). The answer
+        // that made the change, if the screen asked for it, is still its own.
+        showLoadingView(false);
+    }
     memberDidChange();
     if (hold == MemberHold::OneObject)
         leaveStack();

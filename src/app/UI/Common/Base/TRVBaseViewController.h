@@ -40,7 +40,12 @@ public:
 
     // What a screen holds of the member stored while it is open, and so what
     // becomes of it when that member leaves (a logout, an expired login,
-    // another member's login).
+    // another member's login). A screen of any kind waits no more for what
+    // it asked while that member was stored (its answerTickets(), and its
+    // loading view when nothing else is awaited), since that answer is not
+    // taken (TRVOutlivedAnswer); only the answer whose own handling made the
+    // change (TRVAnswerTicket::delivering()) is still taken by a screen that
+    // stays.
     enum class MemberHold {
         // Nothing of a member's: a guest screen, or what the device keeps
         // for whoever uses it (memos, the query history). It stays as it is.

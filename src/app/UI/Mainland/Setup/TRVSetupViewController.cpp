@@ -212,16 +212,29 @@ void TRVSetupViewController::checkVersion(ui::TableViewCell* cell)
     answerTickets().hold(DCManager().checkVersion());
 }
 
+void TRVSetupViewController::endVersionSpinner()
+{
+    if (m_activityView)
+        m_activityView->stopAnimating();
+    if (m_versionCheckCell && m_activityView && m_versionCheckCell->accessoryView() == m_activityView)
+        m_versionCheckCell->setAccessoryView(nullptr);
+}
+
+// A check asked while the member who left was stored is answered as theirs
+// and not taken: the base ended that wait, and the row stops turning with it.
+void TRVSetupViewController::memberDidChange()
+{
+    if (!answerTickets().isWaiting())
+        endVersionSpinner();
+}
+
 void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRVOutputUIData* data)
 {
     // The shell checks the version at start-up too: only the check this screen started is its own.
     if (!answerTickets().take(data))
         return;
     const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
-    if (m_activityView)
-        m_activityView->stopAnimating();
-    if (m_versionCheckCell && m_activityView && m_versionCheckCell->accessoryView() == m_activityView)
-        m_versionCheckCell->setAccessoryView(nullptr);
+    endVersionSpinner();
     if (!answer || !answer->isSuccess()) {
         (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))
             ->show();
@@ -256,31 +269,40 @@ void TRVSetupViewController::replayGuidePages()
 {
     AppDelegate* app = AppDelegate::shared();
     ui::Window* window = app ? app->window() : ui::Window::keyWindow();
-    if (!window || m_guidPagesVC)
+    ui::ViewController* root = window ? window->rootViewController() : nullptr;
+    if (!root || m_guidPagesVC)
         return;
     m_guidPagesVC = new TRVGuidePagesViewController;
     m_guidPagesVC->setDelegate(this);
-    QWidget* guide = m_guidPagesVC->view();
     // They slide in over everything (the screens presented above the tabs
-    // too), as they came at the first start.
-    window->transition(welcomePageAnimation(), [guide, window] { window->addOverlay(guide); });
+    // too), as they came at the first start. They are a presented screen, so
+    // that what is presented while they show (the login a prompt opens, a
+    // pushed message's screen) comes over them and goes back to them.
+    QPointer<TRVGuidePagesViewController> guide = m_guidPagesVC;
+    QPointer<ui::ViewController> under = root;
+    window->transition(welcomePageAnimation(), [guide, under] {
+        if (guide && under)
+            TRVPageUtility::topPresentedViewController(under)->presentViewController(guide, false);
+        if (guide && !guide->isPresented())
+            delete guide.data();
+    });
 }
 
 void TRVSetupViewController::guidePagesLastPagePress(TRVGuidePagesViewController* guidePages)
 {
     if (!guidePages)
         return;
-    // The first-start flag stays as it is: this is only a replay.
-    QWidget* guide = guidePages->view();
+    // The first-start flag stays as it is: this is only a replay. Their
+    // presenter lets them go (with anything still presented over them).
+    QPointer<TRVGuidePagesViewController> guide = guidePages;
     const auto takeAway = [guide] {
-        guide->hide();
-        guide->setParent(nullptr);
+        if (guide)
+            guide->dismissViewController(false);
     };
-    if (ui::Window* window = ui::Window::forView(guide))
+    if (ui::Window* window = guidePages->window())
         window->transition(welcomePageAnimation(), takeAway);
     else
         takeAway();
     if (guidePages == m_guidPagesVC)
         m_guidPagesVC = nullptr;
-    guidePages->deleteLater();
 }

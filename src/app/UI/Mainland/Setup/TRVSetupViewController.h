@@ -65,9 +65,11 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void memberDidChange() override;
 
 private:
     void checkVersion(ui::TableViewCell* cell);
+    void endVersionSpinner();
     void replayGuidePages();
 
     QList<QList<TRVSetupRules::Row>> m_rows;
