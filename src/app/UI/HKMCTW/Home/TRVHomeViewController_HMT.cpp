@@ -4,14 +4,12 @@
 #include "Common/TRVGMapHelper.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
@@ -36,17 +34,11 @@
 #include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
-#include "controls/Toolbar.h"
-#include "core/Animation.h"
-#include "core/Font.h"
 #include "core/Image.h"
 #include "core/Screen.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "scroll/ScrollView.h"
 
-#include <QFontMetricsF>
-#include <QtMath>
 
 namespace {
 constexpr int kHMTNearStoreHeight = TRVHomeViewController_HMT::WaybillRowHeight + TRVHomeViewController_HMT::StripHeight;
@@ -65,8 +57,11 @@ void TRVHomeViewController_HMT::viewDidLoad()
     QWidget* content = m_contentScrollView->contentView();
     m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
                                        [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
-    m_box = new TRVHomeWaybillBox(this, content, BannerHeight, this,
-                                  {[this] { searchWaybill(); }, [this] { goToNearShop(); }, {}});
+    m_box = new TRVHomeWaybillBox(
+        this, m_contentScrollView, BannerHeight,
+        {[](const QString& number) { return new TRVSearchWaybillDetailViewController_HMT(number); },
+         [this] { goToNearShop(); },
+         {}});
     m_strip = std::make_unique<TRVHomeNearbyStrip>(content, BannerHeight + WaybillRowHeight, view()->width(), this,
                                                    answerTickets(), [this] { goToNearShop(); });
     const auto open = [this](auto make) { return [this, make] { push(make()); }; };
@@ -90,24 +85,11 @@ void TRVHomeViewController_HMT::viewDidLoad()
          {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
           open([] { return new TRVToolViewController_HMT; })}});
 
-    setTopMargin(TRVDeviceInfo::statusBarHeight());
-
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TRVMapHelper::userLocationNotification(),
                        [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
-    center.addObserver(this, TRVNotificationNames::CodeScanFinished,
-                       [this](const platform::Notification& n) { scanCodeFinished(n); });
-}
-
-void TRVHomeViewController_HMT::setTopMargin(double margin)
-{
-    m_topMargin = margin;
-    const int top = qRound(margin);
-    m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    const int coverTop = top + BannerHeight + WaybillRowHeight;
-    m_box->coverView()->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
 }
 
 // The tiles take what the screen leaves below the nearby strip, whatever the bars are.
@@ -128,7 +110,6 @@ void TRVHomeViewController_HMT::viewWillAppear(bool animated)
     TRVMapHelper::getInstance().trackUserLocation(true);
     TRVGMapHelper::getInstance().trackUserLocation(true);
     showStatusStrip();
-    setTopMargin(m_topMargin);
     updateFunSubViewLayout();
     m_carousel->requestBanners();
 }
@@ -139,63 +120,6 @@ void TRVHomeViewController_HMT::goToNearShop()
     nearby->setLatitude(DCManager().userLocationInfo().gLatitude());
     nearby->setLongitude(DCManager().userLocationInfo().gLongitude());
     push(nearby);
-}
-
-// --- waybill box
-
-bool TRVHomeViewController_HMT::shouldChangeCharacters(ui::TextField* field, int location, int length,
-                                                       const QString& replacement)
-{
-    if (field != m_box->waybillTextField())
-        return true;
-    return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
-}
-
-void TRVHomeViewController_HMT::didBeginEditing(ui::TextField* field)
-{
-    if (field == m_box->waybillTextField())
-        m_box->setEditing(true, m_topMargin, TRVDeviceInfo::statusBarHeight(), BannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-void TRVHomeViewController_HMT::didEndEditing(ui::TextField* field)
-{
-    if (field == m_box->waybillTextField())
-        m_box->setEditing(false, m_topMargin, TRVDeviceInfo::statusBarHeight(), BannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-bool TRVHomeViewController_HMT::shouldReturn(ui::TextField* field)
-{
-    if (field != m_box->waybillTextField())
-        return true;
-    field->resignFirstResponder();
-    searchWaybill();
-    return true;
-}
-
-void TRVHomeViewController_HMT::searchWaybill()
-{
-    const QString number = m_box->waybillTextField()->text();
-    if (number.size() == TRVHomeRules::kWaybillLength) {
-        push(new TRVSearchWaybillDetailViewController_HMT(number));
-        return;
-    }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
-                                    TRVLocalizedString("确定"));
-    alert->show();
-}
-
-void TRVHomeViewController_HMT::scanCodeFinished(const platform::Notification& notification)
-{
-    if (notification.userInfo.value(QStringLiteral("className")).toString() != className() ||
-        notification.object.isNull())
-        return;
-    const QVariantList codes = notification.object.toList();
-    if (codes.isEmpty())
-        return;
-    m_box->waybillTextField()->setText(codes.last().toString());
-    platform::after(ScanSearchDelayMs, [this] { searchWaybill(); }, this);
 }
 
 // --- nearby count

@@ -3,7 +3,6 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -14,7 +13,6 @@
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
-#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
@@ -29,22 +27,13 @@
 #include "controllers/StatusBar.h"
 #include "controllers/TabBarController.h"
 #include "controllers/Window.h"
-#include "controls/Toolbar.h"
 #include "controllers/BarButtonItem.h"
-#include "core/Animation.h"
-#include "core/LayoutOnResize.h"
 #include "core/Screen.h"
 #include "controls/ImageView.h"
-#include "core/Font.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "speech/SpeechService.h"
 
-#include <QFontMetricsF>
-#include <QtMath>
-#include <QUrl>
 
-#include <cmath>
 
 namespace {
 
@@ -77,8 +66,6 @@ void TRVHomeViewController::viewDidLoad()
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TRVMapHelper::userLocationNotification(),
                        [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
-    center.addObserver(this, TRVNotificationNames::CodeScanFinished,
-                       [this](const platform::Notification& n) { scanCodeFinished(n.object, n.userInfo); });
 }
 
 void TRVHomeViewController::buildBody()
@@ -88,22 +75,9 @@ void TRVHomeViewController::buildBody()
     m_contentScrollView->setBounces(false);
     QWidget* content = m_contentScrollView->contentView();
     buildBanner(content);
-    buildWaybillBox(content);
+    buildWaybillBox();
     buildNearbyStrip(content);
     buildTiles(content);
-
-    setTopMargin(TRVDeviceInfo::statusBarHeight());
-    // The navigation bar comes and goes with the pushes: the body follows the view's height.
-    ui::layoutOnResize(view(), [this] { setTopMargin(m_topMargin); });
-}
-
-void TRVHomeViewController::setTopMargin(double margin)
-{
-    m_topMargin = margin;
-    const int top = qRound(margin);
-    m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    const int coverTop = top + m_bannerHeight + kWaybillRowHeight;
-    m_box->coverView()->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
 }
 
 void TRVHomeViewController::buildBanner(QWidget* content)
@@ -113,15 +87,14 @@ void TRVHomeViewController::buildBanner(QWidget* content)
 }
 
 // The bar above the keyboard: speech input, and a search that keeps the keyboard up.
-void TRVHomeViewController::buildWaybillBox(QWidget* content)
+void TRVHomeViewController::buildWaybillBox()
 {
     m_box = new TRVHomeWaybillBox(
-        this, content, m_bannerHeight, this,
-        {[this] { searchWaybill(); },
+        this, m_contentScrollView, m_bannerHeight,
+        {[](const QString& number) { return new TRVSearchWaybillDetailViewController(number); },
          [this] { goToNearShop(); },
          {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
           ui::BarButtonItem::withTitle(TRVLocalizedString("试试语音输入吧！"), [this] { showMic(); })}});
-    m_waybillTextField = m_box->waybillTextField();
 }
 
 void TRVHomeViewController::buildNearbyStrip(QWidget* content)
@@ -248,64 +221,6 @@ void TRVHomeViewController::goToNearShop()
     push(m_shopMapCtrl);
 }
 
-// --- waybill box ---
-
-bool TRVHomeViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
-                                                   const QString& replacement)
-{
-    if (field != m_waybillTextField)
-        return true;
-    return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
-}
-
-// While the box is edited the body moves up over the banner, so the box sits
-// under the status strip, and the cover dims the rest; the reverse afterwards.
-void TRVHomeViewController::didBeginEditing(ui::TextField* field)
-{
-    if (field == m_waybillTextField)
-        m_box->setEditing(true, m_topMargin, TRVDeviceInfo::statusBarHeight(), m_bannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-void TRVHomeViewController::didEndEditing(ui::TextField* field)
-{
-    if (field == m_waybillTextField)
-        m_box->setEditing(false, m_topMargin, TRVDeviceInfo::statusBarHeight(), m_bannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-bool TRVHomeViewController::shouldReturn(ui::TextField* field)
-{
-    if (field != m_waybillTextField)
-        return true;
-    field->resignFirstResponder();
-    searchWaybill();
-    return true;
-}
-
-void TRVHomeViewController::searchWaybill()
-{
-    const QString number = m_waybillTextField->text();
-    if (number.size() == TRVHomeRules::kWaybillLength) {
-        push(new TRVSearchWaybillDetailViewController(number));
-        return;
-    }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
-                                    TRVLocalizedString("确定"));
-    alert->show();
-}
-
-void TRVHomeViewController::scanCodeFinished(const QVariant& object, const QVariantMap& userInfo)
-{
-    if (userInfo.value(QStringLiteral("className")).toString() != className() || object.isNull())
-        return;
-    const QVariantList codes = object.toList();
-    if (codes.isEmpty())
-        return;
-    m_waybillTextField->setText(codes.last().toString());
-    platform::after(ScanSearchDelayMs, [this] { searchWaybill(); }, this);
-}
-
 // --- voice ---
 
 void TRVHomeViewController::showMic()
@@ -323,12 +238,12 @@ void TRVHomeViewController::showMic()
 
 void TRVHomeViewController::onResults(const QVariantList& results, bool)
 {
-    m_waybillTextField->setText(TRVHomeRules::waybillAfterSpeech(m_waybillTextField->text(), results));
+    waybillTextField()->setText(TRVHomeRules::waybillAfterSpeech(waybillTextField()->text(), results));
 }
 
 void TRVHomeViewController::onEnd(const platform::Error&)
 {
-    m_waybillTextField->becomeFirstResponder();
+    waybillTextField()->becomeFirstResponder();
 }
 
 // --- nearby count ---

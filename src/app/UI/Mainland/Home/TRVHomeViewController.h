@@ -27,14 +27,12 @@ class TRVShopMapViewController;
 // The first tab of the mainland: a banner that turns every 3 s, the 12-digit
 // waybill box (typed, scanned or spoken), the number of service points near
 // the user and six tiles. Its rules are in TRVHomeRules.
-class TRVHomeViewController : public TRVHomeBase,
-                              public ui::TextFieldDelegate,
-                              public platform::SpeechRecognizerDelegate
+class TRVHomeViewController : public TRVHomeBase, public platform::SpeechRecognizerDelegate
 {
     Q_OBJECT
 public:
     static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
-    static constexpr qint64 ScanSearchDelayMs = 1200;
+    static constexpr qint64 ScanSearchDelayMs = TRVHomeWaybillBox::ScanSearchDelayMs;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
     static constexpr qreal CoverAlpha = TRVHomeWaybillBox::CoverAlpha;
     static constexpr int BannerHeight = 150;
@@ -44,7 +42,7 @@ public:
 
     ui::ScrollView* bannerScrollView() const { return m_carousel->bannerScrollView(); }
     ui::PageControl* bannerPageControl() const { return m_carousel->bannerPageControl(); }
-    ui::TextField* waybillTextField() const { return m_waybillTextField; }
+    ui::TextField* waybillTextField() const { return m_box->waybillTextField(); }
     ui::Label* shopLabel() const { return m_shopLabel; }
     ui::Label* shopNumLabel() const { return m_shopNumLabel; }
     const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_carousel->bannerArray(); }
@@ -52,21 +50,16 @@ public:
     ui::ScrollView* contentScrollView() const { return m_contentScrollView; }
     // The body's distance from the top: the status strip's height, or less while
     // the waybill box is edited and the body moves up over the banner.
-    double contentScrollViewTopMarginConstraint() const { return m_topMargin; }
+    double contentScrollViewTopMarginConstraint() const { return m_box->topMargin(); }
     ui::Button* coverView() const { return m_box->coverView(); }
     ui::Toolbar* toolbar() const { return m_box->toolbar(); }
 
-    void searchWaybill();
+    void searchWaybill() { m_box->search(); }
     void showMic();
     void showNextBanner() { m_carousel->showNextBanner(); }
 
     // Listener
     void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
-    // Waybill box
-    void didBeginEditing(ui::TextField* field) override;
-    void didEndEditing(ui::TextField* field) override;
-    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
-    bool shouldReturn(ui::TextField* field) override;
     // Speech
     void onResults(const QVariantList& results, bool isLast) override;
     void onEnd(const platform::Error& error) override;
@@ -79,19 +72,16 @@ protected:
 private:
     void buildBody();
     void buildBanner(QWidget* content);
-    void buildWaybillBox(QWidget* content);
+    void buildWaybillBox();
     void buildNearbyStrip(QWidget* content);
     void buildTiles(QWidget* content);
     void updateFunSubViewLayout();
-    void setTopMargin(double margin);
     void getUserLocationDidFinished(const QVariant& object);
-    void scanCodeFinished(const QVariant& object, const QVariantMap& userInfo);
     void goToNearShop();
 
     QPointer<ui::ScrollView> m_contentScrollView;
     QPointer<QWidget> m_functionView;
     QMap<QString, QPointer<ui::Button>> m_tiles;
-    QPointer<ui::TextField> m_waybillTextField;
     QPointer<TRVHomeWaybillBox> m_box;
     std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     QPointer<ui::Label> m_shopLabel;
@@ -99,5 +89,4 @@ private:
     QPointer<TRVShopMapViewController> m_shopMapCtrl;
     std::unique_ptr<platform::SpeechRecognizer> m_speechRecognizer;
     int m_bannerHeight = BannerHeight;
-    double m_topMargin = 0;
 };
