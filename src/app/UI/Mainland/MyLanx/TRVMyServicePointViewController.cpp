@@ -90,8 +90,7 @@ void TRVMyServicePointViewController::TRVDataController_GetMyShopListDidFinished
 {
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
     const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
-    TRVPagedListModel::Answer answer;
-    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
+    auto answer = TRVPagedListModel::Answer::to(data);
     answer.success = list && list->isSuccess();
     if (answer.success) {
         answer.page = TRVPagedListModel::number(list->pageNumber());

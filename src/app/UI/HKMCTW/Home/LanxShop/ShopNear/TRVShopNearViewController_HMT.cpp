@@ -124,8 +124,7 @@ void TRVShopNearViewController_HMT::TRVDataController_GetShopListDidFinished(con
 {
     const auto* list = recordAs<TRVShopListOutputUIData>(data);
     const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
-    TRVPagedListModel::Answer answer;
-    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
+    auto answer = TRVPagedListModel::Answer::to(data);
     answer.success = list && list->isSuccess();
     if (answer.success) {
         answer.readPaging(*list);
