@@ -42,25 +42,34 @@ ui::Button* TRVHomeTiles::tile(const QString& name) const
 int TRVHomeTiles::layout(int top, int width, const TRVHomeRules::TileHeights& heights)
 {
     const double rows[] = {heights.fillOrder, heights.receive, heights.message};
+    Column columns[2];
+    for (int i = 0; i < m_tiles.size() && i < 6; ++i)
+        columns[i / 3].append({m_tiles.at(i)->objectName(), rows[i % 3]});
+    return layoutColumns(top, width, columns[0], columns[1]);
+}
+
+int TRVHomeTiles::layoutColumns(int top, int width, const Column& left, const Column& right)
+{
     const int columnWidth = (width - TileGap) / 2;
     int height = 0;
-    for (int i = 0; i < m_tiles.size(); ++i) {
-        const int column = i / 3;
-        const int row = i % 3;
+    for (const Column* column : {&left, &right}) {
+        const int x = column == &left ? 0 : width - columnWidth;
         double y = 0;
-        for (int r = 0; r < row; ++r)
-            y += rows[r] + TileGap;
-        const int x = column == 0 ? 0 : width - columnWidth;
-        const int rowTop = qRound(y);
-        ui::Button* button = m_tiles.at(i);
-        button->setGeometry(x, rowTop, columnWidth, qRound(y + rows[row]) - rowTop);
-        // A title too long for the tile's one line (an English one) takes a
-        // second line above it, under the picture, instead of being cut.
-        if (auto* title = button->findChild<ui::Label*>(button->objectName() + QStringLiteral("Title"))) {
-            const int titleHeight = qMax(24, title->heightForWidth(columnWidth));
-            title->setGeometry(0, button->height() - 6 - titleHeight, columnWidth, titleHeight);
+        for (const auto& [name, tileHeight] : *column) {
+            ui::Button* button = tile(name);
+            if (!button)
+                continue;
+            const int rowTop = qRound(y);
+            button->setGeometry(x, rowTop, columnWidth, qRound(y + tileHeight) - rowTop);
+            // A title too long for the tile's one line (an English one) takes a
+            // second line above it, under the picture, instead of being cut.
+            if (auto* title = button->findChild<ui::Label*>(name + QStringLiteral("Title"))) {
+                const int titleHeight = qMax(24, title->heightForWidth(columnWidth));
+                title->setGeometry(0, button->height() - 6 - titleHeight, columnWidth, titleHeight);
+            }
+            height = qMax(height, button->geometry().bottom() + 1);
+            y += tileHeight + TileGap;
         }
-        height = qMax(height, button->geometry().bottom() + 1);
     }
     m_functionView->setGeometry(0, top, width, height);
     return height;

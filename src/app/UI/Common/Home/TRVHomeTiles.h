@@ -6,6 +6,7 @@
 #include "core/View.h"
 
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,10 +14,13 @@
 #include <functional>
 
 
-// The six tiles of the regional home tabs, two columns of three: on the left
-// "我要寄件", "寄来快件", "澜迅服务"; on the right "我要查件", "寄出快件", "工具".
-// The rows take h, floor(h) and ceil(h) of TRVHomeRules::tileHeights, so that
-// both columns fill the same height.
+// The six tiles of the home tabs, in two columns: white buttons with a
+// picture and a title under it, on a grey ground that shows between them.
+// The regional homes stand them in two columns of three: on the left
+// "我要寄件", "寄来快件", "澜迅服务"; on the right "我要查件", "寄出快件", "工具",
+// whose rows take h, floor(h) and ceil(h) of TRVHomeRules::tileHeights, so
+// that both columns fill the same height (layout()); the mainland home places
+// its own columns (layoutColumns()).
 class TRVHomeTiles : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,11 @@ public:
     ui::Button* tile(const QString& name) const;
     // Places the tiles at `top`, `width` wide; the height the tiles take.
     int layout(int top, int width, const TRVHomeRules::TileHeights& heights);
+    // A column: its tiles from the top, by name, each with its height.
+    using Column = QList<QPair<QString, double>>;
+    // Places the two columns at `top`, `width` wide, a tile's fractions
+    // rounded where the tiles meet; the height the tiles take.
+    int layoutColumns(int top, int width, const Column& left, const Column& right);
 
 private:
     QPointer<ui::View> m_functionView;

@@ -11,6 +11,7 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
@@ -42,8 +43,6 @@ constexpr int kStripHeight = TRVHomeNearbyStrip::Height;
 // The block under the banner: the waybill row and the nearby strip.
 constexpr int kNearStoreHeight = kWaybillRowHeight + kStripHeight;
 constexpr int kFunctionGap = 10;
-constexpr int kTileGap = 2;
-constexpr int kTileTag = 1000;
 
 } // namespace
 
@@ -107,56 +106,26 @@ void TRVHomeViewController::buildNearbyStrip(QWidget* content)
 
 void TRVHomeViewController::buildTiles(QWidget* content)
 {
-    struct Tile
-    {
-        const char* name;
-        QString title;
-        const char* image;
-        bool needsMember;
-        std::function<TRVBaseViewController*()> make;
-    };
-    const Tile tiles[] = {
-        {"fillOrderTile", TRVLocalizedString("我要寄件"), "home_fill_order", false,
-         [] { return new TRVFillOrderViewController; }},
-        {"receiveTile", TRVLocalizedString("寄来快件"), "home_receive", true,
-         [] { return new TRVReciveViewController; }},
-        {"messageTile", TRVLocalizedString("澜迅服务"), "home_service", false,
-         [] {
-             auto* web = new TRVServiceWebController;
-             web->setTitleStr(TRVLocalizedString("澜迅服务"));
-             return web;
-         }},
-        {"searchTile", TRVLocalizedString("我要查件"), "home_search", false,
-         [] { return new TRVSearchWaybillViewController; }},
-        {"sendTile", TRVLocalizedString("寄出快件"), "home_send", true, [] { return new TRVSendViewController; }},
-        {"toolTile", TRVLocalizedString("工具"), "home_tool", false, [] { return new TRVToolViewController; }},
-    };
-    m_functionView = new ui::View(content);
-    m_functionView->setObjectName(QStringLiteral("functionView"));
-    static_cast<ui::View*>(m_functionView.data())->setBackgroundColor(QColor(220, 220, 220));
-    int index = 0;
-    for (const Tile& tile : tiles) {
-        const QString name = QString::fromLatin1(tile.name);
-        auto* button = new ui::Button(ui::Button::Type::Custom, m_functionView);
-        button->setObjectName(name);
-        button->setBackgroundColor(Qt::white);
-        button->setImage(ui::Image::named(QString::fromLatin1(tile.image)));
-        button->setImageInsets(QMargins(0, 0, 0, 24));
-        button->setProperty("tileTag", kTileTag + index);
-        auto* title = new ui::Label(tile.title, button);
-        title->setObjectName(name + QStringLiteral("Title"));
-        title->setTextAlignment(Qt::AlignCenter);
-        title->setTextColor(QColor(109, 109, 114));
-        title->setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(button, &ui::Button::clicked, this, [this, needsMember = tile.needsMember, make = tile.make] {
-            if (needsMember)
-                withMember([this, make] { push(make()); });
-            else
-                push(make());
-        });
-        m_tiles.insert(name, button);
-        ++index;
-    }
+    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
+    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
+    m_tiles = new TRVHomeTiles(
+        content,
+        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
+          open([] { return new TRVFillOrderViewController; })},
+         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
+          member([] { return new TRVReciveViewController; })},
+         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
+          open([] {
+              auto* web = new TRVServiceWebController;
+              web->setTitleStr(TRVLocalizedString("澜迅服务"));
+              return web;
+          })},
+         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
+          open([] { return new TRVSearchWaybillViewController; })},
+         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
+          member([] { return new TRVSendViewController; })},
+         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
+          open([] { return new TRVToolViewController; })}});
     updateFunSubViewLayout();
 }
 
@@ -169,32 +138,14 @@ void TRVHomeViewController::updateFunSubViewLayout()
     const double margin = TRVDeviceInfo::statusBarHeight();
     const TRVHomeRules::TileHeights h =
         TRVHomeRules::tileHeights(screenHeight, tabBarHeight, m_bannerHeight, kNearStoreHeight, margin);
-    // Two columns of three; the fractions are rounded where the tiles meet.
-    const QList<QPair<QString, double>> columns[] = {
+    const int functionTop = m_bannerHeight + kNearStoreHeight + kFunctionGap;
+    const int functionHeight = m_tiles->layoutColumns(
+        functionTop, view()->width(),
         {{QStringLiteral("fillOrderTile"), h.fillOrder}, {QStringLiteral("messageTile"), h.message},
          {QStringLiteral("sendTile"), h.receive}},
         {{QStringLiteral("receiveTile"), h.receive}, {QStringLiteral("searchTile"), h.fillOrder},
-         {QStringLiteral("toolTile"), h.message}},
-    };
-    const int width = view()->width();
-    const int columnWidth = (width - kTileGap) / 2;
-    int functionHeight = 0;
-    for (int column = 0; column < 2; ++column) {
-        const int x = column == 0 ? 0 : width - columnWidth;
-        double y = 0;
-        for (const auto& [name, height] : columns[column]) {
-            ui::Button* tile = m_tiles.value(name);
-            const int top = qRound(y);
-            tile->setGeometry(x, top, columnWidth, qRound(y + height) - top);
-            if (auto* title = tile->findChild<ui::Label*>(name + QStringLiteral("Title")))
-                title->setGeometry(0, tile->height() - 30, columnWidth, 24);
-            y += height + kTileGap;
-        }
-        functionHeight = qMax(functionHeight, qRound(y - kTileGap));
-    }
-    const int functionTop = m_bannerHeight + kNearStoreHeight + kFunctionGap;
-    m_functionView->setGeometry(0, functionTop, width, functionHeight);
-    m_contentScrollView->setContentSize(QSize(width, functionTop + functionHeight));
+         {QStringLiteral("toolTile"), h.message}});
+    m_contentScrollView->setContentSize(QSize(view()->width(), functionTop + functionHeight));
 }
 
 void TRVHomeViewController::viewWillAppear(bool animated)

@@ -4,6 +4,7 @@
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Home/TRVHomeBase.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 
 #include "Scheduler.h"
@@ -14,8 +15,6 @@
 #include "scroll/ScrollView.h"
 #include "speech/SpeechRecognizer.h"
 #include "text/TextField.h"
-
-#include <QMap>
 
 #include <QList>
 #include <QPointer>
@@ -80,8 +79,7 @@ private:
     void goToNearShop();
 
     QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<QWidget> m_functionView;
-    QMap<QString, QPointer<ui::Button>> m_tiles;
+    QPointer<TRVHomeTiles> m_tiles;
     QPointer<TRVHomeWaybillBox> m_box;
     std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     QPointer<ui::Label> m_shopLabel;
