@@ -50,22 +50,20 @@ void TRVHomeViewController_OS::viewDidLoad()
     QWidget* content = m_contentScrollView->contentView();
     m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
                                        [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
-    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
-    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
     m_tiles = new TRVHomeTiles(
         content,
         {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
           [this] { goToFillOrder(); }},
          {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          member([] { return new TRVReciveViewController_OS; })},
+          openingForMember([] { return new TRVReciveViewController_OS; })},
          {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          open([] { return new TRVServiceViewController_HMT; })},
+          opening([] { return new TRVServiceViewController_HMT; })},
          {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          open([] { return new TRVSearchWaybillViewController_OS; })},
+          opening([] { return new TRVSearchWaybillViewController_OS; })},
          {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          member([] { return new TRVSendViewController_HMT; })},
+          openingForMember([] { return new TRVSendViewController_HMT; })},
          {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          open([] { return new TRVToolViewController; })}});
+          opening([] { return new TRVToolViewController; })}});
     m_messageNumLabel = new ui::Label(content);
     m_messageNumLabel->setObjectName(QStringLiteral("messageNumLabel"));
     m_messageNumLabel->setFont(ui::Font::system(11));

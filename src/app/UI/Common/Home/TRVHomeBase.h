@@ -33,6 +33,15 @@ protected:
     void push(TRVBaseViewController* screen);
     // Runs `open` for a member; asks for a login otherwise.
     void withMember(const std::function<void()>& open);
+    // A tile's action: pushes the screen `make` makes; for a member only.
+    template <class Make> std::function<void()> opening(Make make)
+    {
+        return [this, make] { push(make()); };
+    }
+    template <class Make> std::function<void()> openingForMember(Make make)
+    {
+        return [this, make] { withMember([this, make] { push(make()); }); };
+    }
 
     QPointer<TRVBannerCarousel> m_carousel;
 };

@@ -64,26 +64,24 @@ void TRVHomeViewController_HMT::viewDidLoad()
          {}});
     m_strip = std::make_unique<TRVHomeNearbyStrip>(content, BannerHeight + WaybillRowHeight, view()->width(), this,
                                                    answerTickets(), [this] { goToNearShop(); });
-    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
-    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
     m_tiles = new TRVHomeTiles(
         content,
         {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          member([] { return new TRVFillOrderViewController_HMT; })},
+          openingForMember([] { return new TRVFillOrderViewController_HMT; })},
          {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          member([this]() -> TRVBaseViewController* {
+          openingForMember([this]() -> TRVBaseViewController* {
               if (DCManager().countryCode() == 2)
                   return new TRVReciveViewController_HK;
               return new TRVReciveViewController_MT;
           })},
          {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          open([] { return new TRVServiceViewController_HMT; })},
+          opening([] { return new TRVServiceViewController_HMT; })},
          {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          open([] { return new TRVSearchWaybillViewController_HMT; })},
+          opening([] { return new TRVSearchWaybillViewController_HMT; })},
          {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          member([] { return new TRVSendViewController_HMT; })},
+          openingForMember([] { return new TRVSendViewController_HMT; })},
          {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          open([] { return new TRVToolViewController_HMT; })}});
+          opening([] { return new TRVToolViewController_HMT; })}});
 
     registDataControllerListener();
     m_carousel->updateBannerScrollView();

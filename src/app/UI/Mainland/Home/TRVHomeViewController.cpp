@@ -106,26 +106,24 @@ void TRVHomeViewController::buildNearbyStrip(QWidget* content)
 
 void TRVHomeViewController::buildTiles(QWidget* content)
 {
-    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
-    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
     m_tiles = new TRVHomeTiles(
         content,
         {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          open([] { return new TRVFillOrderViewController; })},
+          opening([] { return new TRVFillOrderViewController; })},
          {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          member([] { return new TRVReciveViewController; })},
+          openingForMember([] { return new TRVReciveViewController; })},
          {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          open([] {
+          opening([] {
               auto* web = new TRVServiceWebController;
               web->setTitleStr(TRVLocalizedString("澜迅服务"));
               return web;
           })},
          {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          open([] { return new TRVSearchWaybillViewController; })},
+          opening([] { return new TRVSearchWaybillViewController; })},
          {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          member([] { return new TRVSendViewController; })},
+          openingForMember([] { return new TRVSendViewController; })},
          {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          open([] { return new TRVToolViewController; })}});
+          opening([] { return new TRVToolViewController; })}});
     updateFunSubViewLayout();
 }
 
