@@ -11,7 +11,6 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
-#include "UI/Common/TRVWebViewController.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
@@ -23,16 +22,12 @@
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controllers/StatusBar.h"
-#include "controllers/TabBarController.h"
-#include "controllers/Window.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/Screen.h"
 #include "overlays/AlertView.h"
 #include "scroll/ScrollView.h"
 
 namespace {
-constexpr int kOSFunctionGap = 10;
 constexpr int kOSCountryWithoutOrdering = 4;
 } // namespace
 
@@ -42,14 +37,9 @@ void TRVHomeViewController_OS::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("首页"));
-    m_contentScrollView = new ui::ScrollView(view());
-    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
-    m_contentScrollView->setBounces(false);
+    QWidget* content = buildBody();
     const int top = qRound(TRVDeviceInfo::statusBarHeight());
     m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    QWidget* content = m_contentScrollView->contentView();
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
     m_tiles = new TRVHomeTiles(
         content,
         {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
@@ -104,15 +94,9 @@ void TRVHomeViewController_OS::setMessageNum(int count)
 
 void TRVHomeViewController_OS::updateFunSubViewLayout()
 {
-    const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
-    const TRVHomeRules::TileHeights heights =
-        TRVHomeRules::tileHeights(screenHeight, tabBarHeight, BannerHeight, 0, TRVDeviceInfo::statusBarHeight());
-    const int top = BannerHeight + kOSFunctionGap;
-    const int height = m_tiles->layout(top, view()->width(), heights);
     const int margin = qRound(TRVDeviceInfo::statusBarHeight());
     m_contentScrollView->setGeometry(0, margin, view()->width(), view()->height() - margin);
-    m_contentScrollView->setContentSize(QSize(view()->width(), top + height));
+    layoutTiles(0);
 }
 
 void TRVHomeViewController_OS::viewWillAppear(bool animated)

@@ -19,7 +19,6 @@ class TRVHomeViewController_OS : public TRVHomeBase
 {
     Q_OBJECT
 public:
-    static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController_OS(QObject* parent = nullptr);
 
@@ -38,8 +37,6 @@ private:
     // Shows `count` unread messages; hidden at 0 and without a member.
     void setMessageNum(int count);
 
-    QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVHomeTiles> m_tiles;
     QPointer<ui::Label> m_messageNumLabel;
     int m_messageNum = 0;
 };

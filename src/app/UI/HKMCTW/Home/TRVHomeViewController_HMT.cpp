@@ -14,7 +14,6 @@
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
-#include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillViewController_HMT.h"
@@ -25,24 +24,19 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
 
-#include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controllers/StatusBar.h"
-#include "controllers/TabBarController.h"
-#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Image.h"
-#include "core/Screen.h"
 #include "core/View.h"
 #include "scroll/ScrollView.h"
 
 
 namespace {
 constexpr int kHMTNearStoreHeight = TRVHomeViewController_HMT::WaybillRowHeight + TRVHomeViewController_HMT::StripHeight;
-constexpr int kHMTFunctionGap = 10;
 } // namespace
 
 TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVHomeBase(parent) {}
@@ -51,19 +45,13 @@ void TRVHomeViewController_HMT::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("首页"));
-    m_contentScrollView = new ui::ScrollView(view());
-    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
-    m_contentScrollView->setBounces(false);
-    QWidget* content = m_contentScrollView->contentView();
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
+    QWidget* content = buildBody();
     m_box = new TRVHomeWaybillBox(
         this, m_contentScrollView, BannerHeight,
         {[](const QString& number) { return new TRVSearchWaybillDetailViewController_HMT(number); },
          [this] { goToNearShop(); },
          {}});
-    m_strip = std::make_unique<TRVHomeNearbyStrip>(content, BannerHeight + WaybillRowHeight, view()->width(), this,
-                                                   answerTickets(), [this] { goToNearShop(); });
+    buildNearbyStrip(BannerHeight + WaybillRowHeight, false, [this] { goToNearShop(); });
     m_tiles = new TRVHomeTiles(
         content,
         {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
@@ -85,21 +73,6 @@ void TRVHomeViewController_HMT::viewDidLoad()
 
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, TRVMapHelper::userLocationNotification(),
-                       [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
-}
-
-// The tiles take what the screen leaves below the nearby strip, whatever the bars are.
-void TRVHomeViewController_HMT::updateFunSubViewLayout()
-{
-    const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
-    const TRVHomeRules::TileHeights heights = TRVHomeRules::tileHeights(
-        screenHeight, tabBarHeight, BannerHeight, kHMTNearStoreHeight, TRVDeviceInfo::statusBarHeight());
-    const int top = BannerHeight + kHMTNearStoreHeight + kHMTFunctionGap;
-    const int height = m_tiles->layout(top, view()->width(), heights);
-    m_contentScrollView->setContentSize(QSize(view()->width(), top + height));
 }
 
 void TRVHomeViewController_HMT::viewWillAppear(bool animated)
@@ -108,7 +81,7 @@ void TRVHomeViewController_HMT::viewWillAppear(bool animated)
     TRVMapHelper::getInstance().trackUserLocation(true);
     TRVGMapHelper::getInstance().trackUserLocation(true);
     showStatusStrip();
-    updateFunSubViewLayout();
+    layoutTiles(kHMTNearStoreHeight);
     m_carousel->requestBanners();
 }
 
@@ -119,17 +92,3 @@ void TRVHomeViewController_HMT::goToNearShop()
     nearby->setLongitude(DCManager().userLocationInfo().gLongitude());
     push(nearby);
 }
-
-// --- nearby count
-
-void TRVHomeViewController_HMT::getUserLocationDidFinished(const QVariant& object)
-{
-    TRVMapHelper::getInstance().trackUserLocation(false);
-    m_strip->requestCount(object.toMap(), false);
-}
-
-void TRVHomeViewController_HMT::TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data)
-{
-    m_strip->takeAnswer(data);
-}
-

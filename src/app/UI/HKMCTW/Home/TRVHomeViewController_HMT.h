@@ -26,7 +26,6 @@ class TRVHomeViewController_HMT : public TRVHomeBase
 public:
     static constexpr qint64 ScanSearchDelayMs = TRVHomeWaybillBox::ScanSearchDelayMs;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
-    static constexpr int BannerHeight = 150;
     static constexpr int WaybillRowHeight = TRVHomeWaybillBox::RowHeight;
     static constexpr int StripHeight = TRVHomeNearbyStrip::Height;
 
@@ -45,19 +44,13 @@ public:
 
     void searchWaybill() { m_box->search(); }
 
-    void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void updateFunSubViewLayout();
-    void getUserLocationDidFinished(const QVariant& object);
     void goToNearShop();
 
-    QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVHomeTiles> m_tiles;
     QPointer<TRVHomeWaybillBox> m_box;
-    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
 };

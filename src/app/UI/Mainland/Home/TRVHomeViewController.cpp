@@ -6,7 +6,6 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/TRVWebViewController.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
@@ -22,14 +21,10 @@
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 
 #include "Kits.h"
-#include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controllers/StatusBar.h"
-#include "controllers/TabBarController.h"
-#include "controllers/Window.h"
 #include "controllers/BarButtonItem.h"
-#include "core/Screen.h"
 #include "controls/ImageView.h"
 #include "core/View.h"
 #include "speech/SpeechService.h"
@@ -42,7 +37,6 @@ constexpr int kWaybillRowHeight = TRVHomeWaybillBox::RowHeight;
 constexpr int kStripHeight = TRVHomeNearbyStrip::Height;
 // The block under the banner: the waybill row and the nearby strip.
 constexpr int kNearStoreHeight = kWaybillRowHeight + kStripHeight;
-constexpr int kFunctionGap = 10;
 
 } // namespace
 
@@ -59,55 +53,31 @@ void TRVHomeViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     navigationItem()->setTitle(TRVLocalizedString("首页"));
     buildBody();
+    buildWaybillBox();
+    buildNearbyStrip(BannerHeight + kWaybillRowHeight, true, [this] { goToNearShop(); });
+    m_shopLabel = m_strip->shopLabel();
+    m_shopNumLabel = m_strip->shopNumLabel();
+    buildTiles();
 
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, TRVMapHelper::userLocationNotification(),
-                       [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
-}
-
-void TRVHomeViewController::buildBody()
-{
-    m_contentScrollView = new ui::ScrollView(view());
-    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
-    m_contentScrollView->setBounces(false);
-    QWidget* content = m_contentScrollView->contentView();
-    buildBanner(content);
-    buildWaybillBox();
-    buildNearbyStrip(content);
-    buildTiles(content);
-}
-
-void TRVHomeViewController::buildBanner(QWidget* content)
-{
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), m_bannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
 }
 
 // The bar above the keyboard: speech input, and a search that keeps the keyboard up.
 void TRVHomeViewController::buildWaybillBox()
 {
     m_box = new TRVHomeWaybillBox(
-        this, m_contentScrollView, m_bannerHeight,
+        this, m_contentScrollView, BannerHeight,
         {[](const QString& number) { return new TRVSearchWaybillDetailViewController(number); },
          [this] { goToNearShop(); },
          {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
           ui::BarButtonItem::withTitle(TRVLocalizedString("试试语音输入吧！"), [this] { showMic(); })}});
 }
 
-void TRVHomeViewController::buildNearbyStrip(QWidget* content)
-{
-    m_strip = std::make_unique<TRVHomeNearbyStrip>(content, m_bannerHeight + kWaybillRowHeight, view()->width(), this,
-                                                   answerTickets(), [this] { goToNearShop(); });
-    m_shopLabel = m_strip->shopLabel();
-    m_shopNumLabel = m_strip->shopNumLabel();
-}
-
-void TRVHomeViewController::buildTiles(QWidget* content)
+void TRVHomeViewController::buildTiles()
 {
     m_tiles = new TRVHomeTiles(
-        content,
+        m_contentScrollView->contentView(),
         {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
           opening([] { return new TRVFillOrderViewController; })},
          {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
@@ -127,23 +97,18 @@ void TRVHomeViewController::buildTiles(QWidget* content)
     updateFunSubViewLayout();
 }
 
-// The tiles take what the screen leaves below the box, whatever the bars are.
+// The mainland's columns: the tiles of the left one and the right one take
+// the heights of the other's rows.
 void TRVHomeViewController::updateFunSubViewLayout()
 {
-    const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
-    // At rest: an appearance while the box moves must not take the moved margin.
-    const double margin = TRVDeviceInfo::statusBarHeight();
-    const TRVHomeRules::TileHeights h =
-        TRVHomeRules::tileHeights(screenHeight, tabBarHeight, m_bannerHeight, kNearStoreHeight, margin);
-    const int functionTop = m_bannerHeight + kNearStoreHeight + kFunctionGap;
-    const int functionHeight = m_tiles->layoutColumns(
-        functionTop, view()->width(),
-        {{QStringLiteral("fillOrderTile"), h.fillOrder}, {QStringLiteral("messageTile"), h.message},
-         {QStringLiteral("sendTile"), h.receive}},
-        {{QStringLiteral("receiveTile"), h.receive}, {QStringLiteral("searchTile"), h.fillOrder},
-         {QStringLiteral("toolTile"), h.message}});
-    m_contentScrollView->setContentSize(QSize(view()->width(), functionTop + functionHeight));
+    layoutTiles(kNearStoreHeight, [this](int top, int width, const TRVHomeRules::TileHeights& h) {
+        return m_tiles->layoutColumns(
+            top, width,
+            {{QStringLiteral("fillOrderTile"), h.fillOrder}, {QStringLiteral("messageTile"), h.message},
+             {QStringLiteral("sendTile"), h.receive}},
+            {{QStringLiteral("receiveTile"), h.receive}, {QStringLiteral("searchTile"), h.fillOrder},
+             {QStringLiteral("toolTile"), h.message}});
+    });
 }
 
 void TRVHomeViewController::viewWillAppear(bool animated)
@@ -194,17 +159,3 @@ void TRVHomeViewController::onEnd(const platform::Error&)
 {
     waybillTextField()->becomeFirstResponder();
 }
-
-// --- nearby count ---
-
-void TRVHomeViewController::getUserLocationDidFinished(const QVariant& object)
-{
-    TRVMapHelper::getInstance().trackUserLocation(false);
-    m_strip->requestCount(object.toMap(), true);
-}
-
-void TRVHomeViewController::TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data)
-{
-    m_strip->takeAnswer(data);
-}
-

@@ -34,7 +34,6 @@ public:
     static constexpr qint64 ScanSearchDelayMs = TRVHomeWaybillBox::ScanSearchDelayMs;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
     static constexpr qreal CoverAlpha = TRVHomeWaybillBox::CoverAlpha;
-    static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController(QObject* parent = nullptr);
     ~TRVHomeViewController() override;
@@ -57,8 +56,6 @@ public:
     void showMic();
     void showNextBanner() { m_carousel->showNextBanner(); }
 
-    // Listener
-    void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
     // Speech
     void onResults(const QVariantList& results, bool isLast) override;
     void onEnd(const platform::Error& error) override;
@@ -69,22 +66,14 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    void buildBody();
-    void buildBanner(QWidget* content);
     void buildWaybillBox();
-    void buildNearbyStrip(QWidget* content);
-    void buildTiles(QWidget* content);
+    void buildTiles();
     void updateFunSubViewLayout();
-    void getUserLocationDidFinished(const QVariant& object);
     void goToNearShop();
 
-    QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVHomeTiles> m_tiles;
     QPointer<TRVHomeWaybillBox> m_box;
-    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     QPointer<ui::Label> m_shopLabel;
     QPointer<ui::Label> m_shopNumLabel;
     QPointer<TRVShopMapViewController> m_shopMapCtrl;
     std::unique_ptr<platform::SpeechRecognizer> m_speechRecognizer;
-    int m_bannerHeight = BannerHeight;
 };
