@@ -11,9 +11,9 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
-#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"
@@ -40,20 +40,13 @@ void TRVHomeViewController_OS::viewDidLoad()
     QWidget* content = buildBody();
     const int top = qRound(TRVDeviceInfo::statusBarHeight());
     m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    m_tiles = new TRVHomeTiles(
-        content,
-        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          [this] { goToFillOrder(); }},
-         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          openingForMember([] { return new TRVReciveViewController_OS; })},
-         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          opening([] { return new TRVServiceViewController_HMT; })},
-         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          opening([] { return new TRVSearchWaybillViewController_OS; })},
-         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          openingForMember([] { return new TRVSendViewController_HMT; })},
-         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          opening([] { return new TRVToolViewController; })}});
+    m_tiles =
+        new TRVHomeTiles(content, {.fillOrder = [this] { goToFillOrder(); },
+                                   .receive = openingForMember([] { return new TRVReciveViewController_OS; }),
+                                   .message = opening([] { return new TRVServiceViewController_HMT; }),
+                                   .search = opening([] { return new TRVSearchWaybillViewController_OS; }),
+                                   .send = openingForMember([] { return new TRVSendViewController_HMT; }),
+                                   .tool = opening([] { return new TRVToolViewController; })});
     m_messageNumLabel = new ui::Label(content);
     m_messageNumLabel->setObjectName(QStringLiteral("messageNumLabel"));
     m_messageNumLabel->setFont(ui::Font::system(11));
@@ -120,4 +113,3 @@ void TRVHomeViewController_OS::goToFillOrder()
     }
     withMember([this] { push(new TRVFillOrderViewController_OS); });
 }
-

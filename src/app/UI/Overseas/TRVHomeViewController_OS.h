@@ -11,7 +11,6 @@
 
 #include <QPointer>
 
-
 // The overseas first tab: the country's banners and six tiles, three of which
 // need a member. Ordering is not open yet for the United States. A badge
 // shows the member's unread messages, as the message tab counts them.
@@ -19,13 +18,11 @@ class TRVHomeViewController_OS : public TRVHomeBase
 {
     Q_OBJECT
 public:
-
     explicit TRVHomeViewController_OS(QObject* parent = nullptr);
 
     TRVBannerCarousel* carousel() const { return m_carousel; }
     TRVHomeTiles* tiles() const { return m_tiles; }
     ui::Label* messageNumLabel() const { return m_messageNumLabel; }
-
 
 protected:
     void viewDidLoad() override;

@@ -76,17 +76,19 @@ QWidget* TRVHomeBase::buildBody()
     m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
     m_contentScrollView->setBounces(false);
     QWidget* content = m_contentScrollView->contentView();
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
+    m_carousel = new TRVBannerCarousel(
+        content, QRect(0, 0, view()->width(), BannerHeight),
+        [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
     return content;
 }
 
 void TRVHomeBase::buildNearbyStrip(int top, bool captionLoading, const std::function<void()>& tapped)
 {
-    m_strip = std::make_unique<TRVHomeNearbyStrip>(m_contentScrollView->contentView(), top, view()->width(), this,
-                                                   answerTickets(), tapped);
+    m_strip = std::make_unique<TRVHomeNearbyStrip>(m_contentScrollView->contentView(), top, view()->width(),
+                                                   this, answerTickets(), tapped);
     platform::NotificationCenter::defaultCenter().addObserver(
-        this, TRVMapHelper::userLocationNotification(), [this, captionLoading](const platform::Notification& n) {
+        this, TRVMapHelper::userLocationNotification(),
+        [this, captionLoading](const platform::Notification& n) {
             getUserLocationDidFinished(n.object, captionLoading);
         });
 }
@@ -102,10 +104,11 @@ void TRVHomeBase::getUserLocationDidFinished(const QVariant& object, bool captio
 void TRVHomeBase::layoutTiles(int blockHeight, const TilePlacing& place)
 {
     const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
+    const double tabBarHeight =
+        tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
     // At rest: an appearance while a waybill box moves the body must not take the moved margin.
-    const TRVHomeRules::TileHeights heights = TRVHomeRules::tileHeights(screenHeight, tabBarHeight, BannerHeight,
-                                                                        blockHeight, TRVDeviceInfo::statusBarHeight());
+    const TRVHomeRules::TileHeights heights = TRVHomeRules::tileHeights(
+        screenHeight, tabBarHeight, BannerHeight, blockHeight, TRVDeviceInfo::statusBarHeight());
     const int top = BannerHeight + blockHeight + FunctionGap;
     const int width = view()->width();
     const int height = place ? place(top, width, heights) : m_tiles->layout(top, width, heights);

@@ -1,5 +1,7 @@
 #include "UI/Common/Home/TRVHomeTiles.h"
 
+#include "Common/TRVLocalizedString.h"
+
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Image.h"
@@ -7,19 +9,36 @@
 
 #include <QtMath>
 
-TRVHomeTiles::TRVHomeTiles(QWidget* parent, const QList<Tile>& tiles) : QObject(parent)
+TRVHomeTiles::TRVHomeTiles(QWidget* parent, const Actions& actions) : QObject(parent)
 {
+    struct Tile
+    {
+        const char* name;
+        QString title;
+        const char* image;
+        const std::function<void()>& action;
+    };
+    // In reading order: the left column top to bottom, then the right one.
+    const Tile tiles[] = {
+        {"fillOrderTile", TRVLocalizedString("我要寄件"), "home_fill_order", actions.fillOrder},
+        {"receiveTile", TRVLocalizedString("寄来快件"), "home_receive", actions.receive},
+        {"messageTile", TRVLocalizedString("澜迅服务"), "home_service", actions.message},
+        {"searchTile", TRVLocalizedString("我要查件"), "home_search", actions.search},
+        {"sendTile", TRVLocalizedString("寄出快件"), "home_send", actions.send},
+        {"toolTile", TRVLocalizedString("工具"), "home_tool", actions.tool},
+    };
     m_functionView = new ui::View(parent);
     m_functionView->setObjectName(QStringLiteral("functionView"));
     m_functionView->setBackgroundColor(QColor(220, 220, 220));
     for (const Tile& tile : tiles) {
+        const QString name = QString::fromLatin1(tile.name);
         auto* button = new ui::Button(ui::Button::Type::Custom, m_functionView);
-        button->setObjectName(tile.name);
+        button->setObjectName(name);
         button->setBackgroundColor(Qt::white);
-        button->setImage(ui::Image::named(tile.image));
+        button->setImage(ui::Image::named(QString::fromLatin1(tile.image)));
         button->setImageInsets(QMargins(0, 0, 0, 24));
         auto* title = new ui::Label(tile.title, button);
-        title->setObjectName(tile.name + QStringLiteral("Title"));
+        title->setObjectName(name + QStringLiteral("Title"));
         title->setTextAlignment(Qt::AlignCenter);
         title->setNumberOfLines(2);
         title->setLineBreak(ui::Label::LineBreak::WordWrap);

@@ -6,13 +6,12 @@
 #include "core/View.h"
 
 #include <QList>
-#include <QPair>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-
 
 // The six tiles of the home tabs, in two columns: white buttons with a
 // picture and a title under it, on a grey ground that shows between them.
@@ -27,16 +26,20 @@ class TRVHomeTiles : public QObject
 public:
     static constexpr int TileGap = 2;
 
-    struct Tile
+    // What each tile opens.
+    struct Actions
     {
-        QString name;  // object name of the button, its title label "<name>Title"
-        QString title; // looked up by the caller
-        QString image;
-        std::function<void()> action;
+        std::function<void()> fillOrder; // "我要寄件"
+        std::function<void()> receive;   // "寄来快件"
+        std::function<void()> message;   // "澜迅服务"
+        std::function<void()> search;    // "我要查件"
+        std::function<void()> send;      // "寄出快件"
+        std::function<void()> tool;      // "工具"
     };
 
-    // `tiles` in reading order: left column top to bottom, then the right one.
-    TRVHomeTiles(QWidget* parent, const QList<Tile>& tiles);
+    // The buttons are named "fillOrderTile", "receiveTile", "messageTile",
+    // "searchTile", "sendTile" and "toolTile", their title labels "<name>Title".
+    TRVHomeTiles(QWidget* parent, const Actions& actions);
 
     ui::View* functionView() const { return m_functionView; }
     ui::Button* tile(const QString& name) const;

@@ -24,7 +24,8 @@
 
 TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, ui::ScrollView* body, int bannerHeight,
                                      const Actions& actions)
-    : QObject(home), m_home(home), m_body(body), m_bannerHeight(bannerHeight), m_waybillPage(actions.waybillPage)
+    : QObject(home), m_home(home), m_body(body), m_bannerHeight(bannerHeight),
+      m_waybillPage(actions.waybillPage)
 {
     QWidget* content = body->contentView();
     const int top = bannerHeight;
@@ -160,7 +161,8 @@ void TRVHomeWaybillBox::scanFinished(const platform::Notification& notification)
     if (codes.isEmpty())
         return;
     m_waybillTextField->setText(codes.last().toString());
-    platform::after(ScanSearchDelayMs, [this] { search(); }, this);
+    platform::after(
+        ScanSearchDelayMs, [this] { search(); }, this);
 }
 
 void TRVHomeWaybillBox::setRightButtonEditing(bool editing)

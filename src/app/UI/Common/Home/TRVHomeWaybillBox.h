@@ -52,7 +52,8 @@ public:
 
     // The row under the banner (`bannerHeight` high) of `body`, the home's
     // scrolling body; the cover over `home`'s view.
-    TRVHomeWaybillBox(TRVBaseViewController* home, ui::ScrollView* body, int bannerHeight, const Actions& actions);
+    TRVHomeWaybillBox(TRVBaseViewController* home, ui::ScrollView* body, int bannerHeight,
+                      const Actions& actions);
 
     ui::View* waybillView() const { return m_waybillView; }
     ui::TextField* waybillTextField() const { return m_waybillTextField; }
@@ -69,7 +70,8 @@ public:
 
     void didBeginEditing(ui::TextField* field) override;
     void didEndEditing(ui::TextField* field) override;
-    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
+    bool shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                const QString& replacement) override;
     bool shouldReturn(ui::TextField* field) override;
 
 private:

@@ -10,18 +10,18 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillViewController_HMT.h"
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
-#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
-#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
 
 #include "controllers/BarButtonItem.h"
@@ -34,9 +34,9 @@
 #include "core/View.h"
 #include "scroll/ScrollView.h"
 
-
 namespace {
-constexpr int kHMTNearStoreHeight = TRVHomeViewController_HMT::WaybillRowHeight + TRVHomeViewController_HMT::StripHeight;
+constexpr int kHMTNearStoreHeight =
+    TRVHomeViewController_HMT::WaybillRowHeight + TRVHomeViewController_HMT::StripHeight;
 } // namespace
 
 TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVHomeBase(parent) {}
@@ -53,23 +53,16 @@ void TRVHomeViewController_HMT::viewDidLoad()
          {}});
     buildNearbyStrip(BannerHeight + WaybillRowHeight, false, [this] { goToNearShop(); });
     m_tiles = new TRVHomeTiles(
-        content,
-        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          openingForMember([] { return new TRVFillOrderViewController_HMT; })},
-         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          openingForMember([this]() -> TRVBaseViewController* {
-              if (DCManager().countryCode() == 2)
-                  return new TRVReciveViewController_HK;
-              return new TRVReciveViewController_MT;
-          })},
-         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          opening([] { return new TRVServiceViewController_HMT; })},
-         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          opening([] { return new TRVSearchWaybillViewController_HMT; })},
-         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          openingForMember([] { return new TRVSendViewController_HMT; })},
-         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          opening([] { return new TRVToolViewController_HMT; })}});
+        content, {.fillOrder = openingForMember([] { return new TRVFillOrderViewController_HMT; }),
+                  .receive = openingForMember([this]() -> TRVBaseViewController* {
+                      if (DCManager().countryCode() == 2)
+                          return new TRVReciveViewController_HK;
+                      return new TRVReciveViewController_MT;
+                  }),
+                  .message = opening([] { return new TRVServiceViewController_HMT; }),
+                  .search = opening([] { return new TRVSearchWaybillViewController_HMT; }),
+                  .send = openingForMember([] { return new TRVSendViewController_HMT; }),
+                  .tool = opening([] { return new TRVToolViewController_HMT; })});
 
     registDataControllerListener();
     m_carousel->updateBannerScrollView();

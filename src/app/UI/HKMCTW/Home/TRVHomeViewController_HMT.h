@@ -44,7 +44,6 @@ public:
 
     void searchWaybill() { m_box->search(); }
 
-
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

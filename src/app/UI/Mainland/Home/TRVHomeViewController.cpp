@@ -6,30 +6,28 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
-#include "UI/Common/ServiceList/TRVServiceWebController.h"
-#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 
 #include "Kits.h"
+#include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controllers/StatusBar.h"
-#include "controllers/BarButtonItem.h"
 #include "controls/ImageView.h"
 #include "core/View.h"
 #include "speech/SpeechService.h"
-
-
 
 namespace {
 
@@ -76,24 +74,17 @@ void TRVHomeViewController::buildWaybillBox()
 
 void TRVHomeViewController::buildTiles()
 {
-    m_tiles = new TRVHomeTiles(
-        m_contentScrollView->contentView(),
-        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          opening([] { return new TRVFillOrderViewController; })},
-         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          openingForMember([] { return new TRVReciveViewController; })},
-         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          opening([] {
-              auto* web = new TRVServiceWebController;
-              web->setTitleStr(TRVLocalizedString("澜迅服务"));
-              return web;
-          })},
-         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          opening([] { return new TRVSearchWaybillViewController; })},
-         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          openingForMember([] { return new TRVSendViewController; })},
-         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          opening([] { return new TRVToolViewController; })}});
+    m_tiles = new TRVHomeTiles(m_contentScrollView->contentView(),
+                               {.fillOrder = opening([] { return new TRVFillOrderViewController; }),
+                                .receive = openingForMember([] { return new TRVReciveViewController; }),
+                                .message = opening([] {
+                                    auto* web = new TRVServiceWebController;
+                                    web->setTitleStr(TRVLocalizedString("澜迅服务"));
+                                    return web;
+                                }),
+                                .search = opening([] { return new TRVSearchWaybillViewController; }),
+                                .send = openingForMember([] { return new TRVSendViewController; }),
+                                .tool = opening([] { return new TRVToolViewController; })});
     updateFunSubViewLayout();
 }
 
@@ -102,12 +93,13 @@ void TRVHomeViewController::buildTiles()
 void TRVHomeViewController::updateFunSubViewLayout()
 {
     layoutTiles(kNearStoreHeight, [this](int top, int width, const TRVHomeRules::TileHeights& h) {
-        return m_tiles->layoutColumns(
-            top, width,
-            {{QStringLiteral("fillOrderTile"), h.fillOrder}, {QStringLiteral("messageTile"), h.message},
-             {QStringLiteral("sendTile"), h.receive}},
-            {{QStringLiteral("receiveTile"), h.receive}, {QStringLiteral("searchTile"), h.fillOrder},
-             {QStringLiteral("toolTile"), h.message}});
+        return m_tiles->layoutColumns(top, width,
+                                      {{QStringLiteral("fillOrderTile"), h.fillOrder},
+                                       {QStringLiteral("messageTile"), h.message},
+                                       {QStringLiteral("sendTile"), h.receive}},
+                                      {{QStringLiteral("receiveTile"), h.receive},
+                                       {QStringLiteral("searchTile"), h.fillOrder},
+                                       {QStringLiteral("toolTile"), h.message}});
     });
 }
 

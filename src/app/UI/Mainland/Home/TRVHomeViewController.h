@@ -43,7 +43,10 @@ public:
     ui::TextField* waybillTextField() const { return m_box->waybillTextField(); }
     ui::Label* shopLabel() const { return m_shopLabel; }
     ui::Label* shopNumLabel() const { return m_shopNumLabel; }
-    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_carousel->bannerArray(); }
+    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const
+    {
+        return m_carousel->bannerArray();
+    }
     bool isBannerTurning() const { return m_carousel->isTurning(); }
     ui::ScrollView* contentScrollView() const { return m_contentScrollView; }
     // The body's distance from the top: the status strip's height, or less while
