@@ -5,7 +5,8 @@
 // endpoint of every call among them) and the home banners' pictures and pages;
 // and what it sends in increments since a last update time, with those times:
 // the three-in-one city list, and the region data's time (the region data
-// itself lives in a file of its own).
+// itself lives in a file of its own, which names its root in itself:
+// TRVRegionServerRootPersistentData).
 // They belong to the root of the server the application was given
 // (`TRVSystemURLPersistentData::builtInServerRoot`): started with another
 // server, or on a file from before roots were kept, the application empties

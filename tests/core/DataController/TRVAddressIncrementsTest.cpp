@@ -8,6 +8,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressListOutputUIData.h"
 #include "Persistence/TRVDatabase.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "store/Store.h"
 
 #include "Error.h"
 #include "Scheduler.h"
@@ -355,6 +356,39 @@ TEST_F(AddressAnswers, AnAnswerThatCannotBeWrittenWholeLeavesItsVersionForTheNex
 
 class AddressIncrementRequests : public StandInServerTest
 {
+protected:
+    // The region version the application was shipped with.
+    static QString shippedVersion()
+    {
+        return QString::number(QDateTime(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch());
+    }
+};
+
+// Two servers asked by a guest on one home: the fixture's and `other`.
+class AddressIncrementsOfTwoServers : public AddressIncrementRequests
+{
+protected:
+    void SetUp() override
+    {
+        AddressIncrementRequests::SetUp();
+        facade().addObserver(&listener);
+        TRVPersistentManager::getInstance().logout();
+        ASSERT_TRUE(other.start(0)) << other.errorString().toStdString();
+    }
+    void TearDown() override
+    {
+        facade().removeObserver(&listener);
+        AddressIncrementRequests::TearDown();
+    }
+    static devserver::ServerConfig seeded()
+    {
+        devserver::ServerConfig config;
+        config.seed = true;
+        return config;
+    }
+
+    RecordingListener listener;
+    devserver::DevServer other{seeded()};
 };
 
 TEST_F(AddressIncrementRequests, TheStoredVersionsGoOutAndTheAnswersAreKept)
@@ -368,9 +402,7 @@ TEST_F(AddressIncrementRequests, TheStoredVersionsGoOutAndTheAnswersAreKept)
     ASSERT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == 2; }));
     const auto versions = server().requestLog().last(QStringLiteral("qubix.rangeAlter"));
     ASSERT_TRUE(versions);
-    const QDateTime shipped(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime);
-    EXPECT_EQ(versions->params.value(QStringLiteral("address_db_ver")).toString(),
-              QString::number(shipped.toMSecsSinceEpoch()))
+    EXPECT_EQ(versions->params.value(QStringLiteral("address_db_ver")).toString(), shippedVersion())
         << "the first request after installation, without login";
     EXPECT_EQ(versions->params.value(QStringLiteral("countryCode")).toString(), QLatin1String(""));
     EXPECT_FALSE(versions->params.contains(QStringLiteral("memNo")));
@@ -398,17 +430,9 @@ TEST_F(AddressIncrementRequests, TheStoredVersionsGoOutAndTheAnswersAreKept)
 // city rows of the first server are gone; back on the first, it asks that one
 // for all of its data again. (A process keeps one root; the tables of a root
 // it comes back to stay closed until the next start, as the URL table's do.)
-TEST_F(AddressIncrementRequests, TheVersionsOfOneServerAreNotSentToAnother)
+TEST_F(AddressIncrementsOfTwoServers, TheVersionsOfOneServerAreNotSentToAnother)
 {
-    RecordingListener listener;
-    facade().addObserver(&listener);
-    TRVPersistentManager::getInstance().logout();
-    devserver::ServerConfig config;
-    config.seed = true;
-    devserver::DevServer other(config);
-    ASSERT_TRUE(other.start(0)) << other.errorString().toStdString();
-
-    const QString shipped = QString::number(QDateTime(QDate(2012, 10, 1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch());
+    const QString shipped = shippedVersion();
     const QString firstRoot = TRVSystemURLPersistentData::builtInServerRoot();
     const auto ask = [&](devserver::DevServer& asked) {
         const std::size_t before = listener.heard.size();
@@ -453,5 +477,67 @@ TEST_F(AddressIncrementRequests, TheVersionsOfOneServerAreNotSentToAnother)
 
     TRVSystemURLPersistentData::setBuiltInServerRoot(firstRoot);
     EXPECT_EQ(ask(server()), std::pair(shipped, QString())) << "back on the first: all its data again";
-    facade().removeObserver(&listener);
 }
+
+// The region data follows its server as its version does: the changes one
+// server made to the bundled places are not read under another, which gets
+// the bundled places and is asked for all of its own changes.
+TEST_F(AddressIncrementsOfTwoServers, TheRegionChangesOfOneServerAreNotKeptUnderAnother)
+{
+    const QString shipped = shippedVersion();
+    // A server's change to a county of Shenzhen, from `version` on.
+    const auto change = [](devserver::DevServer& changing, const char* version, const char* id, const char* name) {
+        return changing.store().exec(
+            QStringLiteral("INSERT INTO region_change (version, countryCode, provinceid, provincename, cityid,"
+                           " cityname, countyid, countyname, langCode, cmdType) VALUES (:version, 'CN', '440000',"
+                           " '广东省', '0755', '深圳市', :id, :name, 'sc', '1')"),
+            {{QStringLiteral("version"), QString::fromLatin1(version)},
+             {QStringLiteral("id"), QString::fromLatin1(id)},
+             {QStringLiteral("name"), QString::fromUtf8(name)}});
+    };
+    const auto ask = [&](devserver::DevServer& asked) {
+        const std::size_t before = listener.heard.size();
+        facade().getIncrementAddresses();
+        EXPECT_TRUE(testing_support::waitUntil([&] { return listener.heard.size() == before + 1; }));
+        const auto region = asked.requestLog().last(QStringLiteral("qubix.rangeAlter"));
+        return region ? region->params.value(QStringLiteral("address_db_ver")).toString() : QString();
+    };
+    // What the county picker lists for Shenzhen.
+    const auto shenzhen = [] {
+        QStringList names;
+        for (const auto& row : TRVRegionPersistentData_zh_Hans::countiesByCityID(QStringLiteral("深圳市"),
+                                                                                 QStringLiteral("CN")))
+            names << row.county_name();
+        names.sort();
+        return names;
+    };
+    const auto with = [](QStringList names, const char* renamed, const char* to, const char* added) {
+        if (renamed)
+            names.replace(names.indexOf(QString::fromUtf8(renamed)), QString::fromUtf8(to));
+        names << QString::fromUtf8(added);
+        names.sort();
+        return names;
+    };
+    const QStringList bundled = shenzhen();
+    ASSERT_TRUE(bundled.contains(QStringLiteral("福田区")));
+
+    // The first server renames Futian and adds a county of its own.
+    EXPECT_EQ(ask(server()), shipped) << "no changes yet (the server's table comes with the request)";
+    ASSERT_TRUE(change(server(), "1600000000000", "440304", "福田一"));
+    ASSERT_TRUE(change(server(), "1600000000000", "440399", "第一区"));
+    EXPECT_EQ(ask(server()), shipped);
+    EXPECT_EQ(shenzhen(), with(bundled, "福田区", "福田一", "第一区")) << "the first server's changes";
+    EXPECT_EQ(ask(server()), QStringLiteral("1600000000000"));
+
+    {
+        // The second adds another county.
+        const ServerRootGuard otherRoot(other.rootUrl());
+        EXPECT_EQ(shenzhen(), bundled) << "under another server, the bundled places";
+        EXPECT_EQ(ask(other), shipped) << "asked for all of its changes";
+        EXPECT_TRUE(change(other, "1500000000000", "440398", "第二区"));
+        EXPECT_EQ(ask(other), shipped);
+        EXPECT_EQ(shenzhen(), with(bundled, nullptr, nullptr, "第二区")) << "the second server's changes alone";
+        EXPECT_EQ(ask(other), QStringLiteral("1500000000000"));
+    }
+}
+

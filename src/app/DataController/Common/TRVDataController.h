@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -62,11 +63,37 @@ protected:
     // on a success can never pass for an expired login.
     static void failUnreadableSuccess(TRVOutputUIData& record);
 
+    // A list of booking days (pick-up, delivery or sending times): the common
+    // fields, and for each entry of the reply's "bookTimeList" a day with its
+    // date and times.
+    template <class List, class Day, class Reply>
+    static List bookTimeList(const QVariantMap& dictionary, const platform::Error& error)
+    {
+        const Reply reply(dictionary);
+        List list;
+        fillCommonFields(list, reply, error);
+        QList<Day> days;
+        for (const auto& entry : entriesOf(reply.bookTimeList())) {
+            Day day;
+            day.setDate(entry.date());
+            day.setTimeList(entry.timeList());
+            days.append(day);
+        }
+        list.setBookTimeList(days);
+        failMisshapenSuccess(list, reply);
+        return list;
+    }
+
     // A record of the common fields only, for answers that carry nothing else:
     // their "result" is not read, so its shape does not matter.
     static TRVOutputUIData commonOutput(const QVariantMap& dictionary, const platform::Error& error);
 
 private:
+    template <class Entry> static QList<Entry> entriesOf(const QList<Entry>& entries) { return entries; }
+    template <class Entry> static QList<Entry> entriesOf(const std::optional<QList<Entry>>& entries)
+    {
+        return entries.value_or(QList<Entry>());
+    }
     // Status, error code and message, and the network-error text for a failure without a message.
     static void fillEnvelopeFields(TRVOutputUIData& record, const TRVOutputNetData& reply,
                                    const platform::Error& error);

@@ -106,19 +106,8 @@ TRVBookSendTimeListOutputUIData
 TRVOrderDataController::bookSendTimeListDataWithDictionary(const QVariantMap& dictionary,
                                                            const platform::Error& error) const
 {
-    const TRVBookSendTimeListOutputNetData reply(dictionary);
-    TRVBookSendTimeListOutputUIData list;
-    fillCommonFields(list, reply, error);
-    QList<TRVBookSendTimeItemOutputUIData> days;
-    for (const TRVBookSendTimeItemOutputNetData& entry : reply.bookTimeList()) {
-        TRVBookSendTimeItemOutputUIData day;
-        day.setDate(entry.date());
-        day.setTimeList(entry.timeList());
-        days.append(day);
-    }
-    list.setBookTimeList(days);
-    failMisshapenSuccess(list, reply);
-    return list;
+    return bookTimeList<TRVBookSendTimeListOutputUIData, TRVBookSendTimeItemOutputUIData,
+                        TRVBookSendTimeListOutputNetData>(dictionary, error);
 }
 
 TRVOrderListOutputUIData TRVOrderDataController::orderList(const QVariantMap& dictionary,

@@ -112,20 +112,8 @@ TRVBookPickupTimeListOutputUIData
 TRVWaybillDataController::bookPickupTimeListDataWithDictionary(const QVariantMap& dictionary,
                                                                const platform::Error& error) const
 {
-    const TRVBookPickupTimeListOutputNetData reply(dictionary);
-    TRVBookPickupTimeListOutputUIData list;
-    fillCommonFields(list, reply, error);
-    QList<TRVBookPickupTimeItemOutputUIData> days;
-    for (const TRVBookPickupTimeItemOutputNetData& entry :
-         reply.bookTimeList().value_or(QList<TRVBookPickupTimeItemOutputNetData>())) {
-        TRVBookPickupTimeItemOutputUIData day;
-        day.setDate(entry.date());
-        day.setTimeList(entry.timeList());
-        days.append(day);
-    }
-    list.setBookTimeList(days);
-    failMisshapenSuccess(list, reply);
-    return list;
+    return bookTimeList<TRVBookPickupTimeListOutputUIData, TRVBookPickupTimeItemOutputUIData,
+                        TRVBookPickupTimeListOutputNetData>(dictionary, error);
 }
 
 TRVWaybillImageOutputUIData TRVWaybillDataController::waybillImageDataWithDictionary(const QVariantMap& dictionary,

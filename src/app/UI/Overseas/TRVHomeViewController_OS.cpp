@@ -11,10 +11,9 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
-#include "UI/Common/TRVWebViewController.h"
-#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
+#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"
@@ -23,16 +22,12 @@
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controllers/StatusBar.h"
-#include "controllers/TabBarController.h"
-#include "controllers/Window.h"
 #include "controls/Label.h"
 #include "core/Font.h"
-#include "core/Screen.h"
 #include "overlays/AlertView.h"
 #include "scroll/ScrollView.h"
 
 namespace {
-constexpr int kOSFunctionGap = 10;
 constexpr int kOSCountryWithoutOrdering = 4;
 } // namespace
 
@@ -42,30 +37,16 @@ void TRVHomeViewController_OS::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("首页"));
-    m_contentScrollView = new ui::ScrollView(view());
-    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
-    m_contentScrollView->setBounces(false);
+    QWidget* content = buildBody();
     const int top = qRound(TRVDeviceInfo::statusBarHeight());
     m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    QWidget* content = m_contentScrollView->contentView();
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
-    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
-    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
-    m_tiles = new TRVHomeTiles(
-        content,
-        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          [this] { goToFillOrder(); }},
-         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          member([] { return new TRVReciveViewController_OS; })},
-         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          open([] { return new TRVServiceViewController_HMT; })},
-         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          open([] { return new TRVSearchWaybillViewController_OS; })},
-         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          member([] { return new TRVSendViewController_HMT; })},
-         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          open([] { return new TRVToolViewController; })}});
+    m_tiles =
+        new TRVHomeTiles(content, {.fillOrder = [this] { goToFillOrder(); },
+                                   .receive = openingForMember([] { return new TRVReciveViewController_OS; }),
+                                   .message = opening([] { return new TRVServiceViewController_HMT; }),
+                                   .search = opening([] { return new TRVSearchWaybillViewController_OS; }),
+                                   .send = openingForMember([] { return new TRVSendViewController_HMT; }),
+                                   .tool = opening([] { return new TRVToolViewController; })});
     m_messageNumLabel = new ui::Label(content);
     m_messageNumLabel->setObjectName(QStringLiteral("messageNumLabel"));
     m_messageNumLabel->setFont(ui::Font::system(11));
@@ -106,15 +87,9 @@ void TRVHomeViewController_OS::setMessageNum(int count)
 
 void TRVHomeViewController_OS::updateFunSubViewLayout()
 {
-    const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
-    const TRVHomeRules::TileHeights heights =
-        TRVHomeRules::tileHeights(screenHeight, tabBarHeight, BannerHeight, 0, TRVDeviceInfo::statusBarHeight());
-    const int top = BannerHeight + kOSFunctionGap;
-    const int height = m_tiles->layout(top, view()->width(), heights);
     const int margin = qRound(TRVDeviceInfo::statusBarHeight());
     m_contentScrollView->setGeometry(0, margin, view()->width(), view()->height() - margin);
-    m_contentScrollView->setContentSize(QSize(view()->width(), top + height));
+    layoutTiles(0);
 }
 
 void TRVHomeViewController_OS::viewWillAppear(bool animated)
@@ -138,4 +113,3 @@ void TRVHomeViewController_OS::goToFillOrder()
     }
     withMember([this] { push(new TRVFillOrderViewController_OS); });
 }
-

@@ -11,7 +11,6 @@
 
 #include <QPointer>
 
-
 // The overseas first tab: the country's banners and six tiles, three of which
 // need a member. Ordering is not open yet for the United States. A badge
 // shows the member's unread messages, as the message tab counts them.
@@ -19,14 +18,11 @@ class TRVHomeViewController_OS : public TRVHomeBase
 {
     Q_OBJECT
 public:
-    static constexpr int BannerHeight = 150;
-
     explicit TRVHomeViewController_OS(QObject* parent = nullptr);
 
     TRVBannerCarousel* carousel() const { return m_carousel; }
     TRVHomeTiles* tiles() const { return m_tiles; }
     ui::Label* messageNumLabel() const { return m_messageNumLabel; }
-
 
 protected:
     void viewDidLoad() override;
@@ -38,8 +34,6 @@ private:
     // Shows `count` unread messages; hidden at 0 and without a member.
     void setMessageNum(int count);
 
-    QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVHomeTiles> m_tiles;
     QPointer<ui::Label> m_messageNumLabel;
     int m_messageNum = 0;
 };

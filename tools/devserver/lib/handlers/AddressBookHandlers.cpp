@@ -174,15 +174,37 @@ QJsonObject page(const Call& call, Store& store, const QVariantMap& member)
                     {QStringLiteral("result"), pageOf(entries, paging)}});
 }
 
-// The region data of this server never changes: the device's version is current. Its places
-// use the ids of the application's region database (mainland cities by area code: "021", "0755").
-QJsonObject regionChanges(const Call& call, Store&)
+// The changes of this server's region data since the device's version: the
+// rows of `region_change` (none unless a test or a person adds some) whose
+// version is later, oldest first, with the latest version. Its places use the
+// ids of the application's region database (mainland cities by area code:
+// "021", "0755").
+QJsonObject regionChanges(const Call& call, Store& store)
 {
     const QString version = call.param(QStringLiteral("address_db_ver"));
     if (version.isEmpty())
         return badParameter();
-    return Envelope::success(
-        QJsonObject{{QStringLiteral("address_db_ver"), version}, {QStringLiteral("results"), QJsonArray{}}});
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS region_change (version INTEGER NOT NULL,"
+                              " rangeid TEXT, countryCode TEXT, countryName TEXT, provinceid TEXT, provincename TEXT,"
+                              " cityid TEXT, cityname TEXT, countyid TEXT, countyname TEXT, langCode TEXT,"
+                              " cmdType TEXT)"));
+    const auto rows = store.select(QStringLiteral("SELECT * FROM region_change WHERE version > :version"
+                                                  " ORDER BY version, rowid"),
+                                   {{QStringLiteral("version"), version.toLongLong()}});
+    QJsonArray results;
+    qint64 latest = version.toLongLong();
+    for (const QVariantMap& row : rows.value_or(QList<QVariantMap>())) {
+        QJsonObject change;
+        for (auto field = row.cbegin(); field != row.cend(); ++field) {
+            if (field.key() != QLatin1String("version") && !field.value().isNull())
+                change.insert(field.key(), field.value().toString());
+        }
+        results.append(change);
+        latest = qMax(latest, row.value(QStringLiteral("version")).toLongLong());
+    }
+    return Envelope::success(QJsonObject{
+        {QStringLiteral("address_db_ver"), latest == version.toLongLong() ? version : QString::number(latest)},
+        {QStringLiteral("results"), results}});
 }
 
 // A device without a time stamp gets every row; one with a time stamp has them all.

@@ -33,11 +33,10 @@ TRVAnswerTicket requestPage(const TRVPagedListModel::Request& request)
 
 TRVPagedListModel::Answer answerOf(int book, const TRVAddressBookListOutputUIData& page)
 {
-    TRVPagedListModel::Answer answer;
+    auto answer = TRVPagedListModel::Answer::to(&page);
     answer.kind = book;
     answer.success = page.isSuccess();
     answer.isCache = page.isCache();
-    answer.ticket = page.ticket();
     answer.page = TRVPagedListModel::number(page.pageNumber());
     answer.totalPage = TRVPagedListModel::number(page.totalPage());
     return answer;

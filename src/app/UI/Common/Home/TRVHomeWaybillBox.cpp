@@ -1,23 +1,34 @@
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 
+#include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
+#include "Common/TRVNotificationNames.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+#include "UI/Common/Home/TRVHomeRules.h"
+
+#include "NotificationCenter.h"
+#include "Scheduler.h"
 
 #include "controllers/BarButtonItem.h"
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/LayoutOnResize.h"
 #include "core/Screen.h"
+#include "overlays/AlertView.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
 
-TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, QWidget* content, int top,
-                                     ui::TextFieldDelegate* delegate, const Actions& actions)
-    : QObject(home), m_home(home)
+TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, ui::ScrollView* body, int bannerHeight,
+                                     const Actions& actions)
+    : QObject(home), m_home(home), m_body(body), m_bannerHeight(bannerHeight),
+      m_waybillPage(actions.waybillPage)
 {
+    QWidget* content = body->contentView();
+    const int top = bannerHeight;
     const int width = home->view()->width();
     m_waybillView = new ui::View(content);
     m_waybillView->setObjectName(QStringLiteral("waybillView"));
@@ -39,7 +50,7 @@ TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, QWidget* conte
     m_waybillTextField->setGeometry(6, 0, frame->width() - 6 - 51, 34);
     m_waybillTextField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
     m_waybillTextField->setPlaceholderText(TRVLocalizedString("请输入12位运单号"));
-    m_waybillTextField->setDelegate(delegate);
+    m_waybillTextField->setDelegate(this);
 
     // The search keeps the keyboard up.
     m_toolbar = new ui::Toolbar;
@@ -47,7 +58,7 @@ TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, QWidget* conte
     m_toolbar->setGeometry(0, 0, width, ui::Screen::toolbarHeight);
     QList<ui::BarButtonItem*> items = actions.leadingToolbarItems;
     items << ui::BarButtonItem::flexibleSpace()
-          << ui::BarButtonItem::withTitle(TRVLocalizedString("搜索"), actions.search);
+          << ui::BarButtonItem::withTitle(TRVLocalizedString("搜索"), [this] { search(); });
     m_toolbar->setItems(items);
     m_waybillTextField->setInputAccessoryView(m_toolbar);
 
@@ -80,6 +91,78 @@ TRVHomeWaybillBox::TRVHomeWaybillBox(TRVBaseViewController* home, QWidget* conte
     m_coverView->setBackgroundColor(Qt::black);
     m_coverView->hide();
     connect(m_coverView, &ui::Button::clicked, this, [this] { m_home->endEditing(); });
+
+    setTopMargin(TRVDeviceInfo::statusBarHeight());
+    // The navigation bar comes and goes with the pushes: the body follows the view's height.
+    ui::layoutOnResize(home->view(), [this] { setTopMargin(m_topMargin); });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TRVNotificationNames::CodeScanFinished,
+        [this](const platform::Notification& notification) { scanFinished(notification); });
+}
+
+void TRVHomeWaybillBox::setTopMargin(double margin)
+{
+    m_topMargin = margin;
+    QWidget* view = m_home->view();
+    const int top = qRound(margin);
+    m_body->setGeometry(0, top, view->width(), view->height() - top);
+    const int coverTop = top + m_bannerHeight + RowHeight;
+    m_coverView->setGeometry(0, coverTop, view->width(), qMax(0, view->height() - coverTop));
+}
+
+bool TRVHomeWaybillBox::shouldChangeCharacters(ui::TextField* field, int location, int length,
+                                               const QString& replacement)
+{
+    if (field != m_waybillTextField)
+        return true;
+    return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
+}
+
+void TRVHomeWaybillBox::didBeginEditing(ui::TextField* field)
+{
+    if (field == m_waybillTextField)
+        setEditing(true);
+}
+
+void TRVHomeWaybillBox::didEndEditing(ui::TextField* field)
+{
+    if (field == m_waybillTextField)
+        setEditing(false);
+}
+
+bool TRVHomeWaybillBox::shouldReturn(ui::TextField* field)
+{
+    if (field != m_waybillTextField)
+        return true;
+    field->resignFirstResponder();
+    search();
+    return true;
+}
+
+void TRVHomeWaybillBox::search()
+{
+    const QString number = m_waybillTextField->text();
+    if (number.size() == TRVHomeRules::kWaybillLength) {
+        TRVPageUtility::pushViewController(m_waybillPage(number), m_home, true);
+        return;
+    }
+    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
+                                    TRVLocalizedString("确定"));
+    alert->show();
+}
+
+// One search a scan, once the scanner has left.
+void TRVHomeWaybillBox::scanFinished(const platform::Notification& notification)
+{
+    if (notification.userInfo.value(QStringLiteral("className")).toString() != m_home->className() ||
+        notification.object.isNull())
+        return;
+    const QVariantList codes = notification.object.toList();
+    if (codes.isEmpty())
+        return;
+    m_waybillTextField->setText(codes.last().toString());
+    platform::after(
+        ScanSearchDelayMs, [this] { search(); }, this);
 }
 
 void TRVHomeWaybillBox::setRightButtonEditing(bool editing)
@@ -108,14 +191,14 @@ void TRVHomeWaybillBox::setRightButtonEditing(bool editing)
     button->setTitleColor(QColor(190, 190, 190));
 }
 
-void TRVHomeWaybillBox::setEditing(bool editing, double currentMargin, double rest, double bannerHeight,
-                                   const std::function<void(double)>& setMargin)
+void TRVHomeWaybillBox::setEditing(bool editing)
 {
     m_scanButton->setVisible(!editing);
     setRightButtonEditing(editing);
     ui::Animation::cancel(m_editingAnimation);
-    const double fromMargin = currentMargin;
-    const double toMargin = editing ? rest - bannerHeight : rest;
+    const double rest = TRVDeviceInfo::statusBarHeight();
+    const double fromMargin = m_topMargin;
+    const double toMargin = editing ? rest - m_bannerHeight : rest;
     const qreal fromAlpha = editing ? 0 : CoverAlpha;
     const qreal toAlpha = editing ? CoverAlpha : 0;
     ui::setAlpha(m_coverView, fromAlpha);
@@ -124,10 +207,10 @@ void TRVHomeWaybillBox::setEditing(bool editing, double currentMargin, double re
     QPointer<TRVHomeWaybillBox> self(this);
     m_editingAnimation = ui::Animation::start(
         this, EditingAnimationMs,
-        [self, setMargin, fromMargin, toMargin, fromAlpha, toAlpha](qreal t) {
+        [self, fromMargin, toMargin, fromAlpha, toAlpha](qreal t) {
             if (!self)
                 return;
-            setMargin(fromMargin + (toMargin - fromMargin) * t);
+            self->setTopMargin(fromMargin + (toMargin - fromMargin) * t);
             ui::setAlpha(self->m_coverView, fromAlpha + (toAlpha - fromAlpha) * t);
         },
         [self, editing] {

@@ -202,13 +202,12 @@ void TRVOrderListViewController::takeListAnswer(int segment, const TRVOutputUIDa
     const auto* page = dynamic_cast<const TRVOrderListOutputUIData*>(data);
     if (!page || !isViewLoaded())
         return;
-    TRVPagedListModel::Answer answer;
+    auto answer = TRVPagedListModel::Answer::to(page);
     answer.kind = orderTypeOf(segment);
     answer.success = page->isSuccess();
     answer.isCache = page->isCache();
     if (!page->isCache())
         answer.readPaging(*page);
-    answer.ticket = page->ticket();
     const auto outcome = list(segment).take(answer, page->orders().value_or(QList<TRVOrderSummaryItemOutputUIData>()));
     if (outcome == TRVPagedListModel::Outcome::Ignored)
         return;

@@ -32,7 +32,7 @@ void TRVPagedListModel::followMember()
     if (!memberLeft())
         return;
     const bool waited = m_waiting.has_value();
-    m_waiting.reset();
+    wait(std::nullopt);
     m_next = 1;
     m_loaded = 0;
     m_member = TRVMemberChange::count();
@@ -43,7 +43,7 @@ void TRVPagedListModel::followMember()
 TRVPagedListModel::Request TRVPagedListModel::reload()
 {
     followMember();
-    m_waiting = Request{m_kind, 1, m_pageSize};
+    wait(Request{m_kind, 1, m_pageSize});
     return *m_waiting;
 }
 
@@ -56,7 +56,7 @@ std::optional<TRVPagedListModel::Request> TRVPagedListModel::loadMore()
         endIndicators();
         return std::nullopt;
     }
-    m_waiting = Request{m_kind, *m_next, m_pageSize};
+    wait(Request{m_kind, *m_next, m_pageSize});
     return m_waiting;
 }
 
@@ -69,11 +69,20 @@ TRVPagedListModel::Request TRVPagedListModel::switchKind(int kind)
     return reload();
 }
 
+void TRVPagedListModel::wait(std::optional<Request> request)
+{
+    m_waiting = request;
+    m_asked.clear();
+}
+
 void TRVPagedListModel::sent(TRVAnswerTicket ticket)
 {
     followMember();
-    if (m_waiting)
+    if (m_waiting) {
         m_waiting->ticket = ticket;
+        m_asked.clear();
+        m_asked.hold(ticket);
+    }
 }
 
 TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
@@ -85,10 +94,11 @@ TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
     // The answer to the list's own request that holds another kind or page
     // than the one asked for shows nothing, but it is the answer: the wait and
     // the indicators end as on a failure.
-    const bool own = m_waiting->ticket && !answer.isCache && answer.ticket == m_waiting->ticket;
+    const bool sentUnderTicket = m_asked.isWaiting();
+    const bool own = sentUnderTicket && !answer.isCache && m_asked.holds(answer.ticket);
     const bool askedPage = !answer.page || *answer.page < 1 || *answer.page == m_waiting->page;
     if (own && (answer.kind != m_waiting->kind || !askedPage)) {
-        m_waiting.reset();
+        wait(std::nullopt);
         endIndicators();
         return Outcome::Failed;
     }
@@ -108,7 +118,7 @@ TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
     }
     // A request sent under a ticket is answered under it: another screen's
     // request for the same page, or the shell's, is not this list's answer.
-    if (m_waiting->ticket && answer.ticket != m_waiting->ticket)
+    if (sentUnderTicket && !own)
         return Outcome::Ignored;
     // An answer that names its page must name the awaited one; a failed
     // exchange names none and ends the wait of its kind. No request asks for a
@@ -118,7 +128,7 @@ TRVPagedListModel::Outcome TRVPagedListModel::take(const Answer& answer)
     if (answer.page && !noPageAsked && *answer.page != m_waiting->page)
         return Outcome::Ignored;
     const int page = m_waiting->page;
-    m_waiting.reset();
+    wait(std::nullopt);
     if (!answer.success || noPageAsked) {
         endIndicators();
         return Outcome::Failed;
@@ -145,7 +155,7 @@ std::optional<int> TRVPagedListModel::pageAfter(int page, const Answer& answer) 
 void TRVPagedListModel::stop()
 {
     followMember();
-    m_waiting.reset();
+    wait(std::nullopt);
     endIndicators();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DataController/Common/TRVAnswerTickets.h"
 #include "DataController/Common/TRVCachedRows.h"
+#include "DataController/Common/TRVOutputUIData.h"
 #include "Persistence/TRVMemberChange.h"
 #include "Service/TRVAnswerTicket.h"
 
@@ -20,8 +22,9 @@
 // it takes, and when its refresh indicators end.
 //
 // Every listener hears every answer, so a list takes only the answer to the
-// request it is waiting for: its ticket (once the screen has told the model
-// which ticket the request got, see sent()), the same kind, and the same page
+// request it is waiting for: one under the ticket the model holds for it
+// (once the screen has told the model which ticket the request got, see
+// sent(); it is held as every screen holds its own, TRVAnswerTickets), the same kind, and the same page
 // when the answer names one. The cached first page is taken only while page 1 of its kind is
 // awaited and does not end the wait. The indicators (pull-down header,
 // pull-up footer) end on every path: an answer taken (success or failure),
@@ -58,6 +61,14 @@ public:
         std::optional<int> totalRecord;
         int count = 0; // entries it holds
         TRVAnswerTicket ticket; // the operation it answers (none for a cached page)
+
+        // An answer record as the list hears it: the operation it answers.
+        static Answer to(const TRVOutputUIData* record)
+        {
+            Answer answer;
+            answer.ticket = record ? record->ticket() : TRVAnswerTicket();
+            return answer;
+        }
 
         // The paging a list's page record carries, as decimal texts: its page
         // number, total page count and total record count.
@@ -124,6 +135,8 @@ public:
     void setIndicatorsEnded(std::function<void()> ended) { m_ended = std::move(ended); }
 
 private:
+    // Waits for the request (none: for nothing), under no ticket until sent().
+    void wait(std::optional<Request> request);
     std::optional<int> pageAfter(int page, const Answer& answer) const;
     // Starts over from page 1, waiting for nothing, once the member changed;
     // a wait dropped so ends the indicators.
@@ -134,6 +147,8 @@ private:
     int m_kind;
     std::optional<int> m_next = 1;
     std::optional<Request> m_waiting;
+    // The ticket the awaited request was sent under.
+    TRVAnswerTickets m_asked;
     int m_loaded = 0;
     std::function<void()> m_ended;
     TRVMemberChange::Count m_member = TRVMemberChange::count();

@@ -51,12 +51,11 @@ public:
         const Page* page = TRVDataControllerInterface::recordAs<Page>(data);
         if (!data)
             return TRVPagedListModel::Outcome::Ignored;
-        TRVPagedListModel::Answer answer;
+        auto answer = TRVPagedListModel::Answer::to(data);
         answer.kind = kind;
         // A page count does not make a refusal a page: only a success is one.
         answer.success = data->isSuccess() && page;
         answer.isCache = page && page->isCache();
-        answer.ticket = data->ticket();
         if (page)
             answer.readPaging(*page);
         if (read)

@@ -5,6 +5,8 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
+#include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/TRVShareBarButton.h"
@@ -339,4 +341,20 @@ QWidget* TRVWaybillRouteViewController::viewForHeader(ui::TableView* table, int 
     auto* label = new ui::Label(TRVLocalizedString("物流详情"), header);
     label->setGeometry(20, 0, header->width() - 20, RouteHeaderHeight);
     return header;
+}
+
+TRVAnswerTicket TRVWaybillRouteViewController::askPrivateDetail()
+{
+    TRVWaybillPrivateDetailInputUIData input;
+    input.setWaybillID(waybillID());
+    return DCManager().getWaybillPrivateDetailWithData(&input);
+}
+
+void TRVWaybillRouteViewController::takePrivateDetail(const TRVOutputUIData* data)
+{
+    const auto* answer = recordAs<TRVWaybillPrivateDetailOutputUIData>(data);
+    RouteAnswer route;
+    if (answer)
+        route = {answer->waybillID(), answer->waybillStatus(), answer->router(), std::nullopt};
+    takeRouteAnswer(data, answer ? &route : nullptr);
 }

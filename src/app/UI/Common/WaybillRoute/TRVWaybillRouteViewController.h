@@ -118,6 +118,10 @@ protected:
     // Applies a route answer when it is this page's own: true when it was a
     // success and the page shows it now (the variant adds its own parts then).
     bool takeRouteAnswer(const TRVOutputUIData* data, const RouteAnswer* answer);
+    // The member's own waybill, asked and taken from the member's query
+    // ("getWaybillPrivateDetail"), for the variants that show it as it comes.
+    TRVAnswerTicket askPrivateDetail();
+    void takePrivateDetail(const TRVOutputUIData* data);
     void showFailureAlert(const TRVOutputUIData* data, ui::AlertViewDelegate* delegate, int tag);
 
     // A part of the waybill block under its fixed rows (the reservation text),

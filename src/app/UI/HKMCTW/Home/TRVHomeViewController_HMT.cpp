@@ -4,53 +4,39 @@
 #include "Common/TRVGMapHelper.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
-#include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeRules.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
-#include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillDetailViewController_HMT.h"
 #include "UI/HKMCTW/Home/SearchWaybill/TRVSearchWaybillViewController_HMT.h"
+#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
-#include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
-#include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Tool/TRVToolViewController_HMT.h"
 
-#include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controllers/StatusBar.h"
-#include "controllers/TabBarController.h"
-#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
-#include "controls/Toolbar.h"
-#include "core/Animation.h"
-#include "core/Font.h"
 #include "core/Image.h"
-#include "core/Screen.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "scroll/ScrollView.h"
 
-#include <QFontMetricsF>
-#include <QtMath>
-
 namespace {
-constexpr int kHMTNearStoreHeight = TRVHomeViewController_HMT::WaybillRowHeight + TRVHomeViewController_HMT::StripHeight;
-constexpr int kHMTFunctionGap = 10;
+constexpr int kHMTNearStoreHeight =
+    TRVHomeViewController_HMT::WaybillRowHeight + TRVHomeViewController_HMT::StripHeight;
 } // namespace
 
 TRVHomeViewController_HMT::TRVHomeViewController_HMT(QObject* parent) : TRVHomeBase(parent) {}
@@ -59,67 +45,27 @@ void TRVHomeViewController_HMT::viewDidLoad()
 {
     TRVBaseViewController::viewDidLoad();
     setTitle(TRVLocalizedString("首页"));
-    m_contentScrollView = new ui::ScrollView(view());
-    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
-    m_contentScrollView->setBounces(false);
-    QWidget* content = m_contentScrollView->contentView();
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), BannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
-    m_box = new TRVHomeWaybillBox(this, content, BannerHeight, this,
-                                  {[this] { searchWaybill(); }, [this] { goToNearShop(); }, {}});
-    m_strip = std::make_unique<TRVHomeNearbyStrip>(content, BannerHeight + WaybillRowHeight, view()->width(), this,
-                                                   answerTickets(), [this] { goToNearShop(); });
-    const auto open = [this](auto make) { return [this, make] { push(make()); }; };
-    const auto member = [this](auto make) { return [this, make] { withMember([this, make] { push(make()); }); }; };
+    QWidget* content = buildBody();
+    m_box = new TRVHomeWaybillBox(
+        this, m_contentScrollView, BannerHeight,
+        {[](const QString& number) { return new TRVSearchWaybillDetailViewController_HMT(number); },
+         [this] { goToNearShop(); },
+         {}});
+    buildNearbyStrip(BannerHeight + WaybillRowHeight, false, [this] { goToNearShop(); });
     m_tiles = new TRVHomeTiles(
-        content,
-        {{QStringLiteral("fillOrderTile"), TRVLocalizedString("我要寄件"), QStringLiteral("home_fill_order"),
-          member([] { return new TRVFillOrderViewController_HMT; })},
-         {QStringLiteral("receiveTile"), TRVLocalizedString("寄来快件"), QStringLiteral("home_receive"),
-          member([this]() -> TRVBaseViewController* {
-              if (DCManager().countryCode() == 2)
-                  return new TRVReciveViewController_HK;
-              return new TRVReciveViewController_MT;
-          })},
-         {QStringLiteral("messageTile"), TRVLocalizedString("澜迅服务"), QStringLiteral("home_service"),
-          open([] { return new TRVServiceViewController_HMT; })},
-         {QStringLiteral("searchTile"), TRVLocalizedString("我要查件"), QStringLiteral("home_search"),
-          open([] { return new TRVSearchWaybillViewController_HMT; })},
-         {QStringLiteral("sendTile"), TRVLocalizedString("寄出快件"), QStringLiteral("home_send"),
-          member([] { return new TRVSendViewController_HMT; })},
-         {QStringLiteral("toolTile"), TRVLocalizedString("工具"), QStringLiteral("home_tool"),
-          open([] { return new TRVToolViewController_HMT; })}});
-
-    setTopMargin(TRVDeviceInfo::statusBarHeight());
+        content, {.fillOrder = openingForMember([] { return new TRVFillOrderViewController_HMT; }),
+                  .receive = openingForMember([this]() -> TRVBaseViewController* {
+                      if (DCManager().countryCode() == 2)
+                          return new TRVReciveViewController_HK;
+                      return new TRVReciveViewController_MT;
+                  }),
+                  .message = opening([] { return new TRVServiceViewController_HMT; }),
+                  .search = opening([] { return new TRVSearchWaybillViewController_HMT; }),
+                  .send = openingForMember([] { return new TRVSendViewController_HMT; }),
+                  .tool = opening([] { return new TRVToolViewController_HMT; })});
 
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, TRVMapHelper::userLocationNotification(),
-                       [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
-    center.addObserver(this, TRVNotificationNames::CodeScanFinished,
-                       [this](const platform::Notification& n) { scanCodeFinished(n); });
-}
-
-void TRVHomeViewController_HMT::setTopMargin(double margin)
-{
-    m_topMargin = margin;
-    const int top = qRound(margin);
-    m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    const int coverTop = top + BannerHeight + WaybillRowHeight;
-    m_box->coverView()->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
-}
-
-// The tiles take what the screen leaves below the nearby strip, whatever the bars are.
-void TRVHomeViewController_HMT::updateFunSubViewLayout()
-{
-    const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
-    const TRVHomeRules::TileHeights heights = TRVHomeRules::tileHeights(
-        screenHeight, tabBarHeight, BannerHeight, kHMTNearStoreHeight, TRVDeviceInfo::statusBarHeight());
-    const int top = BannerHeight + kHMTNearStoreHeight + kHMTFunctionGap;
-    const int height = m_tiles->layout(top, view()->width(), heights);
-    m_contentScrollView->setContentSize(QSize(view()->width(), top + height));
 }
 
 void TRVHomeViewController_HMT::viewWillAppear(bool animated)
@@ -128,8 +74,7 @@ void TRVHomeViewController_HMT::viewWillAppear(bool animated)
     TRVMapHelper::getInstance().trackUserLocation(true);
     TRVGMapHelper::getInstance().trackUserLocation(true);
     showStatusStrip();
-    setTopMargin(m_topMargin);
-    updateFunSubViewLayout();
+    layoutTiles(kHMTNearStoreHeight);
     m_carousel->requestBanners();
 }
 
@@ -140,74 +85,3 @@ void TRVHomeViewController_HMT::goToNearShop()
     nearby->setLongitude(DCManager().userLocationInfo().gLongitude());
     push(nearby);
 }
-
-// --- waybill box
-
-bool TRVHomeViewController_HMT::shouldChangeCharacters(ui::TextField* field, int location, int length,
-                                                       const QString& replacement)
-{
-    if (field != m_box->waybillTextField())
-        return true;
-    return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
-}
-
-void TRVHomeViewController_HMT::didBeginEditing(ui::TextField* field)
-{
-    if (field == m_box->waybillTextField())
-        m_box->setEditing(true, m_topMargin, TRVDeviceInfo::statusBarHeight(), BannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-void TRVHomeViewController_HMT::didEndEditing(ui::TextField* field)
-{
-    if (field == m_box->waybillTextField())
-        m_box->setEditing(false, m_topMargin, TRVDeviceInfo::statusBarHeight(), BannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-bool TRVHomeViewController_HMT::shouldReturn(ui::TextField* field)
-{
-    if (field != m_box->waybillTextField())
-        return true;
-    field->resignFirstResponder();
-    searchWaybill();
-    return true;
-}
-
-void TRVHomeViewController_HMT::searchWaybill()
-{
-    const QString number = m_box->waybillTextField()->text();
-    if (number.size() == TRVHomeRules::kWaybillLength) {
-        push(new TRVSearchWaybillDetailViewController_HMT(number));
-        return;
-    }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
-                                    TRVLocalizedString("确定"));
-    alert->show();
-}
-
-void TRVHomeViewController_HMT::scanCodeFinished(const platform::Notification& notification)
-{
-    if (notification.userInfo.value(QStringLiteral("className")).toString() != className() ||
-        notification.object.isNull())
-        return;
-    const QVariantList codes = notification.object.toList();
-    if (codes.isEmpty())
-        return;
-    m_box->waybillTextField()->setText(codes.last().toString());
-    platform::after(ScanSearchDelayMs, [this] { searchWaybill(); }, this);
-}
-
-// --- nearby count
-
-void TRVHomeViewController_HMT::getUserLocationDidFinished(const QVariant& object)
-{
-    TRVMapHelper::getInstance().trackUserLocation(false);
-    m_strip->requestCount(object.toMap(), false);
-}
-
-void TRVHomeViewController_HMT::TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data)
-{
-    m_strip->takeAnswer(data);
-}
-

@@ -17,20 +17,15 @@
 
 #include <memory>
 
-namespace platform {
-struct Notification;
-}
-
 // The first tab of Hong Kong, Macau and Taiwan: the region's banners, the
 // 12-digit waybill box with its scanner, the number of service points near
 // the user and six tiles, three of which need a member.
-class TRVHomeViewController_HMT : public TRVHomeBase, public ui::TextFieldDelegate
+class TRVHomeViewController_HMT : public TRVHomeBase
 {
     Q_OBJECT
 public:
-    static constexpr qint64 ScanSearchDelayMs = 1200;
+    static constexpr qint64 ScanSearchDelayMs = TRVHomeWaybillBox::ScanSearchDelayMs;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
-    static constexpr int BannerHeight = 150;
     static constexpr int WaybillRowHeight = TRVHomeWaybillBox::RowHeight;
     static constexpr int StripHeight = TRVHomeNearbyStrip::Height;
 
@@ -47,29 +42,14 @@ public:
     ui::Label* shopNumLabel() const { return m_strip->shopNumLabel(); }
     ui::Toolbar* toolbar() const { return m_box->toolbar(); }
 
-    void searchWaybill();
-
-    void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
-
-    void didBeginEditing(ui::TextField* field) override;
-    void didEndEditing(ui::TextField* field) override;
-    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
-    bool shouldReturn(ui::TextField* field) override;
+    void searchWaybill() { m_box->search(); }
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void updateFunSubViewLayout();
-    void setTopMargin(double margin);
-    void getUserLocationDidFinished(const QVariant& object);
-    void scanCodeFinished(const platform::Notification& notification);
     void goToNearShop();
 
-    QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<TRVHomeTiles> m_tiles;
     QPointer<TRVHomeWaybillBox> m_box;
-    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
-    double m_topMargin = 0;
 };

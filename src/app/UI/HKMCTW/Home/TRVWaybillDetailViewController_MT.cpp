@@ -1,8 +1,5 @@
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 
-#include "DataController/TRVDataControllerManager.h"
-#include "DataController/Waybill/DataModel/UI/TRVWaybillMemberInputUIData.h"
-#include "DataController/Waybill/DataModel/UI/TRVWaybillPrivateDetailOutputUIData.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 
 TRVWaybillDetailViewController_MT::TRVWaybillDetailViewController_MT(const QString& waybillID, int waybillType,
@@ -13,18 +10,12 @@ TRVWaybillDetailViewController_MT::TRVWaybillDetailViewController_MT(const QStri
 
 TRVAnswerTicket TRVWaybillDetailViewController_MT::sendQuery()
 {
-    TRVWaybillPrivateDetailInputUIData input;
-    input.setWaybillID(waybillID());
-    return DCManager().getWaybillPrivateDetailWithData(&input);
+    return askPrivateDetail();
 }
 
 void TRVWaybillDetailViewController_MT::TRVDataController_GetWaybillPrivateDetailDidFinished(const TRVOutputUIData* data)
 {
-    const auto* answer = recordAs<TRVWaybillPrivateDetailOutputUIData>(data);
-    RouteAnswer route;
-    if (answer)
-        route = {answer->waybillID(), answer->waybillStatus(), answer->router(), std::nullopt};
-    takeRouteAnswer(data, answer ? &route : nullptr);
+    takePrivateDetail(data);
 }
 
 TRVBaseViewController* TRVWaybillDetailViewController_MT::courierRatingScreen(const TRVCourierDetailItem& item)

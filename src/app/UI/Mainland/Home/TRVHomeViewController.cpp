@@ -3,48 +3,31 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVMapHelper.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
-#include "UI/Common/TRVWebViewController.h"
-#include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
 #include "UI/Common/Home/TRVHomeRules.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
-#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillDetailViewController.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
-#include "UI/Common/ServiceList/TRVServiceWebController.h"
-#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 
 #include "Kits.h"
-#include "NotificationCenter.h"
+#include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
 #include "controllers/StatusBar.h"
-#include "controllers/TabBarController.h"
-#include "controllers/Window.h"
-#include "controls/Toolbar.h"
-#include "controllers/BarButtonItem.h"
-#include "core/Animation.h"
-#include "core/LayoutOnResize.h"
-#include "core/Screen.h"
 #include "controls/ImageView.h"
-#include "core/Font.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "speech/SpeechService.h"
-
-#include <QFontMetricsF>
-#include <QtMath>
-#include <QUrl>
-
-#include <cmath>
 
 namespace {
 
@@ -52,9 +35,6 @@ constexpr int kWaybillRowHeight = TRVHomeWaybillBox::RowHeight;
 constexpr int kStripHeight = TRVHomeNearbyStrip::Height;
 // The block under the banner: the waybill row and the nearby strip.
 constexpr int kNearStoreHeight = kWaybillRowHeight + kStripHeight;
-constexpr int kFunctionGap = 10;
-constexpr int kTileGap = 2;
-constexpr int kTileTag = 1000;
 
 } // namespace
 
@@ -71,157 +51,56 @@ void TRVHomeViewController::viewDidLoad()
     TRVBaseViewController::viewDidLoad();
     navigationItem()->setTitle(TRVLocalizedString("首页"));
     buildBody();
+    buildWaybillBox();
+    buildNearbyStrip(BannerHeight + kWaybillRowHeight, true, [this] { goToNearShop(); });
+    m_shopLabel = m_strip->shopLabel();
+    m_shopNumLabel = m_strip->shopNumLabel();
+    buildTiles();
 
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, TRVMapHelper::userLocationNotification(),
-                       [this](const platform::Notification& n) { getUserLocationDidFinished(n.object); });
-    center.addObserver(this, TRVNotificationNames::CodeScanFinished,
-                       [this](const platform::Notification& n) { scanCodeFinished(n.object, n.userInfo); });
-}
-
-void TRVHomeViewController::buildBody()
-{
-    m_contentScrollView = new ui::ScrollView(view());
-    m_contentScrollView->setObjectName(QStringLiteral("contentScrollView"));
-    m_contentScrollView->setBounces(false);
-    QWidget* content = m_contentScrollView->contentView();
-    buildBanner(content);
-    buildWaybillBox(content);
-    buildNearbyStrip(content);
-    buildTiles(content);
-
-    setTopMargin(TRVDeviceInfo::statusBarHeight());
-    // The navigation bar comes and goes with the pushes: the body follows the view's height.
-    ui::layoutOnResize(view(), [this] { setTopMargin(m_topMargin); });
-}
-
-void TRVHomeViewController::setTopMargin(double margin)
-{
-    m_topMargin = margin;
-    const int top = qRound(margin);
-    m_contentScrollView->setGeometry(0, top, view()->width(), view()->height() - top);
-    const int coverTop = top + m_bannerHeight + kWaybillRowHeight;
-    m_box->coverView()->setGeometry(0, coverTop, view()->width(), qMax(0, view()->height() - coverTop));
-}
-
-void TRVHomeViewController::buildBanner(QWidget* content)
-{
-    m_carousel = new TRVBannerCarousel(content, QRect(0, 0, view()->width(), m_bannerHeight),
-                                       [this](const QString& page) { push(new TRVWebViewController(QString(), page)); });
 }
 
 // The bar above the keyboard: speech input, and a search that keeps the keyboard up.
-void TRVHomeViewController::buildWaybillBox(QWidget* content)
+void TRVHomeViewController::buildWaybillBox()
 {
     m_box = new TRVHomeWaybillBox(
-        this, content, m_bannerHeight, this,
-        {[this] { searchWaybill(); },
+        this, m_contentScrollView, BannerHeight,
+        {[](const QString& number) { return new TRVSearchWaybillDetailViewController(number); },
          [this] { goToNearShop(); },
          {ui::BarButtonItem::withImage(ui::Image::named(QStringLiteral("microphone")), [this] { showMic(); }),
           ui::BarButtonItem::withTitle(TRVLocalizedString("试试语音输入吧！"), [this] { showMic(); })}});
-    m_waybillTextField = m_box->waybillTextField();
 }
 
-void TRVHomeViewController::buildNearbyStrip(QWidget* content)
+void TRVHomeViewController::buildTiles()
 {
-    m_strip = std::make_unique<TRVHomeNearbyStrip>(content, m_bannerHeight + kWaybillRowHeight, view()->width(), this,
-                                                   answerTickets(), [this] { goToNearShop(); });
-    m_shopLabel = m_strip->shopLabel();
-    m_shopNumLabel = m_strip->shopNumLabel();
-}
-
-void TRVHomeViewController::buildTiles(QWidget* content)
-{
-    struct Tile
-    {
-        const char* name;
-        QString title;
-        const char* image;
-        bool needsMember;
-        std::function<TRVBaseViewController*()> make;
-    };
-    const Tile tiles[] = {
-        {"fillOrderTile", TRVLocalizedString("我要寄件"), "home_fill_order", false,
-         [] { return new TRVFillOrderViewController; }},
-        {"receiveTile", TRVLocalizedString("寄来快件"), "home_receive", true,
-         [] { return new TRVReciveViewController; }},
-        {"messageTile", TRVLocalizedString("澜迅服务"), "home_service", false,
-         [] {
-             auto* web = new TRVServiceWebController;
-             web->setTitleStr(TRVLocalizedString("澜迅服务"));
-             return web;
-         }},
-        {"searchTile", TRVLocalizedString("我要查件"), "home_search", false,
-         [] { return new TRVSearchWaybillViewController; }},
-        {"sendTile", TRVLocalizedString("寄出快件"), "home_send", true, [] { return new TRVSendViewController; }},
-        {"toolTile", TRVLocalizedString("工具"), "home_tool", false, [] { return new TRVToolViewController; }},
-    };
-    m_functionView = new ui::View(content);
-    m_functionView->setObjectName(QStringLiteral("functionView"));
-    static_cast<ui::View*>(m_functionView.data())->setBackgroundColor(QColor(220, 220, 220));
-    int index = 0;
-    for (const Tile& tile : tiles) {
-        const QString name = QString::fromLatin1(tile.name);
-        auto* button = new ui::Button(ui::Button::Type::Custom, m_functionView);
-        button->setObjectName(name);
-        button->setBackgroundColor(Qt::white);
-        button->setImage(ui::Image::named(QString::fromLatin1(tile.image)));
-        button->setImageInsets(QMargins(0, 0, 0, 24));
-        button->setProperty("tileTag", kTileTag + index);
-        auto* title = new ui::Label(tile.title, button);
-        title->setObjectName(name + QStringLiteral("Title"));
-        title->setTextAlignment(Qt::AlignCenter);
-        title->setTextColor(QColor(109, 109, 114));
-        title->setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(button, &ui::Button::clicked, this, [this, needsMember = tile.needsMember, make = tile.make] {
-            if (needsMember)
-                withMember([this, make] { push(make()); });
-            else
-                push(make());
-        });
-        m_tiles.insert(name, button);
-        ++index;
-    }
+    m_tiles = new TRVHomeTiles(m_contentScrollView->contentView(),
+                               {.fillOrder = opening([] { return new TRVFillOrderViewController; }),
+                                .receive = openingForMember([] { return new TRVReciveViewController; }),
+                                .message = opening([] {
+                                    auto* web = new TRVServiceWebController;
+                                    web->setTitleStr(TRVLocalizedString("澜迅服务"));
+                                    return web;
+                                }),
+                                .search = opening([] { return new TRVSearchWaybillViewController; }),
+                                .send = openingForMember([] { return new TRVSendViewController; }),
+                                .tool = opening([] { return new TRVToolViewController; })});
     updateFunSubViewLayout();
 }
 
-// The tiles take what the screen leaves below the box, whatever the bars are.
+// The mainland's columns: the tiles of the left one and the right one take
+// the heights of the other's rows.
 void TRVHomeViewController::updateFunSubViewLayout()
 {
-    const double screenHeight = window() ? window()->height() : ui::Screen::height;
-    const double tabBarHeight = tabBarController() ? tabBarController()->tabBarHeight() : ui::Screen::tabBarHeight;
-    // At rest: an appearance while the box moves must not take the moved margin.
-    const double margin = TRVDeviceInfo::statusBarHeight();
-    const TRVHomeRules::TileHeights h =
-        TRVHomeRules::tileHeights(screenHeight, tabBarHeight, m_bannerHeight, kNearStoreHeight, margin);
-    // Two columns of three; the fractions are rounded where the tiles meet.
-    const QList<QPair<QString, double>> columns[] = {
-        {{QStringLiteral("fillOrderTile"), h.fillOrder}, {QStringLiteral("messageTile"), h.message},
-         {QStringLiteral("sendTile"), h.receive}},
-        {{QStringLiteral("receiveTile"), h.receive}, {QStringLiteral("searchTile"), h.fillOrder},
-         {QStringLiteral("toolTile"), h.message}},
-    };
-    const int width = view()->width();
-    const int columnWidth = (width - kTileGap) / 2;
-    int functionHeight = 0;
-    for (int column = 0; column < 2; ++column) {
-        const int x = column == 0 ? 0 : width - columnWidth;
-        double y = 0;
-        for (const auto& [name, height] : columns[column]) {
-            ui::Button* tile = m_tiles.value(name);
-            const int top = qRound(y);
-            tile->setGeometry(x, top, columnWidth, qRound(y + height) - top);
-            if (auto* title = tile->findChild<ui::Label*>(name + QStringLiteral("Title")))
-                title->setGeometry(0, tile->height() - 30, columnWidth, 24);
-            y += height + kTileGap;
-        }
-        functionHeight = qMax(functionHeight, qRound(y - kTileGap));
-    }
-    const int functionTop = m_bannerHeight + kNearStoreHeight + kFunctionGap;
-    m_functionView->setGeometry(0, functionTop, width, functionHeight);
-    m_contentScrollView->setContentSize(QSize(width, functionTop + functionHeight));
+    layoutTiles(kNearStoreHeight, [this](int top, int width, const TRVHomeRules::TileHeights& h) {
+        return m_tiles->layoutColumns(top, width,
+                                      {{QStringLiteral("fillOrderTile"), h.fillOrder},
+                                       {QStringLiteral("messageTile"), h.message},
+                                       {QStringLiteral("sendTile"), h.receive}},
+                                      {{QStringLiteral("receiveTile"), h.receive},
+                                       {QStringLiteral("searchTile"), h.fillOrder},
+                                       {QStringLiteral("toolTile"), h.message}});
+    });
 }
 
 void TRVHomeViewController::viewWillAppear(bool animated)
@@ -248,64 +127,6 @@ void TRVHomeViewController::goToNearShop()
     push(m_shopMapCtrl);
 }
 
-// --- waybill box ---
-
-bool TRVHomeViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
-                                                   const QString& replacement)
-{
-    if (field != m_waybillTextField)
-        return true;
-    return TRVHomeRules::acceptsWaybillChange(field->text(), location, length, replacement);
-}
-
-// While the box is edited the body moves up over the banner, so the box sits
-// under the status strip, and the cover dims the rest; the reverse afterwards.
-void TRVHomeViewController::didBeginEditing(ui::TextField* field)
-{
-    if (field == m_waybillTextField)
-        m_box->setEditing(true, m_topMargin, TRVDeviceInfo::statusBarHeight(), m_bannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-void TRVHomeViewController::didEndEditing(ui::TextField* field)
-{
-    if (field == m_waybillTextField)
-        m_box->setEditing(false, m_topMargin, TRVDeviceInfo::statusBarHeight(), m_bannerHeight,
-                          [this](double margin) { setTopMargin(margin); });
-}
-
-bool TRVHomeViewController::shouldReturn(ui::TextField* field)
-{
-    if (field != m_waybillTextField)
-        return true;
-    field->resignFirstResponder();
-    searchWaybill();
-    return true;
-}
-
-void TRVHomeViewController::searchWaybill()
-{
-    const QString number = m_waybillTextField->text();
-    if (number.size() == TRVHomeRules::kWaybillLength) {
-        push(new TRVSearchWaybillDetailViewController(number));
-        return;
-    }
-    auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
-                                    TRVLocalizedString("确定"));
-    alert->show();
-}
-
-void TRVHomeViewController::scanCodeFinished(const QVariant& object, const QVariantMap& userInfo)
-{
-    if (userInfo.value(QStringLiteral("className")).toString() != className() || object.isNull())
-        return;
-    const QVariantList codes = object.toList();
-    if (codes.isEmpty())
-        return;
-    m_waybillTextField->setText(codes.last().toString());
-    platform::after(ScanSearchDelayMs, [this] { searchWaybill(); }, this);
-}
-
 // --- voice ---
 
 void TRVHomeViewController::showMic()
@@ -323,24 +144,10 @@ void TRVHomeViewController::showMic()
 
 void TRVHomeViewController::onResults(const QVariantList& results, bool)
 {
-    m_waybillTextField->setText(TRVHomeRules::waybillAfterSpeech(m_waybillTextField->text(), results));
+    waybillTextField()->setText(TRVHomeRules::waybillAfterSpeech(waybillTextField()->text(), results));
 }
 
 void TRVHomeViewController::onEnd(const platform::Error&)
 {
-    m_waybillTextField->becomeFirstResponder();
+    waybillTextField()->becomeFirstResponder();
 }
-
-// --- nearby count ---
-
-void TRVHomeViewController::getUserLocationDidFinished(const QVariant& object)
-{
-    TRVMapHelper::getInstance().trackUserLocation(false);
-    m_strip->requestCount(object.toMap(), true);
-}
-
-void TRVHomeViewController::TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data)
-{
-    m_strip->takeAnswer(data);
-}
-

@@ -4,6 +4,7 @@
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Home/TRVHomeBase.h"
 #include "UI/Common/Home/TRVHomeNearbyStrip.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/Home/TRVHomeWaybillBox.h"
 
 #include "Scheduler.h"
@@ -15,8 +16,6 @@
 #include "speech/SpeechRecognizer.h"
 #include "text/TextField.h"
 
-#include <QMap>
-
 #include <QList>
 #include <QPointer>
 
@@ -27,46 +26,39 @@ class TRVShopMapViewController;
 // The first tab of the mainland: a banner that turns every 3 s, the 12-digit
 // waybill box (typed, scanned or spoken), the number of service points near
 // the user and six tiles. Its rules are in TRVHomeRules.
-class TRVHomeViewController : public TRVHomeBase,
-                              public ui::TextFieldDelegate,
-                              public platform::SpeechRecognizerDelegate
+class TRVHomeViewController : public TRVHomeBase, public platform::SpeechRecognizerDelegate
 {
     Q_OBJECT
 public:
     static constexpr qint64 BannerIntervalMs = TRVBannerCarousel::IntervalMs;
-    static constexpr qint64 ScanSearchDelayMs = 1200;
+    static constexpr qint64 ScanSearchDelayMs = TRVHomeWaybillBox::ScanSearchDelayMs;
     static constexpr int EditingAnimationMs = TRVHomeWaybillBox::EditingAnimationMs;
     static constexpr qreal CoverAlpha = TRVHomeWaybillBox::CoverAlpha;
-    static constexpr int BannerHeight = 150;
 
     explicit TRVHomeViewController(QObject* parent = nullptr);
     ~TRVHomeViewController() override;
 
     ui::ScrollView* bannerScrollView() const { return m_carousel->bannerScrollView(); }
     ui::PageControl* bannerPageControl() const { return m_carousel->bannerPageControl(); }
-    ui::TextField* waybillTextField() const { return m_waybillTextField; }
+    ui::TextField* waybillTextField() const { return m_box->waybillTextField(); }
     ui::Label* shopLabel() const { return m_shopLabel; }
     ui::Label* shopNumLabel() const { return m_shopNumLabel; }
-    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const { return m_carousel->bannerArray(); }
+    const QList<TRVAdvertisementImageItemOutputUIData>& bannerArray() const
+    {
+        return m_carousel->bannerArray();
+    }
     bool isBannerTurning() const { return m_carousel->isTurning(); }
     ui::ScrollView* contentScrollView() const { return m_contentScrollView; }
     // The body's distance from the top: the status strip's height, or less while
     // the waybill box is edited and the body moves up over the banner.
-    double contentScrollViewTopMarginConstraint() const { return m_topMargin; }
+    double contentScrollViewTopMarginConstraint() const { return m_box->topMargin(); }
     ui::Button* coverView() const { return m_box->coverView(); }
     ui::Toolbar* toolbar() const { return m_box->toolbar(); }
 
-    void searchWaybill();
+    void searchWaybill() { m_box->search(); }
     void showMic();
     void showNextBanner() { m_carousel->showNextBanner(); }
 
-    // Listener
-    void TRVDataController_GetNearShopCountDidFinished(const TRVOutputUIData* data) override;
-    // Waybill box
-    void didBeginEditing(ui::TextField* field) override;
-    void didEndEditing(ui::TextField* field) override;
-    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
-    bool shouldReturn(ui::TextField* field) override;
     // Speech
     void onResults(const QVariantList& results, bool isLast) override;
     void onEnd(const platform::Error& error) override;
@@ -77,27 +69,14 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    void buildBody();
-    void buildBanner(QWidget* content);
-    void buildWaybillBox(QWidget* content);
-    void buildNearbyStrip(QWidget* content);
-    void buildTiles(QWidget* content);
+    void buildWaybillBox();
+    void buildTiles();
     void updateFunSubViewLayout();
-    void setTopMargin(double margin);
-    void getUserLocationDidFinished(const QVariant& object);
-    void scanCodeFinished(const QVariant& object, const QVariantMap& userInfo);
     void goToNearShop();
 
-    QPointer<ui::ScrollView> m_contentScrollView;
-    QPointer<QWidget> m_functionView;
-    QMap<QString, QPointer<ui::Button>> m_tiles;
-    QPointer<ui::TextField> m_waybillTextField;
     QPointer<TRVHomeWaybillBox> m_box;
-    std::unique_ptr<TRVHomeNearbyStrip> m_strip;
     QPointer<ui::Label> m_shopLabel;
     QPointer<ui::Label> m_shopNumLabel;
     QPointer<TRVShopMapViewController> m_shopMapCtrl;
     std::unique_ptr<platform::SpeechRecognizer> m_speechRecognizer;
-    int m_bannerHeight = BannerHeight;
-    double m_topMargin = 0;
 };

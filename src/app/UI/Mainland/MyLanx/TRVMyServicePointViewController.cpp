@@ -7,6 +7,7 @@
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
+#include "UI/Common/Shop/TRVShopListPage.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 
@@ -88,19 +89,7 @@ void TRVMyServicePointViewController::send(const TRVPagedListModel::Request& req
 
 void TRVMyServicePointViewController::TRVDataController_GetMyShopListDidFinished(const TRVOutputUIData* data)
 {
-    const auto* list = recordAs<TRVShopListOutputUIData>(data);
-    const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
-    TRVPagedListModel::Answer answer;
-    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
-    answer.success = list && list->isSuccess();
-    if (answer.success) {
-        answer.page = TRVPagedListModel::number(list->pageNumber());
-        if (!answer.page && waiting)
-            answer.page = waiting->page;
-        answer.totalPage = TRVPagedListModel::number(list->totalPage());
-    }
-    const auto outcome = m_list.take(answer, answer.success ? list->results() : QList<TRVShopSummaryItemOutputUIData>());
-    if (outcome == TRVPagedListModel::Outcome::Ignored)
+    if (TRVShopListPage::take(m_list, data) == TRVPagedListModel::Outcome::Ignored)
         return;
     showLoadingView(false);
     m_tableview->reloadData();

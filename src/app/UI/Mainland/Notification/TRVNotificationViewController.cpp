@@ -242,12 +242,11 @@ void TRVNotificationViewController::handleGetMessage(int segment, const TRVOutpu
     const auto* page = dynamic_cast<const TRVMessageListOutputUIData*>(data);
     if (!page)
         return;
-    TRVPagedListModel::Answer answer;
+    auto answer = TRVPagedListModel::Answer::to(page);
     answer.kind = TRVMessageRules::messageTypeOfSegment(segment);
     // A failed exchange gives no paging fields.
     answer.success = page->totalPage().has_value();
     answer.isCache = page->isCache();
-    answer.ticket = page->ticket();
     answer.page = TRVPagedListModel::number(page->pageNumber());
     answer.totalPage = TRVPagedListModel::number(page->totalPage());
     answer.totalRecord = TRVPagedListModel::number(page->totalRecordCount());

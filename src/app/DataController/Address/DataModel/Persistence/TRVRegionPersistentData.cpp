@@ -1,11 +1,16 @@
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVRegionServerRootPersistentData.h"
+#include "DataController/Common/DataModel/Persistence/TRVServerUpdateTimePersistentData.h"
+#include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVDatabase.h"
 #include "Resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QPair>
 #include <QSet>
 
 #include <filesystem>
@@ -23,13 +28,6 @@ bool holdsPlaces(const QString& target)
     return rows && !rows->isEmpty();
 }
 
-// Makes the working copy whole: when it is missing or holds no places, the
-// bundled file is copied beside it under a temporary name and then renamed
-// over it, so that an interrupted copy never counts as a copy. A copy with
-// places is never replaced, since the server's changes live in it. Checked
-// once per file and process, before its first use. Failures are not
-// reported: the persistence layer then makes an empty file, which the next
-// start makes whole again.
 // The index by which a picker's provinces are found (the bundled file has it;
 // a working copy made before it had not). A table that is not there yet is
 // left to the persistence layer.
@@ -42,23 +40,17 @@ void indexProvinces(const QString& target)
                 .arg(QLatin1String(table)));
 }
 
-void makeWorkingCopy(const QString& target)
+// The bundled file copied beside `target` under a temporary name and then
+// renamed over it, so that an interrupted copy never counts as a copy.
+bool copyBundled(const QString& target)
 {
-    static QSet<QString> checked;
-    if (checked.contains(target))
-        return;
-    checked.insert(target);
-    if (QFileInfo::exists(target) && holdsPlaces(target)) {
-        indexProvinces(target);
-        return;
-    }
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return;
+        return false;
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
     const QString bundled = platform::Resources::path(TRVRegionPersistentData::bundledDatabasePath());
     if (!QFile::copy(bundled, partial))
-        return;
+        return false;
     // A file copied out of the compiled-in resources is read-only, and the
     // server's region changes must be able to write it.
     QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -66,6 +58,46 @@ void makeWorkingCopy(const QString& target)
     std::filesystem::rename(partial.toStdString(), target.toStdString(), failed);
     if (failed)
         QFile::remove(partial);
+    return !failed;
+}
+
+// Makes the working copy whole and the given server's, once per file, root
+// and process, before its first use. A copy with places that holds the
+// changes of the server given now is kept. Otherwise -- no copy, one a failed
+// copy left behind (nothing, a torn copy, or the empty tables the persistence
+// layer made on its own), or one holding another server's changes or written
+// before the file named its server -- the bundled places serve again, and a
+// replaced file's version is forgotten with its changes, so that the server
+// given is asked for all of its changes. Another server's places are never read: when
+// no copy can be made they are removed, the persistence layer then makes an
+// empty file, and the next start makes it whole again. Failures are not
+// reported.
+void makeWorkingCopy(const QString& target)
+{
+    const QString root = TRVSystemURLPersistentData::builtInServerRoot();
+    {
+        static QMutex lock;
+        static QSet<QPair<QString, QString>> checked;
+        QMutexLocker locked(&lock);
+        if (checked.contains({target, root}))
+            return;
+        checked.insert({target, root});
+    }
+    const bool exists = QFileInfo::exists(target);
+    if (exists && holdsPlaces(target) && TRVRegionServerRootPersistentData::recorded() == root) {
+        indexProvinces(target);
+        return;
+    }
+    if (!copyBundled(target)) {
+        if (exists)
+            QFile::remove(target);
+        return;
+    }
+    if (exists) {
+        using Times = TRVServerUpdateTimePersistentData;
+        Times::forget(Times::regionChanges);
+    }
+    TRVRegionServerRootPersistentData::record(root);
 }
 
 } // namespace

@@ -39,3 +39,8 @@ bool TRVServerUpdateTimePersistentData::store(const QString& kind, const QString
         return row.save();
     });
 }
+
+bool TRVServerUpdateTimePersistentData::forget(const QString& kind)
+{
+    return !rowsAvailable() || deleteObjectBySQL(ofKindClause(kind));
+}

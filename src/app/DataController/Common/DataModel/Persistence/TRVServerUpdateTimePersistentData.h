@@ -37,6 +37,8 @@ public:
     // Stores the kind's time; an empty one stores nothing and keeps the one
     // stored before. False when a time could not be stored.
     static bool store(const QString& kind, const QString& time);
+    // Drops the kind's time (its data is gone); false when it could not.
+    static bool forget(const QString& kind);
 
 private:
     QString m_kind;

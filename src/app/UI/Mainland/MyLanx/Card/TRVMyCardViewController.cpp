@@ -190,8 +190,7 @@ void TRVMyCardViewController::TRVDataController_GetCardListDidFinished(const TRV
     if (!isViewLoaded())
         return;
     const auto* list = recordAs<TRVCardListOutputUIData>(data);
-    TRVPagedListModel::Answer answer;
-    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
+    auto answer = TRVPagedListModel::Answer::to(data);
     answer.success = list && list->isSuccess();
     // The indicators end with every answer the list takes.
     const TRVPagedListModel::Outcome outcome =

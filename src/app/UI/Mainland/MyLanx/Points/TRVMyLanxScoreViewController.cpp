@@ -136,8 +136,7 @@ void TRVMyLanxScoreViewController::TRVDataController_GetPointDetailListDidFinish
     const auto* page = dynamic_cast<const TRVPointDetailListOutputUIData*>(data);
     if (!page || !isViewLoaded())
         return;
-    TRVPagedListModel::Answer answer;
-    answer.ticket = page->ticket();
+    auto answer = TRVPagedListModel::Answer::to(page);
     answer.success = page->totalPage().has_value();
     answer.readPaging(*page);
     const auto outcome = m_list.take(answer, page->results());

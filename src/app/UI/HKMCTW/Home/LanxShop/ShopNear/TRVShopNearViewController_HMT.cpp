@@ -11,6 +11,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTable.h"
 #include "UI/Mainland/LanxShop/TRVShopEmptyView.h"
+#include "UI/Common/Shop/TRVShopListPage.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
 
 #include "Scheduler.h"
@@ -118,23 +119,9 @@ void TRVShopNearViewController_HMT::reshingTable()
         getShopDataWithBeginLoad(*request);
 }
 
-// Only the page this list asked for is added; a failed page asks again on
-// the next pull, the page count kept.
 void TRVShopNearViewController_HMT::TRVDataController_GetShopListDidFinished(const TRVOutputUIData* data)
 {
-    const auto* list = recordAs<TRVShopListOutputUIData>(data);
-    const std::optional<TRVPagedListModel::Request> waiting = m_list.model().waiting();
-    TRVPagedListModel::Answer answer;
-    answer.ticket = data ? data->ticket() : TRVAnswerTicket();
-    answer.success = list && list->isSuccess();
-    if (answer.success) {
-        answer.readPaging(*list);
-        if (!answer.page && waiting)
-            answer.page = waiting->page;
-    }
-    const auto outcome =
-        m_list.take(answer, answer.success ? list->results() : QList<TRVShopSummaryItemOutputUIData>());
-    if (outcome == TRVPagedListModel::Outcome::Ignored)
+    if (TRVShopListPage::take(m_list, data) == TRVPagedListModel::Outcome::Ignored)
         return;
     showLoadingView(false);
     m_tableview->reloadData();
