@@ -54,7 +54,8 @@ public:
     TRVHttpQueue& httpQueue() { return m_httpQueue; }
 
     // Queues, on the main thread, one call of `sel` for every observer in the
-    // list now, in registration order.
+    // list now, in registration order; the answer a request is handing over
+    // from the main queue (TRVHttpRequest::takeDeliveredNow) they hear at once.
     void handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer& answer);
     // The answer to arguments that failed their checks: -30000 with "region_code"
     // (and "type" when given), heard like any other answer.
@@ -259,6 +260,8 @@ private:
     // Gives the request the header fields and queues it.
     void enqueue(std::unique_ptr<TRVHttpRequest> request);
     void postToObservers(const std::vector<Observer>& observers, std::function<void(TRVServiceDelegate*)> call) const;
+    // One observer hears an answer, under the answer's ticket and member.
+    static void hearAnswer(TRVServiceDelegate* observer, TRVServiceAnswer sel, const TRVHttpAnswer& answer);
     void forgetDeadObservers();
 
     TRVHttpQueue m_httpQueue;
