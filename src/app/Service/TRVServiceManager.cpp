@@ -165,16 +165,6 @@ void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer
     // Observers are chosen now: one that leaves later still hears this answer,
     // one that comes later does not.
     const std::vector<Observer> snapshot = m_observerAry;
-    if (TRVHttpRequest::takeDeliveredNow(answer)) {
-        // A request's answer already comes from the main queue: heard in this
-        // turn, each observer checked again as its turn comes (an earlier one
-        // may have destroyed it).
-        for (const Observer& entry : snapshot) {
-            if (!entry.alive.expired())
-                hearAnswer(entry.observer, sel, answer);
-        }
-        return;
-    }
     postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) { hearAnswer(observer, sel, answer); });
 }
 

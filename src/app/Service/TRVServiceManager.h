@@ -54,8 +54,7 @@ public:
     TRVHttpQueue& httpQueue() { return m_httpQueue; }
 
     // Queues, on the main thread, one call of `sel` for every observer in the
-    // list now, in registration order; the answer a request is handing over
-    // from the main queue (TRVHttpRequest::takeDeliveredNow) they hear at once.
+    // list now, in registration order.
     void handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer& answer);
     // The answer to arguments that failed their checks: -30000 with "region_code"
     // (and "type" when given), heard like any other answer.

@@ -10,19 +10,6 @@ using platform::Error;
 
 const QString TRVHttpRequest::kErrorDomain = QStringLiteral("HttpRequest");
 
-namespace {
-// The answer a request's task is handing to its target on the main thread now.
-thread_local const TRVHttpAnswer* deliveredNow = nullptr;
-} // namespace
-
-bool TRVHttpRequest::takeDeliveredNow(const TRVHttpAnswer& answer)
-{
-    if (deliveredNow != &answer)
-        return false;
-    deliveredNow = nullptr;
-    return true;
-}
-
 TRVHttpRequest::TRVHttpRequest(TRVHttpRequestDelegate* target, TRVRequestAnswer sel, const QString& url,
                                const QString& method)
     : m_target(target), m_targetAlive(target ? target->lifeWatch() : std::weak_ptr<const void>()), m_sel(sel),
@@ -128,10 +115,7 @@ void TRVHttpRequest::onHandleCallback(const Error& error, const QVariant& reply)
     const TRVRequestAnswer sel = m_sel;
     const std::weak_ptr<const void> alive = m_targetAlive;
     platform::Scheduler::post([target, sel, alive, answer = TRVHttpAnswer{error, result, m_ticket, m_memberAskedFor}] {
-        if (alive.expired())
-            return;
-        deliveredNow = &answer;
-        (target->*sel)(answer);
-        deliveredNow = nullptr;
+        if (!alive.expired())
+            (target->*sel)(answer);
     });
 }

@@ -53,12 +53,6 @@ public:
     bool isResultEncryption() const { return m_isResultEncryption; }
     void setIsResultEncryption(bool on) { m_isResultEncryption = on; }
 
-    // Whether `answer` is the one a request is handing to its target now, from
-    // the main queue: a target that passes it on may do so at once instead of
-    // queueing it again. True once for that answer, and for no other (an
-    // answer the target makes while it handles this one).
-    static bool takeDeliveredNow(const TRVHttpAnswer& answer);
-
     // The envelope as compact JSON; none when it cannot be written.
     virtual std::optional<QString> createJsonData();
     // The reply text read as JSON; a null value for no text or no JSON.
