@@ -49,6 +49,17 @@
 #include <QThreadPool>
 #include <QThreadStorage>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TRV_UNDER_VALGRIND() RUNNING_ON_VALGRIND
+#define TRV_CALLGRIND_ZERO() CALLGRIND_ZERO_STATS
+#define TRV_CALLGRIND_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define TRV_UNDER_VALGRIND() 0
+#define TRV_CALLGRIND_ZERO()
+#define TRV_CALLGRIND_DUMP(name)
+#endif
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -56,7 +67,12 @@
 namespace {
 
 constexpr int kQueries = 1000;
-constexpr int kRepetitions = 9;
+// Under callgrind two batches a form: the first makes the workers and their
+// connections, the second is the one to read.
+int repetitions()
+{
+    return TRV_UNDER_VALGRIND() ? 2 : 9;
+}
 TRVServiceManager* stackManager = nullptr;
 const QString kWaybill = QStringLiteral("612345678901");
 
@@ -96,6 +112,28 @@ struct CountingObserver : TRVServiceDelegate
     }
 };
 
+// Under callgrind, the counts of one batch (all threads) are written apart,
+// named after the form: run with --separate-threads=yes to tell the main
+// thread's share from the workers', the HTTP threads' and the server's.
+class CountedBatch
+{
+public:
+    CountedBatch(const char* form, int inFlight) : m_name(std::string(form) + "/" + std::to_string(inFlight))
+    {
+        TRV_CALLGRIND_ZERO();
+    }
+    ~CountedBatch()
+    {
+        TRV_CALLGRIND_DUMP(m_name.c_str());
+        (void)m_name;
+    }
+    CountedBatch(const CountedBatch&) = delete;
+    CountedBatch& operator=(const CountedBatch&) = delete;
+
+private:
+    std::string m_name;
+};
+
 // Seconds per query, printed with an SI prefix ("85u" is 85 microseconds).
 void countQueries(benchmark::State& state)
 {
@@ -110,6 +148,7 @@ void Stack(benchmark::State& state)
     CountingObserver observer;
     manager.addObserver(&observer);
     for (auto _ : state) {
+        const CountedBatch counted("Stack", inFlight);
         observer.answers = 0;
         int sent = 0;
         for (; sent < inFlight; ++sent)
@@ -157,6 +196,7 @@ void BarePost(benchmark::State& state)
     QNetworkAccessManager network;
     int failures = 0;
     for (auto _ : state) {
+        const CountedBatch counted("BarePost", inFlight);
         int sent = 0;
         int answered = 0;
         const auto post = [&] {
@@ -199,6 +239,7 @@ void WorkerPost(benchmark::State& state)
     pool.setMaxThreadCount(2 * QThread::idealThreadCount());
     int failures = 0;
     for (auto _ : state) {
+        const CountedBatch counted("WorkerPost", inFlight);
         int sent = 0;
         int answered = 0;
         const auto post = [&] {
@@ -238,7 +279,7 @@ void WorkerPost(benchmark::State& state)
 void repeated(benchmark::internal::Benchmark* batch)
 {
     batch->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-    batch->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+    batch->Iterations(1)->Repetitions(repetitions())->ReportAggregatesOnly();
 }
 
 BENCHMARK(Stack)->Apply(repeated);

@@ -8,6 +8,8 @@
 #include "Scheduler.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 using platform::Error;
 
@@ -66,19 +68,45 @@ void TRVServiceManager::forgetDeadObservers()
 
 TRVHeaderFields TRVServiceManager::createHeadField()
 {
-    const auto cut = [](double points) { return static_cast<int>(points); };
-    return {
-        {QStringLiteral("region_code"), TRVDeviceInfo::getCountryCode().value_or(QString())},
-        {QStringLiteral("language_code"), TRVDeviceInfo::getLanguageCode()},
-        {QStringLiteral("screen_size"), QStringLiteral("%1x%2").arg(cut(TRVDeviceInfo::screenWidth())).arg(cut(TRVDeviceInfo::screenHeight()))},
+    // What the fields are made of, read afresh for every request; the fields
+    // themselves are made again only when one of these has changed.
+    struct Sources
+    {
+        std::optional<QString> region;
+        QString language;
+        int width = 0;
+        int height = 0;
+        QString clientVersion;
+        QString model;
+        std::optional<QString> carrier;
+        QString deviceId;
+        bool operator==(const Sources&) const = default;
+    };
+    const Sources now{TRVDeviceInfo::getCountryCode(),
+                      TRVDeviceInfo::getLanguageCode(),
+                      static_cast<int>(TRVDeviceInfo::screenWidth()),
+                      static_cast<int>(TRVDeviceInfo::screenHeight()),
+                      TRVDeviceInfo::clientVersion(),
+                      TRVDeviceInfo::getDeviceType(),
+                      TRVDeviceInfo::getCarrier(),
+                      TRVDeviceInfo::getDeviceID()};
+    thread_local std::optional<std::pair<Sources, TRVHeaderFields>> last;
+    if (last && last->first == now)
+        return last->second;
+    TRVHeaderFields fields{
+        {QStringLiteral("region_code"), now.region.value_or(QString())},
+        {QStringLiteral("language_code"), now.language},
+        {QStringLiteral("screen_size"), QStringLiteral("%1x%2").arg(now.width).arg(now.height)},
         {QStringLiteral("platform"), QStringLiteral("iOS")},
-        {QStringLiteral("client_ver"), TRVDeviceInfo::clientVersion()},
+        {QStringLiteral("client_ver"), now.clientVersion},
         {QStringLiteral("protocol_ver"), QStringLiteral("1.0.0")},
-        {QStringLiteral("model"), TRVDeviceInfo::getDeviceType()},
-        {QStringLiteral("carrier"), TRVDeviceInfo::getCarrier().value_or(QString())},
-        {QStringLiteral("deviceId"), TRVDeviceInfo::getDeviceID()},
+        {QStringLiteral("model"), now.model},
+        {QStringLiteral("carrier"), now.carrier.value_or(QString())},
+        {QStringLiteral("deviceId"), now.deviceId},
         {QStringLiteral("sessionId"), QStringLiteral("jolvanp")},
     };
+    last.emplace(now, fields);
+    return fields;
 }
 
 void TRVServiceManager::enqueue(std::unique_ptr<TRVHttpRequest> request)
@@ -117,24 +145,27 @@ QVariantMap outlivedReply(QVariantMap reply)
 
 } // namespace
 
+void TRVServiceManager::hearAnswer(TRVServiceDelegate* observer, TRVServiceAnswer sel, const TRVHttpAnswer& answer)
+{
+    const TRVAnswerTicket::Answering answering(answer.ticket);
+    const TRVMemberCaches::Answering member(answer.memberAskedFor);
+    // Whose answer it is, is decided as it is heard: an answer heard before
+    // it may have ended the login. It stays so while it is handled, a login
+    // it stores included.
+    const bool outlived = TRVMemberCaches::answerOutlivedItsMember();
+    const TRVOutlivedAnswer::Scope outlivedAnswer(outlived ? answer.ticket : TRVAnswerTicket());
+    if (outlived)
+        (observer->*sel)(answer.error, outlivedReply(answer.dictionary));
+    else
+        (observer->*sel)(answer.error, answer.dictionary);
+}
+
 void TRVServiceManager::handleCallback(TRVServiceAnswer sel, const TRVHttpAnswer& answer)
 {
     // Observers are chosen now: one that leaves later still hears this answer,
     // one that comes later does not.
     const std::vector<Observer> snapshot = m_observerAry;
-    postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) {
-        const TRVAnswerTicket::Answering answering(answer.ticket);
-        const TRVMemberCaches::Answering member(answer.memberAskedFor);
-        // Whose answer it is, is decided as it is heard: an answer heard before
-        // it may have ended the login. It stays so while it is handled, a login
-        // it stores included.
-        const bool outlived = TRVMemberCaches::answerOutlivedItsMember();
-        const TRVOutlivedAnswer::Scope outlivedAnswer(outlived ? answer.ticket : TRVAnswerTicket());
-        if (outlived)
-            (observer->*sel)(answer.error, outlivedReply(answer.dictionary));
-        else
-            (observer->*sel)(answer.error, answer.dictionary);
-    });
+    postToObservers(snapshot, [sel, answer](TRVServiceDelegate* observer) { hearAnswer(observer, sel, answer); });
 }
 
 void TRVServiceManager::handleFailedToValid(TRVServiceAnswer sel, const std::optional<QString>& type)

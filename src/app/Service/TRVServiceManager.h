@@ -259,6 +259,8 @@ private:
     // Gives the request the header fields and queues it.
     void enqueue(std::unique_ptr<TRVHttpRequest> request);
     void postToObservers(const std::vector<Observer>& observers, std::function<void(TRVServiceDelegate*)> call) const;
+    // One observer hears an answer, under the answer's ticket and member.
+    static void hearAnswer(TRVServiceDelegate* observer, TRVServiceAnswer sel, const TRVHttpAnswer& answer);
     void forgetDeadObservers();
 
     TRVHttpQueue m_httpQueue;

@@ -226,3 +226,34 @@ TEST_F(TRVServiceManagerTest, AWaybillQueryCarriesTheStoredRegionThereAndBack)
                                          {QStringLiteral("region_code"), QStringLiteral("US")},
                                          {QStringLiteral("waybillNo"), QStringLiteral("123456789012")}}));
 }
+
+TEST_F(TRVServiceManagerTest, ARequestsAnswerReachesEveryObserverAndWhatTheyAskMeanwhileIsAnsweredAfter)
+{
+    LoopbackHttpServer server;
+    server.reply(QStringLiteral("/appTrv"), TRVBodyCoding::encodeData(QStringLiteral(R"({"status":"1"})"), true).value());
+    ServerRootGuard root(server.url());
+    RecordingServiceObserver first;
+    RecordingServiceObserver second;
+    // The first observer, hearing the query's answer, asks with a waybill that
+    // fails its checks: that answer comes after the call, and after every
+    // observer has heard the first answer.
+    std::size_t heardInsideTheCall = 0;
+    first.onHeard = [&](const HeardAnswer& heard) {
+        if (heard.error.code() != 0)
+            return;
+        manager.trackShipmentWithWaybillID(QString(), QString());
+        heardInsideTheCall = first.heard.size() + second.heard.size();
+    };
+    manager.addObserver(&first);
+    manager.addObserver(&second);
+
+    manager.trackShipmentWithWaybillID(QStringLiteral("123456789012"), QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return second.heard.size() == 2; }));
+    EXPECT_EQ(heardInsideTheCall, 1u) << "the refused query's answer is not heard inside the call";
+    for (const RecordingServiceObserver* observer : {&first, &second}) {
+        ASSERT_EQ(observer->heard.size(), 2u);
+        EXPECT_EQ(observer->heard[0].result.value(QStringLiteral("status")), QStringLiteral("1"));
+        EXPECT_TRUE(observer->heard[0].onMainThread);
+        EXPECT_EQ(observer->heard[1].error.code(), TRVServiceManager::kInvalidParamsCode);
+    }
+}

@@ -4,7 +4,7 @@
 namespace {
 
 const QString kListMember = QStringLiteral("M20001");
-const QString kWaybill = QStringLiteral("612345678901");
+const QString kListWaybill = QStringLiteral("612345678901");
 
 QVariantMap listParams(const QString& member, const QString& page, const QString& size, const QString& sign)
 {
@@ -21,17 +21,17 @@ QVariantMap deleteParams(const QStringList& ids, const QString& type)
 TEST_F(ServerMethodTest, WaybillQueriesAndLists)
 {
     using M = TRVServiceManager;
-    const QStringList two = {kWaybill, QString()}; // empty numbers pass the check and go as they are
+    const QStringList two = {kListWaybill, QString()}; // empty numbers pass the check and go as they are
     const std::vector<ServerMethodCase> cases = {
-        {"route query", [](M& m) { m.trackShipmentWithWaybillID(kWaybill, kListMember); }, "OnTrackShipment",
-         "waybill.querywaybill", {{"waybillNo", kWaybill}, {"memNo", kListMember}}, {{"waybillNo", kWaybill}}},
-        {"route query, nobody logged in", [](M& m) { m.trackShipmentWithWaybillID(kWaybill, QString()); },
-         "OnTrackShipment", "waybill.querywaybill", {{"waybillNo", kWaybill}, {"memNo", ""}}, {{"waybillNo", kWaybill}}},
+        {"route query", [](M& m) { m.trackShipmentWithWaybillID(kListWaybill, kListMember); }, "OnTrackShipment",
+         "waybill.querywaybill", {{"waybillNo", kListWaybill}, {"memNo", kListMember}}, {{"waybillNo", kListWaybill}}},
+        {"route query, nobody logged in", [](M& m) { m.trackShipmentWithWaybillID(kListWaybill, QString()); },
+         "OnTrackShipment", "waybill.querywaybill", {{"waybillNo", kListWaybill}, {"memNo", ""}}, {{"waybillNo", kListWaybill}}},
         {"route query, no number", [](M& m) { m.trackShipmentWithWaybillID("", kListMember); }, "OnTrackShipment", {}, {},
          {}},
-        {"member detail", [](M& m) { m.getWaybillDetailWithMemberNo(kListMember, kWaybill); }, "OnGetWaybillDetail",
-         "waybill.querywaybillByMem", {{"waybillNo", kWaybill}, {"memNo", kListMember}}, {}},
-        {"member detail, no member", [](M& m) { m.getWaybillDetailWithMemberNo(QString(), kWaybill); },
+        {"member detail", [](M& m) { m.getWaybillDetailWithMemberNo(kListMember, kListWaybill); }, "OnGetWaybillDetail",
+         "waybill.querywaybillByMem", {{"waybillNo", kListWaybill}, {"memNo", kListMember}}, {}},
+        {"member detail, no member", [](M& m) { m.getWaybillDetailWithMemberNo(QString(), kListWaybill); },
          "OnGetWaybillDetail", {}, {}, {}},
         {"member detail, no number", [](M& m) { m.getWaybillDetailWithMemberNo(kListMember, ""); }, "OnGetWaybillDetail",
          {}, {}, {}},
@@ -78,14 +78,14 @@ TEST_F(ServerMethodTest, WaybillQueriesAndLists)
 
         {"delete from the sent list", [two](M& m) { m.deleteShipmentsWithMemberNo(kListMember, two, 1); },
          "OnDeleteShipments", "waybill.deleteWaybills", deleteParams(two, "1"), {{"type", "1"}, {"ids", two}}},
-        {"delete from the received list", [](M& m) { m.deleteShipmentsWithMemberNo(kListMember, {kWaybill}, 0); },
-         "OnDeleteShipments", "waybill.deleteWaybills", deleteParams({kWaybill}, "0"),
-         {{"type", "0"}, {"ids", QStringList{kWaybill}}}},
+        {"delete from the received list", [](M& m) { m.deleteShipmentsWithMemberNo(kListMember, {kListWaybill}, 0); },
+         "OnDeleteShipments", "waybill.deleteWaybills", deleteParams({kListWaybill}, "0"),
+         {{"type", "0"}, {"ids", QStringList{kListWaybill}}}},
         {"delete, no numbers", [](M& m) { m.deleteShipmentsWithMemberNo(kListMember, {}, 1); }, "OnDeleteShipments", {},
          {}, {{"type", "1"}}},
-        {"delete, no member", [](M& m) { m.deleteShipmentsWithMemberNo("", {kWaybill}, 0); }, "OnDeleteShipments", {},
+        {"delete, no member", [](M& m) { m.deleteShipmentsWithMemberNo("", {kListWaybill}, 0); }, "OnDeleteShipments", {},
          {}, {{"type", "0"}}},
-        {"delete, type 2", [](M& m) { m.deleteShipmentsWithMemberNo(kListMember, {kWaybill}, 2); }, "OnDeleteShipments",
+        {"delete, type 2", [](M& m) { m.deleteShipmentsWithMemberNo(kListMember, {kListWaybill}, 2); }, "OnDeleteShipments",
          {}, {}, {{"type", "2"}}},
 
         {"clear the signed-for list", [](M& m) { m.deleteShipmentsAndWaybillsWithMemberNo(kListMember, {"-1"}, 1); },

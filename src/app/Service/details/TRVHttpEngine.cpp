@@ -43,6 +43,39 @@ bool makesRequest(const QString& url)
     return true;
 }
 
+using HeaderBytes = QList<std::pair<QByteArray, QByteArray>>;
+
+HeaderBytes headerBytes(const TRVHeaderFields& headerFields, TRVHttpEngine::RequestType type)
+{
+    // Consecutive requests mostly carry the one map of fields the service
+    // manager keeps while their sources stay (shared, not copied): the bytes
+    // made of it last are kept by the thread.
+    struct Last
+    {
+        TRVHeaderFields fields;
+        TRVHttpEngine::RequestType type = TRVHttpEngine::Post;
+        HeaderBytes bytes;
+    };
+    thread_local std::optional<Last> last;
+    if (last && last->type == type && last->fields.isSharedWith(headerFields))
+        return last->bytes;
+    HeaderBytes bytes;
+    bytes.reserve(headerFields.size() + 1);
+    // The type every form post gets by default, said here so that the network
+    // layer need not guess (and warn); a caller's own field replaces it.
+    const QString contentType = QStringLiteral("Content-Type");
+    const auto isContentType = [&contentType](const QString& name) {
+        return name.compare(contentType, Qt::CaseInsensitive) == 0;
+    };
+    if (type == TRVHttpEngine::Post && std::none_of(headerFields.keyBegin(), headerFields.keyEnd(), isContentType))
+        bytes.append({contentType.toLatin1(), QByteArrayLiteral("application/x-www-form-urlencoded")});
+    // An empty value is still sent: a null one would remove the field.
+    for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
+        bytes.append({it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8()});
+    last = Last{headerFields, type, bytes};
+    return bytes;
+}
+
 HttpRequest requestFor(const QString& url, const TRVHeaderFields& headerFields, TRVHttpEngine::RequestType type,
                        const QByteArray& body)
 {
@@ -51,17 +84,7 @@ HttpRequest requestFor(const QString& url, const TRVHeaderFields& headerFields, 
     request.method = type == TRVHttpEngine::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET");
     request.body = body;
     request.transferTimeoutMs = static_cast<int>(requestTimeout.load());
-    // The type every form post gets by default, said here so that the network
-    // layer need not guess (and warn); a caller's own field replaces it.
-    const QString contentType = QStringLiteral("Content-Type");
-    const auto isContentType = [&contentType](const QString& name) {
-        return name.compare(contentType, Qt::CaseInsensitive) == 0;
-    };
-    if (type == TRVHttpEngine::Post && std::none_of(headerFields.keyBegin(), headerFields.keyEnd(), isContentType))
-        request.headerFields.append({contentType.toLatin1(), QByteArrayLiteral("application/x-www-form-urlencoded")});
-    // An empty value is still sent: a null one would remove the field.
-    for (auto it = headerFields.cbegin(); it != headerFields.cend(); ++it)
-        request.headerFields.append({it.key().toUtf8(), it.value().isEmpty() ? QByteArray("") : it.value().toUtf8()});
+    request.headerFields = headerBytes(headerFields, type);
     return request;
 }
 

@@ -2,12 +2,9 @@
 
 #include "Persistence/TRVPersistentManager.h"
 #include "Service/details/utils/TRVBodyCoding.h"
+#include "Service/details/utils/TRVJsonText.h"
 
 #include "Scheduler.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 
 using platform::Error;
 
@@ -74,22 +71,17 @@ std::optional<QString> TRVHttpRequest::createJsonData()
 {
     QVariantMap json;
     onCreateJsonData(json);
-    const QJsonObject object = QJsonObject::fromVariantMap(json);
-    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QString text = TRVJsonText::writeCompact(json);
     if (text.isEmpty())
         return std::nullopt;
-    return QString::fromUtf8(text);
+    return text;
 }
 
 QVariant TRVHttpRequest::parseJsonData(const std::optional<QString>& text) const
 {
     if (!text || text->isEmpty())
         return {};
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        return {};
-    return document.toVariant();
+    return TRVJsonText::read(*text);
 }
 
 std::optional<QByteArray> TRVHttpRequest::encodeData(const QString& text) const

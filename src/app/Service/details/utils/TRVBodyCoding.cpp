@@ -17,17 +17,6 @@ bool isUnreserved(unsigned char c)
            c == '.' || c == '_' || c == '~';
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The value of each letter of the Base64 alphabet; -1 for every other byte.
 constexpr std::array<qint8, 256> kBase64Values = [] {
     std::array<qint8, 256> values{};
@@ -44,6 +33,17 @@ constexpr std::array<qint8, 256> kBase64Values = [] {
 }();
 
 } // namespace
+
+int hexValue(char16_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 
 std::optional<QString> fromUtf8(QByteArrayView bytes)
 {
@@ -88,8 +88,8 @@ std::optional<QByteArray> unescapeBytes(QByteArrayView text)
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
+        const int high = hexValue(static_cast<unsigned char>(text[i + 1]));
+        const int low = hexValue(static_cast<unsigned char>(text[i + 2]));
         if (high < 0 || low < 0)
             return std::nullopt;
         *out++ = static_cast<char>(high * 16 + low);

@@ -28,6 +28,9 @@ std::optional<QString> percentUnescape(QByteArrayView text);
 // The same bytes, not read as UTF-8; none for a malformed escape.
 std::optional<QByteArray> unescapeBytes(QByteArrayView text);
 
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int hexValue(char16_t c);
+
 // Strict UTF-8: none for bytes that are not well-formed UTF-8.
 std::optional<QString> fromUtf8(QByteArrayView bytes);
 
