@@ -72,10 +72,14 @@ protected:
 
 // Every request out has ended and its answer has been heard. A worker posts its
 // answer to this thread before it counts as free, so once the count reads 0 the
-// answers are queued here: run them, and the fan-out they post in turn, before
-// the test looks at a screen. An answer heard may send the next request (a
-// deletion's answer fetches the list again): the wait ends only when the queue
-// is still empty after the answers have run.
+// answers are queued here. Each settle runs at least one generation of what was
+// posted before it (Qt leaves what a posted event posts for the next pass), and
+// an answer reaches its listeners in two posts (the request's, then the service
+// manager's to each observer): three settles deliver every answer queued when
+// the count read 0. An answer heard may send the next request (a deletion's
+// answer fetches the list again), which may start and end within those settles,
+// its own answer still on its way: the wait ends only when no request was handed
+// to the queue meanwhile and none runs.
 inline bool waitForAnswers(TRVHttpQueue& queue)
 {
     for (int chained = 0; chained < 50; ++chained) {
@@ -84,9 +88,10 @@ inline bool waitForAnswers(TRVHttpQueue& queue)
                 return queue.activeOperationCount() == 0;
             }))
             return false;
+        const quint64 added = queue.addedOperationCount();
         for (int round = 0; round < 3; ++round)
             ui::user::settle();
-        if (queue.activeOperationCount() == 0)
+        if (queue.activeOperationCount() == 0 && queue.addedOperationCount() == added)
             return true;
     }
     return false;

@@ -116,9 +116,13 @@ public:
             // A file of sounds alone shows no picture and needs no waking.
             if (m_player->playbackState() != QMediaPlayer::PlayingState || !m_player->hasVideo())
                 return;
-            m_player->setPosition(m_player->position());
+            // The seek may tell the media's end or an error at once, in this
+            // call, and whoever hears it may delete the player's owner, this
+            // watch with it: the next wake is set first, and nothing of the
+            // watch is touched once the player has been moved.
             m_delayMs *= 2;
             m_timer.start(m_delayMs);
+            m_player->setPosition(m_player->position());
         });
     }
     void start()

@@ -33,6 +33,7 @@ TEST(TRVHttpQueue, WithTwoProcessorsFourRequestsRunAtOnceAndTheFifthWaits)
 
     ASSERT_TRUE(testing_support::waitUntil([&] { return server.openRequestCount() == 4; }));
     EXPECT_EQ(queue.activeOperationCount(), 4);
+    EXPECT_EQ(queue.addedOperationCount(), 5u) << "the waiting one was handed over too";
     // Each worker is held by its silent exchange, so the fifth cannot start.
     EXPECT_FALSE(testing_support::waitUntil([&] { return server.received().size() > 4; }, 300));
 
@@ -43,6 +44,7 @@ TEST(TRVHttpQueue, WithTwoProcessorsFourRequestsRunAtOnceAndTheFifthWaits)
     while (server.openRequestCount() > 0)
         server.releaseOneOpenRequest();
     ASSERT_TRUE(testing_support::waitUntil([&] { return target.heard.size() == 5; }));
+    EXPECT_EQ(queue.addedOperationCount(), 5u) << "ended requests stay counted";
 }
 
 // A worker keeps its connection to the server between requests (no new

@@ -25,6 +25,7 @@ void TRVHttpQueue::addOperation(std::unique_ptr<TRVHttpRequest> operation)
     if (!operation)
         return;
     operation->setAutoDelete(true);
+    m_added.fetch_add(1, std::memory_order_acq_rel);
     m_queue.start(operation.release());
 }
 

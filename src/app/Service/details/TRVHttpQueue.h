@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 class TRVHttpRequest;
@@ -29,9 +30,13 @@ public:
     int maxConcurrentOperationCount() const;
     // Requests running now.
     int activeOperationCount() const;
+    // Requests ever handed to the queue. A request can start and end between
+    // two looks at activeOperationCount(); this tells that one did.
+    quint64 addedOperationCount() const { return m_added.load(std::memory_order_acquire); }
     // Waits until every request has ended; for tests and benchmarks.
     bool waitForDone(int timeoutMs);
 
 private:
     QThreadPool m_queue;
+    std::atomic<quint64> m_added{0};
 };
