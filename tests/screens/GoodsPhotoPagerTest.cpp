@@ -7,6 +7,7 @@
 #include "ScreenTestSupport.h"
 
 #include "Service/details/TRVImageCache.h"
+#include "Service/details/TRVPictureDownload.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/ImagePicker/TRVImagePager.h"
 #include "UI/Common/ImagePicker/TRVImageScrollView.h"
@@ -53,10 +54,16 @@ protected:
         ASSERT_TRUE(testing_support::waitUntil([&] { return pictures.waiting(path) > 0; }, 15000))
             << "nobody asked for " << path.toStdString();
         pictures.release(path, photo);
-        // The cache takes the photo on this thread just before the view's answer runs.
+        // The cache takes the photo on this thread just before the view's answer
+        // runs; another view's fetch of the same photo may have stored it first,
+        // so wait until every fetch of it has answered.
         QString file;
         ASSERT_TRUE(testing_support::waitUntil(
-            [&] { return getCachedAvatarFilePath(pictures.url(path), file); }, 15000));
+            [&] {
+                return getCachedAvatarFilePath(pictures.url(path), file) &&
+                       !pictureFetchUnderway(pictures.url(path));
+            },
+            15000));
         ui::user::settle();
     }
     TRVImagesPreviewController* openPager(const QList<TRVImageItem>& items, int index)

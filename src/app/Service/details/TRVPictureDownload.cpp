@@ -6,6 +6,8 @@
 #include "Scheduler.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QThread>
 #include <QThreadPool>
 
@@ -30,6 +32,20 @@ QThreadPool& downloadPool()
     return *pool;
 }
 
+// Fetches of each URL that have not handed their result to the main thread yet.
+QMutex underwayLock;
+QHash<QString, int> underway;
+
+void countUnderway(const QString& url, int change)
+{
+    const QMutexLocker locker(&underwayLock);
+    const int count = underway.value(url) + change;
+    if (count > 0)
+        underway.insert(url, count);
+    else
+        underway.remove(url);
+}
+
 } // namespace
 
 QImage downloadPicture(const QString& url)
@@ -44,6 +60,7 @@ QImage downloadPicture(const QString& url)
 
 void fetchPictureIntoCache(const QString& url, std::function<void(const TRVCachedPicture&)> onMainThread)
 {
+    countUnderway(url, 1);
     downloadPool().start([url, onMainThread = std::move(onMainThread)] {
         QString cached;
         // Another download may have stored the file while this one waited for a thread.
@@ -54,7 +71,14 @@ void fetchPictureIntoCache(const QString& url, std::function<void(const TRVCache
             if (!getCachedAvatarFilePath(url, result.path) && !image.isNull() &&
                 !placeAvatarToCache(url, image, result.path))
                 result.downloaded = image;
+            countUnderway(url, -1);
             onMainThread(result);
         });
     });
+}
+
+bool pictureFetchUnderway(const QString& url)
+{
+    const QMutexLocker locker(&underwayLock);
+    return underway.contains(url);
 }

@@ -27,3 +27,7 @@ struct TRVCachedPicture
 // holds it by then; back on the main thread stores it in the cache (unless
 // another request did meanwhile) and hands the result to `onMainThread`.
 void fetchPictureIntoCache(const QString& url, std::function<void(const TRVCachedPicture&)> onMainThread);
+
+// Whether a fetch of the URL has yet to hand its result to the main thread
+// (several views may fetch one URL at once: the last one's answer comes last).
+bool pictureFetchUnderway(const QString& url);
