@@ -56,9 +56,12 @@ public:
         m_view->show();
     }
 
-    // The page first, then the view that showed it.
+    // The page first, then the view that showed it. A page being deleted
+    // answers its pending text requests (with nothing): they are stale by then,
+    // so no load is reported to a client that is going.
     ~Engine() override
     {
+        ++m_generation;
         delete m_page.data();
         delete m_view.data();
     }
@@ -132,7 +135,7 @@ private:
             const quint64 generation = m_generation;
             QPointer<Page> page = m_page;
             m_page->toPlainText([this, page, generation](const QString& text) {
-                if (page && generation == m_generation)
+                if (generation == m_generation && page)
                     m_client->pageLoaded(text, page->title());
             });
             break;
