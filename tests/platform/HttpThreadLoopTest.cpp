@@ -1,5 +1,5 @@
-// When the network library makes a manager's HTTP thread on glib's loop, and
-// when it leaves Qt's private structures alone.
+// When the network library makes a manager's HTTP thread itself, and when it
+// leaves Qt's private structures alone.
 #include "StartupEnvironment.h"
 #include "network/HttpThreadLoop.h"
 
@@ -31,8 +31,8 @@ QProcessEnvironment afterTheStep(const QStringList& inherited)
 // included: a QT_NO_GLIB left empty puts the main thread on glib's loop, and
 // QT_NO_THREADED_GLIB beside it puts the other threads on Qt's, where the
 // manager's HTTP thread loses its kept connections: the library makes that
-// one on glib's loop too.
-TEST(HttpThreadLoop, MadeOnGlibWheneverQtWouldPutTheOtherThreadsOnItsOwnLoop)
+// one itself. So it does where glib's loop cannot run, for Qt then takes its own.
+TEST(HttpThreadLoop, MadeHereWheneverQtWouldPutTheOtherThreadsOnItsOwnLoop)
 {
     const struct
     {
@@ -53,8 +53,9 @@ TEST(HttpThreadLoop, MadeOnGlibWheneverQtWouldPutTheOtherThreadsOnItsOwnLoop)
         EXPECT_EQ(onGlib, c.otherThreadsOnGlib);
         HttpThreadLoopChoice choice(QT_VERSION_STR, {});
         EXPECT_EQ(choice.choose(onGlib, true, QT_VERSION_STR),
-                  c.otherThreadsOnGlib ? HttpThreadLoop::QtsOwn : HttpThreadLoop::MadeOnGlib);
-        EXPECT_EQ(choice.choose(onGlib, false, QT_VERSION_STR), HttpThreadLoop::QtsOwn) << "no glib loop to make";
+                  c.otherThreadsOnGlib ? HttpThreadLoop::QtsOwn : HttpThreadLoop::MadeHere);
+        EXPECT_EQ(choice.choose(onGlib, false, QT_VERSION_STR), HttpThreadLoop::MadeHere)
+            << "no glib loop: Qt would take its own";
     }
     // The tests run as the program does: the library makes the thread.
     EXPECT_FALSE(StartupEnvironment::otherThreadsOnGlibsLoop(QProcessEnvironment::systemEnvironment()));
@@ -82,7 +83,7 @@ TEST(HttpThreadLoop, AnotherQtReleaseLoadedLeavesThePrivateStructuresAloneAndSay
 
     QStringList said;
     HttpThreadLoopChoice choice("6.4.2", [&said](const QString& text) { said << text; });
-    EXPECT_EQ(choice.choose(false, true, "6.4.2"), HttpThreadLoop::MadeOnGlib);
+    EXPECT_EQ(choice.choose(false, true, "6.4.2"), HttpThreadLoop::MadeHere);
     EXPECT_EQ(choice.choose(true, true, "6.5.0"), HttpThreadLoop::QtsOwn) << "nothing to write: nothing to say";
     EXPECT_TRUE(said.isEmpty());
     for (int manager = 0; manager < 3; ++manager)

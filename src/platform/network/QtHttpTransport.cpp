@@ -15,14 +15,14 @@
 #include <QThread>
 #include <QUrl>
 #include <QtCore/private/qeventdispatcher_glib_p.h>
+#include <QtCore/private/qeventdispatcher_unix_p.h>
+#include <QtCore/private/qthread_p.h>
 // Qt's private network headers use the keywords this project turns off.
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
 #include <QtNetwork/private/qnetworkaccessmanager_p.h>
 #undef slots
 #undef signals
-
-#include <glib.h>
 
 #include <cstdio>
 #include <optional>
@@ -75,19 +75,36 @@ struct ThreadManager
 
 // Qt's HTTP/1 connection (Qt 6.4) looks at its socket once more as soon as it
 // has written a request, and when the answer is already there (a quick server,
-// a busy processor) it queues a read. Qt's own Unix loop sends the events posted
-// during one turn only after the next turn has handed out the socket's
-// notifications, so the connection reads the whole answer first; the queued read
-// then finds no request under way and closes the connection, and the next
-// request opens another. glib's loop sends a turn's posted events before the
-// sockets of the next, so the queued read takes the answer and the connection
-// stays open. The manager's HTTP thread (which Qt makes with the manager's first
-// request) is therefore made here on glib's loop when the environment puts the
-// threads other than the main one on Qt's (QT_NO_GLIB, as the start-up step
-// sets it, or QT_NO_THREADED_GLIB): the program's own threads keep Qt's loop.
-// That writes Qt's private structures, laid out as in the release this library
-// was built against: with another release loaded they are left alone
+// a busy processor) it queues a read. Qt's own Unix loop hands out, at the
+// start of a turn, only the events posted before that turn; one posted while
+// they are handed out waits for the next turn, after this turn's poll has
+// handed out the socket's notifications. So the connection reads the whole
+// answer first; the queued read then finds no request under way and closes the
+// connection, and the next request opens another (on the real server, another
+// handshake). The manager's HTTP thread (which Qt makes with the manager's first
+// request) is therefore made here, on Qt's Unix loop with one change: each turn
+// hands out posted events until no more are posted before it polls, so that such a
+// queued read comes before the socket's notifications, as it does on glib's
+// loop. It is made so whenever Qt would put the threads other than the main one
+// on its own loop (QT_NO_GLIB, as the start-up step sets it, or
+// QT_NO_THREADED_GLIB, or a glib too old for Qt). Handing the manager its thread
+// writes Qt's private structures, laid out as in the release this library was
+// built against: with another release loaded they are left alone
 // (HttpThreadLoop.h).
+class PostedEventsFirstDispatcher final : public QEventDispatcherUNIX
+{
+public:
+    bool processEvents(QEventLoop::ProcessEventsFlags flags) override
+    {
+        // Until a round posts nothing more (a few rounds at most: a chain of
+        // queued calls, not an event that posts itself for ever).
+        QThreadData* data = QObjectPrivate::get(this)->threadData.loadRelaxed();
+        for (int round = 0; round < 8 && !data->canWaitLocked(); ++round)
+            QCoreApplication::sendPostedEvents();
+        return QEventDispatcherUNIX::processEvents(flags);
+    }
+};
+
 HttpThreadLoop httpThreadLoop()
 {
     static platform::HttpThreadLoopChoice choice(QByteArrayLiteral(QT_VERSION_STR), [](const QString& text) {
@@ -99,25 +116,16 @@ HttpThreadLoop httpThreadLoop()
 
 // Not checked by the sanitizers' type check: Qt exports no type information of
 // its private classes, and the check's reference to it keeps the module from loading.
-__attribute__((no_sanitize("vptr"))) void runHttpThreadOnGlibsLoop(QNetworkAccessManager* manager)
+__attribute__((no_sanitize("vptr"))) void makeHttpThread(QNetworkAccessManager* manager)
 {
-    if (httpThreadLoop() != HttpThreadLoop::MadeOnGlib)
+    if (httpThreadLoop() != HttpThreadLoop::MadeHere)
         return;
     auto* managerPrivate = static_cast<QNetworkAccessManagerPrivate*>(QObjectPrivate::get(manager));
     if (managerPrivate->thread)
         return;
-    auto* dispatcher = new QEventDispatcherGlib;
-    // The loop takes the thread it is made on as its context's; it runs on the
-    // HTTP thread, which takes the context as it starts (and gives it back as the
-    // loop goes with the thread's end).
-    GMainContext* context = static_cast<QEventDispatcherGlibPrivate*>(QObjectPrivate::get(dispatcher))->mainContext;
-    g_main_context_pop_thread_default(context);
     auto* thread = new QThread;
     thread->setObjectName(QStringLiteral("QNetworkAccessManager thread"));
-    thread->setEventDispatcher(dispatcher);
-    QObject::connect(
-        thread, &QThread::started, thread, [context] { g_main_context_push_thread_default(context); },
-        Qt::DirectConnection);
+    thread->setEventDispatcher(new PostedEventsFirstDispatcher);
     thread->start();
     // The manager quits, waits for and deletes it as it would its own.
     managerPrivate->thread = thread;
@@ -130,7 +138,7 @@ QNetworkAccessManager* threadManager()
         auto* holder = new ThreadManager;
         holder->manager = new QNetworkAccessManager;
         holder->manager->setCookieJar(new NoCookieJar(holder->manager));
-        runHttpThreadOnGlibsLoop(holder->manager);
+        makeHttpThread(holder->manager);
         storage.setLocalData(holder);
     }
     return storage.localData()->manager;

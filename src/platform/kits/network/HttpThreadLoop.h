@@ -12,13 +12,13 @@
 namespace platform {
 
 // The network library makes the HTTP thread of a worker's connections itself,
-// on glib's loop, when Qt would make it on its own Unix loop (see
-// QtHttpTransport.cpp). That writes Qt's private structures, whose layout
+// on a Unix loop that hands out posted events before the sockets' notifications,
+// when Qt would make it on its own Unix loop (see QtHttpTransport.cpp). That writes Qt's private structures, whose layout
 // holds only for the Qt release the library was built against; the choice is
 // made here, apart from Qt, so that it can be tried with any release.
 enum class HttpThreadLoop {
-    QtsOwn,          // Qt makes it on glib's loop itself, or glib's loop cannot run: nothing to do
-    MadeOnGlib,      // the library makes it on glib's loop
+    QtsOwn,          // Qt makes it on glib's loop itself: nothing to do
+    MadeHere,        // the library makes it
     OtherQtReleases, // it should, but the Qt library loaded is not the release built against:
                      // the private structures are left alone and Qt makes the thread its way
 };
@@ -52,15 +52,16 @@ public:
     {
     }
 
-    // `otherThreadsOnGlib`: whether Qt makes threads other than the main one on
-    // glib's loop in this process; `glibRuns`: whether glib's loop can run here;
-    // `loadedQt`: the version of the Qt library loaded (qVersion()).
+    // `otherThreadsOnGlib`: whether the environment has Qt make threads other
+    // than the main one on glib's loop in this process; `glibRuns`: whether
+    // glib's loop can run here (Qt takes its own where it cannot); `loadedQt`:
+    // the version of the Qt library loaded (qVersion()).
     HttpThreadLoop choose(bool otherThreadsOnGlib, bool glibRuns, QByteArrayView loadedQt)
     {
-        if (otherThreadsOnGlib || !glibRuns)
+        if (otherThreadsOnGlib && glibRuns)
             return HttpThreadLoop::QtsOwn;
         if (sameQtRelease(loadedQt, m_builtQt))
-            return HttpThreadLoop::MadeOnGlib;
+            return HttpThreadLoop::MadeHere;
         if (!m_said.exchange(true) && m_say)
             m_say(QStringLiteral("trelvo: the Qt library loaded (%1) is not the release this program was built "
                                  "against (%2); its HTTP connections are left to Qt and may not be kept open "
