@@ -8,6 +8,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CourierReview/TRVCourierDetailItem.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/FindPassword/TRVFindPWByPhoneViewController_HMT.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
@@ -298,6 +299,23 @@ TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndAnAlertOf
         EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), c.shown);
         EXPECT_EQ(static_cast<ui::ChoiceView*>(alert), ui::user::choicesOnScreen().first());
         ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        ui::user::settle();
+    }
+}
+
+// The call question's words are the number (as title or message): a number
+// the server sent blank asks nothing; one it sent is asked about.
+TEST_F(AnswerWordsRuleTest, TheCallQuestionIsAskedOnlyWithANumber)
+{
+    for (const QString& number : {QString(), QStringLiteral("  "), QStringLiteral("0755-86668808")}) {
+        SCOPED_TRACE(number.toStdString());
+        TRVCallAlert::offer(QString(), number, number);
+        ui::user::settle();
+        ASSERT_EQ(ui::user::choicesOnScreen().size(), number.trimmed().isEmpty() ? 0 : 1);
+        for (ui::ChoiceView* asked : ui::user::choicesOnScreen()) {
+            EXPECT_EQ(asked->message(), number);
+            ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("取消")));
+        }
         ui::user::settle();
     }
 }
