@@ -219,6 +219,7 @@ TEST_F(PushRoutingTest, APushWithoutAlertTextShowsNoAlert)
     const Case cases[] = {
         {"no aps", QVariant()},
         {"empty text", QVariantMap{{QStringLiteral("alert"), QString()}}},
+        {"blank text", QVariantMap{{QStringLiteral("alert"), QStringLiteral(" \n ")}}},
         {"not a text",
          QVariantMap{{QStringLiteral("alert"), QVariantMap{{QStringLiteral("body"), QStringLiteral("x")}}}}},
     };

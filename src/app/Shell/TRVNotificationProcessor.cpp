@@ -60,7 +60,8 @@ bool TRVNotificationProcessor::showNotificationAlert(const QVariantMap& payload)
 {
     m_lastNotification = payload;
     const QVariant alert = payload.value(QStringLiteral("aps")).toMap().value(QStringLiteral("alert"));
-    if (alert.typeId() != QMetaType::QString || alert.toString().isEmpty())
+    // A push without words is not put to the member.
+    if (alert.typeId() != QMetaType::QString || alert.toString().trimmed().isEmpty())
         return false;
     return showAlertWhenPush(payload);
 }

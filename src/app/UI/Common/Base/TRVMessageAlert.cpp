@@ -10,17 +10,26 @@ namespace TRVMessageAlert {
 QString textOf(const TRVOutputUIData* answer)
 {
     const QString message = answer ? answer->message().value_or(QString()) : QString();
-    if (!message.isEmpty() || (answer && answer->isSuccess()))
+    if (!message.trimmed().isEmpty() || (answer && answer->isSuccess()))
         return message;
     return TRVLocalizedString("网络异常");
 }
 
-ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate)
+ui::AlertView* show(const QString& message, const QString& cancelButtonTitle,
+                    const QStringList& otherButtonTitles, ui::AlertViewDelegate* delegate,
+                    const QString& wordless)
 {
-    const QString words = message.trimmed().isEmpty() ? TRVLocalizedString("操作成功") : message;
-    auto* alert = new ui::AlertView(QString(), words, TRVLocalizedString("确定"), {}, delegate);
+    QString words = message;
+    if (words.trimmed().isEmpty())
+        words = wordless.isEmpty() ? TRVLocalizedString("操作成功") : wordless;
+    auto* alert = new ui::AlertView(QString(), words, cancelButtonTitle, otherButtonTitles, delegate);
     alert->show();
     return alert;
+}
+
+ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate)
+{
+    return show(message, TRVLocalizedString("确定"), {}, delegate);
 }
 
 ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegate* delegate)

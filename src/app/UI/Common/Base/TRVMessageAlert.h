@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TRVOutputUIData;
 namespace ui {
@@ -12,13 +13,19 @@ class AlertViewDelegate;
 namespace TRVMessageAlert {
 
 // What a member reads of an answer, wherever a screen shows it: the server's
-// message; when it brings none, a refused or failed answer (or none at all)
-// says "网络异常", never nothing, while a success without words says nothing
-// (under a title that names it).
+// message; when it brings none (or only blanks), a refused or failed answer (or
+// none at all) says "网络异常", never nothing, while a success without words
+// says nothing (under a title that names it).
 QString textOf(const TRVOutputUIData* answer);
 
-// An empty message (a success without words) says "操作成功": an alert without a
-// title never comes up empty.
+// The one maker of an alert without a title whose words are not fixed (an
+// answer's, the server's, a variable's), shown at once. A blank message says
+// `wordless`, by default "操作成功" (the success the server sent without words),
+// so that an alert without a title never comes up empty.
+ui::AlertView* show(const QString& message, const QString& cancelButtonTitle,
+                    const QStringList& otherButtonTitles, ui::AlertViewDelegate* delegate = nullptr,
+                    const QString& wordless = {});
+// The plain alert: the message (as above) and "确定".
 ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate = nullptr);
 // The answer's text (`textOf`).
 ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegate* delegate = nullptr);

@@ -3,6 +3,7 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 
 #include "overlays/AlertView.h"
 #include "web/UrlOpener.h"
@@ -21,22 +22,19 @@ public:
           m_message(answer.updateMessage().value_or(QString())),
           m_url(answer.updateUrl().value_or(QString()))
     {
-        // An offer the server sent without words still says what it offers.
-        if (m_message.trimmed().isEmpty())
-            m_message = TRVLocalizedString("发现新版本");
     }
 
     ui::AlertView* show()
     {
-        ui::AlertView* alert = nullptr;
-        if (isOptional())
-            alert = new ui::AlertView(QString(), m_message, TRVLocalizedString("稍后"),
-                                      {TRVLocalizedString("立即更新")});
-        else
-            alert = new ui::AlertView(QString(), m_message, TRVLocalizedString("立即更新"));
+        // An offer the server sent without words still says what it offers.
+        const QString wordless = TRVLocalizedString("发现新版本");
+        ui::AlertView* alert =
+            isOptional()
+                ? TRVMessageAlert::show(m_message, TRVLocalizedString("稍后"),
+                                        {TRVLocalizedString("立即更新")}, nullptr, wordless)
+                : TRVMessageAlert::show(m_message, TRVLocalizedString("立即更新"), {}, nullptr, wordless);
         alert->setTag(TRVUpdateOffer::AlertTag);
         alert->setDelegate(shared_from_this());
-        alert->show();
         return alert;
     }
 

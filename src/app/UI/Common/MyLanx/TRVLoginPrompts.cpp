@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginOutputUIData.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 
 #include "overlays/AlertView.h"
 
@@ -17,12 +18,9 @@ void TRVShowLoginPrompts(const TRVLoginOutputUIData& login, ui::AlertViewDelegat
     }
     if (login.isStrongPass() == QStringLiteral("0")) {
         // A weak password the server names without words is told by the password rule.
-        QString message = login.loginMessage().value_or(QString());
-        if (message.trimmed().isEmpty())
-            message = TRVLocalizedString("密码要求：大写字母、小写字母、符号（不能有空格），至少包含三种，总长度6-16位");
-        auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")},
-                                        delegate);
-        alert->setTag(weakPasswordTag);
-        alert->show();
+        const QString rule = TRVLocalizedString("密码要求：大写字母、小写字母、符号（不能有空格），至少包含三种，总长度6-16位");
+        TRVMessageAlert::show(login.loginMessage().value_or(QString()), TRVLocalizedString("取消"),
+                              {TRVLocalizedString("确定")}, delegate, rule)
+            ->setTag(weakPasswordTag);
     }
 }

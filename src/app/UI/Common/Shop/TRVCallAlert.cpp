@@ -35,6 +35,8 @@ void dial(const QString& number)
 
 void offer(const QString& title, const QString& message, const QString& number)
 {
+    if (number.trimmed().isEmpty())
+        return; // nothing to call, nothing to say
     auto* alert = new ui::AlertView(title, message, TRVLocalizedString("取消"), {TRVLocalizedString("呼叫")});
     alert->setDelegate(std::make_shared<CallDelegate>(number));
     alert->show();

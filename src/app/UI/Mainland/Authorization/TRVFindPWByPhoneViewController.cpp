@@ -145,9 +145,8 @@ void TRVFindPWByPhoneViewController::TRVDataController_ResetPasswordByPhoneDidFi
         TRVMessageAlert::show(message, this)->setTag(ResetAlertTag);
         return;
     }
-    auto* alert = new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
-    alert->setTag(ResetAlertTag);
-    alert->show();
+    TRVMessageAlert::show(message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this)
+        ->setTag(ResetAlertTag);
 }
 
 // After a success the only button leaves; after a failure "取消" gives up and "确定" stays for another try.

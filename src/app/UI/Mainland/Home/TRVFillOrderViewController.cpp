@@ -31,7 +31,6 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "overlays/Overlay.h"
 #include "table/TableView.h"
 #include "text/Keyboard.h"
@@ -44,12 +43,6 @@ using TRVFillOrderForm::textOf;
 namespace {
 
 constexpr int kFillOrderToolsHeight = 60;
-
-void showFillOrderAlert(const QString& title, const QString& message)
-{
-    auto* alert = new ui::AlertView(title, message, TRVLocalizedString("确定"));
-    alert->show();
-}
 
 TRVFillOrderRules::ThreeInOneMarks fillOrderMarksOf(const TRVThreeInOnePersistentData& row)
 {
@@ -490,7 +483,7 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
     if (!list)
         return;
     if (!list->isSuccess()) {
-        showFillOrderAlert(QString(), TRVMessageAlert::textOf(list));
+        TRVMessageAlert::showFailureOf(list);
         return;
     }
     m_dateArr.clear();

@@ -106,7 +106,7 @@ void TRVFindPWByPhoneViewController_HMT::TRVDataController_ResetPasswordByPhoneD
     if (succeeded(data))
         TRVMessageAlert::show(message, this);
     else
-        (new ui::AlertView(QString(), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this))->show();
+        TRVMessageAlert::show(message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
 }
 
 void TRVFindPWByPhoneViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -404,7 +404,9 @@ void TRVReviewCourierViewController::showWarmingView(const QString& image)
 
 void TRVReviewCourierViewController::mobileTouchDown()
 {
-    if (m_courierDetailData.mobile().value_or(QString()).isEmpty())
+    // The number the alert names and calls: none (the courier's answer named no
+    // one, or no number) offers nothing.
+    if (m_data.mobile().trimmed().isEmpty())
         return;
     auto* alert = new ui::AlertView(m_data.mobile(), QString(), TRVLocalizedString("取消"),
                                     {TRVLocalizedString("呼叫")}, this);
