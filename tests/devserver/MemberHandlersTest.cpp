@@ -590,7 +590,7 @@ TEST_F(MemberHandlersTest, EverySampleMemberTheHelpNamesLogsInWithItsPassword)
     }
     EXPECT_EQ(accounts, QStringList({QStringLiteral("13800138000"), QStringLiteral("nophone@example.com"),
                                      QStringLiteral("15800158000"), QStringLiteral("61234567"), QStringLiteral("91234567"),
-                                     QStringLiteral("abroad@example.com")}));
+                                     QStringLiteral("abroad@example.com"), QStringLiteral("overseas2@example.com")}));
 }
 
 TEST_F(MemberHandlersTest, TheHongKongMemberIsAskedToStrengthenAndHasNoValidatedMobile)

@@ -65,6 +65,7 @@ QString ServerOptions::usage()
         "                                                   not validated\n"
         "                    91234567 / trelvo3             Hong Kong: an address and orders\n"
         "                    abroad@example.com / trelvo4   overseas (United States): the same\n"
+        "                    overseas2@example.com / trelvo6  overseas: an address, no orders\n"
         "                  every SMS code is 123456\n"
         "  --fault M=F     misbehave for method M (\"*\": every method without a fault of its own):\n"
         "                    delay:MS     answer after MS milliseconds\n"
