@@ -158,14 +158,6 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_distanceLabel->setGeometry(246, 8, 66, 20);
-    // A point shows as many service icons as it offers, often none: an icon
-    // place without a picture stays hidden and costs no painting.
-    for (int i = 0; i < 3; ++i) {
-        auto* icon = new ui::ImageView(card);
-        icon->setGeometry(66 + 24 * i, 34, 20, 20);
-        icon->hide();
-        m_contentImageViews.append(icon);
-    }
     // The top of the card opens the point.
     m_detailButton = new ui::Button(ui::Button::Type::Custom, card);
     m_detailButton->setObjectName(QStringLiteral("shopDetailButton"));
@@ -513,7 +505,19 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  shopPlaceholder(m_shopImageView->size()));
-    showServiceIcons(m_contentImageViews, TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
+    const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
+    // A point shows as many service icons as it offers, often none: their
+    // places are made for the first point that offers any, and a place
+    // without a picture stays hidden and costs no painting.
+    if (!icons.isEmpty() && m_contentImageViews.isEmpty()) {
+        for (int i = 0; i < 3; ++i) {
+            auto* icon = new ui::ImageView(m_viewBottom);
+            icon->setGeometry(66 + 24 * i, 34, 20, 20);
+            icon->hide();
+            m_contentImageViews.append(icon);
+        }
+    }
+    showServiceIcons(m_contentImageViews, icons);
     setShopInfoHeight(CardHeight);
 }
 
