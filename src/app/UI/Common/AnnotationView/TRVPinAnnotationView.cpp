@@ -32,7 +32,6 @@ void TRVPinAnnotationView::setIndex(int index)
 {
     m_index = index;
     m_numberText = QString::number(index);
-    m_picture = QImage();
     update();
 }
 
@@ -52,17 +51,7 @@ QImage TRVPinAnnotationView::picture(qreal pixelRatio) const
 {
     if (image().isNull() || image().isStretchable())
         return {};
-    // The map asks at every paint: the pin keeps the picture it was given
-    // until its look, number, size or pixel ratio changes.
-    const qint64 look = image().image().cacheKey();
-    if (m_picture.isNull() || m_pictureLook != look || m_pictureRatio != pixelRatio ||
-        m_pictureSize != size()) {
-        m_picture = pinPicture(image(), m_numberText, size(), pixelRatio);
-        m_pictureLook = look;
-        m_pictureRatio = pixelRatio;
-        m_pictureSize = size();
-    }
-    return m_picture;
+    return pinPicture(image(), m_numberText, size(), pixelRatio);
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
-#include <QSize>
 #include <QString>
 
 namespace ui {
@@ -49,9 +48,4 @@ private:
 
     QString m_numberText;
     int m_index = 0;
-    // The picture last given by picture(), and what it was drawn for.
-    mutable QImage m_picture;
-    mutable qint64 m_pictureLook = 0;
-    mutable qreal m_pictureRatio = 1;
-    mutable QSize m_pictureSize;
 };
