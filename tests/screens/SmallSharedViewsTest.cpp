@@ -194,6 +194,18 @@ TEST_F(SharedViewsTest, NumberedPinsOnAMap)
     EXPECT_EQ(single.size(), QSize(30, 39));
     EXPECT_EQ(single.numberRect(), QRect(0, 0, 30, 26));
     EXPECT_EQ(single.numberColor(), QColor(Qt::white));
+    // The picture a pin keeps between paints follows its number, look and pixel ratio.
+    const QImage twelve = single.picture(1);
+    ASSERT_FALSE(twelve.isNull());
+    single.setIndex(7);
+    const QImage seven = single.picture(1);
+    EXPECT_NE(seven, twelve) << "another number is drawn anew";
+    single.setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_selected")));
+    EXPECT_NE(single.picture(1), seven) << "another look is drawn anew";
+    EXPECT_EQ(single.picture(2).size(), QSize(60, 78)) << "another pixel ratio is drawn anew";
+    single.setIndex(12);
+    single.setImage(ui::Image::named(QStringLiteral("lanxshop_annotation_normal")));
+    EXPECT_EQ(single.picture(1), twelve);
 
     NumberedPins pins;
     auto* map = new ui::MapView(host->view());

@@ -131,7 +131,6 @@ void TRVBaseViewController::keyboardWillChangeFrame(const platform::Notification
 void TRVBaseViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    m_loadingView = TRVLoadView::loadView();
 }
 
 void TRVBaseViewController::viewWillAppear(bool animated)
@@ -288,13 +287,20 @@ void TRVBaseViewController::setRightBarButtonEnable(bool enabled)
         item->setEnabled(enabled);
 }
 
+TRVLoadView* TRVBaseViewController::loadingView() const
+{
+    if (!m_loadingView && isViewLoaded())
+        m_loadingView = TRVLoadView::loadView();
+    return m_loadingView;
+}
+
 void TRVBaseViewController::showLoadingView(bool show)
 {
-    if (!m_loadingView || !isViewLoaded())
+    if (!isViewLoaded())
         return;
     if (show)
-        m_loadingView->showIn(view());
-    else
+        loadingView()->showIn(view());
+    else if (m_loadingView)
         m_loadingView->removeFromHost();
 }
 

@@ -84,7 +84,9 @@ public:
     // Set by the page utility's push to the pushing screen's title; nothing shows it.
     std::optional<QString> backBarButtonTitle() const { return m_backBarButtonTitle; }
     void setBackBarButtonTitle(const std::optional<QString>& title) { m_backBarButtonTitle = title; }
-    TRVLoadView* loadingView() const { return m_loadingView; }
+    // The loading view, made when it is first needed once the view is loaded
+    // (most openings never show it); null before.
+    TRVLoadView* loadingView() const;
 
     // A screen that draws its own top (the homes): its stack's bar is hidden
     // while it shows and back for every screen that comes over it, whoever
@@ -171,5 +173,5 @@ private:
     TRVAnswerTickets m_answerTickets;
     std::optional<QString> m_backBarButtonTitle;
     bool m_hidesNavigationBar = false;
-    QPointer<TRVLoadView> m_loadingView;
+    mutable QPointer<TRVLoadView> m_loadingView;
 };

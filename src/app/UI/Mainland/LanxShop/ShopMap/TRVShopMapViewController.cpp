@@ -24,6 +24,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Layer.h"
 #include "core/LayoutOnResize.h"
 #include "core/View.h"
 #include "overlays/AlertView.h"
@@ -50,24 +51,37 @@ ui::Button* cardButton(const QString& title, QWidget* parent)
     return button;
 }
 
-// A view of one colour with thin lines painted on it: the card's rules are
-// painted, not views of their own, as every opening of the map shows them.
+// A view of one colour with thin lines and framed boxes painted on it: the
+// card's rules and the frame around its two buttons are painted, not views of
+// their own, as every opening of the map shows them.
 class RuledView : public ui::View
 {
 public:
-    RuledView(QList<QRect> rules, QWidget* parent) : ui::View(parent), m_rules(std::move(rules)) {}
+    struct Box
+    {
+        QRect rect;
+        ui::Layer layer;
+    };
+    RuledView(QList<QRect> rules, QList<Box> boxes, QWidget* parent)
+        : ui::View(parent), m_rules(std::move(rules)), m_boxes(std::move(boxes))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        ui::View::paintEvent(event);
         QPainter painter(this);
+        layer().paint(painter, rect(), event->region());
+        for (const Box& box : m_boxes)
+            if (event->region().intersects(box.rect))
+                box.layer.paint(painter, box.rect);
         for (const QRect& rule : m_rules)
             painter.fillRect(rule, kMapLineGrey);
     }
 
 private:
     QList<QRect> m_rules;
+    QList<Box> m_boxes;
 };
 
 ui::Button* barIcon(const QString& image, QWidget* parent)
@@ -121,8 +135,11 @@ void TRVShopMapViewController::viewDidLoad()
 
 void TRVShopMapViewController::buildCard(QWidget* root)
 {
-    // The line along its top.
-    auto* card = new RuledView({QRect(0, 0, 320, 1)}, root);
+    // The line along its top, and the frame of its two buttons with the line between them.
+    constexpr QRect buttonsFrame(8, 64, 304, 30);
+    const ui::Layer frameLook{QColor(252, 250, 250), 2, 1, kMapLineGrey};
+    auto* card = new RuledView({QRect(0, 0, 320, 1), QRect(buttonsFrame.left() + 152, buttonsFrame.top() + 6, 1, 18)},
+                               {{buttonsFrame, frameLook}}, root);
     card->setObjectName(QStringLiteral("m_viewBottom"));
     card->setBackgroundColor(Qt::white);
     m_viewBottom = card;
@@ -141,34 +158,19 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_distanceLabel->setGeometry(246, 8, 66, 20);
-    // A point shows as many service icons as it offers, often none: an icon
-    // place without a picture stays hidden and costs no painting.
-    for (int i = 0; i < 3; ++i) {
-        auto* icon = new ui::ImageView(card);
-        icon->setGeometry(66 + 24 * i, 34, 20, 20);
-        icon->hide();
-        m_contentImageViews.append(icon);
-    }
     // The top of the card opens the point.
     m_detailButton = new ui::Button(ui::Button::Type::Custom, card);
     m_detailButton->setObjectName(QStringLiteral("shopDetailButton"));
     m_detailButton->setGeometry(0, 0, 320, 62);
     connect(m_detailButton, &ui::Button::clicked, this, &TRVShopMapViewController::goToShopDetails);
 
-    // The line between its two buttons.
-    auto* funView = new RuledView({QRect(152, 6, 1, 18)}, card);
-    funView->setObjectName(QStringLiteral("shopFunView"));
-    funView->setBackgroundColor(QColor(252, 250, 250));
-    funView->setCornerRadius(2);
-    funView->setBorder(1, kMapLineGrey);
-    funView->setGeometry(8, 64, 304, 30);
-    m_searchShopButton = cardButton(TRVLocalizedString("到这里去"), funView);
+    m_searchShopButton = cardButton(TRVLocalizedString("到这里去"), card);
     m_searchShopButton->setObjectName(QStringLiteral("searchShopButton"));
-    m_searchShopButton->setGeometry(1, 1, 150, 28);
+    m_searchShopButton->setGeometry(buttonsFrame.left() + 1, buttonsFrame.top() + 1, 150, 28);
     connect(m_searchShopButton, &ui::Button::clicked, this, &TRVShopMapViewController::goToHere);
-    m_callButton = cardButton(TRVLocalizedString("电话"), funView);
+    m_callButton = cardButton(TRVLocalizedString("电话"), card);
     m_callButton->setObjectName(QStringLiteral("callButton"));
-    m_callButton->setGeometry(153, 1, 150, 28);
+    m_callButton->setGeometry(buttonsFrame.left() + 153, buttonsFrame.top() + 1, 150, 28);
     connect(m_callButton, &ui::Button::clicked, this, &TRVShopMapViewController::callButtonTouched);
 }
 
@@ -503,7 +505,19 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  shopPlaceholder(m_shopImageView->size()));
-    showServiceIcons(m_contentImageViews, TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
+    const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());
+    // A point shows as many service icons as it offers, often none: their
+    // places are made for the first point that offers any, and a place
+    // without a picture stays hidden and costs no painting.
+    if (!icons.isEmpty() && m_contentImageViews.isEmpty()) {
+        for (int i = 0; i < 3; ++i) {
+            auto* icon = new ui::ImageView(m_viewBottom);
+            icon->setGeometry(66 + 24 * i, 34, 20, 20);
+            icon->hide();
+            m_contentImageViews.append(icon);
+        }
+    }
+    showServiceIcons(m_contentImageViews, icons);
     setShopInfoHeight(CardHeight);
 }
 

@@ -44,6 +44,7 @@ public:
     int shopInfoHeight() const { return m_shopInfoHeight; }
     ui::Label* shopNameLabel() const { return m_shopNameLabel; }
     ui::Label* distanceLabel() const { return m_distanceLabel; }
+    // The card's places for a point's service icons: none until a point that offers any is shown.
     QList<ui::ImageView*> shopContentImageViews() const { return m_contentImageViews; }
     ui::Button* searchShopButton() const { return m_searchShopButton; }
     ui::Button* callButton() const { return m_callButton; }
