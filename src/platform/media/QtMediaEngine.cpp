@@ -12,6 +12,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <utility>
+
 namespace {
 
 using platform::PlaybackState;
@@ -44,6 +46,16 @@ void tell(const std::shared_ptr<Shared<Callbacks>>& shared, Call call)
 }
 
 // Stops a player and lets it go, with nothing more told of it.
+//
+// Qt 6.4's FFmpeg backend, told to stop, clears the sink's picture from the
+// calling thread while its rendering thread may be handing the sink the next
+// picture: the two replace the sink's frame at the same moment and the frame
+// they both let go loses a reference too many. A copy still queued for the
+// main thread then points at freed memory that the next frame reuses, and the
+// heap is corrupted (glibc aborts in a later allocation). Taken from the
+// player first, the sink's rendering thread is ended (the backend waits for
+// it) and the stop touches no sink. The backend does not feed a sink given
+// back to the player, so a player is never stopped and kept.
 template<typename Callbacks>
 void release(QMediaPlayer* player, Shared<Callbacks>& shared)
 {
@@ -51,6 +63,7 @@ void release(QMediaPlayer* player, Shared<Callbacks>& shared)
     player->disconnect();
     if (QVideoSink* sink = player->videoSink())
         sink->disconnect();
+    player->setVideoSink(nullptr);
     player->stop();
     if (shared.calling > 0)
         player->deleteLater();
@@ -148,6 +161,8 @@ public:
     }
     ~QtVideoPlayback() override
     {
+        // Nothing more is told, also of a stop this playback is being told of.
+        m_shared->released = true;
         if (m_player)
             release(m_player, *m_shared);
     }
@@ -158,10 +173,28 @@ public:
             open();
         m_player->play();
     }
+    // The player goes (see release) and the next play opens the video afresh,
+    // from its start; its stop is told as the player would have told it. Whoever
+    // hears it may delete this playback.
     void stop() override
     {
-        if (m_player)
-            m_player->stop();
+        if (!m_player)
+            return;
+        const bool moved = m_player->position() != 0;
+        const bool stopped = m_player->playbackState() == QMediaPlayer::StoppedState;
+        release(std::exchange(m_player, nullptr), *m_shared);
+        m_shared = std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{m_shared->callbacks});
+        const auto shared = m_shared;
+        if (moved)
+            tell(shared, [](const Callbacks& callbacks) {
+                if (callbacks.position)
+                    callbacks.position(0);
+            });
+        if (!stopped)
+            tell(shared, [](const Callbacks& callbacks) {
+                if (callbacks.state)
+                    callbacks.state(PlaybackState::Stopped);
+            });
     }
     void pause() override
     {
