@@ -113,11 +113,11 @@ private:
 // that thread waits under: now and then the wake is lost as decoding starts, and
 // the thread sleeps until something else wakes it, while the player says it is
 // playing and no picture ever comes. A seek reads a packet in the caller's
-// thread and wakes the demuxer again, so a player that has shown no picture
-// since it was told to play seeks to where it stands after a second, then after
-// two more, four more and so on: a file that merely decodes slowly gets ever
-// longer to finish between two seeks. The backend's threads run on the wall
-// clock; so does this watch.
+// thread and wakes the demuxer again, so a player (a probe's or a playback's)
+// that has shown no picture since it was told to play seeks to where it stands
+// after a second, then after two more, four more and so on: a file that merely
+// decodes slowly gets ever longer to finish between two seeks. The backend's
+// threads run on the wall clock; so does this watch.
 class DecodingWatch
 {
 public:
@@ -163,14 +163,19 @@ public:
     {
         // Nothing more is told, also of a stop this playback is being told of.
         m_shared->released = true;
+        m_watch.reset();
         if (m_player)
             release(m_player, *m_shared);
     }
 
+    // A play after a pause starts decoding again as well, and is watched again.
+    // The watch is set first: whoever hears the player start may delete this
+    // playback.
     void play() override
     {
         if (!m_player)
             open();
+        m_watch->start();
         m_player->play();
     }
     // The player goes (see release) and the next play opens the video afresh,
@@ -182,6 +187,7 @@ public:
             return;
         const bool moved = m_player->position() != 0;
         const bool stopped = m_player->playbackState() == QMediaPlayer::StoppedState;
+        m_watch.reset();
         release(std::exchange(m_player, nullptr), *m_shared);
         m_shared = std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{m_shared->callbacks});
         const auto shared = m_shared;
@@ -213,12 +219,19 @@ private:
     void open()
     {
         m_player = new QMediaPlayer;
+        m_watch = std::make_unique<DecodingWatch>(m_player);
         auto* audio = new QAudioOutput(m_player);
         auto* sink = new QVideoSink(m_player);
         m_player->setAudioOutput(audio);
         m_player->setVideoSink(sink);
         const auto shared = m_shared;
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared](const QVideoFrame& frame) {
+        DecodingWatch* watch = m_watch.get();
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared, watch](const QVideoFrame& frame) {
+            // Once released, the watch may be gone.
+            if (shared->released)
+                return;
+            if (frame.isValid())
+                watch->stop();
             tell(shared, [&](const Callbacks& callbacks) {
                 if (callbacks.frame)
                     callbacks.frame(frame.toImage());
@@ -267,6 +280,7 @@ private:
     QUrl m_source;
     std::shared_ptr<Shared<Callbacks>> m_shared;
     QMediaPlayer* m_player = nullptr;
+    std::unique_ptr<DecodingWatch> m_watch; // of m_player
 };
 
 class QtVideoProbe final : public VideoProbe
