@@ -100,7 +100,8 @@ TEST(MediaLibrary, MissingLeavesSoundsSilentAndVideosAsPlaceholders)
 }
 
 // Played through the media library, a video tells its length and where it
-// stands; paused, it stays paused where it is moved to, and plays on from there.
+// stands; paused, it stays paused where it is moved to, and plays on from there;
+// stopped while it plays, it plays again with its pictures.
 TEST(MediaLibrary, AVideoPausesAndMovesWhereItIsTold)
 {
     const MediaLibraryAt usual({});
@@ -134,6 +135,19 @@ TEST(MediaLibrary, AVideoPausesAndMovesWhereItIsTold)
     ASSERT_TRUE(testing_support::waitUntil([&] { return player->positionMs() > 3300; }, 15000))
         << "it plays on from where it was moved to";
     EXPECT_LT(player->positionMs(), 9000);
+
+    player->stop();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player->state() == MoviePlayer::State::Stopped; }, 15000));
+    testing_support::processEvents(); // pictures handed over before the stop
+    QImage frame;
+    QObject::connect(player.get(), &MoviePlayer::frameChanged, [&frame](const QImage& image) {
+        if (!image.isNull())
+            frame = image;
+    });
+    player->play();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !frame.isNull(); }, 15000)) << "its pictures come again";
+    EXPECT_EQ(frame.size(), QSize(32, 24));
+    EXPECT_EQ(player->state(), MoviePlayer::State::Playing);
     player->stop();
 }
 

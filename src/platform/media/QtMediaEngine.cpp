@@ -12,6 +12,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <utility>
+
 namespace {
 
 using platform::PlaybackState;
@@ -44,6 +46,16 @@ void tell(const std::shared_ptr<Shared<Callbacks>>& shared, Call call)
 }
 
 // Stops a player and lets it go, with nothing more told of it.
+//
+// Qt 6.4's FFmpeg backend, told to stop, clears the sink's picture from the
+// calling thread while its rendering thread may be handing the sink the next
+// picture: the two replace the sink's frame at the same moment and the frame
+// they both let go loses a reference too many. A copy still queued for the
+// main thread then points at freed memory that the next frame reuses, and the
+// heap is corrupted (glibc aborts in a later allocation). Taken from the
+// player first, the sink's rendering thread is ended (the backend waits for
+// it) and the stop touches no sink. The backend does not feed a sink given
+// back to the player, so a player is never stopped and kept.
 template<typename Callbacks>
 void release(QMediaPlayer* player, Shared<Callbacks>& shared)
 {
@@ -51,6 +63,7 @@ void release(QMediaPlayer* player, Shared<Callbacks>& shared)
     player->disconnect();
     if (QVideoSink* sink = player->videoSink())
         sink->disconnect();
+    player->setVideoSink(nullptr);
     player->stop();
     if (shared.calling > 0)
         player->deleteLater();
@@ -100,11 +113,11 @@ private:
 // that thread waits under: now and then the wake is lost as decoding starts, and
 // the thread sleeps until something else wakes it, while the player says it is
 // playing and no picture ever comes. A seek reads a packet in the caller's
-// thread and wakes the demuxer again, so a player that has shown no picture
-// since it was told to play seeks to where it stands after a second, then after
-// two more, four more and so on: a file that merely decodes slowly gets ever
-// longer to finish between two seeks. The backend's threads run on the wall
-// clock; so does this watch.
+// thread and wakes the demuxer again, so a player (a probe's or a playback's)
+// that has shown no picture since it was told to play seeks to where it stands
+// after a second, then after two more, four more and so on: a file that merely
+// decodes slowly gets ever longer to finish between two seeks. The backend's
+// threads run on the wall clock; so does this watch.
 class DecodingWatch
 {
 public:
@@ -148,20 +161,46 @@ public:
     }
     ~QtVideoPlayback() override
     {
+        // Nothing more is told, also of a stop this playback is being told of.
+        m_shared->released = true;
+        m_watch.reset();
         if (m_player)
             release(m_player, *m_shared);
     }
 
+    // A play after a pause starts decoding again as well, and is watched again.
+    // The watch is set first: whoever hears the player start may delete this
+    // playback.
     void play() override
     {
         if (!m_player)
             open();
+        m_watch->start();
         m_player->play();
     }
+    // The player goes (see release) and the next play opens the video afresh,
+    // from its start; its stop is told as the player would have told it. Whoever
+    // hears it may delete this playback.
     void stop() override
     {
-        if (m_player)
-            m_player->stop();
+        if (!m_player)
+            return;
+        const bool moved = m_player->position() != 0;
+        const bool stopped = m_player->playbackState() == QMediaPlayer::StoppedState;
+        m_watch.reset();
+        release(std::exchange(m_player, nullptr), *m_shared);
+        m_shared = std::make_shared<Shared<Callbacks>>(Shared<Callbacks>{m_shared->callbacks});
+        const auto shared = m_shared;
+        if (moved)
+            tell(shared, [](const Callbacks& callbacks) {
+                if (callbacks.position)
+                    callbacks.position(0);
+            });
+        if (!stopped)
+            tell(shared, [](const Callbacks& callbacks) {
+                if (callbacks.state)
+                    callbacks.state(PlaybackState::Stopped);
+            });
     }
     void pause() override
     {
@@ -180,12 +219,19 @@ private:
     void open()
     {
         m_player = new QMediaPlayer;
+        m_watch = std::make_unique<DecodingWatch>(m_player);
         auto* audio = new QAudioOutput(m_player);
         auto* sink = new QVideoSink(m_player);
         m_player->setAudioOutput(audio);
         m_player->setVideoSink(sink);
         const auto shared = m_shared;
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared](const QVideoFrame& frame) {
+        DecodingWatch* watch = m_watch.get();
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, m_player, [shared, watch](const QVideoFrame& frame) {
+            // Once released, the watch may be gone.
+            if (shared->released)
+                return;
+            if (frame.isValid())
+                watch->stop();
             tell(shared, [&](const Callbacks& callbacks) {
                 if (callbacks.frame)
                     callbacks.frame(frame.toImage());
@@ -234,6 +280,7 @@ private:
     QUrl m_source;
     std::shared_ptr<Shared<Callbacks>> m_shared;
     QMediaPlayer* m_player = nullptr;
+    std::unique_ptr<DecodingWatch> m_watch; // of m_player
 };
 
 class QtVideoProbe final : public VideoProbe
