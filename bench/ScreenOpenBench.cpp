@@ -583,7 +583,7 @@ void WebPage(benchmark::State& state)
     timeScreen(
         state, "WebPage", [] { return new TRVWebViewController(QStringLiteral("网页"), webPageUrl.toString()); },
         [](ui::ViewController* screen) {
-            return int(!static_cast<TRVWebViewController*>(screen)->webView()->text().isEmpty());
+            return int(!static_cast<TRVWebViewController*>(screen)->webView()->title().isEmpty());
         },
         {},
         [](ui::ViewController* screen) {

@@ -47,6 +47,7 @@
 #include "text/TextField.h"
 #include "text/TextView.h"
 #include "web/WebView.h"
+#include "WebPageText.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -347,7 +348,7 @@ bool pageShows(ui::WebView* web, const QString& text)
     const bool shown = testing_support::waitUntil(
         [&] {
             ui::user::settle();
-            return !web->isLoading() && web->text().contains(text);
+            return !web->isLoading() && testing_support::pageText(web).contains(text);
         },
         30000);
     testing_support::waitUntil(

@@ -42,6 +42,7 @@
 #include "text/TextView.h"
 #include "testing/Snapshot.h"
 #include "web/WebView.h"
+#include "WebPageText.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(testing_support::waitUntil(
         [&] {
             ui::user::settle();
-            return !share->webView()->isLoading() && share->webView()->text().contains(QStringLiteral("好友首单立减五元"));
+            return !share->webView()->isLoading() && testing_support::pageText(share->webView()).contains(QStringLiteral("好友首单立减五元"));
         },
         30000));
     EXPECT_TRUE(share->webView()->url().toString().contains(QStringLiteral("share/?memNo=")))

@@ -23,6 +23,7 @@
 #include "controls/SegmentedControl.h"
 #include "core/View.h"
 #include "web/WebView.h"
+#include "WebPageText.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         return testing_support::waitUntil(
             [&] {
                 ui::user::settle();
-                return !web->isLoading() && web->text().contains(text);
+                return !web->isLoading() && testing_support::pageText(web).contains(text);
             },
             30000);
     }
@@ -154,7 +155,7 @@ TEST_F(ToolPagesTest, TheServiceListTakesOnlyItsOwnListAndOpensItsPages)
     EXPECT_TRUE(ui::NetworkActivityIndicator::isVisible()) << "on while the page loads";
     ASSERT_TRUE(pageLoaded(page->webView(), QStringLiteral("手续费千分之五")));
     EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
-    EXPECT_TRUE(page->webView()->text().contains(QStringLiteral("页面脚本已运行")));
+    EXPECT_TRUE(testing_support::pageText(page->webView()).contains(QStringLiteral("页面脚本已运行")));
     waitForPaint(page->webView());
     EXPECT_TRUE(render(QStringLiteral("service-page")));
 }

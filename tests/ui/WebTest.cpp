@@ -3,6 +3,7 @@
 #include "web/UrlOpener.h"
 #include "web/WebPageEngine.h"
 #include "web/WebView.h"
+#include "WebPageText.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -79,18 +80,8 @@ protected:
 // Waits for the running load to end, on the real event loop the engine answers on.
 bool loaded(WebView* web) { return testing_support::waitUntil([web] { return !web->isLoading(); }, 30000); }
 
-// Runs a script in the page and waits for its value.
-QVariant evaluate(WebView* web, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    web->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    testing_support::waitUntil([&] { return done; }, 30000);
-    return result;
-}
+using testing_support::evaluate;
+using testing_support::pageText;
 
 // Taps the page's element of that id where it lies on screen, as a finger does.
 bool tapElement(WebView* web, const QString& id)
@@ -118,7 +109,7 @@ TEST_F(WebTest, AnHtmlTextRunsItsScriptAndLinksGoWhereTheyBelong)
     ASSERT_TRUE(loaded(web));
     EXPECT_EQ(recorder.events, (QStringList{"start", "finish"}));
     EXPECT_EQ(web->title(), QStringLiteral("关于"));
-    EXPECT_TRUE(web->text().contains(QStringLiteral("客服热线：由脚本写入"))) << web->text().toStdString();
+    EXPECT_TRUE(pageText(web).contains(QStringLiteral("客服热线：由脚本写入"))) << pageText(web).toStdString();
 
     recorder.events.clear();
     ASSERT_TRUE(tapElement(web, QStringLiteral("call")));
@@ -174,11 +165,11 @@ TEST_F(WebTest, FilePagesLoadAndFollowTheirLinksAndUnknownAddressesFail)
 
     web->loadUrl(QUrl::fromLocalFile(path));
     ASSERT_TRUE(loaded(web));
-    EXPECT_TRUE(web->text().contains(QStringLiteral("寄件须知")));
+    EXPECT_TRUE(pageText(web).contains(QStringLiteral("寄件须知")));
     recorder.events.clear();
     ASSERT_TRUE(tapElement(web, QStringLiteral("more")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return recorder.events.contains("finish"); }, 30000));
-    EXPECT_TRUE(web->text().contains(QStringLiteral("second page"))) << "relative to the page";
+    EXPECT_TRUE(pageText(web).contains(QStringLiteral("second page"))) << "relative to the page";
     EXPECT_EQ(web->url(), QUrl::fromLocalFile(testing_support::homeFolder() + QStringLiteral("/other.html")));
     EXPECT_TRUE(recorder.events.first().startsWith(QStringLiteral("should:link:file:")));
 
@@ -200,7 +191,7 @@ TEST_F(WebTest, WebPagesComeWithTheirStylesAndScriptsAndTimeOut)
     web->loadUrl(server.url(QStringLiteral("/service")));
     ASSERT_TRUE(loaded(web));
     EXPECT_EQ(recorder.events.last(), QStringLiteral("finish"));
-    EXPECT_TRUE(web->text().contains(QStringLiteral("服务介绍")));
+    EXPECT_TRUE(pageText(web).contains(QStringLiteral("服务介绍")));
     ASSERT_NE(web->pageWidget(), nullptr);
     // The engine paints a moment after the load; the picture shows the script's colour.
     QImage picture;
@@ -259,7 +250,7 @@ TEST(WebEngineOnDemand, DISABLED_Probe)
     const QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
     web->loadHtml(QStringLiteral("<p id=\"p\"></p><script>document.getElementById('p').textContent='ran';</script>"));
     ASSERT_TRUE(testing_support::waitUntil([web] { return !web->isLoading(); }, 30000));
-    EXPECT_EQ(web->text(), QStringLiteral("ran"));
+    EXPECT_EQ(pageText(web), QStringLiteral("ran"));
     EXPECT_TRUE(webPageEngineLoaded());
     EXPECT_TRUE(engineMapped());
     EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), environment);

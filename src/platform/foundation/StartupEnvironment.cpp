@@ -22,9 +22,9 @@ QList<StartupEnvironment::Setting> StartupEnvironment::settings(const QProcessEn
     // list opening on ten rows of cells paid ~200 such calls. Qt's own Unix loop
     // wakes once for all the events posted before it runs. Qt reads the choice
     // as each thread makes its loop, so it holds for the main thread and for
-    // every thread after it (but the network managers' HTTP threads, which the
-    // network module makes on glib's: see QtHttpTransport.cpp). An explicit
-    // QT_NO_GLIB is left as it is.
+    // every thread after it (the network managers' HTTP threads run it with one
+    // change of their own: see QtHttpTransport.cpp). An explicit QT_NO_GLIB is
+    // left as it is.
     if (!inherited.contains(QStringLiteral("QT_NO_GLIB")))
         settings.append(Setting{"QT_NO_GLIB", "1"});
 

@@ -56,35 +56,23 @@ public:
         m_view->show();
     }
 
-    // The page first, then the view that showed it. A page being deleted
-    // answers its pending text requests (with nothing): they are stale by then,
-    // so no load is reported to a client that is going.
+    // The page first, then the view that showed it.
     ~Engine() override
     {
-        ++m_generation;
         delete m_page.data();
         delete m_view.data();
     }
 
     QWidget* widget() override { return m_view; }
 
-    void load(const QUrl& url) override
-    {
-        ++m_generation;
-        m_page->load(url);
-    }
+    void load(const QUrl& url) override { m_page->load(url); }
 
     void setHtml(const QString& html, const QUrl& baseUrl) override
     {
-        ++m_generation;
         m_page->setHtml(html, baseUrl.isValid() ? baseUrl : QUrl(QStringLiteral("about:blank")));
     }
 
-    void stop() override
-    {
-        ++m_generation;
-        m_page->triggerAction(QWebEnginePage::Stop);
-    }
+    void stop() override { m_page->triggerAction(QWebEnginePage::Stop); }
 
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) override
     {
@@ -130,16 +118,12 @@ private:
         case QWebEngineLoadingInfo::LoadStartedStatus:
             m_client->pageLoadStarted();
             break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus: {
-            // The text comes later; a load begun meanwhile makes it stale.
-            const quint64 generation = m_generation;
-            QPointer<Page> page = m_page;
-            m_page->toPlainText([this, page, generation](const QString& text) {
-                if (generation == m_generation && page)
-                    m_client->pageLoaded(text, page->title());
-            });
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+            // The title is the document's by now. Nothing more is asked of
+            // the renderer first: another round trip would hold the load's
+            // end (and the view's activity) back by a frame or two.
+            m_client->pageLoaded(m_page->title());
             break;
-        }
         case QWebEngineLoadingInfo::LoadFailedStatus:
             // Chromium's "aborted": the load gave way to another or was stopped.
             if (info.errorDomain() == QWebEngineLoadingInfo::InternalErrorDomain && info.errorCode() == -3)
@@ -154,7 +138,6 @@ private:
     ui::WebPageEngineClient* m_client;
     QPointer<QWebEngineView> m_view;
     QPointer<Page> m_page;
-    quint64 m_generation = 0;
 };
 
 } // namespace

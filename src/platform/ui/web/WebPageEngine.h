@@ -25,9 +25,9 @@ public:
     // the current page.
     virtual bool pageWantsNavigation(const QUrl& url, bool linkClicked) = 0;
     virtual void pageLoadStarted() = 0;
-    // With the page's plain text and title when it loaded, with the engine's
-    // error when it did not. A load stopped or replaced by another says nothing.
-    virtual void pageLoaded(const QString& text, const QString& title) = 0;
+    // With the page's title when it loaded, with the engine's error when it
+    // did not. A load stopped or replaced by another says nothing.
+    virtual void pageLoaded(const QString& title) = 0;
     virtual void pageFailed(int code, const QString& description) = 0;
 };
 

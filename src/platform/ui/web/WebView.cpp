@@ -126,13 +126,12 @@ void WebView::fail(int code, const QString& description)
         m_delegate->didFailLoad(this, platform::Error(ErrorDomain, code, description));
 }
 
-void WebView::pageLoaded(const QString& text, const QString& title)
+void WebView::pageLoaded(const QString& title)
 {
     if (!m_loading)
         return;
     m_timeout.stop();
     applyLook();
-    m_text = text;
     m_title = title;
     m_loading = false;
     if (m_delegate)

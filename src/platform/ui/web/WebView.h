@@ -61,8 +61,7 @@ public:
     void stopLoading();
     bool isLoading() const { return m_loading; }
     QUrl url() const { return m_url; }
-    // The shown page's plain text and title.
-    QString text() const { return m_text; }
+    // The shown page's title.
     QString title() const { return m_title; }
     void setTimeout(int ms) { m_timeoutMs = ms; }
     // Runs a script in the shown page; `done` gets its value, later.
@@ -96,7 +95,7 @@ private:
 
     bool pageWantsNavigation(const QUrl& url, bool linkClicked) override;
     void pageLoadStarted() override {}
-    void pageLoaded(const QString& text, const QString& title) override;
+    void pageLoaded(const QString& title) override;
     void pageFailed(int code, const QString& description) override;
 
     Delegate<WebViewDelegate> m_delegate;
@@ -104,7 +103,6 @@ private:
     QTimer m_timeout;
     QUrl m_url;
     QString m_lastHtml;
-    QString m_text;
     QString m_title;
     bool m_loading = false;
     quint64 m_generation = 0;
