@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <QFile>
 #include <QHash>
 
@@ -166,6 +168,18 @@ TEST(BodyCoding, EscapesEverythingButTheUnreservedSet)
         EXPECT_EQ(percentEscape(c.text.toUtf8()), c.escaped);
         EXPECT_EQ(percentUnescape(c.escaped), c.text);
     }
+    // Every byte value, each on its own and all together: three characters
+    // for each but the 66 unreserved ones, and back to the same bytes.
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        const bool unreserved = (b < 128 && std::isalnum(b) != 0) || QByteArray("-._~").contains(one);
+        EXPECT_EQ(percentEscape(one).size(), unreserved ? 1 : 3) << b;
+        everyByte += one;
+    }
+    const QByteArray escaped = percentEscape(everyByte);
+    EXPECT_EQ(escaped.size(), 66 + 3 * (256 - 66));
+    EXPECT_EQ(unescapeBytes(escaped), everyByte);
 }
 
 TEST(BodyCoding, UnescapingRefusesMalformedEscapesAndInvalidUtf8)

@@ -11,11 +11,14 @@ namespace TRVBodyCoding {
 
 namespace {
 
-bool isUnreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
+// Whether a byte goes into a form body as it is: the unreserved characters of a URI.
+constexpr std::array<bool, 256> kUnreserved = [] {
+    std::array<bool, 256> unreserved{};
+    for (int c = 0; c < 256; ++c)
+        unreserved[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '.' || c == '_' || c == '~';
+    return unreserved;
+}();
 
 // The value of each letter of the Base64 alphabet; -1 for every other byte.
 constexpr std::array<qint8, 256> kBase64Values = [] {
@@ -57,16 +60,20 @@ std::optional<QString> fromUtf8(QByteArrayView bytes)
 QByteArray percentEscape(QByteArrayView utf8)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    QByteArray escaped;
-    escaped.reserve(utf8.size() + utf8.size() / 8);
+    // Sized once: each escaped byte takes two more.
+    qsizetype escapes = 0;
+    for (const char c : utf8)
+        escapes += kUnreserved[static_cast<unsigned char>(c)] ? 0 : 1;
+    QByteArray escaped(utf8.size() + 2 * escapes, Qt::Uninitialized);
+    char* out = escaped.data();
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
-        if (isUnreserved(byte)) {
-            escaped.append(c);
+        if (kUnreserved[byte]) {
+            *out++ = c;
         } else {
-            escaped.append('%');
-            escaped.append(kHex[byte >> 4]);
-            escaped.append(kHex[byte & 0x0f]);
+            *out++ = '%';
+            *out++ = kHex[byte >> 4];
+            *out++ = kHex[byte & 0x0f];
         }
     }
     return escaped;
