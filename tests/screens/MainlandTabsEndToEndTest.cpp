@@ -208,7 +208,8 @@ TEST_F(MainlandTabsEndToEndTest, AGuestAndThenAMemberWalkTheFiveTabs)
     ASSERT_TRUE(testing_support::waitUntil(
         [&] {
             ui::user::settle();
-            return !share->webView()->isLoading() && testing_support::pageText(share->webView()).contains(QStringLiteral("好友首单立减五元"));
+            return !share->webView()->isLoading() &&
+                   testing_support::pageText(share->webView()).contains(QStringLiteral("好友首单立减五元"));
         },
         30000));
     EXPECT_TRUE(share->webView()->url().toString().contains(QStringLiteral("share/?memNo=")))

@@ -109,7 +109,8 @@ TEST_F(WebTest, AnHtmlTextRunsItsScriptAndLinksGoWhereTheyBelong)
     ASSERT_TRUE(loaded(web));
     EXPECT_EQ(recorder.events, (QStringList{"start", "finish"}));
     EXPECT_EQ(web->title(), QStringLiteral("关于"));
-    EXPECT_TRUE(pageText(web).contains(QStringLiteral("客服热线：由脚本写入"))) << pageText(web).toStdString();
+    const QString text = pageText(web);
+    EXPECT_TRUE(text.contains(QStringLiteral("客服热线：由脚本写入"))) << text.toStdString();
 
     recorder.events.clear();
     ASSERT_TRUE(tapElement(web, QStringLiteral("call")));

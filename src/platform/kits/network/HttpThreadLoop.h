@@ -12,8 +12,9 @@
 namespace platform {
 
 // The network library makes the HTTP thread of a worker's connections itself,
-// on a Unix loop that hands out posted events before the sockets' notifications,
-// when Qt would make it on its own Unix loop (see QtHttpTransport.cpp). That writes Qt's private structures, whose layout
+// on a Unix loop that hands out posted events before the sockets'
+// notifications, when Qt would make it on its own Unix loop (see
+// QtHttpTransport.cpp). That writes Qt's private structures, whose layout
 // holds only for the Qt release the library was built against; the choice is
 // made here, apart from Qt, so that it can be tried with any release.
 enum class HttpThreadLoop {
