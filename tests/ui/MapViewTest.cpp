@@ -6,7 +6,7 @@
 #include "controllers/ViewController.h"
 #include "fakes/FakeKits.h"
 #include "fakes/FakeLocationService.h"
-#include "location/LocalPlaceTable.h"
+#include "location/Gazetteer.h"
 #include "map/MapAnnotationView.h"
 #include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
@@ -532,14 +532,23 @@ TEST_F(MapViewTest, TheMyLocationButtonBringsTheUserBack)
 
 TEST_F(MapViewTest, TheGroundNamesTheDistrictsOfTheMapSearchKit)
 {
-    const auto& places = platform::LocalPlaceTable::places();
-    ASSERT_FALSE(places.isEmpty());
-    QStringList names;
+    QStringList districts;
+    QStringList cities;
     for (const auto& ground : map->groundNames())
-        names << ground.name;
-    for (const auto& place : places)
-        EXPECT_TRUE(names.contains(place.district)) << place.district.toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("上海市")));
+        (ground.isCity ? cities : districts) << ground.name;
+    // The gazetteer's districts where they lie, in the script of their place; its cities zoomed out.
+    for (const char* district : {"黄浦区", "浦东新区", "南山区", "鼓楼区", "油尖旺區", "沙田區", "信義區", "嘉模堂區（氹仔）"})
+        EXPECT_TRUE(districts.contains(QString::fromUtf8(district))) << district;
+    EXPECT_FALSE(districts.contains(QStringLiteral("油尖旺区")));
+    for (const char* city : {"上海市", "南京市", "九龍", "高雄市"})
+        EXPECT_TRUE(cities.contains(QString::fromUtf8(city))) << city;
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    for (const auto& ground : map->groundNames()) {
+        if (ground.isCity)
+            continue;
+        const auto at = gazetteer.placeAt(ground.coordinate.latitude, ground.coordinate.longitude);
+        ASSERT_NE(at.city, nullptr) << ground.name.toStdString();
+    }
     // Without tiles the ground still has more to show than one colour.
     const QImage image = ui::renderView(map);
     EXPECT_GE(ui::distinctColours(image), 8);

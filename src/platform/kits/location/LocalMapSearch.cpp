@@ -3,7 +3,7 @@
 #include "Scheduler.h"
 #include "TextLookup.h"
 #include "location/GeoCoordinate.h"
-#include "location/LocalPlaceTable.h"
+#include "location/Gazetteer.h"
 
 #include <cmath>
 
@@ -46,13 +46,34 @@ RouteStep step(const SearchPoint& from, const SearchPoint& to, bool alongLongitu
 
 } // namespace
 
+namespace {
+
+QString nameOf(const GazetteerPlace* place)
+{
+    return place ? place->name() : QString();
+}
+
+// A municipality is not named twice ("上海市黄浦区"); abroad only the country is known.
+QString formattedAddressOf(const GazetteerChain& chain)
+{
+    if (!chain.province)
+        return nameOf(chain.country);
+    const QString province = nameOf(chain.province);
+    const QString city = nameOf(chain.city);
+    return province + (city == province ? QString() : city) + nameOf(chain.district);
+}
+
+} // namespace
+
 GeocodeSearchResponse LocalMapSearch::geocode(const GeocodeSearchRequest& request)
 {
     GeocodeSearchResponse response;
-    if (const Place* p = LocalPlaceTable::find(request.address)) {
-        response.geocodes.append(
-            {p->formattedAddress(), p->province, p->city, p->district, p->citycode, p->adcode,
-             SearchPoint{static_cast<float>(p->latitude), static_cast<float>(p->longitude)}});
+    const GazetteerChain chain = Gazetteer::bundled().placeNamedIn(request.address);
+    if (const GazetteerPlace* place = chain.deepest()) {
+        response.geocodes.append({formattedAddressOf(chain), nameOf(chain.province), nameOf(chain.city),
+                                  nameOf(chain.district), chain.city ? chain.city->citycode : QString(),
+                                  chain.district ? chain.district->adcode : QString(),
+                                  SearchPoint{static_cast<float>(place->latitude), static_cast<float>(place->longitude)}});
     }
     return response;
 }
@@ -61,14 +82,17 @@ ReGeocodeSearchResponse LocalMapSearch::reGeocode(const ReGeocodeSearchRequest& 
 {
     ReGeocode result;
     result.addressComponent = AddressComponent{};
-    if (const Place* p = LocalPlaceTable::nearest(request.location.latitude, request.location.longitude)) {
-        result.formattedAddress = p->formattedAddress();
+    const GazetteerChain chain = Gazetteer::bundled().placeAt(request.location.latitude, request.location.longitude);
+    if (!chain.isEmpty()) {
+        result.formattedAddress = formattedAddressOf(chain);
         AddressComponent& c = *result.addressComponent;
-        c.province = p->province;
-        c.city = p->city;
-        c.district = p->district;
-        c.citycode = p->citycode;
-        c.adcode = p->adcode;
+        c.country = nameOf(chain.country);
+        c.countryCode = chain.country->id;
+        c.province = nameOf(chain.province);
+        c.city = nameOf(chain.city);
+        c.district = nameOf(chain.district);
+        c.citycode = chain.city ? chain.city->citycode : QString();
+        c.adcode = chain.district ? chain.district->adcode : QString();
     }
     return {result};
 }

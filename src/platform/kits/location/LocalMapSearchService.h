@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Map searches answered on this machine from LocalPlaceTable: an address
-// finds the place it names (nothing found: no geocodes); a point finds the
-// nearest place within 30 km (none: an address without parts); a route goes
+// Map searches answered on this machine from the bundled gazetteer: an address
+// finds the province, city or district it names (nothing found: no geocodes);
+// a point finds its district, or abroad its country (out at sea: an address
+// without parts); a route goes
 // along the two sides of a right angle, east or west first, then north or
 // south. Requests without an address or with a point off the earth fail.
 class LocalMapSearchService final : public MapSearchService

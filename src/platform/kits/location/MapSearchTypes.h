@@ -52,6 +52,8 @@ struct StreetNumber
 
 struct AddressComponent
 {
+    QString country;
+    QString countryCode; // the region database's: "CN", "HK", "MC", "TW", or two letters abroad
     QString province;
     QString city;
     QString district;

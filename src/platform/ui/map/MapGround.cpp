@@ -4,13 +4,12 @@
 
 #include "core/Font.h"
 #include "core/TextMeasure.h"
-#include "location/LocalPlaceTable.h"
+#include "location/Gazetteer.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSet>
 
 #include <cmath>
 #include <cstring>
@@ -24,17 +23,16 @@ const QColor StreetColor(255, 255, 255);
 const QColor StreetEdgeColor(222, 217, 207);
 const QColor NameColor(110, 100, 90);
 
+// Zoomed in the districts of the map-search kit's gazetteer are named, zoomed out its cities.
 QList<MapView::GroundName> readDistrictNames()
 {
     QList<MapView::GroundName> names;
-    QSet<QString> cities;
-    for (const auto& place : platform::LocalPlaceTable::places()) {
-        names.append({place.district, {place.latitude, place.longitude}, false});
-        // A city's first district is its centre: the city's name stands there when zoomed out.
-        if (!cities.contains(place.city)) {
-            cities.insert(place.city);
-            names.append({place.city, {place.latitude, place.longitude}, true});
-        }
+    for (const auto& place : platform::Gazetteer::bundled().places()) {
+        // A district known only by name stands nowhere of its own.
+        if ((place.level == platform::GazetteerPlace::District && place.outlined) ||
+            place.level == platform::GazetteerPlace::City)
+            names.append({place.name(), {place.latitude, place.longitude},
+                          place.level == platform::GazetteerPlace::City});
     }
     return names;
 }
@@ -244,7 +242,7 @@ const NamePicture& namePicture(const QString& name, const QFont& font, qreal pix
 
 } // namespace
 
-// The names every map starts with: read from the place table once.
+// The names every map starts with: read from the gazetteer once.
 const QList<MapView::GroundName>& MapView::districtNames()
 {
     static const QList<MapView::GroundName> names = readDistrictNames();

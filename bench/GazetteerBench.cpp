@@ -1,0 +1,94 @@
+// What a look-up in the map-search kit's gazetteer costs, against a baseline of
+// the same points through a great-circle distance (the work the hand-written
+// table of a dozen places did per place).
+//
+//   Distance:    one distance per point, the baseline;
+//   PlaceAt:     reverse geocoding: the district (or country) a point lies in;
+//   PlaceNamed:  geocoding: the most particular place an address names;
+//   Load:        reading the bundled file and indexing it (once per process).
+//
+// Points and addresses go round a list across the mainland, Hong Kong, Macau,
+// Taiwan, abroad and the open sea, so that no one cell of the index is measured.
+//
+//   cmake --preset bench && cmake --build --preset bench
+//   build/bench/bench/gazetteer_bench
+#include "location/Gazetteer.h"
+#include "location/GeoCoordinate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+const platform::GeoCoordinate kGazetteerBenchPoints[] = {
+    {31.2304, 121.4737}, {39.9042, 116.4074}, {22.5431, 114.0579}, {32.0590, 118.7700}, {29.5570, 106.5770},
+    {43.8256, 87.6168},  {22.3193, 114.1694}, {22.3817, 114.1881}, {22.1987, 113.5439}, {25.0330, 121.5654},
+    {22.6200, 120.3100}, {35.6812, 139.7671}, {40.7128, -74.0060}, {48.8566, 2.3522},   {20.0000, 130.0000},
+};
+
+const char* const kGazetteerBenchAddresses[] = {
+    "南京市鼓楼区中山路1号", "上海市浦东新区世纪大道100号", "沙田區", "澳門 氹仔", "高雄市",
+    "重庆渝中区解放碑",     "台北市信义区松仁路",         "昆山市", "Xi'an Bell Tower",
+};
+
+void Distance(benchmark::State& state)
+{
+    std::size_t i = 0;
+    const platform::GeoCoordinate centre{31.2304, 121.4737};
+    for (auto _ : state) {
+        const auto& p = kGazetteerBenchPoints[i++ % std::size(kGazetteerBenchPoints)];
+        benchmark::DoNotOptimize(platform::distanceInMeters(p, centre));
+    }
+}
+
+void PlaceAt(benchmark::State& state)
+{
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& p = kGazetteerBenchPoints[i++ % std::size(kGazetteerBenchPoints)];
+        benchmark::DoNotOptimize(gazetteer.placeAt(p.latitude, p.longitude));
+    }
+}
+
+void PlaceNamed(benchmark::State& state)
+{
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    QStringList addresses;
+    for (const char* address : kGazetteerBenchAddresses)
+        addresses << QString::fromUtf8(address);
+    qsizetype i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gazetteer.placeNamedIn(addresses[i++ % addresses.size()]));
+}
+
+void Load(benchmark::State& state)
+{
+    QFile file(QStringLiteral(":/gazetteer/gazetteer.bin"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no bundled gazetteer");
+        return;
+    }
+    const QByteArray data = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::Gazetteer::fromData(data));
+    state.counters["bytes"] = static_cast<double>(data.size());
+}
+
+BENCHMARK(Distance);
+BENCHMARK(PlaceAt);
+BENCHMARK(PlaceNamed);
+BENCHMARK(Load)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

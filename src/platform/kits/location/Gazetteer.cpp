@@ -1,0 +1,389 @@
+#include "location/Gazetteer.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <tuple>
+
+namespace platform {
+
+namespace {
+
+constexpr double kGazetteerUnit = 1e4;     // outline points in 1e-4 degrees
+constexpr qint32 kGazetteerCell = 5000;    // half a degree
+constexpr qint32 kGazetteerReach = 450;    // some 5 km: a shore, or a gap between two outlines
+constexpr int kGazetteerFieldCount = 11;
+
+qint64 gazetteerCellKey(qint32 cx, qint32 cy)
+{
+    return (static_cast<qint64>(cy) + 1000) * 4000 + (cx + 1000);
+}
+
+qint32 gazetteerCellOf(qint32 unit)
+{
+    return static_cast<qint32>(std::floor(static_cast<double>(unit) / kGazetteerCell));
+}
+
+// Reads the file's numbers, refusing to go past its end.
+class GazetteerReader
+{
+public:
+    explicit GazetteerReader(const QByteArray& data) : m_data(data) {}
+    bool ok() const { return m_ok; }
+    qsizetype position() const { return m_at; }
+    quint32 u32()
+    {
+        if (!m_ok || m_data.size() - m_at < 4) {
+            m_ok = false;
+            return 0;
+        }
+        const quint32 value = qFromLittleEndian<quint32>(m_data.constData() + m_at);
+        m_at += 4;
+        return value;
+    }
+    qint64 zigzag()
+    {
+        quint64 value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (!m_ok || m_at >= m_data.size()) {
+                m_ok = false;
+                return 0;
+            }
+            const auto byte = static_cast<quint8>(m_data[m_at++]);
+            value |= static_cast<quint64>(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return static_cast<qint64>(value >> 1) ^ -static_cast<qint64>(value & 1);
+        }
+        m_ok = false;
+        return 0;
+    }
+    QByteArray bytes(quint32 count)
+    {
+        if (!m_ok || m_data.size() - m_at < static_cast<qsizetype>(count)) {
+            m_ok = false;
+            return {};
+        }
+        const QByteArray part = m_data.mid(m_at, count);
+        m_at += count;
+        return part;
+    }
+
+private:
+    const QByteArray& m_data;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+};
+
+// The name without what it is ("南京市" → "南京", "沙田區" → "沙田"), or itself.
+QString gazetteerStem(const QString& name)
+{
+    // The longer kinds first: "堂區" before "區", "特别行政区" before "区".
+    static const QStringList kinds{
+        QStringLiteral("特别行政区"), QStringLiteral("特別行政區"), QStringLiteral("自治区"), QStringLiteral("自治區"),
+        QStringLiteral("自治州"),     QStringLiteral("自治县"),     QStringLiteral("自治縣"), QStringLiteral("地区"),
+        QStringLiteral("地區"),       QStringLiteral("新区"),       QStringLiteral("新區"),   QStringLiteral("堂區"),
+        QStringLiteral("堂区"),       QStringLiteral("省"),         QStringLiteral("市"),     QStringLiteral("县"),
+        QStringLiteral("縣"),         QStringLiteral("区"),         QStringLiteral("區"),     QStringLiteral("旗"),
+        QStringLiteral("盟")};
+    for (const QString& kind : kinds)
+        if (name.endsWith(kind) && name.size() > kind.size())
+            return name.chopped(kind.size());
+    return name;
+}
+
+// "嘉模堂區（氹仔）" is written "嘉模堂區"; its bracketed name is an alias of its own.
+QString gazetteerBare(QString name)
+{
+    const qsizetype open = name.indexOf(QChar(0xFF08));
+    return open < 0 ? name : name.left(open);
+}
+
+} // namespace
+
+QString GazetteerPlace::name() const
+{
+    const QString& chosen = namedInTraditional ? traditional : simplified;
+    return chosen.isEmpty() ? english : chosen;
+}
+
+const GazetteerPlace* GazetteerChain::deepest() const
+{
+    return district ? district : city ? city : province ? province : country;
+}
+
+const Gazetteer& Gazetteer::bundled()
+{
+    static const Gazetteer gazetteer = [] {
+        QFile file(QStringLiteral(":/gazetteer/gazetteer.bin"));
+        if (!file.open(QIODevice::ReadOnly))
+            return Gazetteer();
+        return fromData(file.readAll()).value_or(Gazetteer());
+    }();
+    return gazetteer;
+}
+
+std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data)
+{
+    if (!data.startsWith("TRVGAZ01"))
+        return std::nullopt;
+    GazetteerReader reader(data);
+    reader.bytes(8);
+    Gazetteer g;
+    const QString text = QString::fromUtf8(reader.bytes(reader.u32()));
+    if (!reader.ok())
+        return std::nullopt;
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        bool levelOk = false, parentOk = false, latOk = false, lonOk = false;
+        GazetteerPlace p;
+        if (f.size() != kGazetteerFieldCount)
+            return std::nullopt;
+        const int level = f[0].toInt(&levelOk);
+        p.parent = f[1].toInt(&parentOk);
+        p.latitude = f[9].toInt(&latOk) / 1e6;
+        p.longitude = f[10].toInt(&lonOk) / 1e6;
+        if (!levelOk || !parentOk || !latOk || !lonOk || level < GazetteerPlace::Country ||
+            level > GazetteerPlace::District || p.parent < -1 || p.parent >= g.m_places.size())
+            return std::nullopt;
+        p.level = static_cast<GazetteerPlace::Level>(level);
+        p.simplified = f[2];
+        p.traditional = f[3];
+        p.english = f[4];
+        p.id = f[5];
+        p.citycode = f[6];
+        p.adcode = f[7];
+        p.aliases = f[8].split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        const GazetteerPlace* country = &p;
+        while (country->parent >= 0)
+            country = &g.m_places[country->parent];
+        static const QStringList traditionalRegions{QStringLiteral("HK"), QStringLiteral("MC"), QStringLiteral("TW")};
+        p.namedInTraditional = traditionalRegions.contains(country->id);
+        g.m_places.append(p);
+    }
+    const quint32 outlines = reader.u32();
+    for (quint32 o = 0; reader.ok() && o < outlines; ++o) {
+        Outline outline;
+        const quint32 place = reader.u32();
+        const quint32 rings = reader.u32();
+        if (place >= static_cast<quint32>(g.m_places.size()))
+            return std::nullopt;
+        outline.place = static_cast<int>(place);
+        outline.firstRing = static_cast<int>(g.m_rings.size());
+        outline.box = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max(),
+                       std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()};
+        for (quint32 r = 0; reader.ok() && r < rings; ++r) {
+            const quint32 count = reader.u32();
+            // Every point takes two bytes at least: a count past the end is no gazetteer.
+            if (count < 4 || static_cast<qsizetype>(count) > (data.size() - reader.position()) / 2)
+                return std::nullopt;
+            Ring ring{static_cast<int>(g.m_points.size()), static_cast<int>(count), outline.box};
+            ring.box = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max(),
+                        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()};
+            qint64 x = 0, y = 0;
+            for (quint32 i = 0; i < count; ++i) {
+                x += reader.zigzag();
+                y += reader.zigzag();
+                if (std::abs(x) > 180 * kGazetteerUnit || std::abs(y) > 90 * kGazetteerUnit)
+                    return std::nullopt;
+                const Point point{static_cast<qint32>(x), static_cast<qint32>(y)};
+                g.m_points.push_back(point);
+                ring.box = {std::min(ring.box.west, point.x), std::min(ring.box.south, point.y),
+                            std::max(ring.box.east, point.x), std::max(ring.box.north, point.y)};
+            }
+            outline.box = {std::min(outline.box.west, ring.box.west), std::min(outline.box.south, ring.box.south),
+                           std::max(outline.box.east, ring.box.east), std::max(outline.box.north, ring.box.north)};
+            g.m_rings.push_back(ring);
+            ++outline.ringCount;
+        }
+        if (outline.ringCount > 0) {
+            g.m_outlines.push_back(outline);
+            g.m_places[outline.place].outlined = true;
+        }
+    }
+    if (!reader.ok())
+        return std::nullopt;
+    g.index();
+    return g;
+}
+
+void Gazetteer::index()
+{
+    for (int o = 0; o < static_cast<int>(m_outlines.size()); ++o) {
+        const Outline& outline = m_outlines[o];
+        if (m_places[outline.place].level == GazetteerPlace::Country) {
+            m_countryOutlines.push_back(o);
+            continue;
+        }
+        // Each cell also lists the outlines passing within reach of it, for the points by a shore.
+        const Box& b = outline.box;
+        for (qint32 cy = gazetteerCellOf(b.south - kGazetteerReach); cy <= gazetteerCellOf(b.north + kGazetteerReach); ++cy)
+            for (qint32 cx = gazetteerCellOf(b.west - kGazetteerReach); cx <= gazetteerCellOf(b.east + kGazetteerReach); ++cx)
+                m_cells[gazetteerCellKey(cx, cy)].push_back(o);
+    }
+    for (int i = 0; i < m_places.size(); ++i) {
+        const GazetteerPlace& p = m_places[i];
+        if (p.level == GazetteerPlace::Country)
+            continue;
+        QStringList texts;
+        for (const QString& name : {p.simplified, p.traditional}) {
+            const QString bare = gazetteerBare(name);
+            texts << bare;
+            // A stem of one character ("和县") would be found in any text.
+            if (const QString stem = gazetteerStem(bare); stem.size() >= 2)
+                texts << stem;
+        }
+        texts << p.aliases;
+        texts.removeDuplicates();
+        for (const QString& text : texts)
+            if (!text.isEmpty())
+                m_names[text.front()].push_back({i, text});
+    }
+}
+
+GazetteerChain Gazetteer::chainOf(int index) const
+{
+    GazetteerChain chain;
+    for (int i = index; i >= 0 && i < m_places.size(); i = m_places[i].parent) {
+        const GazetteerPlace* p = &m_places[i];
+        switch (p->level) {
+        case GazetteerPlace::Country:
+            chain.country = p;
+            break;
+        case GazetteerPlace::Province:
+            chain.province = p;
+            break;
+        case GazetteerPlace::City:
+            chain.city = p;
+            break;
+        case GazetteerPlace::District:
+            chain.district = p;
+            break;
+        }
+    }
+    return chain;
+}
+
+bool Gazetteer::inside(const Outline& outline, qint32 x, qint32 y) const
+{
+    // Even-odd over every ring: a hole is a ring inside another.
+    bool in = false;
+    for (int r = outline.firstRing; r < outline.firstRing + outline.ringCount; ++r) {
+        const Ring& ring = m_rings[r];
+        if (!ring.box.contains(x, y))
+            continue;
+        const Point* pts = m_points.data() + ring.first;
+        for (int i = 0, j = ring.count - 1; i < ring.count; j = i++) {
+            const Point& a = pts[i];
+            const Point& b = pts[j];
+            if ((a.y > y) != (b.y > y)) {
+                const double crossX = a.x + static_cast<double>(b.x - a.x) * (y - a.y) / (b.y - a.y);
+                if (x < crossX)
+                    in = !in;
+            }
+        }
+    }
+    return in;
+}
+
+double Gazetteer::squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const
+{
+    double best = std::numeric_limits<double>::max();
+    for (int r = outline.firstRing; r < outline.firstRing + outline.ringCount; ++r) {
+        const Ring& ring = m_rings[r];
+        if (x < ring.box.west - kGazetteerReach || x > ring.box.east + kGazetteerReach ||
+            y < ring.box.south - kGazetteerReach || y > ring.box.north + kGazetteerReach)
+            continue;
+        const Point* pts = m_points.data() + ring.first;
+        for (int i = 1; i < ring.count; ++i) {
+            const double ax = (pts[i - 1].x - x) * xScale, ay = pts[i - 1].y - y;
+            const double bx = (pts[i].x - x) * xScale, by = pts[i].y - y;
+            const double dx = bx - ax, dy = by - ay;
+            const double length = dx * dx + dy * dy;
+            const double t = length > 0 ? std::clamp(-(ax * dx + ay * dy) / length, 0.0, 1.0) : 0.0;
+            const double px = ax + t * dx, py = ay + t * dy;
+            best = std::min(best, px * px + py * py);
+        }
+    }
+    return best;
+}
+
+GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||
+        std::abs(longitude) > 180)
+        return {};
+    const auto x = static_cast<qint32>(std::lround(longitude * kGazetteerUnit));
+    const auto y = static_cast<qint32>(std::lround(latitude * kGazetteerUnit));
+    const double xScale = std::cos(latitude * std::numbers::pi / 180);
+    const auto nearest = [&](const std::vector<int>& candidates) {
+        int found = -1;
+        double best = static_cast<double>(kGazetteerReach) * kGazetteerReach;
+        for (int o : candidates) {
+            const Outline& outline = m_outlines[o];
+            if (!outline.box.contains(x, y))
+                continue;
+            if (inside(outline, x, y))
+                return outline.place;
+        }
+        for (int o : candidates) {
+            const double d = squaredDistance(m_outlines[o], x, y, xScale);
+            if (d <= best) {
+                best = d;
+                found = m_outlines[o].place;
+            }
+        }
+        return found;
+    };
+    if (const auto cell = m_cells.constFind(gazetteerCellKey(gazetteerCellOf(x), gazetteerCellOf(y)));
+        cell != m_cells.constEnd()) {
+        if (const int place = nearest(*cell); place >= 0)
+            return chainOf(place);
+    }
+    return chainOf(nearest(m_countryOutlines));
+}
+
+GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
+{
+    QString text = address;
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x3000));
+    // The longest name each place is named by in the text.
+    QHash<int, int> named;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const auto names = m_names.constFind(text[at]);
+        if (names == m_names.constEnd())
+            continue;
+        for (const Name& name : *names) {
+            if (QStringView(text).mid(at).startsWith(name.text)) {
+                int& longest = named[name.place];
+                longest = std::max(longest, static_cast<int>(name.text.size()));
+            }
+        }
+    }
+    // The place whose chain the text names most, then the most particular, then by the longest names.
+    int best = -1;
+    std::tuple<int, int, int> bestScore{0, 0, 0};
+    for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
+        int count = 0;
+        int length = 0;
+        for (int i = it.key(); i >= 0; i = m_places[i].parent) {
+            if (const auto n = named.constFind(i); n != named.constEnd()) {
+                ++count;
+                length += *n;
+            }
+        }
+        const std::tuple<int, int, int> score{count, static_cast<int>(m_places[it.key()].level), length};
+        if (score > bestScore || (score == bestScore && it.key() < best)) {
+            best = it.key();
+            bestScore = score;
+        }
+    }
+    return best < 0 ? GazetteerChain() : chainOf(best);
+}
+
+} // namespace platform

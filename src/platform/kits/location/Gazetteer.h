@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// A place of the gazetteer, with the ids and names of the region database:
+// mainland provinces and districts by division code, cities by telephone area
+// code, Hong Kong, Macau and Taiwan by the database's own ids; other
+// countries by their two letters.
+struct GazetteerPlace
+{
+    enum Level
+    {
+        Country,
+        Province,
+        City,
+        District
+    };
+    Level level = Country;
+    int parent = -1; // index in places(), -1 for a country
+    QString simplified;
+    QString traditional;
+    QString english;
+    QString id;
+    QString citycode; // the map service's form: "0755", "1852"
+    QString adcode;   // a district's id
+    QStringList aliases;
+    double latitude = 0;
+    double longitude = 0;
+    bool namedInTraditional = false; // Hong Kong, Macau and Taiwan
+    bool outlined = false;           // false: known by name only, at its city's centre
+
+    // The name the map service there gives: traditional in Hong Kong, Macau
+    // and Taiwan, simplified elsewhere (English where there is no other).
+    QString name() const;
+};
+
+// A place with the places it lies in; parts that do not apply are null.
+struct GazetteerChain
+{
+    const GazetteerPlace* country = nullptr;
+    const GazetteerPlace* province = nullptr;
+    const GazetteerPlace* city = nullptr;
+    const GazetteerPlace* district = nullptr;
+
+    // The most particular place of the chain; nullptr for an empty chain.
+    const GazetteerPlace* deepest() const;
+    bool isEmpty() const { return country == nullptr; }
+};
+
+// Where every province, city and district of the mainland, Hong Kong, Macau
+// and Taiwan lies (its outline and centre), and every other country's land.
+// Built by scripts/make-gazetteer and bundled with the kits; read once, then
+// only looked up, from any thread.
+class Gazetteer
+{
+public:
+    // The bundled gazetteer; an empty one when the bundle cannot be read.
+    static const Gazetteer& bundled();
+    // nullopt when the data is not a gazetteer or is cut short.
+    static std::optional<Gazetteer> fromData(const QByteArray& data);
+
+    const QList<GazetteerPlace>& places() const { return m_places; }
+    GazetteerChain chainOf(int index) const;
+
+    // The district (or country) a point lies in: inside its outline, else the
+    // one whose outline passes within a few kilometres (a shore, a gap left
+    // between two simplified outlines). An empty chain out at sea.
+    GazetteerChain placeAt(double latitude, double longitude) const;
+    // The most particular province, city or district an address names, in
+    // simplified or traditional characters, with or without its kind ("南京",
+    // "南京市"), preferring the one whose city and province the text names too.
+    GazetteerChain placeNamedIn(const QString& address) const;
+
+private:
+    struct Box
+    {
+        qint32 west = 0, south = 0, east = 0, north = 0;
+        bool contains(qint32 x, qint32 y) const { return x >= west && x <= east && y >= south && y <= north; }
+    };
+    struct Ring
+    {
+        int first = 0;
+        int count = 0;
+        Box box;
+    };
+    struct Outline
+    {
+        int place = -1;
+        int firstRing = 0;
+        int ringCount = 0;
+        Box box;
+    };
+    struct Point
+    {
+        qint32 x = 0, y = 0;
+    };
+    struct Name
+    {
+        int place = -1;
+        QString text;
+    };
+
+    bool inside(const Outline& outline, qint32 x, qint32 y) const;
+    double squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const;
+    void index();
+
+    QList<GazetteerPlace> m_places;
+    std::vector<Point> m_points;
+    std::vector<Ring> m_rings;
+    std::vector<Outline> m_outlines;
+    QHash<qint64, std::vector<int>> m_cells; // outlines of districts by the cells their box covers
+    std::vector<int> m_countryOutlines;
+    QHash<QChar, std::vector<Name>> m_names; // by first character
+};
+
+} // namespace platform
