@@ -1,6 +1,10 @@
 // The stand-in server's points near a position: the count and the list agree,
-// nearest first, with the true distance.
+// nearest first, with the true distance; each point is in the district it is searched by.
 #include "ShipmentServerTest.h"
+
+#include "location/Gazetteer.h"
+
+#include <QSet>
 
 TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
 {
@@ -39,4 +43,38 @@ TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
             EXPECT_LE(points[i - 1].toObject().value("distance").toString().toInt(),
                       points[i].toObject().value("distance").toString().toInt());
     }
+}
+
+// Each sample point lies in the district the map-search kit's gazetteer places
+// it in, and the county search by that district's id finds it: a user located
+// there, or searching the district, is shown the points the server has there.
+TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
+{
+    QSet<QString> seen;
+    for (const char* where : {"121.5903,31.2035", "121.4137,31.1741", "114.1694,22.3193", "113.5410,22.1935", "121.5680,25.0360"}) {
+        const QStringList lonLat = QString::fromLatin1(where).split(QLatin1Char(','));
+        const QJsonObject page{{"cityCode", ""}, {"longitude", lonLat[0]}, {"latitude", lonLat[1]},
+                               {"pageNo", "1"}, {"pageSize", "50"}};
+        for (const QJsonValue value : resultOf("store.nearList", page).value("results").toArray()) {
+            const QJsonObject point = value.toObject();
+            const QString id = point.value("store_id").toString();
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            SCOPED_TRACE(id.toStdString());
+            const platform::GazetteerChain place = platform::Gazetteer::bundled().placeAt(
+                point.value("latitude").toString().toDouble(), point.value("longitude").toString().toDouble());
+            ASSERT_NE(place.district, nullptr);
+            EXPECT_TRUE(point.value("address").toString().contains(place.city->name().left(2)) ||
+                        point.value("address").toString().contains(place.province->name().left(2)))
+                << place.province->name().toStdString();
+            QStringList found;
+            const QJsonObject search{{"countyId", place.district->adcode}, {"storeType", ""},
+                                     {"serviceContentType", ""}, {"pageNo", "1"}, {"pageSize", "50"}};
+            for (const QJsonValue hit : resultOf("store.search", search).value("results").toArray())
+                found << hit.toObject().value("store_id").toString();
+            EXPECT_TRUE(found.contains(id)) << place.district->name().toStdString();
+        }
+    }
+    EXPECT_EQ(seen.size(), 19) << "every sample point";
 }

@@ -58,7 +58,7 @@ TRVShopListInputUIData nearby(const char* city, const char* page)
 TRVShopListInputUIData_HMT search(int storeType, int serviceContent)
 {
     TRVShopListInputUIData_HMT data;
-    data.setCountyID(QStringLiteral("810008"));
+    data.setCountyID(QStringLiteral("8520201"));
     data.setPageNumber(QStringLiteral("1"));
     data.setPageSize(QStringLiteral("10"));
     data.setStoreType(storeType);
@@ -150,7 +150,7 @@ const RequestCase kShopFamilyRequests[] = {
      "store.detail", {{"store_id", "S1001"}}, "GetShopDetailDidFinished"},
     {"search without filters sends empty filters", 2, "",
      [](TRVDataControllerManager& f) { const auto d = search(0, 0); f.HMT_getShopListByData(&d); },
-     "store.search", {{"countyId", "810008"}, {"storeType", ""}, {"serviceContentType", ""}},
+     "store.search", {{"countyId", "8520201"}, {"storeType", ""}, {"serviceContentType", ""}},
      "HMT_GetShopListDidFinished"},
     {"search with kind 5 and service 3", 2, "",
      [](TRVDataControllerManager& f) { const auto d = search(5, 3); f.HMT_getShopListByData(&d); },
