@@ -269,7 +269,7 @@ TEST_F(RegionalShopsToolsEndToEndTest, TheLocatedDistrictIsNamedInTraditionalFor
         ground << name.name;
     EXPECT_TRUE(ground.contains(QStringLiteral("油尖旺區"))) << ground.join(u' ').toStdString();
     EXPECT_FALSE(ground.contains(QStringLiteral("油尖旺区")));
-    EXPECT_TRUE(ground.contains(QStringLiteral("香港特別行政區")));
+    EXPECT_TRUE(ground.contains(QStringLiteral("九龍"))) << "its city, named when zoomed out";
 
     TRVShopSearchViewController_HMT* search = nullptr;
     ASSERT_NO_FATAL_FAILURE(openSearchOf(list, search));
