@@ -48,19 +48,19 @@ RouteStep step(const SearchPoint& from, const SearchPoint& to, bool alongLongitu
 
 namespace {
 
-QString nameOf(const GazetteerPlace* place)
+QString searchedPlaceName(const GazetteerPlace* place)
 {
     return place ? place->name() : QString();
 }
 
 // A municipality is not named twice ("上海市黄浦区"); abroad only the country is known.
-QString formattedAddressOf(const GazetteerChain& chain)
+QString searchedPlaceAddress(const GazetteerChain& chain)
 {
     if (!chain.province)
-        return nameOf(chain.country);
-    const QString province = nameOf(chain.province);
-    const QString city = nameOf(chain.city);
-    return province + (city == province ? QString() : city) + nameOf(chain.district);
+        return searchedPlaceName(chain.country);
+    const QString province = searchedPlaceName(chain.province);
+    const QString city = searchedPlaceName(chain.city);
+    return province + (city == province ? QString() : city) + searchedPlaceName(chain.district);
 }
 
 } // namespace
@@ -70,8 +70,8 @@ GeocodeSearchResponse LocalMapSearch::geocode(const GeocodeSearchRequest& reques
     GeocodeSearchResponse response;
     const GazetteerChain chain = Gazetteer::bundled().placeNamedIn(request.address);
     if (const GazetteerPlace* place = chain.deepest()) {
-        response.geocodes.append({formattedAddressOf(chain), nameOf(chain.province), nameOf(chain.city),
-                                  nameOf(chain.district), chain.city ? chain.city->citycode : QString(),
+        response.geocodes.append({searchedPlaceAddress(chain), searchedPlaceName(chain.province), searchedPlaceName(chain.city),
+                                  searchedPlaceName(chain.district), chain.city ? chain.city->citycode : QString(),
                                   chain.district ? chain.district->adcode : QString(),
                                   SearchPoint{static_cast<float>(place->latitude), static_cast<float>(place->longitude)}});
     }
@@ -84,13 +84,13 @@ ReGeocodeSearchResponse LocalMapSearch::reGeocode(const ReGeocodeSearchRequest& 
     result.addressComponent = AddressComponent{};
     const GazetteerChain chain = Gazetteer::bundled().placeAt(request.location.latitude, request.location.longitude);
     if (!chain.isEmpty()) {
-        result.formattedAddress = formattedAddressOf(chain);
+        result.formattedAddress = searchedPlaceAddress(chain);
         AddressComponent& c = *result.addressComponent;
-        c.country = nameOf(chain.country);
+        c.country = searchedPlaceName(chain.country);
         c.countryCode = chain.country->id;
-        c.province = nameOf(chain.province);
-        c.city = nameOf(chain.city);
-        c.district = nameOf(chain.district);
+        c.province = searchedPlaceName(chain.province);
+        c.city = searchedPlaceName(chain.city);
+        c.district = searchedPlaceName(chain.district);
         c.citycode = chain.city ? chain.city->citycode : QString();
         c.adcode = chain.district ? chain.district->adcode : QString();
     }
