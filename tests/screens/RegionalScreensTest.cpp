@@ -3,6 +3,7 @@
 // each takes only its own answers, row actions keep their item, and what is
 // started stops when the member is gone.
 #include "ScreenTestSupport.h"
+#include "WeightStepperChecks.h"
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
@@ -497,6 +498,24 @@ TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSe
     auto* submitted = qobject_cast<SubmitSuccessViewController_HMT*>(top());
     ASSERT_TRUE(submitted);
     EXPECT_FALSE(submitted->infoLbl()->text().contains(QStringLiteral("預約")));
+}
+
+// Both regional forms start with an empty weight.
+TEST_F(RegionalScreensTest, TheWeightsPlusFollowsAWeightTypedBelowTheCap)
+{
+    const std::function<TRVRegionalOrderFormViewController*()> forms[] = {
+        [] { return new TRVFillOrderViewController_HMT; }, [] { return new TRVFillOrderViewController_OS; }};
+    for (const auto& make : forms) {
+        TRVRegionalOrderFormViewController* form = open(make());
+        SCOPED_TRACE(form->metaObject()->className());
+        TRVFillOrderCell* weight = form->cell(TRVRegionalOrderFormViewController::Field::Weight);
+        ASSERT_TRUE(weight);
+        ASSERT_TRUE(ui::user::tap(weight->contentTF));
+        ui::user::type(weight->contentTF, QStringLiteral("999"));
+        expectPlusFollowsATypedWeight(weight);
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
 }
 
 TEST_F(RegionalScreensTest, AFailedSubmissionKeepsTheFormAsItWas)
