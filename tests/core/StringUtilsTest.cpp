@@ -61,7 +61,8 @@ TEST(StringUtils, MaskingTheMiddleAndMobileNumbers)
     }
 }
 
-// Chinese loses every blank beside its characters; English keeps one between words.
+// Chinese loses every blank beside its characters; English keeps one between
+// words, and between a word and a Chinese name it holds.
 TEST(StringUtils, RouteMessagesLoseTheirMarkUpAndTheBlanksChineseIsWrittenWithout)
 {
     const struct
@@ -82,7 +83,14 @@ TEST(StringUtils, RouteMessagesLoseTheirMarkUpAndTheBlanksChineseIsWrittenWithou
         {"快件已到達 澳門轉運中心", false, "快件已到達澳門轉運中心"},
         {"运单 612345678901 已签收", false, "运单612345678901已签收"},
         {"签收人： 张三", false, "签收人：张三"},
-        {"Signed by 张三 at the front desk", false, "Signed by张三at the front desk"},
+        // An English step naming a Chinese signer keeps its words apart from the name.
+        {"Signed by 张三 at the front desk", false, "Signed by 张三 at the front desk"},
+        {"Signed by  张三\tat the Shenzhen hub", false, "Signed by 张三 at the Shenzhen hub"},
+        {"Arrived at 深圳转运中心, signed by 李四", false, "Arrived at 深圳转运中心, signed by 李四"},
+        {"Signed by 张三 ，front desk", false, "Signed by 张三，front desk"}, // full-width punctuation is Chinese
+        {"已签收 John 前台", false, "已签收 John 前台"},
+        {"Signed at the front desk, 张三", false, "Signed at the front desk, 张三"},
+        {"派件员 E1001 已揽收", false, "派件员E1001已揽收"}, // a code is no word
         {"到达 \xF0\xA0\x80\x80 站", false, "到达\xF0\xA0\x80\x80站"}, // a character beyond the basic plane
         {"line one\n line two", false, "line one\n line two"},       // only blanks and tabs
         {" \t ", false, ""},

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "handlers/MethodTable.h"
 #include "handlers/RegionTexts.h"
+#include "store/Store.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -162,6 +163,25 @@ TEST_F(RegionScriptTest, EveryMessageTheServerAnswersIsInTheScriptOfTheRegion)
         EXPECT_EQ(misfits(expired, region.script), "") << expired.toStdString();
         server().faults().clearAll();
     }
+}
+
+// A courier's name is the server's word too ("张师傅" is Mr Zhang): every
+// courier it knows reaches a caller whole in the caller's script, never half
+// converted.
+TEST_F(RegionScriptTest, EveryCouriersNameIsInTheScriptOfTheRegion)
+{
+    const auto couriers = server().store().select(QStringLiteral("SELECT empNo, empName FROM courier"));
+    ASSERT_TRUE(couriers.has_value());
+    ASSERT_GE(couriers->size(), 3);
+    for (const QVariantMap& courier : *couriers) {
+        const QString name = courier.value(QStringLiteral("empName")).toString();
+        SCOPED_TRACE(courier.value(QStringLiteral("empNo")).toString().toStdString());
+        for (const Script script : {Script::Traditional, Script::English}) {
+            const QString shown = devserver::inScript(name, script);
+            EXPECT_EQ(misfits(shown, script), "") << shown.toStdString();
+        }
+    }
+    EXPECT_EQ(devserver::inScript(QStringLiteral("张师傅"), Script::Traditional), QStringLiteral("張師傅"));
 }
 
 // The pages the server names to a caller (the tool lists, the URL table and

@@ -78,3 +78,38 @@ TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
     }
     EXPECT_EQ(seen.size(), 19) << "every sample point";
 }
+
+// A followed point is as far away as the same point in the nearby list: both
+// lists measure from the position the caller asked from.
+TEST_F(ShipmentServerTest, AFollowedPointIsAsFarAsTheSamePointNearby)
+{
+    const struct
+    {
+        const char* label;
+        const char* longitude;
+        const char* latitude;
+    } cases[] = {
+        {"at the Yau Ma Tei point", "114.1707", "22.3128"},
+        {"in Mong Kok", "114.1694", "22.3193"},
+        {"at the Zhangjiang point", "121.5903", "31.2035"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QJsonObject page{{"memNo", "100000021"}, {"cityCode", "852"}, {"longitude", c.longitude},
+                               {"latitude", c.latitude}, {"pageNo", "1"}, {"pageSize", "10"}};
+        QHash<QString, QString> nearby;
+        for (const QJsonValue& point : resultOf("store.nearList", page, "HK").value("results").toArray())
+            nearby.insert(point.toObject().value("store_id").toString(), point.toObject().value("distance").toString());
+        const QJsonArray followed = resultOf("store.attentionList", page, "HK").value("results").toArray();
+        ASSERT_FALSE(followed.isEmpty());
+        int compared = 0;
+        for (const QJsonValue& point : followed) {
+            const QString id = point.toObject().value("store_id").toString();
+            if (!nearby.contains(id))
+                continue;
+            ++compared;
+            EXPECT_EQ(point.toObject().value("distance").toString(), nearby.value(id)) << id.toStdString();
+        }
+        EXPECT_EQ(compared, 1) << "one followed point lies near each position";
+    }
+}

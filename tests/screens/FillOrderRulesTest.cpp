@@ -146,40 +146,38 @@ TEST(FillOrderRules, EachFieldAcceptsWhatItsLimitAllows)
         QString replacement;
         bool allowed;
         std::optional<QString> fieldText;
-        std::optional<bool> minusEnabled;
     } cases[] = {
-        {"remark takes its 300th character", Field::Remark, remark299, 299, 0, "a", true, {}, {}},
-        {"remark refuses the 301st", Field::Remark, remark300, 300, 0, "a", false, {}, {}},
-        {"remark refuses a paste beyond 300", Field::Remark, remark299, 0, 0, "ab", false, {}, {}},
-        {"remark deletes at any length", Field::Remark, remark300 + "a", 0, 1, "", true, {}, {}},
-        {"mobile takes the 11th digit", Field::Mobile, "1380013800", 10, 0, "0", true, {}, {}},
-        {"mobile refuses the 12th", Field::Mobile, "13800138000", 11, 0, "1", false, {}, {}},
-        {"code takes the 6th", Field::SmsCode, "12345", 5, 0, "6", true, {}, {}},
-        {"code refuses the 7th", Field::SmsCode, "123456", 6, 0, "7", false, {}, {}},
-        {"insurance takes 20000", Field::Insurance, "2000", 4, 0, "0", true, {}, {}},
-        {"insurance refuses 20001", Field::Insurance, "2000", 4, 0, "1", false, {}, {}},
-        {"insurance refuses a sixth digit", Field::Insurance, "10000", 5, 0, "0", false, {}, {}},
-        {"insurance refuses letters", Field::Insurance, "1", 1, 0, "x", false, {}, {}},
-        {"insurance deletes", Field::Insurance, "20000", 4, 1, "", true, {}, {}},
-        {"weight 12.3 refuses a second decimal", Field::Weight, "12.3", 4, 0, "4", false, {}, true},
-        {"weight refuses a second point", Field::Weight, "12.3", 4, 0, ".", false, {}, true},
-        {"weight takes a first point", Field::Weight, "12", 2, 0, ".", true, {}, true},
-        {"weight takes 1000", Field::Weight, "100", 3, 0, "0", true, {}, true},
-        {"weight refuses 1001", Field::Weight, "100", 3, 0, "1", false, {}, true},
-        {"weight refuses 1000.5", Field::Weight, "1000.", 5, 0, "5", false, {}, true},
-        {"weight refuses letters", Field::Weight, "1", 1, 0, "k", false, {}, false},
-        {"weight: deleting the only digit puts 1.0", Field::Weight, "5", 0, 1, "", false, QStringLiteral("1.0"), false},
-        {"weight: deleting to a value above 0", Field::Weight, "2.5", 2, 1, "", true, {}, true},
-        {"weight at 1 disables minus", Field::Weight, "", 0, 0, "1", true, {}, false},
-        {"goods takes anything", Field::Goods, QString(400, QLatin1Char('x')), 0, 0, "y", true, {}, {}},
-        {"card takes anything", Field::MonthlyCard, "", 0, 0, "abc", true, {}, {}},
+        {"remark takes its 300th character", Field::Remark, remark299, 299, 0, "a", true, {}},
+        {"remark refuses the 301st", Field::Remark, remark300, 300, 0, "a", false, {}},
+        {"remark refuses a paste beyond 300", Field::Remark, remark299, 0, 0, "ab", false, {}},
+        {"remark deletes at any length", Field::Remark, remark300 + "a", 0, 1, "", true, {}},
+        {"mobile takes the 11th digit", Field::Mobile, "1380013800", 10, 0, "0", true, {}},
+        {"mobile refuses the 12th", Field::Mobile, "13800138000", 11, 0, "1", false, {}},
+        {"code takes the 6th", Field::SmsCode, "12345", 5, 0, "6", true, {}},
+        {"code refuses the 7th", Field::SmsCode, "123456", 6, 0, "7", false, {}},
+        {"insurance takes 20000", Field::Insurance, "2000", 4, 0, "0", true, {}},
+        {"insurance refuses 20001", Field::Insurance, "2000", 4, 0, "1", false, {}},
+        {"insurance refuses a sixth digit", Field::Insurance, "10000", 5, 0, "0", false, {}},
+        {"insurance refuses letters", Field::Insurance, "1", 1, 0, "x", false, {}},
+        {"insurance deletes", Field::Insurance, "20000", 4, 1, "", true, {}},
+        {"weight 12.3 refuses a second decimal", Field::Weight, "12.3", 4, 0, "4", false, {}},
+        {"weight refuses a second point", Field::Weight, "12.3", 4, 0, ".", false, {}},
+        {"weight takes a first point", Field::Weight, "12", 2, 0, ".", true, {}},
+        {"weight takes 1000", Field::Weight, "100", 3, 0, "0", true, {}},
+        {"weight refuses 1001", Field::Weight, "100", 3, 0, "1", false, {}},
+        {"weight refuses 1000.5", Field::Weight, "1000.", 5, 0, "5", false, {}},
+        {"weight refuses letters", Field::Weight, "1", 1, 0, "k", false, {}},
+        {"weight: deleting the only digit puts 1.0", Field::Weight, "5", 0, 1, "", false, QStringLiteral("1.0")},
+        {"weight: deleting to a value above 0", Field::Weight, "2.5", 2, 1, "", true, {}},
+        {"weight takes a first digit", Field::Weight, "", 0, 0, "1", true, {}},
+        {"goods takes anything", Field::Goods, QString(400, QLatin1Char('x')), 0, 0, "y", true, {}},
+        {"card takes anything", Field::MonthlyCard, "", 0, 0, "abc", true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TextChange change = textChange(c.field, c.current, c.location, c.length, c.replacement);
         EXPECT_EQ(change.allowed, c.allowed);
         EXPECT_EQ(change.fieldText, c.fieldText);
-        EXPECT_EQ(change.minusEnabled, c.minusEnabled);
     }
 }
 
@@ -220,6 +218,26 @@ TEST(FillOrderRules, TheSteppersMoveToTheNextStepAndSwitchTheirButtons)
         EXPECT_EQ(step.text, QString::fromUtf8(c.result));
         EXPECT_EQ(step.minusEnabled, c.minus);
         EXPECT_EQ(step.addEnabled, c.add);
+    }
+}
+
+// A typed weight sets both stepper buttons, whatever the steps left them at.
+TEST(FillOrderRules, TheWeightButtonsFollowATypedWeight)
+{
+    const struct
+    {
+        const char* text;
+        bool minus, add;
+    } cases[] = {
+        {"", false, true},      {"0.5", false, true},  {"1", false, true},      {"1.0", false, true},
+        {"1.5", true, true},    {"12", true, true},    {"999", true, true},     {"999.0", true, true},
+        {"999.5", true, false}, {"1000", true, false}, {"12.", true, true},     {"abc", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const StepperButtons buttons = weightButtons(QString::fromLatin1(c.text));
+        EXPECT_EQ(buttons.minusEnabled, c.minus);
+        EXPECT_EQ(buttons.addEnabled, c.add);
     }
 }
 

@@ -3,6 +3,7 @@
 // repeat-order check's countdown.
 #include "MemberServerTestSupport.h"
 #include "ScreenTestSupport.h"
+#include "WeightStepperChecks.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVThreeInOnePersistentData.h"
 #include "DataController/Card/DataModel/UI/TRVCardListOutputUIData.h"
@@ -341,6 +342,22 @@ TEST_F(FillOrderFormTest, TheHandOverOptionsSetTheSubmitTypeTheBookingStripAndTh
             EXPECT_EQ(form->rowsOf(2).indexOf(Row::MonthlyCard), 2);
         }
     }
+}
+
+// The weight starts at 1.0: typed up to 999 and stepped to the cap, then typed back down.
+TEST_F(FillOrderFormTest, TheWeightsPlusFollowsAWeightTypedBelowTheCap)
+{
+    TRVFillOrderCell* weight = row(Row::Weight);
+    ASSERT_TRUE(weight);
+    ASSERT_TRUE(ui::user::tap(weight->contentTF));
+    // "1.0" to "991.0", then down to "99" and up to "999".
+    ui::user::pressKey(weight->contentTF, Qt::Key_Home);
+    ui::user::type(weight->contentTF, QStringLiteral("99"));
+    ui::user::pressKey(weight->contentTF, Qt::Key_End);
+    for (int key = 0; key < 3; ++key)
+        ui::user::pressKey(weight->contentTF, Qt::Key_Backspace);
+    ui::user::type(weight->contentTF, QStringLiteral("9"));
+    expectPlusFollowsATypedWeight(weight);
 }
 
 TEST_F(FillOrderFormTest, TheDefaultCardFillsTheCardRowAndTerminalPrintOnAccountNeedsIt)

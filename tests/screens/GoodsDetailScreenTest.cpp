@@ -149,7 +149,7 @@ protected:
         draft.setContent(content);
         bool stored = false;
         draft.updateImagesWithAssets(assets, [&](Draft&) { stored = true; });
-        ASSERT_TRUE(testing_support::waitUntil([&] { return stored; }, 60000));
+        testing_support::waitForEvent([&] { return stored; });
     }
     void png(const QString& name)
     {
@@ -622,12 +622,11 @@ TEST_F(GoodsDetailScreenTest, APhotoThatCannotBeSavedIsLeftOutAndTheSenderIsTold
         ui::Keyboard::shared().resignWithin(window.get());
 
         screen->uploadGoodsDetailWithOrderID(QString::fromLatin1(c.orderID), QString::fromLatin1(c.userID));
-        ASSERT_TRUE(testing_support::waitUntil(
-            [] {
-                ui::user::settle();
-                return !ui::user::choicesOnScreen().isEmpty();
-            },
-            60000));
+        // The pictures are written on workers; the alert follows their last one.
+        testing_support::waitForEvent([] {
+            ui::user::settle();
+            return !ui::user::choicesOnScreen().isEmpty();
+        });
         EXPECT_EQ(choiceTitles(), QStringList{QStringLiteral("|有1张照片未能保存，已略去")});
         png(QStringLiteral("goods-detail-photo-left-out-") + QString::fromLatin1(c.orderID));
         ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));

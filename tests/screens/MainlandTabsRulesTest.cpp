@@ -213,7 +213,8 @@ TEST(MyLanxRulesTest, SummaryAndCouponAnswersFillTheMemberOrSayTheNetworkFailed)
 
     TRVMyLanxRules::Member nobody;
     nobody.phone.clear();
-    EXPECT_FALSE(TRVMyLanxRules::displayName(nobody)) << "neither name nor phone: the label keeps its text";
+    EXPECT_EQ(TRVMyLanxRules::displayName(nobody), QString())
+        << "neither name nor phone: the label is emptied, not left with an earlier member's name";
 }
 
 TEST(CheckInRulesTest, TheTileAndTheButtonFollowTheStatus)

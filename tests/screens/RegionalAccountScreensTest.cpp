@@ -4,6 +4,7 @@
 #include "MemberServerTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/AccountForm/TRVRegisterFormViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -639,4 +640,31 @@ TEST_F(RegionalAccountScreensTest, AShortNicknameShowsItsFirstCharacterOnTheMemb
         ASSERT_NE(member, nullptr);
         EXPECT_EQ(member->usernameLabel()->text(), QString::fromUtf8(c.shown));
     }
+}
+
+// The member row is a reused cell: a member whose nickname the server leaves
+// empty, logging in after one with a name, sees no trace of the earlier name.
+TEST_F(RegionalAccountScreensTest, AMemberWithoutANicknameSeesNoEarlierMembersNameOnTheMemberTab)
+{
+    setCountry(2);
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = :name WHERE memNo = :no"),
+                                     {{"name", QStringLiteral("香港会员")}, {"no", kMemberNo}}));
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = '' WHERE userName = '91234567'")));
+    auto* tab = show(new TRVMyLanxViewController_HMT);
+    ASSERT_TRUE(idle());
+    auto* table = tab->view()->findChild<ui::TableView*>(QStringLiteral("tableview"));
+    ASSERT_NE(table, nullptr);
+    auto nameRow = [table] {
+        auto* member = qobject_cast<TRVMyLanxUserInfoCell*>(table->cellForRow({0, 0}));
+        return member ? member->usernameLabel()->text() : QStringLiteral("(no member row)");
+    };
+    ASSERT_EQ(nameRow(), QStringLiteral("香**员"));
+
+    TRVLoginInputUIData login;
+    login.setUsername(QStringLiteral("91234567"));
+    login.setPassword(QStringLiteral("trelvo3"));
+    facade.facade.loginWithData(&login);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(until([] { return TRVPersistentManager::getInstance().m_userID() != kMemberNo; }));
+    EXPECT_EQ(nameRow(), QString()) << "the nameless member's row";
 }

@@ -245,7 +245,7 @@ TEST_F(RegionalEndToEndTest, AMacauMemberRatesTheCourierOfADeliveredWaybill)
     waitIdle();
     auto* rating = top<TRVReviewCourierViewController_HMT>(presented);
     ASSERT_NE(rating, nullptr);
-    EXPECT_EQ(rating->nameLabel()->text(), QStringLiteral("陈師傅"));
+    EXPECT_EQ(rating->nameLabel()->text(), QStringLiteral("陳師傅"));
     ASSERT_TRUE(rating->button()->isEnabled());
     EXPECT_EQ(rating->reivewRatingView()->rating(), 4);
     // Four stars in each row: a touch on the fourth star.

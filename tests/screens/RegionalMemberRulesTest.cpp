@@ -38,7 +38,7 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
         QString nickname;
         QString phone;
         bool mask;
-        std::optional<QString> shown;
+        QString shown;
     };
     const Case cases[] = {
         {"a nickname masked", QStringLiteral("香港会员"), QStringLiteral("61234567"), true,
@@ -55,12 +55,12 @@ TEST(RegionalMemberRules, TheNameRowMasksTheNicknameInHongKongMacauAndTaiwanOnly
         {"an emoji masked and one kept", QStringLiteral("ab😀cd😀"), QString(), true, QStringLiteral("ab***😀")},
         {"extension characters on both sides of the mask", QStringLiteral("陳𪚥文𠀀明"), QString(), true,
          QStringLiteral("陳**𠀀明")},
-        {"no nickname keeps the row", QString(), QStringLiteral("61234567"), true, std::nullopt},
+        {"no nickname: the row is empty", QString(), QStringLiteral("61234567"), true, QString()},
         {"overseas: the nickname as it is", QStringLiteral("traveller"), QString(), false,
          QStringLiteral("traveller")},
         {"overseas: else the masked phone", QString(), QStringLiteral("61234567"), false,
          QStringLiteral("61***567")},
-        {"overseas: nothing keeps the row", QString(), QString(), false, std::nullopt},
+        {"overseas: nothing empties the row", QString(), QString(), false, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // each takes only its own answers, row actions keep their item, and what is
 // started stops when the member is gone.
 #include "ScreenTestSupport.h"
+#include "WeightStepperChecks.h"
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
@@ -42,6 +43,8 @@
 #include "store/Store.h"
 #include "table/TableView.h"
 #include "testing/Snapshot.h"
+
+#include <functional>
 
 namespace {
 
@@ -499,6 +502,24 @@ TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSe
     EXPECT_FALSE(submitted->infoLbl()->text().contains(QStringLiteral("預約")));
 }
 
+// Both regional forms start with an empty weight.
+TEST_F(RegionalScreensTest, TheWeightsPlusFollowsAWeightTypedBelowTheCap)
+{
+    const std::function<TRVRegionalOrderFormViewController*()> forms[] = {
+        [] { return new TRVFillOrderViewController_HMT; }, [] { return new TRVFillOrderViewController_OS; }};
+    for (const auto& make : forms) {
+        TRVRegionalOrderFormViewController* form = open(make());
+        SCOPED_TRACE(form->metaObject()->className());
+        TRVFillOrderCell* weight = form->cell(TRVRegionalOrderFormViewController::Field::Weight);
+        ASSERT_TRUE(weight);
+        ASSERT_TRUE(ui::user::tap(weight->contentTF));
+        ui::user::type(weight->contentTF, QStringLiteral("999"));
+        expectPlusFollowsATypedWeight(weight);
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
 TEST_F(RegionalScreensTest, AFailedSubmissionKeepsTheFormAsItWas)
 {
     auto* form = open(new TRVFillOrderViewController_OS);
@@ -692,6 +713,72 @@ TEST_F(RegionalScreensTest, ContinuingGoesBackToTheFilledFormAndTheNextOrderShow
         EXPECT_EQ(form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF->text(), QStringLiteral("4"));
     }
     EXPECT_NE(numbers.value(0), numbers.value(1));
+}
+
+namespace {
+
+// Records whatever a submitted screen sends its delegate.
+struct RecordingSubmittedDelegate : SubmitSuccedViewDelegate_HMT
+{
+    void SuccessViewController(SubmitSuccessViewController_HMT*, int page) override { pages << page; }
+    QList<int> pages;
+};
+
+} // namespace
+
+// Each regional form hands itself to the submitted screen as its delegate, and
+// neither way on from that screen sends the delegate anything.
+TEST_F(RegionalScreensTest, BothRegionalFormsAreTheSubmittedScreensDelegateWhichHearsNothing)
+{
+    using Field = TRVRegionalOrderFormViewController::Field;
+    const auto typeInto = [](ui::TextField* field, const QString& text) {
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<TRVRegionalOrderFormViewController*()> make;
+    } forms[] = {{"Hong Kong, Macau and Taiwan", [] { return new TRVFillOrderViewController_HMT; }},
+                 {"overseas", [] { return new TRVFillOrderViewController_OS; }}};
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.name);
+        TRVRegionalOrderFormViewController* form = open(c.make());
+        ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+        for (const Field field : form->policy().fields) {
+            if (field == Field::Content)
+                typeInto(form->cell(field)->contentTF, QStringLiteral("文件"));
+            else if (field == Field::Value)
+                typeInto(form->cell(field)->contentTF, QStringLiteral("80"));
+            else if (field == Field::Weight)
+                typeInto(form->cell(field)->contentTF, QStringLiteral("2"));
+            else if (field == Field::Destination)
+                form->selectedDestinationCountry(QStringLiteral("台灣"), QStringLiteral("TW"));
+        }
+        ASSERT_TRUE(form->submitBtn()->isEnabled());
+        ASSERT_TRUE(ui::user::tap(form->submitBtn()));
+        waitIdle();
+        advance(TRVPageUtility::DelayMs);
+        auto* submitted = qobject_cast<SubmitSuccessViewController_HMT*>(top());
+        ASSERT_TRUE(submitted);
+        EXPECT_EQ(submitted->delegate(), static_cast<SubmitSuccedViewDelegate_HMT*>(form));
+
+        RecordingSubmittedDelegate recorder;
+        submitted->setDelegate(&recorder);
+        ASSERT_TRUE(ui::user::tap(submitted->searchOrderBtn()));
+        advance(TRVPageUtility::DelayMs);
+        waitIdle();
+        navigation->popViewController(false);
+        ui::user::settle();
+        ASSERT_EQ(top(), submitted);
+        ASSERT_TRUE(ui::user::tap(submitted->fillOrderBtn()));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top(), form);
+        EXPECT_TRUE(recorder.pages.isEmpty());
+        submitted->setDelegate(nullptr);
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
 }
 
 TEST_F(RegionalScreensTest, PickModeManagesForTheMomentAndKeepsSwipesForManaging)

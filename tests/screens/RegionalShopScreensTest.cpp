@@ -20,6 +20,7 @@
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Common/Shop/TRVShopRules.h"
+#include "UI/Common/Shop/TRVShopCellBase.h"
 
 #include "Kits.h"
 #include "UserDefaults.h"
@@ -680,6 +681,37 @@ TEST_F(RegionalShopScreensTest, AGeocodingThatNeverAnswersEndsTheWait)
     }));
     EXPECT_TRUE(search->aryShops().isEmpty());
     EXPECT_FALSE(server->requestLog().last(QStringLiteral("store.nearList")).has_value()) << "nothing asked";
+}
+
+// Standing at the followed Yau Ma Tei point, the member sees it at one
+// distance in both lists of the choice: under the followed points and under
+// the points nearby.
+TEST_F(RegionalShopScreensTest, TheChoiceShowsAFollowedPointAtTheSameDistanceInBothLists)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    TRVUserLocationInfo here = inMongKok();
+    here.setGLatitude(22.3128);
+    here.setGLongitude(114.1707);
+    facade.facade.setUserLocationInfo(here);
+    auto* choice = new TRVShopTransferViewController_HK;
+    choice->setWaybillID(QStringLiteral("852000000001"));
+    show(choice);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+    ui::user::settle();
+    const auto distanceShown = [choice](int section, const QString& id) -> QString {
+        const QList<TRVShopItemOutputUIData>& shops = section == 0 ? choice->myShops() : choice->shops();
+        for (int row = 0; row < shops.size(); ++row) {
+            if (shops[row].storeID() != id)
+                continue;
+            choice->tableView()->scrollToRow({section, row}, ui::TableView::ScrollPosition::Middle);
+            ui::user::settle();
+            auto* cell = qobject_cast<TRVShopCellBase*>(choice->tableView()->cellForRow({section, row}));
+            return cell ? cell->distanceLabel()->text() : QStringLiteral("(no row)");
+        }
+        return QStringLiteral("(not listed)");
+    };
+    EXPECT_EQ(distanceShown(1, QStringLiteral("S2002")), QStringLiteral("0m"));
+    EXPECT_EQ(distanceShown(0, QStringLiteral("S2002")), QStringLiteral("0m")) << "the followed row of the same point";
 }
 
 TEST_F(RegionalShopScreensTest, TheChoiceListsItsOwnPointsAndOpensAPointThatKeepsWaybillsToBeChosen)

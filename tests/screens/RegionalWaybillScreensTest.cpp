@@ -200,12 +200,12 @@ TEST_F(RegionalWaybillScreensTest, ARatingScreenTakesOnlyItsOwnCourierAndItsOwnA
     TRVCourierDetailItem macau;
     macau.setWaybillID(kMacauDelivered);
     auto* under = open(new TRVReviewCourierViewController_HMT(macau));
-    ASSERT_EQ(under->nameLabel()->text(), QStringLiteral("陈師傅"));
+    ASSERT_EQ(under->nameLabel()->text(), QStringLiteral("陳師傅"));
     TRVCourierDetailItem mainland;
     mainland.setWaybillID(kMainlandDelivered);
     auto* over = open(new TRVReviewCourierViewController_HMT(mainland));
-    EXPECT_EQ(over->nameLabel()->text(), QStringLiteral("张师傅"));
-    EXPECT_EQ(under->nameLabel()->text(), QStringLiteral("陈師傅")) << "another screen's courier";
+    EXPECT_EQ(over->nameLabel()->text(), QStringLiteral("張師傅"));
+    EXPECT_EQ(under->nameLabel()->text(), QStringLiteral("陳師傅")) << "another screen's courier";
     EXPECT_EQ(under->employeeLabel()->text(), TRVLocalizedString("工号") + QStringLiteral(":  E1003"));
 
     ASSERT_TRUE(over->button()->isEnabled());

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include <cstdlib>
 
 #ifdef TRV_TEST_WIDGETS
 #include <QApplication>
@@ -20,6 +24,7 @@ using TestApplication = QGuiApplication;
 #endif
 
 #include <memory>
+#include <optional>
 
 namespace testing_support::detail {
 extern platform::ManualScheduler* currentClock;
@@ -28,13 +33,35 @@ extern QString currentHome;
 
 namespace {
 
-// Before each test: a fresh home folder and a fresh manual clock; after it, both go.
+// The system's temporary folder as the program found it, and what TMPDIR said then.
+QString systemTemp;
+std::optional<QByteArray> startTMPDIR;
+
+// The home of the test under way, for a program that ends in the middle of one.
+QString homeInUse;
+
+void restoreTMPDIR()
+{
+    if (startTMPDIR)
+        qputenv("TMPDIR", *startTMPDIR);
+    else
+        qunsetenv("TMPDIR");
+}
+
+// Before each test: a fresh home folder and a fresh manual clock; after it,
+// both go. The home holds the test's temporary folder too (TMPDIR), so that
+// what the test makes there, and what a process it starts makes there (a
+// child it kills cannot clean up), goes with the home.
 class PerTestEnvironment : public testing::EmptyTestEventListener
 {
 public:
     void OnTestStart(const testing::TestInfo&) override
     {
-        m_home = std::make_unique<QTemporaryDir>();
+        m_home = std::make_unique<QTemporaryDir>(systemTemp + QStringLiteral("/TrelvoTests-XXXXXX"));
+        homeInUse = m_home->path();
+        const QString temp = m_home->path() + QStringLiteral("/tmp");
+        QDir().mkpath(temp);
+        qputenv("TMPDIR", QFile::encodeName(temp));
         platform::Folders::setHome(m_home->path());
         testing_support::detail::currentHome = m_home->path();
         m_clock = std::make_unique<platform::ManualScheduler>();
@@ -49,13 +76,23 @@ public:
         testing_support::detail::currentClock = nullptr;
         m_clock.reset();
         platform::UserDefaults::resetStandard();
+        restoreTMPDIR();
         m_home.reset();
+        homeInUse.clear();
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<platform::ManualScheduler> m_clock;
 };
+
+// A program that exits in the middle of a test (a fatal error that calls
+// exit, a test that ends the program) still takes that test's home away.
+void removeHomeInUse()
+{
+    if (!homeInUse.isEmpty())
+        QDir(homeInUse).removeRecursively();
+}
 
 } // namespace
 
@@ -70,6 +107,10 @@ int main(int argc, char** argv)
     // The tests run in the environment the application runs in (its event
     // loop, its media backend), set before any thread as the program sets it.
     platform::StartupEnvironment::apply();
+    systemTemp = QDir::tempPath();
+    if (qEnvironmentVariableIsSet("TMPDIR"))
+        startTMPDIR = qgetenv("TMPDIR");
+    std::atexit(removeHomeInUse);
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(QStringLiteral("TrelvoTests"));
     TestApplication::setApplicationVersion(QStringLiteral(TRV_CLIENT_VERSION));

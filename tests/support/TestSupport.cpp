@@ -41,6 +41,14 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+void waitForEvent(const std::function<bool()>& happened)
+{
+    while (!happened()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 void processEvents()
 {
     QCoreApplication::sendPostedEvents();

@@ -24,6 +24,12 @@ QString outputFolder();
 // everything timed by the application is driven by clock().
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+// Runs the main event loop until `happened` holds, asleep between events: for
+// what a worker thread hands to the main thread when it is done. It sets no
+// time of its own, however slow the machine; a run that never sees the event
+// is ended by the test run's own limit.
+void waitForEvent(const std::function<bool()>& happened);
+
 // Runs the main event loop for what is posted now (no clock movement).
 void processEvents();
 

@@ -58,6 +58,20 @@ bool isChinese(char32_t c)
     return QChar::script(c) == QChar::Script_Han || (c >= 0x3000 && c <= 0x303f) || (c >= 0xff00 && c <= 0xffef);
 }
 
+// A word of a Latin script: letters, with the punctuation written beside them
+// ("by", "desk,", "(Mr"); a code such as "E1001" is not one.
+bool isLatinWord(QStringView token)
+{
+    bool letter = false;
+    for (const char32_t c : token.toUcs4()) {
+        if (QChar::script(c) == QChar::Script_Latin && QChar::isLetter(c))
+            letter = true;
+        else if (!(c < 0x80 && QChar::isPunct(c)))
+            return false;
+    }
+    return letter;
+}
+
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -80,12 +94,35 @@ char32_t characterAt(const QString& text, qsizetype at)
     return first.unicode();
 }
 
+// The blanks from `runStart` to `runEnd` of `message` lie between two characters.
+// An English step that names a Chinese person or place ("Signed by 张三 at the
+// front desk") keeps the blank the server wrote between a word and the name;
+// any other blank beside Chinese goes.
+bool keepsBlankBetween(const QString& message, qsizetype runStart, qsizetype runEnd)
+{
+    const char32_t before = characterBefore(message, runStart);
+    const char32_t after = characterAt(message, runEnd);
+    if (!isChinese(before) && !isChinese(after))
+        return true;
+    qsizetype tokenStart = runStart;
+    while (tokenStart > 0 && !message.at(tokenStart - 1).isSpace())
+        --tokenStart;
+    qsizetype tokenEnd = runEnd;
+    while (tokenEnd < message.size() && !message.at(tokenEnd).isSpace())
+        ++tokenEnd;
+    const QStringView wordBefore = QStringView(message).mid(tokenStart, runStart - tokenStart);
+    const QStringView wordAfter = QStringView(message).mid(runEnd, tokenEnd - runEnd);
+    return (QChar::script(after) == QChar::Script_Han && isLatinWord(wordBefore)) ||
+           (QChar::script(before) == QChar::Script_Han && isLatinWord(wordAfter));
+}
+
 } // namespace
 
 // Chinese is written without spaces, and the server's Chinese messages carry
 // stray ones ("快件 异常", "地址 不详"); English words need theirs. A run of
-// blanks and tabs beside a Chinese character, or at either end, goes; between
-// two other characters it becomes one blank.
+// blanks and tabs beside a Chinese character, or at either end, goes, unless it
+// stands between a Latin word and a Han character; between two other
+// characters it becomes one blank.
 QString TRVStringUtils::resetRouterMessage(const QString& text)
 {
     if (text.isEmpty())
@@ -108,7 +145,7 @@ QString TRVStringUtils::resetRouterMessage(const QString& text)
         while (at < message.size() && isBlank(message.at(at)))
             ++at;
         const bool inside = runStart > 0 && at < message.size();
-        if (inside && !isChinese(characterBefore(message, runStart)) && !isChinese(characterAt(message, at)))
+        if (inside && keepsBlankBetween(message, runStart, at))
             cleaned += QLatin1Char(' ');
     }
     return cleaned;

@@ -30,7 +30,7 @@ public:
     static bool findHtmlMark(const QString& text);
     // A route message without its mark-up, and without the blanks and tabs
     // beside Chinese characters or at its ends; words of other scripts keep
-    // one blank between them.
+    // one blank between them, and so does a Latin word beside a Han character.
     static QString resetRouterMessage(const QString& text);
 
     // Whether the whole text is a 1 followed by ten digits (0-9 only).

@@ -10,12 +10,14 @@ void registerMakers(TRVRegionScreens& makers)
 {
     makers.orderForms[1] = [] { return new TRVFillOrderViewController_HMT; };
     // The overseas form shows the same screen.
-    makers.orderAccepted = [](TRVBaseViewController* shown, const QString& orderID, const QString& bookTime) {
+    makers.orderAccepted = [](TRVBaseViewController* shown, const QString& orderID, const QString& bookTime,
+                              SubmitSuccedViewDelegate_HMT* delegate) {
         auto* screen = qobject_cast<SubmitSuccessViewController_HMT*>(shown);
         if (!screen)
             screen = new SubmitSuccessViewController_HMT;
         screen->setOrderID(orderID);
         screen->setBookTime(bookTime);
+        screen->setDelegate(delegate);
         return screen;
     };
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace devserver {
 
@@ -111,20 +112,6 @@ QJsonObject summary(const Point& point, int distance)
     };
 }
 
-// A page of `points` in the list shape of the family.
-QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
-{
-    const Paging paging = pagingOf(call);
-    if (!paging.isValid())
-        return badParameter();
-    QJsonArray all;
-    for (qsizetype i = 0; i < points.size(); ++i)
-        all.append(summary(*points[i], 300 * static_cast<int>(i + 1))); // nearest first
-    QJsonObject result = pagingFields(paging, all.size());
-    result.insert(QStringLiteral("results"), pageOf(all, paging));
-    return Envelope::success(result);
-}
-
 bool hasPosition(const Call& call)
 {
     return !call.param(QStringLiteral("longitude")).isEmpty() &&
@@ -146,6 +133,38 @@ double metresBetween(double longitude1, double latitude1, double longitude2, dou
     return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
+// The one distance every list gives a point: whole metres from the position
+// the caller asked from (the member's own). None when the call names no
+// position that is a number.
+std::optional<int> metresFromCaller(const Call& call, const Point& point)
+{
+    bool lonOk = false;
+    bool latOk = false;
+    const double longitude = call.param(QStringLiteral("longitude")).toDouble(&lonOk);
+    const double latitude = call.param(QStringLiteral("latitude")).toDouble(&latOk);
+    if (!lonOk || !latOk)
+        return std::nullopt;
+    return static_cast<int>(std::lround(
+        metresBetween(longitude, latitude, text(point.longitude).toDouble(), text(point.latitude).toDouble())));
+}
+
+// A page of `points` in the list shape of the family. A call from a position
+// gives each point its distance from there, as the nearby list does, so that
+// a point followed and nearby reads the same; a call without one (a county's
+// search) numbers them 300 m apart in the list's order.
+QJsonObject pageOfPoints(const Call& call, const QList<const Point*>& points)
+{
+    const Paging paging = pagingOf(call);
+    if (!paging.isValid())
+        return badParameter();
+    QJsonArray all;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        all.append(summary(*points[i], metresFromCaller(call, *points[i]).value_or(300 * static_cast<int>(i + 1))));
+    QJsonObject result = pagingFields(paging, all.size());
+    result.insert(QStringLiteral("results"), pageOf(all, paging));
+    return Envelope::success(result);
+}
+
 struct NearPoint
 {
     const Point* point = nullptr;
@@ -155,18 +174,13 @@ struct NearPoint
 // The points near the call's position, nearest first; none for a position that is no number.
 QList<NearPoint> pointsNear(const Call& call)
 {
-    bool lonOk = false;
-    bool latOk = false;
-    const double longitude = call.param(QStringLiteral("longitude")).toDouble(&lonOk);
-    const double latitude = call.param(QStringLiteral("latitude")).toDouble(&latOk);
     QList<NearPoint> near;
-    if (!lonOk || !latOk)
-        return near;
     for (const Point& point : kPoints) {
-        const double metres = metresBetween(longitude, latitude, text(point.longitude).toDouble(),
-                                            text(point.latitude).toDouble());
-        if (metres <= kNearbyMetres)
-            near.append({&point, static_cast<int>(std::lround(metres))});
+        const std::optional<int> metres = metresFromCaller(call, point);
+        if (!metres)
+            return near;
+        if (*metres <= kNearbyMetres)
+            near.append({&point, *metres});
     }
     std::stable_sort(near.begin(), near.end(),
                      [](const NearPoint& a, const NearPoint& b) { return a.metres < b.metres; });

@@ -395,7 +395,7 @@ bool seedCouriers(Store& store)
     const std::pair<const char*, std::pair<const char*, const char*>> couriers[] = {
         {"E1001", {"张师傅", "13800000001"}},
         {"E1002", {"李师傅", "13800000002"}},
-        {"E1003", {"陈師傅", "85290000003"}}};
+        {"E1003", {"陈师傅", "85290000003"}}};
     for (const auto& [number, who] : couriers) {
         if (!insertRow(store, QStringLiteral("courier"),
                        {{"empNo", text(number)}, {"empName", text(who.first)}, {"empTel", text(who.second)}}))

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class SubmitSuccedViewDelegate_HMT;
 class TRVBaseViewController;
 class TRVShopItemOutputUIData;
 
@@ -23,10 +24,11 @@ struct TRVRegionScreens
     Maker rangeTool;
     Maker forbiddenTool;
     // The screen after an accepted order of the regional form, with the order's
-    // number and the booked pick-up time (empty: none). `shown` is the one made for
-    // an earlier order of the same form while it still exists, which is reused.
+    // number, the booked pick-up time (empty: none) and the form as its delegate.
+    // `shown` is the one made for an earlier order of the same form while it
+    // still exists, which is reused.
     std::function<TRVBaseViewController*(TRVBaseViewController* shown, const QString& orderID,
-                                         const QString& bookTime)>
+                                         const QString& bookTime, SubmitSuccedViewDelegate_HMT* delegate)>
         orderAccepted;
     // A service point's detail by its id.
     std::function<TRVBaseViewController*(const QString& storeID)> shopDetail;

@@ -161,6 +161,14 @@ TRVFillOrderSenderWeightCell::TRVFillOrderSenderWeightCell()
     contentTF->setKeyboardType(ui::TextField::KeyboardType::DecimalPad);
     contentTF->setText(QStringLiteral("1.0"));
     minusBtn->setEnabled(false);
+    connect(contentTF, &ui::TextField::editingChanged, this, &TRVFillOrderSenderWeightCell::followTypedWeight);
+}
+
+void TRVFillOrderSenderWeightCell::followTypedWeight()
+{
+    const TRVFillOrderRules::StepperButtons buttons = TRVFillOrderRules::weightButtons(contentTF->text());
+    minusBtn->setEnabled(buttons.minusEnabled);
+    addBtn->setEnabled(buttons.addEnabled);
 }
 
 void TRVFillOrderSenderWeightCell::minusBtnPressed()

@@ -98,6 +98,9 @@ public:
     TRVFillOrderSenderWeightCell();
     void minusBtnPressed() override;
     void addBtnPressed() override;
+    // The buttons follow a weight typed or put in by the form, whatever the
+    // steps left them at.
+    void followTypedWeight();
 };
 
 class TRVFillOrderOtherNumberCell : public TRVFillOrderStepperCell

@@ -161,7 +161,6 @@ TextChange textChange(Field field, const QString& current, int location, int len
     }
     case Field::Weight: {
         const double value = leadingNumber(text);
-        change.minusEnabled = value > 1;
         if (deletion) {
             change.allowed = value > 0;
             if (!change.allowed)
@@ -221,6 +220,12 @@ Step weightStep(const QString& text, bool up)
     }
     step.text = oneDecimal(result);
     return step;
+}
+
+StepperButtons weightButtons(const QString& text)
+{
+    const double v = leadingNumber(text);
+    return {.minusEnabled = v > 1, .addEnabled = v <= 999};
 }
 
 Step numberStep(const QString& text, bool up)

@@ -79,7 +79,6 @@ struct TextChange
 {
     bool allowed = true;
     std::optional<QString> fieldText;     // the field is set to this instead
-    std::optional<bool> minusEnabled;     // the weight stepper's minus button
 };
 // The answer to replacing `length` characters at `location` of `current` with `replacement`.
 TextChange textChange(Field field, const QString& current, int location, int length, const QString& replacement);
@@ -97,6 +96,14 @@ struct Step
 Step weightStep(const QString& text, bool up);
 // Number: by one; never below 1.
 Step numberStep(const QString& text, bool up);
+// The weight stepper's buttons for a weight the member typed: minus while the
+// weight is above 1, plus while it is at most 999, as the steps leave them.
+struct StepperButtons
+{
+    bool minusEnabled = false;
+    bool addEnabled = true;
+};
+StepperButtons weightButtons(const QString& text);
 
 // Which submission the form sends.
 enum class Route { Plain, ByCode, WithoutLogin };

@@ -599,6 +599,8 @@ void TRVRegionalOrderFormViewController::selectedBookDateAndTimeFinished(const Q
     m_fillOrderTV->reloadData();
 }
 
+void TRVRegionalOrderFormViewController::SuccessViewController(SubmitSuccessViewController_HMT*, int) {}
+
 // --- Submit ---------------------------------------------------------------------------
 
 void TRVRegionalOrderFormViewController::buttonAction_Submit()
@@ -663,7 +665,7 @@ void TRVRegionalOrderFormViewController::TRVDataController_SubmitOrderDidFinishe
     }
     m_successVC = TRVRegionScreens::make(TRVRegionScreens::makers().orderAccepted, m_successVC.data(),
                                          TRVOptionalText::text(answer->orderID()),
-                                         m_policy.booksPickUp && m_isCanBook ? m_bookTime : QString());
+                                         m_policy.booksPickUp && m_isCanBook ? m_bookTime : QString(), this);
     TRVPageUtility::pushViewController(m_successVC, this, true);
 }
 

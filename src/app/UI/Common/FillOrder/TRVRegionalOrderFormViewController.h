@@ -5,6 +5,7 @@
 #include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/BookTime/BookTimeActionSheet.h"
+#include "UI/Common/FillOrder/SubmitSuccedViewDelegate_HMT.h"
 #include "UI/Common/FillOrder/TRVRegionalOrderRules.h"
 #include "UI/Common/ShareComponentActionSheet.h"
 
@@ -38,7 +39,8 @@ class TRVRegionalOrderFormViewController : public TRVBaseViewController,
                                            public ui::TextFieldDelegate,
                                            public TRVRegionalAddressBookDelegate,
                                            public ShareComponentActionSheetDelegate,
-                                           public BookTimeActionSheetDelegate
+                                           public BookTimeActionSheetDelegate,
+                                           public SubmitSuccedViewDelegate_HMT
 {
     Q_OBJECT
 public:
@@ -100,6 +102,8 @@ public:
     QByteArray mediaDataForShare() override;
     void selectedDestinationCountry(const QString& name, const QString& code) override;
     void selectedBookDateAndTimeFinished(const QString& text) override;
+    // The submitted screen sends nothing; the form has nothing to do.
+    void SuccessViewController(SubmitSuccessViewController_HMT* screen, int popToOtherPage) override;
 
     int numberOfRows(ui::TableView* table, int section) override;
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;

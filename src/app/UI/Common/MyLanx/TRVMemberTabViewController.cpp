@@ -163,8 +163,8 @@ ui::TableViewCell* TRVMemberTabViewController::cellForRow(ui::TableView* table, 
         if (m_loadingSummary && shown.gradeCode.isEmpty())
             shown.gradeCode = TRVLocalizedString("加载中...");
         cell->updateWithDictionary(shown);
-        if (const auto name = TRVMyLanxRules::regionalDisplayName(m_userInfomation, m_policy.regionType == 1))
-            cell->usernameLabel()->setText(*name);
+        cell->usernameLabel()->setText(
+            TRVMyLanxRules::regionalDisplayName(m_userInfomation, m_policy.regionType == 1));
         return cell;
     }
     if (path.section == 0) {

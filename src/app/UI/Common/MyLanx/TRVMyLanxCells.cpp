@@ -76,8 +76,7 @@ void TRVMyLanxUserInfoCell::updateWithDictionary(const TRVMyLanxRules::Member& m
     const QString grade = TRVDataController::localizedText(member.gradeCode);
     m_userlevelLabel->setText(grade);
     m_userlevelLabel->setVisible(!grade.isEmpty());
-    if (const auto name = TRVMyLanxRules::displayName(member))
-        m_usernameLabel->setText(*name);
+    m_usernameLabel->setText(TRVMyLanxRules::displayName(member));
 }
 
 TRVMyLanxScoreCell::TRVMyLanxScoreCell()

@@ -62,13 +62,11 @@ Member memberAfterLogin(const TRVLoginOutputUIData& login)
     return member;
 }
 
-std::optional<QString> displayName(const Member& member)
+QString displayName(const Member& member)
 {
     if (!member.username.isEmpty())
         return member.username;
-    if (!member.phone.isEmpty())
-        return TRVStringUtils::stringLeaveOut(member.phone);
-    return std::nullopt;
+    return TRVStringUtils::stringLeaveOut(member.phone);
 }
 
 QList<QList<Row>> regionalMenu(int regionType, const QString& hotline)
@@ -87,12 +85,10 @@ QList<QList<Row>> regionalMenu(int regionType, const QString& hotline)
     return {group1, group2};
 }
 
-std::optional<QString> regionalDisplayName(const Member& member, bool maskNickname)
+QString regionalDisplayName(const Member& member, bool maskNickname)
 {
     if (!maskNickname)
         return displayName(member);
-    if (member.username.isEmpty())
-        return std::nullopt;
     return TRVStringUtils::nameLeaveOut(member.username);
 }
 

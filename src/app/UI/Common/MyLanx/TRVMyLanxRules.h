@@ -47,8 +47,8 @@ void applyCouponUsage(Member& member, const TRVPrivilegeUsageOfCouponOutputUIDat
 // A successful login starts a new summary without a grade, so the next appearance fetches it.
 Member memberAfterLogin(const TRVLoginOutputUIData& login);
 
-// The name row shows the nickname, else the masked phone, else keeps what it showed.
-std::optional<QString> displayName(const Member& member);
+// The name row shows the nickname, else the masked phone, else nothing.
+QString displayName(const Member& member);
 
 // The member tabs outside the mainland. Their menu: my orders, the sender
 // address book and, in Hong Kong, Macau and Taiwan (region type 1), the
@@ -56,7 +56,8 @@ std::optional<QString> displayName(const Member& member);
 QList<QList<Row>> regionalMenu(int regionType, const QString& hotline);
 // The regional name row: Hong Kong, Macau and Taiwan show the nickname masked
 // (a masked name of one to three characters is empty); overseas the nickname
-// as it is, else the masked phone. None keeps what the row showed.
-std::optional<QString> regionalDisplayName(const Member& member, bool maskNickname);
+// as it is, else the masked phone. With neither the row is empty: the row's
+// cell is reused, and must not go on showing an earlier member's name.
+QString regionalDisplayName(const Member& member, bool maskNickname);
 
 } // namespace TRVMyLanxRules

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/FillOrder/SubmitSuccedViewDelegate_HMT.h"
+
+#include "core/Delegate.h"
 
 namespace ui {
 class Button;
@@ -24,6 +27,8 @@ public:
     void setOrderID(const QString& id) { m_orderID = id; }
     QString bookTime() const { return m_bookTime; }
     void setBookTime(const QString& time) { m_bookTime = time; }
+    SubmitSuccedViewDelegate_HMT* delegate() const { return m_delegate.get(); }
+    void setDelegate(SubmitSuccedViewDelegate_HMT* delegate) { m_delegate = delegate; }
 
     ui::Button* fillOrderBtn() const { return m_fillOrderBtn; }
     ui::Button* searchOrderBtn() const { return m_searchOrderBtn; }
@@ -40,6 +45,7 @@ protected:
 private:
     QString m_orderID;
     QString m_bookTime;
+    ui::Delegate<SubmitSuccedViewDelegate_HMT> m_delegate;
     ui::Button* m_fillOrderBtn = nullptr;
     ui::Button* m_searchOrderBtn = nullptr;
     ui::Label* m_titleLbl = nullptr;

@@ -384,10 +384,11 @@ bool TRVFillOrderViewController::shouldChangeCharacters(ui::TextField* field, in
         TRVAccountFormViews::paint(m_msgCaptchaCell->captchaBtn,
                                    !after.isEmpty() && m_secondsCountDown == kCountdownSeconds, TRVFillOrderCell::red());
     const TextChange change = textChange(kind, field->text(), location, length, replacement);
-    if (change.minusEnabled && m_senderWeightCell)
-        m_senderWeightCell->minusBtn->setEnabled(*change.minusEnabled);
-    if (change.fieldText)
+    if (change.fieldText) {
         field->setText(*change.fieldText);
+        if (auto* weight = qobject_cast<TRVFillOrderSenderWeightCell*>(m_senderWeightCell.data()))
+            weight->followTypedWeight();
+    }
     return change.allowed;
 }
 

@@ -11,10 +11,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QVector>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -140,45 +141,55 @@ void TRVGoodsDetailDraftPersistentData::updateImagesWithAssets(const QList<platf
             complete(*draft);
         return;
     }
+    // Each picture is read, scaled and written by a worker of its own, which
+    // fills the slot of its picture, so the files keep the order in which the
+    // photos were picked, whichever finishes first; the last to finish hands
+    // the draft to the main thread. No worker waits for another: Qt scales and
+    // converts a large picture with the shared pool's help, and a worker of
+    // that pool waiting on one outside it would hold it to its end (on two
+    // cores, two drafts saved at once never finished).
+    struct Pictures
+    {
+        explicit Pictures(qsizetype count) : written(static_cast<size_t>(count)), left(static_cast<int>(count)) {}
+        std::vector<QString> written;
+        std::atomic<int> left;
+    };
+    const auto pictures = std::make_shared<Pictures>(assets.size());
     const QString folder = cacheDirectory();
     const QString name = pictureNamePrefix(m_orderID);
-    QThreadPool::globalInstance()->start([draft, assets, folder, name, complete] {
-        // Each worker fills the slot of its own picture, so the files keep the
-        // order in which the photos were picked, whichever finishes first.
-        QVector<QString> written(assets.size());
-        QThreadPool pictures;
-        for (qsizetype i = 0; i < assets.size(); ++i) {
-            pictures.start([&written, &assets, &folder, &name, i] {
-                const QImage image = platform::Kits::photoLibrary().fullResolutionImage(assets.at(i).url);
-                const QString path = QStringLiteral("%1/%2_%3.jpg").arg(folder, name).arg(i);
-                if (writePicture(image, path))
-                    written[i] = path;
-            });
-        }
-        pictures.waitForDone();
-        QStringList paths;
-        QStringList urls;
-        QList<QUrl> failed;
-        for (qsizetype i = 0; i < assets.size(); ++i) {
-            if (written.at(i).isEmpty()) {
-                failed << assets.at(i).url;
-                continue;
+    for (qsizetype i = 0; i < assets.size(); ++i) {
+        QThreadPool::globalInstance()->start([draft, assets, folder, name, complete, pictures, i] {
+            const QImage image = platform::Kits::photoLibrary().fullResolutionImage(assets.at(i).url);
+            const QString path = QStringLiteral("%1/%2_%3.jpg").arg(folder, name).arg(i);
+            if (writePicture(image, path))
+                pictures->written[static_cast<size_t>(i)] = path;
+            if (pictures->left.fetch_sub(1, std::memory_order_acq_rel) != 1)
+                return;
+            QStringList paths;
+            QStringList urls;
+            QList<QUrl> failed;
+            for (qsizetype at = 0; at < assets.size(); ++at) {
+                const QString& written = pictures->written[static_cast<size_t>(at)];
+                if (written.isEmpty()) {
+                    failed << assets.at(at).url;
+                    continue;
+                }
+                paths << written;
+                urls << assets.at(at).url.toString();
             }
-            paths << written.at(i);
-            urls << assets.at(i).url.toString();
-        }
-        platform::Scheduler::post([draft, complete, paths, urls, failed] {
-            for (const QUrl& url : failed)
-                qWarning("goods draft: the photo %s could not be saved and is left out", qPrintable(url.toString()));
-            draft->setImages(paths.join(kSeparator));
-            draft->setAssets(urls.join(kSeparator));
-            draft->update();
-            // Set after the store, which makes the object stand for the stored row.
-            draft->m_failedAssets = failed;
-            if (complete)
-                complete(*draft);
+            platform::Scheduler::post([draft, complete, paths, urls, failed] {
+                for (const QUrl& url : failed)
+                    qWarning("goods draft: the photo %s could not be saved and is left out", qPrintable(url.toString()));
+                draft->setImages(paths.join(kSeparator));
+                draft->setAssets(urls.join(kSeparator));
+                draft->update();
+                // Set after the store, which makes the object stand for the stored row.
+                draft->m_failedAssets = failed;
+                if (complete)
+                    complete(*draft);
+            });
         });
-    });
+    }
 }
 
 std::optional<TRVGoodsDetailDraftPersistentData>
