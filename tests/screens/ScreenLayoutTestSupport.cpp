@@ -21,6 +21,7 @@
 #include "text/TextField.h"
 #include "text/TextView.h"
 
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 #include <QtMath>
@@ -101,6 +102,22 @@ const ui::ScrollView* scrollHolder(const QWidget* widget)
     return nullptr;
 }
 
+// Where a label's text lies, kept per text, font, frame and line count:
+// every settle of a test looks at the same labels again, and the server's
+// data can be long (a list of thousands of characters to wrap).
+QRectF labelArea(const ui::Label* label)
+{
+    static QHash<QString, QRectF> kept;
+    const QString key = label->font().key() + QLatin1Char('|') + QString::number(label->width()) + QLatin1Char('x') +
+                        QString::number(label->height()) + QLatin1Char('|') +
+                        QString::number(label->numberOfLines()) + QLatin1Char('|') +
+                        QString::number(int(label->textAlignment())) + QLatin1Char('|') + label->text();
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd())
+        it = kept.insert(key, labelTextArea(label).intersected(label->rect()));
+    return *it;
+}
+
 struct Shown
 {
     const QWidget* widget = nullptr;
@@ -120,7 +137,7 @@ std::optional<Shown> shown(const QWidget* widget, const QWidget* window)
         if (label->text().trimmed().isEmpty() || label->isRichText())
             return std::nullopt;
         item.isLabel = true;
-        area = drawn = labelTextArea(label).intersected(label->rect());
+        area = drawn = labelArea(label);
     } else {
         area = controlArea(widget, false);
         drawn = controlArea(widget, true);
