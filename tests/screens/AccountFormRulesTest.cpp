@@ -48,6 +48,7 @@ TEST(AccountFormRules, FilledCodeLengthAndMissingFields)
         const char* name;
         QList<Rules::RequiredField> fields;
         QString suffix, message;
+        TRVWritingStyle style = TRVWritingStyle::Chinese;
     };
     const Case cases[] = {
         {"all empty, in the given order", {{"新手机号", ""}, {"验证码", ""}, {"旧手机号", ""}}, "必填",
@@ -55,10 +56,14 @@ TEST(AccountFormRules, FilledCodeLengthAndMissingFields)
         {"one empty", {{"旧密码", "x"}, {"新密码", ""}}, "必填", "新密码必填"},
         {"no suffix on the reset form", {{"手机号", ""}, {"验证码", ""}, {"密码", ""}}, "", "手机号,验证码,密码"},
         {"nothing missing", {{"旧密码", "a"}, {"新密码", "b"}}, "必填", ""},
+        {"English parts its names with a comma and a blank", {{"E-mail", ""}, {"Password", ""}}, " required",
+         "E-mail, Password required", TRVWritingStyle::English},
+        {"English, one name", {{"Old password", "x"}, {"New password", ""}}, " required", "New password required",
+         TRVWritingStyle::English},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rules::missingFieldsMessage(c.fields, c.suffix), c.message);
+        EXPECT_EQ(Rules::missingFieldsMessage(c.fields, c.suffix, c.style), c.message);
     }
 }
 

@@ -1,5 +1,8 @@
 // The partner-merchant coupon list and a coupon's page.
 #include "ScreenTestSupport.h"
+#include "TextFitTestSupport.h"
+
+#include "Persistence/TRVPersistentManager.h"
 
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -84,6 +87,25 @@ TEST_F(CouponPagesTest, EachRowOpensThePagesOfItsOwnCoupon)
         EXPECT_EQ(opened->portUrl(), page.url);
         navigation->popViewController(false);
         ui::user::settle();
+    }
+}
+
+// The validity, as the server words it, reads whole beside the two buttons,
+// on the mainland's 优惠券信息 and Hong Kong's 優惠券信息.
+TEST_F(CouponPagesTest, TheValidityReadsWholeBesideTheButtons)
+{
+    for (const int region : {0, 1}) {
+        SCOPED_TRACE(region);
+        TRVPersistentManager::getInstance().setM_regionType(region);
+        TRVMerchantCouponDetailViewController* list = showList();
+        TRVOrderPrivilegeItemOutputUIData item = coupon(QStringLiteral("C1"));
+        item.setExpiryDate(QStringLiteral("2027-03-01前有效"));
+        answer(list, QStringLiteral("1"), {item});
+        auto* cell = qobject_cast<TRVCouponCell*>(list->couponTV()->cellForRow({0, 0}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->expiryDateLbl()->text(), QStringLiteral("2027-03-01前有效"));
+        EXPECT_EQ(labelTextCut(cell->expiryDateLbl()), QString());
+        EXPECT_EQ(labelTextCut(cell->sourceLbl()), QString()) << "the merchant beside the buttons";
     }
 }
 

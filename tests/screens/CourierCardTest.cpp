@@ -9,6 +9,7 @@
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "core/TextMeasure.h"
 #include "testing/Snapshot.h"
 
 TEST_F(ScreenTest, TheCourierCardShowsWhatTheCountryOffers)
@@ -47,5 +48,33 @@ TEST_F(ScreenTest, TheCourierCardShowsWhatTheCountryOffers)
         EXPECT_FALSE(card->imageView()->image().isNull()) << "the photo or its placeholder";
         ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/courier-card-") +
                                           QString::fromLatin1(c.code) + QStringLiteral(".png"));
+    }
+}
+
+// English writes a blank after a caption's colon, and the value stands clear
+// of it: "Staff No.: E10086", not "Staff No.:E10086". Chinese keeps "工号:".
+TEST_F(ScreenTest, TheCourierCardsCaptionsArePunctuatedAsTheRegionWrites)
+{
+    const struct
+    {
+        int country; // the region follows the country: 4 is overseas
+        const char* caption;
+    } cases[] = {{0, "工号:"}, {4, "Staff No.: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        TRVCourierDetailItem courier;
+        courier.setEmployeeID(QStringLiteral("E10086"));
+        courier.setEmployeeName(QStringLiteral("Mr Zhang"));
+        courier.setMobile(QStringLiteral("13800000001"));
+        auto* card = new TRVCourierDetailViewController(courier);
+        window->setRootViewController(new ui::NavigationController(card));
+        ui::user::settle();
+        const ui::Label* caption = card->employeeIDLabel();
+        EXPECT_EQ(caption->text(), QString::fromUtf8(c.caption));
+        const qreal captionEnd = caption->x() + ui::textAdvance(caption->text(), caption->font());
+        EXPECT_LE(captionEnd, card->employeeIDContentLabel()->x()) << "the value begins after the caption's blank";
+        EXPECT_EQ(card->employeeIDContentLabel()->text(), QStringLiteral("E10086"));
+        EXPECT_EQ(card->mobileButton()->x(), card->employeeIDContentLabel()->x()) << "the values stand in line";
     }
 }

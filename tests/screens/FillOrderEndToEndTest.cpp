@@ -6,6 +6,7 @@
 // picks from the member's cards, which can be managed on the way. Every screen
 // and popup is rendered to PNG.
 #include "FillOrderEndToEndTestSupport.h"
+#include "ScreenLayoutTestSupport.h"
 
 TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
 {
@@ -78,6 +79,12 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     BookTimeActionSheet* sheet = form()->bookTimeSheet();
     ASSERT_TRUE(sheet->isShown());
     snapshot(QStringLiteral("4-booking-days"));
+    // 取消 and 确定 stand side by side, each whole: a touch anywhere on 取消 reaches it.
+    auto* cancel = sheet->findChild<ui::Button*>(QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    for (const QPoint at : {QPoint(4, 4), cancel->rect().center(), QPoint(cancel->width() - 4, cancel->height() - 4)})
+        EXPECT_TRUE(ui::user::isReachable(cancel, at)) << at.x() << "," << at.y();
+    EXPECT_EQ(controlsDrawnOver(sheet->window()), QStringList());
     const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
     ASSERT_EQ(sheet->dateArray().value(1), tomorrow);
     ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, 1})));

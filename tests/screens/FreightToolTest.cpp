@@ -2,6 +2,7 @@
 #include "ToolScreensTestSupport.h"
 
 #include "DataController/Tools/DataModel/Persistence/TRVToolFreightQueryHistoryPersistentData.h"
+#include "Common/TRVLocalizedString.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Popup/PreferentialViewController.h"
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
@@ -14,6 +15,7 @@
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "controls/PickerView.h"
+#include "core/TextMeasure.h"
 #include "text/TextField.h"
 #include "web/UrlOpener.h"
 
@@ -300,3 +302,30 @@ TEST(PreferentialPopup, WithoutADelegateItsButtonDoesNothingAndWithOneItOnlyTell
 }
 
 } // namespace
+
+// A place row's caption and its field's hint keep the same clear gap in
+// English as in Chinese: "Destination" ran into "Choose the destination".
+TEST_F(ToolScreenTest, ThePlaceCaptionsKeepClearOfTheirHints)
+{
+    for (const int region : {0, 2}) {
+        SCOPED_TRACE(region);
+        TRVPersistentManager::getInstance().setM_regionType(region);
+        auto* freight = show(new TRVFreightViewController);
+        for (const int row : {0, 1}) {
+            SCOPED_TRACE(row);
+            ui::TableViewCell* cell = freight->queryConditionsTV()->cellForRow({0, row});
+            ASSERT_NE(cell, nullptr);
+            const ui::TextField* field = row == 0 ? freight->originalTF() : freight->destinationTF();
+            const QString captionText = TRVLocalizedString(row == 0 ? "原寄地" : "目的地");
+            const ui::Label* caption = nullptr;
+            for (const ui::Label* label : cell->contentView()->findChildren<ui::Label*>())
+                if (label->text() == captionText)
+                    caption = label;
+            ASSERT_NE(caption, nullptr);
+            const qreal captionEnd = caption->x() + ui::textAdvance(caption->text(), caption->font());
+            const qreal hintStart = field->x() + field->textRect().left();
+            EXPECT_GE(hintStart - captionEnd, 12) << caption->text().toStdString() << " / "
+                                                  << field->placeholderText().toStdString();
+        }
+    }
+}

@@ -3,6 +3,7 @@
 // the deletion of signed rows.
 #include "MemberServerTestSupport.h"
 #include "SelfPickupTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
@@ -144,6 +145,29 @@ TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
     auto* goods = top<TRVGoodsDetailViewController>();
     ASSERT_NE(goods, nullptr);
     EXPECT_EQ(goods->waybillID(), QStringLiteral("612345678909"));
+}
+
+// The signed-for tab: each row's latest route step, the server's words
+// ("快件已签收，签收人：…"), reads whole on a line of its own, its time below.
+TEST_F(ReceivedListTest, SignedRowsShowTheirRouteStepWhole)
+{
+    open();
+    ui::SegmentedControl* tabs = list->signTypeControl();
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    const auto signedRows = [this] {
+        QList<TRVReciveSignedCell*> rows;
+        for (ui::TableViewCell* cell : list->tableview()->visibleCells())
+            if (auto* row = qobject_cast<TRVReciveSignedCell*>(cell))
+                rows << row;
+        return rows;
+    };
+    ASSERT_TRUE(until([&signedRows] { return !signedRows().isEmpty(); })) << "the signed-for page";
+    for (TRVReciveSignedCell* row : signedRows()) {
+        SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+        EXPECT_FALSE(row->statusLabel()->text().isEmpty());
+        EXPECT_EQ(labelTextCut(row->statusLabel()), QString()) << row->statusLabel()->text().toStdString();
+        EXPECT_EQ(labelTextCut(row->datetimeLabel()), QString()) << row->datetimeLabel()->text().toStdString();
+    }
 }
 
 // A delivered list of thousands of cached rows opens on them while the server

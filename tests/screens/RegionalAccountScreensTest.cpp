@@ -38,6 +38,7 @@
 #include "controls/Button.h"
 #include "store/Store.h"
 #include "controls/Label.h"
+#include "UI/Overseas/Authorization/Register/TRVRegisterViewController_OS.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 #include "text/TextField.h"
@@ -200,7 +201,8 @@ TEST_F(RegionalAccountScreensTest, TheMailResetShowsTheServersAnswerEitherWay)
 
 // The sentence after the reset mail went out names the address after one
 // colon: the English text ends in its own, the Chinese one keeps its
-// full-width colon before the plain one.
+// full-width colon before the plain one; English puts a blank after the
+// colon and the comma, Chinese none.
 TEST_F(RegionalAccountScreensTest, TheSentMailSentenceNamesTheAddressAfterOneColon)
 {
     const struct
@@ -209,7 +211,7 @@ TEST_F(RegionalAccountScreensTest, TheSentMailSentenceNamesTheAddressAfterOneCol
         const char* sentence;
     } cases[] = {
         {0, "邮件已发送至：:member@example.com,请你按照邮件中的相关说明进行操作。"},
-        {4, "Mail sent to:member@example.com,please follow the instructions in the mail."},
+        {4, "Mail sent to: member@example.com, please follow the instructions in the mail."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
@@ -222,6 +224,19 @@ TEST_F(RegionalAccountScreensTest, TheSentMailSentenceNamesTheAddressAfterOneCol
         EXPECT_TRUE(form->sendedMailLabel()->isVisible());
         EXPECT_EQ(form->sendedMailLabel()->text(), QString::fromUtf8(c.sentence));
     }
+}
+
+// The missing fields are named as the region writes a list: English parts
+// them with a comma and a blank ("E-mail, Password required").
+TEST_F(RegionalAccountScreensTest, TheOverseasRegistrationNamesTheMissingFieldsAsEnglishWritesThem)
+{
+    setCountry(4);
+    auto* form = show(new TRVRegisterViewController_OS);
+    press(form->m_btnSubmit());
+    EXPECT_EQ(alertsOnScreen(),
+              QStringList{TRVLocalizedString("消息") + QLatin1Char('|') + QStringLiteral("E-mail, Password required") +
+                          QLatin1Char('|') + TRVLocalizedString("确定")});
+    EXPECT_EQ(sent("user.mailRegister"), 0);
 }
 
 TEST_F(RegionalAccountScreensTest, TheBindFormNamesAMissingNumberInsteadOfANetworkFailure)

@@ -14,6 +14,8 @@
 #include "UI/Common/OrderDetail/TRVOrderDetailViewController.h"
 #include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
 #include "UI/Common/OrderList/TRVOrderListViewController.h"
+#include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteViewController.h"
 #include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
 #include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
@@ -128,6 +130,39 @@ public:
         TRVPageUtility::pushViewController(TRVGoodsDetailViewController::createDetail(),
                                            selectedStack()->topViewController(), true);
         settleDown();
+    }
+    // The sheets and pickers over these screens, opened by their own controls.
+    void openShareSheet()
+    {
+        auto* waybill = top<TRVWaybillRouteViewController>();
+        ASSERT_NE(waybill, nullptr) << "a waybill's page is not on top";
+        ASSERT_NE(waybill->shareButton(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(waybill->shareButton()));
+        ASSERT_NE(waybill->shareSheet(), nullptr);
+        ASSERT_TRUE(waybill->shareSheet()->isShown());
+    }
+    void openFirstRow()
+    {
+        ASSERT_NE(selectedStack(), nullptr);
+        ui::TableView* list = nullptr;
+        for (ui::TableView* table : selectedStack()->topViewController()->view()->findChildren<ui::TableView*>()) {
+            if (table->isVisible() && table->numberOfSections() > 0 && table->numberOfRows(0) > 0) {
+                list = table;
+                break;
+            }
+        }
+        ASSERT_NE(list, nullptr) << "no list with rows on top";
+        tap(list->cellForRow({0, 0}));
+    }
+    void openDestinationPicker()
+    {
+        auto* form = top<TRVRegionalOrderFormViewController>();
+        ASSERT_NE(form, nullptr);
+        using Field = TRVRegionalOrderFormViewController::Field;
+        ASSERT_NE(form->cell(Field::Destination), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(form->cell(Field::Destination)));
+        ASSERT_NE(form->destinationSheet(), nullptr);
+        ASSERT_TRUE(form->destinationSheet()->isShown());
     }
     void launchWithMember(int country)
     {
@@ -265,6 +300,42 @@ const FitCase kScreens[] = {
          t.tapText(QStringLiteral("612345678901"));
      },
      {QStringLiteral("latestRouteLabel")}},
+    // The sheets and pickers, in each region that has them.
+    {"OverseasWaybillShare", UnitedStates,
+     [](RegionalScreens& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openOrders(kMyOrdersOS));
+         ASSERT_NO_FATAL_FAILURE(t.openHistory());
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("612345678902")));
+         t.openShareSheet();
+     },
+     {QStringLiteral("latestRouteLabel")}},
+    {"OverseasReceivedShare", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("receiveTile");
+         ASSERT_NO_FATAL_FAILURE(t.openFirstRow());
+         t.openShareSheet();
+     },
+     {QStringLiteral("latestRouteLabel")}},
+    {"HongKongWaybillShare", HongKong,
+     [](RegionalScreens& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openOrders(kMyOrdersHMT));
+         ASSERT_NO_FATAL_FAILURE(t.openHistory());
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("612345678901")));
+         t.openShareSheet();
+     },
+     {QStringLiteral("latestRouteLabel")}},
+    {"HongKongReceivedShare", HongKong,
+     [](RegionalScreens& t) {
+         t.tapTile("receiveTile");
+         ASSERT_NO_FATAL_FAILURE(t.openFirstRow());
+         t.openShareSheet();
+     },
+     {QStringLiteral("latestRouteLabel")}},
+    {"HongKongDestinationPicker", HongKong,
+     [](RegionalScreens& t) {
+         t.tapTile("fillOrderTile");
+         t.openDestinationPicker();
+     }},
 };
 
 TEST_P(RegionalTextFitTest, EveryTextIsShownWhole)

@@ -1,8 +1,13 @@
 // Every screen test of this program, of every region, looks at what its screens
 // show as a person would, without asking: whenever the test has let the
 // application settle (a tap, an answer heard, the clock moved) and no animation
-// is under way, every text in every shown window must read whole
-// (textsCutOff); and an alert or a sheet that comes up must say something.
+// is under way, every shown window is read whole, with whatever lies in it
+// (the screens of the stacks, presented screens, popups, sheets, pickers,
+// alerts): every text must read whole (textsCutOff), no control may be drawn
+// over another (controlsDrawnOver), and every list or form a person can touch
+// must scroll until its last row is wholly in view (scrollEndsOutOfReach); an
+// alert or a sheet that comes up must say something.
+#include "ScreenLayoutTestSupport.h"
 #include "TextFitTestSupport.h"
 
 #include "Scheduler.h"
@@ -68,8 +73,11 @@ private:
         m_changed = false;
         m_seenAt = now;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                report(textsCutOff(window));
+            if (!window->isVisible())
+                continue;
+            report(textsCutOff(window));
+            report(controlsDrawnOver(window));
+            report(scrollEndsOutOfReach(window));
         }
     }
 

@@ -8,6 +8,8 @@
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "controls/PickerView.h"
+#include "controls/SegmentedControl.h"
 #include "core/TextMeasure.h"
 #include "scroll/ScrollView.h"
 #include "text/TextField.h"
@@ -305,6 +307,44 @@ QString hintCut(const ui::TextField* field)
     return QString();
 }
 
+// A picker draws its rows itself, each cut with an ellipsis to its wheel's
+// width less its margins; a person turns the wheel to every row, so every
+// row of the application's own is judged, not only those in the band.
+void pickerRowsCut(ui::PickerView* picker, const QString& table, QStringList& faults)
+{
+    for (int component = 0; component < picker->numberOfComponents(); ++component) {
+        const QWidget* wheel = picker->componentView(component);
+        if (!wheel)
+            continue;
+        const qreal room = wheel->width() - 8;
+        for (int row = 0; row < picker->numberOfRows(component); ++row) {
+            const QString title = picker->titleForRow(row, component);
+            if (title.trimmed().isEmpty() || !ownText(title, table))
+                continue;
+            const qreal width = ui::textAdvance(title, wheel->font());
+            if (width > room + 0.5)
+                faults << describeText(picker, title) +
+                              QStringLiteral(" (row %1 of wheel %2) needs %3 wide, has %4")
+                                  .arg(row).arg(component).arg(qCeil(width)).arg(qRound(room));
+        }
+    }
+}
+
+// A segmented control cuts each title with an ellipsis to its segment less 6 points.
+void segmentsCut(const ui::SegmentedControl* control, const QString& table, QStringList& faults)
+{
+    for (int segment = 0; segment < control->numberOfSegments(); ++segment) {
+        const QString title = control->titles().at(segment);
+        if (title.trimmed().isEmpty() || !ownText(title, table))
+            continue;
+        const qreal width = ui::textAdvance(title, control->font());
+        const qreal room = control->segmentRect(segment).width() - 6;
+        if (width > room + 0.5)
+            faults << describeText(control, title) + QStringLiteral(" (segment %1) needs %2 wide, has %3")
+                                                         .arg(segment).arg(qCeil(width)).arg(qRound(room));
+    }
+}
+
 // Labels of one view whose texts lie over each other.
 void overlaps(const QList<const ui::Label*>& labels, QStringList& faults)
 {
@@ -333,7 +373,7 @@ QStringList textsCutOff(QWidget* window)
     // The labels with a text of each view, for the overlaps.
     QHash<const QWidget*, QList<const ui::Label*>> labelsOf;
     const QString table = text_fit::regionTable();
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || text_fit::shownPart(widget).isEmpty())
             continue;
         QString why;
@@ -356,6 +396,12 @@ QStringList textsCutOff(QWidget* window)
             why = text_fit::hintCut(field);
             if (!why.isEmpty())
                 why = QStringLiteral("(hint) ") + why;
+        } else if (auto* picker = qobject_cast<ui::PickerView*>(widget)) {
+            text_fit::pickerRowsCut(picker, table, cut);
+            continue;
+        } else if (const auto* control = qobject_cast<const ui::SegmentedControl*>(widget)) {
+            text_fit::segmentsCut(control, table, cut);
+            continue;
         } else if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
             if (const QString title = text_fit::titleCut(bar); !title.isEmpty())
                 cut << title;
@@ -383,3 +429,9 @@ bool isPartlyShown(const QWidget* widget)
 {
     return widget->isVisible() && widget->window()->isVisible() && !text_fit::shownPart(widget).isEmpty();
 }
+
+QRectF shownPartOf(const QWidget* widget) { return text_fit::shownPart(widget); }
+
+QRectF labelTextArea(const ui::Label* label) { return text_fit::textArea(label); }
+
+QString describeShownText(const QWidget* widget, const QString& text) { return text_fit::describeText(widget, text); }

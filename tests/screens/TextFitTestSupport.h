@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -29,3 +30,15 @@ QString labelTextCut(const ui::Label* label);
 // wholly outside the views that hold it (a scroll view's content counts where
 // the scroll view shows it).
 bool isPartlyShown(const QWidget* widget);
+
+// The part of `widget` a person sees, in its own coordinates: its frame cut
+// by every view that holds it (beyond the first scroll view only the sides
+// cut: a row shown in part at a list's top or bottom is scrolled, not cut).
+QRectF shownPartOf(const QWidget* widget);
+
+// Where a label's text lies within the label, in its own coordinates.
+QRectF labelTextArea(const ui::Label* label);
+
+// A widget for a fault's line: its class, its name, the screen or cell class
+// that holds it and the text it shows ("Label 'nameLabel' in TRVFooCell: \"Name\"").
+QString describeShownText(const QWidget* widget, const QString& text);

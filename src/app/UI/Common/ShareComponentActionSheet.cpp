@@ -13,6 +13,7 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/View.h"
 #include "core/Screen.h"
 #include "share/MessageComposer.h"
 #include "share/WeChatShare.h"
@@ -53,6 +54,7 @@ constexpr int kTaiwanCountryCode = 1;
 ShareComponentActionSheet::ShareComponentActionSheet(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ShareComponentActionSheet"));
+    ui::setLaidOverScreen(this);
     // Red 55, green 50, blue 50 as components the platform caps at 1: white.
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -85,8 +87,11 @@ void ShareComponentActionSheet::addShareButton(int x, const QString& image, cons
     button->setBackgroundImage(ui::Image::named(image));
     connect(button, &QAbstractButton::clicked, this, [this, type] { shareTo(type); });
 
+    // The name is as wide as the room between two icons, centred under its
+    // icon: "Moments" is wider than the icon.
     auto* label = new ui::Label(title, this);
-    label->setGeometry(x, 100, 50, 21);
+    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    label->setGeometry(x - 10, 100, 70, 21);
     label->setTextAlignment(Qt::AlignCenter);
     label->setFont(ui::Font::named(QStringLiteral("Helvetica"), 13));
     label->setTextColor(Qt::black);
@@ -101,7 +106,8 @@ ShareComponentActionSheet* ShareComponentActionSheet::buildShareActionSheet()
     background->setGeometry(rect());
 
     auto* title = new ui::Label(TRVLocalizedString("分享到"), this);
-    title->setGeometry(10, 10, 50, 21);
+    title->setObjectName(QStringLiteral("shareTitleLabel"));
+    title->setGeometry(10, 10, width - 20, 21);
     title->setFont(ui::Font::boldSystem(14));
 
     addShareButton(10, QStringLiteral("share_icon_weibo"), TRVLocalizedString("微博"), "shareToWeibo", Weibo);

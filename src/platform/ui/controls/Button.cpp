@@ -158,6 +158,46 @@ void Button::sizeToFit() { resize(sizeThatFits()); }
 
 QSize Button::sizeHint() const { return sizeThatFits(); }
 
+Button::ContentLine Button::contentLine() const
+{
+    const State state = currentState();
+    const QRect content = rect().marginsRemoved(m_contentInsets);
+    const QString text = title(state);
+    ContentLine line;
+    // Buttons show the same titles in the same fonts at every opening: the
+    // title is measured, cut and laid out once, then drawn from that layout.
+    line.titleWidth = text.isEmpty() ? 0 : qMin<qreal>(textAdvance(text, font()), content.width());
+    line.imageWidth = image(state).size().width();
+    const qreal total = line.titleWidth + line.imageWidth;
+    line.left = content.left() + (content.width() - total) / 2;
+    if (m_alignment == Alignment::Left)
+        line.left = content.left();
+    else if (m_alignment == Alignment::Right)
+        line.left = content.right() + 1 - total;
+    return line;
+}
+
+QRectF Button::imageRect() const
+{
+    const Image picture = image(currentState());
+    if (picture.isNull())
+        return QRectF();
+    const QRect content = rect().marginsRemoved(m_contentInsets);
+    QRectF target(contentLine().left, content.top() + (content.height() - picture.size().height()) / 2.0,
+                  picture.size().width(), picture.size().height());
+    return target.translated(m_imageInsets.left() - m_imageInsets.right(), m_imageInsets.top() - m_imageInsets.bottom());
+}
+
+QRectF Button::titleRect() const
+{
+    if (title(currentState()).isEmpty())
+        return QRectF();
+    const QRect content = rect().marginsRemoved(m_contentInsets);
+    const ContentLine line = contentLine();
+    QRectF target(line.left + line.imageWidth, content.top(), line.titleWidth, content.height());
+    return target.translated(m_titleInsets.left() - m_titleInsets.right(), m_titleInsets.top() - m_titleInsets.bottom());
+}
+
 void Button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -173,31 +213,16 @@ void Button::paintEvent(QPaintEvent*)
             background.tinted(QColor(0, 0, 0, 90)).draw(painter, rect());
     }
 
-    const QRect content = rect().marginsRemoved(m_contentInsets);
     const QString text = title(state);
     const Image picture = image(state);
-    // Buttons show the same titles in the same fonts at every opening: the
-    // title is measured, cut and laid out once, then drawn from that layout.
-    const qreal titleW = text.isEmpty() ? 0 : qMin<qreal>(textAdvance(text, font()), content.width());
-    const qreal imageW = picture.size().width();
-    const qreal total = titleW + imageW;
-    qreal x = content.left() + (content.width() - total) / 2;
-    if (m_alignment == Alignment::Left)
-        x = content.left();
-    else if (m_alignment == Alignment::Right)
-        x = content.right() + 1 - total;
-
     if (!picture.isNull()) {
-        QRectF target(x, content.top() + (content.height() - picture.size().height()) / 2.0, imageW,
-                      picture.size().height());
-        target.translate(m_imageInsets.left() - m_imageInsets.right(), m_imageInsets.top() - m_imageInsets.bottom());
+        const QRectF target = imageRect();
         picture.draw(painter, target);
         if (darken && !m_images.contains(State::Highlighted))
             picture.tinted(QColor(0, 0, 0, 90)).draw(painter, target);
     }
     if (!text.isEmpty()) {
-        QRectF target(x + imageW, content.top(), titleW, content.height());
-        target.translate(m_titleInsets.left() - m_titleInsets.right(), m_titleInsets.top() - m_titleInsets.bottom());
+        const QRectF target = titleRect();
         painter.setFont(font());
         painter.setPen(titleColor(state));
         const QString shown = elidedLine(text, font(), Qt::ElideMiddle, target.width() + 0.5);

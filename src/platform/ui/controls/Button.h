@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QMargins>
+#include <QRectF>
 
 namespace ui {
 
@@ -57,10 +58,25 @@ public:
     void sizeToFit();
     QSize sizeHint() const override;
 
+    // Where the current state's picture and title are drawn, in the button's
+    // coordinates (empty when there is none); the title's box is as high as
+    // the content and as wide as the title, cut to the content's width.
+    QRectF imageRect() const;
+    QRectF titleRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The content's left edge and the title's width, as the alignment puts them.
+    struct ContentLine
+    {
+        qreal left = 0;
+        qreal titleWidth = 0;
+        qreal imageWidth = 0;
+    };
+    ContentLine contentLine() const;
+
     template <typename T>
     T lookup(const QHash<State, T>& values, State state) const;
 

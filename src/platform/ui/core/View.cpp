@@ -113,4 +113,19 @@ qreal alpha(const QWidget* view)
     return effect ? effect->opacity() : 1.0;
 }
 
+namespace {
+constexpr char kLaidOverScreen[] = "laidOverScreen";
+} // namespace
+
+void setLaidOverScreen(QWidget* panel)
+{
+    if (panel)
+        panel->setProperty(kLaidOverScreen, true);
+}
+
+bool isLaidOverScreen(const QWidget* view)
+{
+    return view && view->property(kLaidOverScreen).toBool();
+}
+
 } // namespace ui

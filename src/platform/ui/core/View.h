@@ -45,6 +45,12 @@ int tag(const QWidget* view);
 // The view itself or its first descendant (depth first) with that tag.
 QWidget* viewWithTag(QWidget* root, int tag);
 
+// A panel laid over a screen for one choice and gone again once chosen (a
+// sheet that slides up over the screen's foot, a drop-down list of options):
+// what it covers is hidden for that while, no part of the screen's layout.
+void setLaidOverScreen(QWidget* panel);
+bool isLaidOverScreen(const QWidget* view);
+
 // Subtree alpha (1 = opaque). Below 1 the view and its subviews fade together.
 void setAlpha(QWidget* view, qreal alpha);
 qreal alpha(const QWidget* view);

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVStringUtils.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 
 namespace TRVAccountFormRules {
 
@@ -14,7 +15,7 @@ QString textAfterEdit(const QString& text, int location, int length, const QStri
     return after;
 }
 
-QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix)
+QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix, TRVWritingStyle style)
 {
     QStringList missing;
     for (const RequiredField& field : fields)
@@ -22,7 +23,12 @@ QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& 
             missing << field.name;
     if (missing.isEmpty())
         return QString();
-    return missing.join(QLatin1Char(',')) + suffix;
+    return missing.join(style == TRVWritingStyle::English ? QStringLiteral(", ") : QStringLiteral(",")) + suffix;
+}
+
+QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix)
+{
+    return missingFieldsMessage(fields, suffix, TRVRegionWritingStyle());
 }
 
 QString countdownTitle(int secondsLeft)
@@ -48,7 +54,11 @@ QString mailSentText(const QString& address)
     QString sentTo = TRVLocalizedString("邮件已发送至：");
     if (!sentTo.endsWith(QLatin1Char(':')))
         sentTo += QLatin1Char(':');
-    return sentTo + address + QLatin1Char(',') + TRVLocalizedString("请你按照邮件中的相关说明进行操作。");
+    // English puts a blank after the colon and after the comma; Chinese none.
+    const bool english = TRVRegionWritingStyle() == TRVWritingStyle::English;
+    const QString blank = english ? QStringLiteral(" ") : QString();
+    return sentTo + blank + address + QLatin1Char(',') + blank +
+           TRVLocalizedString("请你按照邮件中的相关说明进行操作。");
 }
 
 std::optional<QString> mobileRegionOfCountry(int countryCode)

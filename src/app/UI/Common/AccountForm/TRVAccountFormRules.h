@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/TRVWritingStyle.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,9 +43,11 @@ struct RequiredField
     QString name;
     QString text;
 };
-// The names of the empty fields in the given order, joined by "," and followed
+// The names of the empty fields in the given order, joined as the region
+// writes a list ("新手机号,验证码"; in English "E-mail, Password") and followed
 // by `suffix` ("必填" on most forms, nothing on the phone reset); the empty
 // text when every field is filled.
+QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix, TRVWritingStyle style);
 QString missingFieldsMessage(const QList<RequiredField>& fields, const QString& suffix);
 
 // The code button's title while `secondsLeft` seconds remain: "59秒后重发".

@@ -12,6 +12,7 @@
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/View.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
@@ -70,6 +71,7 @@ BookTimeActionSheet::BookTimeActionSheet(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("bookTimeSheet"));
+    ui::setLaidOverScreen(this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -114,7 +116,8 @@ BookTimeActionSheet* BookTimeActionSheet::buildBookTimeActionSheet(int screenHei
 
     auto* cancel = new ui::Button(ui::Button::Type::Custom, this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setGeometry(15, 182, 290, 30);
+    // The two buttons side by side, each whole: 取消 on the left, 确定 on the right.
+    cancel->setGeometry(15, 182, 140, 40);
     cancel->setCornerRadius(2);
     cancel->setBackgroundColor(kCancelGrey);
     cancel->setTitle(TRVLocalizedString("取消"));
@@ -122,10 +125,9 @@ BookTimeActionSheet* BookTimeActionSheet::buildBookTimeActionSheet(int screenHei
     cancel->setFont(ui::Font::boldSystem(15));
     connect(cancel, &ui::Button::clicked, this, [this] { cancelBtnPressed(); });
 
-    // Added after "取消", over its right part.
     auto* confirm = new ui::Button(ui::Button::Type::Custom, this);
     confirm->setObjectName(QStringLiteral("confirmButton"));
-    confirm->setGeometry(170, 182, 130, 40);
+    confirm->setGeometry(165, 182, 140, 40);
     confirm->setCornerRadius(2);
     confirm->setBackgroundColor(kRed);
     confirm->setTitle(TRVLocalizedString("确定"));

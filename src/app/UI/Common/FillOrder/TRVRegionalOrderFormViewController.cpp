@@ -17,6 +17,7 @@
 
 #include "NotificationCenter.h"
 #include "controls/Button.h"
+#include "core/View.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
@@ -144,6 +145,7 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
         for (int option = 0; option < TRVRegionalOrderRules::OptionCount; ++option) {
             auto* button = new ui::Button(ui::Button::Type::Custom, m_fillOrderTV);
             button->setObjectName(QStringLiteral("currencyOption%1").arg(option));
+            ui::setLaidOverScreen(button);
             button->setGeometry(width - 83, top + option * 44, 68, 45);
             button->setBorder(1, QColor(217, 217, 217));
             button->setBackgroundColor(Qt::white);

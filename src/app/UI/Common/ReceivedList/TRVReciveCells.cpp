@@ -312,7 +312,6 @@ void TRVReciveUnSignedCell::changeSelectButtonTouched() { run(m_changeSelectServ
 TRVReciveSignedCell::TRVReciveSignedCell() : TRVReciveCellBase(reuseIdentifier())
 {
     setSelectionStyle(SelectionStyle::None);
-    datetimeLabel()->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_line = m_mainView->addLine(kLine);
 }
 
@@ -339,7 +338,7 @@ void TRVReciveSignedCell::layoutSubviews()
     placeMemoLabel(QRect(width - 185, 2, 130, 24));
     placeMemoImage(QRect(width - 55 - memoTextWidth() - 18, 7, 14, 14));
     placeGoodsDetailButton(QRect(width - 45, 0, 30, 26));
-    statusLabel()->setGeometry(15, 24, width - 185, 24);
-    datetimeLabel()->setGeometry(width - 170, 24, 155, 24);
+    statusLabel()->setGeometry(15, 24, width - 30, 24);
+    datetimeLabel()->setGeometry(15, 46, width - 30, 20);
     m_mainView->setLine(m_line, QRect(8, RowHeight - 1, width - 8, 1));
 }

@@ -151,13 +151,15 @@ private:
     Block m_changeSelectServicePointBlock;
 };
 
-// A delivered shipment; highlighted only while the list edits.
+// A delivered shipment; highlighted only while the list edits. The latest
+// route step ("快件已签收，签收人：…") has a line of its own across the row,
+// the time a line below it.
 class TRVReciveSignedCell : public TRVReciveCellBase
 {
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveSignedCell"); }
-    static constexpr int RowHeight = 50;
+    static constexpr int RowHeight = 70;
 
     TRVReciveSignedCell();
     void updateWithDictionary(const QVariantMap& dictionary) { Q_UNUSED(dictionary); }

@@ -138,7 +138,8 @@ void TRVWaybillRouteViewController::layoutPage()
     if (!m_scrollView)
         return;
     const int width = view()->width();
-    const int bottomBar = m_options.rating && m_evaluateEnabled ? EvaluateBarHeight : 0;
+    // The rating bar stays at the foot, grey, while rating is off: the page ends above it either way.
+    const int bottomBar = m_options.rating ? EvaluateBarHeight : 0;
     m_scrollView->setGeometry(0, 0, width, view()->height() - bottomBar);
     m_waybillView->setGeometry(0, 0, width, m_waybillViewHeight);
     m_waybillExtraView->setGeometry(0, AnsweredWaybillViewHeight, width,

@@ -24,6 +24,7 @@
 #include "NotificationCenter.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
+#include "core/LayoutOnResize.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/ImageView.h"
@@ -82,6 +83,11 @@ void TRVFillOrderViewController::viewDidLoad()
     m_fillOrderTV = new ui::TableView(ui::TableView::Style::Plain, root);
     m_fillOrderTV->setObjectName(QStringLiteral("fillOrderTV"));
     m_fillOrderTV->setGeometry(root->rect());
+    // The form keeps to its view as the view takes its place under the bar,
+    // so that it scrolls to its foot: 提交订单 was left below the window.
+    ui::layoutOnResize(root, [this] {
+        m_fillOrderTV->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
+    });
     m_fillOrderTV->setDataSource(this);
     m_fillOrderTV->setDelegate(this);
     for (int position = 0; position < TRVFillOrderCells::Count; ++position) {
@@ -549,11 +555,13 @@ void TRVFillOrderViewController::goToForbiddenPage() { pushCompanion(TRVFillOrde
 void TRVFillOrderViewController::keyboardWillShow(const platform::Notification& notification)
 {
     const QRect end = notification.userInfo.value(ui::Keyboard::FrameEndKey).toRect();
-    m_fillOrderTV->setGeometry(0, 0, view()->width(), view()->height() - end.height());
+    m_keyboardHeight = end.height();
+    m_fillOrderTV->setGeometry(0, 0, view()->width(), view()->height() - m_keyboardHeight);
 }
 
 void TRVFillOrderViewController::keyboardWillHide(const platform::Notification&)
 {
+    m_keyboardHeight = 0;
     m_fillOrderTV->setGeometry(0, 0, view()->width(), view()->height());
 }
 

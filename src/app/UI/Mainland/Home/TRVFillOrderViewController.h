@@ -191,6 +191,8 @@ private:
     int m_payMethodType = TRVFillOrderRules::SenderCash;
     bool m_monthlyCardRow = false;
     int m_heightOfFooter = 54;
+    // The keyboard's height while it is up: the form ends above it.
+    int m_keyboardHeight = 0;
 
     // The rows the form configured last, one per kind.
     QPointer<TRVFillOrderSummaryCell> m_senderInfoCell;

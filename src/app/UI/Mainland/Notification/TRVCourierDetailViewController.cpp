@@ -3,6 +3,7 @@
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "Persistence/TRVRegionWritingStyle.h"
 #include "UI/Common/RatingView/TRVRatingView.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
@@ -12,13 +13,26 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
+
+#include <QtMath>
 
 namespace {
 
+// Where the values stand: at 130, or clear of the widest caption as the
+// region writes it ("Staff No.: ", the blank included).
+int valueLeft(const QStringList& captions)
+{
+    qreal widest = 0;
+    for (const QString& text : captions)
+        widest = qMax(widest, ui::textAdvance(TRVCaptionText(text), ui::Font::system(15)));
+    return qMax(130, 60 + qCeil(widest));
+}
+
 ui::Label* caption(const QString& text, QWidget* parent, const QRect& frame)
 {
-    auto* label = new ui::Label(text + QStringLiteral(":"), parent);
+    auto* label = new ui::Label(TRVCaptionText(text), parent);
     label->setFont(ui::Font::system(15));
     label->setTextColor(Qt::black);
     label->setGeometry(frame);
@@ -61,18 +75,20 @@ void TRVCourierDetailViewController::viewDidLoad()
     m_nameLabel->setTextAlignment(Qt::AlignCenter);
     m_nameLabel->setGeometry(0, 156, root->width(), 24);
 
-    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(60, 196, 70, 24));
+    const int left = valueLeft({TRVLocalizedString("工号"), TRVLocalizedString("电话"), TRVLocalizedString("评分")});
+    const int valueWidth = 290 - left;
+    m_employeeIDLabel = caption(TRVLocalizedString("工号"), page, QRect(60, 196, left - 60, 24));
     m_employeeIDContentLabel = new ui::Label(m_data.employeeID(), page);
     m_employeeIDContentLabel->setObjectName(QStringLiteral("employeeIDContentLabel"));
     m_employeeIDContentLabel->setFont(ui::Font::system(15));
     m_employeeIDContentLabel->setTextColor(Qt::black);
-    m_employeeIDContentLabel->setGeometry(130, 196, 160, 24);
+    m_employeeIDContentLabel->setGeometry(left, 196, valueWidth, 24);
 
-    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(60, 228, 70, 24));
+    m_mobileLabel = caption(TRVLocalizedString("电话"), page, QRect(60, 228, left - 60, 24));
     m_mobileButton = new ui::Button(ui::Button::Type::Custom, page);
     m_mobileButton->setObjectName(QStringLiteral("mobileButton"));
     m_mobileButton->setBackgroundColor(Qt::transparent);
-    m_mobileButton->setGeometry(130, 228, 160, 24);
+    m_mobileButton->setGeometry(left, 228, valueWidth, 24);
     m_mobileButton->setContentAlignment(ui::Button::Alignment::Left);
     connect(m_mobileButton, &ui::Button::clicked, this, &TRVCourierDetailViewController::mobileButtonDown);
     const bool showMobile = mainland && !m_data.mobile().isEmpty();
@@ -86,8 +102,8 @@ void TRVCourierDetailViewController::viewDidLoad()
     m_mobileLabel->setVisible(showMobile);
     m_mobileButton->setVisible(showMobile);
 
-    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(60, 260, 70, 24));
-    m_ratingView = new TRVRatingView(QRect(130, 258, 150, 28), page);
+    m_ratingLabel = caption(TRVLocalizedString("评分"), page, QRect(60, 260, left - 60, 24));
+    m_ratingView = new TRVRatingView(QRect(left, 258, 150, 28), page);
     m_ratingView->setObjectName(QStringLiteral("ratingView"));
     m_ratingView->setAmount(5, 1.0, QStringLiteral("deselectStar"), QStringLiteral("selectStar"), nullptr);
     m_ratingView->refreshRating(4.0);

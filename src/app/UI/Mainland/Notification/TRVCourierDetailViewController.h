@@ -21,6 +21,7 @@ public:
     const TRVCourierDetailItem& data() const { return m_data; }
     ui::ImageView* imageView() const { return m_imageView; }
     ui::Label* nameLabel() const { return m_nameLabel; }
+    ui::Label* employeeIDLabel() const { return m_employeeIDLabel; }
     ui::Label* employeeIDContentLabel() const { return m_employeeIDContentLabel; }
     ui::Label* mobileLabel() const { return m_mobileLabel; }
     ui::Button* mobileButton() const { return m_mobileButton; }

@@ -173,7 +173,8 @@ void TRVSearchWaybillDetailViewController::setupStyle()
     m_waybillView = filledView(content, Qt::white);
     m_waybillNumLabel = styledLabel(m_waybillView, 15, Qt::black);
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
-    m_waybillNumLabel->setGeometry(15, 0, 150, 36);
+    // The number ends where the memo field begins.
+    m_waybillNumLabel->setGeometry(15, 0, width - 180, 36);
     m_memoTextField = new ui::TextField(m_waybillView);
     m_memoTextField->setObjectName(QStringLiteral("memoTextField"));
     m_memoTextField->setTextColor(QColor(51, 153, 255));

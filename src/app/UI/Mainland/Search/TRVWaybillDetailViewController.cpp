@@ -76,6 +76,8 @@ void TRVWaybillDetailViewController::viewDidLoad()
     m_memoButton->setImage(ui::Image::named(QStringLiteral("memo_pen")));
     m_memoButton->setGeometry(memoTextField()->x() - 30, memoTextField()->y(), 30, memoTextField()->height());
     connect(m_memoButton, &ui::Button::clicked, this, &TRVWaybillDetailViewController::memoButtonTouched);
+    // The number ends where the memo's pen begins.
+    waybillNumLabel()->resize(m_memoButton->x() - waybillNumLabel()->x(), waybillNumLabel()->height());
 
     // The courier rating bar at the foot.
     m_evaluateBar = std::make_unique<TRVEvaluateBar>(view());
@@ -147,7 +149,8 @@ void TRVWaybillDetailViewController::setEvaluateButtonEnbale(bool enabled)
 {
     m_evaluateEnabled = enabled;
     m_evaluateBar->setEnabled(enabled);
-    setBottomBarHeight(enabled ? EvaluateBarHeight : 0);
+    // The bar stays at the foot, grey, while rating is off: the page ends above it either way.
+    setBottomBarHeight(EvaluateBarHeight);
 }
 
 void TRVWaybillDetailViewController::evaluateButtonTouched()

@@ -43,8 +43,10 @@ TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifi
     m_couponIV->setGeometry(8, 8, 74, 74);
     m_couponNoLbl = line(card, QRect(90, 6, 206, 18), 14, Qt::black);
     m_descriptLbl = line(card, QRect(90, 26, 206, 16), 12, QColor(109, 109, 114));
-    m_sourceLbl = line(card, QRect(90, 44, 120, 16), 11, QColor(109, 109, 114));
-    m_expiryDateLbl = line(card, QRect(90, 64, 90, 16), 11, QColor(109, 109, 114));
+    // The validity ("2027-03-01前有效") takes the card's width; the merchant's
+    // short name stands beside the two buttons.
+    m_expiryDateLbl = line(card, QRect(90, 44, 206, 16), 11, QColor(109, 109, 114));
+    m_sourceLbl = line(card, QRect(90, 64, 90, 16), 11, QColor(109, 109, 114));
     m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, QRect(184, 60, 60, 22));
     m_activityBtn->setObjectName(QStringLiteral("activityBtn"));
     m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, QRect(248, 60, 50, 22));

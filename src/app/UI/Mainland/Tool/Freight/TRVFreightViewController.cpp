@@ -47,6 +47,20 @@ int extraFor(int least, const QStringList& texts)
         widest = qMax(widest, ui::textAdvance(text, ui::Font::system(14)));
     return qMax(0, qCeil(widest) + 8 - least);
 }
+
+// How far right of where it stands in Chinese (at 75, the caption at 20) a
+// place row's field must go so that it keeps clear of the longest caption's
+// text as far as the Chinese caption's: "Destination" ran into its hint.
+int placeFieldShift(const QStringList& captions)
+{
+    constexpr int kCaptionLeft = 20;
+    constexpr int kFieldLeft = 75;
+    constexpr int kClear = 13;
+    qreal widest = 0;
+    for (const QString& text : captions)
+        widest = qMax(widest, ui::textAdvance(text, ui::Font::system(14)));
+    return qMax(0, kCaptionLeft + qCeil(widest) + kClear - kFieldLeft);
+}
 } // namespace
 
 TRVFreightViewController::TRVFreightViewController(QObject* parent) : TRVBaseViewController(parent)
@@ -120,8 +134,8 @@ ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
     ui::TableViewCell* cell = plainCell(view()->width());
     QWidget* content = cell->contentView();
     // The two place rows keep their captions and fields in line.
-    const int placeExtra = extraFor(58, {TRVLocalizedString("原寄地"), TRVLocalizedString("目的地")});
-    ui::Label* caption = label(QString(), QRect(20, 11, 58 + placeExtra, 21), 14, content, kLightGreyText);
+    const int placeExtra = placeFieldShift({TRVLocalizedString("原寄地"), TRVLocalizedString("目的地")});
+    ui::Label* caption = label(QString(), QRect(20, 11, 55 + placeExtra, 21), 14, content, kLightGreyText);
     const auto regionField = [&](const QString& placeholder, const QString& text) {
         auto* field = new ui::TextField(content);
         field->setFont(ui::Font::system(14));
