@@ -1,3 +1,4 @@
+#include "Folders.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 #include "TestSupport.h"
@@ -484,7 +485,10 @@ TEST(FakePhotoLibrary, HoldsWhatTheTestAddsAndCanRefuseAccess)
     library.addPhoto(picture(20, 10), QStringLiteral("b.png"), QStringLiteral("Goods"));
     ASSERT_EQ(library.albums().size(), 2);
     EXPECT_EQ(library.assets(library.albums()[0].id), QList<PhotoAsset>{first});
-    EXPECT_FALSE(library.root().startsWith(testing_support::homeFolder()));
+    // In the test's temporary folder, none of the application's own folders.
+    EXPECT_TRUE(library.root().startsWith(QDir::tempPath() + QLatin1Char('/')));
+    for (const QString& own : {Folders::documents(), Folders::caches(), Folders::preferences()})
+        EXPECT_FALSE(library.root().startsWith(own)) << own.toStdString();
 
     library.setAccessRefused(true);
     EXPECT_TRUE(library.albums().isEmpty());
