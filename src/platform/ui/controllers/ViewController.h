@@ -67,6 +67,14 @@ public:
     ViewController* presentedViewController() const;
     ViewController* presentingViewController() const;
     bool isPresented() const { return presentingViewController() != nullptr; }
+    // What this screen's root presents, then what that one presents, and so
+    // on to the top: every level of presentation above this screen, nearest first.
+    QList<ViewController*> presentedViewControllers() const;
+    // Takes this presented screen away with everything presented above it,
+    // whatever it presents itself (dismissViewController, called on a screen
+    // that presents another, takes only what is above it). Nothing when it is
+    // not presented.
+    void dismissWithPresented(bool animated);
 
     // A popup over this screen's view, on a dimmed backdrop; a tap on the
     // backdrop closes it with the animation it came in with. The popup's view
@@ -151,5 +159,11 @@ private:
     bool m_lastAnimated = false;
     QList<QPointer<ViewController>> m_forwardedTo;
 };
+
+// Every screen `root` shows or keeps ready, at any depth: `root` itself, the
+// screens of its tabs and navigation stacks, its popup, and, through every
+// level of presentation above it, each presented screen with its own. A
+// screen comes before the screens it holds; a container is listed too.
+QList<ViewController*> screensWithin(ViewController* root);
 
 } // namespace ui
