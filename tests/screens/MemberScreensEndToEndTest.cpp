@@ -454,10 +454,11 @@ TEST_F(MemberScreensEndToEndTest, APointsDetailAsksTheNextMemberWhetherTheyFollo
     ASSERT_TRUE(point->attentionLabel()->text().startsWith(QStringLiteral("已关注")))
         << point->attentionLabel()->text().toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(loginEndsAndTheNextMemberLogsIn(DiscoverTab, kCheckIn));
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
     EXPECT_FALSE(point->attentionLabel()->text().startsWith(QStringLiteral("已关注"))) << "the first member's follow";
     const qsizetype asked = server->requestLog().requests().size();
-    ASSERT_NO_FATAL_FAILURE(selectTab(HomeTab));
+    // The point shows again as the login closes.
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
     EXPECT_TRUE(idle());
     settleDown();
     ASSERT_EQ(top<TRVShopDetailsViewController>(), point);
@@ -491,8 +492,9 @@ TEST_F(MemberScreensEndToEndTest, ThePublicPageForgetsASignaturePictureGivenForT
     ASSERT_FALSE(page->signImageView()->image().isNull());
     ASSERT_TRUE(page->signImageView()->isVisible());
 
-    ASSERT_NO_FATAL_FAILURE(loginEndsAndTheNextMemberLogsIn(DiscoverTab, kCheckIn));
-    ASSERT_NO_FATAL_FAILURE(selectTab(HomeTab));
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
+    settleDown();
     ASSERT_EQ(top<TRVSearchWaybillDetailViewController>(), page) << "the public page stays";
     EXPECT_TRUE(page->signImageView()->image().isNull()) << "the picture given for the first member";
     EXPECT_FALSE(page->signImageView()->isVisible());

@@ -357,6 +357,15 @@ ViewController* ViewController::presentingViewController() const
     return root->m_presenting;
 }
 
+QList<ViewController*> ViewController::childViewControllers() const
+{
+    QList<ViewController*> children;
+    for (const QPointer<ViewController>& child : m_children)
+        if (child)
+            children.append(child);
+    return children;
+}
+
 QList<ViewController*> ViewController::presentedViewControllers() const
 {
     QList<ViewController*> chain;
@@ -417,11 +426,11 @@ QList<ViewController*> screensWithin(ViewController* root)
         if (!screen || screens.contains(screen))
             return;
         screens.append(screen);
-        QList<ViewController*> held;
+        QList<ViewController*> held = screen->childViewControllers();
         if (auto* tabs = qobject_cast<TabBarController*>(screen))
-            held = tabs->viewControllers();
+            held += tabs->viewControllers();
         else if (auto* stack = qobject_cast<NavigationController*>(screen))
-            held = stack->viewControllers();
+            held += stack->viewControllers();
         for (ViewController* child : held)
             add(child);
         add(screen->popupViewController());

@@ -53,6 +53,8 @@ public:
     // willMoveToParent before and the caller calls didMoveToParent after.
     void addChildViewController(ViewController* child);
     void removeFromParentViewController();
+    // The child screens added to this one, in the order they were added.
+    QList<ViewController*> childViewControllers() const;
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
     // The window the screen is shown in, through its containers and presenters.
@@ -160,8 +162,8 @@ private:
     QList<QPointer<ViewController>> m_forwardedTo;
 };
 
-// Every screen `root` shows or keeps ready, at any depth: `root` itself, the
-// screens of its tabs and navigation stacks, its popup, and, through every
+// Every screen `root` shows or keeps ready, at any depth: `root` itself, its
+// child screens, the screens of its tabs and navigation stacks, its popup, and, through every
 // level of presentation above it, each presented screen with its own. A
 // screen comes before the screens it holds; a container is listed too.
 QList<ViewController*> screensWithin(ViewController* root);
