@@ -3,6 +3,7 @@
 // one and picks one for an order, each screen rendered to PNG.
 #include "AddressPickerTestSupport.h"
 #include "EndToEndTestSupport.h"
+#include "NextMemberTestSupport.h"
 
 #include "DataController/TRVUserLocationInfo.h"
 #include "UserDefaults.h"
@@ -271,4 +272,55 @@ TEST_F(AddressBookEndToEndTest, AnEnglishPhonesPlaceNamesArePartedAndFitTheirRow
                 shown = cell->addressLabel()->text();
     EXPECT_EQ(shown, QStringLiteral("Zhejiang Hangzhou Xihu District 文三路100号"));
     saveWindow(QStringLiteral("addressbook-e2e-english-2-list.png"));
+}
+
+namespace {
+
+class AddressFormMemberChangeTest : public NextMemberLogsIn<AddressBookEndToEndTest>
+{
+};
+
+} // namespace
+
+// A new sender typed by the first member is only what was typed, and the form
+// stays for the next one; its save, sent for the member who left, is awaited
+// no more: the loading view goes and "完成" can be touched again, and the late
+// answer neither closes the form nor raises anything.
+TEST_F(AddressFormMemberChangeTest, ASaveSentForTheMemberWhoLeftEndsWithTheMember)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(logInAsMember());
+    waitIdle();
+    auto* entry = new TRVAddressBookDetailViewController(0, 0);
+    TRVPageUtility::pushViewController(entry, selectedStack()->topViewController(), false);
+    waitIdle();
+    ASSERT_EQ(form(), entry);
+    typeInto(entry->nameMobeilCell()->nameTextField(), QStringLiteral("赵六"));
+    typeInto(entry->nameMobeilCell()->mobileTextField(), QStringLiteral("13712340000"));
+    ASSERT_NO_FATAL_FAILURE(locateIn(QStringLiteral("科苑路"), QStringLiteral("15号")));
+
+    const QString save = QStringLiteral("qubix.userAddress");
+    ASSERT_TRUE(server->faults().apply(save + QStringLiteral("=hold")));
+    tapBarButton(entry->navigationItem()->rightItem());
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 1; }));
+    server->faults().clear(save);
+    auto* complete = qobject_cast<ui::Button*>(entry->navigationItem()->rightItem()->customView());
+    ASSERT_NE(complete, nullptr);
+    ASSERT_FALSE(complete->isEnabled()) << "one save at a time";
+    ASSERT_TRUE(entry->loadingView() && entry->loadingView()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
+    ASSERT_EQ(top(), entry) << "a new entry's form stays";
+    EXPECT_FALSE(entry->loadingView() && entry->loadingView()->isVisible()) << "the save is awaited no more";
+    EXPECT_TRUE(complete->isEnabled());
+    EXPECT_EQ(entry->nameMobeilCell()->nameTextField()->text(), QStringLiteral("赵六")) << "what was typed stays";
+
+    server->releaseHeld();
+    ASSERT_TRUE(until([this] { return server->heldReplies() == 0; }));
+    advance(TRVPageUtility::DelayMs);
+    ui::user::settle();
+    EXPECT_EQ(top(), entry) << "the first member's save is not the next one's";
+    EXPECT_TRUE(complete->isEnabled());
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
 }

@@ -2,6 +2,7 @@
 #include "ScreenTestSupport.h"
 
 #include "DataController/Common/TRVOutputUIData.h"
+#include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTableView.h"
@@ -310,3 +311,85 @@ TEST(TRVTableViewTest, EditingModeAllowsPickingSeveralRows)
 }
 
 } // namespace
+
+namespace {
+
+// A screen that holds nothing of a member's, as guest screens and tools say.
+class GuestScreen : public TRVBaseViewController
+{
+public:
+    MemberHold memberHold() const override { return MemberHold::Nothing; }
+};
+
+// A screen whose own holder shows a wait in progress, as a form's save does.
+class SavingScreen : public GuestScreen
+{
+public:
+    SavingScreen()
+    {
+        saves.onMemberWaitsEnded([this] { saving = false; });
+    }
+    TRVAnswerTickets saves;
+    bool saving = false;
+};
+
+} // namespace
+
+// A screen that says nothing of what it holds was opened for the member
+// stored, so it holds one object of theirs: when that member leaves it goes,
+// with what was pushed over it and wherever it sits, on a stack or presented
+// over another presented stack; a screen for anyone stays.
+TEST_F(BaseViewControllerTest, AScreenThatSaysNothingOfWhatItHoldsClosesWhenTheMemberLeaves)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    auto* root = new GuestScreen;
+    TRVNavigationController* navigation = show(root);
+    QPointer<TRVBaseViewController> detail = new TRVBaseViewController;
+    TRVPageUtility::pushViewController(detail, root, false);
+    QPointer<GuestScreen> over = new GuestScreen;
+    TRVPageUtility::pushViewController(over, detail, false);
+    // Two pushes' screens, each on its own stack, the second over the first.
+    QPointer<TRVBaseViewController> firstPushed = new TRVBaseViewController;
+    QPointer<TRVBaseViewController> secondPushed = new TRVBaseViewController;
+    auto* firstStack = TRVNavigationController::withStandardBar(firstPushed);
+    auto* secondStack = TRVNavigationController::withStandardBar(secondPushed);
+    navigation->presentViewController(firstStack, false);
+    firstPushed->presentViewController(secondStack, false);
+    // A picture presented alone, without a stack.
+    QPointer<TRVBaseViewController> picture = new TRVBaseViewController;
+    secondPushed->presentViewController(picture, false);
+    ui::user::settle();
+    ASSERT_EQ(navigation->presentedViewControllers(),
+              (QList<ui::ViewController*>{firstStack, secondStack, picture}));
+    ASSERT_EQ(ui::screensWithin(navigation).size(), 9) << "the stack, three screens, two stacks, two screens, the picture";
+
+    TRVPersistentManager::getInstance().logout();
+    advance(TRVPageUtility::DelayMs);
+    ui::user::settle();
+    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController*>{root});
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_TRUE(!detail && !over && !firstPushed && !secondPushed && !picture) << "all gone";
+}
+
+// A wait of a screen's own holder, asked for the member who left, ends with
+// the member, and so does what shows it in progress; a guest's wait stays.
+TEST_F(BaseViewControllerTest, AScreensOwnWaitsForTheMemberWhoLeftEndWithTheMember)
+{
+    auto* screen = new SavingScreen;
+    show(screen);
+    const TRVAnswerTicket guests = screen->saves.hold(TRVAnswerTicket::Issuing().ticket());
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    screen->saves.hold(TRVAnswerTicket::Issuing().ticket());
+    screen->saving = true;
+
+    TRVPersistentManager::getInstance().logout();
+    EXPECT_TRUE(screen->saving) << "the guest's wait is still on";
+    EXPECT_TRUE(screen->saves.holds(guests));
+    screen->saves.forget(guests);
+
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    screen->saves.hold(TRVAnswerTicket::Issuing().ticket());
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000002"));
+    EXPECT_FALSE(screen->saving) << "the member's save is awaited no more";
+    EXPECT_FALSE(screen->saves.isWaiting());
+}

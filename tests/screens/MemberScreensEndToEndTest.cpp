@@ -26,6 +26,10 @@
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailRules.h"
+#include "controls/ImageView.h"
+#include "core/View.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 #include "UI/Mainland/Setup/TRVSetupViewController.h"
 
@@ -431,5 +435,69 @@ TEST_F(OrderResultsOfTheMemberWhoLeft, TheResultAndItsPrintCodeClose)
     EXPECT_FALSE(screens.contains(QStringLiteral("TRVPrintQRCodeViewController"))) << screens.join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(selectTab(HomeTab));
     EXPECT_NE(form(), nullptr) << "the order form stays, without the first member's sender";
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
+}
+
+// Whether a service point is followed was asked for the member stored: once
+// that member left, the point's detail shows no follow of theirs and asks
+// again as it next shows, and a tap then follows it for the next member.
+TEST_F(MemberScreensEndToEndTest, APointsDetailAsksTheNextMemberWhetherTheyFollowIt)
+{
+    for (const auto& [member, following] : {std::pair{kFirstMember, 1}, std::pair{kNextMember, 0}})
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT OR REPLACE INTO store_follow (memNo, storeId, following) VALUES (:no, 'S1001', :f)"),
+            {{QStringLiteral("no"), member}, {QStringLiteral("f"), following}}));
+    auto* point = new TRVShopDetailsViewController(QStringLiteral("S1001"));
+    TRVPageUtility::pushViewController(point, selectedStack()->topViewController(), false);
+    EXPECT_TRUE(idle());
+    settleDown();
+    ASSERT_TRUE(point->attentionLabel()->text().startsWith(QStringLiteral("已关注")))
+        << point->attentionLabel()->text().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
+    EXPECT_FALSE(point->attentionLabel()->text().startsWith(QStringLiteral("已关注"))) << "the first member's follow";
+    const qsizetype asked = server->requestLog().requests().size();
+    // The point shows again as the login closes.
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
+    EXPECT_TRUE(idle());
+    settleDown();
+    ASSERT_EQ(top<TRVShopDetailsViewController>(), point);
+    EXPECT_EQ(membersAsking(QStringLiteral("store.detail"), asked), QStringList{kNextMember});
+    EXPECT_FALSE(point->attentionLabel()->text().startsWith(QStringLiteral("已关注")));
+
+    const qsizetype tapped = server->requestLog().requests().size();
+    ASSERT_TRUE(ui::user::tap(point->attentionButton()));
+    EXPECT_TRUE(idle());
+    settleDown();
+    EXPECT_EQ(membersAsking(QStringLiteral("store.attention"), tapped), QStringList{kNextMember});
+    EXPECT_TRUE(point->attentionLabel()->text().startsWith(QStringLiteral("已关注"))) << "followed for the next member";
+    EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
+}
+
+// The public page's signature picture, given for the first member's number
+// without a code, goes with that member: the route shows in its place.
+TEST_F(MemberScreensEndToEndTest, ThePublicPageForgetsASignaturePictureGivenForTheMemberWhoLeft)
+{
+    auto* page = new TRVSearchWaybillDetailViewController(QStringLiteral("612345678901"));
+    TRVPageUtility::pushViewController(page, selectedStack()->topViewController(), false);
+    EXPECT_TRUE(idle());
+    settleDown();
+    ASSERT_FALSE(page->isSMS()) << "this picture is offered without a code";
+    auto* signTab =
+        qobject_cast<ui::Button*>(ui::viewWithTag(page->functionTabView(), TRVWaybillDetailRules::SignImageTabTag));
+    ASSERT_NE(signTab, nullptr);
+    ASSERT_TRUE(ui::user::tap(signTab));
+    EXPECT_TRUE(idle());
+    settleDown();
+    ASSERT_FALSE(page->signImageView()->image().isNull());
+    ASSERT_TRUE(page->signImageView()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
+    ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
+    settleDown();
+    ASSERT_EQ(top<TRVSearchWaybillDetailViewController>(), page) << "the public page stays";
+    EXPECT_TRUE(page->signImageView()->image().isNull()) << "the picture given for the first member";
+    EXPECT_FALSE(page->signImageView()->isVisible());
+    EXPECT_TRUE(page->routeTableView()->isVisible());
     EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
 }

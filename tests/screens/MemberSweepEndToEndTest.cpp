@@ -1,9 +1,11 @@
 // Every screen the screen tests reach, in every region, with a member logged
 // in: the member's login then expires (the stand-in server says so of the
 // member's next request), "重新登录" opens the login, and another member of the
-// region logs in there. No screen left in any tab's stack shows anything of
-// the member who left (name, numbers, addresses, card, points), and no alert
-// is up that the next member did not cause.
+// region logs in there. No screen left in the window (on the tabs' stacks
+// or presented over them) shows anything of the member who left (name,
+// numbers, addresses, card, points), what held one object of theirs is gone,
+// and no alert is up that the next member did not cause.
+#include "ScreenClasses.h"
 #include "ScreenOpenings.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -101,37 +103,49 @@ protected:
         return texts;
     }
 
-    // Every text every screen of every tab's stack shows, or shows once it is
-    // on top again: labels, buttons, fields, text views and titles.
+    // Every screen of the window: on the tabs' stacks, presented over the
+    // tabs and over what is presented, at any depth.
+    QList<ui::ViewController*> screensInTheWindow() const
+    {
+        return ui::screensWithin(delegate->window()->rootViewController());
+    }
+    QStringList classesInTheWindow() const
+    {
+        QStringList names;
+        for (ui::ViewController* screen : screensInTheWindow())
+            names << QString::fromLatin1(screen->metaObject()->className());
+        return names;
+    }
+
+    // Every text every screen of the window shows, or shows once it is on
+    // top again: labels, buttons, fields, text views and titles.
     QList<Shown> textsLeft() const
     {
         QList<Shown> shown;
-        for (ui::ViewController* tab : tabs()->viewControllers()) {
-            auto* stack = qobject_cast<ui::NavigationController*>(tab);
-            if (!stack)
+        for (ui::ViewController* screen : screensInTheWindow()) {
+            // A container's view holds its screens, which are read each on its own.
+            if (!qobject_cast<TRVBaseViewController*>(screen) || !screen->childViewControllers().isEmpty())
                 continue;
-            for (ui::ViewController* screen : stack->viewControllers()) {
-                const QString where = QString::fromLatin1(screen->metaObject()->className());
-                const auto add = [&shown, &where](const QString& text) {
-                    if (!text.trimmed().isEmpty())
-                        shown.append({text, where});
-                };
-                add(screen->title());
-                if (!screen->isViewLoaded())
+            const QString where = QString::fromLatin1(screen->metaObject()->className());
+            const auto add = [&shown, &where](const QString& text) {
+                if (!text.trimmed().isEmpty())
+                    shown.append({text, where});
+            };
+            add(screen->title());
+            if (!screen->isViewLoaded())
+                continue;
+            QWidget* root = screen->view();
+            for (QWidget* widget : root->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(root))
                     continue;
-                QWidget* root = screen->view();
-                for (QWidget* widget : root->findChildren<QWidget*>()) {
-                    if (!widget->isVisibleTo(root))
-                        continue;
-                    if (auto* label = qobject_cast<ui::Label*>(widget))
-                        add(label->text());
-                    else if (auto* button = qobject_cast<ui::Button*>(widget))
-                        add(button->currentTitle());
-                    else if (auto* field = qobject_cast<ui::TextField*>(widget))
-                        add(field->text());
-                    else if (auto* textView = qobject_cast<ui::TextView*>(widget))
-                        add(textView->text());
-                }
+                if (auto* label = qobject_cast<ui::Label*>(widget))
+                    add(label->text());
+                else if (auto* button = qobject_cast<ui::Button*>(widget))
+                    add(button->currentTitle());
+                else if (auto* field = qobject_cast<ui::TextField*>(widget))
+                    add(field->text());
+                else if (auto* textView = qobject_cast<ui::TextView*>(widget))
+                    add(textView->text());
             }
         }
         return shown;
@@ -189,6 +203,15 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
         settleDown();
     }
 
+    const QStringList opened = classesInTheWindow();
+    // The screen classes this opening stands for in the sweep are shown.
+    std::vector<ScreenClass> standsFor;
+    for (const ScreenClass& screen : screenClasses())
+        if (screen.openedBy && QByteArray(screen.openedBy) == c.name)
+            standsFor.push_back(screen);
+    for (const ScreenClass& screen : standsFor)
+        ASSERT_TRUE(opened.contains(QString::fromLatin1(screen.name)))
+            << screen.name << " is not shown: " << opened.join(QLatin1Char(' ')).toStdString();
     const Login first = firstMemberOf(c);
     const Login next = nextMemberOf(c);
     QSet<QString> left = memberTexts(QString::fromLatin1(first.account));
@@ -210,6 +233,17 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     const QSet<QString> sentToTheNext = serverTexts(*server, firstOfTheNext);
     saveWindow(QStringLiteral("member-sweep-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
 
+    // What holds one object of the member who left is gone, wherever it was;
+    // what is anyone's, or resets to the next member, stays.
+    const QStringList afterwards = classesInTheWindow();
+    for (const ScreenClass& screen : standsFor) {
+        if (screen.fate == Fate::Closes)
+            EXPECT_FALSE(afterwards.contains(QString::fromLatin1(screen.name)))
+                << screen.name << " holds an object of the member who left: " << afterwards.join(QLatin1Char(' ')).toStdString();
+        else
+            EXPECT_TRUE(afterwards.contains(QString::fromLatin1(screen.name)))
+                << screen.name << " closed: " << afterwards.join(QLatin1Char(' ')).toStdString();
+    }
     for (const Shown& shown : textsLeft()) {
         if (sentToTheNext.contains(plain(shown.text)))
             continue;

@@ -57,6 +57,25 @@
 #include "UI/Mainland/Tool/Freight/TRVFreightViewController.h"
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailShareViewController.h"
+#include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdViewController.h"
+#include "UI/Mainland/Authorization/TRVSetPwdWithoutCaptchaViewController.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+#include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
+#include "UI/Mainland/Notification/CouponDetail/TRVCouponPortViewController.h"
+#include "UI/Mainland/Notification/CouponDetail/TRVMerchantCouponDetailViewController.h"
+#include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
+#include "UI/Common/ServiceList/TRVServiceWebController.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
+#include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
+#include "UI/Mainland/MyLanx/Account/TRVUserChangeNameViewController.h"
+#include "UI/Mainland/MyLanx/Account/TRVUserChangePWViewController.h"
+#include "UI/Mainland/MyLanx/Account/TRVUserCreatePhoneViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
+#include "UI/Mainland/MyLanx/Card/TRVMyCardDetailViewController.h"
+#include "UI/Mainland/MyLanx/Points/TRVMyLanxScorePlanViewController.h"
 #include "UI/Overseas/Authorization/ChangeUserInfo/TRVUserChangePWViewController_OS.h"
 #include "UI/Overseas/Authorization/Login/TRVLoginViewController_OS.h"
 #include "UI/Overseas/Authorization/Register/TRVRegisterViewController_OS.h"
@@ -168,6 +187,71 @@ const std::vector<ScreenCase>& mainlandScreens()
          [](ScreenOpenings& t) {
              t.push(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
                                                                           QStringLiteral("1")));
+         }},
+
+        // The member sweep's further screens: the account and entry forms,
+        // the service points, the public page, the goods message's share
+        // page and photo, and what a push about a waybill opens.
+        {"MainlandChangePassword", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVUserChangePWViewController); }},
+        {"MainlandChangeName", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVUserChangeNameViewController); }},
+        {"MainlandBindPhone", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVUserCreatePhoneViewController); }},
+        {"MainlandSetPassword", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVSetPwdViewController); }},
+        {"MainlandSetPasswordWithoutCode", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVSetPwdWithoutCaptchaViewController); }},
+        {"MainlandNewAddress", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVAddressBookDetailViewController(0, 0)); }},
+        {"MainlandAddressChange", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             t.push(new TRVAddressBookViewController(0));
+             t.tapListRow(0);
+             ASSERT_NE(t.top<TRVAddressBookDetailViewController>(), nullptr);
+         }},
+        {"MainlandNewCard", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVMyCardDetailViewController); }},
+        {"MainlandSelfPickUp", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVShopTransferViewController); }},
+        {"MainlandNearbyPoints", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVShopNearViewController); }},
+        {"MainlandPointMap", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVShopMapViewController); }},
+        {"MainlandPointSearch", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVShopSearchViewController); }},
+        {"MainlandPoint", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVShopDetailsViewController(QStringLiteral("S1001"))); }},
+        {"MainlandTracking", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVSearchWaybillDetailViewController(QStringLiteral("612345678901"))); }},
+        {"MainlandGoodsSharePage", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVGoodsDetailShareViewController(TRVGoodsDetailOutputUIData())); }, false},
+        {"MainlandGoodsPhoto", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             auto* goods = TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
+                                                                                QStringLiteral("1"));
+             t.push(goods);
+             t.presentOver(goods, new TRVImagesPreviewController({t.libraryPhoto()}));
+         }},
+        {"MainlandPointSearchFromTheBook", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             auto* search = new TRVShopSearchViewController;
+             t.push(search);
+             t.tap(search->addressBookButton());
+             t.tapListRow(0);
+             t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+             ASSERT_EQ(t.top<TRVShopSearchViewController>(), search);
+         }},
+        {"MainlandPointRouteMap", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVShopDetailsMapViewController); }},
+        {"MainlandCourierCard", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVCourierDetailViewController(courierOfWaybill("612345678904"))); }},
+        {"MainlandCouponPort", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVCouponPortViewController); }},
+        {"MainlandMerchantCoupon", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVMerchantCouponDetailViewController); }},
+        {"MainlandPointsPlan", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVMyLanxScorePlanViewController); }},
+        {"MainlandTwoPushedWaybills", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             t.viewWaybillPush("612345678901");
+             t.viewWaybillPush("612345678904");
          }},
     };
     return screens;
@@ -524,6 +608,61 @@ const std::vector<ScreenCase>& regionalScreens()
     {"OverseasVersionCheck", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
     {"HongKongGuidePages", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(2, 1); }},
     {"OverseasGuidePages", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapSetting(2, 2); }},
+
+    // The member sweep's further screens: the account and entry forms of
+    // the regions, Macau's and Taiwan's screens beyond their received
+    // lists, and what a push about a waybill opens, two at a time.
+    {"HongKongAddressChange", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVAddressBookViewController_HMT(0));
+         t.tapListRow(0);
+         ASSERT_NE(t.top<TRVAddressBookDetailViewController_HMT>(), nullptr);
+     }},
+    {"OverseasAddressChange", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.push(new TRVAddressBookViewController_OS(0));
+         t.tapListRow(0);
+         ASSERT_NE(t.top<TRVAddressBookDetailViewController_OS>(), nullptr);
+     }},
+    {"HongKongServicePage", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVServiceWebController); }, false},
+    {"HongKongNotificationSettingDetail", HongKong, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVNotificationDetailViewController); }},
+    {"HongKongPointSearchFromTheBook", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         ASSERT_NO_FATAL_FAILURE(t.openPointSearch());
+         auto* search = t.top<TRVShopSearchViewController_HMT>();
+         t.tap(search->addressBookButton());
+         t.tapListRow(0);
+         t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+         ASSERT_EQ(t.top<TRVShopSearchViewController_HMT>(), search);
+     }},
+    {"TaiwanReceivedRow", Taiwan, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
+    {"TaiwanSent", Taiwan, Regional, [](ScreenOpenings& t) { t.tapTile("sendTile"); }},
+    {"TaiwanMessages", Taiwan, Regional, [](ScreenOpenings& t) { t.tapTab(1); }},
+    {"TaiwanMemberTab", Taiwan, Regional, [](ScreenOpenings& t) { t.tapTab(2); }},
+    {"TaiwanAccount", Taiwan, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+    {"TaiwanOrderForm", Taiwan, Regional, [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
+    {"MacauSent", Macau, Regional, [](ScreenOpenings& t) { t.tapTile("sendTile"); }},
+    {"MacauMessages", Macau, Regional, [](ScreenOpenings& t) { t.tapTab(1); }},
+    {"MacauMemberTab", Macau, Regional, [](ScreenOpenings& t) { t.tapTab(2); }},
+    {"MacauAccount", Macau, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
+    {"MacauOrderForm", Macau, Regional, [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
+    {"MacauTwoPushedWaybills", Macau, Regional,
+     [](ScreenOpenings& t) {
+         t.viewWaybillPush("812345678914");
+         t.viewWaybillPush("812345678915");
+     }},
+    {"HongKongTwoPushedWaybills", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         t.viewWaybillPush("812345678902");
+         t.viewWaybillPush("812345678903");
+     }},
+    {"OverseasTwoPushedWaybills", UnitedStates, Regional,
+     [](ScreenOpenings& t) {
+         t.viewWaybillPush("712345678901");
+         t.viewWaybillPush("712345678903");
+     }},
     };
     return screens;
 }

@@ -357,6 +357,31 @@ public:
         TRVPageUtility::pushViewController(screen, selectedStack()->topViewController(), false);
         settleDown();
     }
+    // A screen presented over `from`, as a flow deep in it presents it.
+    void presentOver(ui::ViewController* from, ui::ViewController* screen)
+    {
+        TRVPageUtility::presentModalViewController(screen, from, false);
+        settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    }
+    // A photo of the device's library.
+    platform::PhotoAsset libraryPhoto()
+    {
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 60));
+        return kits.photoLibrary.addPhoto(photo, QStringLiteral("goods.jpg"));
+    }
+    // A push about the waybill, and "查看" on its notice: the member's
+    // detail of the waybill comes over whatever is on screen.
+    void viewWaybillPush(const char* waybill)
+    {
+        delegate->didReceiveRemoteNotification({{QStringLiteral("type"), QStringLiteral("80")},
+                                                {QStringLiteral("title"), QStringLiteral("澜迅")},
+                                                {QStringLiteral("bno"), QString::fromLatin1(waybill)},
+                                                {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"),
+                                                                                     QStringLiteral("快件动态")}}}});
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("查看")));
+        settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    }
     // A share that the sharing application says went out.
     void shareSucceeds()
     {

@@ -1,6 +1,7 @@
 #include "Persistence/TRVMemberChange.h"
 
 #include "Common/TRVNotificationNames.h"
+#include "DataController/Common/TRVAnswerTickets.h"
 #include "Persistence/TRVPersistentManager.h"
 
 #include "NotificationCenter.h"
@@ -31,6 +32,8 @@ TRVMemberChange::Scope::~Scope()
     if (storedMember() == m_before)
         return;
     ++changes;
+    if (!m_before.isEmpty())
+        TRVAnswerTickets::memberLeft();
     platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::MemberDidChange, {},
                                                        {{LeftKey, m_before}});
 }

@@ -6,18 +6,15 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVRegionScreens.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
-#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_HK.h"
-#include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
-#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Notification/TRVCourierDetailViewController.h"
 #include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"
-#include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "NotificationCenter.h"
 #include "core/Alive.h"
@@ -159,23 +156,12 @@ void TRVNotificationProcessor::presentToNotificationList(const QVariantMap&)
 
 void TRVNotificationProcessor::presentToWaybillDetail(const QVariantMap& payload)
 {
-    const QString waybill = text(payload, "bno");
-    switch (facade().regionType()) {
-    case 0:
-        presentToMainCtrl(new TRVWaybillDetailViewController(waybill, 0));
-        break;
-    case 1:
-        if (facade().countryCode() == 2)
-            presentToMainCtrl(new TRVWaybillDetailViewController_HK(waybill, 0));
-        else
-            presentToMainCtrl(new TRVWaybillDetailViewController_MT(waybill, 0));
-        break;
-    case 2:
-        presentToMainCtrl(new TRVWaybillDetailViewController_OS(waybill));
-        break;
-    default:
-        break;
-    }
+    const int regionType = facade().regionType();
+    if (regionType < 0 || regionType > 2)
+        return;
+    if (TRVBaseViewController* detail =
+            TRVRegionScreens::make(TRVRegionScreens::makers().waybillDetails[regionType], text(payload, "bno")))
+        presentToMainCtrl(detail);
 }
 
 void TRVNotificationProcessor::presentToGoodsDetail(const QVariantMap& payload)

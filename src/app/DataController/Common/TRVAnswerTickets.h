@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class TRVOutputUIData;
 
 // The tickets of the operations a screen (or one part of it) has started and
@@ -32,7 +34,10 @@ class TRVAnswerTickets
 public:
     enum class Holding { AnyMember, ForTheMember };
 
-    explicit TRVAnswerTickets(Holding holding = Holding::AnyMember) : m_forTheMember(holding == Holding::ForTheMember) {}
+    explicit TRVAnswerTickets(Holding holding = Holding::AnyMember);
+    TRVAnswerTickets(const TRVAnswerTickets& other);
+    TRVAnswerTickets& operator=(const TRVAnswerTickets& other);
+    ~TRVAnswerTickets();
 
     // Keeps the ticket of an operation just started and gives it back; none is not kept.
     TRVAnswerTicket hold(TRVAnswerTicket ticket);
@@ -46,7 +51,7 @@ public:
     // (an operation answered by several broadcasts).
     bool holds(const TRVOutputUIData* answer) const;
     bool holds(TRVAnswerTicket ticket) const;
-    bool isWaiting() const { return !memberLeft() && !m_held.isEmpty(); }
+    bool isWaiting() const { return !memberChanged() && !m_held.isEmpty(); }
     // Gives up waiting for one operation, or for all (the screen starts over or leaves).
     void forget(TRVAnswerTicket ticket);
     void clear() { m_held.clear(); }
@@ -57,6 +62,18 @@ public:
     // handler still takes it. What was asked while nobody was stored stays.
     // True when a wait ended.
     bool forgetMemberWaits(TRVAnswerTicket answeredNow);
+    // What ends the holder's in-progress state (a loading view, a button
+    // kept untouchable) once its waits end with the member who left and it
+    // waits for nothing else.
+    void onMemberWaitsEnded(std::function<void()> ended) { m_waitsEnded = std::move(ended); }
+
+    // The member who was stored has just left: every holder alive gives up
+    // its waits for that member at once, as forgetMemberWaits() tells (a
+    // holder `ForTheMember` all of them), and those whose waits so ended and
+    // wait for nothing else run their onMemberWaitsEnded(). The change of the
+    // stored member calls it before the change is announced, so that the
+    // screens hearing the announcement find no wait of the member who left.
+    static void memberLeft();
 
 private:
     struct Held
@@ -66,10 +83,13 @@ private:
         bool operator==(TRVAnswerTicket other) const { return ticket == other; }
     };
 
-    bool memberLeft() const { return m_forTheMember && TRVMemberChange::since(m_member); }
+    bool memberChanged() const { return m_forTheMember && TRVMemberChange::since(m_member); }
     void followMember();
+
+    bool endMemberWaits(TRVAnswerTicket answeredNow);
 
     QList<Held> m_held;
     bool m_forTheMember = false;
+    std::function<void()> m_waitsEnded;
     TRVMemberChange::Count m_member = TRVMemberChange::count();
 };

@@ -5,12 +5,14 @@
 #include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 
 namespace TRVMainlandScreens {
 
 void registerMakers(TRVRegionScreens& makers)
 {
     makers.orderForms[0] = [] { return new TRVFillOrderViewController; };
+    makers.waybillDetails[0] = [](const QString& waybillID) { return new TRVWaybillDetailViewController(waybillID, 0); };
     makers.freightTool = &TRVFillOrderCompanions::makeFreightScreen;
     makers.rangeTool = &TRVFillOrderCompanions::makeRangeScreen;
     makers.forbiddenTool = &TRVFillOrderCompanions::makeForbiddenScreen;

@@ -357,6 +357,30 @@ ViewController* ViewController::presentingViewController() const
     return root->m_presenting;
 }
 
+QList<ViewController*> ViewController::childViewControllers() const
+{
+    QList<ViewController*> children;
+    for (const QPointer<ViewController>& child : m_children)
+        if (child)
+            children.append(child);
+    return children;
+}
+
+QList<ViewController*> ViewController::presentedViewControllers() const
+{
+    QList<ViewController*> chain;
+    for (ViewController* above = presentedViewController(); above; above = above->m_presented)
+        chain.append(above);
+    return chain;
+}
+
+void ViewController::dismissWithPresented(bool animated)
+{
+    ViewController* root = rootAncestor();
+    if (ViewController* presenting = root->m_presenting)
+        presenting->finishDismissal(animated);
+}
+
 // --- popups ---
 
 void ViewController::presentPopup(ViewController* popup, PopupAnimation animation, std::function<void()> completion)
@@ -391,6 +415,30 @@ void ViewController::endEditing()
 {
     if (m_view)
         Keyboard::shared().resignWithin(m_view);
+}
+
+QList<ViewController*> screensWithin(ViewController* root)
+{
+    QList<ViewController*> screens;
+    if (!root)
+        return screens;
+    const std::function<void(ViewController*)> add = [&screens, &add](ViewController* screen) {
+        if (!screen || screens.contains(screen))
+            return;
+        screens.append(screen);
+        QList<ViewController*> held = screen->childViewControllers();
+        if (auto* tabs = qobject_cast<TabBarController*>(screen))
+            held += tabs->viewControllers();
+        else if (auto* stack = qobject_cast<NavigationController*>(screen))
+            held += stack->viewControllers();
+        for (ViewController* child : held)
+            add(child);
+        add(screen->popupViewController());
+    };
+    add(root);
+    for (ViewController* presented : root->presentedViewControllers())
+        add(presented);
+    return screens;
 }
 
 } // namespace ui

@@ -53,6 +53,8 @@ public:
     // willMoveToParent before and the caller calls didMoveToParent after.
     void addChildViewController(ViewController* child);
     void removeFromParentViewController();
+    // The child screens added to this one, in the order they were added.
+    QList<ViewController*> childViewControllers() const;
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
     // The window the screen is shown in, through its containers and presenters.
@@ -67,6 +69,14 @@ public:
     ViewController* presentedViewController() const;
     ViewController* presentingViewController() const;
     bool isPresented() const { return presentingViewController() != nullptr; }
+    // What this screen's root presents, then what that one presents, and so
+    // on to the top: every level of presentation above this screen, nearest first.
+    QList<ViewController*> presentedViewControllers() const;
+    // Takes this presented screen away with everything presented above it,
+    // whatever it presents itself (dismissViewController, called on a screen
+    // that presents another, takes only what is above it). Nothing when it is
+    // not presented.
+    void dismissWithPresented(bool animated);
 
     // A popup over this screen's view, on a dimmed backdrop; a tap on the
     // backdrop closes it with the animation it came in with. The popup's view
@@ -151,5 +161,11 @@ private:
     bool m_lastAnimated = false;
     QList<QPointer<ViewController>> m_forwardedTo;
 };
+
+// Every screen `root` shows or keeps ready, at any depth: `root` itself, its
+// child screens, the screens of its tabs and navigation stacks, its popup, and, through every
+// level of presentation above it, each presented screen with its own. A
+// screen comes before the screens it holds; a container is listed too.
+QList<ViewController*> screensWithin(ViewController* root);
 
 } // namespace ui

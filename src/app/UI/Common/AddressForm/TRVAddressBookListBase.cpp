@@ -204,7 +204,6 @@ void TRVAddressBookListBase::TRVDataController_AuthorizeFaildDidFinished(const T
 
 void TRVAddressBookListBase::memberDidChange()
 {
-    endMemberWaits();
     forgetDeletion();
     m_deletion = {};
     if (!isViewLoaded())

@@ -21,7 +21,14 @@ class TRVAddressFormSave
 public:
     enum class Kind { Added, Updated };
 
-    explicit TRVAddressFormSave(TRVBaseViewController* form) : m_form(form) {}
+    // A save sent for a member who left ends with the member: the form is
+    // ready for another save at once.
+    explicit TRVAddressFormSave(TRVBaseViewController* form) : m_form(form)
+    {
+        m_tickets.onMemberWaitsEnded([this] { setSaving(false); });
+    }
+    TRVAddressFormSave(const TRVAddressFormSave&) = delete;
+    TRVAddressFormSave& operator=(const TRVAddressFormSave&) = delete;
 
     void setCompleteButton(ui::Button* button) { m_completeButton = button; }
     // Told the ticket of each save sent (the list that opened the form

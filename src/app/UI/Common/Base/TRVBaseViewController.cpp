@@ -41,6 +41,11 @@ QString orDefault(const std::optional<QString>& name, const char* fallback)
 
 TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewController(parent)
 {
+    // A screen waits no more for what it asked for the member who left (that
+    // answer is not taken, TRVOutlivedAnswer), so the loading view goes once
+    // nothing else is awaited. The answer that made the change, if the screen
+    // asked for it, is still its own.
+    m_answerTickets.onMemberWaitsEnded([this] { showLoadingView(false); });
     // The observation ends with the screen. A login after nobody was stored
     // takes nothing from anyone.
     platform::NotificationCenter::defaultCenter().addObserver(
@@ -50,17 +55,15 @@ TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewControll
         });
 }
 
+// The waits for the member who left have ended already (every ticket holder
+// ends them as the change is made, TRVAnswerTickets::memberLeft).
 void TRVBaseViewController::memberLeft()
 {
     const MemberHold hold = memberHold();
-    if (hold == MemberHold::OneObject) {
+    if (hold == MemberHold::OneObject)
         endMemberWaits();
-    } else if (answerTickets().forgetMemberWaits(TRVAnswerTicket::delivering()) && !answerTickets().isWaiting()) {
-        // A screen that stays waits no more for what it asked for the member
-        // who left: that answer is not taken (TRVOutlivedAnswer). The answer
-        // that made the change, if the screen asked for it, is still its own.
-        showLoadingView(false);
-    }
+    else if (hold == MemberHold::Resets)
+        withdrawQuestions();
     memberDidChange();
     if (hold == MemberHold::OneObject)
         leaveStack();
@@ -334,16 +337,21 @@ void TRVBaseViewController::leaveStack()
     ui::NavigationController* navigation = navigationController();
     const QList<ui::ViewController*> stack = navigation ? navigation->viewControllers() : QList<ui::ViewController*>();
     const qsizetype at = stack.indexOf(this);
-    if (at < 0)
-        return;
-    if (at == 0) {
-        // A screen presented on its own stack (a push's screen) goes with it.
-        if (navigation->isPresented()) {
+    const bool presentedAlone = !navigation && !parentViewController();
+    if (at == 0 || presentedAlone) {
+        // A screen presented on its own stack (a push's screen) goes with the
+        // stack, or alone when it was presented without one (a photo
+        // preview), and with whatever is presented above it: dismissing from
+        // the stack itself would take only what it presents, and a second
+        // push's screen above would find its stack no longer presented.
+        if (isPresented()) {
             willPopViewController();
-            navigation->dismissViewController(false);
+            dismissWithPresented(false);
         }
         return;
     }
+    if (at < 0)
+        return;
     willPopViewController();
     navigation->popToViewController(stack.at(at - 1), false);
 }

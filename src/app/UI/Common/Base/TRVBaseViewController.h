@@ -41,17 +41,20 @@ public:
     // What a screen holds of the member stored while it is open, and so what
     // becomes of it when that member leaves (a logout, an expired login,
     // another member's login). A screen of any kind waits no more for what
-    // it asked while that member was stored (its answerTickets(), and its
-    // loading view when nothing else is awaited), since that answer is not
-    // taken (TRVOutlivedAnswer); only the answer whose own handling made the
-    // change (TRVAnswerTicket::delivering()) is still taken by a screen that
-    // stays.
+    // it asked while that member was stored, in answerTickets() and in every
+    // holder of its own (TRVAnswerTickets::memberLeft; its loading view goes
+    // when nothing else is awaited, and a holder's onMemberWaitsEnded() ends
+    // what it shows in progress), since that answer is not taken
+    // (TRVOutlivedAnswer). What it asked while nobody was stored, and the
+    // answer whose own handling made the change (TRVAnswerTicket::delivering()),
+    // are still taken by a screen that stays.
     enum class MemberHold {
         // Nothing of a member's: a guest screen, or what the device keeps
         // for whoever uses it (memos, the query history). It stays as it is.
         Nothing,
         // Rows or fields it resets in memberDidChange(), asking the next
-        // member's afresh.
+        // member's afresh. The questions it asked (withdrawQuestions()) are
+        // taken away first: they were about what the member who left held.
         Resets,
         // One object of the member's (a detail, a success screen, a rating,
         // an edit form, a kept web page): its waits end without a word, then
@@ -121,9 +124,9 @@ public:
     // answered (the alerts it is the delegate of), as though cancelled: one
     // about the rows of a member who left is not the next member's to answer.
     void withdrawQuestions();
-    // What every screen's waits for a member who left come to: its tickets
-    // (answerTickets()) are forgotten, its questions withdrawn and its
-    // loading view taken away.
+    // What a screen that closes for the member who left ends (MemberHold::
+    // OneObject): every ticket of answerTickets() is forgotten, its
+    // questions withdrawn and its loading view taken away.
     void endMemberWaits();
     // The push from the right with which the guide pages come and go.
     static ui::Window::Transition welcomePageAnimation() { return ui::Window::Transition::PushFromRight; }

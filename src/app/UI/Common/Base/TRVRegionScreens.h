@@ -30,6 +30,9 @@ struct TRVRegionScreens
     std::function<TRVBaseViewController*(TRVBaseViewController* shown, const QString& orderID,
                                          const QString& bookTime, SubmitSuccedViewDelegate_HMT* delegate)>
         orderAccepted;
+    // The member's detail of one waybill by region type (0 mainland, 1 Hong
+    // Kong/Macau/Taiwan, 2 overseas), as a push about the waybill opens it.
+    std::function<TRVBaseViewController*(const QString& waybillID)> waybillDetails[3];
     // A service point's detail by its id.
     std::function<TRVBaseViewController*(const QString& storeID)> shopDetail;
     // The detail in select mode: picking the point for a waybill.

@@ -74,6 +74,8 @@ private:
 TRVRegionalOrderFormViewController::TRVRegionalOrderFormViewController(Policy policy, QObject* parent)
     : TRVBaseViewController(parent), m_policy(std::move(policy))
 {
+    // An order sent for the member who left is nobody's to wait for.
+    m_submitTickets.onMemberWaitsEnded([this] { showLoadingView(false); });
 }
 
 TRVRegionalOrderFormViewController::~TRVRegionalOrderFormViewController()
@@ -577,9 +579,6 @@ void TRVRegionalOrderFormViewController::TRVDataController_GetBookSendTimeListDi
 
 void TRVRegionalOrderFormViewController::memberDidChange()
 {
-    endMemberWaits();
-    m_slotTickets.clear();
-    m_submitTickets.clear();
     m_senderAddressBook.reset();
     m_dateArr.clear();
     m_timeArr.clear();

@@ -17,8 +17,9 @@ class TRVImagesPreviewController : public TRVBaseViewController, public TRVImage
 {
     Q_OBJECT
 public:
-    // Pictures handed to it, nobody's.
-    MemberHold memberHold() const override { return MemberHold::Nothing; }
+    // The pictures of one goods message of the member's: presented over the
+    // window, it closes with the member as the message's detail does.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     explicit TRVImagesPreviewController(const QList<TRVImageItem>& images = {}, QObject* parent = nullptr);
 
     const QList<TRVImageItem>& images() const { return m_images; }

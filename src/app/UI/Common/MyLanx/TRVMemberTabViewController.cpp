@@ -357,7 +357,6 @@ void TRVMemberTabViewController::showLoggedIn(const TRVLoginOutputUIData& login)
 
 void TRVMemberTabViewController::memberDidChange()
 {
-    endMemberWaits();
     m_summaryTicket = {};
     m_loadingSummary = false;
     m_userInfomation = {};

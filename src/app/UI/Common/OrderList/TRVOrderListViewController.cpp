@@ -134,10 +134,7 @@ void TRVOrderListViewController::showLoggedOut()
 
 void TRVOrderListViewController::memberDidChange()
 {
-    endMemberWaits();
     m_cancelID.clear();
-    m_changeTickets.clear();
-    m_deleteTickets.clear();
     if (!isViewLoaded())
         return;
     m_tableview->setEditing(false, false);

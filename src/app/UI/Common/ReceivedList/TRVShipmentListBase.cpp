@@ -76,7 +76,6 @@ void TRVShipmentListBase::viewWillDisappear(bool animated)
 
 void TRVShipmentListBase::memberDidChange()
 {
-    endMemberWaits();
     forgetMemberState();
     if (!isViewLoaded())
         return;

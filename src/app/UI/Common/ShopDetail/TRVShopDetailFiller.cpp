@@ -116,6 +116,16 @@ void fill(const Views& views, const TRVShopDetailOutputUIData& detail)
     views.serviceTime->setText(detail.serviceTime().value_or(QString()));
 }
 
+void forgetReactions(const Views& views, std::optional<TRVShopDetailOutputUIData>& detail)
+{
+    if (!detail)
+        return;
+    detail->setIsComment(false);
+    detail->setIsAttention(false);
+    if (views.name)
+        fill(views, *detail);
+}
+
 bool react(Reaction reaction, const std::optional<TRVShopDetailOutputUIData>& detail, TRVAnswerTickets& tickets)
 {
     const std::optional<QString> id = askablePoint(detail);

@@ -55,6 +55,11 @@ void fill(const Views& views, const TRVShopDetailOutputUIData& detail);
 
 enum class Reaction { Like, Follow };
 
+// The member who liked or followed the point (or not) left: the detail and
+// its views show neither, and the screen takes no like or follow until the
+// point's detail is asked again for whoever is stored now.
+void forgetReactions(const Views& views, std::optional<TRVShopDetailOutputUIData>& detail);
+
 // Asks the server to like (once) or to follow or unfollow the point, the
 // request's ticket held in `tickets`. A guest is sent to the login instead,
 // and a point unknown (or already liked) is not asked. Answers whether a

@@ -55,7 +55,31 @@ QString TRVShopSearchEngine::takeRegion(const TRVRegionPersistentData& region)
 {
     m_selectedAddress = region;
     m_regionStr = region.description();
+    m_fromBook = false;
     return TRVShopSearchRules::regionLabelText(region, m_policy.wholeRegionWithoutCounty);
+}
+
+QString TRVShopSearchEngine::takeBookEntry(const TRVRegionPersistentData& region)
+{
+    const QString shown = takeRegion(region);
+    m_fromBook = true;
+    return shown;
+}
+
+bool TRVShopSearchEngine::forgetBookEntry()
+{
+    if (!m_fromBook)
+        return false;
+    m_fromBook = false;
+    m_regionStr.clear();
+    m_selectedAddress = TRVRegionPersistentData();
+    m_searchLatitude.clear();
+    m_searchLongitude.clear();
+    m_searchCity.clear();
+    m_shops.clear();
+    // A search under way for the entry's street brings nothing any more.
+    begin();
+    return true;
 }
 
 void TRVShopSearchEngine::showRegion(ui::Label* label, const QString& name)

@@ -62,10 +62,18 @@ public:
     {
         m_regionStr = region;
         m_selectedAddress = TRVRegionPersistentData();
+        m_fromBook = false;
     }
     const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }
     // Takes a chosen region and answers what its button shows.
     QString takeRegion(const TRVRegionPersistentData& region);
+    // Takes the district of an entry of the member's address book, whose
+    // street the screen puts in its field: both are the member's.
+    QString takeBookEntry(const TRVRegionPersistentData& region);
+    // The member left: a district taken from the member's book, the position
+    // found for the entry's street and the points around it are forgotten.
+    // Answers whether there was one (the screen then empties its field).
+    bool forgetBookEntry();
     // The district button's text and colour: "选择地区" in grey when there is none.
     static void showRegion(ui::Label* label, const QString& name);
     // Whether the district button shows a district (an empty located one included).
@@ -95,6 +103,7 @@ private:
     TRVShopSearchPolicy m_policy;
     QString m_regionStr;
     TRVRegionPersistentData m_selectedAddress;
+    bool m_fromBook = false;
     QString m_searchLatitude;
     QString m_searchLongitude;
     QString m_searchCity;

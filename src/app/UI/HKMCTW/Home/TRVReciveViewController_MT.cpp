@@ -18,5 +18,7 @@ ui::TableViewCell* TRVReciveViewController_MT::makeNotSignedCell() const
 
 void TRVReciveViewController_MT::openWaybill(const QString& waybillID)
 {
-    TRVPageUtility::pushViewController(new TRVSearchWaybillDetailViewController_HMT(waybillID), this, true);
+    TRVPageUtility::pushViewController(new TRVSearchWaybillDetailViewController_HMT(
+                                            waybillID, TRVSearchWaybillDetailViewController_HMT::Opened::ForTheMember),
+                                        this, true);
 }

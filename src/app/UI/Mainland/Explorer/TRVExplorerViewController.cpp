@@ -145,7 +145,6 @@ void TRVExplorerViewController::loginSuccess() { openTile(m_selectedIndex != 0 ?
 
 void TRVExplorerViewController::memberDidChange()
 {
-    endMemberWaits();
     if (!isViewLoaded())
         return;
     m_itemDesArray[1] = TRVLocalizedString("点此登录查看您的积分信息");

@@ -92,7 +92,6 @@ void TRVSignInViewController::viewWillAppear(bool animated)
 
 void TRVSignInViewController::memberDidChange()
 {
-    endMemberWaits();
     if (!isViewLoaded())
         return;
     m_integralLbl->setText(QStringLiteral("..."));

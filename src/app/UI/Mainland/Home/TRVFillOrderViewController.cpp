@@ -62,6 +62,8 @@ std::optional<TRVFillOrderRules::ThreeInOneMarks> fillOrderMarksOf(const std::op
 TRVFillOrderViewController::TRVFillOrderViewController(QObject* parent)
     : TRVBaseViewController(parent)
 {
+    // An order sent for the member who left is nobody's to wait for.
+    m_submissionTickets.onMemberWaitsEnded([this] { showLoadingView(false); });
 }
 
 TRVFillOrderViewController::~TRVFillOrderViewController()
@@ -197,10 +199,6 @@ void TRVFillOrderViewController::viewWillAppear(bool animated)
 
 void TRVFillOrderViewController::memberDidChange()
 {
-    endMemberWaits();
-    m_submissionTickets.clear();
-    m_bookTimeTickets.clear();
-    m_cardTickets.clear();
     m_senderAddressBook.reset();
     m_receiverAddressBook.reset();
     m_texts.remove(TRVFillOrderCells::MonthlyCard);

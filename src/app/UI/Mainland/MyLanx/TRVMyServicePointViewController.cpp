@@ -52,7 +52,6 @@ void TRVMyServicePointViewController::viewWillDisappear(bool animated)
 
 void TRVMyServicePointViewController::memberDidChange()
 {
-    endMemberWaits();
     if (!isViewLoaded())
         return;
     m_list.model().stop();

@@ -136,7 +136,6 @@ void TRVNotificationViewController::viewWillDisappear(bool animated)
 
 void TRVNotificationViewController::memberDidChange()
 {
-    endMemberWaits();
     m_loaded[0] = m_loaded[1] = false;
     m_total[0].clear();
     m_total[1].clear();
@@ -468,7 +467,8 @@ void TRVNotificationViewController::openMessage(int segment, const TRVMessageIte
         screen = new TRVWaybillDetailViewController_HK(waybillID, 0);
         break;
     case Destination::WaybillDetailHMT:
-        screen = new TRVSearchWaybillDetailViewController_HMT(waybillID);
+        screen = new TRVSearchWaybillDetailViewController_HMT(
+            waybillID, TRVSearchWaybillDetailViewController_HMT::Opened::ForTheMember);
         break;
     case Destination::None:
         break;

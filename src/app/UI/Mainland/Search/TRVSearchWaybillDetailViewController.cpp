@@ -633,15 +633,15 @@ void TRVSearchWaybillDetailViewController::TRVDataController_GetCaptchaOfWaybill
 
 void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillImageByCaptchaDidFinished(const TRVOutputUIData* data)
 {
-    pictureAnswer(data);
+    pictureAnswer(data, false);
 }
 
 void TRVSearchWaybillDetailViewController::TRVDataController_GetWaybillImageByHomeDidFinished(const TRVOutputUIData* data)
 {
-    pictureAnswer(data);
+    pictureAnswer(data, true);
 }
 
-void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* data)
+void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* data, bool forTheMember)
 {
     if (!answerTickets().take(data))
         return;
@@ -651,6 +651,7 @@ void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* 
     // come from an empty picture.
     const QImage picture = answer && answer->isSuccess() ? answer->picture() : QImage();
     if (!picture.isNull() && picture.width() > 0) {
+        m_signForTheMember = forTheMember;
         showSignImage(picture);
         return;
     }
@@ -673,6 +674,27 @@ void TRVSearchWaybillDetailViewController::showSignImage(const QImage& picture)
     m_signImageView->setImage(ui::Image(picture));
     m_signImageView->setGeometry(0, 0, width, height);
     showPanel(m_signImageView, height);
+}
+
+// A guest unlocks the picture by a code again; the stub is asked again by the
+// next member. The route shows meanwhile.
+void TRVSearchWaybillDetailViewController::memberDidChange()
+{
+    if (!isViewLoaded())
+        return;
+    const bool panelOfTheMember =
+        (m_signForTheMember && !m_signImageView->isHidden()) || (m_stubsView->parentWidget() && !m_stubsView->isHidden());
+    if (m_signForTheMember)
+        m_signImageView->setImage(ui::Image());
+    m_signForTheMember = false;
+    for (const QString& name : TRVStubsView::labelNames())
+        m_stubsView->label(name)->setText(QString());
+    m_stubsView->barCodeImageView()->setImage(ui::Image());
+    if (!panelOfTheMember)
+        return;
+    m_signImageView->hide();
+    m_stubsView->hide();
+    showRouteTableButtonTouched();
 }
 
 // --- The electronic stub ---

@@ -34,8 +34,10 @@ class TRVSearchWaybillDetailViewController : public TRVBaseViewController,
 {
     Q_OBJECT
 public:
-    // The public page, for anyone; its memos are the device's.
-    MemberHold memberHold() const override { return MemberHold::Nothing; }
+    // The public page, for anyone; its memos are the device's. What the
+    // server gave for the member's number (the signature picture without a
+    // code, the stub) goes with the member.
+    MemberHold memberHold() const override { return MemberHold::Resets; }
     static constexpr int FailureAlertTag = 43110;
     static constexpr int RouteRowHeight = 60;
     static constexpr int TabBarHeight = 70;
@@ -103,6 +105,7 @@ public:
     QList<int> tabTags() const;
 
 protected:
+    void memberDidChange() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
@@ -135,12 +138,14 @@ private:
     void setupStyle();
     void updateFunctionTabViewWithData(const QList<int>& tags);
     void showPanel(QWidget* panel, int height);
-    void pictureAnswer(const TRVOutputUIData* data);
+    void pictureAnswer(const TRVOutputUIData* data, bool forTheMember);
 
     QString m_waybillID;
     int m_waybillType = 0;
     QList<TRVWaybillRouteItemOutputUIData> m_routeArray;
     bool m_isSMS = true;
+    // The signature picture shown was given for the member's number, not for a code.
+    bool m_signForTheMember = false;
     QString m_routeImageName;
     int m_waybillViewHeight = 164;
     int m_destinationHeight = 36;

@@ -6,7 +6,14 @@
 
 TRVSearchWaybillDetailViewController_HMT::TRVSearchWaybillDetailViewController_HMT(const QString& waybillID,
                                                                                    QObject* parent)
-    : TRVWaybillRouteViewController(waybillID, 0, {FailureAlertTag, AnsweredWaybillViewHeight, false, false}, parent)
+    : TRVSearchWaybillDetailViewController_HMT(waybillID, Opened::ForAnyone, parent)
+{
+}
+
+TRVSearchWaybillDetailViewController_HMT::TRVSearchWaybillDetailViewController_HMT(const QString& waybillID,
+                                                                                   Opened opened, QObject* parent)
+    : TRVWaybillRouteViewController(waybillID, 0, {FailureAlertTag, AnsweredWaybillViewHeight, false, false}, parent),
+      m_opened(opened)
 {
 }
 

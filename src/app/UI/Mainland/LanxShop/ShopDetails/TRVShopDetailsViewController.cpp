@@ -140,6 +140,14 @@ void TRVShopDetailsViewController::viewWillAppear(bool animated)
 {
     TRVShopViewController::viewWillAppear(animated);
     layoutPage();
+    if (m_storeDetail && !m_reactionsKnown && !answerTickets().isWaiting())
+        searchStore();
+}
+
+void TRVShopDetailsViewController::memberDidChange()
+{
+    m_reactionsKnown = false;
+    TRVShopDetailFiller::forgetReactions(m_views, m_storeDetail);
 }
 
 void TRVShopDetailsViewController::layoutPage()
@@ -198,6 +206,7 @@ void TRVShopDetailsViewController::TRVDataController_GetShopDetailDidFinished(co
 void TRVShopDetailsViewController::showDetail(const TRVShopDetailOutputUIData& detail)
 {
     m_storeDetail = detail;
+    m_reactionsKnown = true;
     TRVWebImage::setImageWithURL(m_shopImageView, detail.storeImageUrl().value_or(QString()),
                                  ui::Image::named(QStringLiteral("lanxshop_top_bg")));
     TRVShopDetailFiller::fill(m_views, detail);
@@ -217,7 +226,7 @@ void TRVShopDetailsViewController::attentionButtonTouched()
 
 void TRVShopDetailsViewController::react(TRVShopDetailFiller::Reaction reaction)
 {
-    if (TRVShopDetailFiller::react(reaction, m_storeDetail, answerTickets()))
+    if (m_reactionsKnown && TRVShopDetailFiller::react(reaction, m_storeDetail, answerTickets()))
         showLoadingView(true);
 }
 

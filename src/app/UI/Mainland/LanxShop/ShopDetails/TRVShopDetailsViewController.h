@@ -28,6 +28,10 @@ class TRVShopDetailsViewController : public TRVShopViewController, public ui::Sc
 public:
     explicit TRVShopDetailsViewController(const QString& storeID, QObject* parent = nullptr);
 
+    // The point is anyone's, but whether it is liked and followed was asked
+    // for the member stored: that goes with the member and is asked again.
+    MemberHold memberHold() const override { return MemberHold::Resets; }
+
     QString storeID() const { return m_storeID; }
     void setBSelectShop(bool select) { m_bSelectShop = select; }
     bool bSelectShop() const { return m_bSelectShop; }
@@ -74,6 +78,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void memberDidChange() override;
 
 private:
     QWidget* buildRow(QWidget* parent, int top, const QString& caption, ui::Label*& value);
@@ -92,6 +97,8 @@ private:
     QString m_deptCode;
     bool m_bSelectShop = false;
     std::optional<TRVShopDetailOutputUIData> m_storeDetail;
+    // The like and follow shown were asked for the member stored now.
+    bool m_reactionsKnown = false;
     QPointer<ui::ScrollView> m_scrollView;
     QPointer<ui::ImageView> m_shopImageView;
     QRect m_headerFrame{0, 0, 320, HeaderHeight};

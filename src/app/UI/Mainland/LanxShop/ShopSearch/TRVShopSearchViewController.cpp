@@ -129,6 +129,16 @@ void TRVShopSearchViewController::didFinishedSelectedAddress(const TRVRegionPers
     takeRegion(address);
 }
 
+void TRVShopSearchViewController::memberDidChange()
+{
+    if (!m_search.forgetBookEntry() || !isViewLoaded())
+        return;
+    TRVShopSearchEngine::showRegion(m_regionLabel, QString());
+    m_descTextField->setText(QString());
+    m_backgroudView->setVisible(arySearchHistory().isEmpty());
+    m_tableview->reloadData();
+}
+
 void TRVShopSearchViewController::gotoAddressBook()
 {
     endEditing();
@@ -148,7 +158,7 @@ void TRVShopSearchViewController::AddressBookViewController(TRVAddressBookViewCo
                                                             const TRVAddressBookItemOutputUIData& item)
 {
     Q_UNUSED(list);
-    takeRegion(item.region());
+    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.takeBookEntry(item.region()));
     m_descTextField->setText(item.address().value_or(QString()));
     endEditing();
 }

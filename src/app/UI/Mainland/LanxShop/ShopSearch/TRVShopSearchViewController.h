@@ -53,6 +53,10 @@ public:
     explicit TRVShopSearchViewController(QObject* parent = nullptr);
     ~TRVShopSearchViewController() override;
 
+    // Points are anyone's; an entry taken from the member's address book
+    // (its district and street, and the points around it) is the member's.
+    MemberHold memberHold() const override { return MemberHold::Resets; }
+
     void setBSelecteShop(bool select) { m_bSelecteShop = select; }
     void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
 
@@ -101,6 +105,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void memberDidChange() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 

@@ -174,7 +174,6 @@ void TRVMyCardViewController::showLoggedOut()
 
 void TRVMyCardViewController::memberDidChange()
 {
-    endMemberWaits();
     forgetDeletion();
     m_pendingDeleteID.clear();
     m_deleteTickets.clear();

@@ -82,7 +82,6 @@ void TRVMyLanxDiscountViewController::viewWillAppear(bool animated)
 
 void TRVMyLanxDiscountViewController::memberDidChange()
 {
-    endMemberWaits();
     m_couponsListArray.clear();
     if (!isViewLoaded())
         return;

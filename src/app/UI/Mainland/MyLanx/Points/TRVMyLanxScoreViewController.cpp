@@ -91,7 +91,6 @@ void TRVMyLanxScoreViewController::viewWillAppear(bool animated)
 
 void TRVMyLanxScoreViewController::memberDidChange()
 {
-    endMemberWaits();
     if (!isViewLoaded())
         return;
     m_list.model().stop();

@@ -146,6 +146,23 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     searchStore();
 }
 
+void TRVShopDetailsViewController_HMT::viewWillAppear(bool animated)
+{
+    TRVShopViewController_HMT::viewWillAppear(animated);
+    if (m_storeDetail && !m_reactionsKnown && !answerTickets().isWaiting())
+        searchStore();
+}
+
+// The cover stays only for what is still awaited: what was asked for the
+// member who left is not.
+void TRVShopDetailsViewController_HMT::memberDidChange()
+{
+    m_reactionsKnown = false;
+    TRVShopDetailFiller::forgetReactions(m_views, m_storeDetail);
+    if (isViewLoaded())
+        showCoverView(answerTickets().isWaiting());
+}
+
 // A point without an id is asked nothing, and nothing is left waiting.
 void TRVShopDetailsViewController_HMT::searchStore()
 {
@@ -180,6 +197,7 @@ void TRVShopDetailsViewController_HMT::TRVDataController_GetShopDetailDidFinishe
 void TRVShopDetailsViewController_HMT::showDetail(const TRVShopDetailOutputUIData& detail)
 {
     m_storeDetail = detail;
+    m_reactionsKnown = true;
     TRVShopDetailFiller::fill(m_views, detail);
     const QStringList captions = serviceCaptions(detail.serviceDisplayTemplate());
     for (int i = 0; i < m_views.serviceCaptions.size(); ++i)
@@ -205,7 +223,7 @@ void TRVShopDetailsViewController_HMT::attentionButtonTouched()
 
 void TRVShopDetailsViewController_HMT::react(TRVShopDetailFiller::Reaction reaction)
 {
-    if (TRVShopDetailFiller::react(reaction, m_storeDetail, answerTickets()))
+    if (m_reactionsKnown && TRVShopDetailFiller::react(reaction, m_storeDetail, answerTickets()))
         showCoverView(true);
 }
 

@@ -67,8 +67,14 @@ public:
     void TRVDataController_CommentShopDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data) override;
 
+    // The point is anyone's, but whether it is liked and followed was asked
+    // for the member stored: that goes with the member and is asked again.
+    MemberHold memberHold() const override { return MemberHold::Resets; }
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void memberDidChange() override;
 
 private:
     void showDetail(const TRVShopDetailOutputUIData& detail);
@@ -76,6 +82,8 @@ private:
 
     QString m_storeID;
     std::optional<TRVShopDetailOutputUIData> m_storeDetail;
+    // The like and follow shown were asked for the member stored now.
+    bool m_reactionsKnown = false;
     bool m_mapWanted = false; // the map button was pressed before the detail was known
     QPointer<ui::ScrollView> m_scrollView;
     QPointer<ui::ImageView> m_shopImageView;

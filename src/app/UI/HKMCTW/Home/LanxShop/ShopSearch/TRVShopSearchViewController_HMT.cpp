@@ -251,6 +251,16 @@ void TRVShopSearchViewController_HMT::didFinishedSelectedAddress(const TRVRegion
     takeRegion(address);
 }
 
+void TRVShopSearchViewController_HMT::memberDidChange()
+{
+    if (!m_search.forgetBookEntry() || !isViewLoaded())
+        return;
+    TRVShopSearchEngine::showRegion(m_regionLabel, QString());
+    m_descTextField->setText(QString());
+    m_backgroudView->setVisible(arySearchHistory().isEmpty());
+    m_tableview->reloadData();
+}
+
 void TRVShopSearchViewController_HMT::gotoAddressBook()
 {
     m_selectedView->hide();
@@ -284,7 +294,7 @@ void TRVShopSearchViewController_HMT::AddressBookViewController(TRVRegionalAddre
     region.setCity_name(item.cityName().value_or(QString()));
     region.setCounty_id(item.countyID().value_or(QString()));
     region.setCounty_name(item.countyName().value_or(QString()));
-    takeRegion(region);
+    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.takeBookEntry(region));
     m_descTextField->setText(item.address().value_or(QString()));
     m_descTextField->resignFirstResponder();
 }

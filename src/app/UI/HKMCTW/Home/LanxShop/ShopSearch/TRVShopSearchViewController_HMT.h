@@ -48,6 +48,10 @@ public:
     explicit TRVShopSearchViewController_HMT(QObject* parent = nullptr);
     ~TRVShopSearchViewController_HMT() override;
 
+    // Points are anyone's; an entry taken from the member's address book
+    // (its district and street, and the points around it) is the member's.
+    MemberHold memberHold() const override { return MemberHold::Resets; }
+
     void setBSelecteShop(bool select) { m_bSelecteShop = select; }
     bool bSelecteShop() const { return m_bSelecteShop; }
     void setWaybillID(const QString& waybillID) { m_waybillID = waybillID; }
@@ -102,6 +106,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void memberDidChange() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
