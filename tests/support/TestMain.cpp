@@ -37,8 +37,10 @@ namespace {
 QString systemTemp;
 std::optional<QByteArray> startTMPDIR;
 
-// The home of the test under way, for a program that ends in the middle of one.
+// The home of the test under way, for a program that ends in the middle of one,
+// and the last test's, which a setting flushed as the program ends would bring back.
 QString homeInUse;
+QString lastHome;
 
 void restoreTMPDIR()
 {
@@ -59,6 +61,7 @@ public:
     {
         m_home = std::make_unique<QTemporaryDir>(systemTemp + QStringLiteral("/TrelvoTests-XXXXXX"));
         homeInUse = m_home->path();
+        lastHome = homeInUse;
         const QString temp = m_home->path() + QStringLiteral("/tmp");
         QDir().mkpath(temp);
         qputenv("TMPDIR", QFile::encodeName(temp));
@@ -87,11 +90,15 @@ private:
 };
 
 // A program that exits in the middle of a test (a fatal error that calls
-// exit, a test that ends the program) still takes that test's home away.
+// exit, a test that ends the program) still takes that test's home away; the
+// settings kept for the whole program are written out before this runs, and
+// would bring the last test's home back otherwise.
 void removeHomeInUse()
 {
-    if (!homeInUse.isEmpty())
-        QDir(homeInUse).removeRecursively();
+    for (const QString& home : {homeInUse, lastHome}) {
+        if (!home.isEmpty())
+            QDir(home).removeRecursively();
+    }
 }
 
 } // namespace
