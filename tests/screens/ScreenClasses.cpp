@@ -114,7 +114,7 @@ const std::vector<ScreenClass>& screenClasses()
     {"TRVServiceItemViewController_HMT", "HongKongServiceItem", Fate::Stays},
     {"TRVServiceViewController", "OverseasServiceList", Fate::Stays},
     {"TRVServiceViewController_HMT", "HongKongServices", Fate::Stays},
-    {"TRVServiceWebController", "HongKongServicePage", Fate::Stays},
+    {"TRVServiceWebController", "MainlandServicePage", Fate::Stays},
     {"TRVSetPwdViewController", "MainlandSetPassword", Fate::Closes},
     {"TRVSetPwdWithoutCaptchaViewController", "MainlandSetPasswordWithoutCode", Fate::Closes},
     {"TRVSettingRegionViewController", "HongKongRegionSetting", Fate::Stays},

@@ -246,6 +246,8 @@ const std::vector<ScreenCase>& mainlandScreens()
         {"MainlandCouponPort", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVCouponPortViewController); }},
         {"MainlandMerchantCoupon", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVMerchantCouponDetailViewController); }},
+        {"MainlandServicePage", Mainland, Regional,
+         [](ScreenOpenings& t) { t.push(new TRVServiceWebController); }, false},
         {"MainlandPointsPlan", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVMyLanxScorePlanViewController); }},
         {"MainlandTwoPushedWaybills", Mainland, Regional,
@@ -624,8 +626,6 @@ const std::vector<ScreenCase>& regionalScreens()
          t.tapListRow(0);
          ASSERT_NE(t.top<TRVAddressBookDetailViewController_OS>(), nullptr);
      }},
-    {"HongKongServicePage", HongKong, Regional,
-     [](ScreenOpenings& t) { t.push(new TRVServiceWebController); }, false},
     {"HongKongNotificationSettingDetail", HongKong, Regional,
      [](ScreenOpenings& t) { t.push(new TRVNotificationDetailViewController); }},
     {"HongKongPointSearchFromTheBook", HongKong, Regional,

@@ -47,7 +47,7 @@ void TRVAnswerTickets::memberLeft()
     // What a holder's in-progress state runs may make or end holders.
     QList<TRVAnswerTickets*> ended;
     for (TRVAnswerTickets* holder : holdersAlive())
-        if (holder->endMemberWaits(answeredNow))
+        if (holder->m_waitsEnded && holder->endMemberWaits(answeredNow))
             ended.append(holder);
     for (TRVAnswerTickets* holder : ended)
         if (holdersAlive().contains(holder) && holder->m_waitsEnded && !holder->isWaiting())

@@ -67,10 +67,13 @@ public:
     // waits for nothing else.
     void onMemberWaitsEnded(std::function<void()> ended) { m_waitsEnded = std::move(ended); }
 
-    // The member who was stored has just left: every holder alive gives up
-    // its waits for that member at once, as forgetMemberWaits() tells (a
-    // holder `ForTheMember` all of them), and those whose waits so ended and
-    // wait for nothing else run their onMemberWaitsEnded(). The change of the
+    // The member who was stored has just left: every holder alive that shows
+    // its waits in progress (onMemberWaitsEnded()) gives up its waits for
+    // that member at once, as forgetMemberWaits() tells (a holder
+    // `ForTheMember` all of them), and those whose waits so ended and wait
+    // for nothing else run their onMemberWaitsEnded(). Other holders end
+    // them as they are next used (an answer for the member who left is not
+    // taken, TRVOutlivedAnswer). The change of the
     // stored member calls it before the change is announced, so that the
     // screens hearing the announcement find no wait of the member who left.
     static void memberLeft();

@@ -62,8 +62,12 @@ void TRVBaseViewController::memberLeft()
     const MemberHold hold = memberHold();
     if (hold == MemberHold::OneObject)
         endMemberWaits();
-    else if (hold == MemberHold::Resets)
+    else if (hold == MemberHold::Resets) {
         withdrawQuestions();
+        // Its rows' waits (a paged list's) were the member's too.
+        if (!answerTickets().isWaiting())
+            showLoadingView(false);
+    }
     memberDidChange();
     if (hold == MemberHold::OneObject)
         leaveStack();
