@@ -13,6 +13,8 @@
 #include "UI/Overseas/TRVReciveViewController_OS.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
+#include "store/Store.h"
+
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
@@ -138,4 +140,18 @@ TEST_F(RouteReceivedListTest, OverseasDeliveredRowsShowTheMemoAndOfferNoPicking)
     EXPECT_EQ(deletedIDs(), QStringList{"712345678903"});
     EXPECT_EQ(numbers(list), QStringList{"712345678902"});
     EXPECT_EQ(rightBarButton(), nullptr);
+}
+
+// An English route step that names a Chinese signer keeps the blanks the server
+// wrote around the name; a blank beside Chinese elsewhere is still dropped.
+TEST_F(RouteReceivedListTest, AnEnglishStepNamingAChineseSignerKeepsItsBlanks)
+{
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("UPDATE waybill_route SET routeMsg = :message WHERE waybillNo = :no AND routeMsg LIKE 'Delivered%'"),
+        {{"message", QStringLiteral("Signed by 张三 at the front desk")}, {"no", "712345678902"}}));
+    auto* list = openDelivered<TRVReciveViewController_OS>(4);
+    ASSERT_EQ(numbers(list), (QStringList{"712345678902", "712345678903"}));
+    auto* row = qobject_cast<TRVReciveSignedCell_OS*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->statusLabel()->text(), QStringLiteral("Signed by 张三 at the front desk"));
 }
