@@ -44,6 +44,8 @@
 #include "table/TableView.h"
 #include "testing/Snapshot.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace {
@@ -764,6 +766,7 @@ TEST_F(RegionalScreensTest, BothRegionalFormsAreTheSubmittedScreensDelegateWhich
         EXPECT_EQ(submitted->delegate(), static_cast<SubmitSuccedViewDelegate_HMT*>(form));
 
         RecordingSubmittedDelegate recorder;
+        const QPointer<SubmitSuccessViewController_HMT> stillShown = submitted;
         submitted->setDelegate(&recorder);
         ASSERT_TRUE(ui::user::tap(submitted->searchOrderBtn()));
         advance(TRVPageUtility::DelayMs);
@@ -775,7 +778,9 @@ TEST_F(RegionalScreensTest, BothRegionalFormsAreTheSubmittedScreensDelegateWhich
         advance(TRVPageUtility::DelayMs);
         ASSERT_EQ(top(), form);
         EXPECT_TRUE(recorder.pages.isEmpty());
-        submitted->setDelegate(nullptr);
+        // Back on the form, the submitted screen may be gone already.
+        if (stillShown)
+            stillShown->setDelegate(nullptr);
         navigation->popToRootViewController(false);
         ui::user::settle();
     }
