@@ -10,6 +10,8 @@
 #include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controls/Label.h"
+#include "text/TextField.h"
+#include "table/TableView.h"
 
 bool TRVShopSearchRules::canAsk(const QString& cityID, const QString& latitude, const QString& longitude)
 {
@@ -80,6 +82,15 @@ bool TRVShopSearchEngine::forgetBookEntry()
     // A search under way for the entry's street brings nothing any more.
     begin();
     return true;
+}
+
+void TRVShopSearchEngine::clearShownEntry(ui::Label* region, ui::TextField* street, QWidget* emptyHistory,
+                                          ui::TableView* list)
+{
+    showRegion(region, QString());
+    street->setText(QString());
+    emptyHistory->setVisible(history().isEmpty());
+    list->reloadData();
 }
 
 void TRVShopSearchEngine::showRegion(ui::Label* label, const QString& name)

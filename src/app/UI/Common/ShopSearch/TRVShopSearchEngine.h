@@ -8,11 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class TRVAnswerTickets;
 class TRVOutputUIData;
 
 namespace ui {
 class Label;
+class TableView;
+class TextField;
 }
 
 // The widget-free rules of the service-point search.
@@ -74,6 +77,9 @@ public:
     // found for the entry's street and the points around it are forgotten.
     // Answers whether there was one (the screen then empties its field).
     bool forgetBookEntry();
+    // What a screen shows of a forgotten book entry goes: the district button
+    // back to "选择地区", the street field emptied, the history shown again.
+    static void clearShownEntry(ui::Label* region, ui::TextField* street, QWidget* emptyHistory, ui::TableView* list);
     // The district button's text and colour: "选择地区" in grey when there is none.
     static void showRegion(ui::Label* label, const QString& name);
     // Whether the district button shows a district (an empty located one included).

@@ -133,10 +133,7 @@ void TRVShopSearchViewController::memberDidChange()
 {
     if (!m_search.forgetBookEntry() || !isViewLoaded())
         return;
-    TRVShopSearchEngine::showRegion(m_regionLabel, QString());
-    m_descTextField->setText(QString());
-    m_backgroudView->setVisible(arySearchHistory().isEmpty());
-    m_tableview->reloadData();
+    TRVShopSearchEngine::clearShownEntry(m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
 }
 
 void TRVShopSearchViewController::gotoAddressBook()
