@@ -6,7 +6,7 @@ const std::vector<ScreenClass>& screenClasses()
 {
     static const std::vector<ScreenClass> classes = {
     {"SubmitSuccessViewController", "MainlandOrderPlaced", Fate::Closes},
-    {"SubmitSuccessViewController_HMT", "HongKongOrderPlaced", Fate::Closes},
+    {"SubmitSuccessViewController_HMT", "OverseasOrderPlaced", Fate::Closes},
     {"TRVAboutViewController", "HongKongAbout", Fate::Stays},
     {"TRVAddressBookDetailViewController", "MainlandAddressChange", Fate::Closes},
     {"TRVAddressBookDetailViewController_HMT", "HongKongAddressChange", Fate::Closes},

@@ -18,7 +18,9 @@
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
@@ -433,6 +435,27 @@ const std::vector<ScreenCase>& regionalScreens()
      [](ScreenOpenings& t) { t.push(new TRVServiceItemViewController_HMT); }},
     {"HongKongOrderPlaced", HongKong, Regional,
      [](ScreenOpenings& t) { t.push(new SubmitSuccessViewController_HMT); }},
+    // An order placed for real: the sender from the member's book, a weight, 提交.
+    {"OverseasOrderPlaced", Japan, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTile("fillOrderTile");
+         auto* form = t.top<TRVRegionalOrderFormViewController>();
+         ASSERT_NE(form, nullptr);
+         t.tapRow(form->fillOrderTV(), {0, 0});
+         auto* book = t.top<TRVRegionalAddressBookViewController>();
+         ASSERT_NE(book, nullptr);
+         t.tapRow(book->tableview(), {0, 0});
+         ASSERT_EQ(t.top<TRVRegionalOrderFormViewController>(), form);
+         ui::TextField* weight = form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF;
+         t.tap(weight);
+         ui::user::type(weight, QStringLiteral("3"));
+         ASSERT_TRUE(form->submitBtn()->isEnabled());
+         t.tap(form->submitBtn());
+         t.settleAfter(TRVPageUtility::DelayMs);
+         auto* placed = t.top<SubmitSuccessViewController_HMT>();
+         ASSERT_NE(placed, nullptr);
+         ASSERT_FALSE(placed->orderID().isEmpty());
+     }},
     {"OverseasFreight", UnitedStates, Regional,
      [](ScreenOpenings& t) { t.push(new TRVFreightViewController); }},
     {"OverseasRange", UnitedStates, Regional, [](ScreenOpenings& t) { t.push(new TRVRangeViewController); }},
