@@ -15,6 +15,7 @@ void EndToEndTest::SetUp()
 {
     devserver::ServerConfig config;
     config.seed = true;
+    config.today = testing_support::clock().currentDateTime().date();
     server = std::make_unique<devserver::DevServer>(config);
     ASSERT_TRUE(server->start(0)) << server->errorString().toStdString();
     TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());

@@ -85,7 +85,7 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     for (const QPoint at : {QPoint(4, 4), cancel->rect().center(), QPoint(cancel->width() - 4, cancel->height() - 4)})
         EXPECT_TRUE(ui::user::isReachable(cancel, at)) << at.x() << "," << at.y();
     EXPECT_EQ(controlsDrawnOver(sheet->window()), QStringList());
-    const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString tomorrow = testing_support::clock().currentDateTime().date().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
     ASSERT_EQ(sheet->dateArray().value(1), tomorrow);
     ASSERT_TRUE(ui::user::tap(sheet->dateTV()->cellForRow({0, 1})));
     advance(BookTimeActionSheet::SlideMs);

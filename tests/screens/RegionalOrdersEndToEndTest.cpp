@@ -259,8 +259,15 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     advance(BookTimeActionSheet::SlideMs);
     BookTimeActionSheet* slots = order->bookTimeSheet();
     ASSERT_TRUE(slots->isShown());
+    saveWindow(QStringLiteral("regional-e2e-7a-hk-pick-up-days.png"));
+    QStringList dayWords;
+    for (int row = 0; row < slots->dateTV()->numberOfRows(0); ++row)
+        dayWords << slots->dateTV()->cellForRow({0, row})->textLabel()->text();
+    EXPECT_EQ(dayWords, (QStringList{QStringLiteral("今天"), QStringLiteral("明天"), QStringLiteral("後天")}))
+        << "the days the server offers, named from the phone's day";
     ASSERT_TRUE(ui::user::tap(slots->dateTV()->cellForRow({0, 1})));
     advance(BookTimeActionSheet::SlideMs);
+    saveWindow(QStringLiteral("regional-e2e-7b-hk-pick-up-times.png"));
     QWidget* firstSlot = nullptr;
     for (ui::Label* slot : slots->timeCV()->findChildren<ui::Label*>(QStringLiteral("slotLabel")))
         if (slot->text() == QStringLiteral("09:00-11:00") && slot->isVisible())
@@ -269,7 +276,7 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     ASSERT_TRUE(ui::user::tap(firstSlot));
     advance(BookTimeActionSheet::SlideMs);
     const QString booked =
-        QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:00-11:00");
+        testing_support::clock().currentDateTime().date().addDays(1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:00-11:00");
     EXPECT_EQ(order->bookTime(), booked);
     EXPECT_EQ(order->bookTimeLbl()->text(), booked);
     saveWindow(QStringLiteral("regional-e2e-8-hk-order-filled.png"));

@@ -89,7 +89,7 @@ protected:
     {
         return delegate->window()->findChild<TRVReserveDatePickerView*>();
     }
-    static QString firstDay() { return QDate::currentDate().addDays(1).toString(Qt::ISODate); }
+    static QString firstDay() { return testing_support::clock().currentDateTime().date().addDays(1).toString(Qt::ISODate); }
 
     ui::NavigationController* stack = nullptr;
 };

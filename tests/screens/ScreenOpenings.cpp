@@ -18,7 +18,6 @@
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
-#include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
@@ -315,6 +314,9 @@ const std::vector<ScreenCase>& regionalScreens()
          ASSERT_NE(home, nullptr);
          t.tap(home->storeView());
      }},
+    {"HongKongPickUpTimes", HongKong, Regional, [](ScreenOpenings& t) { t.openPickUpTimes(); }},
+    {"MacauPickUpTimes", Macau, Regional, [](ScreenOpenings& t) { t.openPickUpTimes(); }},
+    {"TaiwanPickUpTimes", Taiwan, Regional, [](ScreenOpenings& t) { t.openPickUpTimes(); }},
     {"OverseasOrderingNotOpenInTheUnitedStates", UnitedStates, Regional,
      [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
     {"OverseasOrderForm", Japan, Regional, [](ScreenOpenings& t) { t.tapTile("fillOrderTile"); }},
@@ -438,14 +440,8 @@ const std::vector<ScreenCase>& regionalScreens()
     // An order placed for real: the sender from the member's book, a weight, 提交.
     {"OverseasOrderPlaced", Japan, Regional,
      [](ScreenOpenings& t) {
-         t.tapTile("fillOrderTile");
-         auto* form = t.top<TRVRegionalOrderFormViewController>();
+         TRVRegionalOrderFormViewController* form = t.orderFormWithASender();
          ASSERT_NE(form, nullptr);
-         t.tapRow(form->fillOrderTV(), {0, 0});
-         auto* book = t.top<TRVRegionalAddressBookViewController>();
-         ASSERT_NE(book, nullptr);
-         t.tapRow(book->tableview(), {0, 0});
-         ASSERT_EQ(t.top<TRVRegionalOrderFormViewController>(), form);
          ui::TextField* weight = form->cell(TRVRegionalOrderFormViewController::Field::Weight)->contentTF;
          t.tap(weight);
          ui::user::type(weight, QStringLiteral("3"));

@@ -13,6 +13,8 @@
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressBookViewController.h"
+#include "UI/Common/BookTime/BookTimeActionSheet.h"
 #include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/Common/MyLanx/TRVMemberTabViewController.h"
@@ -120,7 +122,7 @@ inline QSet<QString> serverTexts(devserver::DevServer& server, qsizetype fromReq
         if (!entry)
             continue;
         const devserver::Call call{request.method, request.params, request.headers, request.path,
-                                   server.rootUrl()};
+                                   server.rootUrl(), server.config().today};
         collect(entry->handler(call, server.store()));
     }
     return texts;
@@ -253,6 +255,33 @@ public:
         ASSERT_NE(form, nullptr);
         tap(shownButton("rightBarButton")); // the tools panel
         tap((form->*button)());
+    }
+    // The regional order form from its tile, with the first entry of the
+    // member's book picked as the sender.
+    TRVRegionalOrderFormViewController* orderFormWithASender()
+    {
+        tapTile("fillOrderTile");
+        auto* form = top<TRVRegionalOrderFormViewController>();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        tapRow(form->fillOrderTV(), {0, 0});
+        auto* book = top<TRVRegionalAddressBookViewController>();
+        EXPECT_NE(book, nullptr);
+        if (!book)
+            return nullptr;
+        tapRow(book->tableview(), {0, 0});
+        EXPECT_EQ(top<TRVRegionalOrderFormViewController>(), form);
+        return top<TRVRegionalOrderFormViewController>();
+    }
+    // The pick-up times the sender's place offers, on the order form's sheet.
+    void openPickUpTimes()
+    {
+        TRVRegionalOrderFormViewController* form = orderFormWithASender();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->bookTimeSheet()) << "the pick-up times of the sender's place came";
+        tap(form->bookTimeRow());
+        ASSERT_TRUE(form->bookTimeSheet()->isShown());
     }
     // The service-point search from the nearby list's bar.
     void openPointSearch()

@@ -30,11 +30,11 @@ QString milliseconds(const QString& time)
     return at.isValid() ? QString::number(at.toMSecsSinceEpoch()) : QString();
 }
 
-QStringList offeredDays()
+QStringList offeredDays(const Call& call)
 {
     QStringList days;
     for (int i = 1; i <= 3; ++i)
-        days.append(QDate::currentDate().addDays(i).toString(Qt::ISODate));
+        days.append(call.day().addDays(i).toString(Qt::ISODate));
     return days;
 }
 
@@ -149,7 +149,7 @@ QJsonObject deliveryTimes(const Call& call, Store& store)
         slots.append(QJsonObject{{QStringLiteral("bookDeliveryTimeKey"), key},
                                  {QStringLiteral("bookDeliveryTimeValue"), value}});
     QJsonArray days;
-    for (const QString& day : offeredDays())
+    for (const QString& day : offeredDays(call))
         days.append(QJsonObject{{QStringLiteral("date"), day}, {QStringLiteral("timeList"), slots}});
     return Envelope::success(QJsonObject{{QStringLiteral("bookDeliverList"), days}});
 }
@@ -179,7 +179,7 @@ QJsonObject changeDelivery(const Call& call, Store& store)
         const QString day = call.param(QStringLiteral("bookDeliveryDate"));
         const std::pair<QString, QString> slot{call.param(QStringLiteral("bookDeliveryTimeKey")),
                                                call.param(QStringLiteral("bookDeliveryTimeValue"))};
-        if (!offeredDays().contains(day) || !kDeliverySlots.contains(slot))
+        if (!offeredDays(call).contains(day) || !kDeliverySlots.contains(slot))
             return badParameter(QStringLiteral("所選派送時間不可用"));
         row.insert(QStringLiteral("bookDeliveryDate"), day);
         row.insert(QStringLiteral("bookDeliveryTimeKey"), slot.first);
@@ -200,7 +200,7 @@ QJsonObject pickupTimes(const Call& call, Store& store)
     if (!waybillRow(store, waybill))
         return Envelope::failure(QStringLiteral("查無此運單：%1").arg(waybill), Envelope::kNotFound);
     QJsonArray days;
-    for (const QString& day : offeredDays())
+    for (const QString& day : offeredDays(call))
         days.append(QJsonObject{{QStringLiteral("day"), day},
                                 {QStringLiteral("timeList"), QJsonArray::fromStringList(kPickupRanges)}});
     return Envelope::success(QJsonObject{{QStringLiteral("reserveTimeList"), days}});
@@ -216,7 +216,7 @@ QJsonObject reservePickup(const Call& call, Store& store)
         return Envelope::failure(QStringLiteral("查無此運單：%1").arg(waybill), Envelope::kNotFound);
     const QString day = call.param(QStringLiteral("reserveDate"));
     const QString range = call.param(QStringLiteral("reserveTimeRange"));
-    if (!offeredDays().contains(day) || !kPickupRanges.contains(range))
+    if (!offeredDays(call).contains(day) || !kPickupRanges.contains(range))
         return badParameter(QStringLiteral("所選取件時間不可用"));
     const QVariantMap row{{QStringLiteral("memNo"), member},
                           {QStringLiteral("waybillNo"), waybill},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -20,6 +21,10 @@ struct Call
     QMap<QString, QString> headers;  // the protocol's header fields that were sent
     QString path;                    // "/appTrv"
     QString serverRoot;              // "http://127.0.0.1:8077/", as the client reached this server
+    QDate today;                     // the server's day (ServerConfig::today); none: the machine's
+
+    // The day the server's offers of days (pick-up and delivery times) begin from.
+    QDate day() const { return today.isValid() ? today : QDate::currentDate(); }
 
     QString param(const QString& key) const { return params.value(key).toString(); }
     QString header(const QString& key) const { return headers.value(key); }

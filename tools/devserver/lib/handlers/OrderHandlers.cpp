@@ -367,10 +367,10 @@ QJsonObject orderDetail(const Call& call, Store& store, const QVariantMap& membe
 }
 
 // Today and the next two days, each with the slots a courier can come in.
-QJsonObject pickupSlots(const Call&, Store&)
+QJsonObject pickupSlots(const Call& call, Store&)
 {
     QJsonArray days;
-    const QDate today = QDate::currentDate();
+    const QDate today = call.day();
     for (int day = 0; day < 3; ++day) {
         days.append(QJsonObject{
             {QStringLiteral("day"), today.addDays(day).toString(QStringLiteral("yyyy-MM-dd"))},

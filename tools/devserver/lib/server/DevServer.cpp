@@ -188,7 +188,7 @@ Outcome DevServer::answerCall(const HttpRequest& request, const DecodedCall& dec
     }
 
     const Call call{decoded.method, decoded.params, headers, QString::fromUtf8(request.path()),
-                    serverRootFor(request)};
+                    serverRootFor(request), m_config.today};
     const MethodEntry* entry = m_methods.find(decoded.method);
     // An expired login is refused before the method runs, as the company's server refuses it.
     const QJsonObject envelope = inCallersScript(
