@@ -18,6 +18,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
+#include "overlays/ChoiceView.h"
 #include "table/TableViewCell.h"
 
 namespace {
@@ -140,6 +141,22 @@ TEST_F(RouteReceivedListTest, OverseasDeliveredRowsShowTheMemoAndOfferNoPicking)
     EXPECT_EQ(deletedIDs(), QStringList{"712345678903"});
     EXPECT_EQ(numbers(list), QStringList{"712345678902"});
     EXPECT_EQ(rightBarButton(), nullptr);
+    // Overseas tells the answer. The footer that clears them all is still under
+    // the row left, after a look at the other tab too, and answers.
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
+    ui::SegmentedControl* segments = list->signTypeControl();
+    for (const int x : {segments->width() / 4, segments->width() * 3 / 4}) { // away and back
+        ASSERT_TRUE(ui::user::tap(segments, QPoint(x, 15)));
+        ASSERT_TRUE(idle());
+    }
+    ASSERT_EQ(numbers(list), QStringList{"712345678902"});
+    QWidget* footer = list->tableview()->footerViewForSection(0);
+    ASSERT_NE(footer, nullptr) << "the clear-all footer is gone";
+    ASSERT_TRUE(ui::user::tap(footer->findChild<ui::Button*>(QStringLiteral("clearButton"))));
+    ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
+    ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
+    EXPECT_EQ(numbers(list), QStringList{"712345678902"}) << "cancelled";
 }
 
 // An English route step that names a Chinese signer keeps the blanks the server

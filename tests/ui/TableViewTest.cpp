@@ -294,6 +294,24 @@ TEST_F(TableViewTest, FooterViewsGoBackToTheirOwnerOrAreDeleted)
     table->reloadData();
     ui::user::settle();
     EXPECT_TRUE(loose.isNull());
+
+    // A loose view the delegate keeps and hands over again at every reload
+    // (a list's "clear all" footer) is the table's while it shows: a reload
+    // that takes it back and hands it out again keeps it, shown.
+    QPointer<QWidget> cached = new View;
+    cached->resize(320, 25);
+    withHeight.footerView = cached;
+    for (int reload = 0; reload < 3; ++reload) {
+        table->reloadData();
+        ui::user::settle();
+        ASSERT_FALSE(cached.isNull()) << "reload " << reload;
+        EXPECT_EQ(table->footerViewForSection(0), cached.data());
+        EXPECT_TRUE(cached->isVisibleTo(table));
+    }
+    withHeight.footerView = nullptr;
+    table->reloadData();
+    ui::user::settle();
+    EXPECT_TRUE(cached.isNull()) << "no longer handed over, it goes";
     table->setDelegate(&source);
 }
 

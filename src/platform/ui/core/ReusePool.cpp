@@ -2,6 +2,8 @@
 
 #include "core/ReusableCell.h"
 
+#include <utility>
+
 namespace ui {
 
 void ReusePool::registerFactory(const QString& identifier, Factory factory)
@@ -67,6 +69,8 @@ void ReusePool::clear()
     m_free.clear();
 }
 
+ViewLending::ViewLending() : m_queue(std::make_unique<QObject>()) {}
+
 ViewLending::~ViewLending()
 {
     for (Loan& loan : m_loans) {
@@ -81,7 +85,10 @@ void ViewLending::borrow(QWidget* view, QWidget* host)
 {
     if (!view)
         return;
-    if (!isBorrowed(view)) {
+    if (m_parked.removeAll(view) > 0) {
+        // Given up a moment ago and handed over again: still the container's own.
+        m_loans.append({view, nullptr, true});
+    } else if (!isBorrowed(view)) {
         QWidget* owner = view->parentWidget();
         m_loans.append({view, owner, owner == nullptr});
     }
@@ -109,10 +116,29 @@ void ViewLending::giveBack(QWidget* view)
             return;
         loan.view->hide();
         if (loan.owned || !loan.owner)
-            loan.view->deleteLater();
+            park(loan.view);
         else
             loan.view->setParent(loan.owner);
         return;
+    }
+}
+
+void ViewLending::park(QWidget* view)
+{
+    m_parked.append(view);
+    if (m_deleteQueued)
+        return;
+    m_deleteQueued = true;
+    QMetaObject::invokeMethod(m_queue.get(), [this] { deleteParked(); }, Qt::QueuedConnection);
+}
+
+void ViewLending::deleteParked()
+{
+    m_deleteQueued = false;
+    const QList<QPointer<QWidget>> parked = std::exchange(m_parked, {});
+    for (const QPointer<QWidget>& view : parked) {
+        if (view)
+            view->deleteLater();
     }
 }
 

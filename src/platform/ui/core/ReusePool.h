@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -46,9 +47,15 @@ private:
 // table footer, an input accessory). A view handed over without a parent
 // becomes the container's and is deleted when it is no longer shown; a view
 // with a parent stays its parent's and goes back to it, hidden.
+//
+// A view of the container's own that it gives up is deleted only once the
+// events queued by then have run: a caller that keeps such a view and hands
+// it over again (a reload takes every footer back, then asks for them anew)
+// gets it back whole, not deleted under it a moment later.
 class ViewLending
 {
 public:
+    ViewLending();
     ~ViewLending();
     void borrow(QWidget* view, QWidget* host);
     // Puts a view handed over by a caller into `host`: one without a parent becomes
@@ -64,7 +71,14 @@ private:
         QPointer<QWidget> owner;
         bool owned = false;
     };
+    void park(QWidget* view);
+    void deleteParked();
+
     QList<Loan> m_loans;
+    // Given up, hidden, and deleted by the queued call unless borrowed again.
+    QList<QPointer<QWidget>> m_parked;
+    std::unique_ptr<QObject> m_queue; // the queued call dies with the lending
+    bool m_deleteQueued = false;
 };
 
 } // namespace ui
