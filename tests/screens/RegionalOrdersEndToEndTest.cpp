@@ -409,3 +409,33 @@ TEST_F(RegionalOrdersEndToEndTest, AnOverseasMemberOrdersOnlyWithASenderAndReads
     EXPECT_EQ(senderAddress(detail), QStringLiteral("New York, 350 Fifth Avenue")) << "its words apart";
     saveWindow(QStringLiteral("regional-e2e-os-4-order-detail.png"));
 }
+
+// The weight's steppers complete the form as a typed weight does, and what is
+// typed after them keeps the weight a number: letters and a second point are
+// refused, and the order carries the number shown.
+TEST_F(RegionalOrdersEndToEndTest, TheWeightsStepperCompletesTheFormAndTypingKeepsItANumber)
+{
+    ASSERT_NO_FATAL_FAILURE(launchAs(4, QStringLiteral("100000031")));
+    auto* order = new TRVFillOrderViewController_OS;
+    open(order);
+    ASSERT_NO_FATAL_FAILURE(pickSender(order, QStringLiteral("John Smith|212-5550100"),
+                                       QStringLiteral("New York, 350 Fifth Avenue"),
+                                       QStringLiteral("regional-e2e-os-weight-1-sender.png")));
+    using Field = TRVRegionalOrderFormViewController::Field;
+    TRVFillOrderCell* weight = order->cell(Field::Weight);
+    ASSERT_EQ(weight->contentTF->text(), QString());
+    EXPECT_FALSE(order->submitBtn()->isEnabled()) << "no weight yet";
+    ASSERT_TRUE(ui::user::tap(weight->addBtn));
+    EXPECT_FALSE(weight->contentTF->text().isEmpty());
+    EXPECT_TRUE(order->submitBtn()->isEnabled()) << "the stepper's weight completes the form";
+    const QString stepped = weight->contentTF->text();
+
+    ASSERT_NO_FATAL_FAILURE(typeInto(weight->contentTF, QStringLiteral("ab.x")));
+    EXPECT_EQ(weight->contentTF->text(), stepped) << "letters and a second point refused";
+    ASSERT_TRUE(ui::user::tap(order->submitBtn()));
+    waitIdle();
+    settlePush();
+    auto* submitted = topAs<SubmitSuccessViewController_HMT>();
+    ASSERT_TRUE(submitted);
+    EXPECT_EQ(serverOrder(submitted->orderID()).value(QStringLiteral("weight")).toString(), stepped);
+}

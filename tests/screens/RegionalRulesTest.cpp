@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 TEST(RegionalOrderRulesTest, WeightTakesFewerThanFiveCharactersAndAtMostAThousand)
 {
     struct Case
@@ -27,6 +29,14 @@ TEST(RegionalOrderRulesTest, WeightTakesFewerThanFiveCharactersAndAtMostAThousan
         {"100", "", true},     // a deletion passes whatever is left
         {"12.50", "", true},   // ... and whatever its length
         {"2000", "", false},   // ... but not above 1000
+        // What is typed keeps it a number.
+        {"a", "a", false},
+        {"1a", "a", false},
+        {".", ".", false},     // a point after a digit only
+        {"1.", ".", true},
+        {"1.2.", ".", false},  // one point
+        {"0.5", "5", true},
+        {".5", "", true},      // a deletion that leaves the point first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proposed);
@@ -34,6 +44,8 @@ TEST(RegionalOrderRulesTest, WeightTakesFewerThanFiveCharactersAndAtMostAThousan
                                                        QString::fromLatin1(c.replacement)),
                   c.accepted);
     }
+    for (const auto& [typed, sent] : {std::pair{"12.", "12"}, {".5", "0.5"}, {"2.5", "2.5"}, {"", ""}})
+        EXPECT_EQ(TRVRegionalOrderRules::orderedWeight(QString::fromLatin1(typed)), QString::fromLatin1(sent)) << typed;
     EXPECT_EQ(TRVRegionalOrderRules::leadingInteger(QStringLiteral("12.50")), 12);
     EXPECT_EQ(TRVRegionalOrderRules::leadingInteger(QStringLiteral("kg")), 0);
     EXPECT_EQ(TRVRegionalOrderRules::proposedText(QStringLiteral("999"), 3, 0, QStringLiteral("9")),

@@ -348,6 +348,14 @@ ui::TableViewCell* TRVRegionalOrderFormViewController::cellForRow(ui::TableView*
     }
     if (f == Field::Value || f == Field::Weight)
         row->contentTF->setKeyboardType(ui::TextField::KeyboardType::DecimalPad);
+    if (f == Field::Weight) {
+        // The steppers write the weight themselves: the submit button follows
+        // them as it follows a typed weight.
+        for (ui::Button* step : {row->minusBtn, row->addBtn})
+            if (step)
+                connect(step, &ui::Button::clicked, this, &TRVRegionalOrderFormViewController::judgeTextIsNull,
+                        Qt::UniqueConnection);
+    }
     if (f == Field::Destination) {
         // Chosen from the sheet only; a tap on the field is the row's.
         row->contentTF->setEnabled(false);
@@ -636,7 +644,7 @@ void TRVRegionalOrderFormViewController::buttonAction_Submit()
     if (m_policy.fields.contains(Field::Value))
         order.setCurrencyValue(text(Field::Value));
     order.setConSign(QStringLiteral("0"));
-    order.setGoodsWeight(text(Field::Weight));
+    order.setGoodsWeight(TRVRegionalOrderRules::orderedWeight(text(Field::Weight)));
     order.setOrderPlatform(QStringLiteral("14"));
     order.setProductType(QStringLiteral("T4"));
     order.setMemo(text(Field::Remark));

@@ -1,5 +1,7 @@
 #include "UI/Common/FillOrder/TRVRegionalOrderRules.h"
 
+#include <QRegularExpression>
+
 namespace TRVRegionalOrderRules {
 
 const QList<Currency>& currencies()
@@ -68,7 +70,20 @@ qint64 leadingInteger(const QString& text)
 
 bool acceptsWeight(const QString& proposed, const QString& replacement)
 {
+    static const QRegularExpression number(QStringLiteral("^([0-9]+(\\.[0-9]*)?)?$"));
+    if (!replacement.isEmpty() && !number.match(proposed).hasMatch())
+        return false;
     return (proposed.size() < 5 || replacement.isEmpty()) && leadingInteger(proposed) <= 1000;
+}
+
+QString orderedWeight(const QString& typed)
+{
+    QString weight = typed.trimmed();
+    if (weight.endsWith(u'.'))
+        weight.chop(1);
+    if (weight.startsWith(u'.'))
+        weight.prepend(u'0');
+    return weight;
 }
 
 bool acceptsRemark(const QString& proposed, const QString& replacement, int limit)
