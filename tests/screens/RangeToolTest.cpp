@@ -1,10 +1,12 @@
 // The delivery-range query tool offscreen against the stand-in server.
 #include "ToolScreensTestSupport.h"
 
+#include "Common/TRVLocalizedString.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
 
+#include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
@@ -172,12 +174,43 @@ TEST_F(RangeToolTest, AFailedQuerySaysWhyAndShowsNoEarlierAnswer)
     EXPECT_EQ(range->cacheDataArray().size(), 2) << "the region is remembered as it is asked";
 }
 
-TEST_F(RangeToolTest, TheOrderFormFollowsTheRegion)
+// "我要寄件" opens the order form of the region, but where ordering is not
+// open yet (the United States) it says so, as the home's tile does.
+TEST_F(RangeToolTest, TheOrderFormFollowsTheRegionAndStaysClosedWhereOrderingIsNotOpen)
 {
-    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("M1001"));
-    TRVPersistentManager::getInstance().setM_regionType(1);
-    ASSERT_TRUE(ui::user::tap(range->filloderBtn()));
-    EXPECT_NE(top<TRVFillOrderViewController_HMT>(), nullptr);
+    struct Case
+    {
+        const char* name;
+        int regionType;
+        int country;
+        const char* form; // the class pushed; none: the screen stays
+    };
+    const Case cases[] = {
+        {"Hong Kong", 1, 2, "TRVFillOrderViewController_HMT"},
+        {"Japan", 2, 5, "TRVFillOrderViewController_OS"},
+        {"United States", 2, 4, nullptr},
+    };
+    TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    store.setM_userID(QStringLiteral("M1001"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setM_regionType(c.regionType);
+        store.setM_countryCode(c.country);
+        ASSERT_TRUE(ui::user::tap(range->filloderBtn()));
+        advance(1000);
+        if (c.form) {
+            ASSERT_NE(navigation->topViewController(), range);
+            EXPECT_STREQ(navigation->topViewController()->metaObject()->className(), c.form);
+            navigation->popToRootViewController(false);
+            ui::user::settle();
+            continue;
+        }
+        EXPECT_EQ(navigation->topViewController(), range) << "no order form";
+        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') +
+                                                TRVLocalizedString("寄件功能即将开启") + QLatin1Char('|') +
+                                                TRVLocalizedString("确定")});
+        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    }
 }
 
 } // namespace

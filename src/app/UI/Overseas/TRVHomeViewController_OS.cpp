@@ -7,6 +7,7 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "Shell/AppDelegate.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
+#include "UI/Common/FillOrder/TRVOrderingClosed.h"
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Home/TRVHomeRules.h"
@@ -26,10 +27,6 @@
 #include "core/Font.h"
 #include "overlays/AlertView.h"
 #include "scroll/ScrollView.h"
-
-namespace {
-constexpr int kOSCountryWithoutOrdering = 4;
-} // namespace
 
 TRVHomeViewController_OS::TRVHomeViewController_OS(QObject* parent) : TRVHomeBase(parent) {}
 
@@ -102,14 +99,9 @@ void TRVHomeViewController_OS::viewWillAppear(bool animated)
     m_carousel->requestBanners();
 }
 
-// Ordering is not open in the United States yet, logged in or not.
 void TRVHomeViewController_OS::goToFillOrder()
 {
-    if (DCManager().countryCode() == kOSCountryWithoutOrdering) {
-        auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("寄件功能即将开启"),
-                                        TRVLocalizedString("确定"));
-        alert->show();
+    if (TRVOrderingClosed::told())
         return;
-    }
     withMember([this] { push(new TRVFillOrderViewController_OS); });
 }

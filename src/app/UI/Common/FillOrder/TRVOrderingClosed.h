@@ -1,0 +1,13 @@
+#pragma once
+
+// Ordering is not open in the United States yet: every way to an order form
+// there (the home's tile, the tools' "我要寄件") says so instead, logged in or not.
+namespace TRVOrderingClosed {
+
+// The region set takes no orders.
+bool isClosed();
+// When the region set takes no orders, tells the person so ("寄件功能即将开启")
+// and answers true: the caller opens nothing.
+bool told();
+
+} // namespace TRVOrderingClosed
