@@ -2,6 +2,7 @@
 // stand-in server: what each form sends for the device's country, and the
 // faults that would leave a user stuck or told the wrong thing.
 #include "MemberServerTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
@@ -223,6 +224,66 @@ TEST_F(RegionalAccountScreensTest, TheSentMailSentenceNamesTheAddressAfterOneCol
         EXPECT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
         EXPECT_TRUE(form->sendedMailLabel()->isVisible());
         EXPECT_EQ(form->sendedMailLabel()->text(), QString::fromUtf8(c.sentence));
+    }
+}
+
+// The sentence reads whole on its label: English wraps at its blanks
+// ("please" stays one word), and an address too long for a line, which has no
+// blank of its own, breaks where it must and still shows to its end.
+TEST_F(RegionalAccountScreensTest, TheSentMailSentenceReadsWholeWithItsWordsKept)
+{
+    const QString longAddress = QStringLiteral("registered.member.of.lanxun.express@mail.example-company.com");
+    const struct
+    {
+        int country;
+        QString address;
+    } cases[] = {
+        {0, QStringLiteral("member@example.com")},
+        {0, longAddress},
+        {4, QStringLiteral("member@example.com")},
+        {5, longAddress},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.country) + " " + c.address.toStdString());
+        setCountry(c.country);
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET mail = :mail WHERE memNo = "
+                                                        "(SELECT memNo FROM member WHERE mail <> '' LIMIT 1)"),
+                                         {{QStringLiteral("mail"), c.address}}));
+        auto* form = show(new TRVFindPWByMailViewController);
+        typeInto(form->userMailTextField(), c.address);
+        press(form->submitButton());
+        ASSERT_TRUE(until([] { return !ui::user::choicesOnScreen().isEmpty(); }));
+        EXPECT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().first()->buttonTitles().value(0)));
+        const ui::Label* sentence = form->sendedMailLabel();
+        ASSERT_TRUE(sentence->isVisible());
+        ASSERT_TRUE(sentence->text().contains(c.address)) << "the server took the address";
+        const QStringList lines = sentence->shownLines();
+        QString shown = lines.join(QString());
+        EXPECT_EQ(shown.remove(QLatin1Char(' ')), QString(sentence->text()).remove(QLatin1Char(' ')))
+            << "nothing cut: " << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_GE(sentence->height(), sentence->heightForWidth(sentence->width())) << "every line in the frame";
+        // The sentence's own words each stay on one line; only the address may break.
+        const QString text = sentence->text();
+        const qsizetype at = text.indexOf(c.address);
+        const qsizetype end = at + c.address.size();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const qsizetype lineEnd = text.indexOf(lines.at(i), from) + lines.at(i).size();
+            const QChar before = text.at(lineEnd - 1);
+            const QChar after = text.at(lineEnd);
+            const bool inWord = before.script() == QChar::Script_Latin && before.isLetterOrNumber() &&
+                                after.isLetterOrNumber();
+            if (lineEnd <= at || lineEnd >= end) {
+                EXPECT_FALSE(inWord) << "a word broken: " << lines.at(i).toStdString() << " / "
+                                     << lines.at(i + 1).toStdString();
+            }
+            from = lineEnd;
+        }
+        if (c.address == longAddress) {
+            snapshot(QStringLiteral("sent-mail-long-%1").arg(c.country));
+        } else {
+            EXPECT_TRUE(labelTextCut(sentence).isEmpty()) << labelTextCut(sentence).toStdString();
+        }
     }
 }
 

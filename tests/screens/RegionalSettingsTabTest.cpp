@@ -1,6 +1,7 @@
 // The settings tabs of Hong Kong, Macau, Taiwan and overseas: their rows, and
 // the version check's answer compared number by number.
 #include "ScreenTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/DataModel/UI/TRVCheckVersionOutputUIData.h"
@@ -13,6 +14,7 @@
 #include "controls/Label.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
+#include "testing/Snapshot.h"
 
 #include <QCoreApplication>
 
@@ -119,6 +121,51 @@ TEST_F(RegionalSettingsTabTest, TheVersionCheckComparesNumberByNumber)
                 EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
             }
         }
+    }
+}
+
+// After a check that found nothing newer, the version row reads its title and
+// the answer whole on one line each, in the region's words: the English pair
+// is too wide for one line and was squeezed into "Check for / updates".
+TEST_F(RegionalSettingsTabTest, TheVersionRowReadsItsTitleAndAnswerOnALineEach)
+{
+    struct Case
+    {
+        int country;
+        std::function<TRVSetupViewController*()> make;
+    };
+    const Case cases[] = {{2, [] { return new TRVSetupViewController_HMT; }},
+                          {4, [] { return new TRVSetupViewController_OS; }},
+                          {5, [] { return new TRVSetupViewController_OS; }}};
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        TRVPersistentManager::getInstance().setM_countryCode(c.country);
+        TRVSetupViewController* setup = show(c.make());
+        const TRVAnswerTicket asked = ticketOfNextOperation();
+        ASSERT_TRUE(ui::user::tap(setup->settingItemTV()->cellForRow({1, 1})));
+        TRVCheckVersionOutputUIData answer;
+        answer.setTicket(asked);
+        answer.setStatus(QStringLiteral("1"));
+        answer.setCurrentVersion(QStringLiteral("2.0"));
+        setup->TRVDataController_CheckVersionDidFinished(&answer);
+        ui::user::settle();
+        EXPECT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+        ui::TableViewCell* row = setup->settingItemTV()->cellForRow({1, 1});
+        ASSERT_NE(row, nullptr);
+        const ui::Label* title = row->textLabel();
+        const ui::Label* said = row->detailTextLabel();
+        EXPECT_EQ(title->text(), TRVLocalizedString("检测版本更新"));
+        EXPECT_EQ(said->text(), TRVLocalizedString("目前已是最新版本"));
+        for (const ui::Label* label : {title, said}) {
+            EXPECT_EQ(label->shownLines(), QStringList{label->text()}) << "one line, whole";
+            EXPECT_TRUE(labelTextCut(label).isEmpty()) << labelTextCut(label).toStdString();
+        }
+        const QRectF titleText = labelTextArea(title).translated(title->pos());
+        const QRectF saidText = labelTextArea(said).translated(said->pos());
+        EXPECT_FALSE(titleText.intersects(saidText)) << "the answer clear of the title";
+        EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() +
+                                                      QStringLiteral("/settings-version-latest-%1.png").arg(c.country)));
     }
 }
 

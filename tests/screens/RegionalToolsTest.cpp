@@ -2,12 +2,14 @@
 // server: the tools page, the service families and their links, the freight
 // query with its typed weight and goods type, the delivery range with its
 // failures and history, and the hot line.
+#include "TextFitTestSupport.h"
 #include "ToolScreensTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Tools/DataModel/UI/TRVToolInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Popup/PreferentialViewController.h"
 #include "UI/HKMCTW/LanxService/TRVServiceItemViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
 #include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
@@ -17,6 +19,7 @@
 #include "UI/Mainland/Tool/Rate/TRVRateViewController.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
 
+#include "controllers/PopupPresentation.h"
 #include "controls/Button.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
@@ -347,6 +350,33 @@ TEST_F(RegionalToolsTest, TheRangeHistoryKeepsTheLatestRegionOfAProvinceAndCanno
     // The row puts the later region back into the form.
     ASSERT_TRUE(tapRow(range->queryHistoryTV(), 0));
     EXPECT_TRUE(range->regionField()->text().contains(QStringLiteral("高雄市")));
+}
+
+// The notes on discounted prices read whole below the popup's title and above
+// its button, in traditional Chinese and in English (about twice the lines).
+TEST_F(RegionalToolsTest, ThePreferentialNotesReadWholeInTheRegionsWords)
+{
+    for (const int country : {2, 4}) {
+        SCOPED_TRACE(country);
+        TRVDataControllerManager::getInstance().setCountryCode(country);
+        auto* freight = show(new TRVFreightViewController_HMT);
+        ASSERT_TRUE(ui::user::tap(freight->infoBtn()));
+        advance(ui::PopupPresentation::DurationMs);
+        PreferentialViewController* popup = freight->preferentialVC();
+        ASSERT_NE(popup, nullptr);
+        const ui::Label* body = popup->bodyLabel();
+        EXPECT_EQ(popup->titleLabel()->text(), TRVLocalizedString("优惠价格说明"));
+        EXPECT_TRUE(body->text().startsWith(TRVLocalizedString("1. 通过澜迅快运客户端下单寄件，可享受运费优惠。")));
+        EXPECT_TRUE(body->text().endsWith(TRVLocalizedString("3. 月结客户按合同约定的价格结算。")));
+        EXPECT_TRUE(labelTextCut(body).isEmpty()) << labelTextCut(body).toStdString();
+        const QRectF text = labelTextArea(body).translated(body->pos());
+        EXPECT_GE(text.top(), popup->titleLabel()->geometry().bottom()) << "no line under the title";
+        EXPECT_LE(text.bottom(), popup->cancelBtn()->y()) << "no line under the button";
+        EXPECT_TRUE(render(QStringLiteral("preferential-%1").arg(country)));
+        ASSERT_TRUE(ui::user::tap(popup->cancelBtn()));
+        advance(ui::PopupPresentation::DurationMs);
+        EXPECT_EQ(freight->popupViewController(), nullptr);
+    }
 }
 
 // The regional tools' hot line: a sheet in the region's words that calls the

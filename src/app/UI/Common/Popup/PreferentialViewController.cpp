@@ -18,7 +18,6 @@ void PreferentialViewController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
     QWidget* root = view();
-    TRVRulePopupKit::prepareCard(root, PopupWidth, PopupHeight);
 
     // The content is fixed: the popup's own layout, nothing the owner sets.
     m_titleLabel = TRVRulePopupKit::titleLabel(root, PopupWidth);
@@ -33,13 +32,21 @@ void PreferentialViewController::viewDidLoad()
                                     .join(QLatin1Char('\n')),
                                 root);
     m_bodyLabel->setObjectName(QStringLiteral("bodyLabel"));
-    m_bodyLabel->setGeometry(16, 46, PopupWidth - 32, PopupHeight - 104);
     m_bodyLabel->setFont(ui::Font::system(14));
     m_bodyLabel->setTextColor(QColor(80, 80, 80));
     m_bodyLabel->setNumberOfLines(0);
+    m_bodyLabel->setLineBreak(ui::Label::LineBreak::WordWrap);
     m_bodyLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_cancelBtn = TRVRulePopupKit::acknowledgeButton(root, PopupWidth, PopupHeight);
+    // The card grows with its text: the English notes take twice the lines of
+    // the Chinese ones, and every line of them must show below the title.
+    const int bodyWidth = PopupWidth - 2 * BodyInset;
+    const int bodyHeight = qMax(MinimumBodyHeight, m_bodyLabel->heightForWidth(bodyWidth));
+    m_bodyLabel->setGeometry(BodyInset, BodyTop, bodyWidth, bodyHeight);
+    const int height = BodyTop + bodyHeight + FootHeight;
+    TRVRulePopupKit::prepareCard(root, PopupWidth, height);
+
+    m_cancelBtn = TRVRulePopupKit::acknowledgeButton(root, PopupWidth, height);
     connect(m_cancelBtn, &ui::Button::clicked, this, [this] { cancelButtonPressed(); });
 }
 

@@ -18,6 +18,7 @@ class PreferentialViewController : public ui::ViewController
     Q_OBJECT
 public:
     static constexpr int PopupWidth = 280;
+    // The Chinese notes' height: the least the card is, whatever the region.
     static constexpr int PopupHeight = 230;
 
     explicit PreferentialViewController(QObject* parent = nullptr);
@@ -34,6 +35,12 @@ protected:
     void viewDidLoad() override;
 
 private:
+    static constexpr int BodyInset = 16;
+    static constexpr int BodyTop = 46;
+    // Below the notes: a gap and the button (see TRVRulePopupKit).
+    static constexpr int FootHeight = 58;
+    static constexpr int MinimumBodyHeight = PopupHeight - BodyTop - FootHeight;
+
     ui::Delegate<TRVSecondPopupDelegate> m_delegate;
     ui::Button* m_cancelBtn = nullptr;
     ui::Label* m_titleLabel = nullptr;

@@ -47,7 +47,9 @@ void TRVFindPWByMailViewController::viewDidLoad()
     m_lblSendedMail = new ui::Label(root);
     m_lblSendedMail->setObjectName(QStringLiteral("m_lblSendedMail"));
     m_lblSendedMail->setNumberOfLines(0);
-    m_lblSendedMail->setLineBreak(ui::Label::LineBreak::CharWrap);
+    // Broken at blanks, so that English keeps its words whole; an address
+    // wider than a line, having none, still breaks where it must.
+    m_lblSendedMail->setLineBreak(ui::Label::LineBreak::WordWrap);
     m_lblSendedMail->setFont(ui::Font::system(15));
     m_lblSendedMail->setGeometry(15, 30, width - 30, 80);
     m_lblSendedMail->hide();
@@ -75,6 +77,9 @@ void TRVFindPWByMailViewController::TRVDataController_ResetPasswordByMailDidFini
         return;
     if (succeeded(data)) {
         m_lblSendedMail->setText(TRVAccountFormRules::mailSentText(m_sentAddress));
+        // As tall as the sentence needs: a long address takes more lines.
+        m_lblSendedMail->resize(m_lblSendedMail->width(),
+                                qMax(80, m_lblSendedMail->heightForWidth(m_lblSendedMail->width())));
         m_content->hide();
         m_btnFindByPhone->hide();
         m_lblSendedMail->show();

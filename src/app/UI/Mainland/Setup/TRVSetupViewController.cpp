@@ -12,6 +12,7 @@
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 #include "UI/Mainland/Setup/TRVSetupRules.h"
 #include "UI/Mainland/Setup/TRVSuggestViewController.h"
+#include "UI/Mainland/Setup/TRVVersionCheckCell.h"
 
 #include "web/UrlOpener.h"
 #include "controllers/Window.h"
@@ -109,12 +110,15 @@ ui::TableViewCell* TRVSetupViewController::cellForRow(ui::TableView* table, cons
 {
     Q_UNUSED(table);
     // Built anew each time: the switch, button and picture move to the cell that shows them.
-    auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Value1, QStringLiteral("CellIdentifier"));
+    const TRVSetupRules::Row kind = m_rows.value(path.section).value(path.row, TRVSetupRules::Row::About);
+    auto* cell = kind == TRVSetupRules::Row::Version
+                     ? new TRVVersionCheckCell(QStringLiteral("CellIdentifier"))
+                     : new ui::TableViewCell(ui::TableViewCell::Style::Value1, QStringLiteral("CellIdentifier"));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     cell->textLabel()->setFont(ui::Font::system(17));
     cell->detailTextLabel()->setFont(ui::Font::system(17));
     cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-    switch (m_rows.value(path.section).value(path.row, TRVSetupRules::Row::About)) {
+    switch (kind) {
     case TRVSetupRules::Row::Region:
         cell->textLabel()->setText(TRVLocalizedString("设置区域"));
         if (const auto name = TRVSetupRules::countryName(DCManager().countryCode()))

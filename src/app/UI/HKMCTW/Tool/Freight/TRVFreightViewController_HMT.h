@@ -57,6 +57,7 @@ public:
     ui::Button* hotlineBtn() const { return m_hotlineBtn; }
     ui::Button* filloderBtn() const { return m_filloderBtn; }
     ui::Button* infoBtn() const { return m_infoBtn; }
+    PreferentialViewController* preferentialVC() const { return m_preferentialVC; }
     ui::Button* queryButton() const { return m_queryBtn; }
     ui::PickerView* typePV() const { return m_typePV; }
     ui::TextField* numberTF() const { return m_numberTF; }
