@@ -92,9 +92,14 @@ bool ownText(const QString& text, const QString& table)
     static QHash<std::pair<QString, QString>, bool> judged;
     const std::pair<QString, QString> key(table, text);
     auto it = judged.constFind(key);
-    if (it == judged.constEnd())
-        it = judged.insert(key, (!table.isEmpty() && inTable(table, text)) ||
-                                    inTable(QStringLiteral("TRVImagesPicker"), text));
+    if (it == judged.constEnd()) {
+        const auto own = [&table](const QString& part) {
+            return (!table.isEmpty() && inTable(table, part)) || inTable(QStringLiteral("TRVImagesPicker"), part);
+        };
+        // Texts of the table set one per line (a popup's notes) are the application's too.
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        it = judged.insert(key, own(text) || (lines.size() > 1 && std::all_of(lines.cbegin(), lines.cend(), own)));
+    }
     return *it;
 }
 
