@@ -44,8 +44,9 @@ TEST_F(ShipmentServerTest, AStoreDeliveryIsMadeChangedAndCancelledInTurn)
         {"deliver to a service point that only takes sending", "waybill.change",
          change("1", "612345678902", "S1003"), "0", ""},
         {"deliver to a store", "waybill.change", change("1"), "1", "S002"},
-        {"deliver again", "waybill.change", change("1"), "0", "S002"},
-        {"change the store", "waybill.change", change("2", "612345678902", "S001"), "1", "S001"},
+        // The application sends a change of point as a first choice: the new point replaces the old.
+        {"deliver again, elsewhere", "waybill.change", change("1", "612345678902", "S001"), "1", "S001"},
+        {"change the store", "waybill.change", change("2", "612345678902", "S002"), "1", "S002"},
         {"change to a service point", "waybill.change", change("2", "612345678902", "S1001"), "1", "S1001"},
         {"cancel", "waybill.cancelChange", memberAndWaybill("612345678902"), "1", ""},
         {"deliver to a pick-up service point", "waybill.change", change("1", "612345678902", "S1002"), "1",

@@ -408,21 +408,21 @@ TEST_F(ReceivedListTest, AnotherScreensRefusedDeletionLeavesTheListsOwnWaiting)
 }
 
 // A point chosen on its detail used to leave the row as it was, unchosen with
-// its select button, until a pull-down; a refused or failed choice was told
-// nowhere, since the list takes only its own answers.
-TEST_F(ReceivedListTest, APointChosenOnItsDetailShowsOnTheRowAndARefusalSaysWhy)
+// its select button, until a pull-down; a failed choice was told nowhere,
+// since the list takes only its own answers. 更改服务点 changes the point.
+TEST_F(ReceivedListTest, APointChosenOrChangedOnItsDetailShowsOnTheRowAndAFailureSaysWhy)
 {
     open();
     const QString number = QStringLiteral("612345678903");
     // From the row's button through the choice to a point's "选此服务点", and back.
-    const auto choose = [&](ui::Button* (TRVReciveUnSignedCell::*button)() const, QString* point) {
+    const auto choose = [&](ui::Button* (TRVReciveUnSignedCell::*button)() const, QString* point, int section) {
         TRVReciveUnSignedCell* row = notSignedCell(number);
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(ui::user::tap((row->*button)()));
         advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
         auto* choice = top<TRVShopTransferViewController>();
         ASSERT_NE(choice, nullptr);
-        auto* detail = openFirstPointThatKeepsWaybills(choice, navigation, [this] { return idle(); });
+        auto* detail = openFirstPointThatKeepsWaybills(choice, navigation, [this] { return idle(); }, section);
         ASSERT_NE(detail, nullptr);
         *point = detail->storeDetail()->storeName().value_or(QString());
         ASSERT_TRUE(ui::user::tap(detail->sureButton()));
@@ -433,7 +433,7 @@ TEST_F(ReceivedListTest, APointChosenOnItsDetailShowsOnTheRowAndARefusalSaysWhy)
     };
 
     QString chosen;
-    ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::selectServicePointButton, &chosen));
+    ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::selectServicePointButton, &chosen, 1));
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_TRUE(alertsOnScreen().isEmpty());
     ASSERT_TRUE(until([&] {
@@ -447,35 +447,29 @@ TEST_F(ReceivedListTest, APointChosenOnItsDetailShowsOnTheRowAndARefusalSaysWhy)
     EXPECT_TRUE(row->cancelSelectButton()->isVisible());
     snapshot(QStringLiteral("received-point-chosen"));
 
-    struct Case
-    {
-        const char* label;
-        const char* fault;
-        QString message;
-    };
-    const Case cases[] = {
-        // The choice always goes as a first one, which the server refuses for a held waybill.
-        {"refused", "", QStringLiteral("该运单已转寄到门店")},
-        {"failed", "garbage", TRVLocalizedString("网络异常")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        if (*c.fault) {
-            ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.change=") + QLatin1String(c.fault)));
-        }
-        QString other;
-        ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::changeSelectButton, &other));
-        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') + c.message +
-                                                QLatin1Char('|') + TRVLocalizedString("确定")});
-        if (!*c.fault)
-            snapshot(QStringLiteral("received-point-refused"));
-        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
-        server->faults().clearAll();
-        row = notSignedCell(number);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->servicePointLabel()->text(), chosen) << "the point chosen before";
-        EXPECT_TRUE(row->changeSelectButton()->isEnabled()) << "the member can try again";
-    }
+    // 更改服务点: another point (one the member follows) takes the place of the first.
+    QString changed;
+    ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::changeSelectButton, &changed, 0));
+    ASSERT_NE(changed, chosen);
+    EXPECT_TRUE(alertsOnScreen().isEmpty()) << alertsOnScreen().join('\n').toStdString();
+    ASSERT_TRUE(until([&] {
+        TRVReciveUnSignedCell* changedRow = notSignedCell(number);
+        return changedRow && changedRow->servicePointLabel()->text() == changed;
+    })) << "the row shows the new point";
+
+    // A change that fails says so and leaves the point as it was.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("waybill.change=garbage")));
+    QString other;
+    ASSERT_NO_FATAL_FAILURE(choose(&TRVReciveUnSignedCell::changeSelectButton, &other, 1));
+    EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') +
+                                            TRVLocalizedString("网络异常") + QLatin1Char('|') +
+                                            TRVLocalizedString("确定")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    server->faults().clearAll();
+    row = notSignedCell(number);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->servicePointLabel()->text(), changed) << "the point chosen before";
+    EXPECT_TRUE(row->changeSelectButton()->isEnabled()) << "the member can try again";
 }
 
 // The choice lists the member's followed points above the proposed ones, but

@@ -37,7 +37,7 @@ std::optional<QVariantMap> changeOf(Store& store, const QString& member, const Q
     return rows->first();
 }
 
-// "type" "1" sends the shipment to a store, "2" changes the store it goes to;
+// "type" "1" sends the shipment to a store (or to another one), "2" changes the store it goes to;
 // a store that only takes shipments to send keeps none for pick-up.
 QJsonObject transferDelivery(const Call& call, Store& store)
 {
@@ -68,9 +68,9 @@ QJsonObject transferDelivery(const Call& call, Store& store)
         return Envelope::failure(QStringLiteral("门店不存在"), Envelope::kNotFound);
     if (*services == u"1")
         return Envelope::failure(QStringLiteral("该服务点不支持自取"));
+    // The application sends every choice as a first one ("1"), a change of
+    // point too: a waybill already held takes the new point in place of the old.
     const bool changed = changeOf(store, member, waybill).has_value();
-    if (type == u"1" && changed)
-        return Envelope::failure(QStringLiteral("该运单已转寄到门店"));
     if (type == u"2" && !changed)
         return Envelope::failure(QStringLiteral("该运单尚未转寄"));
     if (!insertRow(store, QStringLiteral("waybill_change"),
