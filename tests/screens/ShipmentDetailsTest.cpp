@@ -1,5 +1,6 @@
 // The memo editor, the order detail and the member's waybill detail against
 // the stand-in server.
+#include "TextFitTestSupport.h"
 #include "MemberServerTestSupport.h"
 
 #include "DataController/Order/DataModel/UI/TRVOrderDetailOutputUIData.h"
@@ -207,6 +208,7 @@ TEST_F(MemberWaybillDetailTest, DeliveredReceivedWaybillOffersRatingPictureAndSh
     open(QStringLiteral("612345678901"), 0);
     EXPECT_EQ(detail->title(), QStringLiteral("快件详情"));
     EXPECT_EQ(detail->waybillNumLabel()->text(), QStringLiteral("612345678901"));
+    EXPECT_EQ(labelTextCut(detail->waybillNumLabel()), QString()) << "the number reads whole beside the memo";
     EXPECT_TRUE(detail->isEvaluateEnabled()) << "delivered and a member";
     EXPECT_EQ(detail->tabTags(), (QList<int>{TRVWaybillDetailRules::RouteTabTag, TRVWaybillDetailRules::SignImageTabTag}));
     snapshot(QStringLiteral("member-waybill-detail"));

@@ -26,6 +26,7 @@
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "core/TextMeasure.h"
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/Screen.h"
@@ -35,6 +36,7 @@
 #include "text/Keyboard.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 
 namespace {
 
@@ -171,18 +173,23 @@ void TRVSearchWaybillDetailViewController::setupStyle()
     QWidget* content = m_scrollView->contentView();
 
     m_waybillView = filledView(content, Qt::white);
-    m_waybillNumLabel = styledLabel(m_waybillView, 15, Qt::black);
-    m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
-    // The number ends where the memo field begins.
-    m_waybillNumLabel->setGeometry(15, 0, width - 180, 36);
     m_memoTextField = new ui::TextField(m_waybillView);
     m_memoTextField->setObjectName(QStringLiteral("memoTextField"));
     m_memoTextField->setTextColor(QColor(51, 153, 255));
     m_memoTextField->setFont(ui::Font::system(12));
     m_memoTextField->setPlaceholderText(TRVLocalizedString("添加备注，限10个字"));
     m_memoTextField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_memoTextField->setGeometry(width - 165, 3, 150, 30);
+    // As wide as its hint or a memo of its ten characters, whichever is wider:
+    // the rest of the line is the number's.
+    const int memoWidth =
+        qCeil(qMax(ui::textAdvance(m_memoTextField->placeholderText(), ui::Font::system(12)),
+                   ui::textAdvance(QString(10, QChar(0x5B57)), ui::Font::system(12)))) + 8;
+    m_memoTextField->setGeometry(width - 15 - memoWidth, 3, memoWidth, 30);
     m_memoTextField->setDelegate(this);
+    m_waybillNumLabel = styledLabel(m_waybillView, 15, Qt::black);
+    m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
+    // The number ends where the memo field begins.
+    m_waybillNumLabel->setGeometry(15, 0, m_memoTextField->x() - 30, 36);
 
     m_destinationView = new QWidget(m_waybillView);
     m_leftAddressLabel = styledLabel(m_destinationView, 15, QColor(60, 60, 60));
