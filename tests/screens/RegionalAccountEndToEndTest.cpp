@@ -8,6 +8,8 @@
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
+#include "UI/Common/Home/TRVHomeTiles.h"
+#include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/ChangeUserInfo/TRVUserChangePWViewController_HMT.h"
@@ -250,6 +252,34 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongUserRegistersLogsInBindsAPhoneAndLo
     transition();
     EXPECT_EQ(topOf<TRVMyLanxViewController_HMT>(kRegionalMemberTab), tab);
     EXPECT_NE(qobject_cast<TRVMyLanxLoginCell*>(memberRow(tab)), nullptr) << "the login row is back";
+}
+
+// A login asked for on the home (a tile that needs a member) raises the same
+// prompts; the screen one of them offers opens on the member tab, which comes
+// into sight, not on a tab the member does not see.
+TEST_F(RegionalAccountEndToEndTest, APromptAfterALoginFromTheHomeOpensItsScreenInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(launch(2));
+    ASSERT_NE(openMemberTab<TRVMyLanxViewController_HMT>(), nullptr);
+    ASSERT_TRUE(ui::user::tap(tabs()->tabBarButtons()[0]));
+    ui::user::settle();
+    auto* home = topOf<TRVHomeViewController_HMT>(0);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(ui::user::tap(home->tiles()->tile(QStringLiteral("fillOrderTile"))));
+    transition();
+    auto* login = topOfPresented<TRVLoginViewController_HMT>();
+    ASSERT_NE(login, nullptr);
+    logIn(login, QStringLiteral("61234567"), QStringLiteral("hk123"));
+    ASSERT_TRUE(awaitNothingPresented());
+    ASSERT_TRUE(testing_support::waitUntil([] {
+        testing_support::clock().settle();
+        return ui::user::choicesOnScreen().size() == 2;
+    }));
+    EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密碼過於簡單，建議修改密碼"));
+    takeAlert(); // 確定: bind a phone now
+    transition();
+    EXPECT_EQ(tabs()->selectedIndex(), kRegionalMemberTab);
+    EXPECT_NE(topOf<TRVUserCreatePhoneViewController_HMT>(kRegionalMemberTab), nullptr);
 }
 
 // The sample Hong Kong member: no validated mobile and a weak password.

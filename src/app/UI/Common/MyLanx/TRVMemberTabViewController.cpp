@@ -13,6 +13,8 @@
 #include "UI/Common/MyLanx/TRVMyLanxCells.h"
 
 #include "NotificationCenter.h"
+#include "controllers/NavigationController.h"
+#include "controllers/TabBarController.h"
 #include "controls/Label.h"
 #include "core/LayoutOnResize.h"
 #include "table/TableView.h"
@@ -288,10 +290,17 @@ void TRVMemberTabViewController::clickedButtonAtIndex(ui::AlertView* alert, int 
 {
     if (buttonIndex != 1)
         return;
-    if (alert->tag() == m_policy.bindPhoneAlertTag)
-        push(newBindPhone());
-    else if (alert->tag() == m_policy.weakPasswordAlertTag)
-        push(newChangePassword());
+    const bool bindPhone = alert->tag() == m_policy.bindPhoneAlertTag;
+    if (!bindPhone && alert->tag() != m_policy.weakPasswordAlertTag)
+        return;
+    // The login that raised the prompt may have come from another tab: the
+    // screen the member asked for opens on this tab, which comes into sight.
+    if (ui::TabBarController* tabs = tabBarController()) {
+        const int own = int(tabs->viewControllers().indexOf(static_cast<ui::ViewController*>(navigationController())));
+        if (own >= 0 && tabs->selectedIndex() != own)
+            tabs->setSelectedIndex(own);
+    }
+    push(bindPhone ? newBindPhone() : newChangePassword());
 }
 
 // A phone bound on the account screen is bound here too: the next account
