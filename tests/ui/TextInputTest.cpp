@@ -9,6 +9,8 @@
 #include "text/TextField.h"
 #include "text/TextView.h"
 
+#include <QScrollBar>
+
 #include "NotificationCenter.h"
 
 #include <QApplication>
@@ -333,6 +335,29 @@ TEST_F(TextInputTest, TextViewAsksAboutEveryChangeIncludingTheReturnKey)
     ui::user::pressKey(view, Qt::Key_Return);
     EXPECT_EQ(view->text(), QStringLiteral("set!\n"));
     EXPECT_TRUE(view->isFirstResponder());
+}
+
+// A text that is only read and longer than its view scrolls under a finger,
+// as on the phone, and selects nothing; one that fits takes touches as before.
+TEST_F(TextInputTest, AReadOnlyTextLongerThanItsViewScrollsUnderAFinger)
+{
+    auto* view = new TextView(root->view());
+    view->setGeometry(20, 250, 280, 100);
+    view->setEditable(false);
+    view->setText(QStringList(40, QStringLiteral("一行")).join(QLatin1Char('\n')));
+    view->show();
+    ui::user::settle();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0) << "a text only read shows from its start";
+    ASSERT_TRUE(ui::user::drag(view, QPoint(140, 90), QPoint(140, 20)));
+    EXPECT_EQ(bar->value(), 70) << "the text follows the finger up";
+    EXPECT_FALSE(view->textCursor().hasSelection());
+    ASSERT_TRUE(ui::user::drag(view, QPoint(140, 10), QPoint(140, 90)));
+    EXPECT_EQ(bar->value(), 0) << "and back down, no further than its top";
+    for (int step = 0; step < 20; ++step)
+        ASSERT_TRUE(ui::user::drag(view, QPoint(140, 88), QPoint(140, 12)));
+    EXPECT_EQ(bar->value(), bar->maximum()) << "its last line comes into view";
 }
 
 TEST_F(TextInputTest, TextViewMeasuresTheHeightItsTextNeeds)

@@ -9,6 +9,8 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtMath>
 
@@ -43,10 +45,11 @@ TextView::TextView(QWidget* parent) : QTextEdit(parent)
 
 TextView::~TextView() { Keyboard::shared().forget(this); }
 
+// Editing goes on at the end; a text only read shows from its start.
 void TextView::setText(const QString& text)
 {
     setPlainText(text);
-    moveCursor(QTextCursor::End);
+    moveCursor(isReadOnly() ? QTextCursor::Start : QTextCursor::End);
 }
 
 void TextView::setEditable(bool editable) { setReadOnly(!editable); }
@@ -207,9 +210,48 @@ void TextView::inputMethodEvent(QInputMethodEvent* event)
 
 void TextView::mousePressEvent(QMouseEvent* event)
 {
+    if (isReadOnly() && event->button() == Qt::LeftButton && verticalScrollBar()->maximum() > 0) {
+        m_drag = Drag{event->position().toPoint(), verticalScrollBar()->value(), false};
+        event->accept();
+        return;
+    }
     if (!isFirstResponder())
         becomeFirstResponder();
     QTextEdit::mousePressEvent(event);
+}
+
+// A second quick touch is a touch like the first (Qt calls it a double-click).
+void TextView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isReadOnly() && event->button() == Qt::LeftButton && verticalScrollBar()->maximum() > 0) {
+        mousePressEvent(event);
+        return;
+    }
+    QTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_drag) {
+        QTextEdit::mouseMoveEvent(event);
+        return;
+    }
+    const int dy = event->position().toPoint().y() - m_drag->from.y();
+    if (!m_drag->moving && qAbs(dy) >= QApplication::startDragDistance())
+        m_drag->moving = true;
+    if (m_drag->moving)
+        verticalScrollBar()->setValue(m_drag->startValue - dy);
+    event->accept();
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_drag) {
+        QTextEdit::mouseReleaseEvent(event);
+        return;
+    }
+    m_drag.reset();
+    event->accept();
 }
 
 void TextView::focusInEvent(QFocusEvent* event)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace ui {
 
 class TextView;
@@ -95,6 +97,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -111,6 +116,15 @@ private:
     QMargins m_insets = QMargins(5, 8, 5, 8);
     QPointer<QWidget> m_accessory;
     QPointer<QWidget> m_inputView;
+    // A finger on a text that is only read, and longer than the view: it
+    // scrolls the text as it moves, as on the phone, instead of selecting.
+    struct Drag
+    {
+        QPoint from;
+        int startValue = 0;
+        bool moving = false;
+    };
+    std::optional<Drag> m_drag;
 };
 
 } // namespace ui
