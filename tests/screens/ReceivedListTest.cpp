@@ -147,6 +147,28 @@ TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
     EXPECT_EQ(goods->waybillID(), QStringLiteral("612345678909"));
 }
 
+// A received row's goods page the server has no copy of says the server's
+// reason, instead of staying blank without a word; it is told once.
+TEST_F(ReceivedListTest, AGoodsPageTheServerHasNoCopyOfSaysWhy)
+{
+    open();
+    TRVReciveUnSignedCell* cell = notSignedCell(QStringLiteral("612345678902"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->isGoodsDetailShown());
+    ASSERT_TRUE(ui::user::tap(cell->goodsDetailButton()));
+    auto* goods = top<TRVGoodsDetailViewController>();
+    ASSERT_NE(goods, nullptr);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(requestsOf(QStringLiteral("shipment.queryResourcebyWaybillNo")).size(), 1);
+    EXPECT_FALSE(goods->loadingView()->isVisible());
+    EXPECT_FALSE(goods->goodsDetailData().has_value());
+    EXPECT_EQ(alertsOnScreen(), QStringList{QStringLiteral("|暂无物品详情|确定")});
+    snapshot(QStringLiteral("received-goods-none"));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+    EXPECT_TRUE(alertsOnScreen().isEmpty());
+    EXPECT_EQ(top<TRVGoodsDetailViewController>(), goods) << "the page stays, for the member to go back";
+}
+
 // The signed-for tab: each row's latest route step, the server's words
 // ("快件已签收，签收人：…"), reads whole on a line of its own, its time below.
 TEST_F(ReceivedListTest, SignedRowsShowTheirRouteStepWhole)

@@ -11,6 +11,7 @@
 #include "UI/Mainland/Send/TRVSendUtils.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
 #include "store/Store.h"
 
 #include "camera/BarcodeDecoder.h"
@@ -18,6 +19,10 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
+#include "controls/Toolbar.h"
+#include "controllers/BarButtonItem.h"
+#include "controllers/NavigationItem.h"
+#include "collection/CollectionView.h"
 #include "table/TableView.h"
 
 namespace {
@@ -353,3 +358,59 @@ TEST_F(SentListTest, ClearingASegmentLeavesTheOtherSegmentsRows)
 }
 
 } // namespace
+
+// Photos given to a row's goods page from the sent list: the row shows them
+// uploading, and when the last one is sent the count of photos, without a pull.
+TEST_F(SentListTest, ARowShowsItsUploadedPhotosWhenTheUploadEnds)
+{
+    open();
+    const QString order = orders().first();
+    auto* cell = cellOf(order);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(ui::user::tap(cell->uploadButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* goods = top<TRVGoodsDetailViewController>();
+    ASSERT_NE(goods, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 90, 180, 220));
+        kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_%1.JPG").arg(2000 + i));
+    }
+    ASSERT_TRUE(ui::user::tap(goods->photoCollectionView()->cellForItem({0, 0})));
+    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
+    advance(TRVPageUtility::DelayMs);
+    auto* picker = qobject_cast<TRVImagesPickerController*>(goods->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    ASSERT_NE(grid, nullptr);
+    for (int item = 0; item < 2; ++item)
+        ASSERT_TRUE(ui::user::tap(grid->collectionView()->cellForItem({0, item})));
+    ASSERT_TRUE(ui::user::tap(grid->toolbar()->findChild<ui::Button*>(QStringLiteral("pickerDoneButton"))));
+    advance(TRVPageUtility::DelayMs);
+    ASSERT_TRUE(ui::user::tap(goods->navigationItem()->rightItem()->view()));
+    const auto shown = [this, &order] {
+        for (const auto& row : list->rows(TRVSendViewController::NotSigned))
+            if (row.orderID() == order)
+                return row;
+        return TRVSendViewController::Item();
+    };
+    EXPECT_TRUE(until([&] { return shown().uploadStatus() == QStringLiteral("1"); })) << "uploading";
+    EXPECT_TRUE(until([&] {
+        idle();
+        return shown().uploadStatus() != QStringLiteral("1");
+    })) << "the upload's end reaches the row";
+    EXPECT_EQ(shown().uploadStatus(), QStringLiteral("2"));
+    EXPECT_EQ(shown().imageCount(), QStringLiteral("2"));
+    EXPECT_EQ(requestsOf(QStringLiteral("shipment.uploadMedia")).size(), 3) << "the text piece, then each photo";
+    EXPECT_EQ(requestsOf(QStringLiteral("waybill.sendwaybillCN")).size(), 1) << "no reload needed";
+    while (navigation->topViewController() != list) {
+        TRVPageUtility::popViewController(navigation, false);
+        advance(TRVPageUtility::DelayMs);
+    }
+    cell = cellOf(order);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(ui::user::tap(cell->uploadButton()));
+    advance(TRVPageUtility::DelayMs);
+    EXPECT_TRUE(alertsOnScreen().isEmpty()) << "no longer said to be uploading";
+    EXPECT_NE(top<TRVGoodsDetailViewController>(), nullptr);
+}

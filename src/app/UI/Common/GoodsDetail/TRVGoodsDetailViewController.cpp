@@ -314,10 +314,16 @@ void TRVGoodsDetailViewController::goodsDetailAnswered(const TRVOutputUIData* da
         ownGoods = !detail->orderID() || detail->orderID()->isEmpty() || detail->orderID() == m_orderID;
     else
         ownGoods = !detail->waybillID() || detail->waybillID()->isEmpty() || detail->waybillID() == m_waybillID;
-    if (ownGoods && detail->isSuccess()) {
+    if (!ownGoods)
+        return;
+    if (detail->isSuccess()) {
         m_goodsDetailData = *detail;
         updateGoodsDetail();
+        return;
     }
+    // A page left blank without a word reads as a fault of the phone: the
+    // server's reason (none yet, say) is told.
+    TRVMessageAlert::showFailureOf(detail);
 }
 
 void TRVGoodsDetailViewController::updateGoodsDetail()

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
+#include "DataController/Goods/DataModel/UI/TRVGoodsDetailOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderInputUIData.h"
@@ -54,6 +55,23 @@ NotSignedRow notSignedRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item
     if (type == QStringLiteral("3"))
         return NotSignedRow::LinShe;
     return NotSignedRow::Other;
+}
+
+// What one answered upload step means for its order's row: the upload goes
+// on, it ended with every piece sent, or it ended on a refused piece (no
+// further piece is sent then). The text piece alone ends a text-only upload;
+// otherwise the last photo does.
+enum class UploadStep { GoesOn, AllSent, Failed };
+
+UploadStep uploadStepOf(const TRVGoodsDetailUploadOutputUIData& step)
+{
+    if (!step.isSuccess())
+        return UploadStep::Failed;
+    if (text(step.mediaType()) == QStringLiteral("0"))
+        return UploadStep::AllSent;
+    const bool photo = text(step.curMediaType()) == QStringLiteral("1");
+    return photo && text(step.mediaIndex()).toInt() >= text(step.mediaCount()).toInt() ? UploadStep::AllSent
+                                                                                        : UploadStep::GoesOn;
 }
 
 } // namespace
@@ -130,6 +148,8 @@ std::optional<TRVSendViewController::Item> TRVSendViewController::rowAt(int kind
             item->setCannelOrderTime(change->cannelOrderTime);
         if (change->uploadStatus)
             item->setUploadStatus(change->uploadStatus);
+        if (change->imageCount)
+            item->setImageCount(change->imageCount);
     }
     return item;
 }
@@ -519,4 +539,30 @@ void TRVSendViewController::uploadMediaCallback(const platform::Notification& no
             m_changes[text(item.orderID())].uploadStatus = QStringLiteral("1");
     }
     m_tableview->reloadData();
+}
+
+// The upload's end reaches the rows shown uploading: the photos sent (the
+// server counts them so at its next list) or the failure, which the goods
+// page offers to upload again.
+void TRVSendViewController::TRVDataController_UploadGoodsDetailDidFinished(const TRVOutputUIData* data)
+{
+    const auto* step = recordAs<TRVGoodsDetailUploadOutputUIData>(data);
+    if (!step || text(step->orderID()).isEmpty())
+        return;
+    const auto change = m_changes.find(text(step->orderID()));
+    if (change == m_changes.end() || change->uploadStatus != QStringLiteral("1"))
+        return;
+    switch (uploadStepOf(*step)) {
+    case UploadStep::GoesOn:
+        return;
+    case UploadStep::AllSent:
+        change->uploadStatus = QStringLiteral("2");
+        change->imageCount = QString::number(text(step->mediaCount()).toInt());
+        break;
+    case UploadStep::Failed:
+        change->uploadStatus = QStringLiteral("3");
+        break;
+    }
+    if (m_tableview)
+        m_tableview->reloadData();
 }

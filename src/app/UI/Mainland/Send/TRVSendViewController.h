@@ -19,6 +19,8 @@ struct Notification;
 // order, deletes it by swiping, or clears the signed or cancelled segment.
 // Hastening and cancelling show at once; a refusal is told and the segment
 // reloaded. Deleted rows leave at once; a refused delete is told and they come back.
+// A row whose goods photos are being uploaded shows so until the upload ends:
+// then it shows the photos sent, or that the upload failed.
 class TRVSendViewController : public TRVShipmentListBase
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ public:
     void cancelOrderWithIndex(int row);
     void buttonTouchDown();
     void uploadMediaCallback(const platform::Notification& notification);
+    void TRVDataController_UploadGoodsDetailDidFinished(const TRVOutputUIData* data) override;
 
     void TRVDataController_GetSendWaybillOrderListUnDeliveredDidFinished(const TRVOutputUIData* data) override;
     void TRVDataController_GetSendWaybillOrderListDeliveredDidFinished(const TRVOutputUIData* data) override;
@@ -92,6 +95,7 @@ private:
         std::optional<QString> waybillStatus;
         std::optional<QString> cannelOrderTime;
         std::optional<QString> uploadStatus;
+        std::optional<QString> imageCount;
     };
     using List = TRVPagedList<Item>;
     List& list(int kind) { return *m_lists[kind]; }
