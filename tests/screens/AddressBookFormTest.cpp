@@ -169,7 +169,7 @@ TEST_F(AddressBookFormTest, ARoleInsideATitleIsWrittenAsAWordOfTheSentence)
     }
 }
 
-TEST_F(AddressBookFormTest, NamesTheLastMissingFieldBeforeSaving)
+TEST_F(AddressBookFormTest, NamesTheFirstMissingFieldBeforeSaving)
 {
     struct Case
     {
@@ -182,8 +182,11 @@ TEST_F(AddressBookFormTest, NamesTheLastMissingFieldBeforeSaving)
         QString alert;
     };
     const Case cases[] = {
-        {"nothing filled", "", false, "", false, "", "提示/详细地址必填"},
+        {"nothing filled", "", false, "", false, "", "提示/姓名必填"},
         {"no name", "", false, "13800138000", true, "科苑路15号", "提示/姓名必填"},
+        {"only the name", "王小明", false, "", false, "", "提示/手机号码必填"},
+        {"no region and no detail", "王小明", false, "13800138000", false, "", "提示/选择地区必填"},
+        {"no detail", "王小明", false, "13800138000", true, "", "提示/详细地址必填"},
         {"no mobile", "王小明", false, "", true, "科苑路15号", "提示/手机号码必填"},
         {"a landline without its number", "王小明", true, "0755", true, "科苑路15号", "提示/区号必填"},
         {"a landline without an area code", "王小明", true, "12345678", true, "科苑路15号", "提示/区号必填"},
@@ -210,6 +213,48 @@ TEST_F(AddressBookFormTest, NamesTheLastMissingFieldBeforeSaving)
         EXPECT_EQ(alertText(), c.alert);
         EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.userAddress"))) << "nothing is sent";
         ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+}
+
+// A mainland mobile has 11 digits and begins with 1; any other is told, not stored.
+TEST_F(AddressBookFormTest, OnlyAMainlandMobileIsSaved)
+{
+    struct Case
+    {
+        const char* what;
+        QString typed;
+        QString shown;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"eleven digits", "13800138000", "13800138000", true},
+        {"letters are refused as typed", "138a0013b8000", "13800138000", true},
+        {"ten digits", "1380013800", "1380013800", false},
+        {"twenty digits", "13800138000123456789", "13800138000123456789", false},
+        {"not beginning with 1", "23800138000", "23800138000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openNewForm(1));
+        typeInto(form()->nameMobeilCell()->nameTextField(), QStringLiteral("王小明"));
+        typeInto(form()->nameMobeilCell()->mobileTextField(), c.typed);
+        EXPECT_EQ(form()->nameMobeilCell()->mobileTextField()->text(), c.shown);
+        locateAt(located(QStringLiteral("广东省"), QStringLiteral("深圳市"), QStringLiteral("南山区"),
+                         QStringLiteral("科苑路"), QStringLiteral("15号")));
+        server->requestLog().clear();
+        save();
+        const auto sent = server->requestLog().last(QStringLiteral("qubix.userAddress"));
+        if (c.saved) {
+            ASSERT_TRUE(sent.has_value()) << alertText().toStdString();
+            EXPECT_EQ(sent->params.value(QStringLiteral("mobile")).toString(), c.shown);
+            advance(TRVPageUtility::DelayMs);
+        } else {
+            EXPECT_FALSE(sent) << "nothing is sent";
+            EXPECT_EQ(alertText(), QStringLiteral("手机号无效/请输入有效的手机号码"));
+            ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        }
         navigation->popToRootViewController(false);
         ui::user::settle();
     }

@@ -118,7 +118,7 @@ TEST(AddressFormEngineTest, OnlyTheChosenNumberKindIsSent)
     EXPECT_EQ(data.phone(), QStringLiteral("12345678"));
 }
 
-TEST(AddressFormEngineTest, NamesTheLastMissingField)
+TEST(AddressFormEngineTest, NamesTheFirstMissingField)
 {
     struct Case
     {
@@ -135,10 +135,14 @@ TEST(AddressFormEngineTest, NamesTheLastMissingField)
         {"landline without the area code", [](auto& f) { f.landline = QStringLiteral("12345678"); }, true,
          Field::AreaCode},
         {"no region text", [](auto& f) { f.region.clear(); }, false, Field::Region},
-        {"no detail, no name: the later check is named", [](auto& f) {
+        {"no detail, no name: the earlier field is named", [](auto& f) {
              f.detail.clear();
              f.name.clear();
-         }, false, Field::Detail},
+         }, false, Field::Name},
+        {"no number, no region: the number is named", [](auto& f) {
+             f.mobile.clear();
+             f.region.clear();
+         }, false, Field::Mobile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

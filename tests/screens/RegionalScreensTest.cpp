@@ -12,6 +12,7 @@
 #include "DataController/Order/DataModel/UI/TRVOrderItemInputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/AddressForm/TRVAddressBookContectPickerView.h"
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -98,6 +99,43 @@ protected:
         return screen;
     }
     ui::ViewController* top() const { return navigation->topViewController(); }
+    // A new sender entry's form, Hong Kong's or the overseas one, in its region's table.
+    TRVRegionalAddressFormViewController* openNewAddressForm(bool overseas)
+    {
+        TRVPersistentManager::getInstance().setM_countryCode(overseas ? 4 : 3);
+        if (overseas)
+            return open(new TRVAddressBookDetailViewController_OS(0, 0));
+        return open(new TRVAddressBookDetailViewController_HMT(0, 0));
+    }
+    static void typeInto(ui::TextField* field, const QString& text)
+    {
+        ASSERT_TRUE(ui::user::tap(field));
+        ui::user::type(field, text);
+    }
+    void chooseLandline(TRVRegionalAddressFormViewController* form)
+    {
+        ASSERT_TRUE(ui::user::tap(form->mobeilCell()->titleButton()));
+        auto* chooser = window->findChild<TRVAddressBookContectPickerView*>();
+        ASSERT_TRUE(chooser);
+        ASSERT_TRUE(ui::user::tap(chooser->phoneButton()));
+        ui::user::settle();
+    }
+    // What the region picker hands back: Hong Kong, or Tokyo overseas.
+    static void choosePlace(TRVRegionalAddressFormViewController* form, bool overseas)
+    {
+        TRVRegionPersistentData place;
+        place.setCountry_id(overseas ? QStringLiteral("JP") : QStringLiteral("HK"));
+        place.setCountry_name(overseas ? QStringLiteral("Japan") : QStringLiteral("香港"));
+        place.setProvince_id(overseas ? QStringLiteral("JP-13") : QStringLiteral("852"));
+        place.setProvince_name(overseas ? QStringLiteral("Tokyo") : QStringLiteral("香港"));
+        form->didFinishedSelectedAddress(place, 0);
+    }
+    void tapDone(TRVRegionalAddressFormViewController* form)
+    {
+        auto* done = qobject_cast<ui::Button*>(form->navigationItem()->rightItem()->customView());
+        ASSERT_TRUE(done);
+        ASSERT_TRUE(ui::user::tap(done));
+    }
     static QStringList names(TRVRegionalAddressBookViewController* list)
     {
         QStringList names;
@@ -576,6 +614,107 @@ TEST_F(RegionalScreensTest, TheOverseasFormShowsTheCountryAndNeedsNoAreaCode)
     EXPECT_EQ(saved->params.value(QStringLiteral("phone")).toString(), QStringLiteral("5550199"));
     EXPECT_EQ(saved->params.value(QStringLiteral("qh")).toString(), QString());
     EXPECT_EQ(saved->params.value(QStringLiteral("countryCode")).toString(), QStringLiteral("JP"));
+}
+
+// A person filling the form from the top is sent to the first field left
+// empty, in Hong Kong, Macau and Taiwan and overseas alike.
+TEST_F(RegionalScreensTest, BothRegionalFormsNameTheFirstMissingField)
+{
+    struct Case
+    {
+        const char* what;
+        bool name;
+        bool landline;
+        bool number;
+        bool region;
+        bool detail;
+        QString hongKong;
+        QString overseas;
+    };
+    const Case cases[] = {
+        {"nothing filled", false, false, false, false, false, "提示/姓名必填", "Notice/Name required"},
+        {"only the detail", false, false, false, false, true, "提示/姓名必填", "Notice/Name required"},
+        {"only the name", true, false, false, false, false, "提示/手機號碼必填", "Notice/Mobile number required"},
+        {"a landline left empty", true, true, false, false, false, "提示/固話必填", "Notice/Landline required"},
+        {"no region, no detail", true, false, true, false, false, "提示/選擇地區必填", "Notice/Region required"},
+        {"no detail", true, false, true, true, false, "提示/詳細地址必填", "Notice/Street address required"},
+    };
+    for (const bool overseas : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(overseas ? "overseas: " : "Hong Kong: ") + c.what);
+            TRVRegionalAddressFormViewController* form = openNewAddressForm(overseas);
+            if (c.name)
+                typeInto(form->nameCell()->textField(), QStringLiteral("陳大文"));
+            if (c.landline) {
+                ASSERT_NO_FATAL_FAILURE(chooseLandline(form));
+            } else if (c.number) {
+                typeInto(form->mobeilCell()->textField(), QStringLiteral("61234567"));
+            }
+            if (c.region)
+                choosePlace(form, overseas);
+            if (c.detail)
+                typeInto(form->addressCell()->textField(), QStringLiteral("德輔道中1號"));
+            server->requestLog().clear();
+            ASSERT_NO_FATAL_FAILURE(tapDone(form));
+            EXPECT_EQ(alertText(), overseas ? c.overseas : c.hongKong);
+            EXPECT_FALSE(server->requestLog().last(QStringLiteral("qubix.userAddress"))) << "nothing is sent";
+            ASSERT_TRUE(ui::user::pressChoiceButton(overseas ? QStringLiteral("OK") : QStringLiteral("確定")));
+            navigation->popToRootViewController(false);
+            ui::user::settle();
+        }
+    }
+}
+
+// Letters typed into a number are refused key by key, in the mobile, area
+// code and landline fields alike; what is saved is the digits.
+TEST_F(RegionalScreensTest, BothRegionalFormsTakeOnlyDigitsIntoTheirNumbers)
+{
+    struct Case
+    {
+        const char* what;
+        bool landline;
+        QString typed;
+        QString typedAreaCode;
+        QString mobile;
+        QString areaCode;
+        QString phone;
+    };
+    const Case cases[] = {
+        {"a mobile with letters", false, "6123abc4567", "", "61234567", "", ""},
+        {"a mobile with a plus and blanks", false, "+852 6123 4567", "", "85261234567", "", ""},
+        {"a landline with letters in both fields", true, "2555-1234 ext", "8a52", "", "852", "25551234"},
+    };
+    for (const bool overseas : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(overseas ? "overseas: " : "Hong Kong: ") + c.what);
+            TRVRegionalAddressFormViewController* form = openNewAddressForm(overseas);
+            typeInto(form->nameCell()->textField(), QStringLiteral("陳大文"));
+            if (c.landline) {
+                ASSERT_NO_FATAL_FAILURE(chooseLandline(form));
+                typeInto(form->mobeilCell()->exterNumTextField(), c.typedAreaCode);
+                typeInto(form->mobeilCell()->telephoneTextField(), c.typed);
+            } else {
+                typeInto(form->mobeilCell()->textField(), c.typed);
+            }
+            EXPECT_EQ(form->mobeilCell()->textField()->text(), c.mobile);
+            EXPECT_EQ(form->mobeilCell()->exterNumTextField()->text(), c.areaCode);
+            EXPECT_EQ(form->mobeilCell()->telephoneTextField()->text(), c.phone);
+
+            choosePlace(form, overseas);
+            typeInto(form->addressCell()->textField(), QStringLiteral("德輔道中1號"));
+            server->requestLog().clear();
+            ASSERT_NO_FATAL_FAILURE(tapDone(form));
+            waitIdle();
+            const auto saved = server->requestLog().last(QStringLiteral("qubix.userAddress"));
+            ASSERT_TRUE(saved.has_value()) << alertText().toStdString();
+            EXPECT_EQ(saved->params.value(QStringLiteral("mobile")).toString(), c.mobile);
+            EXPECT_EQ(saved->params.value(QStringLiteral("qh")).toString(), c.areaCode);
+            EXPECT_EQ(saved->params.value(QStringLiteral("phone")).toString(), c.phone);
+            advance(TRVPageUtility::DelayMs);
+            navigation->popToRootViewController(false);
+            ui::user::settle();
+        }
+    }
 }
 
 TEST_F(RegionalScreensTest, TheWaybillOfAnOrderOpensTheDetailOfTheMembersCountry)

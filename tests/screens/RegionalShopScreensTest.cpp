@@ -286,6 +286,32 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
     ASSERT_TRUE(idle());
 }
 
+// Seen from Lion Rock, the points are kilometres away: the map's card
+// writes a point's distance as the nearby list's row does.
+TEST_F(RegionalShopScreensTest, TheMapCardWritesAFarPointAsTheListRowDoes)
+{
+    const platform::GeoCoordinate lionRock{22.352, 114.187};
+    auto* list = new TRVShopNearViewController_HMT;
+    list->setLatitude(lionRock.latitude);
+    list->setLongitude(lionRock.longitude);
+    show(list);
+    ASSERT_TRUE(waitFor([list] { return !list->aryShops().isEmpty(); }));
+    auto* row = qobject_cast<TRVShopCellBase*>(list->tableview()->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    const QString rowDistance = row->distanceLabel()->text();
+    ASSERT_TRUE(rowDistance.endsWith(QStringLiteral("km"))) << rowDistance.toStdString();
+    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+    ASSERT_TRUE(ui::user::tap(list->mapButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* map = top<TRVShopMapViewController_HMT>();
+    ASSERT_NE(map, nullptr);
+    kits.location.deliver(lionRock);
+    ui::user::settle();
+    ASSERT_EQ(map->shopNameLabel()->text(), list->aryShops()[0].storeName().value_or(QString()));
+    EXPECT_EQ(map->distanceLabel()->text(), rowDistance);
+    advance(ui::MapView::AnimationMs);
+}
+
 // A point without an id used to leave the cover up; the map button before the
 // detail used to open an empty map; another point's detail used to be shown.
 TEST_F(RegionalShopScreensTest, TheDetailShowsItsOwnPointAndItsMapWaitsForIt)
@@ -712,6 +738,41 @@ TEST_F(RegionalShopScreensTest, TheChoiceShowsAFollowedPointAtTheSameDistanceInB
     };
     EXPECT_EQ(distanceShown(1, QStringLiteral("S2002")), QStringLiteral("0m"));
     EXPECT_EQ(distanceShown(0, QStringLiteral("S2002")), QStringLiteral("0m")) << "the followed row of the same point";
+}
+
+// A point far away reads in kilometres in the choice's rows, as in the
+// nearby list, never as a long figure of metres.
+TEST_F(RegionalShopScreensTest, TheChoiceWritesFarPointsInKilometres)
+{
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+    auto* choice = new TRVShopTransferViewController_HK;
+    choice->setWaybillID(QStringLiteral("852000000001"));
+    show(choice);
+    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+    ui::user::settle();
+    int far = 0;
+    for (int section : {0, 1}) {
+        const QList<TRVShopItemOutputUIData>& shops = section == 0 ? choice->myShops() : choice->shops();
+        for (int row = 0; row < shops.size(); ++row) {
+            const QString distance = shops[row].distance().value_or(QString());
+            SCOPED_TRACE(QStringLiteral("section %1 row %2: %3 m").arg(section).arg(row).arg(distance).toStdString());
+            choice->tableView()->scrollToRow({section, row}, ui::TableView::ScrollPosition::Middle);
+            ui::user::settle();
+            auto* cell = qobject_cast<TRVShopCellBase*>(choice->tableView()->cellForRow({section, row}));
+            ASSERT_TRUE(cell);
+            const QString shown = cell->distanceLabel()->text();
+            const double metres = distance.toDouble();
+            if (metres <= 1000) {
+                EXPECT_EQ(shown, distance + QStringLiteral("m"));
+                continue;
+            }
+            ++far;
+            ASSERT_TRUE(shown.endsWith(QStringLiteral("km"))) << shown.toStdString();
+            EXPECT_NEAR(shown.chopped(2).toDouble(), metres / 1000, 0.051) << shown.toStdString();
+            EXPECT_EQ(shown.chopped(2).section(u'.', 1).size(), 1) << "one decimal: " << shown.toStdString();
+        }
+    }
+    EXPECT_GT(far, 0) << "the seeded points include some more than a kilometre away";
 }
 
 TEST_F(RegionalShopScreensTest, TheChoiceListsItsOwnPointsAndOpensAPointThatKeepsWaybillsToBeChosen)

@@ -55,10 +55,10 @@ TEST(ShopRulesTest, DistanceTexts)
     } cases[] = {
         {QStringLiteral("300"), QStringLiteral("300m"), QStringLiteral("300m")},
         {QStringLiteral("1000"), QStringLiteral("1000m"), QStringLiteral("1000m")},
-        {QStringLiteral("1001"), QStringLiteral("1.0km"), QStringLiteral("1001m")},
-        {QStringLiteral("2500"), QStringLiteral("2.5km"), QStringLiteral("2500m")},
+        {QStringLiteral("1001"), QStringLiteral("1.0km"), QStringLiteral("1.0km")},
+        {QStringLiteral("2500"), QStringLiteral("2.5km"), QStringLiteral("2.5km")},
         {QStringLiteral("999.5"), QStringLiteral("999.5m"), QStringLiteral("999.5m")},
-        {QStringLiteral("12345"), QStringLiteral("12.3km"), QStringLiteral("12345m")},
+        {QStringLiteral("12345"), QStringLiteral("12.3km"), QStringLiteral("12.3km")},
         {QStringLiteral(""), QStringLiteral("m"), QString()},
         {QStringLiteral("abc"), QStringLiteral("abcm"), QStringLiteral("abcm")},
     };

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
+#include "Common/TRVStringUtils.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 
@@ -17,6 +18,7 @@ TRVAddressRegionPolicy TRVAddressRegionPolicy::mainland()
     policy.pickerModuleType = 0;
     policy.locatedCountryID = QStringLiteral("CN");
     policy.locatedCountryName = QStringLiteral("中国");
+    policy.mainlandMobile = true;
     return policy;
 }
 
@@ -27,7 +29,6 @@ TRVAddressRegionPolicy TRVAddressRegionPolicy::hongKongMacauTaiwan()
     policy.regionChosen = RegionChosen::HMTPlace;
     policy.areaCodeField = true;
     policy.areaCodeRequired = true;
-    policy.numberDigitsOnly = false;
     return policy;
 }
 
@@ -189,30 +190,37 @@ bool TRVAddressFormEngine::takeContact(const QString& name, const QString& numbe
 
 TRVAddressFormEngine::Field TRVAddressFormEngine::missingField(const Fields& fields) const
 {
-    Field missing = Field::None;
+    // The first field missing in the form's order is named, so that a person
+    // filling the form from the top is sent to the field they come to first.
     if (fields.name.isEmpty())
-        missing = Field::Name;
+        return Field::Name;
     if (m_isMobile) {
         if (fields.mobile.isEmpty())
-            missing = Field::Mobile;
+            return Field::Mobile;
     } else if (m_policy.areaCodeField) {
         if (fields.landline.isEmpty())
-            missing = Field::Landline;
+            return Field::Landline;
         if (m_policy.areaCodeRequired && fields.areaCode.isEmpty())
-            missing = Field::AreaCode;
+            return Field::AreaCode;
     } else {
         if (TRVAddressPhoneRules::parsePhone(fields.landline).isEmpty())
-            missing = Field::Landline;
+            return Field::Landline;
         if (TRVAddressPhoneRules::parseAreaCode(fields.landline).isEmpty())
-            missing = Field::AreaCode;
+            return Field::AreaCode;
     }
     const bool shownRegion = m_policy.regionChosen != TRVAddressRegionPolicy::RegionChosen::MainlandProvince ||
                              !fields.region.isEmpty();
     if (!shownRegion || !isRegionChosen())
-        missing = Field::Region;
+        return Field::Region;
     if (fields.detail.isEmpty())
-        missing = Field::Detail;
-    return missing;
+        return Field::Detail;
+    return Field::None;
+}
+
+bool TRVAddressFormEngine::mobileMalformed(const Fields& fields) const
+{
+    return m_policy.mainlandMobile && m_isMobile && !fields.mobile.isEmpty() &&
+           !TRVStringUtils::checkPhoneNumInput(fields.mobile);
 }
 
 TRVAddressBookItemInputUIData TRVAddressFormEngine::inputData(bool existing, const Fields& fields) const

@@ -42,8 +42,9 @@ struct TRVAddressRegionPolicy
     // number, the form placing the dash), and whether a landline needs one.
     bool areaCodeField = false;
     bool areaCodeRequired = true;
-    // Only digits may be typed into the number fields.
-    bool numberDigitsOnly = true;
+    // A mobile number must be a mainland one (11 digits, the first "1")
+    // before a save; elsewhere numbers of any length are kept.
+    bool mainlandMobile = false;
 
     static TRVAddressRegionPolicy mainland();
     static TRVAddressRegionPolicy hongKongMacauTaiwan();
@@ -110,11 +111,14 @@ public:
     bool takeContact(const QString& name, const QString& number);
 
     enum class Field { None, Name, Mobile, Landline, AreaCode, Region, Detail };
-    // The field to name in the "…必填" alert: the last that fails, in the
+    // The field to name in the "…必填" alert: the first that fails, in the
     // order name, number, region, detail address; None when all pass. The
     // region passes only when the entry really has a province the region
     // database knows (its id), not when the row merely shows an earlier text.
     Field missingField(const Fields& fields) const;
+    // A mobile number is chosen and filled but is not one the region's
+    // numbers can be (checked after `missingField`).
+    bool mobileMalformed(const Fields& fields) const;
     // The field's name in the "…必填" alert, from the region's table.
     static QString fieldTitle(Field field);
 

@@ -4,6 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressFormViews.h"
+#include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
@@ -302,11 +303,12 @@ bool TRVRegionalAddressFormViewController::shouldChangeCharacters(ui::TextField*
 {
     Q_UNUSED(location);
     Q_UNUSED(length);
-    if (!m_engine.policy().numberDigitsOnly || !m_mobeilCell)
+    if (!m_mobeilCell)
         return true;
+    // The area code has a field of its own, so every number field takes digits only.
     const bool number = field == m_mobeilCell->textField() || field == m_mobeilCell->exterNumTextField() ||
                         field == m_mobeilCell->telephoneTextField();
-    return !number || std::all_of(replacement.begin(), replacement.end(), [](QChar c) { return c.isDigit(); });
+    return !number || TRVAddressPhoneRules::acceptsReplacement(replacement);
 }
 
 bool TRVRegionalAddressFormViewController::shouldReturn(ui::TextField* field)

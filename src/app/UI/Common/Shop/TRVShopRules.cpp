@@ -73,7 +73,7 @@ QString listDistanceText(const QString& distance)
 
 QString nearDistanceText(const QString& distance)
 {
-    return distance.isEmpty() ? QString() : distance + QStringLiteral("m");
+    return distance.isEmpty() ? QString() : listDistanceText(distance);
 }
 
 QString mapCityID(const QString& cityCode)

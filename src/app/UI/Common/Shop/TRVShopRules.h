@@ -19,8 +19,9 @@ QStringList serviceNames(const std::optional<QString>& displayTemplate);
 
 // A list row's distance: metres up to 1000, kilometres with one decimal above.
 QString listDistanceText(const QString& distance);
-// A near row's distance: the metres as given; nothing for an empty distance
-// (the row then shows no distance rather than the one it showed before).
+// A near row's or a map card's distance: as a list row writes it, so that one
+// point reads alike everywhere; nothing for an empty distance (the row then
+// shows no distance rather than the one it showed before).
 QString nearDistanceText(const QString& distance);
 
 // The map sends its city code without the first character (0755 -> 755).
