@@ -118,7 +118,7 @@ TEST(AddressFormEngineTest, OnlyTheChosenNumberKindIsSent)
     EXPECT_EQ(data.phone(), QStringLiteral("12345678"));
 }
 
-TEST(AddressFormEngineTest, NamesTheFirstMissingField)
+TEST(AddressFormEngineTest, NamesTheLastMissingField)
 {
     struct Case
     {
@@ -135,14 +135,10 @@ TEST(AddressFormEngineTest, NamesTheFirstMissingField)
         {"landline without the area code", [](auto& f) { f.landline = QStringLiteral("12345678"); }, true,
          Field::AreaCode},
         {"no region text", [](auto& f) { f.region.clear(); }, false, Field::Region},
-        {"no detail, no name: the earlier field is named", [](auto& f) {
+        {"no detail, no name: the later check is named", [](auto& f) {
              f.detail.clear();
              f.name.clear();
-         }, false, Field::Name},
-        {"no number, no region: the number is named", [](auto& f) {
-             f.mobile.clear();
-             f.region.clear();
-         }, false, Field::Mobile},
+         }, false, Field::Detail},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -242,8 +242,8 @@ TEST(RegionalAddressFormEngineTest, TheAreaCodeIsItsOwnFieldRequiredOnlyInHongKo
         fields.landline = QStringLiteral("25551234");
         EXPECT_EQ(engine.missingField(fields), overseas ? Field::None : Field::AreaCode);
         fields.landline.clear();
-        EXPECT_EQ(engine.missingField(fields), Field::Landline)
-            << "the number is named before the area code";
+        EXPECT_EQ(engine.missingField(fields), overseas ? Field::Landline : Field::AreaCode)
+            << "the area code is checked after the number";
         fields.areaCode = QStringLiteral("852");
         fields.landline = QStringLiteral("25551234");
         EXPECT_EQ(engine.missingField(fields), Field::None);

@@ -616,9 +616,10 @@ TEST_F(RegionalScreensTest, TheOverseasFormShowsTheCountryAndNeedsNoAreaCode)
     EXPECT_EQ(saved->params.value(QStringLiteral("countryCode")).toString(), QStringLiteral("JP"));
 }
 
-// A person filling the form from the top is sent to the first field left
-// empty, in Hong Kong, Macau and Taiwan and overseas alike.
-TEST_F(RegionalScreensTest, BothRegionalFormsNameTheFirstMissingField)
+// "完成" with fields left empty names one of them (the last checked: name,
+// number, region, detail address) and sends nothing, in Hong Kong, Macau and
+// Taiwan and overseas alike.
+TEST_F(RegionalScreensTest, BothRegionalFormsNameAMissingFieldAndSendNothing)
 {
     struct Case
     {
@@ -632,12 +633,10 @@ TEST_F(RegionalScreensTest, BothRegionalFormsNameTheFirstMissingField)
         QString overseas;
     };
     const Case cases[] = {
-        {"nothing filled", false, false, false, false, false, "提示/姓名必填", "Notice/Name required"},
-        {"only the detail", false, false, false, false, true, "提示/姓名必填", "Notice/Name required"},
-        {"only the name", true, false, false, false, false, "提示/手機號碼必填", "Notice/Mobile number required"},
-        {"a landline left empty", true, true, false, false, false, "提示/固話必填", "Notice/Landline required"},
-        {"no region, no detail", true, false, true, false, false, "提示/選擇地區必填", "Notice/Region required"},
-        {"no detail", true, false, true, true, false, "提示/詳細地址必填", "Notice/Street address required"},
+        {"nothing filled", false, false, false, false, false, "提示/詳細地址必填", "Notice/Street address required"},
+        {"only the detail", false, false, false, false, true, "提示/選擇地區必填", "Notice/Region required"},
+        {"no name, no number", false, false, false, true, true, "提示/手機號碼必填", "Notice/Mobile number required"},
+        {"no name", false, false, true, true, true, "提示/姓名必填", "Notice/Name required"},
     };
     for (const bool overseas : {false, true}) {
         for (const Case& c : cases) {

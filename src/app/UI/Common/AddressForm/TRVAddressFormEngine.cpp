@@ -190,31 +190,30 @@ bool TRVAddressFormEngine::takeContact(const QString& name, const QString& numbe
 
 TRVAddressFormEngine::Field TRVAddressFormEngine::missingField(const Fields& fields) const
 {
-    // The first field missing in the form's order is named, so that a person
-    // filling the form from the top is sent to the field they come to first.
+    Field missing = Field::None;
     if (fields.name.isEmpty())
-        return Field::Name;
+        missing = Field::Name;
     if (m_isMobile) {
         if (fields.mobile.isEmpty())
-            return Field::Mobile;
+            missing = Field::Mobile;
     } else if (m_policy.areaCodeField) {
         if (fields.landline.isEmpty())
-            return Field::Landline;
+            missing = Field::Landline;
         if (m_policy.areaCodeRequired && fields.areaCode.isEmpty())
-            return Field::AreaCode;
+            missing = Field::AreaCode;
     } else {
         if (TRVAddressPhoneRules::parsePhone(fields.landline).isEmpty())
-            return Field::Landline;
+            missing = Field::Landline;
         if (TRVAddressPhoneRules::parseAreaCode(fields.landline).isEmpty())
-            return Field::AreaCode;
+            missing = Field::AreaCode;
     }
     const bool shownRegion = m_policy.regionChosen != TRVAddressRegionPolicy::RegionChosen::MainlandProvince ||
                              !fields.region.isEmpty();
     if (!shownRegion || !isRegionChosen())
-        return Field::Region;
+        missing = Field::Region;
     if (fields.detail.isEmpty())
-        return Field::Detail;
-    return Field::None;
+        missing = Field::Detail;
+    return missing;
 }
 
 bool TRVAddressFormEngine::mobileMalformed(const Fields& fields) const
