@@ -149,6 +149,17 @@ protected:
         typeInto(login->m_txfPassword(), password);
         press(login->m_btnLogin());
     }
+    // The sample member with a weak password and no validated mobile logs in;
+    // the login goes and its two prompts come up.
+    template <class Login> void logInToThePrompts(Login* login)
+    {
+        logIn(login, QStringLiteral("61234567"), QStringLiteral("hk123"));
+        ASSERT_TRUE(awaitNothingPresented());
+        ASSERT_TRUE(testing_support::waitUntil([] {
+            testing_support::clock().settle();
+            return ui::user::choicesOnScreen().size() == 2;
+        }));
+    }
     bool awaitIdle()
     {
         return testing_support::waitUntil([this] {
@@ -269,12 +280,7 @@ TEST_F(RegionalAccountEndToEndTest, APromptAfterALoginFromTheHomeOpensItsScreenI
     transition();
     auto* login = topOfPresented<TRVLoginViewController_HMT>();
     ASSERT_NE(login, nullptr);
-    logIn(login, QStringLiteral("61234567"), QStringLiteral("hk123"));
-    ASSERT_TRUE(awaitNothingPresented());
-    ASSERT_TRUE(testing_support::waitUntil([] {
-        testing_support::clock().settle();
-        return ui::user::choicesOnScreen().size() == 2;
-    }));
+    ASSERT_NO_FATAL_FAILURE(logInToThePrompts(login));
     EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密碼過於簡單，建議修改密碼"));
     takeAlert(); // 確定: bind a phone now
     transition();
@@ -290,12 +296,7 @@ TEST_F(RegionalAccountEndToEndTest, AHongKongMemberIsAskedToBindAPhoneAndToStren
     ASSERT_NE(tab, nullptr);
     auto* login = openLogin<TRVLoginViewController_HMT>(tab);
     ASSERT_NE(login, nullptr);
-    logIn(login, QStringLiteral("61234567"), QStringLiteral("hk123"));
-    ASSERT_TRUE(awaitNothingPresented());
-    ASSERT_TRUE(testing_support::waitUntil([] {
-        testing_support::clock().settle();
-        return ui::user::choicesOnScreen().size() == 2;
-    }));
+    ASSERT_NO_FATAL_FAILURE(logInToThePrompts(login));
     snap("hk-login-prompts");
     EXPECT_EQ(takeAlert(TRVLocalizedString("取消")), QStringLiteral("|您的密碼過於簡單，建議修改密碼"));
     EXPECT_EQ(takeAlert(),

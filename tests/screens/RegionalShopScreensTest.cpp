@@ -83,6 +83,18 @@ protected:
         platform::Kits::setWebGeocoder(&kits.webGeocoder);
         TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
     }
+    // The member's self-pick-up choice for a Hong Kong waybill, once both its
+    // followed and its proposed points show.
+    void openTheChoice(TRVShopTransferViewController_HK** shown)
+    {
+        TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+        auto* choice = new TRVShopTransferViewController_HK;
+        choice->setWaybillID(QStringLiteral("852000000001"));
+        show(choice);
+        ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+        ui::user::settle();
+        *shown = choice;
+    }
     static void advance(qint64 ms)
     {
         testing_support::clock().advance(ms);
@@ -744,12 +756,8 @@ TEST_F(RegionalShopScreensTest, TheChoiceShowsAFollowedPointAtTheSameDistanceInB
 // nearby list, never as a long figure of metres.
 TEST_F(RegionalShopScreensTest, TheChoiceWritesFarPointsInKilometres)
 {
-    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
-    auto* choice = new TRVShopTransferViewController_HK;
-    choice->setWaybillID(QStringLiteral("852000000001"));
-    show(choice);
-    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopTransferViewController_HK* choice = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheChoice(&choice));
     int far = 0;
     for (int section : {0, 1}) {
         const QList<TRVShopItemOutputUIData>& shops = section == 0 ? choice->myShops() : choice->shops();
@@ -777,12 +785,8 @@ TEST_F(RegionalShopScreensTest, TheChoiceWritesFarPointsInKilometres)
 
 TEST_F(RegionalShopScreensTest, TheChoiceListsItsOwnPointsAndOpensAPointThatKeepsWaybillsToBeChosen)
 {
-    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
-    auto* choice = new TRVShopTransferViewController_HK;
-    choice->setWaybillID(QStringLiteral("852000000001"));
-    show(choice);
-    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopTransferViewController_HK* choice = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheChoice(&choice));
     EXPECT_FALSE(choice->loadingView()->isVisible());
     EXPECT_EQ(kits.analytics.openPages(), QStringList{"TRVShopTransferViewController_HK"})
         << "the appearance work of every screen is done";
