@@ -111,7 +111,7 @@ public:
     bool takeContact(const QString& name, const QString& number);
 
     enum class Field { None, Name, Mobile, Landline, AreaCode, Region, Detail };
-    // The field to name in the "…必填" alert: the first that fails, in the
+    // The field to name in the "…必填" alert: the last that fails, in the
     // order name, number, region, detail address; None when all pass. The
     // region passes only when the entry really has a province the region
     // database knows (its id), not when the row merely shows an earlier text.

@@ -23,7 +23,7 @@ class TableView;
 // members: name, a mobile or a landline (area code and number, each in its
 // own field), the region from the region picker, the detail address and, in
 // the sender book, the default switch. Show type 0 adds an entry, any other
-// changes the given one. "完成" checks the fields (the first missing one is
+// changes the given one. "完成" checks the fields (the last missing one is
 // named), sends the entry and waits for its own answer: success goes back,
 // failure tells the server's message and keeps what was typed. A region gives
 // its policy (what the region row shows, when a region counts as chosen,

@@ -11,14 +11,9 @@ constexpr int kCountryWithoutOrdering = 4; // the United States
 
 } // namespace
 
-bool TRVOrderingClosed::isClosed()
-{
-    return TRVDataControllerManager::getInstance().countryCode() == kCountryWithoutOrdering;
-}
-
 bool TRVOrderingClosed::told()
 {
-    if (!isClosed())
+    if (TRVDataControllerManager::getInstance().countryCode() != kCountryWithoutOrdering)
         return false;
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("寄件功能即将开启"),
                                     TRVLocalizedString("确定"));

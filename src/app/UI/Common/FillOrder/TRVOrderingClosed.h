@@ -4,8 +4,6 @@
 // there (the home's tile, the tools' "我要寄件") says so instead, logged in or not.
 namespace TRVOrderingClosed {
 
-// The region set takes no orders.
-bool isClosed();
 // When the region set takes no orders, tells the person so ("寄件功能即将开启")
 // and answers true: the caller opens nothing.
 bool told();
