@@ -1,5 +1,6 @@
 #include "location/Gazetteer.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
 
@@ -17,6 +18,9 @@ constexpr double kGazetteerUnit = 1e4;     // outline points in 1e-4 degrees
 constexpr qint32 kGazetteerCell = 5000;    // half a degree
 constexpr qint32 kGazetteerReach = 450;    // some 5 km: a shore, or a gap between two outlines
 constexpr int kGazetteerFieldCount = 11;
+constexpr char kGazetteerMagic[] = "TRVGAZ02";
+constexpr qsizetype kGazetteerMagicSize = 8;
+constexpr qsizetype kGazetteerDigestSize = 32; // SHA-256 of everything after it
 
 qint64 gazetteerCellKey(qint32 cx, qint32 cy)
 {
@@ -117,39 +121,68 @@ const GazetteerPlace* GazetteerChain::deepest() const
 
 const Gazetteer& Gazetteer::bundled()
 {
-    static const Gazetteer gazetteer = [] {
-        QFile file(QStringLiteral(":/gazetteer/gazetteer.bin"));
-        if (!file.open(QIODevice::ReadOnly))
-            return Gazetteer();
-        return fromData(file.readAll()).value_or(Gazetteer());
-    }();
+    static const Gazetteer gazetteer = fromFile(QStringLiteral(":/gazetteer/gazetteer.bin"));
     return gazetteer;
 }
 
-std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data)
+Gazetteer Gazetteer::fromFile(const QString& path)
 {
-    if (!data.startsWith("TRVGAZ01"))
+    // Every map search answers from it: one that cannot be read is said at once, not left for a
+    // person to find as searches that never find anything.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("gazetteer %s: not read (%s); map searches will find nothing", qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+        return Gazetteer();
+    }
+    QString why;
+    std::optional<Gazetteer> g = fromData(file.readAll(), &why);
+    if (!g) {
+        qWarning("gazetteer %s: refused (%s); map searches will find nothing", qUtf8Printable(path),
+                 qUtf8Printable(why));
+        return Gazetteer();
+    }
+    return std::move(*g);
+}
+
+std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* why)
+{
+    const auto refuse = [why](const char* reason) -> std::optional<Gazetteer> {
+        if (why)
+            *why = QString::fromUtf8(reason);
         return std::nullopt;
+    };
+    if (!data.startsWith(kGazetteerMagic))
+        return refuse("not a gazetteer of this version");
+    if (data.size() < kGazetteerMagicSize + kGazetteerDigestSize)
+        return refuse("cut short");
+    const QByteArrayView body = QByteArrayView(data).sliced(kGazetteerMagicSize + kGazetteerDigestSize);
+    if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) !=
+        QByteArrayView(data).sliced(kGazetteerMagicSize, kGazetteerDigestSize))
+        return refuse("checksum does not match: damaged or cut short");
+    // Past the checksum the file is the one the script wrote; the reader still refuses to go past
+    // its end, for a file made wrongly.
     GazetteerReader reader(data);
-    reader.bytes(8);
+    reader.bytes(kGazetteerMagicSize + kGazetteerDigestSize);
     Gazetteer g;
+    g.m_sources = QString::fromUtf8(reader.bytes(reader.u32()));
     const QString text = QString::fromUtf8(reader.bytes(reader.u32()));
     if (!reader.ok())
-        return std::nullopt;
+        return refuse("cut short");
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         const QStringList f = line.split(QLatin1Char('\t'));
         bool levelOk = false, parentOk = false, latOk = false, lonOk = false;
         GazetteerPlace p;
         if (f.size() != kGazetteerFieldCount)
-            return std::nullopt;
+            return refuse("a place of the wrong number of fields");
         const int level = f[0].toInt(&levelOk);
         p.parent = f[1].toInt(&parentOk);
         p.latitude = f[9].toInt(&latOk) / 1e6;
         p.longitude = f[10].toInt(&lonOk) / 1e6;
         if (!levelOk || !parentOk || !latOk || !lonOk || level < GazetteerPlace::Country ||
             level > GazetteerPlace::District || p.parent < -1 || p.parent >= g.m_places.size())
-            return std::nullopt;
+            return refuse("a place of unreadable numbers");
         p.level = static_cast<GazetteerPlace::Level>(level);
         p.simplified = f[2];
         p.traditional = f[3];
@@ -171,7 +204,7 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data)
         const quint32 place = reader.u32();
         const quint32 rings = reader.u32();
         if (place >= static_cast<quint32>(g.m_places.size()))
-            return std::nullopt;
+            return refuse("an outline of no place");
         outline.place = static_cast<int>(place);
         outline.firstRing = static_cast<int>(g.m_rings.size());
         outline.box = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max(),
@@ -180,7 +213,7 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data)
             const quint32 count = reader.u32();
             // Every point takes two bytes at least: a count past the end is no gazetteer.
             if (count < 4 || static_cast<qsizetype>(count) > (data.size() - reader.position()) / 2)
-                return std::nullopt;
+                return refuse("a ring of an impossible size");
             Ring ring{static_cast<int>(g.m_points.size()), static_cast<int>(count), outline.box};
             ring.box = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max(),
                         std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()};
@@ -189,7 +222,7 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data)
                 x += reader.zigzag();
                 y += reader.zigzag();
                 if (std::abs(x) > 180 * kGazetteerUnit || std::abs(y) > 90 * kGazetteerUnit)
-                    return std::nullopt;
+                    return refuse("a point off the earth");
                 const Point point{static_cast<qint32>(x), static_cast<qint32>(y)};
                 g.m_points.push_back(point);
                 ring.box = {std::min(ring.box.west, point.x), std::min(ring.box.south, point.y),
@@ -205,8 +238,8 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data)
             g.m_places[outline.place].outlined = true;
         }
     }
-    if (!reader.ok())
-        return std::nullopt;
+    if (!reader.ok() || reader.position() != data.size())
+        return refuse("cut short or followed by more");
     g.index();
     return g;
 }
@@ -243,6 +276,21 @@ void Gazetteer::index()
             if (!text.isEmpty())
                 m_names[text.front()].push_back({i, text});
     }
+}
+
+QList<QList<QPoint>> Gazetteer::ringsOf(int place) const
+{
+    QList<QList<QPoint>> rings;
+    for (const Outline& outline : m_outlines) {
+        if (outline.place != place)
+            continue;
+        for (int r = outline.firstRing; r < outline.firstRing + outline.ringCount; ++r) {
+            QList<QPoint>& ring = rings.emplace_back();
+            for (int i = m_rings[r].first; i < m_rings[r].first + m_rings[r].count; ++i)
+                ring.append(QPoint(m_points[i].x, m_points[i].y));
+        }
+    }
+    return rings;
 }
 
 GazetteerChain Gazetteer::chainOf(int index) const
@@ -352,32 +400,45 @@ GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
     QString text = address;
     text.remove(QLatin1Char(' '));
     text.remove(QChar(0x3000));
-    // The longest name each place is named by in the text.
-    QHash<int, int> named;
-    for (qsizetype at = 0; at < text.size(); ++at) {
+    // Where in the text each place is first named, and by its longest name.
+    struct Naming
+    {
+        int at = 0;
+        int length = 0;
+    };
+    // The text is read from its start, a name at a time, the longest that stands there: "广州市北京路"
+    // names 广州市 and 北京, not 市北 (区), and "朝阳市" is the city, not its county "朝阳" (县).
+    QHash<int, Naming> named;
+    for (qsizetype at = 0; at < text.size();) {
         const auto names = m_names.constFind(text[at]);
-        if (names == m_names.constEnd())
-            continue;
-        for (const Name& name : *names) {
-            if (QStringView(text).mid(at).startsWith(name.text)) {
-                int& longest = named[name.place];
-                longest = std::max(longest, static_cast<int>(name.text.size()));
-            }
+        int longest = 0;
+        if (names != m_names.constEnd()) {
+            for (const Name& name : *names)
+                if (name.text.size() > longest && QStringView(text).mid(at).startsWith(name.text))
+                    longest = static_cast<int>(name.text.size());
+            for (const Name& name : *names)
+                if (name.text.size() == longest && QStringView(text).mid(at).startsWith(name.text) &&
+                    !named.contains(name.place))
+                    named.insert(name.place, {static_cast<int>(at), longest});
         }
+        at += std::max(longest, 1);
     }
-    // The place whose chain the text names most, then the most particular, then by the longest names.
+    // The place whose chain the text names most, then the most particular, then the one named
+    // first, then by the longest names. A municipality is its own province and city: one name
+    // ("北京") names both once, so "广州市北京路" is in Guangzhou, not in Beijing.
     int best = -1;
-    std::tuple<int, int, int> bestScore{0, 0, 0};
+    std::tuple<int, int, int, int> bestScore{0, 0, std::numeric_limits<int>::min(), 0};
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
-        int count = 0;
+        QList<int> positions; // where the chain's names stand, each once
         int length = 0;
         for (int i = it.key(); i >= 0; i = m_places[i].parent) {
-            if (const auto n = named.constFind(i); n != named.constEnd()) {
-                ++count;
-                length += *n;
+            if (const auto n = named.constFind(i); n != named.constEnd() && !positions.contains(n->at)) {
+                positions.append(n->at);
+                length += n->length;
             }
         }
-        const std::tuple<int, int, int> score{count, static_cast<int>(m_places[it.key()].level), length};
+        const std::tuple<int, int, int, int> score{static_cast<int>(positions.size()),
+                                                   static_cast<int>(m_places[it.key()].level), -it->at, length};
         if (score > bestScore || (score == bestScore && it.key() < best)) {
             best = it.key();
             bestScore = score;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -65,10 +66,21 @@ class Gazetteer
 public:
     // The bundled gazetteer; an empty one when the bundle cannot be read.
     static const Gazetteer& bundled();
-    // nullopt when the data is not a gazetteer or is cut short.
-    static std::optional<Gazetteer> fromData(const QByteArray& data);
+    // The gazetteer of a file; an empty one, said in the log with the path and
+    // why, when the file is missing or refused.
+    static Gazetteer fromFile(const QString& path);
+    // nullopt when the data is not a gazetteer, is cut short or does not match
+    // its checksum (any byte changed); why says which, where given.
+    static std::optional<Gazetteer> fromData(const QByteArray& data, QString* why = nullptr);
+
+    // What the file was made from: the boundary and naming packages' versions
+    // and the region database's, tab-separated.
+    const QString& sources() const { return m_sources; }
 
     const QList<GazetteerPlace>& places() const { return m_places; }
+    // The rings of a place's outline as the file draws them, in 1e-4 degrees
+    // (x east, y north); none for a place known by name only.
+    QList<QList<QPoint>> ringsOf(int place) const;
     GazetteerChain chainOf(int index) const;
 
     // The district (or country) a point lies in: inside its outline, else the
@@ -113,6 +125,7 @@ private:
     double squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const;
     void index();
 
+    QString m_sources;
     QList<GazetteerPlace> m_places;
     std::vector<Point> m_points;
     std::vector<Ring> m_rings;
