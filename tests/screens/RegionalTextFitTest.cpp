@@ -20,7 +20,9 @@
 #include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
 
+#include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Label.h"
 #include "core/TextMeasure.h"
 #include "controls/SegmentedControl.h"
@@ -163,6 +165,14 @@ public:
         ASSERT_NO_FATAL_FAILURE(tap(form->cell(Field::Destination)));
         ASSERT_NE(form->destinationSheet(), nullptr);
         ASSERT_TRUE(form->destinationSheet()->isShown());
+    }
+    // The bar's right button of the screen on top ("Add" on the address book).
+    void tapRightBarButton()
+    {
+        ASSERT_NE(selectedStack(), nullptr);
+        ui::BarButtonItem* item = selectedStack()->topViewController()->navigationItem()->rightItem();
+        ASSERT_NE(item, nullptr) << "the screen on top has no right bar button";
+        tap(item->view());
     }
     void launchWithMember(int country)
     {
@@ -331,6 +341,45 @@ const FitCase kScreens[] = {
          t.openShareSheet();
      },
      {QStringLiteral("latestRouteLabel")}},
+    // The overseas tools' region pickers, Freight in Japan, and the address
+    // form, new and of an entry, in English.
+    {"OverseasFreightOrigin", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         t.tapText(QStringLiteral("From"));
+     }},
+    {"OverseasFreightDestination", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         t.tapText(QStringLiteral("Destination"));
+     }},
+    {"OverseasServiceAreaPicker", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
+         t.tapText(QStringLiteral("Area"));
+     }},
+    {"JapanFreight", Japan, [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Freight")); }},
+    {"JapanFreightOrigin", Japan,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         t.tapText(QStringLiteral("From"));
+     }},
+    {"JapanServiceAreaPicker", Japan,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
+         t.tapText(QStringLiteral("Area"));
+     }},
+    {"OverseasNewAddress", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTab(2);
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("My address book")));
+         t.tapRightBarButton();
+     }},
     {"HongKongDestinationPicker", HongKong,
      [](RegionalScreens& t) {
          t.tapTile("fillOrderTile");
