@@ -4,6 +4,7 @@
 // English as in traditional Chinese (textsCutOff).
 #include "EndToEndTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "ToolScreensTestSupport.h"
 
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -48,6 +49,7 @@ class RegionalScreens : public EndToEndTest
 public:
     // The table's steps drive the screens through these.
     using EndToEndTest::logInAsRegionalMember;
+    using EndToEndTest::selectedStack;
     using EndToEndTest::settleDown;
     using EndToEndTest::tap;
     template <class Screen> Screen* top() const
@@ -360,6 +362,18 @@ const FitCase kScreens[] = {
          t.tapTile("toolTile");
          ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
          t.tapText(QStringLiteral("Area"));
+     }},
+    // From Hong Kong to Japan: the goods-type row too.
+    {"OverseasFreightGoodsType", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("From")));
+         ASSERT_TRUE(choosePlaces(t.selectedStack(), {QStringLiteral("Hong Kong")}, 1));
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Destination")));
+         ASSERT_TRUE(choosePlaces(t.selectedStack(), {QStringLiteral("Japan")}, 2));
+         t.settleDown();
+         t.tapText(QStringLiteral("Goods type"));
      }},
     {"JapanFreight", Japan, [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Freight")); }},
     {"JapanFreightOrigin", Japan,
