@@ -5,6 +5,7 @@
 // district chosen in the region picker.
 #include "EndToEndTestSupport.h"
 #include "ShopTestSupport.h"
+#include "TextFitTestSupport.h"
 #include "ToolScreensTestSupport.h"
 
 #include "Common/TRVGMapHelper.h"
@@ -124,6 +125,15 @@ TEST_F(RegionalNearbyPointsEndToEndTest, AUserInMacauIsCountedAndListedThePoints
     EXPECT_EQ(listed(list->aryShops()), (QStringList{QStringLiteral("M3001"), QStringLiteral("M3002")}))
         << "the one by Senado Square first, then Taipa's";
     save("mo-list");
+
+    // The search starts in the district he stands in, named whole.
+    ASSERT_TRUE(ui::user::tap(list->searchButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* search = top<TRVShopSearchViewController_HMT>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("聖安多尼堂區"));
+    EXPECT_EQ(labelTextCut(search->regionLabel()), QString());
+    save("mo-search");
 }
 
 TEST_F(RegionalNearbyPointsEndToEndTest, AUserInTaipeiSeesThePointsNearHimAndFindsThoseOfTheDistrictHeChooses)

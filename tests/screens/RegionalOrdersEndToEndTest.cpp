@@ -4,6 +4,8 @@
 // and a delete; each screen rendered to PNG.
 #include "AddressPickerTestSupport.h"
 #include "EndToEndTestSupport.h"
+#include "ScreenLayoutTestSupport.h"
+#include "TextFitTestSupport.h"
 
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
@@ -24,6 +26,7 @@
 #include "UI/Overseas/MyLanx/MySend/TRVMySendDetailViewController_OS.h"
 
 #include "UserDefaults.h"
+#include "store/Store.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NavigationItem.h"
@@ -350,6 +353,33 @@ TEST_F(RegionalOrdersEndToEndTest, AHongKongMemberAddsAnAddressOrdersFromItCance
     EXPECT_FALSE(orderRows(orders).contains(orderNo));
     EXPECT_EQ(serverOrder(orderNo).value(QStringLiteral("removed")).toInt(), 1);
     saveWindow(QStringLiteral("regional-e2e-14-hk-deleted.png"));
+}
+
+// The sender's summary writes the street right after the region, a short
+// region leaving no wide gap and a long one (over ten characters) read whole.
+TEST_F(RegionalOrdersEndToEndTest, TheSendersStreetFollowsItsRegionWhateverItsLength)
+{
+    ASSERT_NO_FATAL_FAILURE(launchAs(4, QStringLiteral("100000031")));
+    for (const QString& region : {QStringLiteral("New York"), QStringLiteral("Saratoga Springs")}) {
+        SCOPED_TRACE(region.toStdString());
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("UPDATE address_book SET provinceName = :region WHERE fullname = 'John Smith'"),
+            {{QStringLiteral("region"), region}}));
+        auto* order = new TRVFillOrderViewController_OS;
+        open(order);
+        ASSERT_NO_FATAL_FAILURE(pickSender(order, QStringLiteral("John Smith|212-5550100"),
+                                           region + QStringLiteral(", 350 Fifth Avenue"),
+                                           QStringLiteral("regional-e2e-os-summary-pick.png")));
+        const TRVFillOrderSummaryCell* sender = order->senderInfoCell();
+        ASSERT_EQ(sender->regionLbl->text(), region);
+        EXPECT_EQ(labelTextCut(sender->regionLbl), QString());
+        EXPECT_EQ(labelTextCut(sender->addressLbl), QString());
+        const qreal regionEnd = sender->regionLbl->x() + labelTextArea(sender->regionLbl).right();
+        const qreal streetStart = sender->addressLbl->x() + labelTextArea(sender->addressLbl).left();
+        EXPECT_GE(streetStart - regionEnd, kCaptionGap);
+        EXPECT_LE(streetStart - regionEnd, 2 * kCaptionGap) << "no wide gap before the street";
+        saveWindow(QStringLiteral("regional-e2e-os-summary.png"));
+    }
 }
 
 TEST_F(RegionalOrdersEndToEndTest, AnOverseasMemberOrdersOnlyWithASenderAndReadsTheFourRowDetail)

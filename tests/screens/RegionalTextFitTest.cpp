@@ -4,6 +4,7 @@
 // English as in traditional Chinese (textsCutOff).
 #include "EndToEndTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "ToolScreensTestSupport.h"
 
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -20,7 +21,9 @@
 #include "UI/Common/OrderList/TRVMySendCells_HMT.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
 
+#include "controllers/BarButtonItem.h"
 #include "controllers/NavigationController.h"
+#include "controllers/NavigationItem.h"
 #include "controls/Label.h"
 #include "core/TextMeasure.h"
 #include "controls/SegmentedControl.h"
@@ -46,6 +49,7 @@ class RegionalScreens : public EndToEndTest
 public:
     // The table's steps drive the screens through these.
     using EndToEndTest::logInAsRegionalMember;
+    using EndToEndTest::selectedStack;
     using EndToEndTest::settleDown;
     using EndToEndTest::tap;
     template <class Screen> Screen* top() const
@@ -163,6 +167,14 @@ public:
         ASSERT_NO_FATAL_FAILURE(tap(form->cell(Field::Destination)));
         ASSERT_NE(form->destinationSheet(), nullptr);
         ASSERT_TRUE(form->destinationSheet()->isShown());
+    }
+    // The bar's right button of the screen on top ("Add" on the address book).
+    void tapRightBarButton()
+    {
+        ASSERT_NE(selectedStack(), nullptr);
+        ui::BarButtonItem* item = selectedStack()->topViewController()->navigationItem()->rightItem();
+        ASSERT_NE(item, nullptr) << "the screen on top has no right bar button";
+        tap(item->view());
     }
     void launchWithMember(int country)
     {
@@ -331,6 +343,57 @@ const FitCase kScreens[] = {
          t.openShareSheet();
      },
      {QStringLiteral("latestRouteLabel")}},
+    // The overseas tools' region pickers, Freight in Japan, and the address
+    // form, new and of an entry, in English.
+    {"OverseasFreightOrigin", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         t.tapText(QStringLiteral("From"));
+     }},
+    {"OverseasFreightDestination", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         t.tapText(QStringLiteral("Destination"));
+     }},
+    {"OverseasServiceAreaPicker", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
+         t.tapText(QStringLiteral("Area"));
+     }},
+    // From Hong Kong to Japan: the goods-type row too.
+    {"OverseasFreightGoodsType", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("From")));
+         ASSERT_TRUE(choosePlaces(t.selectedStack(), {QStringLiteral("Hong Kong")}, 1));
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Destination")));
+         ASSERT_TRUE(choosePlaces(t.selectedStack(), {QStringLiteral("Japan")}, 2));
+         t.settleDown();
+         t.tapText(QStringLiteral("Goods type"));
+     }},
+    {"JapanFreight", Japan, [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Freight")); }},
+    {"JapanFreightOrigin", Japan,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
+         t.tapText(QStringLiteral("From"));
+     }},
+    {"JapanServiceAreaPicker", Japan,
+     [](RegionalScreens& t) {
+         t.tapTile("toolTile");
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
+         t.tapText(QStringLiteral("Area"));
+     }},
+    {"OverseasNewAddress", UnitedStates,
+     [](RegionalScreens& t) {
+         t.tapTab(2);
+         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("My address book")));
+         t.tapRightBarButton();
+     }},
     {"HongKongDestinationPicker", HongKong,
      [](RegionalScreens& t) {
          t.tapTile("fillOrderTile");

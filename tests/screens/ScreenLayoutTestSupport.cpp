@@ -11,6 +11,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "controls/Switch.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 #include "overlays/ChoiceView.h"
 #include "overlays/Overlay.h"
@@ -26,6 +27,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <optional>
 
 namespace screen_layout {
@@ -349,6 +351,152 @@ QString scrollEndOutOfReach(const ui::ScrollView* scroll, const QWidget* window)
     return QString();
 }
 
+// What a caption or its neighbour draws on its line, in window coordinates.
+struct DrawnOnLine
+{
+    const QWidget* widget = nullptr;
+    QRectF area;
+    bool caption = false;
+    bool endsWithColon = false;
+    // A button that draws only its title: a link that goes on with the sentence before it.
+    bool link = false;
+};
+
+// A label's line from its first to its last drawn letter: blanks at its ends draw nothing.
+QRectF drawnLetters(const ui::Label* label)
+{
+    QRectF area = labelArea(label);
+    const QString text = label->text();
+    if (label->numberOfLines() != 1 || text.contains(QLatin1Char('\n')) || area.isEmpty())
+        return area;
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text.at(last - 1).isSpace())
+        --last;
+    const QFont font = label->font();
+    const qreal start = area.left() + ui::textAdvance(text.left(first), font);
+    const qreal end = area.left() + ui::textAdvance(text.left(last), font);
+    return QRectF(QPointF(qMax(area.left(), start), area.top()), QPointF(qMin(area.right(), end), area.bottom()));
+}
+
+// Where a field draws its text, or its hint while empty: a field with
+// neither still starts its typing there.
+QRectF drawnFieldText(const ui::TextField* field)
+{
+    const QRectF room = field->textRect();
+    const bool empty = field->text().isEmpty();
+    const QString shown = empty ? field->placeholderText() : field->text();
+    const QFont font = empty ? field->placeholderFont() : field->font();
+    const qreal width = qMin<qreal>(shown.isEmpty() ? 0 : ui::textAdvance(shown, font), room.width());
+    qreal left = room.left();
+    if (field->alignment() & Qt::AlignRight)
+        left = room.right() - width;
+    else if (field->alignment() & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    return QRectF(left, room.top(), width, room.height());
+}
+
+std::optional<DrawnOnLine> drawnOnLine(const QWidget* widget, const QWidget* window, const QString& table)
+{
+    DrawnOnLine item;
+    item.widget = widget;
+    QRectF area;
+    if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
+        const QString text = label->text().trimmed();
+        if (text.isEmpty() || label->isRichText())
+            return std::nullopt;
+        // A mark of no letter or digit (a required field's "*", an arrow) belongs
+        // to the caption or the control it stands by; it names nothing and is no value.
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            return std::nullopt;
+        area = drawnLetters(label);
+        item.caption = isApplicationText(label->text(), table);
+        item.endsWithColon = text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A));
+    } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
+        area = drawnFieldText(field);
+    } else {
+        area = controlArea(widget, false);
+        if (area.isEmpty())
+            return std::nullopt;
+        if (const auto* button = qobject_cast<const ui::Button*>(widget))
+            item.link = !button->currentTitle().trimmed().isEmpty() && button->imageRect().isEmpty() &&
+                        !button->layer().isVisible() && button->backgroundImage(button->currentState()).isNull();
+    }
+    const QRectF seen = shownPartOf(widget);
+    if (seen.isEmpty())
+        return std::nullopt;
+    // A zero-wide place (an empty field's start of typing) keeps its place when cut.
+    area = area.width() > 0 ? area.intersected(seen)
+                            : QRectF(area.left(), qMax(area.top(), seen.top()), 0,
+                                     qMin(area.bottom(), seen.bottom()) - qMax(area.top(), seen.top()));
+    if (area.height() <= 0)
+        return std::nullopt;
+    item.area = area.translated(widget->mapTo(window, QPoint(0, 0)));
+    return item;
+}
+
+// How far `other` lies beside `caption` on its line (less than 0 where the
+// two run into each other), or nothing where it is not beside it: on
+// another line, or one over the other rather than side by side.
+std::optional<qreal> besideGap(const QRectF& caption, const QRectF& other)
+{
+    const qreal shared = qMin(caption.bottom(), other.bottom()) - qMax(caption.top(), other.top());
+    if (shared < 0.4 * qMin(caption.height(), other.height()))
+        return std::nullopt;
+    const qreal captionMiddle = caption.center().x();
+    const qreal otherMiddle = other.center().x();
+    if (otherMiddle >= caption.left() && otherMiddle <= caption.right())
+        return std::nullopt;
+    if (captionMiddle >= other.left() && captionMiddle <= other.right())
+        return std::nullopt;
+    return otherMiddle > captionMiddle ? other.left() - caption.right() : caption.left() - other.right();
+}
+
+// Whether one of two widgets lies in a panel of its own over the other (a
+// sheet over a form): the one below is hidden there, not beside it.
+bool partedByPanel(const QWidget* a, const QWidget* b, const QRectF& where, const QWidget* window)
+{
+    QSet<const QWidget*> aUp;
+    for (const QWidget* view = a; view; view = view->parentWidget())
+        aUp.insert(view);
+    const QWidget* holder = b->parentWidget();
+    while (holder && !aUp.contains(holder))
+        holder = holder->parentWidget();
+    if (!holder)
+        return true;
+    const QObjectList& order = holder->children();
+    const bool aFirst = order.indexOf(childOn(a, holder)) < order.indexOf(childOn(b, holder));
+    return hiddenUnderPanel(aFirst ? b : a, holder, where, window);
+}
+
+void judgeCaption(const DrawnOnLine& caption, const DrawnOnLine& other, const QWidget* window, QStringList& faults)
+{
+    const std::optional<qreal> gap = besideGap(caption.area, other.area);
+    if (!gap)
+        return;
+    // A colon parts a caption from the value after it as the region writes
+    // them; a link after a text goes on with its sentence ("注册即视为同意"
+    // "澜迅用户协议"), as a word of it.
+    const bool after = other.area.center().x() > caption.area.center().x();
+    const bool joined = after && (caption.endsWithColon || other.link);
+    const qreal needed = joined ? 0 : kCaptionGap;
+    if (*gap + 0.5 >= needed)
+        return;
+    if (caption.widget->isAncestorOf(other.widget) || other.widget->isAncestorOf(caption.widget))
+        return;
+    if (scrollHolder(caption.widget) != scrollHolder(other.widget))
+        return;
+    const QRectF between = caption.area.united(other.area);
+    if (partedByPanel(caption.widget, other.widget, between, window))
+        return;
+    faults << describe(caption.widget) +
+                  (*gap < -0.5 ? QStringLiteral(" runs %1 px into ").arg(qCeil(-*gap))
+                               : QStringLiteral(" keeps %1 px from ").arg(qFloor(qMax<qreal>(0, *gap)))) +
+                  describe(other.widget) + QStringLiteral(", needs %1").arg(needed);
+}
+
 } // namespace screen_layout
 
 QStringList controlsDrawnOver(QWidget* window)
@@ -384,6 +532,30 @@ QStringList scrollEndsOutOfReach(QWidget* window)
             continue;
         if (const QString fault = screen_layout::scrollEndOutOfReach(scroll, window); !fault.isEmpty())
             faults << fault;
+    }
+    return faults;
+}
+
+QStringList captionsTooClose(QWidget* window)
+{
+    QStringList faults;
+    if (!window || !window->isVisible())
+        return faults;
+    const QString table = textTableOfRegion();
+    QList<screen_layout::DrawnOnLine> items;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (std::optional<screen_layout::DrawnOnLine> item = screen_layout::drawnOnLine(widget, window, table))
+            items.append(*item);
+    }
+    for (const screen_layout::DrawnOnLine& caption : std::as_const(items)) {
+        if (!caption.caption)
+            continue;
+        for (const screen_layout::DrawnOnLine& other : std::as_const(items)) {
+            if (other.widget != caption.widget)
+                screen_layout::judgeCaption(caption, other, window, faults);
+        }
     }
     return faults;
 }

@@ -19,3 +19,19 @@ QStringList controlsDrawnOver(QWidget* window);
 // scrolled to its end: the content ends before it, the view runs past the
 // window's edge, or something fixed lies over the view's foot.
 QStringList scrollEndsOutOfReach(QWidget* window);
+
+// Captions that come too near what they name: a label of the application's
+// own text (a caption) whose drawn text keeps less than 4 px from the text
+// or control beside it on the same line (a value's text, a field's text or
+// hint, a button, a switch), measured on what is drawn, not on the frames. A
+// caption that ends with a colon is joined to its value as the region writes
+// "caption: value" ("寄件人:陳大文"): the colon parts them, and only running
+// into the value is a fault; so is a text followed by a link, a button that
+// draws only its title, which goes on with the text's sentence. A mark of no
+// letter or digit (a required field's "*") is no value. One line per pair: "Label 'streetCaption' in
+// TRVAddressBookDetailViewController: \"Street address\" keeps 0 px from
+// Label 'streetLabel': \"350 Fifth Avenue\", needs 4".
+QStringList captionsTooClose(QWidget* window);
+
+// The least room between a caption's text and what lies beside it.
+constexpr int kCaptionGap = 4;

@@ -4,7 +4,8 @@
 // is under way, every shown window is read whole, with whatever lies in it
 // (the screens of the stacks, presented screens, popups, sheets, pickers,
 // alerts): every text must read whole (textsCutOff), no control may be drawn
-// over another (controlsDrawnOver), and every list or form a person can touch
+// over another (controlsDrawnOver), every caption must keep its room from
+// what it names beside it (captionsTooClose), and every list or form a person can touch
 // must scroll until its last row is wholly in view (scrollEndsOutOfReach); an
 // alert or a sheet that comes up must say something.
 #include "ScreenLayoutTestSupport.h"
@@ -78,6 +79,7 @@ private:
             report(textsCutOff(window));
             report(controlsDrawnOver(window));
             report(scrollEndsOutOfReach(window));
+            report(captionsTooClose(window));
         }
     }
 

@@ -6,6 +6,9 @@
 
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
+#include "controllers/TabBar.h"
+#include "controllers/TabBarItem.h"
+#include "core/Font.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/PickerView.h"
@@ -350,6 +353,25 @@ void segmentsCut(const ui::SegmentedControl* control, const QString& table, QStr
     }
 }
 
+// The kit's tab bar draws each tab's title under its picture across the
+// tab's width, in the system font of 10 points, clipped at the tab's edges.
+constexpr qreal kTabTitleSize = 10;
+
+void tabTitlesCut(const ui::TabBar* bar, const QString& table, QStringList& faults)
+{
+    const QList<ui::TabBarItem*> items = bar->items();
+    for (int tab = 0; tab < items.size(); ++tab) {
+        const QWidget* button = bar->buttonAt(tab);
+        const QString title = items.at(tab)->title();
+        if (!button || !button->isVisible() || title.trimmed().isEmpty() || !ownText(title, table))
+            continue;
+        const qreal width = ui::textAdvance(title, ui::Font::system(kTabTitleSize));
+        if (width > button->width() + 0.5)
+            faults << describeText(bar, title) + QStringLiteral(" (tab %1) needs %2 wide, has %3")
+                                                     .arg(tab).arg(qCeil(width)).arg(button->width());
+    }
+}
+
 // Labels of one view whose texts lie over each other.
 void overlaps(const QList<const ui::Label*>& labels, QStringList& faults)
 {
@@ -407,6 +429,9 @@ QStringList textsCutOff(QWidget* window)
         } else if (const auto* control = qobject_cast<const ui::SegmentedControl*>(widget)) {
             text_fit::segmentsCut(control, table, cut);
             continue;
+        } else if (const auto* tabs = qobject_cast<const ui::TabBar*>(widget)) {
+            text_fit::tabTitlesCut(tabs, table, cut);
+            continue;
         } else if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
             if (const QString title = text_fit::titleCut(bar); !title.isEmpty())
                 cut << title;
@@ -429,6 +454,10 @@ QString labelTextCut(const ui::Label* label)
         why = text_fit::wordBroken(label);
     return why;
 }
+
+bool isApplicationText(const QString& text, const QString& table) { return text_fit::ownText(text, table); }
+
+QString textTableOfRegion() { return text_fit::regionTable(); }
 
 bool isPartlyShown(const QWidget* widget)
 {

@@ -26,6 +26,13 @@ QStringList textsCutOff(QWidget* window);
 // member's data on purpose, which textsCutOff leaves alone.
 QString labelTextCut(const ui::Label* label);
 
+// Whether `text` is the application's own: a text of the current region's
+// table (or the picture picker's), whole or with its blanks filled, or such
+// texts set one per line; not the server's or the member's data. `table` is
+// the current region's, asked once per look at a window (textTableOfRegion).
+bool isApplicationText(const QString& text, const QString& table);
+QString textTableOfRegion();
+
 // Whether a person sees any of `widget`: shown, in a shown window, and not
 // wholly outside the views that hold it (a scroll view's content counts where
 // the scroll view shows it).

@@ -1,4 +1,5 @@
 #include "core/TextMeasure.h"
+#include "core/FontFitting.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -7,6 +8,8 @@
 #include <QThread>
 #include <QTextLayout>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -65,6 +68,25 @@ QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mod
     // In 64ths of a point, as text layout measures: a double printed costs more than the lookup.
     const QString key = text + QChar(0x1f) + QString::number(int(mode)) + QChar(0x1f) + QString::number(qRound64(width * 64));
     return keptPerTextAndFont<QString>(key, font, [&] { return QFontMetricsF(font).elidedText(text, mode, width); });
+}
+
+QFont fontFittingWidth(const QFont& font, const QStringList& texts, qreal width, qreal smallest)
+{
+    QFont fitted = font;
+    // A font set in pixels steps in pixels, one in points in points.
+    const bool pixels = fitted.pixelSize() > 0;
+    const auto size = [&fitted, pixels] { return pixels ? qreal(fitted.pixelSize()) : fitted.pointSizeF(); };
+    const auto fits = [&fitted, &texts, width] {
+        return std::all_of(texts.cbegin(), texts.cend(),
+                           [&fitted, width](const QString& text) { return textAdvance(text, fitted) <= width; });
+    };
+    while (size() - 1 >= smallest && !fits()) {
+        if (pixels)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        else
+            fitted.setPointSizeF(fitted.pointSizeF() - 1);
+    }
+    return fitted;
 }
 
 bool isPlainLine(const QString& text)

@@ -7,11 +7,16 @@
 #include "controls/Label.h"
 #include "controls/Switch.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/Image.h"
 #include "text/TextField.h"
 
 namespace {
 constexpr int kFormTitleWidth = 102;
+constexpr qreal kFormTitleFontSize = 14;
+constexpr qreal kFormSmallestTitleFontSize = 11;
+// The room a title keeps from the field's text after it.
+constexpr int kFormTitleRoom = 4;
 } // namespace
 
 TRVAddressFormCell::TRVAddressFormCell(const QString& reuseIdentifier, QWidget* parent)
@@ -20,8 +25,17 @@ TRVAddressFormCell::TRVAddressFormCell(const QString& reuseIdentifier, QWidget* 
     setSelectionStyle(SelectionStyle::None);
     m_titleLabel = new ui::Label(contentView());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(ui::Font::system(14));
+    m_titleLabel->setFont(ui::Font::system(kFormTitleFontSize));
     m_titleLabel->setTextColor(titleColor());
+    connect(m_titleLabel, &ui::Label::textChanged, this, &TRVAddressFormCell::fitTitle);
+}
+
+void TRVAddressFormCell::fitTitle()
+{
+    const QFont fitted = ui::fontFittingWidth(ui::Font::system(kFormTitleFontSize), {m_titleLabel->text()},
+                                              m_titleLabel->width() - kFormTitleRoom, kFormSmallestTitleFontSize);
+    if (m_titleLabel->font() != fitted)
+        m_titleLabel->setFont(fitted);
 }
 
 void TRVAddressFormCell::styleField(ui::TextField* field, bool enabled)
@@ -64,6 +78,7 @@ void TRVAddressFormTextCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     m_titleLabel->setGeometry(15, 0, kFormTitleWidth, 44);
+    fitTitle();
     m_textField->setGeometry(15 + kFormTitleWidth, 7, contentWidth() - 30 - kFormTitleWidth, 30);
 }
 
@@ -172,6 +187,7 @@ void TRVAddressFormRegionCell::layoutSubviews()
     ui::TableViewCell::layoutSubviews();
     const int left = 15 + kFormTitleWidth;
     m_titleLabel->setGeometry(15, 0, kFormTitleWidth, 44);
+    fitTitle();
     m_regionLabel->setGeometry(left, 0, contentWidth() - left - 40, 44);
     m_locationImageView->setGeometry(contentWidth() - 34, 12, 20, 20);
     m_regionButton->setGeometry(left, 0, contentWidth() - left, 44);
@@ -195,5 +211,6 @@ void TRVAddressFormDefaultCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     m_titleLabel->setGeometry(15, 0, contentWidth() - 90, 44);
+    fitTitle();
     m_defaultSwitch->setGeometry(contentWidth() - 66, 7, 51, 31);
 }

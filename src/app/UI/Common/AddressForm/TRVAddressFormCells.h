@@ -39,6 +39,9 @@ protected:
     static void styleField(ui::TextField* field, bool enabled);
     static ui::TextField* makeField(QWidget* parent, const QString& name);
     int contentWidth() const;
+    // The title in the form's size, or a smaller one where its text would
+    // come nearer than a caption's room to the field beside it (English).
+    void fitTitle();
 
     ui::Label* m_titleLabel = nullptr;
 

@@ -12,10 +12,10 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/LayoutOnResize.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 
 namespace {
 
@@ -24,6 +24,12 @@ constexpr int kSearchBarHeight = 44;
 constexpr int kTabsMargin = 49;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 30;
+// The tabs' titles are drawn in their segments less 6 points; a long one
+// (English, three tabs on a phone) takes a smaller size, down to the
+// smallest the header's buttons take.
+constexpr qreal kTabsFontSize = 14;
+constexpr qreal kButtonFontSize = 13;
+constexpr qreal kSmallestPickerFontSize = 9;
 
 } // namespace
 
@@ -76,7 +82,7 @@ void TRVAddressPickerViewController::viewDidLoad()
         m_regionSC = new ui::SegmentedControl(tabs, view());
         m_regionSC->setObjectName(QStringLiteral("regionSC"));
         m_regionSC->setTintColor(Qt::red);
-        m_regionSC->setFont(ui::Font::system(14));
+        m_regionSC->setFont(ui::Font::system(kTabsFontSize));
         m_regionSC->setSelectedIndex(0);
         connect(m_regionSC, &ui::SegmentedControl::valueChanged, this, [this] { valueChanged(); });
     }
@@ -101,6 +107,8 @@ void TRVAddressPickerViewController::layoutViews()
     int top = kSearchBarHeight;
     if (m_regionSC) {
         m_regionSC->setGeometry(10, kSearchBarHeight + 10, width - 20, 29);
+        m_regionSC->setFont(ui::fontFittingWidth(ui::Font::system(kTabsFontSize), m_regionSC->titles(),
+                                                 m_regionSC->segmentRect(0).width() - 6, kSmallestPickerFontSize));
         top += kTabsMargin;
     }
     m_addressCV->setGeometry(0, top, width, qMax(0, view()->height() - top));
@@ -290,10 +298,8 @@ void TRVAddressPickerViewController::placeButton(ui::Button* button, QWidget* he
     button->setParent(header);
     button->setTitle(*title);
     // A long name gets a smaller font rather than losing its middle.
-    qreal size = 13;
-    while (size > 9 && QFontMetrics(ui::Font::system(size)).horizontalAdvance(*title) > kButtonWidth - 6)
-        size -= 1;
-    button->setFont(ui::Font::system(size));
+    button->setFont(ui::fontFittingWidth(ui::Font::system(kButtonFontSize), {*title}, kButtonWidth - 6,
+                                         kSmallestPickerFontSize));
     button->setGeometry(x, 0, kButtonWidth, kButtonHeight);
     button->show();
     button->raise();

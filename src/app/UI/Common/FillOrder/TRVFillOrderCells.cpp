@@ -5,8 +5,11 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/TextMeasure.h"
 #include "core/Image.h"
 #include "text/TextField.h"
+
+#include <QtMath>
 
 #include <functional>
 
@@ -89,6 +92,13 @@ ui::Button* TRVFillOrderCell::addInfoButton(const QRect& frame)
 
 // --- Summaries ------------------------------------------------------------------------
 
+namespace {
+// The second line of a summary: region then street, from x 15 to 295.
+constexpr int kSummaryPlaceLeft = 15;
+constexpr int kSummaryPlaceRight = 295;
+constexpr int kSummaryPlaceGap = 6;
+} // namespace
+
 TRVFillOrderSummaryCell::TRVFillOrderSummaryCell(const QString& reuseIdentifier, const QString& prompt,
                                                  const QString& prefix)
     : TRVFillOrderCell(reuseIdentifier)
@@ -103,6 +113,17 @@ TRVFillOrderSummaryCell::TRVFillOrderSummaryCell(const QString& reuseIdentifier,
     addressLbl = label(contentView(), prefix + QStringLiteral("AddressLbl"), QRect(135, 31, 160, 22), 12, grey());
     for (ui::Label* part : {nameLbl, phoneLbl, regionLbl, addressLbl})
         part->hide();
+}
+
+void TRVFillOrderSummaryCell::showPlace(const QString& region, const QString& street)
+{
+    regionLbl->setText(region);
+    addressLbl->setText(street);
+    const int line = kSummaryPlaceRight - kSummaryPlaceLeft;
+    const int width = region.isEmpty() ? 0 : qMin(qCeil(ui::textAdvance(region, regionLbl->font())), line * 2 / 3);
+    regionLbl->setGeometry(kSummaryPlaceLeft, regionLbl->y(), width, regionLbl->height());
+    const int streetLeft = kSummaryPlaceLeft + width + (width > 0 ? kSummaryPlaceGap : 0);
+    addressLbl->setGeometry(streetLeft, addressLbl->y(), kSummaryPlaceRight - streetLeft, addressLbl->height());
 }
 
 TRVFillOrderSenderInfoCell::TRVFillOrderSenderInfoCell()

@@ -57,6 +57,10 @@ class TRVFillOrderSummaryCell : public TRVFillOrderCell
 public:
     TRVFillOrderSummaryCell(const QString& reuseIdentifier, const QString& prompt, const QString& prefix);
 
+    // The entry's region and street on the row's second line: the region
+    // as wide as its text (most of the line at most), the street after it.
+    void showPlace(const QString& region, const QString& street);
+
     ui::Label* promptLbl = nullptr;
     ui::Label* nameLbl = nullptr;
     ui::Label* phoneLbl = nullptr;

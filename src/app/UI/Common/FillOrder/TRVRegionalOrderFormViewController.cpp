@@ -385,10 +385,9 @@ void TRVRegionalOrderFormViewController::configSender()
     sender->phoneLbl->setText(TRVOptionalText::text(entry.phoneType()) == QLatin1String("P")
                                   ? entry.telephoneFormatString()
                                   : TRVOptionalText::text(entry.mobile()));
-    sender->regionLbl->setText(
-        TRVPlaceText({TRVOptionalText::text(entry.provinceName()), TRVOptionalText::text(entry.cityName()),
-                      TRVOptionalText::text(entry.countyName())}));
-    sender->addressLbl->setText(TRVOptionalText::text(entry.address()));
+    sender->showPlace(TRVPlaceText({TRVOptionalText::text(entry.provinceName()), TRVOptionalText::text(entry.cityName()),
+                                    TRVOptionalText::text(entry.countyName())}),
+                      TRVOptionalText::text(entry.address()));
 }
 
 void TRVRegionalOrderFormViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)

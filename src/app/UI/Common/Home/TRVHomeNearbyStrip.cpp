@@ -7,6 +7,7 @@
 #include "UI/Common/Home/TRVHomeRules.h"
 
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/TextMeasure.h"
 
 #include <QtMath>
@@ -23,11 +24,10 @@ constexpr int kStripCountRoom = 140;
 // `label` in the strip's size, or a smaller one where its text is longer than `room`.
 void fitText(ui::Label* label, int room)
 {
-    int size = kStripFontSize;
-    while (size > kStripSmallestFontSize && ui::textAdvance(label->text(), ui::Font::system(size)) > room)
-        --size;
-    if (label->font() != ui::Font::system(size))
-        label->setFont(ui::Font::system(size));
+    const QFont fitted =
+        ui::fontFittingWidth(ui::Font::system(kStripFontSize), {label->text()}, room, kStripSmallestFontSize);
+    if (label->font() != fitted)
+        label->setFont(fitted);
 }
 
 } // namespace

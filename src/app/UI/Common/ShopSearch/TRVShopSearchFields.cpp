@@ -6,9 +6,15 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/Image.h"
 #include "core/View.h"
 #include "text/TextField.h"
+
+namespace {
+constexpr qreal kShopSearchRegionFontSize = 14;
+constexpr qreal kShopSearchSmallestRegionFontSize = 11;
+} // namespace
 
 TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int bookWidth, int fieldGap,
                                               ui::TextFieldDelegate* delegate)
@@ -22,10 +28,16 @@ TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int book
     made.regionButton->setGeometry(0, 0, 96, Height);
     made.regionLabel = new ui::Label(made.regionButton);
     made.regionLabel->setObjectName(QStringLiteral("regionLabel"));
-    made.regionLabel->setFont(ui::Font::system(14));
+    made.regionLabel->setFont(ui::Font::system(kShopSearchRegionFontSize));
     made.regionLabel->setTextAlignment(Qt::AlignCenter);
     made.regionLabel->setGeometry(4, 0, 80, Height);
     made.regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A long district ("聖安多尼堂區") reads whole in a smaller size rather than cut.
+    ui::Label* region = made.regionLabel;
+    QObject::connect(region, &ui::Label::textChanged, region, [region] {
+        region->setFont(ui::fontFittingWidth(ui::Font::system(kShopSearchRegionFontSize), {region->text()}, region->width(),
+                                             kShopSearchSmallestRegionFontSize));
+    });
     auto* arrow = new ui::Label(QStringLiteral("▾"), made.regionButton);
     arrow->setTextColor(TRVShopSearchEngine::hintColor());
     arrow->setGeometry(82, 0, 12, Height);

@@ -174,9 +174,8 @@ void TRVFillOrderViewController::configSummary(TRVFillOrderSummaryCell* cell,
     cell->nameLbl->setText(textOf(entry->name()));
     cell->phoneLbl->setText(
         phoneText(textOf(entry->phoneType()), textOf(entry->areaCode()), textOf(entry->phone()), textOf(entry->mobile())));
-    cell->regionLbl->setText(
-        TRVPlaceText({textOf(entry->provinceName()), textOf(entry->cityName()), textOf(entry->countyName())}));
-    cell->addressLbl->setText(textOf(entry->address()));
+    cell->showPlace(TRVPlaceText({textOf(entry->provinceName()), textOf(entry->cityName()), textOf(entry->countyName())}),
+                    textOf(entry->address()));
 }
 
 void TRVFillOrderViewController::configOtherCell(TRVFillOrderCell* cell, Row row)

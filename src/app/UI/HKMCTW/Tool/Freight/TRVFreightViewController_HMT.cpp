@@ -9,6 +9,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/Screen.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
@@ -18,6 +19,10 @@ constexpr int kFreightHmtHistoryRowHeight = 94;
 constexpr int kFreightHmtFootHeight = 56;
 constexpr int kFreightHmtInfoHeight = 30;
 const QColor kFreightHmtCaptionGrey(150, 150, 150);
+constexpr int kFreightHmtCaptionSize = 14;
+constexpr qreal kFreightHmtSmallestCaptionSize = 11;
+// The room a caption keeps from the field's text beside it.
+constexpr int kFreightHmtCaptionRoom = 4;
 } // namespace
 
 TRVFreightViewController_HMT::TRVFreightViewController_HMT(QObject* parent) : TRVBaseViewController(parent)
@@ -122,9 +127,12 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
 {
     ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), TRVQueryToolScaffold::FreightRowHeight);
     QWidget* content = cell->contentView();
-    ui::Label* caption = TRVQueryToolScaffold::label(QString(), QRect(15, 11, 80, 21), 14, content, kFreightHmtCaptionGrey);
+    ui::Label* caption = TRVQueryToolScaffold::label(QString(), QRect(15, 11, 80, 21), kFreightHmtCaptionSize, content,
+                                                     kFreightHmtCaptionGrey);
+    ui::TextField* named = nullptr;
     const auto field = [&](const char* name, const QString& placeholder, const QString& text) {
         auto* made = new ui::TextField(content);
+        named = made;
         made->setObjectName(QString::fromLatin1(name));
         made->setFont(ui::Font::system(14));
         made->setGeometry(95, 7, 200, 30);
@@ -162,6 +170,17 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
         setQueryButtonState(m_form.weightNumber);
         break;
     }
+    }
+    // The captions' frame is fixed and the fields begin where it ends: a
+    // longer caption (English) takes a smaller size, the same in every row,
+    // rather than running into the field's text.
+    if (named) {
+        const int room = qMin(caption->width(), named->x() + named->textRect().left() - kFreightHmtCaptionRoom - caption->x());
+        caption->setFont(ui::fontFittingWidth(
+            caption->font(),
+            {TRVLocalizedString("原寄地"), TRVLocalizedString("目的地"), TRVLocalizedString("快件类型"),
+             TRVLocalizedString("重量(kg)")},
+            room, kFreightHmtSmallestCaptionSize));
     }
     return cell;
 }
