@@ -4,6 +4,7 @@
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+#include "DataController/TRVDataControllerManager.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailCells_HMT.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
@@ -18,9 +19,21 @@
 #include "text/Keyboard.h"
 #include "text/TextView.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace {
+
+// The telephone numbers a text names ("400-886-6808").
+QStringList phoneNumbersIn(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d{3,4}-\\d{3,4}-\\d{4}"));
+    QStringList found;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
 
 TRVUserLocationInfo located(const QString& province, const QString& city, const QString& district,
                             const QString& street, const QString& number)
@@ -560,6 +573,9 @@ TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
     EXPECT_EQ(note->geometry().center(), notePopover->rect().center()) << "centred";
     EXPECT_EQ(note->titleLabel()->text(), QStringLiteral("安址宝"));
     EXPECT_TRUE(note->tipTextView()->text().contains(QStringLiteral("虚拟地址编码")));
+    // One company, one number: the note names the hotline the member tab calls.
+    EXPECT_EQ(phoneNumbersIn(note->tipTextView()->text()),
+              QStringList{TRVDataControllerManager::getInstance().hotline().value(0)});
     snapshot(QStringLiteral("addressbook-anzhibao-note.png"));
     ASSERT_TRUE(ui::user::tap(note));
     advance(ui::Overlay::FadeMs);

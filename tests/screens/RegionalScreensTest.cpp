@@ -488,6 +488,30 @@ TEST_F(RegionalScreensTest, TheFormAsksSlotsByDistrictInHongKongAndTaiwanAndByCi
     }
 }
 
+// A weight below a kilogram is begun with its point, as a person types it
+// (".", then "5"), and the order carries it as the number it is.
+TEST_F(RegionalScreensTest, AWeightBegunWithAPointIsTakenAsTyped)
+{
+    using Field = TRVRegionalOrderFormViewController::Field;
+    auto* form = open(new TRVFillOrderViewController_HMT);
+    ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+    typeInto(form->cell(Field::Content)->contentTF, QStringLiteral("文件"));
+    typeInto(form->cell(Field::Value)->contentTF, QStringLiteral("80"));
+    ui::TextField* weight = form->cell(Field::Weight)->contentTF;
+    typeInto(weight, QStringLiteral("."));
+    EXPECT_EQ(weight->text(), QStringLiteral("."));
+    ui::user::type(weight, QStringLiteral("5."));
+    EXPECT_EQ(weight->text(), QStringLiteral(".5")) << "a second point is refused";
+    form->selectedDestinationCountry(QStringLiteral("台灣"), QStringLiteral("TW"));
+    ASSERT_TRUE(form->submitBtn()->isEnabled());
+    ASSERT_TRUE(ui::user::tap(form->submitBtn()));
+    waitIdle();
+    advance(TRVPageUtility::DelayMs);
+    const auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->params.value(QStringLiteral("weight")).toString(), QStringLiteral("0.5"));
+}
+
 TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSendsNone)
 {
     auto* form = open(new TRVFillOrderViewController_HMT);
