@@ -114,6 +114,16 @@ protected:
         ASSERT_TRUE(ui::user::tap(field));
         ui::user::type(field, text);
     }
+    // Taps the order form's submit button and answers the order the server
+    // was sent (none when the tap did not reach the button or nothing went).
+    auto submitOrder(TRVRegionalOrderFormViewController* form)
+    {
+        const bool tapped = ui::user::tap(form->submitBtn());
+        waitIdle();
+        advance(TRVPageUtility::DelayMs);
+        auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+        return tapped ? sent : decltype(sent){};
+    }
     void chooseLandline(TRVRegionalAddressFormViewController* form)
     {
         ASSERT_TRUE(ui::user::tap(form->mobeilCell()->titleButton()));
@@ -504,10 +514,7 @@ TEST_F(RegionalScreensTest, AWeightBegunWithAPointIsTakenAsTyped)
     EXPECT_EQ(weight->text(), QStringLiteral(".5")) << "a second point is refused";
     form->selectedDestinationCountry(QStringLiteral("台灣"), QStringLiteral("TW"));
     ASSERT_TRUE(form->submitBtn()->isEnabled());
-    ASSERT_TRUE(ui::user::tap(form->submitBtn()));
-    waitIdle();
-    advance(TRVPageUtility::DelayMs);
-    const auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+    const auto sent = submitOrder(form);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->params.value(QStringLiteral("weight")).toString(), QStringLiteral("0.5"));
 }
@@ -552,10 +559,7 @@ TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSe
     EXPECT_TRUE(form->isCanBook());
     form->selectedBookDateAndTimeFinished(QString());
     EXPECT_FALSE(form->isCanBook());
-    ASSERT_TRUE(ui::user::tap(form->submitBtn()));
-    waitIdle();
-    advance(TRVPageUtility::DelayMs);
-    const auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+    const auto sent = submitOrder(form);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->params.value(QStringLiteral("bookTag")).toString(), QStringLiteral("1"));
     EXPECT_EQ(sent->params.value(QStringLiteral("bookDate")).toString(), QString());
