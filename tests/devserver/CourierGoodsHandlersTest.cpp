@@ -1,9 +1,12 @@
 // Couriers and goods descriptions at the stand-in server.
 #include "ShipmentServerTest.h"
 
+#include "store/Store.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QUrl>
 
 namespace {
 
@@ -237,4 +240,32 @@ TEST_F(ShipmentServerTest, KeepsUploadedGoodsAndServesTheirPhotos)
                   {{"orderNo", "O61000001"}, {"memNo", "M1"}, {"mediaType", "0"}})
                   .value("errCode"),
               "002");
+}
+
+// A received row's camera badge promises goods the member can open: every
+// sample row marked uploaded has its description on the server, with as many
+// pictures as the badge counts, each one served.
+TEST_F(ShipmentServerTest, EveryRowMarkedUploadedHasItsGoods)
+{
+    const auto rows = server().store().select(
+        QStringLiteral("SELECT waybillNo, imageCount FROM member_waybill WHERE uploadStatus = '1'"));
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_FALSE(rows->isEmpty()) << "the sample has photographed goods";
+    for (const QVariantMap& row : *rows) {
+        const QString waybill = row.value(QStringLiteral("waybillNo")).toString();
+        SCOPED_TRACE(waybill.toStdString());
+        const QJsonObject goods = resultOf("shipment.queryResourcebyWaybillNo",
+                                           {{"waybillNo", waybill}, {"memNo", "100000001"}, {"mediaType", "1"}});
+        EXPECT_EQ(goods.value("waybillNo"), waybill);
+        EXPECT_EQ(goods.value("uplodaStatus"), "1");
+        EXPECT_FALSE(goods.value("content").toString().isEmpty());
+        const QJsonArray pictures = goods.value("imageList").toArray();
+        EXPECT_EQ(pictures.size(), row.value(QStringLiteral("imageCount")).toInt()) << "as many as the badge says";
+        for (const QJsonValue& picture : pictures) {
+            const QUrl url(picture.toObject().value("imageUrl").toString());
+            const rawhttp::Reply photo = rawhttp::exchange(port(), rawhttp::request("GET", url.path().toLatin1()));
+            EXPECT_EQ(photo.status, 200) << url.toString().toStdString();
+            EXPECT_GT(QImage::fromData(photo.body).width(), 0);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "handlers/MethodTable.h"
 #include "handlers/RegionTexts.h"
+#include "handlers/ServicePoints.h"
 #include "store/Store.h"
 
 #include <QFile>
@@ -93,7 +94,7 @@ TEST(RegionScriptTableTest, APartOfATextIsFilledInAndPutIntoTheScriptToo)
         {"<b>北京市</b>：<font color=\"#eb1d21\">全境派送</font>", Script::English,
          "<b>北京市</b>: <font color=\"#eb1d21\">Delivered everywhere</font>"},
         {"<b>河北省</b>：部分偏远乡镇、山区", Script::English, "<b>河北省</b>: some remote townships and mountain areas"},
-        {"上海市浦东新区张江路88号", Script::English, "上海市浦东新区张江路88号"}, // not the server's own words
+        {"上海市长宁区示例路1号", Script::English, "上海市长宁区示例路1号"}, // a member's words, not the server's
         {"612345678901", Script::Traditional, "612345678901"},
     };
     for (const Case& c : cases) {
@@ -182,6 +183,44 @@ TEST_F(RegionScriptTest, EveryCouriersNameIsInTheScriptOfTheRegion)
         }
     }
     EXPECT_EQ(devserver::inScript(QStringLiteral("张师傅"), Script::Traditional), QStringLiteral("張師傅"));
+}
+
+// A service point's name and address are the server's words: every sample
+// point, asked for by its id or met on the member's followed list (浦东张江服务点
+// is followed by every member), reaches a caller in the caller's script.
+TEST_F(RegionScriptTest, EveryServicePointIsNamedInTheScriptOfTheRegion)
+{
+    const QStringList ids = devserver::servicePointIds();
+    ASSERT_GE(ids.size(), 10);
+    const auto check = [](const QJsonObject& point, Script script) {
+        for (const char* key : {"store_name", "address", "detailAddress"}) {
+            const QString shown = point.value(QLatin1String(key)).toString();
+            EXPECT_EQ(misfits(shown, script), "") << key << ": " << shown.toStdString();
+        }
+    };
+    for (const Region& region : kRegions) {
+        SCOPED_TRACE(region.code.toStdString());
+        for (const QString& id : ids) {
+            SCOPED_TRACE(id.toStdString());
+            const QJsonObject reply = ask(QStringLiteral("store.detail"), {{QStringLiteral("store_id"), id}}, region.code);
+            ASSERT_EQ(reply.value(QStringLiteral("status")).toString(), QStringLiteral("1"));
+            if (region.script == Script::Traditional)
+                check(reply.value(QStringLiteral("result")).toObject(), region.script);
+        }
+        const QJsonObject followed =
+            ask(QStringLiteral("store.attentionList"),
+                {{QStringLiteral("memNo"), QString::fromLatin1(region.member)}, {QStringLiteral("pageNo"), QStringLiteral("1")},
+                 {QStringLiteral("pageSize"), QStringLiteral("10")}, {QStringLiteral("longitude"), QStringLiteral("114.17")},
+                 {QStringLiteral("latitude"), QStringLiteral("22.32")}},
+                region.code);
+        const QJsonArray points = followed.value(QStringLiteral("result")).toObject().value(QStringLiteral("results")).toArray();
+        ASSERT_FALSE(points.isEmpty()) << QJsonDocument(followed).toJson().toStdString();
+        for (const QJsonValue& point : points) {
+            if (region.script == Script::Traditional || point.toObject().value(QStringLiteral("store_id")) ==
+                                                            QStringLiteral("S1001"))
+                check(point.toObject(), region.script);
+        }
+    }
 }
 
 // The pages the server names to a caller (the tool lists, the URL table and

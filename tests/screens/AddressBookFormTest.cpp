@@ -4,6 +4,7 @@
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+#include "DataController/TRVDataControllerManager.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/HKMCTW/MyLanx/AddressBook/AddressBookDetail/TRVAddressBookDetailCells_HMT.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
@@ -18,9 +19,21 @@
 #include "text/Keyboard.h"
 #include "text/TextView.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace {
+
+// The telephone numbers a text names ("400-886-6808").
+QStringList phoneNumbersIn(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d{3,4}-\\d{3,4}-\\d{4}"));
+    QStringList found;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
 
 TRVUserLocationInfo located(const QString& province, const QString& city, const QString& district,
                             const QString& street, const QString& number)
@@ -215,22 +228,22 @@ TEST_F(AddressBookFormTest, NamesTheLastMissingFieldBeforeSaving)
     }
 }
 
-// A mainland mobile has 11 digits and begins with 1; any other is told, not stored.
-TEST_F(AddressBookFormTest, OnlyAMainlandMobileIsSaved)
+// A filled mobile is saved whatever its length or first digit: the form asks
+// only that no field is empty (the mobile field itself takes digits only).
+TEST_F(AddressBookFormTest, AFilledMobileIsSavedWhateverItsLength)
 {
     struct Case
     {
         const char* what;
         QString typed;
         QString shown;
-        bool saved;
     };
     const Case cases[] = {
-        {"eleven digits", "13800138000", "13800138000", true},
-        {"letters are refused as typed", "138a0013b8000", "13800138000", true},
-        {"ten digits", "1380013800", "1380013800", false},
-        {"twenty digits", "13800138000123456789", "13800138000123456789", false},
-        {"not beginning with 1", "23800138000", "23800138000", false},
+        {"eleven digits", "13800138000", "13800138000"},
+        {"letters are refused as typed", "138a0013b8000", "13800138000"},
+        {"ten digits", "1380013800", "1380013800"},
+        {"twenty digits", "13800138000123456789", "13800138000123456789"},
+        {"not beginning with 1", "23800138000", "23800138000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,18 +256,37 @@ TEST_F(AddressBookFormTest, OnlyAMainlandMobileIsSaved)
         server->requestLog().clear();
         save();
         const auto sent = server->requestLog().last(QStringLiteral("qubix.userAddress"));
-        if (c.saved) {
-            ASSERT_TRUE(sent.has_value()) << alertText().toStdString();
-            EXPECT_EQ(sent->params.value(QStringLiteral("mobile")).toString(), c.shown);
-            advance(TRVPageUtility::DelayMs);
-        } else {
-            EXPECT_FALSE(sent) << "nothing is sent";
-            EXPECT_EQ(alertText(), QStringLiteral("手机号无效/请输入有效的手机号码"));
-            ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
-        }
+        ASSERT_TRUE(sent.has_value()) << alertText().toStdString();
+        EXPECT_EQ(sent->params.value(QStringLiteral("mobile")).toString(), c.shown);
+        advance(TRVPageUtility::DelayMs);
         navigation->popToRootViewController(false);
         ui::user::settle();
     }
+}
+
+// An older entry whose mobile is not a mainland one (a Hong Kong number kept
+// with its country code) is saved when only its street is changed.
+TEST_F(AddressBookFormTest, AnOlderEntryWithAnotherNumberIsSavedWhenItsStreetIsChanged)
+{
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("UPDATE address_book SET mobile = '85261234567' WHERE memNo = :no AND fullname = '张三'"),
+        {{QStringLiteral("no"), kMember}}));
+    list = openList(0, TRVAddressBookViewController::ManageMode);
+    const int section = int(names(list).indexOf(QStringLiteral("张三")));
+    ASSERT_GE(section, 0);
+    ASSERT_TRUE(ui::user::tap(list->tableview()->cellForRow({section, 0})));
+    ui::user::settle();
+    ASSERT_TRUE(form());
+    EXPECT_EQ(form()->nameMobeilCell()->mobileTextField()->text(), QStringLiteral("85261234567"));
+    typeInto(form()->addressCell()->textField(), QStringLiteral("A座"));
+    server->requestLog().clear();
+    save();
+    const auto sent = server->requestLog().last(QStringLiteral("qubix.userAddress"));
+    ASSERT_TRUE(sent.has_value()) << alertText().toStdString();
+    EXPECT_EQ(sent->params.value(QStringLiteral("mobile")).toString(), QStringLiteral("85261234567"));
+    EXPECT_TRUE(sent->params.value(QStringLiteral("address")).toString().contains(QStringLiteral("A座")));
+    EXPECT_EQ(alertText(), QString());
+    advance(TRVPageUtility::DelayMs);
 }
 
 TEST_F(AddressBookFormTest, AutoLocateFillsTheRegionAndTheStreet)
@@ -541,6 +573,9 @@ TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
     EXPECT_EQ(note->geometry().center(), notePopover->rect().center()) << "centred";
     EXPECT_EQ(note->titleLabel()->text(), QStringLiteral("安址宝"));
     EXPECT_TRUE(note->tipTextView()->text().contains(QStringLiteral("虚拟地址编码")));
+    // One company, one number: the note names the hotline the member tab calls.
+    EXPECT_EQ(phoneNumbersIn(note->tipTextView()->text()),
+              QStringList{TRVDataControllerManager::getInstance().hotline().value(0)});
     snapshot(QStringLiteral("addressbook-anzhibao-note.png"));
     ASSERT_TRUE(ui::user::tap(note));
     advance(ui::Overlay::FadeMs);

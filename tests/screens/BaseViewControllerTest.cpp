@@ -11,6 +11,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
@@ -155,6 +156,34 @@ TEST_F(BaseViewControllerTest, TheLoadingViewIsOneViewOnTopUntilTakenAway)
     EXPECT_EQ(view->children().last(), screen.loadingView());
     screen.showLoadingView(false);
     EXPECT_TRUE(view->findChildren<TRVLoadView*>().isEmpty());
+}
+
+// One pass through both pictures takes 0.2 s (it used to take 0.4 s), and the
+// pictures keep turning pass after pass while the screen waits.
+TEST_F(BaseViewControllerTest, TheLoadingPicturesPassInAFifthOfASecond)
+{
+    auto* screen = new SampleScreen(&log);
+    show(screen);
+    ui::user::settle();
+    screen->showLoadingView(true);
+    ASSERT_NE(screen->loadingView(), nullptr);
+    auto* pictures = screen->loadingView()->findChild<ui::ImageView*>();
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_TRUE(pictures->isAnimating());
+    const QList<ui::Image> frames = pictures->animationImages();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(pictures->width(), TRVLoadView::PictureSize);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(pictures->displayedImage() == frames[0]);
+        testing_support::clock().advance(100);
+        ui::user::settle();
+        EXPECT_TRUE(pictures->displayedImage() == frames[1]) << "the second picture after 0.1 s";
+        testing_support::clock().advance(100);
+        ui::user::settle();
+    }
+    EXPECT_TRUE(pictures->isAnimating());
+    screen->showLoadingView(false);
 }
 
 TEST_F(BaseViewControllerTest, RightBarButtonsFitTheirTitleUpTo80Points)

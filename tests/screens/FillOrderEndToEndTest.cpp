@@ -8,6 +8,11 @@
 #include "FillOrderEndToEndTestSupport.h"
 #include "ScreenLayoutTestSupport.h"
 
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Mainland/Home/FillOrder/InsuranceRulesViewController.h"
+
+#include "text/TextView.h"
+
 TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
 {
     ASSERT_NO_FATAL_FAILURE(start(true));
@@ -66,6 +71,11 @@ TEST_F(FillOrderEndToEndTest, AMemberPicksAddressesBooksAPickUpTimeAndSubmits)
     ASSERT_TRUE(ui::user::tap(row(Row::Insurance)->infoBtn));
     advance(ui::PopupPresentation::DurationMs);
     EXPECT_EQ(form()->insuranceRulesVC()->titleLbl()->text(), QStringLiteral("保价服务"));
+    // One company, one number: the rules name the hotline the member tab calls.
+    const QString rules = form()->insuranceRulesVC()->insuranceTV()->text();
+    EXPECT_TRUE(rules.contains(QStringLiteral("客服热线：") + TRVDataControllerManager::getInstance().hotline().value(0)))
+        << rules.toStdString();
+    EXPECT_FALSE(rules.contains(QStringLiteral("400-811-1111")));
     snapshot(QStringLiteral("3-insurance-rules"));
     ASSERT_TRUE(ui::user::tap(form()->insuranceRulesVC()->cancelBtn()));
     advance(ui::PopupPresentation::DurationMs);

@@ -177,6 +177,34 @@ TEST_F(ImagesPickerTest, ThePreviewUnchecksPhotosAndDoneTakesThemOut)
     EXPECT_EQ(delegate.finished, (QList<platform::PhotoAsset>{assets.at(4), assets.at(6)}));
 }
 
+// The preview's photos lie a 30-point gap apart, so a swipe shows white
+// between them; each page still fills the preview, and a swipe turns one page.
+TEST_F(ImagesPickerTest, ThePreviewPagesLieThirtyPointsApart)
+{
+    TRVImagesPickerController* picker = openPicker({assets.at(1), assets.at(4), assets.at(6)});
+    TRVAssetsPreviewController* preview = openPreview(picker);
+    ASSERT_NE(preview, nullptr);
+    advance(1000);
+    TRVImagePager* pager = preview->pager();
+    const auto placeOf = [pager](int index) {
+        TRVImageScrollView* page = pager->page(index);
+        return QRect(page->mapTo(pager, QPoint()), page->size());
+    };
+    for (int index = 0; index < pager->count(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(placeOf(index).size(), pager->size()) << "a page fills the preview";
+        if (index > 0) {
+            EXPECT_EQ(placeOf(index).left() - placeOf(index - 1).right() - 1, 30);
+        }
+    }
+    EXPECT_EQ(placeOf(0).topLeft(), QPoint());
+    ASSERT_TRUE(ui::user::swipe(pager, -200));
+    advance(1000);
+    EXPECT_EQ(preview->pageIndex(), 1);
+    EXPECT_EQ(placeOf(1).topLeft(), QPoint()) << "the turned page lies exactly in view";
+    EXPECT_EQ(placeOf(0).right() + 1, -30);
+}
+
 // One tap on a page fades the navigation bar away in 0.2 s and the status
 // strip goes with it, the toolbar goes and the page turns black; another tap
 // brings them back the same way; a double tap only zooms.

@@ -1,15 +1,17 @@
 // The delivery-range query tool offscreen against the stand-in server.
 #include "ToolScreensTestSupport.h"
 
-#include "Common/TRVLocalizedString.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/HKMCTW/FillOrder/TRVFillOrderViewController_HMT.h"
+#include "UI/HKMCTW/Tool/Freight/TRVFreightViewController_HMT.h"
 #include "UI/Mainland/Tool/TRVRangeViewController.h"
 
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "text/TextField.h"
 #include "text/TextView.h"
+
+#include <string>
 
 namespace {
 
@@ -174,42 +176,46 @@ TEST_F(RangeToolTest, AFailedQuerySaysWhyAndShowsNoEarlierAnswer)
     EXPECT_EQ(range->cacheDataArray().size(), 2) << "the region is remembered as it is asked";
 }
 
-// "我要寄件" opens the order form of the region, but where ordering is not
-// open yet (the United States) it says so, as the home's tile does.
-TEST_F(RangeToolTest, TheOrderFormFollowsTheRegionAndStaysClosedWhereOrderingIsNotOpen)
+// "我要寄件" of the range and freight tools opens the order form of the
+// region. In the United States too it opens the overseas form (only the home's
+// tile says ordering is not open there): whether an order is taken is the
+// server's answer.
+TEST_F(RangeToolTest, TheOrderFormFollowsTheRegionInEveryCountryOfTheTools)
 {
     struct Case
     {
         const char* name;
         int regionType;
         int country;
-        const char* form; // the class pushed; none: the screen stays
+        const char* form; // the class pushed
     };
     const Case cases[] = {
         {"Hong Kong", 1, 2, "TRVFillOrderViewController_HMT"},
         {"Japan", 2, 5, "TRVFillOrderViewController_OS"},
-        {"United States", 2, 4, nullptr},
+        {"United States", 2, 4, "TRVFillOrderViewController_OS"},
     };
     TRVPersistentManager& store = TRVPersistentManager::getInstance();
     store.setM_userID(QStringLiteral("M1001"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        store.setM_regionType(c.regionType);
-        store.setM_countryCode(c.country);
-        ASSERT_TRUE(ui::user::tap(range->filloderBtn()));
-        advance(1000);
-        if (c.form) {
-            ASSERT_NE(navigation->topViewController(), range);
+    for (const bool freightTool : {false, true}) {
+        ui::ViewController* tool = range;
+        ui::Button* orderNow = range->filloderBtn();
+        if (freightTool) {
+            auto* freight = show(new TRVFreightViewController_HMT);
+            tool = freight;
+            orderNow = freight->filloderBtn();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(freightTool ? "freight tool, " : "range tool, ") + c.name);
+            store.setM_regionType(c.regionType);
+            store.setM_countryCode(c.country);
+            ASSERT_TRUE(ui::user::tap(orderNow));
+            advance(1000);
+            EXPECT_TRUE(alertsOnScreen().isEmpty()) << alertsOnScreen().join(QLatin1Char('\n')).toStdString();
+            ASSERT_NE(navigation->topViewController(), tool) << "no order form";
             EXPECT_STREQ(navigation->topViewController()->metaObject()->className(), c.form);
             navigation->popToRootViewController(false);
             ui::user::settle();
-            continue;
         }
-        EXPECT_EQ(navigation->topViewController(), range) << "no order form";
-        EXPECT_EQ(alertsOnScreen(), QStringList{TRVLocalizedString("提示") + QLatin1Char('|') +
-                                                TRVLocalizedString("寄件功能即将开启") + QLatin1Char('|') +
-                                                TRVLocalizedString("确定")});
-        ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
     }
 }
 

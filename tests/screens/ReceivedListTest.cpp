@@ -27,6 +27,7 @@
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "scroll/LoadMoreFooter.h"
+#include "store/Store.h"
 
 namespace {
 
@@ -147,10 +148,44 @@ TEST_F(ReceivedListTest, ReusedRowsShowOnlyTheirOwnGoodsButton)
     EXPECT_EQ(goods->waybillID(), QStringLiteral("612345678909"));
 }
 
+// Every row whose camera badge counts pictures opens a goods page with that
+// many pictures and its words (the stand-in server used to hold none for
+// 612345678902, whose badge said "2").
+TEST_F(ReceivedListTest, EveryRowMarkedUploadedOpensItsGoods)
+{
+    open();
+    pullUp();
+    int opened = 0;
+    for (const auto& item : list->rows()) {
+        if (!item.isUploadSuccessed())
+            continue;
+        const QString number = item.waybillID().value_or(QString());
+        SCOPED_TRACE(number.toStdString());
+        TRVReciveUnSignedCell* cell = notSignedCell(number);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(ui::user::tap(cell->goodsDetailButton()));
+        auto* goods = top<TRVGoodsDetailViewController>();
+        ASSERT_NE(goods, nullptr);
+        ASSERT_TRUE(idle());
+        EXPECT_TRUE(alertsOnScreen().isEmpty()) << alertsOnScreen().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(goods->goodsDetailData().has_value());
+        EXPECT_FALSE(goods->goodsDetailData()->content().value_or(QString()).isEmpty());
+        EXPECT_EQ(goods->goodsDetailData()->fileList().size(), item.imageCountNum())
+            << "as many pictures as the badge counts";
+        ++opened;
+        navigation->popToRootViewController(false);
+        ui::user::settle();
+    }
+    EXPECT_GE(opened, 3) << "the sample rows with photographed goods";
+}
+
 // A received row's goods page the server has no copy of says the server's
 // reason, instead of staying blank without a word; it is told once.
 TEST_F(ReceivedListTest, AGoodsPageTheServerHasNoCopyOfSaysWhy)
 {
+    // The server lost the description of a row that says it was uploaded.
+    ASSERT_TRUE(server->store().exec(QStringLiteral(
+        "DELETE FROM goods_media WHERE orderNo IN (SELECT orderNo FROM sent_order WHERE waybillNo = '612345678902')")));
     open();
     TRVReciveUnSignedCell* cell = notSignedCell(QStringLiteral("612345678902"));
     ASSERT_NE(cell, nullptr);

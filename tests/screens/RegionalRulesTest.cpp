@@ -32,7 +32,9 @@ TEST(RegionalOrderRulesTest, WeightTakesFewerThanFiveCharactersAndAtMostAThousan
         // What is typed keeps it a number.
         {"a", "a", false},
         {"1a", "a", false},
-        {".", ".", false},     // a point after a digit only
+        {".", ".", true},      // a weight begun with its point (".5")
+        {".5", "5", true},
+        {"..", ".", false},
         {"1.", ".", true},
         {"1.2.", ".", false},  // one point
         {"0.5", "5", true},
@@ -44,7 +46,7 @@ TEST(RegionalOrderRulesTest, WeightTakesFewerThanFiveCharactersAndAtMostAThousan
                                                        QString::fromLatin1(c.replacement)),
                   c.accepted);
     }
-    for (const auto& [typed, sent] : {std::pair{"12.", "12"}, {".5", "0.5"}, {"2.5", "2.5"}, {"", ""}})
+    for (const auto& [typed, sent] : {std::pair{"12.", "12"}, {".5", "0.5"}, {".05", "0.05"}, {"2.5", "2.5"}, {"", ""}})
         EXPECT_EQ(TRVRegionalOrderRules::orderedWeight(QString::fromLatin1(typed)), QString::fromLatin1(sent)) << typed;
     EXPECT_EQ(TRVRegionalOrderRules::leadingInteger(QStringLiteral("12.50")), 12);
     EXPECT_EQ(TRVRegionalOrderRules::leadingInteger(QStringLiteral("kg")), 0);

@@ -45,6 +45,8 @@
 #include "table/TableView.h"
 #include "testing/Snapshot.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <functional>
@@ -111,6 +113,16 @@ protected:
     {
         ASSERT_TRUE(ui::user::tap(field));
         ui::user::type(field, text);
+    }
+    // Taps the order form's submit button and answers the order the server
+    // was sent (none when the tap did not reach the button or nothing went).
+    auto submitOrder(TRVRegionalOrderFormViewController* form)
+    {
+        const bool tapped = ui::user::tap(form->submitBtn());
+        waitIdle();
+        advance(TRVPageUtility::DelayMs);
+        auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+        return tapped ? sent : decltype(sent){};
     }
     void chooseLandline(TRVRegionalAddressFormViewController* form)
     {
@@ -486,6 +498,27 @@ TEST_F(RegionalScreensTest, TheFormAsksSlotsByDistrictInHongKongAndTaiwanAndByCi
     }
 }
 
+// A weight below a kilogram is begun with its point, as a person types it
+// (".", then "5"), and the order carries it as the number it is.
+TEST_F(RegionalScreensTest, AWeightBegunWithAPointIsTakenAsTyped)
+{
+    using Field = TRVRegionalOrderFormViewController::Field;
+    auto* form = open(new TRVFillOrderViewController_HMT);
+    ASSERT_NO_FATAL_FAILURE(pickFirstSender(this, form, navigation));
+    typeInto(form->cell(Field::Content)->contentTF, QStringLiteral("文件"));
+    typeInto(form->cell(Field::Value)->contentTF, QStringLiteral("80"));
+    ui::TextField* weight = form->cell(Field::Weight)->contentTF;
+    typeInto(weight, QStringLiteral("."));
+    EXPECT_EQ(weight->text(), QStringLiteral("."));
+    ui::user::type(weight, QStringLiteral("5."));
+    EXPECT_EQ(weight->text(), QStringLiteral(".5")) << "a second point is refused";
+    form->selectedDestinationCountry(QStringLiteral("台灣"), QStringLiteral("TW"));
+    ASSERT_TRUE(form->submitBtn()->isEnabled());
+    const auto sent = submitOrder(form);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->params.value(QStringLiteral("weight")).toString(), QStringLiteral("0.5"));
+}
+
 TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSendsNone)
 {
     auto* form = open(new TRVFillOrderViewController_HMT);
@@ -526,10 +559,7 @@ TEST_F(RegionalScreensTest, TheSubmitButtonFollowsEveryRowAndACancelledBookingSe
     EXPECT_TRUE(form->isCanBook());
     form->selectedBookDateAndTimeFinished(QString());
     EXPECT_FALSE(form->isCanBook());
-    ASSERT_TRUE(ui::user::tap(form->submitBtn()));
-    waitIdle();
-    advance(TRVPageUtility::DelayMs);
-    const auto sent = server->requestLog().last(QStringLiteral("order.callNewOrder"));
+    const auto sent = submitOrder(form);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->params.value(QStringLiteral("bookTag")).toString(), QStringLiteral("1"));
     EXPECT_EQ(sent->params.value(QStringLiteral("bookDate")).toString(), QString());
@@ -664,14 +694,16 @@ TEST_F(RegionalScreensTest, BothRegionalFormsNameAMissingFieldAndSendNothing)
     }
 }
 
-// Letters typed into a number are refused key by key, in the mobile, area
-// code and landline fields alike; what is saved is the digits.
-TEST_F(RegionalScreensTest, BothRegionalFormsTakeOnlyDigitsIntoTheirNumbers)
+// The number fields take what the person types key by key or pastes, in the
+// mobile, area code and landline fields alike, and that is what is saved:
+// numbers of those places are written many ways, and only an empty field stops a save.
+TEST_F(RegionalScreensTest, BothRegionalFormsSaveTheirNumbersAsTypedOrPasted)
 {
     struct Case
     {
         const char* what;
         bool landline;
+        bool pasted;
         QString typed;
         QString typedAreaCode;
         QString mobile;
@@ -679,21 +711,28 @@ TEST_F(RegionalScreensTest, BothRegionalFormsTakeOnlyDigitsIntoTheirNumbers)
         QString phone;
     };
     const Case cases[] = {
-        {"a mobile with letters", false, "6123abc4567", "", "61234567", "", ""},
-        {"a mobile with a plus and blanks", false, "+852 6123 4567", "", "85261234567", "", ""},
-        {"a landline with letters in both fields", true, "2555-1234 ext", "8a52", "", "852", "25551234"},
+        {"a mobile with a plus and blanks", false, false, "+852 6123 4567", "", "+852 6123 4567", "", ""},
+        {"a pasted mobile with dashes", false, true, "212-555-0100", "", "212-555-0100", "", ""},
+        {"a landline with letters in both fields", true, false, "2555-1234 ext", "+8a52", "", "+8a52", "2555-1234 ext"},
+        {"a pasted landline", true, true, "555-0100", "212", "", "212", "555-0100"},
     };
     for (const bool overseas : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(overseas ? "overseas: " : "Hong Kong: ") + c.what);
             TRVRegionalAddressFormViewController* form = openNewAddressForm(overseas);
             typeInto(form->nameCell()->textField(), QStringLiteral("陳大文"));
+            ui::TextField* number = form->mobeilCell()->textField();
             if (c.landline) {
                 ASSERT_NO_FATAL_FAILURE(chooseLandline(form));
                 typeInto(form->mobeilCell()->exterNumTextField(), c.typedAreaCode);
-                typeInto(form->mobeilCell()->telephoneTextField(), c.typed);
+                number = form->mobeilCell()->telephoneTextField();
+            }
+            if (c.pasted) {
+                QGuiApplication::clipboard()->setText(c.typed);
+                ASSERT_TRUE(ui::user::tap(number));
+                ui::user::pressKey(number, Qt::Key_V, Qt::ControlModifier);
             } else {
-                typeInto(form->mobeilCell()->textField(), c.typed);
+                typeInto(number, c.typed);
             }
             EXPECT_EQ(form->mobeilCell()->textField()->text(), c.mobile);
             EXPECT_EQ(form->mobeilCell()->exterNumTextField()->text(), c.areaCode);

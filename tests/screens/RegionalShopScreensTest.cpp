@@ -298,9 +298,9 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
     ASSERT_TRUE(idle());
 }
 
-// Seen from Lion Rock, the points are kilometres away: the map's card
-// writes a point's distance as the nearby list's row does.
-TEST_F(RegionalShopScreensTest, TheMapCardWritesAFarPointAsTheListRowDoes)
+// Seen from Lion Rock, the points are kilometres away: the nearby list's row
+// writes kilometres, while the map's card writes the server's metres as given.
+TEST_F(RegionalShopScreensTest, TheMapCardWritesAFarPointInTheServersMetres)
 {
     const platform::GeoCoordinate lionRock{22.352, 114.187};
     auto* list = new TRVShopNearViewController_HMT;
@@ -320,7 +320,7 @@ TEST_F(RegionalShopScreensTest, TheMapCardWritesAFarPointAsTheListRowDoes)
     kits.location.deliver(lionRock);
     ui::user::settle();
     ASSERT_EQ(map->shopNameLabel()->text(), list->aryShops()[0].storeName().value_or(QString()));
-    EXPECT_EQ(map->distanceLabel()->text(), rowDistance);
+    EXPECT_EQ(map->distanceLabel()->text(), list->aryShops()[0].distance().value_or(QString()) + QStringLiteral("m"));
     advance(ui::MapView::AnimationMs);
 }
 
@@ -610,6 +610,73 @@ TEST_F(RegionalShopScreensTest, TheSearchFilterWithoutAPlaceAndTheAddressBookFor
     EXPECT_EQ(top<TRVShopSearchViewController_HMT>(), search);
 }
 
+// The server does not filter by the panel's service, so the list used to show
+// 太子寄件站 (sending only) under "全部/自取服務". Every row shown now offers the
+// service the summary names, and the whole answer comes back with "全部".
+TEST_F(RegionalShopScreensTest, TheSearchListShowsOnlyPointsOfferingTheChosenService)
+{
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    ASSERT_TRUE(kits.webGeocoder.respond({22.3193, 114.1694}));
+    ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
+    ui::user::settle();
+    const auto shownRows = [search] {
+        QList<TRVShopItemOutputUIData> rows;
+        ui::TableView* table = search->tableview();
+        for (int row = 0; row < table->numberOfRows(0); ++row) {
+            table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Middle);
+            ui::user::settle();
+            auto* cell = qobject_cast<TRVShopCellBase*>(table->cellForRow({0, row}));
+            if (cell)
+                rows << cell->dataShopinfo();
+        }
+        return rows;
+    };
+    const QList<TRVShopItemOutputUIData> all = shownRows();
+    const auto services = [](const QList<TRVShopItemOutputUIData>& rows) {
+        QStringList codes;
+        for (const auto& row : rows)
+            codes << row.serviceContent().value_or(QString());
+        return codes;
+    };
+    ASSERT_TRUE(services(all).contains(QStringLiteral("1"))) << "太子寄件站 is near Mong Kok";
+    ASSERT_TRUE(services(all).contains(QStringLiteral("2")));
+
+    struct Case
+    {
+        int segment;
+        const char* service;
+        QStringList offered; // the point codes that offer it
+    };
+    const Case cases[] = {
+        {2, "自取服务", {"2", "3"}},
+        {1, "寄件服务", {"1", "3"}},
+        {3, "寄取服务", {"3"}},
+        {0, "全部", {"1", "2", "3"}},
+    };
+    ASSERT_TRUE(ui::user::tap(search->typeButton()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.service);
+        ui::SegmentedControl* kind = search->selectedShopKindSegment();
+        ASSERT_TRUE(ui::user::tap(kind, kind->segmentRect(c.segment).center()));
+        EXPECT_EQ(search->selectedTypeLabel()->text(),
+                  TRVLocalizedString("全部") + QStringLiteral("/") + TRVLocalizedString(c.service));
+        const QList<TRVShopItemOutputUIData> rows = shownRows();
+        ASSERT_FALSE(rows.isEmpty());
+        for (const QString& code : services(rows))
+            EXPECT_TRUE(c.offered.contains(code)) << "a point with services " << code.toStdString();
+        int expected = 0;
+        for (const QString& code : services(all))
+            expected += c.offered.contains(code) ? 1 : 0;
+        EXPECT_EQ(rows.size(), expected) << "every point of the answer that offers it";
+        EXPECT_FALSE(search->backgroudView()->isVisible());
+    }
+    ASSERT_TRUE(ui::user::tap(search->selectedSureTypeButton()));
+    EXPECT_EQ(shownRows().size(), all.size());
+}
+
 // A search that found nothing used to list the history again, as if nothing
 // had been asked; the keyword box waited for a tap though a district was there.
 TEST_F(RegionalShopScreensTest, ASearchSaysWhenItFindsNothingAndTheKeywordIsReadyWhenADistrictIs)
@@ -752,9 +819,9 @@ TEST_F(RegionalShopScreensTest, TheChoiceShowsAFollowedPointAtTheSameDistanceInB
     EXPECT_EQ(distanceShown(0, QStringLiteral("S2002")), QStringLiteral("0m")) << "the followed row of the same point";
 }
 
-// A point far away reads in kilometres in the choice's rows, as in the
-// nearby list, never as a long figure of metres.
-TEST_F(RegionalShopScreensTest, TheChoiceWritesFarPointsInKilometres)
+// The choice's rows write every point's distance in the server's metres, a
+// far one too (only the nearby list's rows turn them into kilometres).
+TEST_F(RegionalShopScreensTest, TheChoiceWritesEveryPointInMetres)
 {
     TRVShopTransferViewController_HK* choice = nullptr;
     ASSERT_NO_FATAL_FAILURE(openTheChoice(&choice));
@@ -768,16 +835,9 @@ TEST_F(RegionalShopScreensTest, TheChoiceWritesFarPointsInKilometres)
             ui::user::settle();
             auto* cell = qobject_cast<TRVShopCellBase*>(choice->tableView()->cellForRow({section, row}));
             ASSERT_TRUE(cell);
-            const QString shown = cell->distanceLabel()->text();
-            const double metres = distance.toDouble();
-            if (metres <= 1000) {
-                EXPECT_EQ(shown, distance + QStringLiteral("m"));
-                continue;
-            }
-            ++far;
-            ASSERT_TRUE(shown.endsWith(QStringLiteral("km"))) << shown.toStdString();
-            EXPECT_NEAR(shown.chopped(2).toDouble(), metres / 1000, 0.051) << shown.toStdString();
-            EXPECT_EQ(shown.chopped(2).section(u'.', 1).size(), 1) << "one decimal: " << shown.toStdString();
+            EXPECT_EQ(cell->distanceLabel()->text(), distance + QStringLiteral("m"));
+            if (distance.toDouble() > 1000)
+                ++far;
         }
     }
     EXPECT_GT(far, 0) << "the seeded points include some more than a kilometre away";

@@ -15,13 +15,18 @@
 #include "UI/HKMCTW/Home/TRVWaybillDetailViewController_MT.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
+#include "UI/Mainland/Search/TRVSearchWaybillImageView.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "scroll/ZoomingScrollView.h"
 #include "table/TableView.h"
+
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -190,6 +195,43 @@ TEST_F(RegionalWaybillScreensTest, TheSignatureRowOpensForAPictureAndShowsOnlyIt
     EXPECT_EQ(requestsOf(QStringLiteral("waybill.querywaybillImage")).last().value(QStringLiteral("type")),
               QStringLiteral("S"));
     ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/hk-detail-signature.png"));
+}
+
+// The signature opens fitted to its box (scale 1, the whole picture in view),
+// not enlarged from its top-left corner; a pinch then keeps the scale
+// between 1.9 and 3.0.
+TEST_F(RegionalWaybillScreensTest, TheSignatureOpensWholeAndIsBoundedOnlyOncePinched)
+{
+    setCountry(2);
+    auto* detail = open(new TRVWaybillDetailViewController_HK(kHongKongSigned, 0));
+    ASSERT_TRUE(ui::user::tap(detail->signImageButton()));
+    ASSERT_TRUE(idle());
+    advance(0);
+    ASSERT_NE(detail->signaturePopover(), nullptr);
+    auto* picture = window->findChild<TRVSearchWaybillImageView*>(QStringLiteral("signaturePictureView"));
+    ASSERT_NE(picture, nullptr);
+    ui::ZoomingScrollView* scroll = picture->scrollView();
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 1.0) << "opened at the initial scale";
+    EXPECT_EQ(picture->imageView()->geometry(), QRect(QPoint(), scroll->size())) << "the whole picture in its box";
+    EXPECT_EQ(scroll->contentOffset(), QPointF());
+
+    // A pinch (the wheel with Control held) in, then far out.
+    const QPointF centre(scroll->width() / 2.0, scroll->height() / 2.0);
+    const auto pinch = [&](int delta) {
+        QWheelEvent wheel(centre, scroll->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll, &wheel);
+        ui::user::settle();
+    };
+    pinch(120);
+    EXPECT_GE(scroll->zoomScale(), 1.9);
+    EXPECT_LE(scroll->zoomScale(), 3.0);
+    for (int i = 0; i < 5; ++i)
+        pinch(120);
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 3.0);
+    for (int i = 0; i < 8; ++i)
+        pinch(-120);
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 1.9) << "once zoomed, never below 1.9";
 }
 
 // Two rating screens on one stack: each takes only its own courier and its

@@ -55,10 +55,10 @@ TEST(ShopRulesTest, DistanceTexts)
     } cases[] = {
         {QStringLiteral("300"), QStringLiteral("300m"), QStringLiteral("300m")},
         {QStringLiteral("1000"), QStringLiteral("1000m"), QStringLiteral("1000m")},
-        {QStringLiteral("1001"), QStringLiteral("1.0km"), QStringLiteral("1.0km")},
-        {QStringLiteral("2500"), QStringLiteral("2.5km"), QStringLiteral("2.5km")},
+        {QStringLiteral("1001"), QStringLiteral("1.0km"), QStringLiteral("1001m")},
+        {QStringLiteral("2500"), QStringLiteral("2.5km"), QStringLiteral("2500m")},
         {QStringLiteral("999.5"), QStringLiteral("999.5m"), QStringLiteral("999.5m")},
-        {QStringLiteral("12345"), QStringLiteral("12.3km"), QStringLiteral("12.3km")},
+        {QStringLiteral("12345"), QStringLiteral("12.3km"), QStringLiteral("12345m")},
         {QStringLiteral(""), QStringLiteral("m"), QString()},
         {QStringLiteral("abc"), QStringLiteral("abcm"), QStringLiteral("abcm")},
     };
@@ -66,6 +66,32 @@ TEST(ShopRulesTest, DistanceTexts)
         SCOPED_TRACE(c.distance.toStdString());
         EXPECT_EQ(TRVShopRules::listDistanceText(c.distance), c.list);
         EXPECT_EQ(TRVShopRules::nearDistanceText(c.distance), c.near);
+    }
+}
+
+// Every point code against every filter code: a point passes unless it is
+// known to lack a service the filter asks for.
+TEST(ShopRulesTest, APointPassesTheServiceFilterOnlyWhenItOffersTheService)
+{
+    using TRVShopRules::offersService;
+    const std::optional<QString> points[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString(),
+                                             std::nullopt};
+    const struct
+    {
+        int filter;
+        bool passes[5]; // sending only, pick-up only, both, empty, none
+    } cases[] = {
+        {TRVShopRules::AnyService, {true, true, true, true, true}},
+        {TRVShopRules::Sending, {true, false, true, true, true}},
+        {TRVShopRules::SelfPickUp, {false, true, true, true, true}},
+        {TRVShopRules::SendingAndPickUp, {false, false, true, true, true}},
+        {7, {true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "filter " << c.filter << ", point " << i);
+            EXPECT_EQ(offersService(points[i], c.filter), c.passes[i]);
+        }
     }
 }
 

@@ -218,7 +218,7 @@ TEST(ShopRowsTest, AReusedRowShowsNothingOfThePointBefore)
     } rows[] = {
         {"list", [] { return new TRVShopListTableViewCell; }, QStringLiteral("2.5km"), QStringLiteral("暂无地址详细信息"),
          QStringLiteral("m")},
-        {"near", [] { return new TRVShopNearTableViewCell; }, QStringLiteral("2.5km"), QStringLiteral("没有获取到地址信息"),
+        {"near", [] { return new TRVShopNearTableViewCell; }, QStringLiteral("2500m"), QStringLiteral("没有获取到地址信息"),
          QString()},
     };
     for (const auto& row : rows) {

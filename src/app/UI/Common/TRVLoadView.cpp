@@ -15,7 +15,7 @@ TRVLoadView::TRVLoadView(const QRect& frame)
     const QList<ui::Image> frames{ui::Image::named(QStringLiteral("loading1")),
                                   ui::Image::named(QStringLiteral("loading2"))};
     setCentreHeightInset(BarHeight);
-    setAnimationImages(frames, FrameMs * static_cast<int>(frames.size()), QSize(PictureSize, PictureSize));
+    setAnimationImages(frames, PassMs, QSize(PictureSize, PictureSize));
 }
 
 TRVLoadView::TRVLoadView(const ui::Image& image, const QRect& frame)

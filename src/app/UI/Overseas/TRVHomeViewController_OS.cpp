@@ -2,10 +2,8 @@
 
 #include "Common/TRVDeviceInfo.h"
 #include "Common/TRVLocalizedString.h"
-#include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
-#include "Shell/AppDelegate.h"
 #include "UI/Common/Banner/TRVBannerCarousel.h"
 #include "UI/Common/FillOrder/TRVOrderingClosed.h"
 #include "UI/Common/Base/TRVColors.h"
@@ -14,13 +12,11 @@
 #include "UI/Common/Home/TRVHomeTiles.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 #include "UI/HKMCTW/LanxService/TRVServiceViewController_HMT.h"
-#include "UI/Mainland/Notification/TRVNotificationViewController.h"
 #include "UI/Mainland/Tool/TRVToolViewController.h"
 #include "UI/Overseas/FillOrder/TRVFillOrderViewController_OS.h"
 #include "UI/Overseas/TRVReciveViewController_OS.h"
 #include "UI/Overseas/TRVSearchWaybillViewController_OS.h"
 
-#include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controllers/StatusBar.h"
 #include "controls/Label.h"
@@ -50,36 +46,15 @@ void TRVHomeViewController_OS::viewDidLoad()
     m_messageNumLabel->setTextColor(Qt::white);
     m_messageNumLabel->setBackgroundColor(TRVColors::kRed);
     m_messageNumLabel->setTextAlignment(Qt::AlignCenter);
+    // The badge keeps a fixed text and is not shown: the services tile it sits
+    // on has no count of its own (the message tab counts the unread messages).
+    const QString badgeText = QString::number(999);
+    m_messageNumLabel->setText(badgeText);
+    m_messageNumLabel->resize(8 * int(badgeText.size()) + 5, 16);
+    m_messageNumLabel->setCornerRadius(m_messageNumLabel->height() / 2.0);
     m_messageNumLabel->hide();
     registDataControllerListener();
     m_carousel->updateBannerScrollView();
-    // The message tab counts, whether or not this tab is on screen.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, TRVNotificationNames::UnreadMessageCountChanged,
-        [this](const platform::Notification& n) { setMessageNum(n.object.toInt()); });
-    const AppDelegate* app = AppDelegate::shared();
-    setMessageNum(app ? app->badgeNum(TRVNotificationViewController::MessageTabIndex) : 0);
-}
-
-void TRVHomeViewController_OS::setMessageNum(int count)
-{
-    m_messageNum = qMax(0, count);
-    if (!m_messageNumLabel)
-        return;
-    const bool shown = m_messageNum > 0 && DCManager().isLogin();
-    m_messageNumLabel->setVisible(shown);
-    if (!shown)
-        return;
-    const QString text = QString::number(m_messageNum);
-    m_messageNumLabel->setText(text);
-    // 8 points a digit and 5 more, round at the ends; at the tile's upper right.
-    const int width = 8 * int(text.size()) + 5;
-    const int height = 16;
-    m_messageNumLabel->setCornerRadius(height / 2.0);
-    const QWidget* messageTile = m_tiles->tile(QStringLiteral("messageTile"));
-    const QRect tile(messageTile->mapTo(m_messageNumLabel->parentWidget(), QPoint()), messageTile->size());
-    m_messageNumLabel->setGeometry(tile.right() - width - 10, tile.top() + 10, width, height);
-    m_messageNumLabel->raise();
 }
 
 void TRVHomeViewController_OS::updateFunSubViewLayout()
@@ -94,8 +69,6 @@ void TRVHomeViewController_OS::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     showStatusStrip();
     updateFunSubViewLayout();
-    // Placed on the tile as laid out now; gone after a logout.
-    setMessageNum(m_messageNum);
     m_carousel->requestBanners();
 }
 

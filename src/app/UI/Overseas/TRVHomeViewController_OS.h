@@ -12,8 +12,8 @@
 #include <QPointer>
 
 // The overseas first tab: the country's banners and six tiles, three of which
-// need a member. Ordering is not open yet for the United States. A badge
-// shows the member's unread messages, as the message tab counts them.
+// need a member. Ordering is not open yet for the United States. The badge
+// label keeps its fixed text and stays hidden.
 class TRVHomeViewController_OS : public TRVHomeBase
 {
     Q_OBJECT
@@ -31,9 +31,6 @@ protected:
 private:
     void goToFillOrder();
     void updateFunSubViewLayout();
-    // Shows `count` unread messages; hidden at 0 and without a member.
-    void setMessageNum(int count);
 
     QPointer<ui::Label> m_messageNumLabel;
-    int m_messageNum = 0;
 };

@@ -47,7 +47,14 @@ void PagingView::setCurrentPage(int page, bool animated)
         return;
     m_current = qBound(0, page, int(m_pages.size()) - 1);
     m_dots->setCurrentPage(m_current);
-    m_scroll->setContentOffset(QPointF(m_current * width(), 0), animated);
+    m_scroll->setContentOffset(QPointF(m_current * (width() + m_spacing), 0), animated);
+}
+
+void PagingView::setPageSpacing(int spacing)
+{
+    m_spacing = qMax(0, spacing);
+    layoutPages();
+    m_scroll->setContentOffset(QPointF(m_current * (width() + m_spacing), 0));
 }
 
 void PagingView::setShowsPageControl(bool shows)
@@ -68,12 +75,15 @@ void PagingView::settled()
 
 void PagingView::layoutPages()
 {
-    m_scroll->setGeometry(rect());
+    // The scroll view runs past the right edge by the gap (clipped there), so
+    // that its pages, a width and a gap apart, are turned one at a time.
+    const int stride = width() + m_spacing;
+    m_scroll->setGeometry(0, 0, stride, height());
     for (int i = 0; i < m_pages.size(); ++i) {
         if (m_pages[i])
-            m_pages[i]->setGeometry(i * width(), 0, width(), height());
+            m_pages[i]->setGeometry(i * stride, 0, width(), height());
     }
-    m_scroll->setContentSize(QSize(int(m_pages.size()) * width(), height()));
+    m_scroll->setContentSize(QSize(int(m_pages.size()) * stride, height()));
     m_dots->setGeometry(0, height() - 30, width(), 30);
     m_dots->setVisible(m_showsDots && m_pages.size() > 1);
     m_dots->raise();
@@ -82,7 +92,7 @@ void PagingView::layoutPages()
 void PagingView::resizeEvent(QResizeEvent*)
 {
     layoutPages();
-    m_scroll->setContentOffset(QPointF(m_current * width(), 0));
+    m_scroll->setContentOffset(QPointF(m_current * (width() + m_spacing), 0));
 }
 
 } // namespace ui

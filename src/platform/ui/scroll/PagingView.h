@@ -25,6 +25,10 @@ public:
     ScrollView* scrollView() const { return m_scroll; }
     PageControl* pageControl() const { return m_dots; }
     void setShowsPageControl(bool shows);
+    // A gap between neighbouring pages, seen while a swipe turns them (0: none).
+    // Each page keeps the view's size; a page turn moves by the width and the gap.
+    void setPageSpacing(int spacing);
+    int pageSpacing() const { return m_spacing; }
 
 Q_SIGNALS:
     // The user turned to another page (after the page settled).
@@ -42,6 +46,7 @@ private:
     QList<QPointer<QWidget>> m_pages;
     int m_current = 0;
     bool m_showsDots = true;
+    int m_spacing = 0;
 };
 
 } // namespace ui

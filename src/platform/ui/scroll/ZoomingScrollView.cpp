@@ -26,6 +26,7 @@ void ZoomingScrollView::setZoomView(QWidget* view, QSize naturalSize)
         view->show();
     }
     m_scale = 0;
+    m_unbounded = false;
     applyScale(qBound(m_min, 1.0, m_max), QPointF());
 }
 
@@ -33,7 +34,14 @@ void ZoomingScrollView::setZoomScales(qreal minimum, qreal maximum)
 {
     m_min = qMax<qreal>(0.01, minimum);
     m_max = qMax(m_min, maximum);
-    applyScale(qBound(m_min, m_scale, m_max), QPointF(width() / 2.0, height() / 2.0));
+    applyScale(m_scale, QPointF(width() / 2.0, height() / 2.0), !m_unbounded);
+}
+
+void ZoomingScrollView::showAtScale(qreal scale)
+{
+    Animation::cancel(m_animation);
+    m_unbounded = true;
+    applyScale(qMax<qreal>(0.01, scale), QPointF(width() / 2.0, height() / 2.0), false);
 }
 
 QPointF ZoomingScrollView::naturalPoint(QPoint contentPoint) const
@@ -44,9 +52,10 @@ QPointF ZoomingScrollView::naturalPoint(QPoint contentPoint) const
 }
 
 // Scales about `focus` (a point of the view): the content under it stays under it.
-void ZoomingScrollView::applyScale(qreal scale, QPointF focus)
+void ZoomingScrollView::applyScale(qreal scale, QPointF focus, bool bounded)
 {
-    scale = qBound(m_min, scale, m_max);
+    if (bounded)
+        scale = qBound(m_min, scale, m_max);
     if (!m_zoomView) {
         m_scale = scale;
         return;
@@ -70,6 +79,7 @@ void ZoomingScrollView::applyScale(qreal scale, QPointF focus)
 void ZoomingScrollView::setZoomScale(qreal scale, bool animated)
 {
     Animation::cancel(m_animation);
+    m_unbounded = false;
     const QPointF centre(width() / 2.0, height() / 2.0);
     if (!animated) {
         applyScale(scale, centre);
@@ -85,6 +95,7 @@ void ZoomingScrollView::zoomToRect(const QRectF& rect, bool animated)
 {
     if (rect.isEmpty() || !m_zoomView)
         return;
+    m_unbounded = false;
     const qreal target = qBound(m_min, qMin(width() / rect.width(), height() / rect.height()), m_max);
     const qreal from = m_scale;
     const QPointF fromOffset = contentOffset();
@@ -137,6 +148,7 @@ void ZoomingScrollView::wheelEvent(QWheelEvent* event)
         return;
     }
     const qreal factor = event->angleDelta().y() > 0 ? 1.25 : 0.8;
+    m_unbounded = false;
     applyScale(m_scale * factor, event->position());
     event->accept();
 }
@@ -144,7 +156,7 @@ void ZoomingScrollView::wheelEvent(QWheelEvent* event)
 void ZoomingScrollView::resizeEvent(QResizeEvent* event)
 {
     ScrollView::resizeEvent(event);
-    applyScale(m_scale, QPointF(width() / 2.0, height() / 2.0));
+    applyScale(m_scale, QPointF(width() / 2.0, height() / 2.0), !m_unbounded);
 }
 
 } // namespace ui

@@ -26,6 +26,10 @@ public:
     void setZoomScales(qreal minimum, qreal maximum);
     qreal zoomScale() const { return m_scale; }
     void setZoomScale(qreal scale, bool animated = false);
+    // Lays the content out at `scale` even outside the two scales, as a view
+    // opens at its initial scale; the next zoom (pinch, setZoomScale,
+    // zoomToRect) bounds the scale again.
+    void showAtScale(qreal scale);
     // Zooms so that `rect` (in the zoom view's natural coordinates) fills the view.
     void zoomToRect(const QRectF& rect, bool animated = false);
 
@@ -40,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void applyScale(qreal scale, QPointF focus);
+    void applyScale(qreal scale, QPointF focus, bool bounded = true);
     QPointF naturalPoint(QPoint contentPoint) const;
 
     QPointer<QWidget> m_zoomView;
@@ -48,6 +52,7 @@ private:
     qreal m_min = 1;
     qreal m_max = 1;
     qreal m_scale = 1;
+    bool m_unbounded = false;
     quint64 m_animation = 0;
     platform::Timer m_tapTimer;
     QPointF m_firstTap;

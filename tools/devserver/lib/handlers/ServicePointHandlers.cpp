@@ -416,6 +416,14 @@ std::optional<QString> servicePointServices(const QString& id)
     return text(point->services);
 }
 
+QStringList servicePointIds()
+{
+    QStringList ids;
+    for (const Point& point : kPoints)
+        ids << text(point.id);
+    return ids;
+}
+
 void addServicePointMethods(MethodTable& table)
 {
     table.add(QStringLiteral("store.nearList"), nearby);

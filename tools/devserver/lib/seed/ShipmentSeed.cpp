@@ -8,6 +8,7 @@
 #include "store/Store.h"
 #include "store/StoreRows.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -290,6 +291,49 @@ bool seedLists(Store& store)
     return true;
 }
 
+// Who sent the received sample shipments whose goods were photographed: a
+// member of no sample login, so that the orders stay off every member's lists.
+constexpr const char* kReceivedGoodsSender = "100000999";
+
+// Every received row that says its goods were photographed ("1", with its
+// count of pictures) has that description on the server: the order behind
+// its waybill, the text and as many pictures as the row counts.
+bool seedUploadedGoods(Store& store)
+{
+    for (const ListRow& r : kListRows) {
+        if (QLatin1String(r.uploadStatus) != QLatin1String("1"))
+            continue;
+        const QString waybill = text(r.number);
+        const QString order = QStringLiteral("G") + waybill;
+        const int count = QString::fromLatin1(r.imageCount).toInt();
+        if (!insertRow(store, QStringLiteral("sent_order"),
+                       {{"orderNo", order},
+                        {"memNo", text(kReceivedGoodsSender)},
+                        {"waybillNo", waybill},
+                        // No name of the sender's own: the server names them "会员<last four digits>",
+                        // in the caller's words.
+                        {"orderTm", text("2026-12-09 10:00:00")}}) ||
+            !insertRow(store, QStringLiteral("goods_media"),
+                       {{"orderNo", order},
+                        {"memNo", text(kReceivedGoodsSender)},
+                        {"mediaType", text(r.mediaType)},
+                        {"content", text("衣物两件，已包好")},
+                        {"count", count}}))
+            return false;
+        for (int index = 0; index < count; ++index) {
+            const QByteArray picture = bannerPicture(QStringLiteral("goods-%1-%2").arg(waybill).arg(index));
+            if (!insertRow(store, QStringLiteral("goods_media_file"),
+                           {{"orderNo", order},
+                            {"idx", index},
+                            {"md5", QString::fromLatin1(
+                                        QCryptographicHash::hash(picture, QCryptographicHash::Md5).toHex().toUpper())},
+                            {"bytes", picture}}))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool seedStores(Store& store)
 {
     const char* districts[] = {"朝阳", "海淀", "东城", "西城", "丰台", "石景山"};
@@ -438,8 +482,8 @@ bool seedCouriers(Store& store)
 
 bool seedShipments(Store& store)
 {
-    return seedExtraWaybills(store) && seedLists(store) && seedForwardedShipment(store) && seedStores(store) &&
-           seedDocuments(store) && seedCouriers(store) && seedRegionalShipments(store);
+    return seedExtraWaybills(store) && seedLists(store) && seedUploadedGoods(store) && seedForwardedShipment(store) &&
+           seedStores(store) && seedDocuments(store) && seedCouriers(store) && seedRegionalShipments(store);
 }
 
 } // namespace devserver

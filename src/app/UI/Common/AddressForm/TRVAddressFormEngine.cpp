@@ -2,7 +2,6 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVOptionalText.h"
-#include "Common/TRVStringUtils.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 
@@ -18,7 +17,6 @@ TRVAddressRegionPolicy TRVAddressRegionPolicy::mainland()
     policy.pickerModuleType = 0;
     policy.locatedCountryID = QStringLiteral("CN");
     policy.locatedCountryName = QStringLiteral("中国");
-    policy.mainlandMobile = true;
     return policy;
 }
 
@@ -214,12 +212,6 @@ TRVAddressFormEngine::Field TRVAddressFormEngine::missingField(const Fields& fie
     if (fields.detail.isEmpty())
         missing = Field::Detail;
     return missing;
-}
-
-bool TRVAddressFormEngine::mobileMalformed(const Fields& fields) const
-{
-    return m_policy.mainlandMobile && m_isMobile && !fields.mobile.isEmpty() &&
-           !TRVStringUtils::checkPhoneNumInput(fields.mobile);
 }
 
 TRVAddressBookItemInputUIData TRVAddressFormEngine::inputData(bool existing, const Fields& fields) const

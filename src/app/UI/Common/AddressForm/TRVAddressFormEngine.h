@@ -42,9 +42,6 @@ struct TRVAddressRegionPolicy
     // number, the form placing the dash), and whether a landline needs one.
     bool areaCodeField = false;
     bool areaCodeRequired = true;
-    // A mobile number must be a mainland one (11 digits, the first "1")
-    // before a save; elsewhere numbers of any length are kept.
-    bool mainlandMobile = false;
 
     static TRVAddressRegionPolicy mainland();
     static TRVAddressRegionPolicy hongKongMacauTaiwan();
@@ -116,9 +113,6 @@ public:
     // region passes only when the entry really has a province the region
     // database knows (its id), not when the row merely shows an earlier text.
     Field missingField(const Fields& fields) const;
-    // A mobile number is chosen and filled but is not one the region's
-    // numbers can be (checked after `missingField`).
-    bool mobileMalformed(const Fields& fields) const;
     // The field's name in the "…必填" alert, from the region's table.
     static QString fieldTitle(Field field);
 

@@ -28,10 +28,6 @@ bool TRVAddressFormSave::ready(TRVAddressFormEngine& engine, const TRVAddressFor
         showSaveAlert(TRVLocalizedString("提示"), TRVAddressFormEngine::fieldTitle(missing) + TRVLocalizedString("必填"));
         return false;
     }
-    if (engine.mobileMalformed(fields)) {
-        showSaveAlert(TRVLocalizedString("手机号无效"), TRVLocalizedString("请输入有效的手机号码"));
-        return false;
-    }
     engine.update(fields);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressFormViews.h"
-#include "UI/Common/AddressForm/TRVAddressPhoneRules.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/AddressForm/TRVAddressBookRows.h"
 
@@ -297,19 +296,6 @@ void TRVRegionalAddressFormViewController::addressBookContectPicker(TRVAddressBo
 }
 
 // --- Fields ---------------------------------------------------------------------------
-
-bool TRVRegionalAddressFormViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
-                                                                  const QString& replacement)
-{
-    Q_UNUSED(location);
-    Q_UNUSED(length);
-    if (!m_mobeilCell)
-        return true;
-    // The area code has a field of its own, so every number field takes digits only.
-    const bool number = field == m_mobeilCell->textField() || field == m_mobeilCell->exterNumTextField() ||
-                        field == m_mobeilCell->telephoneTextField();
-    return !number || TRVAddressPhoneRules::acceptsReplacement(replacement);
-}
 
 bool TRVRegionalAddressFormViewController::shouldReturn(ui::TextField* field)
 {

@@ -28,7 +28,9 @@ class TableView;
 // failure tells the server's message and keeps what was typed. A region gives
 // its policy (what the region row shows, when a region counts as chosen,
 // whether a landline needs its area code) and its five row classes
-// (`rowsOf`). The number fields take digits only.
+// (`rowsOf`). The number fields take what is typed or pasted ("+852 6123
+// 4567", "212-555-0100"): numbers of those places are written many ways, and
+// a save checks only that a field is not empty.
 class TRVRegionalAddressFormViewController : public TRVBaseViewController,
                                              public ui::TableViewDataSource,
                                              public ui::TableViewDelegate,
@@ -104,7 +106,6 @@ public:
     QWidget* viewForHeader(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
 
-    bool shouldChangeCharacters(ui::TextField* field, int location, int length, const QString& replacement) override;
     bool shouldReturn(ui::TextField* field) override;
     void didEndEditing(ui::TextField* field) override;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Ordering is not open in the United States yet: every way to an order form
-// there (the home's tile, the tools' "我要寄件") says so instead, logged in or not.
+// Ordering is not open in the United States yet: the home's tile says so
+// instead of opening the form, logged in or not. The tools' "我要寄件" still
+// opens the overseas form there; whether an order is taken is the server's answer.
 namespace TRVOrderingClosed {
 
 // When the region set takes no orders, tells the person so ("寄件功能即将开启")

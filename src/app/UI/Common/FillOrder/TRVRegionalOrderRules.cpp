@@ -70,7 +70,9 @@ qint64 leadingInteger(const QString& text)
 
 bool acceptsWeight(const QString& proposed, const QString& replacement)
 {
-    static const QRegularExpression number(QStringLiteral("^([0-9]+(\\.[0-9]*)?)?$"));
+    // What the decimal pad types: digits and one point, the point anywhere
+    // (".5" is begun with it).
+    static const QRegularExpression number(QStringLiteral("^[0-9]*(\\.[0-9]*)?$"));
     if (!replacement.isEmpty() && !number.match(proposed).hasMatch())
         return false;
     return (proposed.size() < 5 || replacement.isEmpty()) && leadingInteger(proposed) <= 1000;

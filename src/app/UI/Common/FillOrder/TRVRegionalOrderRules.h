@@ -42,8 +42,9 @@ QString proposedText(const QString& text, int location, int length, const QStrin
 // The whole number a text starts with (0 when none), as the weight is read.
 qint64 leadingInteger(const QString& text);
 // Weight: fewer than 5 characters (a deletion passes whatever the length),
-// and never above 1000 kg. What is typed keeps it a number: digits, and one
-// point after the first digit ("ab", "1.2." and "." are refused).
+// and never above 1000 kg. What is typed keeps it a number as the decimal pad
+// writes it: digits and one point, which may come first (".5" is typed as
+// ".", then "5"); "ab" and "1.2." are refused.
 bool acceptsWeight(const QString& proposed, const QString& replacement);
 // The weight as an order sends it: a point typed last or left first by a
 // deletion is no part of the number ("12." is 12, ".5" is 0.5).

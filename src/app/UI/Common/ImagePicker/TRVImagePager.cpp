@@ -10,6 +10,7 @@ TRVImagePager::TRVImagePager(QWidget* parent) : QWidget(parent)
 {
     m_paging = new ui::PagingView(this);
     m_paging->setShowsPageControl(false);
+    m_paging->setPageSpacing(PageSpacing);
     connect(m_paging, &ui::PagingView::currentPageChanged, this, &TRVImagePager::pageChanged);
 }
 

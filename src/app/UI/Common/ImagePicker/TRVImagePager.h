@@ -19,6 +19,9 @@ class TRVImagePager : public QWidget
 {
     Q_OBJECT
 public:
+    // The white gap between two photos while a swipe turns them.
+    static constexpr int PageSpacing = 30;
+
     explicit TRVImagePager(QWidget* parent = nullptr);
 
     // Replaces the pages with `count` new ones of the pager's size, page i made by

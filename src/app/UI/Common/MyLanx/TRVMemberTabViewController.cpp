@@ -11,6 +11,7 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/MyLanx/TRVLoginPrompts.h"
 #include "UI/Common/MyLanx/TRVMyLanxCells.h"
+#include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
@@ -40,8 +41,7 @@ bool TRVMemberTabViewController::isLogin()
 
 QString TRVMemberTabViewController::hotline()
 {
-    const QStringList numbers = DCManager().hotline();
-    return numbers.isEmpty() ? QString() : numbers.last();
+    return TRVQueryToolRules::hotlineNumber(DCManager().hotline());
 }
 
 TRVMemberTabViewController::CellClasses TRVMemberTabViewController::cellClasses() const

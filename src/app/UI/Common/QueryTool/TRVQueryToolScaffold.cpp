@@ -7,7 +7,6 @@
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVRegionScreens.h"
-#include "UI/Common/FillOrder/TRVOrderingClosed.h"
 #include "UI/Common/Popup/PreferentialViewController.h"
 
 #include "NotificationCenter.h"
@@ -43,8 +42,6 @@ void TRVQueryToolScaffold::clickedButtonAtIndex(ui::ActionSheet*, int buttonInde
 
 void TRVQueryToolScaffold::openOrderForm(TRVQueryToolRules::OrderForm form)
 {
-    if (TRVOrderingClosed::told())
-        return;
     if (!m_screen->DCManager().isLogin()) {
         platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginViewControllerTransfer);
         return;

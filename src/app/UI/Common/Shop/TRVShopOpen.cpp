@@ -4,6 +4,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVRegionScreens.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "overlays/AlertView.h"
 
@@ -19,7 +20,7 @@ void detail(const TRVShopItemOutputUIData& shop, ui::ViewController* from)
 
 void detailToSelect(const TRVShopItemOutputUIData& shop, const QString& waybillID, ui::ViewController* from)
 {
-    if (shop.serviceContent() == QStringLiteral("1")) {
+    if (!TRVShopRules::offersService(shop.serviceContent(), TRVShopRules::SelfPickUp)) {
         TRVMessageAlert::show(TRVLocalizedString("该服务点不支持自取"));
         return;
     }

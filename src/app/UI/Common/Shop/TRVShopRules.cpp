@@ -73,7 +73,7 @@ QString listDistanceText(const QString& distance)
 
 QString nearDistanceText(const QString& distance)
 {
-    return distance.isEmpty() ? QString() : listDistanceText(distance);
+    return distance.isEmpty() ? QString() : distance + QStringLiteral("m");
 }
 
 QString mapCityID(const QString& cityCode)
@@ -138,6 +138,22 @@ QString nextPageNumber(const QString& page, const std::optional<QString>& totalP
     const qint64 current = leadingInteger(page);
     return current < leadingInteger(totalPage.value_or(QString())) ? QString::number(current + 1)
                                                                    : QStringLiteral("0");
+}
+
+bool offersService(const std::optional<QString>& pointServices, int serviceCode)
+{
+    const bool sendingOnly = pointServices == QStringLiteral("1");
+    const bool pickUpOnly = pointServices == QStringLiteral("2");
+    switch (serviceCode) {
+    case Sending:
+        return !pickUpOnly;
+    case SelfPickUp:
+        return !sendingOnly;
+    case SendingAndPickUp:
+        return !sendingOnly && !pickUpOnly;
+    default:
+        return true;
+    }
 }
 
 } // namespace TRVShopRules

@@ -19,9 +19,9 @@ QStringList serviceNames(const std::optional<QString>& displayTemplate);
 
 // A list row's distance: metres up to 1000, kilometres with one decimal above.
 QString listDistanceText(const QString& distance);
-// A near row's or a map card's distance: as a list row writes it, so that one
-// point reads alike everywhere; nothing for an empty distance (the row then
-// shows no distance rather than the one it showed before).
+// A near row's distance: the server's metres as given, however far (the list
+// row alone turns them into kilometres); nothing for an empty distance (the
+// row then shows no distance rather than the one it showed before).
 QString nearDistanceText(const QString& distance);
 
 // The map sends its city code without the first character (0755 -> 755).
@@ -54,5 +54,14 @@ QString countCaption(const QString& word, const std::optional<QString>& count);
 
 // The followed list's next page: the page after `page`, or "0" after the last.
 QString nextPageNumber(const QString& page, const std::optional<QString>& totalPage);
+
+// The service filter of the regional search, by code: 0 every point, 1 those
+// that take parcels to send, 2 those that keep parcels for self pick-up, 3
+// those that do both (codes outside 1 to 3 are every point).
+enum ServiceFilter { AnyService = 0, Sending = 1, SelfPickUp = 2, SendingAndPickUp = 3 };
+// Whether a point whose services code is `pointServices` ("1" sending only,
+// "2" self pick-up only, "3" both) passes the filter `serviceCode`. A point
+// without a known code is refused nothing, as the self-pick-up choice does.
+bool offersService(const std::optional<QString>& pointServices, int serviceCode);
 
 } // namespace TRVShopRules

@@ -78,7 +78,9 @@ bool TRVShopSearchEngine::forgetBookEntry()
     m_searchLatitude.clear();
     m_searchLongitude.clear();
     m_searchCity.clear();
+    m_answer.clear();
     m_shops.clear();
+    m_answered = false;
     // A search under way for the entry's street brings nothing any more.
     begin();
     return true;
@@ -142,6 +144,22 @@ bool TRVShopSearchEngine::takeAnswer(const TRVOutputUIData* data)
     if (!m_tickets.take(data))
         return false;
     const auto* list = TRVDataControllerInterface::recordAs<TRVShopListOutputUIData>(data);
-    m_shops = list && list->isSuccess() ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
+    m_answer = list && list->isSuccess() ? list->results() : QList<TRVShopSummaryItemOutputUIData>();
+    m_answered = true;
+    showAnswer();
     return true;
+}
+
+void TRVShopSearchEngine::setServiceFilter(int serviceCode)
+{
+    m_serviceFilter = serviceCode;
+    showAnswer();
+}
+
+void TRVShopSearchEngine::showAnswer()
+{
+    m_shops.clear();
+    for (const TRVShopSummaryItemOutputUIData& point : m_answer)
+        if (TRVShopRules::offersService(point.serviceContent(), m_serviceFilter))
+            m_shops.append(point);
 }

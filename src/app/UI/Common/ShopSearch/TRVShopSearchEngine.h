@@ -2,6 +2,7 @@
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopSummaryItemOutputUIData.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 
 #include <QColor>
 #include <QList>
@@ -102,7 +103,14 @@ public:
     // Takes the answer when it is this search's: the points, none on a failure.
     // Answers false for another screen's list.
     bool takeAnswer(const TRVOutputUIData* data);
+    // The points shown: those of the answer that pass the service filter.
     const QList<TRVShopSummaryItemOutputUIData>& shops() const { return m_shops; }
+    // The regional panel's service choice (TRVShopRules::ServiceFilter). The
+    // server does not filter by it, so the answer's points are filtered here:
+    // a list headed "自取服务" never shows a point that only takes parcels to send.
+    void setServiceFilter(int serviceCode);
+    // An answer was taken (its points may all be filtered out).
+    bool answered() const { return m_answered; }
 
 private:
     TRVAnswerTickets& m_tickets;
@@ -113,6 +121,10 @@ private:
     QString m_searchLatitude;
     QString m_searchLongitude;
     QString m_searchCity;
+    QList<TRVShopSummaryItemOutputUIData> m_answer;
     QList<TRVShopSummaryItemOutputUIData> m_shops;
+    int m_serviceFilter = TRVShopRules::AnyService;
+    bool m_answered = false;
     int m_searchNumber = 0;
+    void showAnswer();
 };

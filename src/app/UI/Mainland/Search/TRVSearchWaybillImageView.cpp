@@ -37,7 +37,9 @@ void TRVSearchWaybillImageView::fitPicture()
     if (!m_scrollView || !m_imageView)
         return;
     m_scrollView->setGeometry(rect());
-    // At scale 1 the picture would fill the view; the scroll view starts at
-    // its smallest scale, so the picture opens enlarged.
+    // At scale 1 the picture fills the view, and that is how it opens: the
+    // 1.9-3.0 bounds hold only once the person zooms (opened at 1.9 from its
+    // top-left corner, a signature showed as an empty box).
     m_scrollView->setZoomView(m_imageView, size());
+    m_scrollView->showAtScale(1);
 }

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // A signature picture the user can pinch to enlarge, for the detail screens
-// that show it in a popover. Only waybillImageView() builds the inner views:
+// that show it in a popover. It opens fitted to the view (scale 1); once
+// pinched, its scale stays between the two zoom scales. Only waybillImageView() builds the inner views:
 // a view made plainly has none and shows nothing.
 class TRVSearchWaybillImageView : public QWidget
 {

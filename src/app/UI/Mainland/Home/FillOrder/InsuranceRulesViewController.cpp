@@ -2,6 +2,8 @@
 #include "UI/Common/Popup/TRVRulePopupKit.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/QueryTool/TRVQueryToolRules.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -37,7 +39,9 @@ QString insuranceRules()
         TRVLocalizedString("3. 未保价的快件发生损失时，月结客户按实际损失最高赔偿运费的九倍，其他客户最高七倍；已保价的快件按声明价值和损失比例赔偿。"),
         TRVLocalizedString("4. 单票价值超过20000元的快件，请使用本公司的“澜迅稳保”服务。"),
         QString(),
-        TRVLocalizedString("客服热线：400-811-1111"),
+        // The company's one customer-service number, as the member tab names it.
+        TRVLocalizedString("客服热线：%1")
+            .arg(TRVQueryToolRules::hotlineNumber(TRVDataControllerManager::getInstance().hotline())),
     }
         .join(QLatin1Char('\n'));
 }

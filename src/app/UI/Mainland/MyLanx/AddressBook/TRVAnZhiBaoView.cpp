@@ -1,5 +1,7 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
 #include "Common/TRVLocalizedString.h"
+#include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/QueryTool/TRVQueryToolRules.h"
 #include "UI/Common/Base/TRVColors.h"
 
 #include "controls/ImageView.h"
@@ -8,13 +10,6 @@
 #include "core/Image.h"
 #include "text/TextView.h"
 
-
-namespace {
-
-// The customer-service line named at the end of the note.
-const QString kServiceLine = QStringLiteral("400-820-5588");
-
-} // namespace
 
 TRVAnZhiBaoView* TRVAnZhiBaoView::anZhiBaoView() { return new TRVAnZhiBaoView; }
 
@@ -48,7 +43,8 @@ void TRVAnZhiBaoView::setStyle()
     const QString howTo = TRVLocalizedString("下单时详细地址栏填写邻舍、澜迅营业网点的虚拟地址编码即可。虚拟地址编码可在服务点详情里查看，也可咨询店员或致电%1。");
     // clang-format on
     m_tipTextView->setText(QStringLiteral("\t") + protects + QStringLiteral("\t\n") +
-                           howTo.arg(kServiceLine));
+                           // The company's one customer-service number, as the member tab names it.
+                           howTo.arg(TRVQueryToolRules::hotlineNumber(TRVDataControllerManager::getInstance().hotline())));
 }
 
 void TRVAnZhiBaoView::mousePressEvent(QMouseEvent*)

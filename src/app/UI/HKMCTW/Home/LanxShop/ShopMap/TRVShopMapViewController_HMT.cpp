@@ -177,7 +177,7 @@ void TRVShopMapViewController_HMT::setBottomShopInfo(const TRVShopSummaryItemOut
 {
     m_itemShowData = shop;
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
-    m_distanceLabel->setText(TRVShopRules::nearDistanceText(shop.distance().value_or(QString())));
+    m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  TRVShopMapViewController::shopPlaceholder(m_shopImageView->size()));
     TRVShopMapViewController::showServiceIcons(m_contentImageViews,

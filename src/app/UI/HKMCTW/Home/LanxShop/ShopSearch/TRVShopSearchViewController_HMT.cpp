@@ -215,6 +215,11 @@ void TRVShopSearchViewController_HMT::setSegmentedSelectedEnd(int storeType, int
     m_serviceContent = serviceTypeCode(serviceContent);
     m_selectedTypeLabel->setText(shopSearchHmtStoreTypeText(m_storeType) + QStringLiteral("/") +
                                  shopSearchHmtServiceText(m_serviceContent));
+    // The list follows the service the summary names, at once.
+    m_search.setServiceFilter(m_serviceContent);
+    if (m_search.answered())
+        m_backgroudView->setVisible(aryShops().isEmpty());
+    m_tableview->reloadData();
 }
 
 void TRVShopSearchViewController_HMT::pressSelectShopType()
