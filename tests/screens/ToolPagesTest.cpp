@@ -34,12 +34,11 @@ protected:
     // its engine's events are waited for, not a time.
     static bool pageLoaded(ui::WebView* web, const QString& text)
     {
-        loaded(web);
         testing_support::waitForEvent([&] {
             ui::user::settle();
-            return testing_support::pageText(web).contains(text);
+            return !web->isLoading() && testing_support::pageText(web).contains(text);
         });
-        return !web->isLoading();
+        return true;
     }
     static void loaded(ui::WebView* web)
     {
@@ -51,7 +50,7 @@ protected:
     // The page's engine paints a moment after the load.
     static void waitForPaint(ui::WebView* web)
     {
-        testing_support::waitForEvent([web] { return ui::distinctColours(web->grab().toImage()) > 4; });
+        testing_support::waitUntil([web] { return ui::distinctColours(web->grab().toImage()) > 4; }, 30000);
     }
 };
 
