@@ -422,3 +422,63 @@ TEST_F(BaseViewControllerTest, AScreensOwnWaitsForTheMemberWhoLeftEndWithTheMemb
     EXPECT_FALSE(screen->saving) << "the member's save is awaited no more";
     EXPECT_FALSE(screen->saves.isWaiting());
 }
+
+namespace {
+
+// A screen that says what it holds of a member.
+class KindScreen : public TRVBaseViewController
+{
+public:
+    explicit KindScreen(MemberHold hold) : m_hold(hold) {}
+    MemberHold memberHold() const override { return m_hold; }
+
+private:
+    MemberHold m_hold;
+};
+
+} // namespace
+
+// What a screen at depth two of a stack presented (a stack of its own, a
+// screen of any kind) leaves with that screen, whether it leaves by its back
+// button or closes for the member who left; a presenter that stays keeps it.
+TEST_F(BaseViewControllerTest, WhatAScreenPresentedLeavesWithItWhateverItsKind)
+{
+    using Hold = TRVBaseViewController::MemberHold;
+    const Hold kinds[] = {Hold::Nothing, Hold::Resets, Hold::OneObject};
+    for (const Hold presenterKind : kinds) {
+        for (const Hold presentedKind : kinds) {
+            for (const bool memberLeaves : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "presenter " << int(presenterKind) << ", presented "
+                                                << int(presentedKind) << (memberLeaves ? ", the member leaves" : ", back"));
+                TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000001"));
+                auto* root = new GuestScreen;
+                TRVNavigationController* navigation = show(root);
+                QPointer<KindScreen> presenter = new KindScreen(presenterKind);
+                TRVPageUtility::pushViewController(presenter, root, false);
+                QPointer<KindScreen> presented = new KindScreen(presentedKind);
+                QPointer<TRVNavigationController> stack = TRVNavigationController::withStandardBar(presented);
+                TRVPageUtility::presentModalViewController(stack, presenter, false);
+                advance(TRVPageUtility::DelayMs);
+                ASSERT_EQ(navigation->presentedViewController(), stack.data());
+
+                if (memberLeaves)
+                    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000002"));
+                else
+                    presenter->backBarButtonTouched();
+                advance(TRVPageUtility::DelayMs);
+                const bool presenterLeft = !memberLeaves || presenterKind == Hold::OneObject;
+                EXPECT_EQ(presenter.isNull(), presenterLeft);
+                const bool presentedCloses = memberLeaves && presentedKind == Hold::OneObject;
+                EXPECT_EQ(stack.isNull(), presenterLeft || presentedCloses)
+                    << "what it presented goes with it, or closes on its own";
+                if (presenterLeft) {
+                    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+                    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController*>{root});
+                }
+                EXPECT_EQ(presented.isNull(), presenterLeft || presentedCloses);
+                window->setRootViewController(nullptr);
+                ui::user::settle();
+            }
+        }
+    }
+}

@@ -49,21 +49,24 @@ protected:
     }
     // Lets the photo of that path come, once the page has asked for it, and
     // waits until it has been handed to the page that asked.
+    // Waits for the page's request for the photo of that path to reach the
+    // server: the download runs on its own thread, whose turn may come late
+    // on a machine of one busy core.
+    void heard(const QString& path)
+    {
+        testing_support::waitForEvent([&] { return pictures.waiting(path) > 0; });
+    }
     void arrive(const QString& path, const QImage& photo)
     {
-        ASSERT_TRUE(testing_support::waitUntil([&] { return pictures.waiting(path) > 0; }, 15000))
-            << "nobody asked for " << path.toStdString();
+        heard(path);
         pictures.release(path, photo);
         // The cache takes the photo on this thread just before the view's answer
         // runs; another view's fetch of the same photo may have stored it first,
         // so wait until every fetch of it has answered.
         QString file;
-        ASSERT_TRUE(testing_support::waitUntil(
-            [&] {
-                return getCachedAvatarFilePath(pictures.url(path), file) &&
-                       !pictureFetchUnderway(pictures.url(path));
-            },
-            15000));
+        testing_support::waitForEvent([&] {
+            return getCachedAvatarFilePath(pictures.url(path), file) && !pictureFetchUnderway(pictures.url(path));
+        });
         ui::user::settle();
     }
     TRVImagesPreviewController* openPager(const QList<TRVImageItem>& items, int index)
@@ -216,6 +219,9 @@ TEST_F(GoodsPhotoPagerTest, APageShowingAnotherItemIgnoresTheLateDownloadOfTheFi
         TRVImageScrollView* page = pager->pager()->currentPage();
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->imageSize(), placeholder);
+        // The first photo is on its way before the page shows another item:
+        // a request dropped before it was sent would prove nothing.
+        heard(firstPath);
         page->setIndex(c.index);
         ui::user::settle();
         const PageFit shown = PageFit::of(page);

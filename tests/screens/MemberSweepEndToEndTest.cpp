@@ -11,6 +11,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteViewController.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
+#include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 
 #include "controllers/NavigationBar.h"
@@ -20,6 +21,7 @@
 #include "text/TextView.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -108,6 +110,28 @@ protected:
     QList<ui::ViewController*> screensInTheWindow() const
     {
         return ui::screensWithin(delegate->window()->rootViewController());
+    }
+    // The screens presented over the tabs, level by level to the top, with
+    // the screens of each presented stack: walked here, not read through
+    // screensWithin, so that a level the sweep's reading misses is seen.
+    QList<ui::ViewController*> presentedLevels() const
+    {
+        QList<ui::ViewController*> levels;
+        for (ui::ViewController* shown = delegate->window()->rootViewController()->presentedViewController(); shown;
+             shown = shown->presentedViewController()) {
+            levels << shown;
+            if (auto* stack = qobject_cast<ui::NavigationController*>(shown))
+                levels += stack->viewControllers();
+        }
+        return levels;
+    }
+    // Every presented screen, at every depth, is among the screens the sweep reads.
+    void expectEveryPresentedScreenRead() const
+    {
+        const QList<ui::ViewController*> read = screensInTheWindow();
+        for (ui::ViewController* presented : presentedLevels())
+            EXPECT_TRUE(read.contains(presented))
+                << presented->metaObject()->className() << " is presented but not read by the sweep";
     }
     QStringList classesInTheWindow() const
     {
@@ -203,6 +227,7 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
         settleDown();
     }
 
+    expectEveryPresentedScreenRead();
     const QStringList opened = classesInTheWindow();
     // The screen classes this opening stands for in the sweep are shown.
     std::vector<ScreenClass> standsFor;
@@ -235,6 +260,7 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
 
     // What holds one object of the member who left is gone, wherever it was;
     // what is anyone's, or resets to the next member, stays.
+    expectEveryPresentedScreenRead();
     const QStringList afterwards = classesInTheWindow();
     for (const ScreenClass& screen : standsFor) {
         if (screen.fate == Fate::Closes)
@@ -255,6 +281,32 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MemberSweepEndToEndTest, testing::ValuesIn(casesWithAMember()), CaseName());
+
+// The device's contacts, opened over an entry of the member's book being
+// changed, go with the entry's form when the member leaves: nothing is left
+// over the tabs, and the next member uses the app (a tab, its rows).
+TEST_F(MemberSweepEndToEndTest, TheContactsOverAnEntryGoWithItAndTheNextMemberUsesTheApp)
+{
+    const auto found = std::find_if(mainlandScreens().begin(), mainlandScreens().end(), [](const ScreenCase& c) {
+        return QByteArray(c.name) == "MainlandAddressChangeContacts";
+    });
+    ASSERT_NE(found, mainlandScreens().end());
+    ASSERT_NO_FATAL_FAILURE(launch(found->country));
+    ASSERT_NO_FATAL_FAILURE(logInFor(*found));
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(found->open(*this));
+    ASSERT_TRUE(classesInTheWindow().contains(QStringLiteral("TRVContactPickerViewController")));
+    ASSERT_NO_FATAL_FAILURE(expireTheLogin());
+    ASSERT_NO_FATAL_FAILURE(logInAgainAs("15800158000", "trelvo5"));
+    EXPECT_EQ(delegate->window()->rootViewController()->presentedViewController(), nullptr)
+        << classesInTheWindow().join(QLatin1Char(' ')).toStdString();
+    // Back from the book's list, over which the tabs are hidden, to the home's tiles.
+    ASSERT_NO_FATAL_FAILURE(tap(shownButton("backBarButton")));
+    settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    ASSERT_NO_FATAL_FAILURE(tapTab(0));
+    ASSERT_NO_FATAL_FAILURE(tapTile("searchTile"));
+    EXPECT_NE(top<TRVSearchWaybillViewController>(), nullptr) << "the next member's taps reach the app";
+}
 
 namespace {
 

@@ -3,9 +3,12 @@
 // button held while a save is on its way.
 #include "MyCardTestSupport.h"
 
+#include "Persistence/TRVPersistentManager.h"
+
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "controls/Switch.h"
+#include "server/FaultPlan.h"
 #include "text/TextField.h"
 
 namespace {
@@ -254,4 +257,33 @@ TEST_F(MyCardFormTest, ASaveHoldsTheButtonAndARefusalKeepsTheForm)
         backToOpener();
     }
     EXPECT_EQ(serverNumbers(), QStringList{kSampleCard});
+}
+
+// A new card's save on its way when the member leaves and another logs in:
+// the save is awaited no more, so "完成" is given back with the loading view
+// gone, and the next member's "完成" sends the next member's save.
+TEST_F(MyCardFormTest, AMemberWhoLeavesWhileASaveIsOnItsWayLeavesTheButtonUsable)
+{
+    server->faults().set(QStringLiteral("qubix.addMonthlyCard"), devserver::Fault{devserver::Fault::Kind::Hold});
+    TRVMyCardDetailViewController* form = openForm(TRVMyCardDetailViewController::AddType);
+    fill(form->cardTextfield(), QStringLiteral("7557770000"));
+    ASSERT_TRUE(ui::user::tap(rightButton(form)));
+    ASSERT_FALSE(form->completeButton()->isEnabled()) << "held while the save is on its way";
+
+    TRVPersistentManager::getInstance().logout();
+    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000002"));
+    ui::user::settle();
+    ASSERT_EQ(top(), form) << "a new card is what was typed: the form stays";
+    EXPECT_TRUE(form->completeButton()->isEnabled()) << "\"完成\" is back";
+    EXPECT_FALSE(form->loadingView() && form->loadingView()->isVisible());
+    server->faults().clearAll();
+    server->releaseHeld();
+    waitIdle();
+    const int before = asked(QStringLiteral("qubix.addMonthlyCard"));
+    ASSERT_TRUE(ui::user::tap(rightButton(form)));
+    EXPECT_FALSE(form->completeButton()->isEnabled()) << "the next member's save is on its way";
+    waitIdle();
+    EXPECT_EQ(asked(QStringLiteral("qubix.addMonthlyCard")), before + 1) << "the next member's save is sent";
+    for (const QString& alert : alertsOnScreen())
+        ASSERT_TRUE(ui::user::pressChoiceButton(alert.section(QLatin1Char('|'), -1)));
 }

@@ -11,7 +11,9 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
+#include "UI/Common/ContactPicker/TRVContactPickerViewController.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 #include "UI/Common/PlaceholderTextView/TRVPlaceholderTextView.h"
 #include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
@@ -30,7 +32,10 @@
 #include "table/TableViewCell.h"
 #include "text/TextView.h"
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -261,6 +266,88 @@ TEST_F(PickOnceScreensTest, OneChoiceGoesOverAndOnlyTheChooserCloses)
             EXPECT_EQ(stack->topViewController(), opener) << "only the chooser closed";
             EXPECT_EQ(stack->viewControllers().size(), 2);
             EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no question outlives the closed screen";
+        }
+    }
+}
+
+namespace {
+
+// Hears a presented picker, and is gone when the test says so.
+class PickerListener : public QObject, public TRVContactPickerDelegate, public TRVImagesPickerControllerDelegate
+{
+public:
+    void contactPickerDidCancel(TRVContactPickerViewController*) override { heard << QStringLiteral("cancel"); }
+    void contactPicker(TRVContactPickerViewController*, const platform::Contact&, const platform::ContactPhone&) override
+    {
+        heard << QStringLiteral("number");
+    }
+    void imagesPickerController(TRVImagesPickerController*, const QList<platform::PhotoAsset>&) override
+    {
+        heard << QStringLiteral("photos");
+    }
+    void imagesPickerControllerDidCancel(TRVImagesPickerController*) override { heard << QStringLiteral("cancel"); }
+    QStringList heard;
+};
+
+} // namespace
+
+// A presented picker's "取消" closes it, whether the one that listens to it
+// closes it too, closes nothing, or is gone: no picker is left that a person
+// cannot close.
+TEST_F(PickOnceScreensTest, APresentedPickerClosesOnItsCancelWhoeverListens)
+{
+    struct Picker
+    {
+        const char* name;
+        // The picker, presented as its opener presents it, with `listener` as its delegate.
+        std::function<ui::ViewController*(PickerListener*)> make;
+        const char* cancel; // the name of its cancel button
+    };
+    const Picker pickers[] = {
+        {"the contacts",
+         [](PickerListener* listener) -> ui::ViewController* {
+             auto* picker = new TRVContactPickerViewController;
+             picker->setPeoplePickerDelegate(listener);
+             return TRVNavigationController::withStandardBar(picker);
+         },
+         nullptr},
+        {"the photo albums",
+         [](PickerListener* listener) -> ui::ViewController* {
+             auto* picker = new TRVImagesPickerController;
+             picker->setDelegate(listener);
+             return picker;
+         },
+         "pickerCancelButton"},
+    };
+    for (const Picker& p : pickers) {
+        for (const bool listenerGone : {false, true}) {
+            SCOPED_TRACE(std::string(p.name) + (listenerGone ? ", its listener gone" : ", heard"));
+            ui::ViewController* chooser = open(kPickCases[0]);
+            auto listener = std::make_unique<PickerListener>();
+            QPointer<ui::ViewController> presented = p.make(listener.get());
+            TRVPageUtility::presentModalViewController(presented, chooser, false);
+            advance(TRVPageUtility::DelayMs);
+            ASSERT_EQ(stack->presentedViewController(), presented.data());
+            if (listenerGone)
+                listener.reset();
+            QWidget* cancel = nullptr;
+            if (p.cancel) {
+                for (QWidget* button : window->findChildren<QWidget*>(QString::fromLatin1(p.cancel)))
+                    if (button->isVisible())
+                        cancel = button;
+            } else if (auto* contacts = window->findChild<TRVContactPickerViewController*>()) {
+                cancel = contacts->navigationItem()->leftItem()->view();
+            }
+            ASSERT_NE(cancel, nullptr);
+            ASSERT_TRUE(ui::user::tap(cancel));
+            advance(TRVPageUtility::DelayMs);
+            EXPECT_EQ(stack->presentedViewController(), nullptr) << "the picker closed";
+            EXPECT_EQ(stack->topViewController(), chooser) << "nothing else closed";
+            if (listener) {
+                EXPECT_EQ(listener->heard, QStringList{"cancel"});
+            }
+            ui::user::settle();
+            EXPECT_TRUE(presented.isNull());
         }
     }
 }

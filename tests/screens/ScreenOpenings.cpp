@@ -1,8 +1,16 @@
 #include "ScreenOpenings.h"
 
+#include "AddressPickerTestSupport.h"
+
 #include "UI/Common/MyLanx/TRVAccountScreenViewController.h"
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
+#include "UI/Mainland/Authorization/TRVRegisterSuccessfullyViewController.h"
 #include "UI/Mainland/Explorer/TRVExplorerViewController.h"
+#include "UI/Mainland/Home/FillOrder/TRVSpiteOrderVerifyViewController.h"
+#include "UI/Mainland/Home/TRVFillOrderViewController.h"
 #include "UI/Mainland/Home/FillOrder/SubmitSuccessViewController.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailCells.h"
+#include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookDetailViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/MyLanx/Account/TRVUserChangePhoneViewController.h"
 #include "UI/Mainland/MyLanx/Card/TRVMyCardViewController.h"
@@ -13,6 +21,13 @@
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
+#include "controllers/PopupPresentation.h"
+#include "overlays/Overlay.h"
+#include "store/Store.h"
+
+#include <QDateTime>
+
+#include <algorithm>
 #include "collection/CollectionView.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
@@ -114,6 +129,30 @@ TRVCourierDetailItem courierOfWaybill(const char* waybill)
     return courier;
 }
 
+// On a point search that took an entry of the member's book: another
+// district from the region picker, then the search made with the entry's
+// street left in the field (stored in the search history).
+template <class Search>
+void searchInAnotherDistrict(ScreenOpenings& t, Search* search, std::initializer_list<const char*> places)
+{
+    ASSERT_FALSE(search->descTextField()->text().isEmpty()) << "the entry's street is in the field";
+    t.tap(search->regionButton());
+    t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    t.settleDown();
+    auto* picker = t.top<TRVAddressPickerViewController>();
+    ASSERT_NE(picker, nullptr);
+    for (const char* place : places) {
+        address_picker::tapPlace(picker, place);
+        t.settleDown();
+    }
+    t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    ASSERT_EQ(t.top<Search>(), search);
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    t.settleDown();
+    ASSERT_FALSE(TRVShopSearchEngine::history().isEmpty()) << "the search is in the history";
+}
+
 // A tile of the mainland's Discover tab: the share page, the check-in.
 void tapDiscoverTile(ScreenOpenings& t, int item)
 {
@@ -210,7 +249,27 @@ const std::vector<ScreenCase>& mainlandScreens()
              t.tapListRow(0);
              ASSERT_NE(t.top<TRVAddressBookDetailViewController>(), nullptr);
          }},
+        // The device's contacts over an entry being changed ("选择联系人").
+        {"MainlandAddressChangeContacts", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             t.push(new TRVAddressBookViewController(0));
+             t.tapListRow(0);
+             auto* entry = t.top<TRVAddressBookDetailViewController>();
+             ASSERT_NE(entry, nullptr);
+             t.tap(entry->nameMobeilCell()->addressBookButton());
+             t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+             ASSERT_NE(entry->presentedViewController(), nullptr) << "the contacts are shown";
+         }},
         {"MainlandNewCard", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVMyCardDetailViewController); }},
+        {"MainlandRepeatOrderCheck", Mainland, Regional, [](ScreenOpenings& t) { t.openRepeatOrderCheck(); }},
+        // What a registration shows once the new member is stored.
+        {"MainlandRegistered", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             auto* registered = new TRVRegisterSuccessfullyViewController;
+             registered->setMobile(QStringLiteral("13800138000"));
+             registered->setCaptcha(QStringLiteral("123456"));
+             t.push(registered);
+         }},
         {"MainlandSelfPickUp", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVShopTransferViewController); }},
         {"MainlandNearbyPoints", Mainland, Regional,
@@ -239,6 +298,8 @@ const std::vector<ScreenCase>& mainlandScreens()
              t.tapListRow(0);
              t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
              ASSERT_EQ(t.top<TRVShopSearchViewController>(), search);
+             // The entry's street stays in the field under another district, and is searched.
+             ASSERT_NO_FATAL_FAILURE(searchInAnotherDistrict(t, search, {"上海市", "徐汇区"}));
          }},
         {"MainlandPointRouteMap", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVShopDetailsMapViewController); }},
@@ -655,6 +716,7 @@ const std::vector<ScreenCase>& regionalScreens()
          t.tapListRow(0);
          t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
          ASSERT_EQ(t.top<TRVShopSearchViewController_HMT>(), search);
+         ASSERT_NO_FATAL_FAILURE(searchInAnotherDistrict(t, search, {"上海市", "靜安區"}));
      }},
     {"TaiwanReceivedRow", Taiwan, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
     {"TaiwanSent", Taiwan, Regional, [](ScreenOpenings& t) { t.tapTile("sendTile"); }},
@@ -684,6 +746,85 @@ const std::vector<ScreenCase>& regionalScreens()
      }},
     };
     return screens;
+}
+
+void ScreenOpenings::openRepeatOrderCheck()
+{
+    const QString memNo = serverRows(QStringLiteral("SELECT memNo FROM member WHERE userName = '13800138000'"))
+                              .value(0)
+                              .value(QStringLiteral("memNo"))
+                              .toString();
+    ASSERT_FALSE(memNo.isEmpty());
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QVariantMap values{{QStringLiteral("memNo"), memNo}, {QStringLiteral("now"), now}};
+    ASSERT_TRUE(server->store().exec(
+        QStringLiteral("INSERT INTO address_book (memNo, addressType, fullname, mobile, countryName, countryCode,"
+                       " provinceName, provinceId, cityName, cityId, countyName, countyId, address, isDefault,"
+                       " regionCode, createTm, modifiedTm, lastUseTime) VALUES (:memNo, 'S', '王五', '13700137000',"
+                       " '中国', '1', '上海市', '310000', '上海市', '310100', '浦东新区', '310115', '世纪大道1号', '0',"
+                       " 'CN', :now, :now, :now)"),
+        values));
+    for (int n = 0; n < 5; ++n) {
+        QVariantMap order = values;
+        order.insert(QStringLiteral("no"), QString::number(870000000000 + n));
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("INSERT INTO member_order (orderNo, memNo, orderTm, sendInfo) VALUES (:no, :memNo, :now,"
+                           " '{\"contactTel\":\"13700137000\"}')"),
+            order));
+    }
+    tapTile("fillOrderTile");
+    auto* form = top<TRVFillOrderViewController>();
+    ASSERT_NE(form, nullptr);
+    if (auto* note = form->view()->findChild<ui::Overlay*>(QStringLiteral("transparentView"))) {
+        ASSERT_TRUE(ui::user::tap(note, QPoint(5, 5)));
+        settleAfter(ui::Overlay::FadeMs);
+    }
+    const auto rowOf = [form](TRVFillOrderRules::Row kind) -> TRVFillOrderCell* {
+        for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
+            const int index = int(form->rowsOf(section).indexOf(kind));
+            if (index < 0)
+                continue;
+            form->fillOrderTV()->scrollToRow({section, index}, ui::TableView::ScrollPosition::Middle);
+            ui::user::settle();
+            return qobject_cast<TRVFillOrderCell*>(form->fillOrderTV()->cellForRow({section, index}));
+        }
+        return nullptr;
+    };
+    const std::pair<TRVFillOrderRules::Row, QString> parties[] = {{TRVFillOrderRules::Row::Sender, QStringLiteral("王五")},
+                                                                  {TRVFillOrderRules::Row::Receiver, QStringLiteral("李四")}};
+    for (const auto& [kind, name] : parties) {
+        ASSERT_NO_FATAL_FAILURE(tap(rowOf(kind)));
+        auto* book = top<TRVAddressBookViewController>();
+        ASSERT_NE(book, nullptr);
+        int found = -1;
+        for (int section = 0; section < book->tableview()->numberOfSections() && found < 0; ++section) {
+            book->tableview()->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top);
+            ui::user::settle();
+            const QWidget* cell = book->tableview()->cellForRow({section, 0});
+            const QList<ui::Label*> labels = cell ? cell->findChildren<ui::Label*>() : QList<ui::Label*>();
+            if (std::any_of(labels.begin(), labels.end(), [&name](const ui::Label* l) { return l->text() == name; }))
+                found = section;
+        }
+        ASSERT_GE(found, 0) << name.toStdString() << " is in the book";
+        ASSERT_NO_FATAL_FAILURE(tapRow(book->tableview(), {found, 0}));
+        settleAfter(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top<TRVFillOrderViewController>(), form);
+    }
+    TRVFillOrderCell* goods = rowOf(TRVFillOrderRules::Row::Goods);
+    ASSERT_NE(goods, nullptr);
+    ASSERT_TRUE(ui::user::tap(goods->contentTF));
+    ui::user::type(goods->contentTF, QStringLiteral("文件"));
+    ui::TableView* table = form->fillOrderTV();
+    table->setContentOffset(QPointF(0, qMax(0, table->contentSize().height() - table->height())));
+    ui::user::settle();
+    ASSERT_NO_FATAL_FAILURE(tap(form->termsCBV()));
+    ASSERT_TRUE(form->submitBtn()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(tap(form->submitBtn()));
+    ASSERT_TRUE(testing_support::waitUntil([form] {
+        ui::user::settle();
+        return form->popupViewController() == form->spiteVC();
+    })) << "the server asks for the check";
+    settleAfter(ui::PopupPresentation::DurationMs);
 }
 
 } // namespace screen_openings

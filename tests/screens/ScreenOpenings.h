@@ -441,6 +441,10 @@ public:
                         {QStringLiteral("longitude"), 114.1690}});
         settleDown();
     }
+    // The mainland order form's repeat-order check: the member's order from a
+    // sender of the book whose mobile, not the member's own, sent five orders
+    // today. Use with ASSERT_NO_FATAL_FAILURE.
+    void openRepeatOrderCheck();
     // "重新登录", and the member of `account` logs in on the login screen it opens.
     // Use with ASSERT_NO_FATAL_FAILURE.
     void logInAgainAs(const char* account, const char* password)

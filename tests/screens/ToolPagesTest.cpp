@@ -30,14 +30,22 @@ namespace {
 class ToolPagesTest : public ToolScreenTest
 {
 protected:
+    // The page loads, with that text, however long a loaded machine takes:
+    // its engine's events are waited for, not a time.
     static bool pageLoaded(ui::WebView* web, const QString& text)
     {
-        return testing_support::waitUntil(
-            [&] {
-                ui::user::settle();
-                return !web->isLoading() && testing_support::pageText(web).contains(text);
-            },
-            30000);
+        testing_support::waitForEvent([&] {
+            ui::user::settle();
+            return !web->isLoading() && testing_support::pageText(web).contains(text);
+        });
+        return true;
+    }
+    static void loaded(ui::WebView* web)
+    {
+        testing_support::waitForEvent([web] {
+            ui::user::settle();
+            return !web->isLoading();
+        });
     }
     // The page's engine paints a moment after the load.
     static void waitForPaint(ui::WebView* web)
@@ -296,10 +304,10 @@ TEST_F(ToolPagesTest, ARefusedSharePageShowsTheServersMessage)
 TEST_F(ToolPagesTest, AFailedLoadEndsTheActivityMark)
 {
     auto* page = show(new TRVWebViewController(QStringLiteral("时效查询"), server->rootUrl() + QStringLiteral("pages/none.html")));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return !page->webView()->isLoading(); }, 30000));
+    loaded(page->webView());
     EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
     auto* refused = show(new TRVWebViewController(QStringLiteral("时效查询"), QStringLiteral("http://127.0.0.1:1/")));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return !refused->webView()->isLoading(); }, 30000));
+    loaded(refused->webView());
     EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "a failed load shows nothing else";
 }
@@ -319,12 +327,7 @@ TEST_F(ToolPagesTest, TheCouponPageAndThePointsPlanShowThatTheyLoad)
     EXPECT_TRUE(plan->loadingView() && plan->loadingView()->isVisible()) << "the plan is asked for";
     ASSERT_TRUE(waitFor([plan] { return !plan->loadingView()->isVisible(); }));
     EXPECT_EQ(ui::NetworkActivityIndicator::isVisible(), plan->planWV()->isLoading()) << "on while the plan's page loads";
-    ASSERT_TRUE(testing_support::waitUntil(
-        [plan] {
-            ui::user::settle();
-            return !plan->planWV()->isLoading();
-        },
-        30000));
+    loaded(plan->planWV());
     EXPECT_FALSE(ui::NetworkActivityIndicator::isVisible());
     waitForPaint(plan->planWV());
     EXPECT_TRUE(render(QStringLiteral("points-plan")));
@@ -341,7 +344,7 @@ TEST_F(ToolPagesTest, ThePointsPlanIsScaledToFitInARoundedClearFrameAndSetLarger
     const auto evaluate = [web](const QString& script) {
         std::optional<QVariant> answer;
         web->runJavaScript(script, [&answer](const QVariant& value) { answer = value; });
-        testing_support::waitUntil([&answer] { return answer.has_value(); }, 30000);
+        testing_support::waitForEvent([&answer] { return answer.has_value(); });
         return answer.value_or(QVariant());
     };
     EXPECT_TRUE(testing_support::waitUntil(

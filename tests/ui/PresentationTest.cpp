@@ -2,6 +2,7 @@
 
 #include "controllers/NavigationController.h"
 #include "controllers/PopupPresentation.h"
+#include "controllers/TabBarController.h"
 #include "controls/Button.h"
 #include "core/Screen.h"
 #include "core/View.h"
@@ -208,3 +209,140 @@ TEST_F(PresentationTest, ReplacingTheRootPushesFromTheRightOnTheClock)
 }
 
 } // namespace
+
+namespace {
+
+// A window whose screens present from screens deep in their stacks.
+class OwnedPresentationTest : public WindowTest
+{
+public:
+    using WindowTest::screen;
+    using WindowTest::window;
+
+    // The window's root: tabs, or a stack; a stack of two, its second screen
+    // at depth two; with `overAPresentedStack` that stack is presented over
+    // the root instead of being the root's.
+    void build(bool tabs, bool overAPresentedStack)
+    {
+        first = screen(QStringLiteral("first"));
+        second = screen(QStringLiteral("second"));
+        stack = new NavigationController(first);
+        if (overAPresentedStack) {
+            auto* home = screen(QStringLiteral("home"));
+            window->setRootViewController(home);
+            home->presentViewController(stack, false);
+        } else if (tabs) {
+            auto* tabSet = new TabBarController;
+            tabSet->setViewControllers({stack, screen(QStringLiteral("otherTab"))});
+            window->setRootViewController(tabSet);
+        } else {
+            window->setRootViewController(stack);
+        }
+        stack->pushViewController(second, false);
+        // What `second` presents (a stack) presents another screen in turn.
+        picker = new NavigationController(screen(QStringLiteral("picker")));
+        second->presentViewController(picker, false);
+        above = screen(QStringLiteral("above"));
+        picker->topViewController()->presentViewController(above, false);
+        ASSERT_EQ(picker->presentedBy(), second.data());
+        ASSERT_EQ(picker->presentingViewController(), second->rootAncestor()) << "drawn from the top-most container";
+        takeLog();
+    }
+
+    QPointer<RecordingScreen> first;
+    QPointer<RecordingScreen> second;
+    QPointer<NavigationController> stack;
+    QPointer<NavigationController> picker;
+    QPointer<RecordingScreen> above;
+};
+
+} // namespace
+
+// What a screen at depth two of a stack presented, and what that presented
+// in turn, goes when the screen leaves its stack, however it leaves and
+// wherever the stack is; the stack and the screen under it stay and show.
+TEST_F(OwnedPresentationTest, WhatAScreenPresentedLeavesWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool tabs;
+        bool overAPresentedStack;
+        std::function<void(OwnedPresentationTest&)> leave;
+    };
+    const Case cases[] = {
+        {"popped", false, false, [](OwnedPresentationTest& t) { t.stack->popViewController(false); }},
+        {"popped to the root", false, false, [](OwnedPresentationTest& t) { t.stack->popToRootViewController(false); }},
+        {"popped to a screen", false, false,
+         [](OwnedPresentationTest& t) { t.stack->popToViewController(t.first, false); }},
+        {"replaced", false, false,
+         [](OwnedPresentationTest& t) { t.stack->setViewControllers({t.first}, false); }},
+        {"popped from a tab", true, false, [](OwnedPresentationTest& t) { t.stack->popViewController(false); }},
+        {"its tab taken away", true, false,
+         [](OwnedPresentationTest& t) {
+             qobject_cast<TabBarController*>(t.window->rootViewController())->setViewControllers({t.screen("new")});
+         }},
+        {"popped from a presented stack", false, true,
+         [](OwnedPresentationTest& t) { t.stack->popViewController(false); }},
+        {"destroyed", false, false, [](OwnedPresentationTest& t) { delete t.second.data(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(build(c.tabs, c.overAPresentedStack));
+        c.leave(*this);
+        ui::user::settle();
+        EXPECT_TRUE(!second && !picker && !above) << "the screen and all it presented are gone";
+        const bool tabTaken = QByteArray(c.name).contains("tab taken");
+        EXPECT_EQ(stack.isNull(), tabTaken) << "the stack stays unless its tab went";
+        if (tabTaken) {
+            EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+            window->setRootViewController(nullptr);
+            ui::user::settle();
+            takeLog();
+            continue;
+        }
+        EXPECT_EQ(stack->rootAncestor()->presentedViewController(), nullptr);
+        if (c.overAPresentedStack) {
+            EXPECT_EQ(stack->presentingViewController(), window->rootViewController())
+                << "the stack itself was presented by the root, which stays";
+        }
+        // Deleted behind the stack's back, it shows nothing new.
+        if (!QByteArray(c.name).contains("destroyed")) {
+            EXPECT_TRUE(first->isVisible()) << "the screen under it shows again";
+        }
+        for (ViewController* left : screensWithin(window->rootViewController())) {
+            EXPECT_FALSE(left->objectName() == QStringLiteral("picker") || left->objectName() == QStringLiteral("above"));
+        }
+        window->setRootViewController(nullptr);
+        ui::user::settle();
+        takeLog();
+    }
+}
+
+// A screen that leaves takes only what it presented: a screen that stays
+// keeps what it presented, and the presentation owned by the stack's
+// presenter stays when a screen inside the stack leaves.
+TEST_F(OwnedPresentationTest, AScreenThatStaysKeepsWhatItPresented)
+{
+    first = screen(QStringLiteral("first"));
+    stack = new NavigationController(first);
+    auto* home = screen(QStringLiteral("home"));
+    window->setRootViewController(home);
+    home->presentViewController(stack, false);
+    second = screen(QStringLiteral("second"));
+    stack->pushViewController(second, false);
+    auto* third = screen(QStringLiteral("third"));
+    stack->pushViewController(third, false);
+    // `second` presents while it is under `third`.
+    above = screen(QStringLiteral("above"));
+    second->presentViewController(above, false);
+    stack->popViewController(false);
+    ui::user::settle();
+    EXPECT_EQ(stack->presentedViewController(), above.data()) << "third presented nothing";
+    EXPECT_EQ(home->presentedViewController(), stack.data());
+    stack->popViewController(false);
+    ui::user::settle();
+    EXPECT_FALSE(above);
+    EXPECT_EQ(home->presentedViewController(), stack.data()) << "the home's own presentation stays";
+    EXPECT_TRUE(first->isVisible());
+}

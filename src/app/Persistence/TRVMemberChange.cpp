@@ -32,8 +32,11 @@ TRVMemberChange::Scope::~Scope()
     if (storedMember() == m_before)
         return;
     ++changes;
-    if (!m_before.isEmpty())
+    if (!m_before.isEmpty()) {
         TRVAnswerTickets::memberLeft();
+        // The device's search history keeps nothing of the member's book for the next one.
+        TRVPersistentManager::getInstance().forgetMembersSearches();
+    }
     platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::MemberDidChange, {},
                                                        {{LeftKey, m_before}});
 }

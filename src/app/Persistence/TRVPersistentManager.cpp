@@ -33,6 +33,8 @@ const QString kSoundStatus = QStringLiteral("SoundStatus");
 const QString kShakeStatus = QStringLiteral("ShakeStatus");
 const QString kNotificationType = QStringLiteral("NotificationType");
 const QString kShopSearchHistory = QStringLiteral("LanxShopSearchHistory");
+// The history's entries made with the stored member's address book.
+const QString kMembersShopSearches = QStringLiteral("TRVMembersShopSearches");
 const QString kCourierImageUrlPrefix = QStringLiteral("CourierImageUrlPrefix");
 const QString kCourierImageUrlPrefixServer = QStringLiteral("CourierImageUrlPrefixServer");
 
@@ -399,6 +401,27 @@ void TRVPersistentManager::removeObjectsInsearchHistory(const QStringList& terms
 void TRVPersistentManager::removeAllShopSearchHistory() const
 {
     storeSearchHistory({});
+}
+
+void TRVPersistentManager::addMembersShopSearchHistory(const QString& term) const
+{
+    if (term.isEmpty())
+        return;
+    QStringList members = defaults().stringList(kMembersShopSearches).value_or(QStringList());
+    if (!members.contains(term))
+        members.append(term);
+    // Noted first: a search stored but not noted would outlive the member.
+    defaults().setStringList(kMembersShopSearches, members);
+    addShopSearchHistory(term);
+}
+
+void TRVPersistentManager::forgetMembersSearches() const
+{
+    const QStringList members = defaults().stringList(kMembersShopSearches).value_or(QStringList());
+    if (members.isEmpty())
+        return;
+    defaults().remove(kMembersShopSearches);
+    removeObjectsInsearchHistory(members);
 }
 
 void TRVPersistentManager::removeIncompatibleSearchHistory() const

@@ -107,6 +107,12 @@ public:
     void removeObjectsInsearchHistory(const QStringList& terms) const;
     void removeAllShopSearchHistory() const;
     void removeIncompatibleSearchHistory() const;
+    // A search made with an entry of the stored member's address book: kept in
+    // the history like any other, and also noted as the member's, so that
+    // forgetMembersSearches() takes it out when that member leaves.
+    void addMembersShopSearchHistory(const QString& term) const;
+    // The member stored has left: the searches made with their book leave the history.
+    void forgetMembersSearches() const;
 
     // Server URLs of the URL table (or their built-in defaults).
     QString effectiveTimeUrl() const;

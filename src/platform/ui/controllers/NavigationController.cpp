@@ -162,6 +162,12 @@ void NavigationController::transition(ViewController* from, const QList<ViewCont
         if (to)
             to->endAppearanceTransition();
     }
+    QList<ViewController*> leaving;
+    for (ViewController* screen : old)
+        if (!stack.contains(screen))
+            leaving.append(screen);
+    // Once the stack shows its new top: what the leaving screens presented goes with them.
+    dismissPresentedBy(leaving);
     for (ViewController* screen : old) {
         if (!stack.contains(screen)) {
             if (screen->isViewLoaded()) {

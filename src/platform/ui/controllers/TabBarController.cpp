@@ -93,6 +93,11 @@ void TabBarController::setViewControllers(const QList<ViewController*>& screens)
     // The selection is kept when it still names a tab; the screen there may be a new one.
     setSelectedIndex(m_selected >= 0 && m_selected < fresh.size() ? m_selected : 0);
 
+    QList<ViewController*> leaving;
+    for (ViewController* screen : old)
+        if (!fresh.contains(screen))
+            leaving.append(screen);
+    dismissPresentedBy(leaving);
     for (ViewController* screen : old) {
         if (!fresh.contains(screen)) {
             disconnect(screen, &ViewController::contentChanged, this, &TabBarController::layoutContent);

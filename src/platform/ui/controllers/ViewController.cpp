@@ -26,6 +26,18 @@ ViewController::ViewController(QObject* parent) : QObject(parent) {}
 
 ViewController::~ViewController()
 {
+    // What it presented leaves with it; not from inside a destructor, where
+    // the screens it is drawn over may be going too.
+    for (const QPointer<ViewController>& presented : std::as_const(m_ownPresentations)) {
+        if (presented && presented->m_owner == this)
+            QMetaObject::invokeMethod(
+                presented.data(),
+                [presented] {
+                    if (presented && presented->m_presenting)
+                        presented->m_presenting->finishDismissal(false);
+                },
+                Qt::QueuedConnection);
+    }
     if (m_popup)
         delete m_popup.data();
     if (m_presenting && m_presenting->m_presented == this)
@@ -276,6 +288,9 @@ void ViewController::presentViewController(ViewController* screen, bool animated
     adopt(screen, presenter);
     presenter->m_presented = screen;
     screen->m_presenting = presenter;
+    screen->m_owner = this;
+    m_ownPresentations.removeAll(nullptr);
+    m_ownPresentations.append(screen);
     const bool onScreen = presenter->m_appearance == Appearance::Appeared
                           || presenter->m_appearance == Appearance::Appearing;
     QWidget* view = screen->view();
@@ -335,6 +350,7 @@ void ViewController::finishDismissal(bool animated)
             continue;
         ViewController* presenting = screen->m_presenting;
         screen->m_presenting = nullptr;
+        screen->m_owner = nullptr;
         if (presenting)
             presenting->m_presented = nullptr;
         release(screen, presenting);
@@ -372,6 +388,26 @@ QList<ViewController*> ViewController::presentedViewControllers() const
     for (ViewController* above = presentedViewController(); above; above = above->m_presented)
         chain.append(above);
     return chain;
+}
+
+void ViewController::dismissPresentedBy(const QList<ViewController*>& leaving)
+{
+    QList<ViewController*> held;
+    for (ViewController* screen : leaving)
+        held += screensHeldBy(screen);
+    if (held.isEmpty())
+        return;
+    // A screen presents from its top-most container, so what the leaving
+    // screens presented is on that container's chain; the lowest level they
+    // own goes with everything above it. A level whose owner is gone is
+    // nobody's any more and goes too.
+    for (ViewController* level = leaving.first()->rootAncestor()->m_presented; level; level = level->m_presented) {
+        if (!level->m_owner || held.contains(level->m_owner.data())) {
+            if (ViewController* presenting = level->m_presenting)
+                presenting->finishDismissal(false);
+            return;
+        }
+    }
 }
 
 void ViewController::dismissWithPresented(bool animated)
@@ -417,27 +453,40 @@ void ViewController::endEditing()
         Keyboard::shared().resignWithin(m_view);
 }
 
+namespace {
+
+void addHeldScreens(ViewController* screen, QList<ViewController*>& screens)
+{
+    if (!screen || screens.contains(screen))
+        return;
+    screens.append(screen);
+    QList<ViewController*> held = screen->childViewControllers();
+    if (auto* tabs = qobject_cast<TabBarController*>(screen))
+        held += tabs->viewControllers();
+    else if (auto* stack = qobject_cast<NavigationController*>(screen))
+        held += stack->viewControllers();
+    for (ViewController* child : held)
+        addHeldScreens(child, screens);
+    addHeldScreens(screen->popupViewController(), screens);
+}
+
+} // namespace
+
+QList<ViewController*> screensHeldBy(ViewController* screen)
+{
+    QList<ViewController*> screens;
+    addHeldScreens(screen, screens);
+    return screens;
+}
+
 QList<ViewController*> screensWithin(ViewController* root)
 {
     QList<ViewController*> screens;
     if (!root)
         return screens;
-    const std::function<void(ViewController*)> add = [&screens, &add](ViewController* screen) {
-        if (!screen || screens.contains(screen))
-            return;
-        screens.append(screen);
-        QList<ViewController*> held = screen->childViewControllers();
-        if (auto* tabs = qobject_cast<TabBarController*>(screen))
-            held += tabs->viewControllers();
-        else if (auto* stack = qobject_cast<NavigationController*>(screen))
-            held += stack->viewControllers();
-        for (ViewController* child : held)
-            add(child);
-        add(screen->popupViewController());
-    };
-    add(root);
+    addHeldScreens(root, screens);
     for (ViewController* presented : root->presentedViewControllers())
-        add(presented);
+        addHeldScreens(presented, screens);
     return screens;
 }
 

@@ -62,12 +62,19 @@ public:
 
     // Full-screen presentation above the whole window. Presenting while this
     // screen's stack already presents something does nothing (as on the phone).
+    // The presented screen is drawn from this screen's top-most container, but
+    // belongs to this screen: when this screen leaves (popped, taken off its
+    // tabs, dismissed or destroyed), the presented screen leaves with it, with
+    // everything presented above it.
     void presentViewController(ViewController* screen, bool animated, std::function<void()> completion = {});
     // Dismisses what this screen presents, or, on a presented screen, itself
     // (with everything presented above it). Completion runs when it is done.
     void dismissViewController(bool animated, std::function<void()> completion = {});
     ViewController* presentedViewController() const;
     ViewController* presentingViewController() const;
+    // The screen that asked to present this one (it may lie inside
+    // presentingViewController()); null when this one is not presented.
+    ViewController* presentedBy() const { return m_presenting ? m_owner.data() : nullptr; }
     bool isPresented() const { return presentingViewController() != nullptr; }
     // What this screen's root presents, then what that one presents, and so
     // on to the top: every level of presentation above this screen, nearest first.
@@ -107,6 +114,9 @@ public:
     static void release(ViewController* screen, QObject* container);
     // The top-most container of this screen (itself when it has no parent).
     ViewController* rootAncestor();
+    // `leaving` leave their container: whatever they, or the screens they
+    // hold, presented is dismissed at once, with everything above it.
+    static void dismissPresentedBy(const QList<ViewController*>& leaving);
     void setWindow(Window* window);
 
 Q_SIGNALS:
@@ -153,6 +163,10 @@ private:
     QPointer<Window> m_window;
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
+    // The screen that asked for this presentation (null once it is gone).
+    QPointer<ViewController> m_owner;
+    // What this screen asked to present, for its destruction.
+    QList<QPointer<ViewController>> m_ownPresentations;
     QPointer<PopupPresentation> m_popup;
     qreal m_popupBackdropAlpha = 0.4;
     bool m_hidesBottomBarWhenPushed = false;
@@ -167,5 +181,8 @@ private:
 // level of presentation above it, each presented screen with its own. A
 // screen comes before the screens it holds; a container is listed too.
 QList<ViewController*> screensWithin(ViewController* root);
+// The screens `screen` holds, at any depth, without what is presented: itself,
+// its child screens, the screens of its tabs and stacks, and its popup.
+QList<ViewController*> screensHeldBy(ViewController* screen);
 
 } // namespace ui

@@ -45,7 +45,10 @@ TRVBaseViewController::TRVBaseViewController(QObject* parent) : ui::ViewControll
     // answer is not taken, TRVOutlivedAnswer), so the loading view goes once
     // nothing else is awaited. The answer that made the change, if the screen
     // asked for it, is still its own.
-    m_answerTickets.onMemberWaitsEnded([this] { showLoadingView(false); });
+    m_answerTickets.onMemberWaitsEnded([this] {
+        showLoadingView(false);
+        memberWaitsEnded();
+    });
     // The observation ends with the screen. A login after nobody was stored
     // takes nothing from anyone.
     platform::NotificationCenter::defaultCenter().addObserver(

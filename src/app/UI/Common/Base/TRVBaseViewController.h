@@ -50,7 +50,9 @@ public:
     // are still taken by a screen that stays.
     enum class MemberHold {
         // Nothing of a member's: a guest screen, or what the device keeps
-        // for whoever uses it (memos, the query history). It stays as it is.
+        // for whoever uses it (memos, the query history). It stays as it is
+        // while the screen that presented it stays: it does not outlive that
+        // screen (the kit dismisses it with its presenter).
         Nothing,
         // Rows or fields it resets in memberDidChange(), asking the next
         // member's afresh. The questions it asked (withdrawQuestions()) are
@@ -167,6 +169,10 @@ protected:
     // called while the change is made, so it asks the server nothing; not
     // called for a login after nobody was stored. Nothing by default.
     virtual void memberDidChange() {}
+    // The waits of answerTickets() for the member who left have ended and
+    // nothing else is awaited: what a screen turned off while it waited (a
+    // button, a bar button) is given back here, since no answer will.
+    virtual void memberWaitsEnded() {}
 
 private:
     void setTouchesEnabled(bool enabled);

@@ -50,9 +50,11 @@ void TRVContactPickerViewController::viewDidLoad()
     m_emptyLabel->setVisible(m_people.isEmpty());
 }
 
+// The picker closes itself, so that it can always be closed: the opener that
+// would close it may be gone (its closing a second time does nothing).
 void TRVContactPickerViewController::cancelButtonTouched()
 {
-    m_pick.handOver([this] {
+    m_pick.handOverAndDismiss(this, [this] {
         if (m_delegate)
             m_delegate->contactPickerDidCancel(this);
     });
@@ -105,7 +107,11 @@ void TRVContactPickerViewController::didSelectRow(ui::TableView* table, const ui
     if (path.section < 0 || path.section >= m_people.size())
         return;
     const platform::Contact& person = m_people.at(path.section);
-    if (path.row < 0 || path.row >= person.phones.size() || !m_delegate)
+    if (path.row < 0 || path.row >= person.phones.size())
         return;
-    m_pick.handOver([this, &person, &path] { m_delegate->contactPicker(this, person, person.phones.at(path.row)); });
+    // With nobody left to take the number, the choice only closes the picker.
+    m_pick.handOverAndDismiss(this, [this, &person, &path] {
+        if (m_delegate)
+            m_delegate->contactPicker(this, person, person.phones.at(path.row));
+    });
 }

@@ -28,7 +28,7 @@ public:
 
 // The people of the device's address book (the contacts kit), each with its
 // phone numbers; a tap on a number chooses it. The opener presents it in a
-// stack of its own and dismisses it when it hears the choice or the cancel.
+// stack of its own; the choice or the cancel closes it, heard or not.
 class TRVContactPickerViewController : public TRVBaseViewController,
                                        public ui::TableViewDataSource,
                                        public ui::TableViewDelegate
@@ -63,7 +63,7 @@ protected:
 
 private:
     ui::Delegate<TRVContactPickerDelegate> m_delegate;
-    // The choice or the cancel goes to the delegate once; it closes the picker.
+    // The choice or the cancel goes to the delegate once, and closes the picker.
     TRVPickOnce m_pick;
     QList<platform::Contact> m_people;
     ui::TableView* m_tableview = nullptr;

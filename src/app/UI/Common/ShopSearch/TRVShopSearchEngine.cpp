@@ -41,9 +41,13 @@ QStringList TRVShopSearchEngine::history()
     return TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList());
 }
 
-void TRVShopSearchEngine::remember(const QString& region, const QString& keyword)
+void TRVShopSearchEngine::remember(const QString& region, const QString& keyword) const
 {
-    TRVPersistentManager::getInstance().addShopSearchHistory(TRVShopRules::historyEntry(region, keyword));
+    const QString entry = TRVShopRules::historyEntry(region, keyword);
+    if (m_streetFromBook || m_districtFromBook)
+        TRVPersistentManager::getInstance().addMembersShopSearchHistory(entry);
+    else
+        TRVPersistentManager::getInstance().addShopSearchHistory(entry);
 }
 
 void TRVShopSearchEngine::clearHistory() { TRVPersistentManager::getInstance().removeAllShopSearchHistory(); }
@@ -57,24 +61,29 @@ QString TRVShopSearchEngine::takeRegion(const TRVRegionPersistentData& region)
 {
     m_selectedAddress = region;
     m_regionStr = region.description();
-    m_fromBook = false;
+    m_districtFromBook = false;
     return TRVShopSearchRules::regionLabelText(region, m_policy.wholeRegionWithoutCounty);
 }
 
 QString TRVShopSearchEngine::takeBookEntry(const TRVRegionPersistentData& region)
 {
     const QString shown = takeRegion(region);
-    m_fromBook = true;
+    m_districtFromBook = true;
+    m_streetFromBook = true;
     return shown;
 }
 
-bool TRVShopSearchEngine::forgetBookEntry()
+TRVShopSearchEngine::BookEntry TRVShopSearchEngine::forgetBookEntry()
 {
-    if (!m_fromBook)
-        return false;
-    m_fromBook = false;
-    m_regionStr.clear();
-    m_selectedAddress = TRVRegionPersistentData();
+    if (!m_streetFromBook && !m_districtFromBook)
+        return BookEntry::None;
+    const BookEntry forgotten = m_districtFromBook ? BookEntry::StreetAndDistrict : BookEntry::Street;
+    if (m_districtFromBook) {
+        m_regionStr.clear();
+        m_selectedAddress = TRVRegionPersistentData();
+    }
+    m_streetFromBook = false;
+    m_districtFromBook = false;
     m_searchLatitude.clear();
     m_searchLongitude.clear();
     m_searchCity.clear();
@@ -83,13 +92,16 @@ bool TRVShopSearchEngine::forgetBookEntry()
     m_answered = false;
     // A search under way for the entry's street brings nothing any more.
     begin();
-    return true;
+    return forgotten;
 }
 
-void TRVShopSearchEngine::clearShownEntry(ui::Label* region, ui::TextField* street, QWidget* emptyHistory,
-                                          ui::TableView* list)
+void TRVShopSearchEngine::clearShownEntry(BookEntry forgotten, ui::Label* region, ui::TextField* street,
+                                          QWidget* emptyHistory, ui::TableView* list)
 {
-    showRegion(region, QString());
+    if (forgotten == BookEntry::None)
+        return;
+    if (forgotten == BookEntry::StreetAndDistrict)
+        showRegion(region, QString());
     street->setText(QString());
     emptyHistory->setVisible(history().isEmpty());
     list->reloadData();

@@ -55,7 +55,10 @@ public:
 
     // The history, newest first, shared by every region's search.
     static QStringList history();
-    static void remember(const QString& region, const QString& keyword);
+    // Stores a search made in `region` with `keyword`; made with an entry of
+    // the member's book (its district or its street), it leaves the history
+    // with the member.
+    void remember(const QString& region, const QString& keyword) const;
     static void clearHistory();
     static void forget(const QString& entry);
 
@@ -66,21 +69,27 @@ public:
     {
         m_regionStr = region;
         m_selectedAddress = TRVRegionPersistentData();
-        m_fromBook = false;
+        m_districtFromBook = false;
     }
     const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }
-    // Takes a chosen region and answers what its button shows.
+    // Takes a chosen region and answers what its button shows. A street
+    // taken from the book before stays the member's.
     QString takeRegion(const TRVRegionPersistentData& region);
     // Takes the district of an entry of the member's address book, whose
     // street the screen puts in its field: both are the member's.
     QString takeBookEntry(const TRVRegionPersistentData& region);
-    // The member left: a district taken from the member's book, the position
-    // found for the entry's street and the points around it are forgotten.
-    // Answers whether there was one (the screen then empties its field).
-    bool forgetBookEntry();
-    // What a screen shows of a forgotten book entry goes: the district button
-    // back to "选择地区", the street field emptied, the history shown again.
-    static void clearShownEntry(ui::Label* region, ui::TextField* street, QWidget* emptyHistory, ui::TableView* list);
+    // What of an entry of the member's book a search still holds.
+    enum class BookEntry { None, Street, StreetAndDistrict };
+    // The member left: the street taken from the member's book (whatever
+    // district was picked after it), the district when it is still the
+    // entry's, the position found for them and the points around it are
+    // forgotten. Answers what there was (the screen then clears it).
+    BookEntry forgetBookEntry();
+    // What a screen shows of a forgotten book entry goes: the street field
+    // emptied, the district button back to "选择地区" when the district was
+    // the entry's, the history shown again.
+    static void clearShownEntry(BookEntry forgotten, ui::Label* region, ui::TextField* street,
+                                QWidget* emptyHistory, ui::TableView* list);
     // The district button's text and colour: "选择地区" in grey when there is none.
     static void showRegion(ui::Label* label, const QString& name);
     // Whether the district button shows a district (an empty located one included).
@@ -117,7 +126,10 @@ private:
     TRVShopSearchPolicy m_policy;
     QString m_regionStr;
     TRVRegionPersistentData m_selectedAddress;
-    bool m_fromBook = false;
+    // The street field holds a street of the member's book (edited or not).
+    bool m_streetFromBook = false;
+    // The district is still the one taken from the member's book.
+    bool m_districtFromBook = false;
     QString m_searchLatitude;
     QString m_searchLongitude;
     QString m_searchCity;

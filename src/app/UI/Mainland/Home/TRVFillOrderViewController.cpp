@@ -62,8 +62,14 @@ std::optional<TRVFillOrderRules::ThreeInOneMarks> fillOrderMarksOf(const std::op
 TRVFillOrderViewController::TRVFillOrderViewController(QObject* parent)
     : TRVBaseViewController(parent)
 {
-    // An order sent for the member who left is nobody's to wait for.
-    m_submissionTickets.onMemberWaitsEnded([this] { showLoadingView(false); });
+    // An order sent for the member who left is nobody's to wait for; the
+    // repeat-order check's "提交", held while its order was on its way, is
+    // given back as its answer would have.
+    m_submissionTickets.onMemberWaitsEnded([this] {
+        showLoadingView(false);
+        if (m_spiteVC)
+            m_spiteVC->enableSubmit();
+    });
 }
 
 TRVFillOrderViewController::~TRVFillOrderViewController()

@@ -131,9 +131,9 @@ void TRVShopSearchViewController::didFinishedSelectedAddress(const TRVRegionPers
 
 void TRVShopSearchViewController::memberDidChange()
 {
-    if (!m_search.forgetBookEntry() || !isViewLoaded())
-        return;
-    TRVShopSearchEngine::clearShownEntry(m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
+    const TRVShopSearchEngine::BookEntry forgotten = m_search.forgetBookEntry();
+    if (isViewLoaded())
+        TRVShopSearchEngine::clearShownEntry(forgotten, m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
 }
 
 void TRVShopSearchViewController::gotoAddressBook()
@@ -181,7 +181,7 @@ bool TRVShopSearchViewController::shouldReturn(ui::TextField* field)
     }
     endEditing();
     showLoadingView(true);
-    TRVShopSearchEngine::remember(region, text);
+    m_search.remember(region, text);
     // The search made is in the history rows at once, as when the screen appears.
     if (aryShops().isEmpty()) {
         m_backgroudView->hide();

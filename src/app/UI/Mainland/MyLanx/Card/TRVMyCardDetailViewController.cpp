@@ -153,6 +153,12 @@ void TRVMyCardDetailViewController::submitCard()
         m_saveSent(sent);
 }
 
+void TRVMyCardDetailViewController::memberWaitsEnded()
+{
+    if (m_completeButton)
+        m_completeButton->setEnabled(true);
+}
+
 void TRVMyCardDetailViewController::TRVDataController_UpdateCardDidFinished(const TRVOutputUIData* data)
 {
     // Another card form's save is not this one's.

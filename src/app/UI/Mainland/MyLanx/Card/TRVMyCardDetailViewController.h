@@ -56,6 +56,8 @@ protected:
     {
         return m_cardEditType == ChangeType ? MemberHold::OneObject : MemberHold::Nothing;
     }
+    // A new card's save, sent for the member who left, is answered no more: "完成" is back.
+    void memberWaitsEnded() override;
 
 private:
     int m_cardEditType;

@@ -258,9 +258,9 @@ void TRVShopSearchViewController_HMT::didFinishedSelectedAddress(const TRVRegion
 
 void TRVShopSearchViewController_HMT::memberDidChange()
 {
-    if (!m_search.forgetBookEntry() || !isViewLoaded())
-        return;
-    TRVShopSearchEngine::clearShownEntry(m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
+    const TRVShopSearchEngine::BookEntry forgotten = m_search.forgetBookEntry();
+    if (isViewLoaded())
+        TRVShopSearchEngine::clearShownEntry(forgotten, m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
 }
 
 void TRVShopSearchViewController_HMT::gotoAddressBook()
@@ -311,7 +311,7 @@ bool TRVShopSearchViewController_HMT::shouldReturn(ui::TextField* field)
     field->resignFirstResponder();
     showLoadingView(true);
     const QString keyword = field->text();
-    TRVShopSearchEngine::remember(region, keyword);
+    m_search.remember(region, keyword);
     latitudeAndLongitudeByAddress(region + QLatin1Char(' ') + keyword);
     return true;
 }
