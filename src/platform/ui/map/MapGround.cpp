@@ -354,6 +354,10 @@ QList<MapView::ShownName> MapView::shownNames() const
         const QPointF at = m_namePoints.at(i) * scale - origin;
         if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
             continue;
+        // Nor is a width needed far beside it: no character is wider than two line heights.
+        const double widest = name.name.size() * lineHeight;
+        if (at.x() + widest <= 0 || at.x() - widest >= width())
+            continue;
         const double w = textAdvance(name.name, font);
         if (at.x() + w / 2 <= 0 || at.x() - w / 2 >= width())
             continue;
