@@ -116,6 +116,18 @@ protected:
         show(list);
         return list;
     }
+    // The list's map, opened by its bar button, once the user's fix at `where` is in.
+    void openMapAt(TRVShopNearViewController_HMT* list, const platform::GeoCoordinate& where,
+                   TRVShopMapViewController_HMT*& map)
+    {
+        advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+        ASSERT_TRUE(ui::user::tap(list->mapButton()));
+        advance(TRVPageUtility::DelayMs);
+        map = top<TRVShopMapViewController_HMT>();
+        ASSERT_NE(map, nullptr);
+        kits.location.deliver(where);
+        ui::user::settle();
+    }
     void push(TRVBaseViewController* screen)
     {
         TRVPageUtility::pushViewController(screen, navigation->topViewController(), false);
@@ -313,13 +325,8 @@ TEST_F(RegionalShopScreensTest, TheMapCardWritesAFarPointAsTheListRowDoes)
     ASSERT_TRUE(row);
     const QString rowDistance = row->distanceLabel()->text();
     ASSERT_TRUE(rowDistance.endsWith(QStringLiteral("km"))) << rowDistance.toStdString();
-    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
-    ASSERT_TRUE(ui::user::tap(list->mapButton()));
-    advance(TRVPageUtility::DelayMs);
-    auto* map = top<TRVShopMapViewController_HMT>();
-    ASSERT_NE(map, nullptr);
-    kits.location.deliver(lionRock);
-    ui::user::settle();
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapAt(list, lionRock, map));
     ASSERT_EQ(map->shopNameLabel()->text(), list->aryShops()[0].storeName().value_or(QString()));
     EXPECT_EQ(map->distanceLabel()->text(), rowDistance);
     advance(ui::MapView::AnimationMs);
@@ -334,13 +341,8 @@ TEST_F(RegionalShopScreensTest, WithNoPointNearTheMapShowsNoEmptyCard)
     ASSERT_TRUE(idle());
     ui::user::settle();
     ASSERT_TRUE(list->aryShops().isEmpty());
-    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
-    ASSERT_TRUE(ui::user::tap(list->mapButton()));
-    advance(TRVPageUtility::DelayMs);
-    auto* map = top<TRVShopMapViewController_HMT>();
-    ASSERT_NE(map, nullptr);
-    kits.location.deliver(kaohsiung);
-    ui::user::settle();
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapAt(list, kaohsiung, map));
     advance(ui::MapView::AnimationMs);
     EXPECT_FALSE(map->isCoverShown());
     EXPECT_FALSE(map->itemShowData());
