@@ -15,6 +15,9 @@
 //                  handling of it is timed)
 //   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
 //
+// The maps' ground (the gazetteer whose names it shows) is read on a thread from
+// the start, as the application reads it (ui::prepareMapGroundInBackground).
+//
 // The web page counts until the page has loaded and the window has painted the
 // frame after it; the web engine's first start is paid before both sides' runs,
 // as is loading the machine's fonts, which the first text drawn in a process does.
@@ -60,6 +63,7 @@
 #include "controls/SegmentedControl.h"
 #include "fakes/FakeKits.h"
 #include "core/Font.h"
+#include "map/MapGroundPreparation.h"
 #include "map/MapView.h"
 #include "web/WebView.h"
 
@@ -646,6 +650,8 @@ int main(int argc, char** argv)
     // media backend); the plain pages share it.
     platform::StartupEnvironment::apply();
     QApplication app(argc, argv);
+    // As the application does at its start: the maps' ground is read on a thread meanwhile.
+    ui::prepareMapGroundInBackground();
     Environment environment;
     seedCaches();
     writeWebPage(environment.home.path());

@@ -9,6 +9,7 @@
 #include "push/PushService.h"
 #include "core/Font.h"
 #include "core/FontSetUp.h"
+#include "map/MapGroundPreparation.h"
 #include "testing/FirstFrameProbe.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
     ui::reportFirstFrameWhenAsked();
     // The status strip's clock, the first frame's one text.
     ui::Font::prepareInBackground(12, true);
+    // The maps' ground: the gazetteer's names, read while the first screens show.
+    ui::prepareMapGroundInBackground();
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 

@@ -4,9 +4,14 @@
 #include "ServerTestSupport.h"
 #include "RawHttp.h"
 
+#include "location/Gazetteer.h"
+#include "location/GeoCoordinate.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -176,46 +181,96 @@ namespace {
 
 class GeocodingTest : public ServerTest
 {
+protected:
+    // The position the service answers for `address`, none for "ZERO_RESULTS".
+    std::optional<platform::GeoCoordinate> geocode(const QString& address)
+    {
+        const QByteArray path =
+            "/maps/api/geocode/json?address=" + QUrl::toPercentEncoding(address, "+") + "&sensor=true";
+        const rawhttp::Reply reply = rawhttp::exchange(port(), rawhttp::request("GET", path));
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_TRUE(reply.header("Content-Type").startsWith("application/json"));
+        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+        const QJsonArray results = answer.value("results").toArray();
+        if (answer.value("status").toString() != QLatin1String("OK")) {
+            EXPECT_EQ(answer.value("status").toString(), QStringLiteral("ZERO_RESULTS"));
+            EXPECT_TRUE(results.isEmpty());
+            return std::nullopt;
+        }
+        EXPECT_EQ(results.size(), 1);
+        const QJsonObject location = results[0].toObject().value("geometry").toObject().value("location").toObject();
+        return platform::GeoCoordinate{location.value("lat").toDouble(), location.value("lng").toDouble()};
+    }
 };
 
 // The geocoding service the Hong Kong, Macau and Taiwan search asks: a point's
-// name or a district in the text gives its position; anything else nothing.
-TEST_F(GeocodingTest, ANamedPointOrDistrictGivesItsPosition)
+// name in the text gives the point's position, else the place it names, as the
+// application's own gazetteer places it, in either script; anything else nothing.
+TEST_F(GeocodingTest, ANamedPointOrPlaceGivesItsPosition)
 {
     struct Case
     {
         const char* query; // as the web geocoder sends it, "+" between words
-        const char* status;
-        double lat;
+        double lat;        // 0: nothing found
         double lng;
+        double withinMetres; // of where the place truly lies
     };
     const Case cases[] = {
-        {"香港+九龍+油尖旺區+太子+", "OK", 22.3247, 114.1681},    // the point "太子寄件站"
-        {"澳門+澳門半島+新馬路+", "OK", 22.1935, 113.5410},        // "新馬路服務點"
-        {"香港+九龍+油尖旺區+", "OK", 22.3193, 114.1694},          // the district alone
-        {"臺北市+信義區+", "OK", 25.0360, 121.5680},
-        {"Atlantis+", "ZERO_RESULTS", 0, 0},
-        {"", "ZERO_RESULTS", 0, 0},
+        {"香港+九龍+油尖旺區+太子+", 22.3247, 114.1681, 1},   // the point "太子寄件站"
+        {"澳門+澳門半島+新馬路+", 22.1935, 113.5410, 1},      // "新馬路服務點"
+        {"香港+新界+沙田區+", 22.38, 114.20, 5000},          // Sha Tin, not the city's first district
+        {"香港+新界+沙田区+", 22.38, 114.20, 5000},          // in simplified characters too
+        {"香港+離島區+", 22.26, 113.95, 12000},              // Lantau and the islands
+        {"臺北市+信義區+", 25.033, 121.567, 3000},
+        {"台湾+高雄市+鼓山區+", 22.65, 120.27, 4000},
+        {"江苏省+南京市+玄武区+", 32.05, 118.80, 5000},      // a mainland district
+        {"Atlantis+", 0, 0, 0},
+        {"", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
-        const QByteArray path = "/maps/api/geocode/json?address=" +
-                                QUrl::toPercentEncoding(QString::fromUtf8(c.query), "+") + "&sensor=true";
-        const rawhttp::Reply reply = rawhttp::exchange(port(), rawhttp::request("GET", path));
-        ASSERT_EQ(reply.status, 200);
-        EXPECT_TRUE(reply.header("Content-Type").startsWith("application/json"));
-        const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
-        EXPECT_EQ(answer.value("status").toString(), QString::fromLatin1(c.status));
-        const QJsonArray results = answer.value("results").toArray();
-        if (QLatin1String(c.status) != QLatin1String("OK")) {
-            EXPECT_TRUE(results.isEmpty());
+        const std::optional<platform::GeoCoordinate> at = geocode(QString::fromUtf8(c.query));
+        if (c.lat == 0) {
+            EXPECT_FALSE(at.has_value());
             continue;
         }
-        ASSERT_EQ(results.size(), 1);
-        const QJsonObject location = results[0].toObject().value("geometry").toObject().value("location").toObject();
-        EXPECT_DOUBLE_EQ(location.value("lat").toDouble(), c.lat);
-        EXPECT_DOUBLE_EQ(location.value("lng").toDouble(), c.lng);
+        ASSERT_TRUE(at.has_value());
+        EXPECT_LE(platform::distanceInMeters(*at, {c.lat, c.lng}), c.withinMetres)
+            << at->latitude << "," << at->longitude;
     }
 }
 
+// Every district of Hong Kong, Macau and Taiwan, named with its city as a
+// search there names it, in its own script and in the other, is answered where
+// the application's own map search places what the text names: at that
+// place's centre, or at a sample point of its city whose name the text holds
+// (Keelung's 信義區 is not Taipei's point "信義服務點").
+TEST_F(GeocodingTest, EveryRegionalDistrictIsAnsweredWhereTheApplicationPlacesIt)
+{
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    int districts = 0;
+    for (qsizetype i = 0; i < gazetteer.places().size(); ++i) {
+        const platform::GazetteerPlace& place = gazetteer.places().at(i);
+        if (place.level != platform::GazetteerPlace::District || !place.namedInTraditional || !place.outlined)
+            continue;
+        const platform::GazetteerChain chain = gazetteer.chainOf(int(i));
+        ASSERT_NE(chain.city, nullptr) << place.traditional.toStdString();
+        ++districts;
+        for (const bool traditional : {true, false}) {
+            const QString address = (traditional ? chain.city->traditional : chain.city->simplified) + u' ' +
+                                    (traditional ? place.traditional : place.simplified);
+            SCOPED_TRACE(address.toStdString());
+            const platform::GazetteerPlace* named = gazetteer.placeNamedIn(address).deepest();
+            ASSERT_NE(named, nullptr);
+            const std::optional<platform::GeoCoordinate> at = geocode(address);
+            ASSERT_TRUE(at.has_value());
+            if (*at == platform::GeoCoordinate{named->latitude, named->longitude})
+                continue;
+            const platform::GazetteerChain answered = gazetteer.placeAt(at->latitude, at->longitude);
+            const platform::GazetteerPlace* city = gazetteer.placeNamedIn(address).city;
+            EXPECT_TRUE(answered.city == (city ? city : named)) << "a point outside " << named->traditional.toStdString();
+        }
+    }
+    EXPECT_GE(districts, 18 + 7 + 300) << "Hong Kong's, Macau's and Taiwan's districts";
+}
 } // namespace

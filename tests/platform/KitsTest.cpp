@@ -8,6 +8,7 @@
 #include "location/HttpWebGeocoder.h"
 #include "location/LocalLocationService.h"
 #include "location/LocalMapSearchService.h"
+#include "location/PositioningLocationService.h"
 #include "photos/FolderPhotoLibrary.h"
 #include "photos/LibraryPhotoPicker.h"
 #include "push/LocalPushService.h"
@@ -30,7 +31,9 @@ TEST(Kits, ServesTheLocalImplementationsUntilSomethingIsInstalled)
     EXPECT_NE(dynamic_cast<LocalWeChatShare*>(&Kits::weChat()), nullptr);
     EXPECT_NE(dynamic_cast<LocalMessageComposer*>(&Kits::messageComposer()), nullptr);
     EXPECT_NE(dynamic_cast<LocalSpeechService*>(&Kits::speech()), nullptr);
-    EXPECT_NE(dynamic_cast<LocalLocationService*>(&Kits::location()), nullptr);
+    // Measured where the desktop has a source, else the local fixed point.
+    EXPECT_TRUE(dynamic_cast<PositioningLocationService*>(&Kits::location()) ||
+                dynamic_cast<LocalLocationService*>(&Kits::location()));
     EXPECT_NE(dynamic_cast<LocalMapSearchService*>(&Kits::mapSearch()), nullptr);
     EXPECT_NE(dynamic_cast<HttpWebGeocoder*>(&Kits::webGeocoder()), nullptr);
     EXPECT_NE(dynamic_cast<LocalCamera*>(&Kits::camera()), nullptr);

@@ -3,6 +3,7 @@
 #include "fakes/FakeLocationService.h"
 #include "location/GeoCoordinate.h"
 #include "location/LocalLocationService.h"
+#include "location/PositioningLocationService.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,95 @@ TEST(FakeLocation, MovesOnlyTheSourcesThatAreOn)
     two.second->setUpdating(true);
     two.service.deliver({31.2305, 121.4737});
     EXPECT_EQ(two.service.sources().size(), 1);
+}
+
+namespace {
+
+// A source of Qt Positioning's NMEA plugin replaying `file` of the fixtures.
+std::unique_ptr<PositioningLocationService> recorded(const char* file, std::optional<GeoCoordinate> fallback)
+{
+    return PositioningLocationService::fromPlugin(
+        QStringLiteral("nmea"),
+        {{QStringLiteral("nmea.source"), testing_support::fixture(QStringLiteral("platform/fixtures/") + QLatin1String(file))}},
+        fallback);
+}
+
+} // namespace
+
+// A receiver's recorded sentences, read by Qt Positioning's NMEA plugin: the
+// fix reaches every source switched on, as it comes, and a source switched on
+// later reports the last one at once and every period after.
+TEST(PositioningLocation, FixesOfTheQtSourceReachEverySourceThatIsOn)
+{
+    const std::unique_ptr<PositioningLocationService> service = recorded("wu-kai-sha.nmea", std::nullopt);
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->sourceName(), QStringLiteral("nmea"));
+    TwoSources<LocationService&> two{*service};
+    two.first->setUpdating(true);
+    // The sentences come in real time: waited for as an event, with room to spare.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !two.firstFixes.events.isEmpty(); }, 20'000));
+    EXPECT_EQ(two.firstFixes.events.first().section(u' ', 1), QStringLiteral("fix 22.429,114.244"));
+    const GeoCoordinate wuKaiSha{22.4290, 114.2435};
+    ASSERT_TRUE(two.first->location());
+    EXPECT_LT(distanceInMeters(*two.first->location(), wuKaiSha), 0.01);
+    EXPECT_TRUE(two.secondFixes.events.isEmpty()) << "switched off: nothing";
+
+    two.second->setUpdating(true);
+    testing_support::clock().advance(0);
+    ASSERT_EQ(two.secondFixes.events.size(), 1) << "the last fix at once";
+    testing_support::clock().advance(PositioningLocationService::UpdateMs);
+    EXPECT_EQ(two.secondFixes.events.size(), 2) << "and again a period later";
+    two.first->setUpdating(false);
+    two.second.reset();
+    ASSERT_TRUE(service->fix());
+    EXPECT_LT(distanceInMeters(*service->fix(), wuKaiSha), 0.01);
+}
+
+// A desktop source that never fixes (nothing behind it, a receiver without
+// sky): with a fallback, the sources report it once the first fix is overdue;
+// without one, they keep waiting.
+TEST(PositioningLocation, ASilentSourceFallsBackAfterItsAllowance)
+{
+    const GeoCoordinate shanghai = LocalLocationService::defaultFix();
+    for (const bool fallback : {true, false}) {
+        SCOPED_TRACE(fallback ? "with a fallback" : "without");
+        const std::unique_ptr<PositioningLocationService> service =
+            recorded("no-fix.nmea", fallback ? std::optional(shanghai) : std::nullopt);
+        ASSERT_NE(service, nullptr);
+        Fixes fixes;
+        std::unique_ptr<LocationSource> source = service->createSource();
+        source->setDelegate(&fixes);
+        source->setUpdating(true);
+        testing_support::clock().advance(PositioningLocationService::FirstFixAllowanceMs - 1);
+        EXPECT_TRUE(fixes.events.isEmpty());
+        testing_support::clock().advance(1 + PositioningLocationService::UpdateMs);
+        if (!fallback) {
+            EXPECT_TRUE(fixes.events.isEmpty());
+            EXPECT_EQ(service->fix(), std::nullopt);
+            continue;
+        }
+        ASSERT_GE(fixes.events.size(), 2) << "at the allowance's end, then every period";
+        EXPECT_EQ(fixes.events.first(),
+                  QStringLiteral("%1 fix 31.2304,121.474").arg(PositioningLocationService::FirstFixAllowanceMs));
+        for (const QString& event : fixes.events)
+            EXPECT_EQ(event.section(u' ', 1), QStringLiteral("fix 31.2304,121.474"));
+        EXPECT_EQ(service->fix(), shanghai);
+    }
+}
+
+// The application's choice: a fix set in TRELVO_LOCATION wins (the test
+// programs run without one); else the desktop's source, where Qt Positioning
+// has one; else the fixed point.
+TEST(PositioningLocation, TheEnvironmentChoosesTheDesktopsSourceWhereThereIsOne)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsSet("TRELVO_LOCATION"));
+    const std::unique_ptr<LocationService> chosen = PositioningLocationService::fromEnvironment();
+    const QStringList sources = PositioningLocationService::availableSources();
+    if (sources.isEmpty()) {
+        EXPECT_NE(dynamic_cast<LocalLocationService*>(chosen.get()), nullptr);
+        return;
+    }
+    auto* measured = dynamic_cast<PositioningLocationService*>(chosen.get());
+    ASSERT_NE(measured, nullptr) << sources.join(u' ').toStdString();
+    EXPECT_TRUE(sources.contains(measured->sourceName()));
 }

@@ -1,8 +1,9 @@
-// Users standing in Macau and Taipei, from the application's start against the
-// stand-in server, with the map-search kit of this machine (its gazetteer) naming
-// where they stand: the home counts the points near them, its strip opens the
-// list of those points, and in Taipei the point search finds the points of the
-// district chosen in the region picker.
+// Users standing in Macau, Taipei and Hong Kong, from the application's start
+// against the stand-in server, with the map-search kit of this machine (its
+// gazetteer) naming where they stand: the home counts the points near them, its
+// strip opens the list of those points, and the point search finds the points of
+// the district chosen in the region picker. In Ma On Shan the position is
+// measured through Qt Positioning, its NMEA plugin reading recorded sentences.
 #include "EndToEndTestSupport.h"
 #include "ShopTestSupport.h"
 #include "TextFitTestSupport.h"
@@ -21,7 +22,9 @@
 #include "Kits.h"
 #include "UserDefaults.h"
 #include "location/HttpWebGeocoder.h"
+#include "location/Gazetteer.h"
 #include "location/LocalMapSearchService.h"
+#include "location/PositioningLocationService.h"
 #include "controllers/NavigationController.h"
 #include "controls/Label.h"
 #include "text/TextField.h"
@@ -34,6 +37,7 @@ namespace {
 
 const platform::GeoCoordinate kNearSenadoSquare{22.1987, 113.5439};
 const platform::GeoCoordinate kNearTaipei101{25.0330, 121.5654};
+const platform::GeoCoordinate kInMongKok{22.3193, 114.1694};
 
 class RegionalNearbyPointsEndToEndTest : public EndToEndTest
 {
@@ -42,11 +46,41 @@ protected:
     {
         platform::Kits::setMapSearch(&kits.mapSearch);
         platform::Kits::setWebGeocoder(&kits.webGeocoder);
+        platform::Kits::setLocation(&kits.location);
+    }
+    void TearDown() override
+    {
+        EndToEndTest::TearDown();
+        // The trackers' sources go before the service they draw on.
+        gMapHelperInPlace.reset();
+        gMapHelper.reset();
+        mapHelperInPlace.reset();
+        mapHelper.reset();
+        platform::Kits::setLocation(&kits.location);
+        measured.reset();
     }
 
     // A returning user of `country` whose phone stands at `where`: the trackers are
     // made anew over this test's kits, the map search is this machine's own.
     void startAt(int country, const platform::GeoCoordinate& where)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(country));
+        // Two fixes at one place: the first is reverse-geocoded, the second settles it.
+        kits.location.deliver(where);
+        ui::user::settle();
+        kits.location.deliver(where);
+        ui::user::settle();
+        waitIdle();
+    }
+    // The same start with `location` measuring where the phone is.
+    void startMeasuredBy(int country, std::unique_ptr<platform::PositioningLocationService> location)
+    {
+        ASSERT_NE(location, nullptr);
+        measured = std::move(location);
+        platform::Kits::setLocation(measured.get());
+        ASSERT_NO_FATAL_FAILURE(start(country));
+    }
+    void start(int country)
     {
         // A phone set to traditional Chinese.
         platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hant")});
@@ -62,12 +96,6 @@ protected:
         waitIdle();
         home = top<TRVHomeViewController_HMT>();
         ASSERT_NE(home, nullptr);
-        // Two fixes at one place: the first is reverse-geocoded, the second settles it.
-        kits.location.deliver(where);
-        ui::user::settle();
-        kits.location.deliver(where);
-        ui::user::settle();
-        waitIdle();
     }
     template <class Screen> Screen* top() const
     {
@@ -85,6 +113,29 @@ protected:
         advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
         EXPECT_FALSE(ui::user::isReachable(list->backgroudView())) << "暫無附近服務點信息";
     }
+    // From the list, the search: it starts in the district `located`; the user
+    // chooses `places` in the region picker and searches `keyword` there.
+    void searchFrom(TRVShopNearViewController_HMT* list, const char* located, const QStringList& places,
+                    const QString& keyword, TRVShopSearchViewController_HMT*& search)
+    {
+        ASSERT_TRUE(ui::user::tap(list->searchButton()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        search = top<TRVShopSearchViewController_HMT>();
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->regionLabel()->text(), QString::fromUtf8(located));
+        ASSERT_TRUE(ui::user::tap(search->regionButton()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        ASSERT_NE(top<TRVAddressPickerViewController>(), nullptr);
+        ASSERT_TRUE(choosePlaces(selectedStack(), places, 1));
+        ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+        EXPECT_EQ(search->regionLabel()->text(), places.last());
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        ui::user::type(search->descTextField(), keyword);
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        TRVShopSearchViewController_HMT* searching = search;
+        ASSERT_TRUE(waitFor([searching] { return !searching->aryShops().isEmpty(); }));
+        ui::user::settle();
+    }
     QStringList listed(const QList<TRVShopSummaryItemOutputUIData>& shops) const
     {
         QStringList ids;
@@ -97,6 +148,7 @@ protected:
         saveWindow(QStringLiteral("e2e-nearby-") + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
 
+    std::unique_ptr<platform::PositioningLocationService> measured;
     platform::LocalMapSearchService gazetteerSearch;
     std::unique_ptr<platform::HttpWebGeocoder> geocoder;
     std::unique_ptr<TRVMapHelper> mapHelper;
@@ -153,26 +205,70 @@ TEST_F(RegionalNearbyPointsEndToEndTest, AUserInTaipeiSeesThePointsNearHimAndFin
     save("tw-list");
 
     // The search starts in the district he stands in; he chooses Zhongshan instead.
-    ASSERT_TRUE(ui::user::tap(list->searchButton()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    auto* search = top<TRVShopSearchViewController_HMT>();
-    ASSERT_NE(search, nullptr);
-    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("信義區"));
-    ASSERT_TRUE(ui::user::tap(search->regionButton()));
-    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
-    ASSERT_NE(top<TRVAddressPickerViewController>(), nullptr);
-    ASSERT_TRUE(choosePlaces(selectedStack(), {"台灣", "臺北市", "中山區"}, 1));
-    ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
-    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("中山區"));
-    ASSERT_TRUE(ui::user::tap(search->descTextField()));
-    ui::user::type(search->descTextField(), QStringLiteral("南京東路"));
-    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([search] { return !search->aryShops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopSearchViewController_HMT* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(searchFrom(list, "信義區", {"台灣", "臺北市", "中山區"}, QStringLiteral("南京東路"), search));
     EXPECT_EQ(listed(search->aryShops()), (QStringList{QStringLiteral("T4002"), QStringLiteral("T4001")}))
         << "Zhongshan's point first";
     EXPECT_FALSE(ui::user::isReachable(search->backgroudView()));
     save("tw-search");
+}
+
+// The desktop's position reaches the home as a phone's fix does: Qt
+// Positioning's NMEA plugin replays a recorded fix at Wu Kai Sha (sentences a
+// receiver writes, a second apart), the trackers take it, the map search names
+// the place, and the home counts the two points of Ma On Shan near it.
+TEST_F(RegionalNearbyPointsEndToEndTest, AFixMeasuredThroughQtPositioningReachesTheHomesNearbyCount)
+{
+    ASSERT_NO_FATAL_FAILURE(startMeasuredBy(
+        2, platform::PositioningLocationService::fromPlugin(
+               QStringLiteral("nmea"),
+               {{QStringLiteral("nmea.source"), testing_support::fixture(QStringLiteral("platform/fixtures/wu-kai-sha.nmea"))}},
+               std::nullopt)));
+    EXPECT_EQ(measured->sourceName(), QStringLiteral("nmea"));
+    // The recorded sentences come in real time: waited for as events, with room to spare.
+    ASSERT_TRUE(testing_support::waitUntil(
+        [this] {
+            testing_support::clock().settle();
+            waitForAnswers(facade.service.httpQueue());
+            return home->shopNumLabel()->text() == QStringLiteral("發現2個");
+        },
+        20'000))
+        << home->shopNumLabel()->text().toStdString();
+    const TRVUserLocationInfo& here = TRVDataControllerManager::getInstance().userLocationInfo();
+    EXPECT_EQ(here.district(), QStringLiteral("沙田區"));
+    EXPECT_NEAR(here.gLatitude(), 22.4290, 1e-6);
+    EXPECT_NEAR(here.gLongitude(), 114.2435, 1e-6);
+    const auto count = server->requestLog().last(QStringLiteral("store.nearTotalCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->params.value(QStringLiteral("latitude")).toString(), QStringLiteral("22.429000"));
+    save("hk-measured-home");
+
+    TRVShopNearViewController_HMT* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNearby(list, 2));
+    EXPECT_EQ(listed(list->aryShops()), (QStringList{QStringLiteral("S2014"), QStringLiteral("S2013")}));
+}
+
+// From Mong Kok the search of Sha Tin finds Sha Tin's points: the stand-in's
+// geocoder places the district where the application's gazetteer does, not at
+// Hong Kong's first district (Central) as a table of a few names did.
+TEST_F(RegionalNearbyPointsEndToEndTest, ASearchOfShaTinFromMongKokListsShaTinsPoints)
+{
+    ASSERT_NO_FATAL_FAILURE(startAt(2, kInMongKok));
+    TRVShopNearViewController_HMT* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNearby(list, 10));
+    TRVShopSearchViewController_HMT* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(searchFrom(list, "油尖旺區", {"香港", "新界", "沙田區"}, QStringLiteral("西沙路"), search));
+    const QStringList found = listed(search->aryShops());
+    EXPECT_TRUE(found.contains(QStringLiteral("S2013")) && found.contains(QStringLiteral("S2014")))
+        << "Ma On Shan's, in Sha Tin: " << found.join(u' ').toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("S2011"))) << "Central's point is far from Sha Tin";
+    const platform::GazetteerPlace* shaTin = platform::Gazetteer::bundled().placeNamedIn(QStringLiteral("沙田區")).deepest();
+    ASSERT_NE(shaTin, nullptr);
+    const auto asked = server->requestLog().last(QStringLiteral("store.nearList"));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->params.value(QStringLiteral("latitude")).toString(), QString::asprintf("%lf", shaTin->latitude))
+        << "asked from where the application's gazetteer places Sha Tin";
+    save("hk-search-sha-tin");
 }
 
 } // namespace

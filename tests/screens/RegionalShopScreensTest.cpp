@@ -33,6 +33,7 @@
 #include "map/MapAnnotationView.h"
 #include "testing/AnnotationTap.h"
 #include "map/MapView.h"
+#include "location/Gazetteer.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
 #include "testing/Snapshot.h"
@@ -106,6 +107,27 @@ protected:
         window->setRootViewController(navigation);
         ui::user::settle();
     }
+    // The nearby list of the points around `where`, shown as the first screen.
+    TRVShopNearViewController_HMT* showListAt(const platform::GeoCoordinate& where)
+    {
+        auto* list = new TRVShopNearViewController_HMT;
+        list->setLatitude(where.latitude);
+        list->setLongitude(where.longitude);
+        show(list);
+        return list;
+    }
+    // The list's map, opened by its bar button, once the user's fix at `where` is in.
+    void openMapAt(TRVShopNearViewController_HMT* list, const platform::GeoCoordinate& where,
+                   TRVShopMapViewController_HMT*& map)
+    {
+        advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
+        ASSERT_TRUE(ui::user::tap(list->mapButton()));
+        advance(TRVPageUtility::DelayMs);
+        map = top<TRVShopMapViewController_HMT>();
+        ASSERT_NE(map, nullptr);
+        kits.location.deliver(where);
+        ui::user::settle();
+    }
     void push(TRVBaseViewController* screen)
     {
         TRVPageUtility::pushViewController(screen, navigation->topViewController(), false);
@@ -143,10 +165,7 @@ protected:
 // asked, so the pull after it skipped a page.
 TEST_F(RegionalShopScreensTest, TheNearbyListTakesOnlyItsOwnPagesAndAFailedPageIsAskedAgain)
 {
-    auto* list = new TRVShopNearViewController_HMT;
-    list->setLatitude(kMongKok.latitude);
-    list->setLongitude(kMongKok.longitude);
-    show(list);
+    auto* list = showListAt(kMongKok);
     ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
     const auto first = server->requestLog().last(QStringLiteral("store.nearList"));
     ASSERT_TRUE(first);
@@ -198,10 +217,7 @@ TEST_F(RegionalShopScreensTest, AChangeOfMemberWhilePageOneLoadsEndsTheLoadingVi
         if (!c.before.isEmpty())
             store.setM_userID(c.before);
         server->faults().set(QStringLiteral("store.nearList"), devserver::Fault{devserver::Fault::Kind::Hold});
-        auto* list = new TRVShopNearViewController_HMT;
-        list->setLatitude(kMongKok.latitude);
-        list->setLongitude(kMongKok.longitude);
-        show(list);
+        auto* list = showListAt(kMongKok);
         ASSERT_TRUE(waitFor([this] { return server->heldReplies() == 1; }));
         ASSERT_TRUE(list->loadingView()->isVisible()) << "page 1 loads";
 
@@ -227,10 +243,7 @@ TEST_F(RegionalShopScreensTest, AChangeOfMemberWhilePageOneLoadsEndsTheLoadingVi
 
 TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesOnceTheyArePlaced)
 {
-    auto* list = new TRVShopNearViewController_HMT;
-    list->setLatitude(kMongKok.latitude);
-    list->setLongitude(kMongKok.longitude);
-    show(list);
+    auto* list = showListAt(kMongKok);
     ASSERT_TRUE(waitFor([list] { return list->aryShops().size() == 10; }));
     advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
     ASSERT_TRUE(ui::user::tap(list->mapButton()));
@@ -241,8 +254,11 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
     EXPECT_FALSE(map->mapView()->compassButton()->isVisible());
     EXPECT_TRUE(map->mapView()->myLocationButton()->isVisible());
     EXPECT_TRUE(map->mapView()->settings().rotateGestures) << "until the map is on the user";
+    EXPECT_FALSE(map->bottomView()->isVisible()) << "no point in the card yet";
     kits.location.deliver(kMongKok);
     ui::user::settle();
+    EXPECT_TRUE(map->bottomView()->isVisible());
+    EXPECT_EQ(map->mapView()->geometry().bottom() + 1, map->bottomView()->y()) << "the map makes room for the card";
     EXPECT_FALSE(map->isCoverShown()) << "the points are placed: nothing more is awaited";
     EXPECT_FALSE(map->mapView()->settings().rotateGestures);
     QStringList marks;
@@ -303,25 +319,43 @@ TEST_F(RegionalShopScreensTest, TheMapMarksFiveOfTheHandedPointsAndItsCoverGoesO
 TEST_F(RegionalShopScreensTest, TheMapCardWritesAFarPointInTheServersMetres)
 {
     const platform::GeoCoordinate lionRock{22.352, 114.187};
-    auto* list = new TRVShopNearViewController_HMT;
-    list->setLatitude(lionRock.latitude);
-    list->setLongitude(lionRock.longitude);
-    show(list);
+    auto* list = showListAt(lionRock);
     ASSERT_TRUE(waitFor([list] { return !list->aryShops().isEmpty(); }));
     auto* row = qobject_cast<TRVShopCellBase*>(list->tableview()->cellForRow({0, 0}));
     ASSERT_TRUE(row);
     const QString rowDistance = row->distanceLabel()->text();
     ASSERT_TRUE(rowDistance.endsWith(QStringLiteral("km"))) << rowDistance.toStdString();
-    advance(TRVShopNearViewController_HMT::BarButtonsDelayMs);
-    ASSERT_TRUE(ui::user::tap(list->mapButton()));
-    advance(TRVPageUtility::DelayMs);
-    auto* map = top<TRVShopMapViewController_HMT>();
-    ASSERT_NE(map, nullptr);
-    kits.location.deliver(lionRock);
-    ui::user::settle();
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapAt(list, lionRock, map));
     ASSERT_EQ(map->shopNameLabel()->text(), list->aryShops()[0].storeName().value_or(QString()));
     EXPECT_EQ(map->distanceLabel()->text(), list->aryShops()[0].distance().value_or(QString()) + QStringLiteral("m"));
     advance(ui::MapView::AnimationMs);
+}
+
+// In Kaohsiung no point is near: the map shows no card, whose route and call
+// would have no point to act on, and takes the card's room; it names where it is.
+TEST_F(RegionalShopScreensTest, WithNoPointNearTheMapShowsNoEmptyCard)
+{
+    const platform::GeoCoordinate kaohsiung{22.6273, 120.3014};
+    auto* list = showListAt(kaohsiung);
+    ASSERT_TRUE(idle());
+    ui::user::settle();
+    ASSERT_TRUE(list->aryShops().isEmpty());
+    TRVShopMapViewController_HMT* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMapAt(list, kaohsiung, map));
+    advance(ui::MapView::AnimationMs);
+    EXPECT_FALSE(map->isCoverShown());
+    EXPECT_FALSE(map->itemShowData());
+    EXPECT_FALSE(map->bottomView()->isVisible());
+    EXPECT_FALSE(ui::user::isReachable(map->searchShopButton())) << TRVLocalizedString("到这里去").toStdString();
+    EXPECT_FALSE(ui::user::isReachable(map->callButton())) << TRVLocalizedString("电话").toStdString();
+    EXPECT_EQ(map->mapView()->height(), map->view()->height());
+    const platform::GazetteerChain here = platform::Gazetteer::bundled().placeAt(
+        map->mapView()->centerCoordinate().latitude, map->mapView()->centerCoordinate().longitude);
+    ASSERT_NE(here.city, nullptr);
+    EXPECT_EQ(here.city->name(), QStringLiteral("高雄市"));
+    EXPECT_FALSE(map->mapView()->namesShown().isEmpty()) << "the ground names where the map is";
+    save("map-no-point-near");
 }
 
 // A point without an id used to leave the cover up; the map button before the

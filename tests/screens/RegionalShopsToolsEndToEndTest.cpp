@@ -26,6 +26,7 @@
 
 #include "Kits.h"
 #include "UserDefaults.h"
+#include "location/Gazetteer.h"
 #include "location/HttpWebGeocoder.h"
 #include "location/LocalMapSearch.h"
 #include "controllers/NavigationController.h"
@@ -317,12 +318,21 @@ TEST_F(RegionalShopsToolsEndToEndTest, FromTheHomeToANearbyPointsDetailAndASearc
         const auto last = server->requestLog().last(QStringLiteral("store.nearList"));
         return last ? last->params.value(QStringLiteral("latitude")).toString() : QString();
     };
+    // Tung Chung, on Lantau: the Islands district, where no point is within reach.
+    ASSERT_TRUE(ui::user::tap(search->regionButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    ASSERT_TRUE(choosePlaces(stack, {"香港", "新界", "離島區"}, 1));
+    EXPECT_EQ(search->regionLabel()->text(), QStringLiteral("離島區"));
+    const platform::GazetteerPlace* islands =
+        platform::Gazetteer::bundled().placeNamedIn(QStringLiteral("香港新界離島區")).deepest();
+    ASSERT_NE(islands, nullptr);
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
     ui::user::type(search->descTextField(), QStringLiteral("東涌"));
     ui::user::pressKey(search->descTextField(), Qt::Key_Return);
     ASSERT_TRUE(testing_support::waitUntil([&] {
         ui::user::settle();
-        return lastLatitude().startsWith(QStringLiteral("22.289"));
-    })) << "asked near Tung Chung: " << lastLatitude().toStdString();
+        return lastLatitude() == QString::asprintf("%lf", islands->latitude);
+    })) << "asked in the Islands district: " << lastLatitude().toStdString();
     waitIdle(1000);
     EXPECT_TRUE(search->aryShops().isEmpty());
     EXPECT_TRUE(ui::user::isReachable(search->backgroudView())) << "暂无附近服务点信息";

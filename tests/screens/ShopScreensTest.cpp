@@ -38,6 +38,7 @@
 #include "core/Image.h"
 #include "map/MapCalloutBubble.h"
 #include "map/MapView.h"
+#include "location/Gazetteer.h"
 #include "overlays/ChoiceView.h"
 #include "server/DevServer.h"
 #include "store/Store.h"
@@ -283,6 +284,44 @@ TEST_F(ShopScreensTest, ListAnswersThatBringNoPointsKeepTheCard)
     EXPECT_TRUE(map->mapView()->annotations().isEmpty());
     EXPECT_EQ(map->shopInfoHeight(), TRVShopMapViewController::CardHeight);
     EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("浦东张江服务点")) << "the card keeps its point";
+}
+
+// Where no point stands near and no district's centre lies in the map's small
+// view (the middle of Nanjing, of Chongqing), the map still names the district
+// the user stands in, drawn on its ground.
+TEST_F(ShopScreensTest, TheMapNamesTheDistrictItShowsWhereNoCentreIsInView)
+{
+    const struct
+    {
+        const char* name;
+        platform::GeoCoordinate where;
+        const char* citycode;
+    } places[] = {
+        {"Xinjiekou, Nanjing", {32.0415, 118.7784}, "025"},
+        {"Jiefangbei, Chongqing", {29.5570, 106.5770}, "023"},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        auto* map = new TRVShopMapViewController;
+        show(map);
+        ASSERT_NO_FATAL_FAILURE(settleAt(kits, place.where, QString::fromLatin1(place.citycode)));
+        ASSERT_TRUE(waitFor([this] { return server->requestLog().last(QStringLiteral("store.nearList")).has_value(); }));
+        ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+        advance(ui::MapView::AnimationMs);
+        ui::MapView* view = map->mapView();
+        ASSERT_LT(platform::distanceInMeters(view->centerCoordinate(), place.where), 2000) << "the map is by the user";
+        const platform::GazetteerChain here = platform::Gazetteer::bundled().placeAt(
+            view->centerCoordinate().latitude, view->centerCoordinate().longitude);
+        ASSERT_NE(here.district, nullptr);
+        EXPECT_EQ(view->namesShown(), QStringList{here.district->name()});
+        // Drawn: the ground differs from the same ground with its names taken away.
+        const QImage drawn = ui::renderView(view);
+        const QList<ui::MapView::GroundName> names = view->groundNames();
+        view->setGroundNames({});
+        EXPECT_NE(ui::renderView(view), drawn) << "the name is drawn";
+        view->setGroundNames(names);
+        save(place.citycode[2] == '5' ? "shop-map-nanjing" : "shop-map-chongqing");
+    }
 }
 
 // The nearby list shows what the map handed it; its route buttons open the

@@ -554,6 +554,45 @@ TEST_F(MapViewTest, TheGroundNamesTheDistrictsOfTheMapSearchKit)
     EXPECT_GE(ui::distinctColours(image), 8);
 }
 
+// Wherever the map looks on land, its ground names a place: the centres of the
+// names in view, or, with none in view, the district (zoomed out, the city)
+// the middle of the view lies in. Looked at, close in and far out, at every
+// place of the gazetteer: at its centre and a little beside it.
+TEST_F(MapViewTest, TheGroundNamesThePlaceItShowsEverywhere)
+{
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    int looked = 0;
+    for (const platform::GazetteerPlace& place : gazetteer.places()) {
+        if (place.level != platform::GazetteerPlace::District || !place.outlined)
+            continue;
+        for (const double zoom : {17.0, 8.0}) {
+            const platform::GeoCoordinate beside{place.latitude + 0.003, place.longitude - 0.004};
+            for (const platform::GeoCoordinate& at : {platform::GeoCoordinate{place.latitude, place.longitude}, beside}) {
+                map->setCenter(at, zoom);
+                const QStringList shown = map->namesShown();
+                ++looked;
+                if (shown.isEmpty() && !gazetteer.placeAt(at.latitude, at.longitude).isEmpty())
+                    ADD_FAILURE() << "nothing named at " << at.latitude << "," << at.longitude << " zoom " << zoom
+                                  << " (" << place.name().toStdString() << ")";
+            }
+        }
+    }
+    EXPECT_GT(looked, 4 * 2500);
+    // Close in over the middle of Nanjing no district's centre is in view: the district there is named.
+    map->setCenter({32.0415, 118.7784}, 17);
+    const platform::GazetteerChain nanjing = gazetteer.placeAt(32.0415, 118.7784);
+    ASSERT_NE(nanjing.district, nullptr);
+    EXPECT_EQ(map->namesShown(), QStringList{nanjing.district->name()});
+    map->setCenter({32.0415, 118.7784}, 9.5);
+    EXPECT_TRUE(map->namesShown().contains(QStringLiteral("南京市")));
+    // A map whose names were taken away names nothing.
+    const QList<ui::MapView::GroundName> names = map->groundNames();
+    map->setGroundNames({});
+    map->setCenter({32.0415, 118.7784}, 17);
+    EXPECT_TRUE(map->namesShown().isEmpty());
+    map->setGroundNames(names);
+}
+
 TEST_F(MapViewTest, RendersPinsCalloutRouteAndUser)
 {
     map->setCenter({31.2350, 121.4875}, 13.5);

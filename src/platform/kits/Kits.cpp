@@ -6,6 +6,7 @@
 #include "location/HttpWebGeocoder.h"
 #include "location/LocalLocationService.h"
 #include "location/LocalMapSearchService.h"
+#include "location/PositioningLocationService.h"
 #include "photos/FolderPhotoLibrary.h"
 #include "photos/LibraryPhotoPicker.h"
 #include "push/LocalPushService.h"
@@ -113,7 +114,7 @@ void Kits::setSpeech(SpeechService* kit)
 
 LocationService& Kits::location()
 {
-    return orLocal<LocalLocationService>(installed().location);
+    return orLocal<PositioningLocationService>(installed().location);
 }
 
 void Kits::setLocation(LocationService* kit)

@@ -1,6 +1,7 @@
 // The ground under everything a map shows: its streets and the names of its places,
 // drawn into pictures that every paint copies into place.
 #include "map/MapView.h"
+#include "map/MapGroundPreparation.h"
 
 #include "core/Font.h"
 #include "core/TextMeasure.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <future>
 
 namespace ui {
 
@@ -240,13 +242,53 @@ const NamePicture& namePicture(const QString& name, const QFont& font, qreal pix
     return *pictures.insert(key, picture);
 }
 
-} // namespace
+// Where each name stands on the plane at zoom 0: placed at any zoom by a product.
+QList<QPointF> worldPointsAtZoomZero(const QList<MapView::GroundName>& names)
+{
+    QList<QPointF> points;
+    points.reserve(names.size());
+    for (const MapView::GroundName& name : names)
+        points.append(MapProjection::worldPoint(name.coordinate, 0));
+    return points;
+}
 
-// The names every map starts with: read from the gazetteer once.
-const QList<MapView::GroundName>& MapView::districtNames()
+// The names every map starts with: read from the gazetteer once, with their
+// places on the plane, on the thread that asks first (the start's, in the
+// application).
+const QList<MapView::GroundName>& gazetteerGroundNames()
 {
     static const QList<MapView::GroundName> names = readDistrictNames();
     return names;
+}
+
+const QList<QPointF>& gazetteerGroundPoints()
+{
+    static const QList<QPointF> points = worldPointsAtZoomZero(gazetteerGroundNames());
+    return points;
+}
+
+} // namespace
+
+const QList<MapView::GroundName>& MapView::districtNames()
+{
+    return gazetteerGroundNames();
+}
+
+QList<QPointF> MapView::namePoints(const QList<GroundName>& names)
+{
+    return worldPointsAtZoomZero(names);
+}
+
+const QList<QPointF>& MapView::districtNamePoints()
+{
+    return gazetteerGroundPoints();
+}
+
+void prepareMapGroundInBackground()
+{
+    // Kept until the process ends, whose statics then wait for the thread.
+    static const std::future<void> prepared =
+        std::async(std::launch::async, [] { gazetteerGroundPoints(); });
 }
 
 quint64 MapView::streetPicturesDrawn()
@@ -293,28 +335,69 @@ void MapView::paintGround(QPainter& painter) const
     }
 }
 
-void MapView::paintNames(QPainter& painter) const
+// Where each name stands at the camera, of those whose box is in view (above or
+// below the map no width is needed to know a name is out of sight). Without
+// any, a named map names the place its middle lies in, a third down the map,
+// clear of the user's position and the pins that gather in the middle.
+QList<MapView::ShownName> MapView::shownNames() const
 {
-    // Zoomed out the cities are named, zoomed in their districts.
     const bool cities = m_zoom < 10;
     const QFont font = Font::system(cities ? 13 : 12);
     const qreal lineHeight = QFontMetricsF(font).height();
-    const qreal ratio = devicePixelRatioF();
-    for (const auto& name : m_groundNames) {
+    const double scale = MapProjection::worldSize(m_zoom) / MapProjection::tileSize;
+    const QPointF origin = worldOrigin();
+    QList<ShownName> shown;
+    for (qsizetype i = 0; i < m_groundNames.size(); ++i) {
+        const GroundName& name = m_groundNames.at(i);
         if (name.isCity != cities)
             continue;
-        const QPointF at = convertCoordinate(name.coordinate);
-        // Above or below the map no width is needed to know the name is out of sight.
+        const QPointF at = m_namePoints.at(i) * scale - origin;
         if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
             continue;
-        const double w = textAdvance(name.name, font);
-        const QRectF box(at.x() - w / 2, at.y() - lineHeight / 2, w, lineHeight);
-        if (!box.intersects(rect()))
+        // Nor is a width needed far beside it: no character is wider than two line heights.
+        const double widest = name.name.size() * lineHeight;
+        if (at.x() + widest <= 0 || at.x() - widest >= width())
             continue;
+        const double w = textAdvance(name.name, font);
+        if (at.x() + w / 2 <= 0 || at.x() - w / 2 >= width())
+            continue;
+        shown.append({name.name, at});
+    }
+    if (!shown.isEmpty() || m_groundNames.isEmpty())
+        return shown;
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    const QPointF middleAtZero = (origin + middle) / scale;
+    if (!m_placeInView || m_placeInView->worldAtZero != middleAtZero || m_placeInView->city != cities) {
+        const platform::GeoCoordinate at = convertPoint(middle);
+        const platform::GazetteerChain chain = platform::Gazetteer::bundled().placeAt(at.latitude, at.longitude);
+        const platform::GazetteerPlace* place = cities ? (chain.city ? chain.city : chain.province) : chain.deepest();
+        m_placeInView = PlaceInView{middleAtZero, cities, place ? place->name() : QString()};
+    }
+    if (!m_placeInView->name.isEmpty())
+        shown.append({m_placeInView->name, QPointF(middle.x(), height() / 3.0)});
+    return shown;
+}
+
+QStringList MapView::namesShown() const
+{
+    QStringList names;
+    for (const ShownName& name : shownNames())
+        names.append(name.name);
+    return names;
+}
+
+void MapView::paintNames(QPainter& painter) const
+{
+    // Zoomed out the cities are named, zoomed in their districts.
+    const QFont font = Font::system(m_zoom < 10 ? 13 : 12);
+    const qreal lineHeight = QFontMetricsF(font).height();
+    const qreal ratio = devicePixelRatioF();
+    for (const ShownName& name : shownNames()) {
         const NamePicture& picture = namePicture(name.name, font, ratio);
-        painter.drawImage(
-            QPointF(qRound(box.left() + picture.offset.x()), qRound(box.top() + picture.offset.y())),
-            picture.image);
+        const double w = textAdvance(name.name, font);
+        painter.drawImage(QPointF(qRound(name.at.x() - w / 2 + picture.offset.x()),
+                                  qRound(name.at.y() - lineHeight / 2 + picture.offset.y())),
+                          picture.image);
     }
 }
 

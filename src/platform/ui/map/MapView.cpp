@@ -24,7 +24,8 @@ constexpr int DragThreshold = 4;
 
 } // namespace
 
-MapView::MapView(QWidget* parent) : QWidget(parent), m_groundNames(districtNames())
+MapView::MapView(QWidget* parent)
+    : QWidget(parent), m_groundNames(districtNames()), m_namePoints(districtNamePoints())
 {
     setObjectName(QStringLiteral("mapView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -396,6 +397,7 @@ void MapView::locatingFailed(platform::LocationSource*, const platform::Error& e
 void MapView::setGroundNames(const QList<GroundName>& names)
 {
     m_groundNames = names;
+    m_namePoints = namePoints(names);
     update();
 }
 

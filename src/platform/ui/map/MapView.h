@@ -168,6 +168,10 @@ public:
     };
     void setGroundNames(const QList<GroundName>& names);
     QList<GroundName> groundNames() const { return m_groundNames; }
+    // The names the ground shows at the current camera, as drawn. Where none of
+    // its names lies in view, a named map still names the district (zoomed
+    // out, the city) the middle of the view lies in.
+    QStringList namesShown() const;
 
     // How many pictures of streets the maps of this process have drawn: one
     // per size and zoom, which every camera at that zoom shows shifted.
@@ -202,6 +206,14 @@ private:
     void annotationViewTapped(MapAnnotationView* view);
     // The ground and its names (MapGround.cpp).
     static const QList<GroundName>& districtNames();
+    static const QList<QPointF>& districtNamePoints();
+    static QList<QPointF> namePoints(const QList<GroundName>& names);
+    struct ShownName
+    {
+        QString name;
+        QPointF at; // the middle of the name, in the map's coordinates
+    };
+    QList<ShownName> shownNames() const;
     void paintGround(QPainter& painter) const;
     void paintNames(QPainter& painter) const;
     void paintOverlays(QPainter& painter);
@@ -229,6 +241,15 @@ private:
     UserTrackingMode m_tracking = UserTrackingMode::None;
 
     QList<GroundName> m_groundNames;
+    QList<QPointF> m_namePoints; // each name's world point at zoom 0, placed at any zoom by a product
+    // The place the middle of the view lies in, kept for the camera it was looked up for.
+    struct PlaceInView
+    {
+        QPointF worldAtZero;
+        bool city = false;
+        QString name;
+    };
+    mutable std::optional<PlaceInView> m_placeInView;
     Settings m_settings;
     mutable QWidget* m_myLocationButton = nullptr;
     mutable QWidget* m_compassButton = nullptr;

@@ -6,8 +6,9 @@ namespace devserver {
 
 // The geocoding web service's answer (JSON in the shape of Google's
 // "maps/api/geocode/json") for the query text of a GET: the place named by
-// the "address" parameter, known when it names a sample service point or a
-// district of Hong Kong, Macau or Taiwan; "ZERO_RESULTS" otherwise.
+// the "address" parameter: a sample service point it names, else the place
+// the application's bundled gazetteer finds named in it (any province, city or
+// district, in simplified or traditional characters); "ZERO_RESULTS" otherwise.
 QByteArray geocodeAnswer(const QByteArray& query);
 
 } // namespace devserver

@@ -11,6 +11,8 @@
 #include "handlers/MethodTable.h"
 #include "handlers/ServicePoints.h"
 #include "handlers/ShipmentSupport.h"
+#include "location/Gazetteer.h"
+#include "location/GeoCoordinate.h"
 #include "store/Store.h"
 
 #include <QJsonArray>
@@ -73,6 +75,12 @@ const Point kPoints[] = {
      "22.2829"},
     {"S2012", "灣仔服務點", "香港灣仔軒尼詩道300號", "852-23900012", "2", "2", "8520102", "114.1760",
      "22.2776"},
+    // Ma On Shan, in Sha Tin district: beyond reach of Kowloon's points, so that a
+    // search there lists these two alone.
+    {"S2013", "馬鞍山服務點", "香港新界馬鞍山西沙路608號", "852-23900013", "3", "1", "8520307", "114.2316",
+     "22.4245"},
+    {"S2014", "烏溪沙服務點", "香港新界馬鞍山烏溪沙路8號", "852-23900014", "2", "4", "8520307", "114.2435",
+     "22.4290"},
     {"M3001", "新馬路服務點", "澳門新馬路200號", "853-28300001", "3", "1", "8530103", "113.5410", "22.1935"},
     {"M3002", "氹仔服務點", "澳門氹仔官也街30號", "853-28300002", "2", "4", "8530201", "113.5567", "22.1553"},
     {"T4001", "信義服務點", "臺北市信義區松仁路100號", "886-227200001", "3", "1", "8860107", "121.5680",
@@ -350,55 +358,43 @@ QJsonObject search(const Call& call, Store&)
     return pageOfPoints(call, points);
 }
 
-// The districts the geocoding knows besides the points, by a name in the text.
-struct District
-{
-    const char* name;
-    const char* longitude;
-    const char* latitude;
-};
-const District kDistricts[] = {
-    // Tung Chung, on Lantau: no point within reach, so a search there finds none.
-    {"東涌", "113.9437", "22.2890"},
-    {"旺角", "114.1694", "22.3193"}, {"油尖旺", "114.1694", "22.3193"}, {"油麻地", "114.1707", "22.3128"},
-    {"尖沙咀", "114.1747", "22.2988"}, {"深水埗", "114.1628", "22.3307"}, {"九龍城", "114.1913", "22.3282"},
-    {"中西區", "114.1577", "22.2829"}, {"灣仔", "114.1733", "22.2776"},   {"九龍", "114.1694", "22.3193"},
-    {"香港", "114.1577", "22.2829"},   {"澳門", "113.5410", "22.1935"},   {"氹仔", "113.5567", "22.1553"},
-    {"信義", "121.5680", "25.0360"},   {"中山區", "121.5299", "25.0521"}, {"臺北", "121.5680", "25.0360"},
-    {"台北", "121.5680", "25.0360"},
-};
-
 } // namespace
 
 QByteArray geocodeAnswer(const QByteArray& query)
 {
     const QString address = QUrlQuery(QString::fromUtf8(query)).queryItemValue(QStringLiteral("address"),
                                                                               QUrl::FullyDecoded);
-    const char* longitude = nullptr;
-    const char* latitude = nullptr;
-    // A point's name first (the keyword), then the most particular district.
+    // A point's name first (the keyword), of a point in the city the text names,
+    // if it names one ("信義" in Keelung is not Taipei's point); else the place
+    // named as the application's own map search finds it: the most particular
+    // province, city or district it knows, in either script.
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    const platform::GazetteerChain namedChain = gazetteer.placeNamedIn(address);
+    const platform::GazetteerPlace* named = namedChain.deepest();
+    const platform::GazetteerPlace* namedArea = namedChain.city ? namedChain.city : named;
+    const auto within = [&gazetteer, namedArea](const platform::GeoCoordinate& at) {
+        if (!namedArea)
+            return true;
+        const platform::GazetteerChain chain = gazetteer.placeAt(at.latitude, at.longitude);
+        return chain.country == namedArea || chain.province == namedArea || chain.city == namedArea;
+    };
+    std::optional<platform::GeoCoordinate> found;
     for (const Point& point : kPoints) {
         const QString name = text(point.name);
-        if (!address.isEmpty() && (address.contains(name) || address.contains(name.chopped(3)))) {
-            longitude = point.longitude;
-            latitude = point.latitude;
+        const platform::GeoCoordinate at{text(point.latitude).toDouble(), text(point.longitude).toDouble()};
+        if (!address.isEmpty() && (address.contains(name) || address.contains(name.chopped(3))) && within(at)) {
+            found = at;
             break;
         }
     }
-    for (const District& district : kDistricts) {
-        if (longitude)
-            break;
-        if (address.contains(text(district.name))) {
-            longitude = district.longitude;
-            latitude = district.latitude;
-        }
-    }
+    if (!found && named)
+        found = platform::GeoCoordinate{named->latitude, named->longitude};
     QJsonObject answer;
-    if (!longitude) {
+    if (!found) {
         answer = {{QStringLiteral("status"), QStringLiteral("ZERO_RESULTS")}, {QStringLiteral("results"), QJsonArray()}};
     } else {
-        const QJsonObject location{{QStringLiteral("lat"), text(latitude).toDouble()},
-                                   {QStringLiteral("lng"), text(longitude).toDouble()}};
+        const QJsonObject location{{QStringLiteral("lat"), found->latitude},
+                                   {QStringLiteral("lng"), found->longitude}};
         answer = {{QStringLiteral("status"), QStringLiteral("OK")},
                   {QStringLiteral("results"),
                    QJsonArray{QJsonObject{{QStringLiteral("formatted_address"), address},

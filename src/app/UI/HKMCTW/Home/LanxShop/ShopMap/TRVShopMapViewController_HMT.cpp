@@ -42,7 +42,8 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     const QRect bounds = ui::Screen::contentBounds();
     m_mapView = new ui::MapView(root);
     m_mapView->setObjectName(QStringLiteral("mapView"));
-    m_mapView->setGeometry(0, 0, bounds.width(), bounds.height() - kShopMapHmtPanelHeight);
+    // The whole screen until a point fills the panel below it.
+    m_mapView->setGeometry(0, 0, bounds.width(), bounds.height());
     m_mapView->setCenter(platform::GeoCoordinate{-33.868, 151.2086}, 12);
     ui::MapView::Settings settings = m_mapView->settings();
     settings.compassButton = false;
@@ -56,6 +57,8 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     m_viewBottom->setObjectName(QStringLiteral("viewBottom"));
     m_viewBottom->setBackgroundColor(Qt::white);
     m_viewBottom->setGeometry(0, bounds.height() - kShopMapHmtPanelHeight, bounds.width(), kShopMapHmtPanelHeight);
+    // Hidden while it shows no point: its route and call buttons would have none to act on.
+    m_viewBottom->hide();
     auto* funView = new ui::View(m_viewBottom);
     funView->setBackgroundColor(QColor(252, 250, 250));
     funView->setBorder(1, kShopMapHmtLine);
@@ -182,6 +185,10 @@ void TRVShopMapViewController_HMT::setBottomShopInfo(const TRVShopSummaryItemOut
                                  TRVShopMapViewController::shopPlaceholder(m_shopImageView->size()));
     TRVShopMapViewController::showServiceIcons(m_contentImageViews,
                                                TRVShopRules::serviceIcons(shop.serviceDisplayTemplate()));
+    if (m_viewBottom->isHidden()) {
+        m_mapView->resize(m_mapView->width(), m_viewBottom->y());
+        m_viewBottom->show();
+    }
 }
 
 void TRVShopMapViewController_HMT::goToHere()
