@@ -3,6 +3,7 @@
 // The order form's end-to-end fixture: the application from its start against
 // the stand-in server, with the steps a person takes on the form.
 #include "EndToEndTestSupport.h"
+#include "FillOrderRows.h"
 #include "DataController/TRVUserLocationInfo.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -76,18 +77,7 @@ protected:
     // The row of that kind on screen (scrolled to first).
     TRVFillOrderCell* row(Row kind) { return rowOf(form(), kind); }
     // The row of that kind of a form, on screen or further down the stack.
-    static TRVFillOrderCell* rowOf(TRVFillOrderViewController* screen, Row kind)
-    {
-        for (int section = 0; section < screen->fillOrderTV()->numberOfSections(); ++section) {
-            const int index = int(screen->rowsOf(section).indexOf(kind));
-            if (index < 0)
-                continue;
-            screen->fillOrderTV()->scrollToRow({section, index}, ui::TableView::ScrollPosition::Middle);
-            ui::user::settle();
-            return qobject_cast<TRVFillOrderCell*>(screen->fillOrderTV()->cellForRow({section, index}));
-        }
-        return nullptr;
-    }
+    static TRVFillOrderCell* rowOf(TRVFillOrderViewController* screen, Row kind) { return fillOrderRow(screen, kind); }
     void typeInto(ui::TextField* field, const QString& text)
     {
         ASSERT_TRUE(field);

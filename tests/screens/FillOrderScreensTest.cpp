@@ -2,6 +2,7 @@
 // payment options with the monthly-card row, the rule popup and the
 // repeat-order check's countdown.
 #include "MemberServerTestSupport.h"
+#include "FillOrderRows.h"
 #include "ScreenTestSupport.h"
 #include "WeightStepperChecks.h"
 
@@ -271,18 +272,7 @@ protected:
         ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
         ui::user::settle();
     }
-    TRVFillOrderCell* row(Row kind)
-    {
-        for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
-            const int index = int(form->rowsOf(section).indexOf(kind));
-            if (index < 0)
-                continue;
-            form->fillOrderTV()->scrollToRow({section, index}, ui::TableView::ScrollPosition::Middle);
-            ui::user::settle();
-            return qobject_cast<TRVFillOrderCell*>(form->fillOrderTV()->cellForRow({section, index}));
-        }
-        return nullptr;
-    }
+    TRVFillOrderCell* row(Row kind) { return fillOrderRow(form, kind); }
     void tapOption(Row kind, int option)
     {
         TRVFillOrderCell* cell = row(kind);

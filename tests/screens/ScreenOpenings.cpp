@@ -1,4 +1,5 @@
 #include "ScreenOpenings.h"
+#include "FillOrderRows.h"
 
 #include "AddressPickerTestSupport.h"
 
@@ -779,17 +780,7 @@ void ScreenOpenings::openRepeatOrderCheck()
         ASSERT_TRUE(ui::user::tap(note, QPoint(5, 5)));
         settleAfter(ui::Overlay::FadeMs);
     }
-    const auto rowOf = [form](TRVFillOrderRules::Row kind) -> TRVFillOrderCell* {
-        for (int section = 0; section < form->fillOrderTV()->numberOfSections(); ++section) {
-            const int index = int(form->rowsOf(section).indexOf(kind));
-            if (index < 0)
-                continue;
-            form->fillOrderTV()->scrollToRow({section, index}, ui::TableView::ScrollPosition::Middle);
-            ui::user::settle();
-            return qobject_cast<TRVFillOrderCell*>(form->fillOrderTV()->cellForRow({section, index}));
-        }
-        return nullptr;
-    };
+    const auto rowOf = [form](TRVFillOrderRules::Row kind) { return fillOrderRow(form, kind); };
     const std::pair<TRVFillOrderRules::Row, QString> parties[] = {{TRVFillOrderRules::Row::Sender, QStringLiteral("王五")},
                                                                   {TRVFillOrderRules::Row::Receiver, QStringLiteral("李四")}};
     for (const auto& [kind, name] : parties) {
