@@ -206,6 +206,16 @@ class RegionalTextFitTest : public RegionalScreens, public testing::WithParamInt
 const QString kMyOrdersOS = QStringLiteral("My orders");
 const QString kMyOrdersHMT = QStringLiteral("我的訂單");
 
+// A tool of the home's tool tile, then the row of it that opens a picker.
+std::function<void(RegionalScreens&)> openToolRow(const char* tool, const char* row)
+{
+    return [tool, row](RegionalScreens& t) {
+        t.tapTile("toolTile");
+        ASSERT_NO_FATAL_FAILURE(t.tapText(QString::fromUtf8(tool)));
+        t.tapText(QString::fromUtf8(row));
+    };
+}
+
 const FitCase kScreens[] = {
     {"OverseasOrders", UnitedStates, [](RegionalScreens& t) { t.openOrders(kMyOrdersOS); }},
     {"OverseasOrderHistory", UnitedStates,
@@ -345,24 +355,9 @@ const FitCase kScreens[] = {
      {QStringLiteral("latestRouteLabel")}},
     // The overseas tools' region pickers, Freight in Japan, and the address
     // form, new and of an entry, in English.
-    {"OverseasFreightOrigin", UnitedStates,
-     [](RegionalScreens& t) {
-         t.tapTile("toolTile");
-         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
-         t.tapText(QStringLiteral("From"));
-     }},
-    {"OverseasFreightDestination", UnitedStates,
-     [](RegionalScreens& t) {
-         t.tapTile("toolTile");
-         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
-         t.tapText(QStringLiteral("Destination"));
-     }},
-    {"OverseasServiceAreaPicker", UnitedStates,
-     [](RegionalScreens& t) {
-         t.tapTile("toolTile");
-         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
-         t.tapText(QStringLiteral("Area"));
-     }},
+    {"OverseasFreightOrigin", UnitedStates, openToolRow("Freight", "From")},
+    {"OverseasFreightDestination", UnitedStates, openToolRow("Freight", "Destination")},
+    {"OverseasServiceAreaPicker", UnitedStates, openToolRow("Service Area", "Area")},
     // From Hong Kong to Japan: the goods-type row too.
     {"OverseasFreightGoodsType", UnitedStates,
      [](RegionalScreens& t) {
@@ -376,18 +371,8 @@ const FitCase kScreens[] = {
          t.tapText(QStringLiteral("Goods type"));
      }},
     {"JapanFreight", Japan, [](RegionalScreens& t) { t.tapTile("toolTile"); t.tapText(QStringLiteral("Freight")); }},
-    {"JapanFreightOrigin", Japan,
-     [](RegionalScreens& t) {
-         t.tapTile("toolTile");
-         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Freight")));
-         t.tapText(QStringLiteral("From"));
-     }},
-    {"JapanServiceAreaPicker", Japan,
-     [](RegionalScreens& t) {
-         t.tapTile("toolTile");
-         ASSERT_NO_FATAL_FAILURE(t.tapText(QStringLiteral("Service Area")));
-         t.tapText(QStringLiteral("Area"));
-     }},
+    {"JapanFreightOrigin", Japan, openToolRow("Freight", "From")},
+    {"JapanServiceAreaPicker", Japan, openToolRow("Service Area", "Area")},
     {"OverseasNewAddress", UnitedStates,
      [](RegionalScreens& t) {
          t.tapTab(2);
