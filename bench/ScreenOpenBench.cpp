@@ -651,7 +651,7 @@ int main(int argc, char** argv)
     platform::StartupEnvironment::apply();
     QApplication app(argc, argv);
     // As the application does at its start: the maps' ground is read on a thread meanwhile.
-    ui::prepareMapGroundInBackground();
+    const std::future<void> mapGround = ui::prepareMapGroundInBackground();
     Environment environment;
     seedCaches();
     writeWebPage(environment.home.path());

@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // The status strip's clock, the first frame's one text.
     ui::Font::prepareInBackground(12, true);
     // The maps' ground: the gazetteer's names, read while the first screens show.
-    ui::prepareMapGroundInBackground();
+    const std::future<void> mapGround = ui::prepareMapGroundInBackground();
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 

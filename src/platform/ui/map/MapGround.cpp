@@ -284,11 +284,9 @@ const QList<QPointF>& MapView::districtNamePoints()
     return gazetteerGroundPoints();
 }
 
-void prepareMapGroundInBackground()
+std::future<void> prepareMapGroundInBackground()
 {
-    // Kept until the process ends, whose statics then wait for the thread.
-    static const std::future<void> prepared =
-        std::async(std::launch::async, [] { gazetteerGroundPoints(); });
+    return std::async(std::launch::async, [] { gazetteerGroundPoints(); });
 }
 
 quint64 MapView::streetPicturesDrawn()
