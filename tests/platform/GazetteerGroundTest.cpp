@@ -69,6 +69,9 @@ const GazetteerStanding kGroundPoints[] = {
     {"Singapore's Padang", 1.2903, 103.8520, "Singapore/-/-/-"},
     {"Seoul City Hall", 37.5663, 126.9779, "South Korea/-/-/-"},
     {"Hanoi's Hoan Kiem Lake", 21.0287, 105.8524, "Vietnam/-/-/-"},
+    // Across a border river a town is its own country's, however near China's districts.
+    {"Lao Cai, across the Red River from Hekou", 22.4856, 103.9707, "Vietnam/-/-/-"},
+    {"Sinuiju, across the Yalu from Dandong", 40.1006, 124.3981, "North Korea/-/-/-"},
     {"the Pacific at 0, 150 W", 0.0, -150.0, ""},
     {"the Pacific north of Hawaii", 30.0, -155.0, ""},
     {"the Indian Ocean", -20.0, 80.0, ""},
