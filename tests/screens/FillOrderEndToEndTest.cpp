@@ -482,7 +482,7 @@ TEST_F(FillOrderEndToEndTest, AGoodsMessageTypedBeforeSubmittingGoesUpWithTheNew
     const QString second = result->orderID();
     ASSERT_NE(second, first);
     EXPECT_FALSE(result->attachmentView()->isVisible()) << "the order carries a message already";
-    EXPECT_EQ(editor->orderID(), second);
+    EXPECT_FALSE(editor->orderID()) << "the message went with " << second.toStdString() << "; the editor waits for the next order";
     ASSERT_TRUE(testing_support::waitUntil([this] {
         ui::user::settle();
         return server->requestLog().last(QStringLiteral("shipment.uploadMedia")).has_value();

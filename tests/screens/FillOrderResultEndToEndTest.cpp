@@ -171,7 +171,7 @@ TEST_F(FillOrderResultEndToEndTest, TwoOpenFormsEachApplyOnlyTheirOwnAnswers)
     ASSERT_NE(firstPlaced, placed);
     EXPECT_EQ(first->successVC()->orderID(), firstPlaced);
     EXPECT_EQ(serverOrders().first().value(QStringLiteral("monthAccount")).toString(), QStringLiteral("7559999999"));
-    EXPECT_EQ(first->goodsVC()->orderID(), firstPlaced);
+    EXPECT_FALSE(first->goodsVC()->orderID()) << "the message went with the order (below); the editor waits for the next";
     ASSERT_TRUE(testing_support::waitUntil([this] {
         ui::user::settle();
         return server->requestLog().last(QStringLiteral("shipment.uploadMedia")).has_value();

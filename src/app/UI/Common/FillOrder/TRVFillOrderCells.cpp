@@ -267,7 +267,9 @@ TRVFillOrderOtherGoodsCell::TRVFillOrderOtherGoodsCell()
     attachmentBtn->setObjectName(QStringLiteral("attachmentBtn"));
     attachmentBtn->setGeometry(272, 7, 30, 30);
     attachmentBtn->setImage(ui::Image::named(QStringLiteral("fill_order_goods_info")));
-    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(292, 3, 16, 16), 10, Qt::white);
+    // The photo count sits at the picture's upper right corner, beside it: laid on
+    // the picture it would hide the picture's corner and read as part of it.
+    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(300, 1, 16, 16), 10, Qt::white);
     numberLbl->setTextAlignment(Qt::AlignCenter);
     numberLbl->setBackgroundColor(red());
     numberLbl->setCornerRadius(8);

@@ -537,14 +537,17 @@ void TRVGoodsDetailViewController::tellPhotosLeftOut(const TRVGoodsDetailDraftPe
 void TRVGoodsDetailViewController::upload()
 {
     QPointer<TRVGoodsDetailViewController> self(this);
+    // The keys of the message being sent: the order form's editor is free for
+    // the next order before the photos are written.
+    const QString orderID = m_orderID.value_or(QString());
+    const QString waybillID = m_waybillID.value_or(QString());
     m_goodsDetailDraft.updateImagesWithAssets(
-        m_selectedAssetsArray, [self](TRVGoodsDetailDraftPersistentData& draft) {
+        m_selectedAssetsArray, [self, orderID, waybillID](TRVGoodsDetailDraftPersistentData& draft) {
             tellPhotosLeftOut(draft);
             // The upload goes on whether or not the screen is still there.
             TRVDataControllerManager::getInstance().uploadGoodsDetailDraft(draft);
-            const QVariantMap keys{
-                {QStringLiteral("orderID"), self ? self->m_orderID.value_or(QString()) : QString()},
-                {QStringLiteral("waybillID"), self ? self->m_waybillID.value_or(QString()) : QString()}};
+            const QVariantMap keys{{QStringLiteral("orderID"), self ? orderID : QString()},
+                                   {QStringLiteral("waybillID"), self ? waybillID : QString()}};
             platform::NotificationCenter::defaultCenter().post(beginUploadingNotification(), keys);
         });
 }
@@ -569,6 +572,17 @@ void TRVGoodsDetailViewController::uploadGoodsDetailWithOrderID(const QString& o
     } else {
         m_goodsDetailDraft.updateImagesWithAssets(m_selectedAssetsArray, &tellPhotosLeftOut);
     }
+    // The message now belongs to the placed order. The form keeps this editor,
+    // with what was typed and chosen, for its next order: kept under the placed
+    // order's number, its next Done would send the next order's photos in place
+    // of the placed order's, and clearing it would delete the placed order's
+    // pictures while their upload may still read them.
+    m_orderID.reset();
+    m_goodsDetailDraft = TRVGoodsDetailDraftPersistentData();
+    m_goodsDetailDraft.setOrderID(QString());
+    m_goodsDetailDraft.setContent(isViewLoaded() ? m_inputTextView->text() : QString());
+    m_goodsDetailDraft.setImages(QString());
+    m_goodsDetailDraft.setAssets(QString());
     popSelf();
 }
 

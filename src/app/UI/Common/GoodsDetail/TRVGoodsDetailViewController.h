@@ -90,7 +90,8 @@ public:
                                                                  const std::optional<QString>& mediaType);
 
     // After the order was submitted: the draft takes the order number and is
-    // uploaded for the member (only stored when either is missing); then the screen leaves.
+    // uploaded for the member (only stored when either is missing); then the screen leaves,
+    // holding no order number again: it is the form's editor for the next order.
     // Without text or photos it does nothing.
     void uploadGoodsDetailWithOrderID(const QString& orderID, const QString& userID);
 

@@ -41,6 +41,8 @@ public:
     ui::Label* contentLabel() const { return m_contentLabel; }
     ui::Label* dateLabel() const { return m_dateLabel; }
     ui::Button* uploadButton() const { return m_uploadButton; }
+    // The picture the goods button shows (its kind and, once uploaded, the count).
+    const QString& uploadImageName() const { return m_uploadImageName; }
 
     // The goods photos: an alert while they upload, else the goods page of the order.
     void uploadButtonTouched();
