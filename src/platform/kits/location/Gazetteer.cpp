@@ -381,16 +381,17 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
     const auto x = static_cast<qint32>(std::lround(longitude * kGazetteerUnit));
     const auto y = static_cast<qint32>(std::lround(latitude * kGazetteerUnit));
     const double xScale = std::cos(latitude * std::numbers::pi / 180);
+    const auto holding = [&](const std::vector<int>& candidates) {
+        for (int o : candidates) {
+            const Outline& outline = m_outlines[o];
+            if (outline.box.contains(x, y) && inside(outline, x, y))
+                return outline.place;
+        }
+        return -1;
+    };
     const auto nearest = [&](const std::vector<int>& candidates) {
         int found = -1;
         double best = static_cast<double>(kGazetteerReach) * kGazetteerReach;
-        for (int o : candidates) {
-            const Outline& outline = m_outlines[o];
-            if (!outline.box.contains(x, y))
-                continue;
-            if (inside(outline, x, y))
-                return outline.place;
-        }
         for (int o : candidates) {
             const double d = squaredDistance(m_outlines[o], x, y, xScale);
             if (d <= best) {
@@ -400,12 +401,21 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
         }
         return found;
     };
-    if (const auto cell = m_cells.constFind(gazetteerCellKey(gazetteerCellOf(x), gazetteerCellOf(y)));
-        cell != m_cells.constEnd()) {
-        if (const int place = nearest(*cell); place >= 0)
-            return chainOf(place);
-    }
-    return chainOf(nearest(m_countryOutlines));
+    static const std::vector<int> noOutlines;
+    const auto cell = m_cells.constFind(gazetteerCellKey(gazetteerCellOf(x), gazetteerCellOf(y)));
+    const std::vector<int>& districts = cell != m_cells.constEnd() ? *cell : noOutlines;
+    // Land that holds the point comes before land that merely passes near it: a point just over a
+    // border is the neighbour's, not the district whose simplified edge is a few kilometres off.
+    // Only a point that no outline holds (a shore, a gap between two simplified outlines) takes
+    // the nearest within reach; out at sea there is none.
+    int place = holding(districts);
+    if (place < 0)
+        place = holding(m_countryOutlines);
+    if (place < 0)
+        place = nearest(districts);
+    if (place < 0)
+        place = nearest(m_countryOutlines);
+    return place >= 0 ? chainOf(place) : GazetteerChain();
 }
 
 bool Gazetteer::encloses(int outer, int inner) const

@@ -83,9 +83,10 @@ public:
     QList<QList<QPoint>> ringsOf(int place) const;
     GazetteerChain chainOf(int index) const;
 
-    // The district (or country) a point lies in: inside its outline, else the
-    // one whose outline passes within a few kilometres (a shore, a gap left
-    // between two simplified outlines). An empty chain out at sea.
+    // The district (or country) a WGS-84 point lies in: inside its outline,
+    // else, where no outline holds it, the one whose outline passes within a
+    // few kilometres (a shore, a gap left between two simplified outlines). An
+    // empty chain out at sea.
     GazetteerChain placeAt(double latitude, double longitude) const;
     // The most particular province, city or district an address names, in
     // simplified or traditional characters, with or without its kind ("南京",

@@ -1,0 +1,264 @@
+// The gazetteer against the ground: places named from the world, given as a phone's receiver
+// gives them (WGS-84), and invariants over every outline of the file.
+#include "GazetteerTestCases.h"
+#include "TestSupport.h"
+#include "location/Gazetteer.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRect>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+const GazetteerStanding kGroundPoints[] = {
+    // Hong Kong and Macau, where the mainland's shifted datum put points in the neighbour's land.
+    {"Wan Chai station", 22.2776, 114.1730, "香港/香港/香港島/灣仔區"},
+    {"Central's Statue Square", 22.2808, 114.1596, "香港/香港/香港島/中西區"},
+    {"Sha Tin station", 22.3826, 114.1870, "香港/香港/新界/沙田區"},
+    {"A-Ma Temple", 22.1862, 113.5310, "澳門/澳門/澳門半島/風順堂區"},
+    {"Macau's Border Gate", 22.2150, 113.5490, "澳門/澳門/澳門半島/花地瑪堂區"},
+    {"St Lazarus' church", 22.1983, 113.5451, "澳門/澳門/澳門半島/望德堂區"},
+    {"the Grand Lisboa", 22.1905, 113.5434, "澳門/澳門/澳門半島/大堂區"},
+    {"Taipa Village", 22.1530, 113.5560, "澳門/澳門/澳門外島/嘉模堂區（氹仔）"},
+    {"Coloane Village", 22.1170, 113.5510, "澳門/澳門/澳門外島/聖方濟各堂區（路環）"},
+    // Hengqin is Zhuhai's, across the channel from Taipa and Coloane.
+    {"Hengqin", 22.1330, 113.5160, "中国/广东省/珠海市/香洲区"},
+    // Kinmen and Matsu are Taiwan's, whatever Fujian's outlines draw over them.
+    {"Beigan", 26.2240, 119.9970, "台灣/台灣/連江縣/北竿鄉"},
+    {"Dongju", 25.9600, 119.9750, "台灣/台灣/連江縣/莒光鄉"},
+    {"Nangan's Jieshou", 26.1590, 119.9330, "台灣/台灣/連江縣/南竿鄉"},
+    {"Lieyu", 24.4330, 118.2400, "台灣/台灣/金門縣/烈嶼鄉"},
+    {"Kinmen's Jincheng", 24.4343, 118.3186, "台灣/台灣/金門縣/金城鎮"},
+    {"Fuzhou's own Lianjiang", 26.1970, 119.5390, "中国/福建省/福州市/连江县"},
+    {"Xiamen's Gulangyu", 24.4470, 118.0670, "中国/福建省/厦门市/思明区"},
+    // Taiwan: the county seats have their own land, and the islands theirs.
+    {"Taipei 101", 25.0340, 121.5645, "台灣/台灣/臺北市/信義區"},
+    {"Taoyuan's city hall", 24.9936, 121.3010, "台灣/台灣/桃園市/桃園區"},
+    {"Miaoli station", 24.5704, 120.8223, "台灣/台灣/苗栗縣/苗栗市"},
+    {"Changhua station", 24.0817, 120.5385, "台灣/台灣/彰化縣/彰化市"},
+    {"Nantou's county hall", 23.9021, 120.6906, "台灣/台灣/南投縣/南投市"},
+    {"Pingtung station", 22.6690, 120.4860, "台灣/台灣/屏東縣/屏東市"},
+    {"Yilan station", 24.7546, 121.7580, "台灣/台灣/宜蘭縣/宜蘭市"},
+    {"Hualien station", 23.9930, 121.6010, "台灣/台灣/花蓮縣/花蓮市"},
+    {"Taitung's old station", 22.7540, 121.1500, "台灣/台灣/臺東縣/臺東市"},
+    {"Green Island", 22.6610, 121.4900, "台灣/台灣/臺東縣/綠島鄉"},
+    {"Orchid Island", 22.0450, 121.5480, "台灣/台灣/臺東縣/蘭嶼鄉"},
+    // The mainland.
+    {"Hangzhou's Hubin", 30.2590, 120.1650, "中国/浙江省/杭州市/上城区"},
+    {"Tiananmen", 39.9087, 116.3975, "中国/北京市/北京市/东城区"},
+    {"Shanghai's People's Square", 31.2304, 121.4737, "中国/上海市/上海市/黄浦区"},
+    {"Canton Tower", 23.1065, 113.3245, "中国/广东省/广州市/海珠区"},
+    {"Shenzhen's Civic Centre", 22.5430, 114.0590, "中国/广东省/深圳市/福田区"},
+    {"Datong's Drum Tower", 40.0920, 113.2990, "中国/山西省/大同市/平城区"},
+    {"Urumqi's People's Square", 43.7930, 87.6310, "中国/新疆维吾尔自治区/乌鲁木齐市/天山区"},
+    {"the Potala", 29.6578, 91.1169, "中国/西藏自治区/拉萨市/城关区"},
+    {"Nanjing's Xinjiekou", 32.0416, 118.7784, "中国/江苏省/南京市/秦淮区"},
+    // Other countries' land, small ones too; the sea is nobody's.
+    {"St Peter's Basilica", 41.9022, 12.4539, "Vatican City/-/-/-"},
+    {"San Marino's Palazzo Pubblico", 43.9363, 12.4465, "San Marino/-/-/-"},
+    {"the Colosseum", 41.8902, 12.4922, "Italy/-/-/-"},
+    {"Monaco's casino", 43.7394, 7.4278, "Monaco/-/-/-"},
+    {"Tokyo station", 35.6812, 139.7671, "Japan/-/-/-"},
+    {"Singapore's Padang", 1.2903, 103.8520, "Singapore/-/-/-"},
+    {"Seoul City Hall", 37.5663, 126.9779, "South Korea/-/-/-"},
+    {"Hanoi's Hoan Kiem Lake", 21.0287, 105.8524, "Vietnam/-/-/-"},
+    // Across a border river a town is its own country's, however near China's districts.
+    {"Lao Cai, across the Red River from Hekou", 22.4856, 103.9707, "Vietnam/-/-/-"},
+    {"Sinuiju, across the Yalu from Dandong", 40.1006, 124.3981, "North Korea/-/-/-"},
+    {"the Pacific at 0, 150 W", 0.0, -150.0, ""},
+    {"the Pacific north of Hawaii", 30.0, -155.0, ""},
+    {"the Indian Ocean", -20.0, 80.0, ""},
+};
+
+} // namespace
+
+TEST(GazetteerGround, NamedPointsAnswerThePlaceTheyLieIn)
+{
+    for (const GazetteerStanding& p : kGroundPoints) {
+        SCOPED_TRACE(p.where);
+        const GazetteerChain chain = Gazetteer::bundled().placeAt(p.latitude, p.longitude);
+        EXPECT_EQ(chain.isEmpty() ? std::string() : gazetteerChainText(chain).toStdString(), std::string(p.answer));
+    }
+}
+
+TEST(GazetteerGround, ACitysPointLiesInItsCore)
+{
+    // The city's point is its seat's: the district its government sits in, in the city's core.
+    const struct
+    {
+        const char* city;
+        const char* seats; // the districts that may be its seat, "|"-separated
+    } cities[] = {
+        {"大同市", "平城区"},         {"三亚市", "天涯区|吉阳区"},  {"南通市", "崇川区"},
+        {"深圳市", "福田区"},         {"杭州市", "上城区"},         {"南京市", "玄武区|秦淮区|鼓楼区"},
+        {"长治市", "潞州区"},         {"海西蒙古族藏族自治州", "德令哈市"}, {"大兴安岭地区", "加格达奇区"},
+        {"乌鲁木齐市", "天山区|沙依巴克区"},
+    };
+    const Gazetteer& g = Gazetteer::bundled();
+    for (const auto& c : cities) {
+        SCOPED_TRACE(c.city);
+        const auto found = std::find_if(g.places().begin(), g.places().end(), [&](const GazetteerPlace& p) {
+            return p.level == GazetteerPlace::City && p.simplified == QString::fromUtf8(c.city);
+        });
+        ASSERT_NE(found, g.places().end());
+        const GazetteerChain chain = g.placeAt(found->latitude, found->longitude);
+        ASSERT_NE(chain.district, nullptr);
+        EXPECT_TRUE(QString::fromUtf8(c.seats).split(QLatin1Char('|')).contains(chain.district->simplified))
+            << "answers " << chain.district->simplified.toStdString();
+    }
+}
+
+TEST(GazetteerGround, EveryCitysPointIsTheCentreOfADistrictOfItsOwn)
+{
+    // A city's point is where one of its districts is centred, and answers that district: never a
+    // point between districts, nor one of another city's.
+    const Gazetteer& g = Gazetteer::bundled();
+    QHash<int, QList<int>> districtsOf;
+    for (int i = 0; i < g.places().size(); ++i)
+        if (g.places()[i].level == GazetteerPlace::District && g.places()[i].outlined)
+            districtsOf[g.places()[i].parent].append(i);
+    for (int i = 0; i < g.places().size(); ++i) {
+        const GazetteerPlace& city = g.places()[i];
+        if (city.level != GazetteerPlace::City || city.outlined || districtsOf.value(i).isEmpty())
+            continue;
+        const GazetteerChain chain = g.placeAt(city.latitude, city.longitude);
+        const GazetteerPlace* seat = chain.district;
+        EXPECT_TRUE(seat && chain.city == &city && seat->latitude == city.latitude &&
+                    seat->longitude == city.longitude)
+            << city.simplified.toStdString() << "'s point answers " << gazetteerChainText(chain).toStdString();
+    }
+}
+
+namespace {
+
+// Even-odd over the rings, as the reader counts.
+bool groundInside(const QList<QList<QPoint>>& rings, qint64 x, qint64 y)
+{
+    bool in = false;
+    for (const QList<QPoint>& ring : rings) {
+        for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const QPoint& a = ring[i];
+            const QPoint& b = ring[j];
+            if ((a.y() > y) != (b.y() > y)) {
+                const double crossX = a.x() + static_cast<double>(b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+                if (x < crossX)
+                    in = !in;
+            }
+        }
+    }
+    return in;
+}
+
+struct GroundOutline
+{
+    int place = -1;
+    QList<QList<QPoint>> rings;
+    QRect box;
+};
+
+} // namespace
+
+TEST(GazetteerGround, NoTwoOutlinesOfOneLevelShareMoreThanASliver)
+{
+    // Points sampled on a grid over each outline's box: those inside it must lie in no other outline
+    // of its kind (districts and the cities outlined as a whole are one kind, countries the other).
+    // A shared edge, rounded to the file's unit, is a sliver: a point or two of a grid of 16 by 16.
+    const Gazetteer& g = Gazetteer::bundled();
+    std::vector<GroundOutline> outlines;
+    for (int i = 0; i < g.places().size(); ++i) {
+        if (!g.places()[i].outlined)
+            continue;
+        GroundOutline o{i, g.ringsOf(i), {}};
+        for (const QList<QPoint>& ring : std::as_const(o.rings))
+            for (const QPoint& point : ring)
+                o.box = o.box.isNull() ? QRect(point, point) : o.box.united(QRect(point, point));
+        outlines.push_back(std::move(o));
+    }
+    const auto isCountry = [&](const GroundOutline& o) {
+        return g.places()[o.place].level == GazetteerPlace::Country;
+    };
+    constexpr int steps = 16;
+    QStringList overlapping;
+    for (const GroundOutline& a : outlines) {
+        std::vector<const GroundOutline*> neighbours;
+        for (const GroundOutline& b : outlines)
+            if (&a != &b && isCountry(a) == isCountry(b) && a.box.intersects(b.box))
+                neighbours.push_back(&b);
+        if (neighbours.empty())
+            continue;
+        QHash<int, int> shared;
+        int inA = 0;
+        for (int i = 0; i < steps; ++i) {
+            for (int j = 0; j < steps; ++j) {
+                const qint64 x = a.box.left() + (a.box.width() * (2 * i + 1)) / (2 * steps);
+                const qint64 y = a.box.top() + (a.box.height() * (2 * j + 1)) / (2 * steps);
+                if (!groundInside(a.rings, x, y))
+                    continue;
+                ++inA;
+                for (const GroundOutline* b : neighbours)
+                    if (b->box.contains(static_cast<int>(x), static_cast<int>(y)) && groundInside(b->rings, x, y))
+                        ++shared[b->place];
+            }
+        }
+        for (auto it = shared.constBegin(); it != shared.constEnd(); ++it)
+            if (it.value() > std::max(2, inA / 50))
+                overlapping << g.places()[a.place].name() + QStringLiteral(" and ") + g.places()[it.key()].name();
+    }
+    EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(GazetteerGround, EveryCountrysCentreAnswersThatCountry)
+{
+    const Gazetteer& g = Gazetteer::bundled();
+    for (const GazetteerPlace& p : g.places()) {
+        if (p.level != GazetteerPlace::Country || !p.outlined)
+            continue;
+        EXPECT_EQ(g.placeAt(p.latitude, p.longitude).country, &p)
+            << p.english.toStdString() << " at " << p.latitude << "," << p.longitude << " answers "
+            << gazetteerChainText(g.placeAt(p.latitude, p.longitude)).toStdString();
+    }
+}
+
+TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
+{
+    // The list the script writes beside the file: each district it has no outline for, and why. It
+    // names every such district of the file and no outlined one.
+    QFile file(testing_support::fixture(QStringLiteral("../resources/gazetteer/unoutlined.tsv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList reasons{QStringLiteral("development zone"), QStringLiteral("no boundary in the source")};
+    QSet<QString> listed;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 5) << line.toStdString();
+        EXPECT_TRUE(reasons.contains(f[4]) || f[4].startsWith(QLatin1String("newer than the outlines (")))
+            << line.toStdString();
+        listed.insert(f[3]);
+    }
+    const Gazetteer& g = Gazetteer::bundled();
+    QSet<QString> unoutlined;
+    for (const GazetteerPlace& p : g.places()) {
+        if (p.level != GazetteerPlace::District)
+            continue;
+        EXPECT_FALSE(p.outlined && listed.contains(p.id)) << p.simplified.toStdString() << " is outlined";
+        if (!p.outlined)
+            unoutlined.insert(p.id);
+    }
+    EXPECT_EQ(listed, unoutlined);
+    // Taiwan's county seats share their county's stem, and have their own boundary all the same.
+    for (const char* seat : {"桃園區", "苗栗市", "彰化市", "南投市", "屏東市", "宜蘭市", "花蓮市", "臺東市"}) {
+        const auto found = std::find_if(g.places().begin(), g.places().end(), [&](const GazetteerPlace& p) {
+            return p.level == GazetteerPlace::District && p.traditional == QString::fromUtf8(seat);
+        });
+        ASSERT_NE(found, g.places().end()) << seat;
+        EXPECT_TRUE(found->outlined) << seat;
+    }
+}
