@@ -1,4 +1,6 @@
 // Addresses as people write them: a name read inside the place named before it.
+#include "GazetteerTestCases.h"
+
 #include "location/Gazetteer.h"
 
 #include <gtest/gtest.h>
@@ -6,18 +8,6 @@
 #include <algorithm>
 
 using namespace platform;
-
-namespace {
-
-QString addressAnswer(const GazetteerChain& chain)
-{
-    QStringList parts;
-    for (const GazetteerPlace* p : {chain.country, chain.province, chain.city, chain.district})
-        parts << (p ? p->name() : QStringLiteral("-"));
-    return parts.join(QLatin1Char('/'));
-}
-
-} // namespace
 
 TEST(GazetteerAddresses, ALaterNameIsReadInsideThePlaceNamedBeforeIt)
 {
@@ -54,7 +44,7 @@ TEST(GazetteerAddresses, ALaterNameIsReadInsideThePlaceNamedBeforeIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        EXPECT_EQ(addressAnswer(Gazetteer::bundled().placeNamedIn(QString::fromUtf8(c.address))).toStdString(),
+        EXPECT_EQ(gazetteerChainText(Gazetteer::bundled().placeNamedIn(QString::fromUtf8(c.address))).toStdString(),
                   std::string(c.answer));
     }
 }
@@ -101,7 +91,7 @@ TEST(GazetteerAddresses, EveryCityKeepsAStreetNamedAfterAnotherCitysDistrict)
                 continue;
             const GazetteerChain chain = g.placeNamedIn(address);
             if (chain.city != &c && wrong.size() < 60)
-                wrong << address + QStringLiteral(" → ") + addressAnswer(chain);
+                wrong << address + QStringLiteral(" → ") + gazetteerChainText(chain);
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
