@@ -18,8 +18,8 @@
 #include <cstring>
 #include <future>
 
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -294,7 +294,7 @@ const QList<QPointF>& MapView::districtNamePoints()
 namespace {
 
 // Waits for the first paint of a widget, then starts the reading once that paint's handling has
-// returned (a posted event), on a thread the scheduler runs only when nothing else wants a core.
+// returned (a posted event), on a thread of low priority.
 class DeferredGroundReading : public QObject, public MapGroundPreparation
 {
 public:
@@ -324,9 +324,9 @@ protected:
             return QObject::event(event);
         QCoreApplication::instance()->removeEventFilter(this);
         m_reading = std::async(std::launch::async, [] {
-            // Linux gives each thread its own policy: this one yields to every other thread.
-            sched_param lowest{};
-            pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
+            // Linux gives each thread its own niceness: this one yields to the screens' threads, yet
+            // is never starved, as a map opened meanwhile waits for it.
+            [[maybe_unused]] const int niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
             gazetteerGroundPoints();
         });
         return true;

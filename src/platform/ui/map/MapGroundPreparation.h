@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// The reading of the gazetteer whose names the maps' ground shows, on a thread of its own of the
-// lowest priority, started once the first window has been painted: the start-up's first frame does
+// The reading of the gazetteer whose names the maps' ground shows, on a thread of its own of low
+// priority (niceness 10), started once the first window has been painted: the start-up's first frame does
 // not share the processor with it, and the first map opened after that finds it read (a map opened
 // sooner reads it itself). Letting this go waits for a reading under way, which must not run on
 // while the statics it fills and reads are destroyed at the program's end (a quick quit crashed
