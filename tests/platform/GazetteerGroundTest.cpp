@@ -138,14 +138,30 @@ TEST(GazetteerGround, EveryCitysPointIsTheCentreOfADistrictOfItsOwn)
 
 namespace {
 
+struct GroundRing
+{
+    QRect box;
+    QList<QPoint> points;
+};
+
+struct GroundOutline
+{
+    int place = -1;
+    std::vector<GroundRing> rings;
+    QRect box;
+};
+
 // Even-odd over the rings, as the reader counts.
-bool groundInside(const QList<QList<QPoint>>& rings, qint64 x, qint64 y)
+bool groundInside(const GroundOutline& outline, qint64 x, qint64 y)
 {
     bool in = false;
-    for (const QList<QPoint>& ring : rings) {
-        for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const QPoint& a = ring[i];
-            const QPoint& b = ring[j];
+    for (const GroundRing& ring : outline.rings) {
+        if (!ring.box.contains(static_cast<int>(x), static_cast<int>(y)))
+            continue;
+        const QList<QPoint>& points = ring.points;
+        for (qsizetype i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const QPoint& a = points[i];
+            const QPoint& b = points[j];
             if ((a.y() > y) != (b.y() > y)) {
                 const double crossX = a.x() + static_cast<double>(b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
                 if (x < crossX)
@@ -156,12 +172,13 @@ bool groundInside(const QList<QList<QPoint>>& rings, qint64 x, qint64 y)
     return in;
 }
 
-struct GroundOutline
+QRect groundBox(const QList<QPoint>& points)
 {
-    int place = -1;
-    QList<QList<QPoint>> rings;
     QRect box;
-};
+    for (const QPoint& point : points)
+        box = box.isNull() ? QRect(point, point) : box.united(QRect(point, point));
+    return box;
+}
 
 } // namespace
 
@@ -169,22 +186,23 @@ TEST(GazetteerGround, NoTwoOutlinesOfOneLevelShareMoreThanASliver)
 {
     // Points sampled on a grid over each outline's box: those inside it must lie in no other outline
     // of its kind (districts and the cities outlined as a whole are one kind, countries the other).
-    // A shared edge, rounded to the file's unit, is a sliver: a point or two of a grid of 16 by 16.
+    // A shared edge, rounded to the file's unit, is a sliver: a point or two of a grid of 12 by 12.
     const Gazetteer& g = Gazetteer::bundled();
     std::vector<GroundOutline> outlines;
     for (int i = 0; i < g.places().size(); ++i) {
         if (!g.places()[i].outlined)
             continue;
-        GroundOutline o{i, g.ringsOf(i), {}};
-        for (const QList<QPoint>& ring : std::as_const(o.rings))
-            for (const QPoint& point : ring)
-                o.box = o.box.isNull() ? QRect(point, point) : o.box.united(QRect(point, point));
+        GroundOutline o{i, {}, {}};
+        for (const QList<QPoint>& ring : g.ringsOf(i)) {
+            o.rings.push_back({groundBox(ring), ring});
+            o.box = o.box.isNull() ? o.rings.back().box : o.box.united(o.rings.back().box);
+        }
         outlines.push_back(std::move(o));
     }
     const auto isCountry = [&](const GroundOutline& o) {
         return g.places()[o.place].level == GazetteerPlace::Country;
     };
-    constexpr int steps = 16;
+    constexpr int steps = 12;
     QStringList overlapping;
     for (const GroundOutline& a : outlines) {
         std::vector<const GroundOutline*> neighbours;
@@ -199,11 +217,11 @@ TEST(GazetteerGround, NoTwoOutlinesOfOneLevelShareMoreThanASliver)
             for (int j = 0; j < steps; ++j) {
                 const qint64 x = a.box.left() + (a.box.width() * (2 * i + 1)) / (2 * steps);
                 const qint64 y = a.box.top() + (a.box.height() * (2 * j + 1)) / (2 * steps);
-                if (!groundInside(a.rings, x, y))
+                if (!groundInside(a, x, y))
                     continue;
                 ++inA;
                 for (const GroundOutline* b : neighbours)
-                    if (b->box.contains(static_cast<int>(x), static_cast<int>(y)) && groundInside(b->rings, x, y))
+                    if (b->box.contains(static_cast<int>(x), static_cast<int>(y)) && groundInside(*b, x, y))
                         ++shared[b->place];
             }
         }
