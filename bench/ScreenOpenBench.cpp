@@ -16,7 +16,7 @@
 //   WebPage        the web page screen on a local HTML page       vs a bare QWebEngineView on that page
 //
 // The maps' ground (the gazetteer whose names it shows) is read on a thread from
-// the start, as the application reads it (ui::prepareMapGroundInBackground).
+// the first paint on, as the application reads it (ui::prepareMapGroundInBackground).
 //
 // The web page counts until the page has loaded and the window has painted the
 // frame after it; the web engine's first start is paid before both sides' runs,
@@ -650,8 +650,8 @@ int main(int argc, char** argv)
     // media backend); the plain pages share it.
     platform::StartupEnvironment::apply();
     QApplication app(argc, argv);
-    // As the application does at its start: the maps' ground is read on a thread meanwhile.
-    const std::future<void> mapGround = ui::prepareMapGroundInBackground();
+    // As the application does at its start: the maps' ground is read on a thread from the first paint.
+    const std::unique_ptr<ui::MapGroundPreparation> mapGround = ui::prepareMapGroundInBackground();
     Environment environment;
     seedCaches();
     writeWebPage(environment.home.path());

@@ -46,8 +46,8 @@ int main(int argc, char* argv[])
     ui::reportFirstFrameWhenAsked();
     // The status strip's clock, the first frame's one text.
     ui::Font::prepareInBackground(12, true);
-    // The maps' ground: the gazetteer's names, read while the first screens show.
-    const std::future<void> mapGround = ui::prepareMapGroundInBackground();
+    // The maps' ground: the gazetteer's names, read once the first frame is painted.
+    const std::unique_ptr<ui::MapGroundPreparation> mapGround = ui::prepareMapGroundInBackground();
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
 

@@ -3,6 +3,7 @@
 #include "ShipmentServerTest.h"
 
 #include "location/Gazetteer.h"
+#include "location/ServerDatum.h"
 
 #include <QSet>
 
@@ -46,8 +47,9 @@ TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
 }
 
 // Each sample point lies in the district the map-search kit's gazetteer places
-// it in, and the county search by that district's id finds it: a user located
-// there, or searching the district, is shown the points the server has there.
+// it in (at the WGS-84 position the application turns the server's into), and
+// the county search by that district's id finds it: a user located there, or
+// searching the district, is shown the points the server has there.
 TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
 {
     QSet<QString> seen;
@@ -62,8 +64,9 @@ TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
                 continue;
             seen.insert(id);
             SCOPED_TRACE(id.toStdString());
-            const platform::GazetteerChain place = platform::Gazetteer::bundled().placeAt(
-                point.value("latitude").toString().toDouble(), point.value("longitude").toString().toDouble());
+            const platform::GeoCoordinate at = platform::wgs84FromServer(
+                {point.value("latitude").toString().toDouble(), point.value("longitude").toString().toDouble()});
+            const platform::GazetteerChain place = platform::Gazetteer::bundled().placeAt(at.latitude, at.longitude);
             ASSERT_NE(place.district, nullptr);
             EXPECT_TRUE(point.value("address").toString().contains(place.city->name().left(2)) ||
                         point.value("address").toString().contains(place.province->name().left(2)))

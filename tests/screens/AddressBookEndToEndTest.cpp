@@ -257,7 +257,7 @@ TEST_F(AddressBookEndToEndTest, AnEnglishPhonesPlaceNamesArePartedAndFitTheirRow
     ASSERT_TRUE(form());
     ui::TextField* region = form()->regionCell()->regionTextField();
     EXPECT_EQ(region->text(), QStringLiteral("Zhejiang Hangzhou Xihu District"));
-    EXPECT_TRUE(region->showsElided()) << "too long for its row: shown from its start, cut at the end";
+    EXPECT_FALSE(region->showsElided()) << "read whole, in a smaller font where it must";
     typeInto(form()->addressCell()->textField(), QStringLiteral("文三路100号"));
     saveWindow(QStringLiteral("addressbook-e2e-english-1-form.png"));
     tapBarButton(form()->navigationItem()->rightItem());

@@ -10,6 +10,8 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAnZhiBaoView.h"
 
 #include "NotificationCenter.h"
+#include "core/TextMeasure.h"
+#include "location/Gazetteer.h"
 #include "controls/Button.h"
 #include "controllers/BarButtonItem.h"
 #include "controls/Switch.h"
@@ -287,6 +289,21 @@ TEST_F(AddressBookFormTest, AnOlderEntryWithAnotherNumberIsSavedWhenItsStreetIsC
     EXPECT_TRUE(sent->params.value(QStringLiteral("address")).toString().contains(QStringLiteral("A座")));
     EXPECT_EQ(alertText(), QString());
     advance(TRVPageUtility::DelayMs);
+}
+
+// Located in Urumqi's Tianshan district (as the gazetteer names where a receiver's fix there
+// lies), the region reads whole down to its district, not "新疆维吾尔自治区 乌鲁木…".
+TEST_F(AddressBookFormTest, ALocatedRegionReadsWholeDownToItsDistrict)
+{
+    const platform::GazetteerChain urumqi = platform::Gazetteer::bundled().placeAt(43.7930, 87.6270);
+    ASSERT_TRUE(urumqi.province && urumqi.city && urumqi.district);
+    ASSERT_TRUE(openNewForm(0));
+    locateAt(located(urumqi.province->name(), urumqi.city->name(), urumqi.district->name(),
+                     QStringLiteral("解放北路"), QStringLiteral("1号")));
+    ui::TextField* region = form()->regionCell()->regionTextField();
+    EXPECT_EQ(region->text(), QStringLiteral("新疆维吾尔自治区 乌鲁木齐市 天山区"));
+    EXPECT_FALSE(region->showsElided()) << "drawn in " << region->textFont().pixelSize() << " px";
+    EXPECT_LE(ui::textAdvance(region->text(), region->textFont()), region->textRect().width());
 }
 
 TEST_F(AddressBookFormTest, AutoLocateFillsTheRegionAndTheStreet)

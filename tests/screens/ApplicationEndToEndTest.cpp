@@ -164,8 +164,9 @@ TEST_F(ApplicationEndToEndTest, FirstStartThroughTheGuidePagesToTheTabs)
     platform::NotificationCenter::defaultCenter().post(
         TRVMapHelper::userLocationNotification(),
         QVariantMap{{QStringLiteral("cityID"), QStringLiteral("0310100")},
-                    {QStringLiteral("latitude"), 31.2035},
-                    {QStringLiteral("longitude"), 121.5903}});
+                    // at the Zhangjiang point, which the server keeps at 31.2035, 121.5903
+                    {QStringLiteral("latitude"), 31.205711},
+                    {QStringLiteral("longitude"), 121.586095}});
     EXPECT_TRUE(testing_support::waitUntil(
         [home] {
             testing_support::clock().settle();

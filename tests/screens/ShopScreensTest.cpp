@@ -107,8 +107,9 @@ TEST_F(ShopScreensTest, TheWalkingRouteIsAskedFromTheFixAndDrawnWithDashesOverGa
     ASSERT_NE(search, nullptr);
     const platform::NavigationSearchRequest request = search->navigationRequests().last();
     EXPECT_EQ(request.searchType, 17);
-    EXPECT_EQ(request.origin, (platform::SearchPoint{31.2035f, 121.5903f}));
-    EXPECT_EQ(request.destination, (platform::SearchPoint{31.2165f, 121.5513f}));
+    EXPECT_EQ(request.origin, (platform::SearchPoint{31.205711f, 121.586095f}));
+    // The Century Park point, kept at 31.2165, 121.5513 as the mainland map shows it.
+    EXPECT_EQ(request.destination, (platform::SearchPoint{31.218652f, 121.547025f}));
 
     platform::RouteStep first;
     first.polyline = {{31.2035f, 121.5903f}, {31.2100f, 121.5700f}};
@@ -192,7 +193,8 @@ TEST_F(ShopScreensTest, FixesFarApartWaitForTheTimerAndThenUseTheLastFix)
     platform::fakes::FakeMapSearch* search = searchThatAsked(kits.mapSearch, Asked::ReGeocode);
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->reGeocodeRequests().last().location,
-              (platform::SearchPoint{static_cast<float>(kZhangjiang.latitude + 0.0002), 121.5903f}));
+              (platform::SearchPoint{static_cast<float>(kZhangjiang.latitude + 0.0002),
+                                     static_cast<float>(kZhangjiang.longitude)}));
     EXPECT_TRUE(alertsOnScreen().isEmpty()) << "a fix came, so the timeout is no failure";
 }
 

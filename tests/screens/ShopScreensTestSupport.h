@@ -22,7 +22,9 @@ namespace shop_screens_testing {
 
 using namespace shop_testing;
 
-const platform::GeoCoordinate kZhangjiang{31.2035, 121.5903};
+// Standing at the Zhangjiang point, as a receiver there gives it (WGS-84); the server keeps the
+// point as the mainland map shows it, 31.2035, 121.5903 (converted with npm's gcoord 1.0.7).
+const platform::GeoCoordinate kZhangjiang{31.205711, 121.586095};
 
 inline QStringList alertsOnScreen()
 {

@@ -9,12 +9,14 @@
 #include "location/Gazetteer.h"
 #include "map/MapAnnotationView.h"
 #include "map/MapCalloutBubble.h"
+#include "map/MapGroundPreparation.h"
 #include "map/MapView.h"
 #include "testing/AnnotationTap.h"
 #include "testing/Snapshot.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -591,6 +593,87 @@ TEST_F(MapViewTest, TheGroundNamesThePlaceItShowsEverywhere)
     map->setCenter({32.0415, 118.7784}, 17);
     EXPECT_TRUE(map->namesShown().isEmpty());
     map->setGroundNames(names);
+}
+
+// The ground's names are written as the screen writes (a mainland screen in simplified
+// characters, a Hong Kong one in traditional, an overseas one in English), none lies over
+// another, and the place the user stands in is named: standing in Hengqin, across the water from
+// Macau's parishes, a mainland map names 香洲区, not only 花地瑪堂區 and 風順堂區 over each other.
+TEST_F(MapViewTest, NamesAreTheScreensScriptNoneOverAnotherAndTheUsersPlaceIsNamed)
+{
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    const auto textIn = [](const platform::GazetteerPlace& place, ui::MapView::NameScript script) {
+        switch (script) {
+        case ui::MapView::NameScript::Simplified:
+            return place.simplified;
+        case ui::MapView::NameScript::Traditional:
+            return place.traditional;
+        case ui::MapView::NameScript::English:
+            return place.english.isEmpty() ? place.name() : place.english;
+        case ui::MapView::NameScript::Local:
+            break;
+        }
+        return place.name();
+    };
+    const struct
+    {
+        const char* where;
+        GeoCoordinate at;
+        ui::MapView::NameScript script;
+    } cases[] = {
+        {"Hengqin on a mainland screen", {22.1200, 113.5300}, ui::MapView::NameScript::Simplified},
+        {"Hengqin on a Hong Kong screen", {22.1200, 113.5300}, ui::MapView::NameScript::Traditional},
+        {"by the Ruins of St Paul's on a mainland screen", {22.1975, 113.5410}, ui::MapView::NameScript::Simplified},
+        {"Wan Chai on an overseas screen", {22.2776, 114.1730}, ui::MapView::NameScript::English},
+        {"People's Square on a Hong Kong screen", kPeople, ui::MapView::NameScript::Traditional},
+    };
+    map->setShowsUserLocation(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        map->setNameScript(c.script);
+        kits.location.deliver(c.at);
+        const platform::GazetteerChain standing = gazetteer.placeAt(c.at.latitude, c.at.longitude);
+        ASSERT_NE(standing.deepest(), nullptr);
+        for (const double zoom : {11.0, 12.0, 13.0, 14.0, 15.5}) {
+            SCOPED_TRACE(zoom);
+            map->setCenter(c.at, zoom);
+            const QStringList shown = map->namesShown();
+            const QList<QRectF> frames = map->nameFramesShown();
+            ASSERT_EQ(frames.size(), shown.size());
+            for (qsizetype i = 0; i < frames.size(); ++i)
+                for (qsizetype j = i + 1; j < frames.size(); ++j)
+                    EXPECT_FALSE(frames[i].intersects(frames[j]))
+                        << shown[i].toStdString() << " lies over " << shown[j].toStdString();
+            // Every name shown is a place's name in the screen's script.
+            for (const QString& name : shown)
+                EXPECT_TRUE(std::any_of(gazetteer.places().begin(), gazetteer.places().end(),
+                                        [&](const platform::GazetteerPlace& place) {
+                                            return textIn(place, c.script) == name;
+                                        }))
+                    << name.toStdString();
+            EXPECT_TRUE(shown.contains(textIn(*standing.deepest(), c.script)))
+                << textIn(*standing.deepest(), c.script).toStdString() << " not among "
+                << shown.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+    map->setCenter({22.1200, 113.5300}, 14);
+    map->setNameScript(ui::MapView::NameScript::Simplified);
+    kits.location.deliver({22.1200, 113.5300});
+    saveAndCheck(QStringLiteral("map-names-hengqin"));
+}
+
+// The ground's names are read after the first frame, not beside it: nothing starts before a
+// window paints, and letting the preparation go waits for the reading it started.
+TEST_F(MapViewTest, TheGroundIsReadOnceAWindowHasPainted)
+{
+    std::unique_ptr<ui::MapGroundPreparation> preparation = ui::prepareMapGroundInBackground();
+    ui::user::settle();
+    EXPECT_FALSE(preparation->started()) << "nothing painted yet";
+    map->update();
+    ui::user::settle();
+    EXPECT_TRUE(preparation->started());
+    preparation.reset();
+    EXPECT_FALSE(map->groundNames().isEmpty());
 }
 
 TEST_F(MapViewTest, RendersPinsCalloutRouteAndUser)

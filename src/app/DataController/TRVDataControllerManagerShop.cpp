@@ -6,6 +6,7 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "DataController/LanxShop/TRVServerPosition.h"
 #include "DataController/LanxShop/TRVShopDataController.h"
 #include "Service/TRVServiceManager.h"
 
@@ -42,9 +43,9 @@ TRVAnswerTicket TRVDataControllerManager::getShopListByData(const TRVShopListInp
     const TRVAnswerTicket::Issuing issuing;
     if (!data)
         return issuing.ticket();
-    service().queryNearbyStoreWithCityCode(cityCodeFor(countryCode(), data->cityID()), data->longitude(),
-                                           data->latitude(), pageValue(data->pageNumber()),
-                                           pageValue(data->pageSize()));
+    const TRVServerPosition at = TRVServerPosition::sent(data->longitude(), data->latitude());
+    service().queryNearbyStoreWithCityCode(cityCodeFor(countryCode(), data->cityID()), at.longitude, at.latitude,
+                                           pageValue(data->pageNumber()), pageValue(data->pageSize()));
     return issuing.ticket();
 }
 
@@ -53,8 +54,9 @@ TRVAnswerTicket TRVDataControllerManager::getNearShopCountWithData(const TRVShop
     const TRVAnswerTicket::Issuing issuing;
     if (!data)
         return issuing.ticket();
-    service().getCountOfNearbyShopWithCityCode(cityCodeFor(countryCode(), data->cityID()), data->latitude(),
-                                               data->longitude());
+    const TRVServerPosition at = TRVServerPosition::sent(data->longitude(), data->latitude());
+    service().getCountOfNearbyShopWithCityCode(cityCodeFor(countryCode(), data->cityID()), at.latitude,
+                                               at.longitude);
     return issuing.ticket();
 }
 
@@ -63,8 +65,9 @@ TRVAnswerTicket TRVDataControllerManager::getMyShopListByData(const TRVMyShopLis
     const TRVAnswerTicket::Issuing issuing;
     if (!data)
         return issuing.ticket();
-    service().queryFollowStoreWithMemberNo(memberNo(), data->longitude(), data->latitude(),
-                                           pageValue(data->pageNumber()), pageValue(data->pageSize()));
+    const TRVServerPosition at = TRVServerPosition::sent(data->longitude(), data->latitude());
+    service().queryFollowStoreWithMemberNo(memberNo(), at.longitude, at.latitude, pageValue(data->pageNumber()),
+                                           pageValue(data->pageSize()));
     return issuing.ticket();
 }
 

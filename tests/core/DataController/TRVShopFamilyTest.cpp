@@ -67,10 +67,21 @@ TRVShopListInputUIData_HMT search(int storeType, int serviceContent)
 }
 
 const RequestCase kShopFamilyRequests[] = {
-    {"nearby list in Hong Kong sends the region's code", 2, "",
-     [](TRVDataControllerManager& f) { const auto d = nearby("3101", "2"); f.getShopListByData(&d); },
+    {"nearby list in Hong Kong sends the region's code and the position as it is", 2, "",
+     [](TRVDataControllerManager& f) {
+         auto d = nearby("3101", "2");
+         d.setLongitude(QStringLiteral("114.169400"));
+         d.setLatitude(QStringLiteral("22.319300"));
+         f.getShopListByData(&d);
+     },
      "store.nearList",
-     {{"cityCode", "852"}, {"longitude", "121.590300"}, {"latitude", "31.203500"}, {"pageNo", "2"}, {"pageSize", "10"}},
+     {{"cityCode", "852"}, {"longitude", "114.169400"}, {"latitude", "22.319300"}, {"pageNo", "2"}, {"pageSize", "10"}},
+     "GetShopListDidFinished"},
+    // The server keeps mainland points in the mainland map's datum: a WGS-84 position there is
+    // sent shifted (the pair computed with npm's gcoord 1.0.7).
+    {"nearby list on the mainland sends the position in the server's datum", 0, "",
+     [](TRVDataControllerManager& f) { const auto d = nearby("021", "1"); f.getShopListByData(&d); },
+     "store.nearList", {{"cityCode", "021"}, {"longitude", "121.594502"}, {"latitude", "31.201286"}},
      "GetShopListDidFinished"},
     {"nearby list on the mainland without a city sends an empty code", 0, "",
      [](TRVDataControllerManager& f) { const auto d = nearby("", "1"); f.getShopListByData(&d); },
@@ -96,7 +107,8 @@ const RequestCase kShopFamilyRequests[] = {
          d.setLongitude(QStringLiteral("121.5"));
          f.getNearShopCountWithData(&d);
      },
-     "store.nearTotalCount", {{"cityCode", "310100"}}, "GetNearShopCountDidFinished"},
+     "store.nearTotalCount", {{"cityCode", "310100"}, {"latitude", "31.197967"}, {"longitude", "121.504429"}},
+     "GetNearShopCountDidFinished"},
     {"followed list sends the stored member, not the record's", 0, "100000001",
      [](TRVDataControllerManager& f) {
          TRVMyShopListInputUIData d;
@@ -406,6 +418,43 @@ TEST_F(ShopAnswers, CountsOfCountLikeAndFollow)
                                           shopFamilyJson(R"({"status":"1","result":{"attention_total":"57"}})"),
                                           Error::success(),
                                           [](const auto& r) { EXPECT_EQ(r.attentionCount(), QStringLiteral("57")); });
+}
+
+// Points come back in the application's datum: a mainland point the server keeps in the mainland
+// map's (GCJ-02, the pair computed with npm's gcoord 1.0.7) is where it stands in WGS-84; a point of
+// Hong Kong, or a text that is no position, is left as it is.
+TEST_F(ShopAnswers, PointsComeBackInWgs84)
+{
+    const char* twoPoints = R"({"status":"1","result":{"pageNo":"1","pageSize":"10","totalPage":1,"totalRecord":"3",
+      "longitude":"121.594502","latitude":"31.201286","results":[
+      {"store_id":"SH","service_content_type":"3","longitude":"121.594502","latitude":"31.201286"},
+      {"store_id":"HK","service_content_type":"3","longitude":"114.1694","latitude":"22.3193"},
+      {"store_id":"X","service_content_type":"3","longitude":"east","latitude":"31.2"}]}})";
+    const auto expectPoints = [](const auto& points) {
+        ASSERT_EQ(points.size(), 3);
+        EXPECT_NEAR(points[0].longitude().value_or(QString()).toDouble(), 121.5903, 2e-6);
+        EXPECT_NEAR(points[0].latitude().value_or(QString()).toDouble(), 31.2035, 2e-6);
+        EXPECT_EQ(points[1].longitude(), QStringLiteral("114.1694"));
+        EXPECT_EQ(points[1].latitude(), QStringLiteral("22.3193"));
+        EXPECT_EQ(points[2].longitude(), QStringLiteral("east"));
+    };
+    deliver<TRVShopListOutputUIData>(&TRVServiceManager::TRVHttpService_OnQueryNearbyStore, shopFamilyJson(twoPoints),
+                                     Error::success(), [&](const auto& list) { expectPoints(list.results()); });
+    deliver<TRVShopListOutputUIData>(&TRVServiceManager::TRVHttpService_OnQueryFollowStore, shopFamilyJson(twoPoints),
+                                     Error::success(), [&](const auto& list) { expectPoints(list.results()); });
+    deliver<TRVShopTransferListOutputUIData>(
+        &TRVServiceManager::TRVHttpService_OnGetTransferDeliveryStore, shopFamilyJson(twoPoints), Error::success(),
+        [&](const auto& list) {
+            expectPoints(list.stores());
+            EXPECT_NEAR(list.longitude().value_or(QString()).toDouble(), 121.5903, 2e-6);
+        });
+    deliver<TRVShopDetailOutputUIData>(
+        &TRVServiceManager::TRVHttpService_OnGetStoreDetail,
+        shopFamilyJson(R"({"status":"1","result":{"store_id":"SH","longitude":"121.594502","latitude":"31.201286"}})"),
+        Error::success(), [](const auto& detail) {
+            EXPECT_NEAR(detail.longitude().value_or(QString()).toDouble(), 121.5903, 2e-6);
+            EXPECT_NEAR(detail.latitude().value_or(QString()).toDouble(), 31.2035, 2e-6);
+        });
 }
 
 struct TemplateCase

@@ -3,6 +3,7 @@
 #include "DataController/LanxShop/DataModel/Service/TRVShopOutputNetData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
+#include "DataController/LanxShop/TRVServerPosition.h"
 
 #include "Error.h"
 
@@ -23,6 +24,17 @@ void fillEnvelope(TRVOutputUIData& record, const TRVOutputNetData& reply, const 
     TRVDataController::failMisshapenSuccess(record, reply);
     // The screens show a failure's message in an alert: never an empty one.
     TRVDataController::ensureFailureMessage(record);
+}
+
+// Where the reply puts its point, in the application's datum.
+template <class Record, class Reply>
+void copyPosition(Record& record, const Reply& reply)
+{
+    std::optional<QString> longitude = reply.longitude();
+    std::optional<QString> latitude = reply.latitude();
+    TRVServerPosition::received(longitude, latitude);
+    record.setLongitude(longitude);
+    record.setLatitude(latitude);
 }
 
 // The points of a reply that have a services code, in reply order.
@@ -48,8 +60,7 @@ QList<Item> itemsOf(const std::optional<QList<Reader>>& readers, Phone phone, bo
                                                   : reader.phone());
         item.setServiceContent(services);
         item.setSupportPay(reader.supportPay());
-        item.setLongitude(reader.longitude());
-        item.setLatitude(reader.latitude());
+        copyPosition(item, reader);
         item.setDistance(reader.distance());
         items.append(item);
     }
@@ -110,8 +121,7 @@ TRVShopDataController::transferDeliveryShopDataWithDictionary(const QVariantMap&
     list.setPageNumber(reply.pageNumber());
     list.setPageSize(reply.pageSize());
     list.setTotalRecordCount(reply.totalRecordCount());
-    list.setLongitude(reply.longitude());
-    list.setLatitude(reply.latitude());
+    copyPosition(list, reply);
     return list;
 }
 
@@ -137,8 +147,7 @@ TRVShopDetailOutputUIData TRVShopDataController::shopDetailDataWithDictionary(co
     detail.setServiceTimeSun(reply.serviceTimeSun());
     detail.setCommentCount(reply.commentCount());
     detail.setAttentionCount(reply.attentionCount());
-    detail.setLongitude(reply.longitude());
-    detail.setLatitude(reply.latitude());
+    copyPosition(detail, reply);
     detail.setIsAttention(reply.isAttention() == QStringLiteral("1"));
     detail.setIsComment(reply.isComment() == QStringLiteral("1"));
     return detail;

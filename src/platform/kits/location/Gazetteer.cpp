@@ -82,8 +82,9 @@ private:
     bool m_ok = true;
 };
 
-// The name without what it is ("南京市" → "南京", "沙田區" → "沙田"), or itself.
-QString gazetteerStem(const QString& name)
+} // namespace
+
+QString Gazetteer::stemOf(const QString& name)
 {
     // The longer kinds first: "堂區" before "區", "特别行政区" before "区".
     static const QStringList kinds{
@@ -92,11 +93,23 @@ QString gazetteerStem(const QString& name)
         QStringLiteral("地區"),       QStringLiteral("新区"),       QStringLiteral("新區"),   QStringLiteral("堂區"),
         QStringLiteral("堂区"),       QStringLiteral("省"),         QStringLiteral("市"),     QStringLiteral("县"),
         QStringLiteral("縣"),         QStringLiteral("区"),         QStringLiteral("區"),     QStringLiteral("旗"),
-        QStringLiteral("盟")};
+        QStringLiteral("盟"),         QStringLiteral("乡"),         QStringLiteral("鄉"),     QStringLiteral("镇"),
+        QStringLiteral("鎮")};
     for (const QString& kind : kinds)
         if (name.endsWith(kind) && name.size() > kind.size())
             return name.chopped(kind.size());
     return name;
+}
+
+namespace {
+
+// Names everyone uses that neither source gives, by the place's id: Matsu is the county of its islands.
+const QHash<QString, QStringList>& gazetteerCommonNames()
+{
+    static const QHash<QString, QStringList> names{
+        {QStringLiteral("88622"), {QStringLiteral("馬祖"), QStringLiteral("马祖")}},
+    };
+    return names;
 }
 
 // "嘉模堂區（氹仔）" is written "嘉模堂區"; its bracketed name is an alias of its own.
@@ -267,14 +280,14 @@ void Gazetteer::index()
             const QString bare = gazetteerBare(name);
             texts << bare;
             // A stem of one character ("和县") would be found in any text.
-            if (const QString stem = gazetteerStem(bare); stem.size() >= 2)
+            if (const QString stem = stemOf(bare); stem.size() >= 2)
                 texts << stem;
         }
-        texts << p.aliases;
+        texts << p.aliases << gazetteerCommonNames().value(p.id);
         texts.removeDuplicates();
         for (const QString& text : texts)
             if (!text.isEmpty())
-                m_names[text.front()].push_back({i, text});
+                m_names[text.front()].push_back({i, text, text == gazetteerBare(p.name())});
     }
 }
 
@@ -405,6 +418,14 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
     return place >= 0 ? chainOf(place) : GazetteerChain();
 }
 
+bool Gazetteer::encloses(int outer, int inner) const
+{
+    for (int i = inner; i >= 0; i = m_places[i].parent)
+        if (i == outer)
+            return true;
+    return false;
+}
+
 GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
 {
     QString text = address;
@@ -415,29 +436,53 @@ GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
     {
         int at = 0;
         int length = 0;
+        bool whole = false; // by its own name, not its stem or another name
     };
     // The text is read from its start, a name at a time, the longest that stands there: "广州市北京路"
     // names 广州市 and 北京, not 市北 (区), and "朝阳市" is the city, not its county "朝阳" (县).
+    // Once a place is named, a later name is the one inside it (or around it) where there is one:
+    // "南京市鼓楼区" is Nanjing's 鼓楼, and Fuzhou's is not named at all.
     QHash<int, Naming> named;
+    struct Candidate
+    {
+        int place = -1;
+        bool whole = false;
+    };
+    std::vector<Candidate> candidates;
     for (qsizetype at = 0; at < text.size();) {
         const auto names = m_names.constFind(text[at]);
         int longest = 0;
+        candidates.clear();
         if (names != m_names.constEnd()) {
             for (const Name& name : *names)
                 if (name.text.size() > longest && QStringView(text).mid(at).startsWith(name.text))
                     longest = static_cast<int>(name.text.size());
             for (const Name& name : *names)
-                if (name.text.size() == longest && QStringView(text).mid(at).startsWith(name.text) &&
-                    !named.contains(name.place))
-                    named.insert(name.place, {static_cast<int>(at), longest});
+                if (name.text.size() == longest && QStringView(text).mid(at).startsWith(name.text))
+                    candidates.push_back({name.place, name.whole});
         }
+        const auto withNamed = [&](int place) {
+            for (auto n = named.constBegin(); n != named.constEnd(); ++n)
+                if (encloses(n.key(), place) || encloses(place, n.key()))
+                    return true;
+            return false;
+        };
+        const bool anyWithNamed =
+            std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return withNamed(c.place); });
+        for (const Candidate& c : candidates)
+            if ((!anyWithNamed || withNamed(c.place)) && !named.contains(c.place))
+                named.insert(c.place, {static_cast<int>(at), longest, c.whole});
         at += std::max(longest, 1);
     }
-    // The place whose chain the text names most, then the most particular, then the one named
-    // first, then by the longest names. A municipality is its own province and city: one name
-    // ("北京") names both once, so "广州市北京路" is in Guangzhou, not in Beijing.
+    // The place whose chain the text names most, then the one named first ("上海市长寿路" is in
+    // Shanghai: the 长寿 of Chongqing named after it is a street's name there), then of those one
+    // name names the one it names whole, as it is written there ("連江縣" is Matsu's, "连江县"
+    // Fuzhou's; "九龍" is Kowloon before 九龍縣), then the most particular,
+    // then by the longest names. A
+    // municipality is its own province and city: one name ("北京") names both once, so "广州市北京路"
+    // is in Guangzhou, not in Beijing.
     int best = -1;
-    std::tuple<int, int, int, int> bestScore{0, 0, std::numeric_limits<int>::min(), 0};
+    std::tuple<int, int, bool, int, int> bestScore{0, std::numeric_limits<int>::min(), false, 0, 0};
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
         QList<int> positions; // where the chain's names stand, each once
         int length = 0;
@@ -447,8 +492,8 @@ GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
                 length += n->length;
             }
         }
-        const std::tuple<int, int, int, int> score{static_cast<int>(positions.size()),
-                                                   static_cast<int>(m_places[it.key()].level), -it->at, length};
+        const std::tuple<int, int, bool, int, int> score{static_cast<int>(positions.size()), -it->at, it->whole,
+                                                         static_cast<int>(m_places[it.key()].level), length};
         if (score > bestScore || (score == bestScore && it.key() < best)) {
             best = it.key();
             bestScore = score;

@@ -92,6 +92,8 @@ public:
     // simplified or traditional characters, with or without its kind ("南京",
     // "南京市"), preferring the one whose city and province the text names too.
     GazetteerChain placeNamedIn(const QString& address) const;
+    // A name without what it is ("南京市" → "南京", "沙田區" → "沙田", "綠島鄉" → "綠島"), or itself.
+    static QString stemOf(const QString& name);
 
 private:
     struct Box
@@ -120,8 +122,11 @@ private:
     {
         int place = -1;
         QString text;
+        bool whole = false; // the place's own name as written there, not its stem, other script or alias
     };
 
+    // True when inner is outer or lies inside it.
+    bool encloses(int outer, int inner) const;
     bool inside(const Outline& outline, qint32 x, qint32 y) const;
     double squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const;
     void index();

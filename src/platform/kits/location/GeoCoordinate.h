@@ -2,7 +2,8 @@
 
 namespace platform {
 
-// A position in degrees (WGS-84 or the map service's own datum: the kits do not convert).
+// A position in degrees, WGS-84: the application's one datum, a receiver's and the gazetteer's.
+// The server's datum is spoken only on the wire (location/ServerDatum.h).
 struct GeoCoordinate
 {
     double latitude = 0;

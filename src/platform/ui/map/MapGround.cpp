@@ -7,6 +7,8 @@
 #include "core/TextMeasure.h"
 #include "location/Gazetteer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +17,9 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -29,12 +34,14 @@ const QColor NameColor(110, 100, 90);
 QList<MapView::GroundName> readDistrictNames()
 {
     QList<MapView::GroundName> names;
-    for (const auto& place : platform::Gazetteer::bundled().places()) {
+    const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
+    for (int i = 0; i < places.size(); ++i) {
+        const platform::GazetteerPlace& place = places[i];
         // A district known only by name stands nowhere of its own.
         if ((place.level == platform::GazetteerPlace::District && place.outlined) ||
             place.level == platform::GazetteerPlace::City)
             names.append({place.name(), {place.latitude, place.longitude},
-                          place.level == platform::GazetteerPlace::City});
+                          place.level == platform::GazetteerPlace::City, i});
     }
     return names;
 }
@@ -284,9 +291,57 @@ const QList<QPointF>& MapView::districtNamePoints()
     return gazetteerGroundPoints();
 }
 
-std::future<void> prepareMapGroundInBackground()
+namespace {
+
+// Waits for the first paint of a widget, then starts the reading once that paint's handling has
+// returned (a posted event), on a thread of low priority.
+class DeferredGroundReading : public QObject, public MapGroundPreparation
 {
-    return std::async(std::launch::async, [] { gazetteerGroundPoints(); });
+public:
+    DeferredGroundReading() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeferredGroundReading() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+        // The future of std::async waits for its thread as it goes; said here, as it is the point.
+        if (m_reading.valid())
+            m_reading.wait();
+    }
+    bool started() const override { return m_reading.valid(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_painted = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_reading = std::async(std::launch::async, [] {
+            // Linux gives each thread its own niceness: this one yields to the screens' threads, yet
+            // is never starved, as a map opened meanwhile waits for it.
+            [[maybe_unused]] const int niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+            gazetteerGroundPoints();
+        });
+        return true;
+    }
+
+private:
+    bool m_painted = false;
+    std::future<void> m_reading;
+};
+
+} // namespace
+
+std::unique_ptr<MapGroundPreparation> prepareMapGroundInBackground()
+{
+    return std::make_unique<DeferredGroundReading>();
 }
 
 quint64 MapView::streetPicturesDrawn()
@@ -333,10 +388,56 @@ void MapView::paintGround(QPainter& painter) const
     }
 }
 
+QString MapView::textOf(const platform::GazetteerPlace& place) const
+{
+    switch (m_nameScript) {
+    case NameScript::Local:
+        break;
+    case NameScript::Simplified:
+        return place.simplified;
+    case NameScript::Traditional:
+        return place.traditional.isEmpty() ? place.name() : place.traditional;
+    case NameScript::English:
+        return place.english.isEmpty() ? place.name() : place.english;
+    }
+    return place.name();
+}
+
+QString MapView::textOf(const GroundName& name) const
+{
+    const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
+    if (m_nameScript == NameScript::Local || name.place < 0 || name.place >= places.size())
+        return name.name;
+    return textOf(places[name.place]);
+}
+
+void MapView::setNameScript(NameScript script)
+{
+    m_nameScript = script;
+    m_placeInView.reset();
+    update();
+}
+
+int MapView::userPlace(bool cities) const
+{
+    if (!m_showsUserLocation || !m_userLocation)
+        return -1;
+    if (!m_userPlace || m_userPlace->at != *m_userLocation || m_userPlace->city != cities) {
+        const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+        const platform::GazetteerChain chain = gazetteer.placeAt(m_userLocation->latitude, m_userLocation->longitude);
+        const platform::GazetteerPlace* place = cities ? (chain.city ? chain.city : chain.province) : chain.deepest();
+        const int index = place ? static_cast<int>(place - gazetteer.places().constData()) : -1;
+        m_userPlace = UserPlace{*m_userLocation, cities, index};
+    }
+    return m_userPlace->place;
+}
+
 // Where each name stands at the camera, of those whose box is in view (above or
-// below the map no width is needed to know a name is out of sight). Without
-// any, a named map names the place its middle lies in, a third down the map,
-// clear of the user's position and the pins that gather in the middle.
+// below the map no width is needed to know a name is out of sight), none over
+// another: the place the user stands in first, then the others in the order of
+// the gazetteer, each left out where it would lie over one already placed.
+// Without any, a named map names the place its middle lies in, a third down the
+// map, clear of the user's position and the pins that gather in the middle.
 QList<MapView::ShownName> MapView::shownNames() const
 {
     const bool cities = m_zoom < 10;
@@ -344,22 +445,51 @@ QList<MapView::ShownName> MapView::shownNames() const
     const qreal lineHeight = QFontMetricsF(font).height();
     const double scale = MapProjection::worldSize(m_zoom) / MapProjection::tileSize;
     const QPointF origin = worldOrigin();
+    const QRectF view(rect());
     QList<ShownName> shown;
+    const auto place = [&](const QString& text, const QPointF& at) {
+        const double w = textAdvance(text, font);
+        const QRectF frame(at.x() - w / 2, at.y() - lineHeight / 2, w, lineHeight);
+        if (!frame.intersects(view))
+            return false;
+        for (const ShownName& other : std::as_const(shown))
+            if (other.frame.intersects(frame))
+                return false;
+        shown.append({text, at, frame});
+        return true;
+    };
+    const auto inView = [&](const QPointF& at, const QString& text) {
+        if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
+            return false;
+        // Nor is a width needed far beside it: no character is wider than two line heights.
+        const double widest = text.size() * lineHeight;
+        return at.x() + widest > 0 && at.x() - widest < width();
+    };
+    // The user's place: its own name where that stands in view, else just under the dot.
+    const int user = m_groundNames.isEmpty() ? -1 : userPlace(cities);
+    qsizetype userName = -1;
+    if (user >= 0 && view.contains(convertCoordinate(*m_userLocation))) {
+        for (qsizetype i = 0; i < m_groundNames.size() && userName < 0; ++i)
+            if (m_groundNames.at(i).place == user && m_groundNames.at(i).isCity == cities)
+                userName = i;
+        const QString text = userName >= 0 ? textOf(m_groundNames.at(userName))
+                                           : textOf(platform::Gazetteer::bundled().places().at(user));
+        const QPointF own = userName >= 0 ? m_namePoints.at(userName) * scale - origin : QPointF();
+        if (userName < 0 || !inView(own, text) || !place(text, own)) {
+            constexpr double belowTheDot = 22; // clear of the dot and its halo
+            place(text, convertCoordinate(*m_userLocation) + QPointF(0, belowTheDot + lineHeight / 2));
+        }
+    }
     for (qsizetype i = 0; i < m_groundNames.size(); ++i) {
         const GroundName& name = m_groundNames.at(i);
-        if (name.isCity != cities)
+        if (name.isCity != cities || i == userName)
             continue;
         const QPointF at = m_namePoints.at(i) * scale - origin;
         if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
             continue;
-        // Nor is a width needed far beside it: no character is wider than two line heights.
-        const double widest = name.name.size() * lineHeight;
-        if (at.x() + widest <= 0 || at.x() - widest >= width())
-            continue;
-        const double w = textAdvance(name.name, font);
-        if (at.x() + w / 2 <= 0 || at.x() - w / 2 >= width())
-            continue;
-        shown.append({name.name, at});
+        const QString text = textOf(name);
+        if (inView(at, text))
+            place(text, at);
     }
     if (!shown.isEmpty() || m_groundNames.isEmpty())
         return shown;
@@ -369,11 +499,19 @@ QList<MapView::ShownName> MapView::shownNames() const
         const platform::GeoCoordinate at = convertPoint(middle);
         const platform::GazetteerChain chain = platform::Gazetteer::bundled().placeAt(at.latitude, at.longitude);
         const platform::GazetteerPlace* place = cities ? (chain.city ? chain.city : chain.province) : chain.deepest();
-        m_placeInView = PlaceInView{middleAtZero, cities, place ? place->name() : QString()};
+        m_placeInView = PlaceInView{middleAtZero, cities, place ? textOf(*place) : QString()};
     }
     if (!m_placeInView->name.isEmpty())
-        shown.append({m_placeInView->name, QPointF(middle.x(), height() / 3.0)});
+        place(m_placeInView->name, QPointF(middle.x(), height() / 3.0));
     return shown;
+}
+
+QList<QRectF> MapView::nameFramesShown() const
+{
+    QList<QRectF> frames;
+    for (const ShownName& name : shownNames())
+        frames.append(name.frame);
+    return frames;
 }
 
 QStringList MapView::namesShown() const

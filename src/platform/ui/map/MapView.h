@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+struct GazetteerPlace;
+}
+
 namespace ui {
 
 class MapAnnotationView;
@@ -162,16 +166,26 @@ public:
     // Names drawn on the ground (the map-search kit's districts by default).
     struct GroundName
     {
-        QString name;
+        QString name; // as the map service there writes it
         platform::GeoCoordinate coordinate;
         bool isCity = false;
+        int place = -1; // the map-search kit's gazetteer place, written in the map's script
     };
     void setGroundNames(const QList<GroundName>& names);
     QList<GroundName> groundNames() const { return m_groundNames; }
-    // The names the ground shows at the current camera, as drawn. Where none of
-    // its names lies in view, a named map still names the district (zoomed
-    // out, the city) the middle of the view lies in.
+    // The script the ground's places are written in: the screen's. Local writes each
+    // as the map service there does (traditional in Hong Kong, Macau and Taiwan).
+    enum class NameScript { Local, Simplified, Traditional, English };
+    void setNameScript(NameScript script);
+    NameScript nameScript() const { return m_nameScript; }
+    // The names the ground shows at the current camera, as drawn, none over
+    // another. The place the user stands in is named while the user's position
+    // is in view (under the dot when its own name stands out of view); where
+    // none of its names lies in view, a named map still names the district
+    // (zoomed out, the city) the middle of the view lies in.
     QStringList namesShown() const;
+    // The frame of each of them, in the map's coordinates.
+    QList<QRectF> nameFramesShown() const;
 
     // How many pictures of streets the maps of this process have drawn: one
     // per size and zoom, which every camera at that zoom shows shifted.
@@ -211,9 +225,14 @@ private:
     struct ShownName
     {
         QString name;
-        QPointF at; // the middle of the name, in the map's coordinates
+        QPointF at;    // the middle of the name, in the map's coordinates
+        QRectF frame;  // where its text lies
     };
     QList<ShownName> shownNames() const;
+    QString textOf(const GroundName& name) const;
+    QString textOf(const platform::GazetteerPlace& place) const;
+    // The gazetteer place the user stands in, at the level the zoom names; -1 for none.
+    int userPlace(bool cities) const;
     void paintGround(QPainter& painter) const;
     void paintNames(QPainter& painter) const;
     void paintOverlays(QPainter& painter);
@@ -250,6 +269,15 @@ private:
         QString name;
     };
     mutable std::optional<PlaceInView> m_placeInView;
+    // The place the user stands in, kept for the position and level it was looked up for.
+    struct UserPlace
+    {
+        platform::GeoCoordinate at;
+        bool city = false;
+        int place = -1;
+    };
+    mutable std::optional<UserPlace> m_userPlace;
+    NameScript m_nameScript = NameScript::Local;
     Settings m_settings;
     mutable QWidget* m_myLocationButton = nullptr;
     mutable QWidget* m_compassButton = nullptr;

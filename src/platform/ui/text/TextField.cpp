@@ -380,25 +380,41 @@ QRect TextField::textRect() const
         .adjusted(2, 1, -2, -1);
 }
 
+void TextField::setAdjustsFontSizeToFitWidth(bool adjusts)
+{
+    m_adjustsFontSize = adjusts;
+    update();
+}
+
+QFont TextField::textFont() const
+{
+    return m_adjustsFontSize && !isEditing() && echoMode() == QLineEdit::Normal ? fontFitting(text()) : font();
+}
+
 bool TextField::showsElided() const
 {
     return !isEditing() && echoMode() == QLineEdit::Normal && !text().isEmpty() &&
-           fontMetrics().horizontalAdvance(text()) > textRect().width();
+           textAdvance(text(), textFont()) > textRect().width();
+}
+
+QFont TextField::fontFitting(const QString& text) const
+{
+    QFont fitting = font();
+    const int width = textRect().width();
+    const bool pixels = fitting.pixelSize() > 0;
+    const auto size = [&fitting, pixels] { return pixels ? qreal(fitting.pixelSize()) : fitting.pointSizeF(); };
+    while (size() > 11 && textAdvance(text, fitting) > width) {
+        if (pixels)
+            fitting.setPixelSize(fitting.pixelSize() - 1);
+        else
+            fitting.setPointSizeF(fitting.pointSizeF() - 1);
+    }
+    return fitting;
 }
 
 QFont TextField::placeholderFont() const
 {
-    QFont hint = font();
-    const int width = textRect().width();
-    const bool pixels = hint.pixelSize() > 0;
-    const auto size = [&hint, pixels] { return pixels ? qreal(hint.pixelSize()) : hint.pointSizeF(); };
-    while (size() > 11 && textAdvance(placeholderText(), hint) > width) {
-        if (pixels)
-            hint.setPixelSize(hint.pixelSize() - 1);
-        else
-            hint.setPointSizeF(hint.pointSizeF() - 1);
-    }
-    return hint;
+    return fontFitting(placeholderText());
 }
 
 // As on the phone, a field that is not being edited shows the start of a text too long for it,
@@ -417,16 +433,17 @@ void TextField::paintEvent(QPaintEvent* event)
         painter.drawText(textRect(), int(alignment()) | Qt::TextSingleLine, placeholderText());
         return;
     }
-    if (!showsElided()) {
+    const QFont drawn = textFont();
+    if (!showsElided() && drawn == font()) {
         QLineEdit::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(drawn);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QRect area = textRect();
     painter.drawText(area, int(alignment()) | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+                     QFontMetrics(drawn).elidedText(text(), Qt::ElideRight, area.width()));
 }
 
 void TextField::resizeEvent(QResizeEvent* event)

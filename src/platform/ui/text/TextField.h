@@ -93,6 +93,12 @@ public:
     QWidget* inputView() const override { return m_inputView; }
 
     bool isEditing() const { return isFirstResponder(); }
+    // A text too wide for the field is drawn smaller, down to 11 points, while it is not being
+    // edited (a located region: "新疆维吾尔自治区 乌鲁木齐市 天山区").
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSize; }
+    // The font the text is drawn in while not being edited.
+    QFont textFont() const;
     // Not being edited and too long for the field: drawn from its start, an ellipsis at the cut.
     bool showsElided() const;
     // Where the text and the placeholder are drawn; either is cut with an ellipsis beyond it.
@@ -128,11 +134,14 @@ protected:
 
 private:
     bool acceptsTyped(const QString& text) const;
+    // The field's font, or a smaller one (down to 11 points) in which `text` fits its width.
+    QFont fontFitting(const QString& text) const;
     void clearPressed();
     void updateSideViews();
 
     Delegate<TextFieldDelegate> m_delegate;
     KeyboardType m_keyboardType = KeyboardType::Default;
+    bool m_adjustsFontSize = false;
     Layer m_layer;
     QPointer<QWidget> m_leftView;
     QPointer<QWidget> m_rightView;

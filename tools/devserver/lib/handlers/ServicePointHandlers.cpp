@@ -13,6 +13,7 @@
 #include "handlers/ShipmentSupport.h"
 #include "location/Gazetteer.h"
 #include "location/GeoCoordinate.h"
+#include "location/ServerDatum.h"
 #include "store/Store.h"
 
 #include <QJsonArray>
@@ -40,8 +41,11 @@ struct Point
     const char* latitude;
 };
 
-// A point's county is the district the map-search kit's gazetteer places it in, by the
-// region database's id (mainland division codes; Hong Kong, Macau and Taiwan the database's own).
+// Positions are kept and compared as the company's server keeps them: a mainland point in the
+// mainland map's datum (GCJ-02, as its map shows it), the others in WGS-84 (platform::
+// serverFromWgs84). A point's county is the district the map-search kit's gazetteer places its
+// WGS-84 position in, by the region database's id (mainland division codes; Hong Kong, Macau and
+// Taiwan the database's own).
 const Point kPoints[] = {
     {"S1001", "浦东张江服务点", "上海市浦东新区张江路88号", "021-50800001;021-50800002", "3", "1", "310115",
      "121.5903", "31.2035"},
@@ -381,7 +385,9 @@ QByteArray geocodeAnswer(const QByteArray& query)
     std::optional<platform::GeoCoordinate> found;
     for (const Point& point : kPoints) {
         const QString name = text(point.name);
-        const platform::GeoCoordinate at{text(point.latitude).toDouble(), text(point.longitude).toDouble()};
+        // The web geocoder is Google's, which speaks WGS-84 everywhere.
+        const platform::GeoCoordinate at = platform::wgs84FromServer(
+            {text(point.latitude).toDouble(), text(point.longitude).toDouble()});
         if (!address.isEmpty() && (address.contains(name) || address.contains(name.chopped(3))) && within(at)) {
             found = at;
             break;

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "MapServices/TRVMapManager.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
+#include "UI/Common/Base/TRVMapNameScript.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
 
 #include "core/Image.h"
@@ -27,6 +28,7 @@ void TRVShopDetailsMapViewController::viewDidLoad()
     QWidget* root = view();
     m_mapView = new ui::MapView(root);
     m_mapView->setObjectName(QStringLiteral("mapView"));
+    TRVWriteMapNamesInRegionScript(m_mapView);
     m_mapView->setGeometry(root->rect());
     m_mapView->setDelegate(this);
     m_mapView->setZoomLevel(16);

@@ -4,17 +4,18 @@
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
-#include "UI/Common/Base/TRVMessageAlert.h"
 #include "MapServices/TRVMapManager.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
+#include "UI/Common/Base/TRVMapNameScript.h"
+#include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Shop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
 #include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
-#include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
-#include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
@@ -237,6 +238,7 @@ void TRVShopMapViewController::resetMapView()
     m_mapView = new ui::MapView(view());
     m_mapView->lower();
     m_mapView->setObjectName(QStringLiteral("mapView"));
+    TRVWriteMapNamesInRegionScript(m_mapView);
     m_mapView->setGeometry(mapFrame());
     m_mapView->setDelegate(this);
     m_mapView->setShowsUserLocation(false);

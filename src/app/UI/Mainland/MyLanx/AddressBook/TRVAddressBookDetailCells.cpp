@@ -128,6 +128,8 @@ TRVAddressBookDetailRegionCell::TRVAddressBookDetailRegionCell(QWidget* parent)
     m_titleLabel->setText(TRVLocalizedString("所在地区"));
     m_regionTextField = makeField(contentView(), QStringLiteral("regionTextField"), TRVLocalizedString("请选择省市"));
     m_regionTextField->setEnabled(false);
+    // A located region is written whole, down to its district, in a smaller font where it must.
+    m_regionTextField->setAdjustsFontSizeToFitWidth(true);
     // The whole row opens the picker; the field only shows the region.
     m_regionButton = new ui::Button(ui::Button::Type::Custom, contentView());
     m_regionButton->setObjectName(QStringLiteral("regionButton"));

@@ -1,6 +1,7 @@
 #include "UI/HKMCTW/Home/LanxShop/ShopDetails/TRVShopDetailsMapViewController_HMT.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVMapNameScript.h"
 #include "UI/Mainland/LanxShop/TRVShopRoute.h"
 
 #include "core/Image.h"
@@ -21,6 +22,7 @@ void TRVShopDetailsMapViewController_HMT::viewDidLoad()
     QWidget* root = view();
     m_mapView = new ui::MapView(root);
     m_mapView->setObjectName(QStringLiteral("mapView"));
+    TRVWriteMapNamesInRegionScript(m_mapView);
     // The whole screen below the bars (the view is still the window's size
     // here): the my-location button in its corner stays on the screen.
     m_mapView->setGeometry(ui::Screen::contentBounds());

@@ -2,12 +2,13 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
-#include "UI/Common/WebImage/TRVWebImage.h"
-#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+#include "UI/Common/Base/TRVMapNameScript.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
-#include "UI/Mainland/LanxShop/TRVShopRoute.h"
 #include "UI/Common/Shop/TRVShopRules.h"
+#include "UI/Common/WebImage/TRVWebImage.h"
+#include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+#include "UI/Mainland/LanxShop/TRVShopRoute.h"
 
 #include "controls/ActivityIndicator.h"
 #include "controls/Button.h"
@@ -42,6 +43,7 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     const QRect bounds = ui::Screen::contentBounds();
     m_mapView = new ui::MapView(root);
     m_mapView->setObjectName(QStringLiteral("mapView"));
+    TRVWriteMapNamesInRegionScript(m_mapView);
     // The whole screen until a point fills the panel below it.
     m_mapView->setGeometry(0, 0, bounds.width(), bounds.height());
     m_mapView->setCenter(platform::GeoCoordinate{-33.868, 151.2086}, 12);
