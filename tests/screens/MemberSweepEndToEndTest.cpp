@@ -279,19 +279,16 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
             EXPECT_TRUE(afterwards.contains(QString::fromLatin1(screen.name)))
                 << screen.name << " closed: " << afterwards.join(QLatin1Char(' ')).toStdString();
     }
-    // What the screens raised over the window goes with them: an overlay
-    // left is its screen's, which still shows.
+    // What the screens raised over the window for the member who left goes:
+    // with the screen that closes, or withdrawn by the one that resets. An
+    // overlay still up is its screen's, which still shows.
     EXPECT_EQ(overlaysWithoutAShownOwner(delegate->window()), QStringList());
     for (const QPointer<QWidget>& overlay : raised) {
         if (!overlay || !overlay->isVisible())
             continue;
         ui::ViewController* owner = delegate->window()->overlayOwner(overlay);
-        ASSERT_NE(owner, nullptr);
-        const QString ownerClass = QString::fromLatin1(owner->metaObject()->className());
-        for (const ScreenClass& screen : screenClasses())
-            EXPECT_FALSE(screen.fate == Fate::Closes && ownerClass == QString::fromLatin1(screen.name))
-                << overlay->metaObject()->className() << " of " << screen.name
-                << ", which closes with the member, is still up";
+        ADD_FAILURE() << overlay->metaObject()->className() << " raised for the member who left by "
+                      << (owner ? owner->metaObject()->className() : "a screen that is gone") << " is still up";
     }
     for (const Shown& shown : textsLeft()) {
         if (sentToTheNext.contains(plain(shown.text)))

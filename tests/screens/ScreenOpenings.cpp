@@ -633,10 +633,13 @@ const std::vector<ScreenCase>& regionalScreens()
          t.fixInMongKok(); // the map places its points at the first fix
      }},
     {"HongKongReceivedHeldShipments", HongKong, Holding, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    // The received list's time wheels for one of the member's parcels, over the window.
     {"HongKongPickUpTimePicker", HongKong, Holding,
-     [](ScreenOpenings& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }},
+     [](ScreenOpenings& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }, true,
+     true},
     {"HongKongDeliveryTimePicker", HongKong, Holding,
-     [](ScreenOpenings& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); }},
+     [](ScreenOpenings& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); },
+     true, true},
     {"HongKongReceivedRow", HongKong, Holding, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
     {"MacauReceivedRow", Macau, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
     {"HongKongSentRow", HongKong, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("sendTile"); }},
@@ -730,8 +733,9 @@ const std::vector<ScreenCase>& regionalScreens()
      }},
     {"HongKongAccountFromTheMemberTab", HongKong, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
     {"OverseasAccountFromTheMemberTab", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
-    {"HongKongHotline", HongKong, Regional, [](ScreenOpenings& t) { t.tapHotline(); }},
-    {"OverseasHotline", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapHotline(); }},
+    // The member tab's hotline sheet, which the tab takes away as it resets for the next member.
+    {"HongKongHotline", HongKong, Regional, [](ScreenOpenings& t) { t.tapHotline(); }, true, true},
+    {"OverseasHotline", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapHotline(); }, true, true},
     {"HongKongVersionCheck", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
     {"OverseasVersionCheck", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
     {"HongKongGuidePages", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(2, 1); }},
