@@ -286,6 +286,7 @@ TEST_F(MyCardFormTest, ANewCardFormClosesWithTheMemberWhoTypedIt)
         if (c.saveOnItsWay) {
             ASSERT_TRUE(ui::user::tap(rightButton(form)));
             ASSERT_FALSE(form->completeButton()->isEnabled()) << "held while the save is on its way";
+            ASSERT_TRUE(until([this] { return server->heldReplies() == 1; })) << "the save reached the server";
         }
         const int sent = asked(QStringLiteral("qubix.addMonthlyCard"));
 

@@ -4,6 +4,7 @@
 #include "controllers/ViewController.h"
 #include "controllers/Window.h"
 #include "overlays/AlertView.h"
+#include "overlays/LoadingView.h"
 #include "overlays/Overlay.h"
 
 namespace {
@@ -60,7 +61,9 @@ QStringList overlaysWithoutAShownOwner(QWidget* topLevel)
     }
     const QList<const QWidget*> layers = kitLayers(window);
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible() || layers.contains(child) || child->objectName() == QStringLiteral("rootTransition"))
+        // A loading cover lies over whatever host it is shown in.
+        if (!child->isVisible() || layers.contains(child) || child->objectName() == QStringLiteral("rootTransition")
+            || qobject_cast<ui::LoadingView*>(child))
             continue;
         faults << QStringLiteral("%1 lies on the window outside the kit's layers").arg(overlayName(child));
     }
