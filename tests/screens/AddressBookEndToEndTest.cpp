@@ -311,8 +311,9 @@ TEST_F(AddressFormMemberChangeTest, ASaveSentForTheMemberWhoLeftEndsWithTheMembe
     ASSERT_FALSE(complete->isEnabled()) << "one save at a time";
     ASSERT_TRUE(entry->loadingView() && entry->loadingView()->isVisible());
 
+    // The form may go as the login ends, before the next member comes.
+    const QPointer<TRVAddressBookDetailViewController> left = entry;
     ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
-    QPointer<TRVAddressBookDetailViewController> left = entry;
     ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
     EXPECT_FALSE(left) << "a new entry's form goes with the member who typed in it";
     EXPECT_EQ(selectedStack()->topViewController(), under);
