@@ -24,6 +24,7 @@
 #include "controls/Switch.h"
 #include "table/TableView.h"
 #include "text/TextField.h"
+#include <QPointer>
 
 namespace {
 
@@ -282,17 +283,18 @@ class AddressFormMemberChangeTest : public NextMemberLogsIn<AddressBookEndToEndT
 
 } // namespace
 
-// A new sender typed by the first member is only what was typed, and the form
-// stays for the next one; its save, sent for the member who left, is awaited
-// no more: the loading view goes and "完成" can be touched again, and the late
-// answer neither closes the form nor raises anything.
+// A new sender typed by the first member is that member's: the form goes with
+// the member, with its save on its way, so that the next member neither sees
+// what was typed nor saves it to the next member's book; the late answer to
+// the first member's save raises nothing over the next member's screens.
 TEST_F(AddressFormMemberChangeTest, ASaveSentForTheMemberWhoLeftEndsWithTheMember)
 {
     ASSERT_NO_FATAL_FAILURE(launch());
     ASSERT_NO_FATAL_FAILURE(logInAsMember());
     waitIdle();
+    ui::ViewController* under = selectedStack()->topViewController();
     auto* entry = new TRVAddressBookDetailViewController(0, 0);
-    TRVPageUtility::pushViewController(entry, selectedStack()->topViewController(), false);
+    TRVPageUtility::pushViewController(entry, under, false);
     waitIdle();
     ASSERT_EQ(form(), entry);
     typeInto(entry->nameMobeilCell()->nameTextField(), QStringLiteral("赵六"));
@@ -309,18 +311,17 @@ TEST_F(AddressFormMemberChangeTest, ASaveSentForTheMemberWhoLeftEndsWithTheMembe
     ASSERT_FALSE(complete->isEnabled()) << "one save at a time";
     ASSERT_TRUE(entry->loadingView() && entry->loadingView()->isVisible());
 
+    // The form may go as the login ends, before the next member comes.
+    const QPointer<TRVAddressBookDetailViewController> left = entry;
     ASSERT_NO_FATAL_FAILURE(loginEndsOn(kSummary, [this] { facade.facade.getUserInfo(); }));
     ASSERT_NO_FATAL_FAILURE(nextMemberLogsIn());
-    ASSERT_EQ(top(), entry) << "a new entry's form stays";
-    EXPECT_FALSE(entry->loadingView() && entry->loadingView()->isVisible()) << "the save is awaited no more";
-    EXPECT_TRUE(complete->isEnabled());
-    EXPECT_EQ(entry->nameMobeilCell()->nameTextField()->text(), QStringLiteral("赵六")) << "what was typed stays";
+    EXPECT_FALSE(left) << "a new entry's form goes with the member who typed in it";
+    EXPECT_EQ(selectedStack()->topViewController(), under);
 
     server->releaseHeld();
     ASSERT_TRUE(until([this] { return server->heldReplies() == 0; }));
     advance(TRVPageUtility::DelayMs);
     ui::user::settle();
-    EXPECT_EQ(top(), entry) << "the first member's save is not the next one's";
-    EXPECT_TRUE(complete->isEnabled());
+    EXPECT_EQ(selectedStack()->topViewController(), under) << "the first member's save moves nothing";
     EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join('\n').toStdString();
 }

@@ -453,8 +453,10 @@ TEST_F(AddressBookFormTest, TheContactsHandOverTheFirstTapOnlyBeforeTheyClose)
 
 TEST_F(AddressBookFormTest, LoggedOutAValidEntryIsAnnouncedNotStored)
 {
-    ASSERT_TRUE(openNewForm(1));
+    // Opened while nobody is stored: a form opened for a member goes with
+    // the member when that member logs out.
     TRVPersistentManager::getInstance().logout();
+    ASSERT_TRUE(openNewForm(1));
     ASSERT_NO_FATAL_FAILURE(fillSample());
     server->requestLog().clear();
     save();

@@ -125,10 +125,11 @@ TEST_F(CalloutViewTest, AMenuOfStringsReportsTheTappedItemAndStaysOpen)
         &delegate);
     ASSERT_TRUE(callout);
     advance(TRVCalloutView::AppearMs + TRVCalloutView::SettleMs);
-    EXPECT_EQ(callout->parentWidget(), host->view());
-    EXPECT_EQ(callout->geometry(), host->view()->rect());
+    EXPECT_EQ(callout->parentWidget(), window.get()) << "over the whole window";
+    EXPECT_EQ(window->overlayOwner(callout), host) << "the screen that holds the view it points at";
+    EXPECT_EQ(callout->geometry(), window->rect());
     EXPECT_TRUE(callout->isAbove());
-    EXPECT_EQ(callout->arrowPoint(), QPointF(button->mapTo(host->view(), QPoint(30, 0))));
+    EXPECT_EQ(callout->arrowPoint(), QPointF(button->mapTo(window.get(), QPoint(30, 0))));
     ASSERT_EQ(callout->subviewsArray().size(), 3);
     EXPECT_EQ(callout->dividerRects().size(), 2);
     const QList<ui::Label*> items = labels(callout);

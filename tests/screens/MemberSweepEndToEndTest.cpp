@@ -4,7 +4,9 @@
 // region logs in there. No screen left in the window (on the tabs' stacks
 // or presented over them) shows anything of the member who left (name,
 // numbers, addresses, card, points), what held one object of theirs is gone,
-// and no alert is up that the next member did not cause.
+// no alert is up that the next member did not cause, and nothing a screen
+// raised over the window (a popover, a chooser, a note, a sheet) outlives it.
+#include "OverlayOwnerChecks.h"
 #include "ScreenClasses.h"
 #include "ScreenOpenings.h"
 
@@ -21,6 +23,7 @@
 #include "text/TextView.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <algorithm>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -221,14 +224,20 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     ASSERT_NO_FATAL_FAILURE(c.open(*this));
     settleDown();
     // A question or notice the screen raised for the first member is answered
-    // first, as a person answers it before going on.
-    for (int answered = 0; answered < 3 && !ui::user::choicesOnScreen().isEmpty(); ++answered) {
+    // first, as a person answers it before going on; what the opening raised
+    // on purpose stays up, unanswered, while the member changes.
+    for (int answered = 0; answered < 3 && !c.raisesOverlay && !ui::user::choicesOnScreen().isEmpty(); ++answered) {
         ASSERT_TRUE(ui::user::pressChoiceButton(ui::user::choicesOnScreen().last()->buttonTitles().value(0)));
         settleDown();
     }
 
     expectEveryPresentedScreenRead();
     const QStringList opened = classesInTheWindow();
+    QList<QPointer<QWidget>> raised;
+    for (QWidget* overlay : delegate->window()->overlays())
+        if (delegate->window()->ownerWasGiven(overlay))
+            raised << overlay;
+    ASSERT_EQ(!raised.isEmpty(), c.raisesOverlay) << "the opening raised an overlay over the window";
     // The screen classes this opening stands for in the sweep are shown.
     std::vector<ScreenClass> standsFor;
     for (const ScreenClass& screen : screenClasses())
@@ -269,6 +278,17 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
         else
             EXPECT_TRUE(afterwards.contains(QString::fromLatin1(screen.name)))
                 << screen.name << " closed: " << afterwards.join(QLatin1Char(' ')).toStdString();
+    }
+    // What the screens raised over the window for the member who left goes:
+    // with the screen that closes, or withdrawn by the one that resets. An
+    // overlay still up is its screen's, which still shows.
+    EXPECT_EQ(overlaysWithoutAShownOwner(delegate->window()), QStringList());
+    for (const QPointer<QWidget>& overlay : raised) {
+        if (!overlay || !overlay->isVisible())
+            continue;
+        ui::ViewController* owner = delegate->window()->overlayOwner(overlay);
+        ADD_FAILURE() << overlay->metaObject()->className() << " raised for the member who left by "
+                      << (owner ? owner->metaObject()->className() : "a screen that is gone") << " is still up";
     }
     for (const Shown& shown : textsLeft()) {
         if (sentToTheNext.contains(plain(shown.text)))

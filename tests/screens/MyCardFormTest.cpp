@@ -11,6 +11,8 @@
 #include "server/FaultPlan.h"
 #include "text/TextField.h"
 
+#include <QPointer>
+
 namespace {
 
 TRVCardItemOutputUIData storedCard(const QString& id, const QString& number, const QString& memo,
@@ -259,31 +261,46 @@ TEST_F(MyCardFormTest, ASaveHoldsTheButtonAndARefusalKeepsTheForm)
     EXPECT_EQ(serverNumbers(), QStringList{kSampleCard});
 }
 
-// A new card's save on its way when the member leaves and another logs in:
-// the save is awaited no more, so "完成" is given back with the loading view
-// gone, and the next member's "完成" sends the next member's save.
-TEST_F(MyCardFormTest, AMemberWhoLeavesWhileASaveIsOnItsWayLeavesTheButtonUsable)
+// A new card is the member's as much as a changed one: when the member leaves
+// and another comes, the form goes with what the first member typed, so that
+// the next member's "完成" cannot save it to the next member's account; a save
+// the first member sent, answered late, raises nothing and moves nothing.
+TEST_F(MyCardFormTest, ANewCardFormClosesWithTheMemberWhoTypedIt)
 {
-    server->faults().set(QStringLiteral("qubix.addMonthlyCard"), devserver::Fault{devserver::Fault::Kind::Hold});
-    TRVMyCardDetailViewController* form = openForm(TRVMyCardDetailViewController::AddType);
-    fill(form->cardTextfield(), QStringLiteral("7557770000"));
-    ASSERT_TRUE(ui::user::tap(rightButton(form)));
-    ASSERT_FALSE(form->completeButton()->isEnabled()) << "held while the save is on its way";
+    struct Case
+    {
+        const char* what;
+        bool saveOnItsWay;
+        const char* nextMember;
+    };
+    const Case cases[] = {
+        {"typed", false, "100000002"},
+        {"its save on its way", true, "100000003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.saveOnItsWay)
+            server->faults().set(QStringLiteral("qubix.addMonthlyCard"), devserver::Fault{devserver::Fault::Kind::Hold});
+        QPointer<TRVMyCardDetailViewController> form = openForm(TRVMyCardDetailViewController::AddType);
+        fill(form->cardTextfield(), QStringLiteral("7557770000"));
+        if (c.saveOnItsWay) {
+            ASSERT_TRUE(ui::user::tap(rightButton(form)));
+            ASSERT_FALSE(form->completeButton()->isEnabled()) << "held while the save is on its way";
+            ASSERT_TRUE(until([this] { return server->heldReplies() == 1; })) << "the save reached the server";
+        }
+        const int sent = asked(QStringLiteral("qubix.addMonthlyCard"));
 
-    TRVPersistentManager::getInstance().logout();
-    TRVPersistentManager::getInstance().setM_userID(QStringLiteral("100000002"));
-    ui::user::settle();
-    ASSERT_EQ(top(), form) << "a new card is what was typed: the form stays";
-    EXPECT_TRUE(form->completeButton()->isEnabled()) << "\"完成\" is back";
-    EXPECT_FALSE(form->loadingView() && form->loadingView()->isVisible());
-    server->faults().clearAll();
-    server->releaseHeld();
-    waitIdle();
-    const int before = asked(QStringLiteral("qubix.addMonthlyCard"));
-    ASSERT_TRUE(ui::user::tap(rightButton(form)));
-    EXPECT_FALSE(form->completeButton()->isEnabled()) << "the next member's save is on its way";
-    waitIdle();
-    EXPECT_EQ(asked(QStringLiteral("qubix.addMonthlyCard")), before + 1) << "the next member's save is sent";
-    for (const QString& alert : alertsOnScreen())
-        ASSERT_TRUE(ui::user::pressChoiceButton(alert.section(QLatin1Char('|'), -1)));
+        TRVPersistentManager::getInstance().logout();
+        TRVPersistentManager::getInstance().setM_userID(QString::fromLatin1(c.nextMember));
+        ui::user::settle();
+        EXPECT_EQ(top(), opener) << "the form went with the member who typed in it";
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_FALSE(form);
+        server->faults().clearAll();
+        server->releaseHeld();
+        waitIdle();
+        EXPECT_EQ(top(), opener);
+        EXPECT_EQ(asked(QStringLiteral("qubix.addMonthlyCard")), sent) << "nothing more is sent";
+        EXPECT_TRUE(alertsOnScreen().isEmpty()) << alertsOnScreen().join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -105,7 +105,7 @@ TEST_F(PopoverViewTest, ATouchOnTheDimAreaFadesBothAway)
     popover->setHorizontalAlignment(1);
     popover->setVorizontalAlignment(1);
     popover->setCornerRadius(5);
-    popover->showOverWindowRoot(window.get());
+    host->raiseOverlay(popover);
     ui::user::settle();
     const QString path = testing_support::outputFolder() + QStringLiteral("/screens/popover-view.png");
     ASSERT_TRUE(ui::saveViewPng(window.get(), path));
@@ -130,7 +130,7 @@ TEST_F(PopoverViewTest, ContentThatRemovesItselfTakesTheLayerAtOnce)
 {
     popover->setHorizontalAlignment(1);
     popover->setVorizontalAlignment(2);
-    popover->showOverWindowRoot(window.get());
+    host->raiseOverlay(popover);
     ui::user::settle();
     ASSERT_TRUE(ui::user::tap(choice));
     EXPECT_FALSE(popover && popover->isVisible());

@@ -1020,3 +1020,29 @@ TEST_F(RegionalScreensTest, TheCachedFirstPageShowsUntilTheServersPageReplacesIt
     EXPECT_EQ(orderNumbers(list, 0),
               (QStringList{QStringLiteral("910000000077"), QStringLiteral("910000000001")}));
 }
+
+// A new entry is the member's as much as a changed one: when the member
+// leaves and another comes, the form goes with what was typed, in the Hong
+// Kong, Macau and Taiwan form and the overseas one alike, so that the next
+// member's "完成" cannot save it to the next member's book.
+TEST_F(RegionalScreensTest, ANewEntryFormClosesWithTheMemberWhoTypedIt)
+{
+    const struct
+    {
+        bool overseas;
+        const char* nextMember;
+    } cases[] = {{false, "200000008"}, {true, "200000009"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overseas ? "overseas" : "Hong Kong, Macau and Taiwan");
+        const QPointer<TRVRegionalAddressFormViewController> form = openNewAddressForm(c.overseas);
+        ASSERT_TRUE(form);
+        typeInto(form->nameCell()->textField(), QStringLiteral("李小龍"));
+        TRVPersistentManager::getInstance().logout();
+        TRVPersistentManager::getInstance().setM_userID(QString::fromLatin1(c.nextMember));
+        ui::user::settle();
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_FALSE(form) << "the form went with the member who typed in it";
+        EXPECT_EQ(top(), root);
+        EXPECT_TRUE(alertText().isEmpty());
+    }
+}

@@ -6,6 +6,7 @@
 #include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/HKMCTW/Home/ReserveDatePicker/TRVReserveDatePickerView.h"
 
+#include "controllers/ViewController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "testing/Snapshot.h"
@@ -62,7 +63,10 @@ protected:
     void present()
     {
         popover = new TRVPopoverView(picker);
-        popover->showOverWindowRoot(window.get());
+        // Raised by a screen of the window, as the received list raises it.
+        if (!window->rootViewController())
+            window->setRootViewController(new ui::ViewController);
+        window->rootViewController()->raiseOverlay(popover);
         popover->setHorizontalAlignment(1);
         popover->setVorizontalAlignment(1);
         ui::user::settle();

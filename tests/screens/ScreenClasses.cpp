@@ -65,7 +65,7 @@ const std::vector<ScreenClass>& screenClasses()
     {"TRVMyAccountViewContrller", "MainlandAccountFromTheMemberTab", Fate::Stays},
     {"TRVMyAccountViewContrller_HMT", "HongKongAccount", Fate::Stays},
     {"TRVMyAccountViewContrller_OS", "OverseasAccount", Fate::Stays},
-    {"TRVMyCardDetailViewController", "MainlandNewCard", Fate::Stays},
+    {"TRVMyCardDetailViewController", "MainlandNewCard", Fate::Closes},
     {"TRVMyCardViewController", "MainlandCards", Fate::Stays},
     {"TRVMyLanxDiscountViewController", "MainlandCoupons", Fate::Stays},
     {"TRVMyLanxScorePlanViewController", "MainlandPointsPlan", Fate::Stays},

@@ -37,6 +37,7 @@
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Common/FillOrder/TRVFillOrderCells.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/Popup/TRVPopoverView.h"
 #include "UI/Common/TRVWebViewController.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserChangePhoneViewController_HMT.h"
 #include "UI/HKMCTW/Authorization/BindPhone/TRVUserCreatePhoneViewController_HMT.h"
@@ -154,6 +155,14 @@ void searchInAnotherDistrict(ScreenOpenings& t, Search* search, std::initializer
     ASSERT_FALSE(TRVShopSearchEngine::history().isEmpty()) << "the search is in the history";
 }
 
+// The first entry of the member's sender book, opened to be changed.
+TRVAddressBookDetailViewController* openFirstBookEntry(ScreenOpenings& t)
+{
+    t.push(new TRVAddressBookViewController(0));
+    t.tapListRow(0);
+    return t.top<TRVAddressBookDetailViewController>();
+}
+
 // A tile of the mainland's Discover tab: the share page, the check-in.
 void tapDiscoverTile(ScreenOpenings& t, int item)
 {
@@ -245,23 +254,48 @@ const std::vector<ScreenCase>& mainlandScreens()
         {"MainlandNewAddress", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVAddressBookDetailViewController(0, 0)); }},
         {"MainlandAddressChange", Mainland, Regional,
-         [](ScreenOpenings& t) {
-             t.push(new TRVAddressBookViewController(0));
-             t.tapListRow(0);
-             ASSERT_NE(t.top<TRVAddressBookDetailViewController>(), nullptr);
-         }},
+         [](ScreenOpenings& t) { ASSERT_NE(openFirstBookEntry(t), nullptr); }},
         // The device's contacts over an entry being changed ("选择联系人").
         {"MainlandAddressChangeContacts", Mainland, Regional,
          [](ScreenOpenings& t) {
-             t.push(new TRVAddressBookViewController(0));
-             t.tapListRow(0);
-             auto* entry = t.top<TRVAddressBookDetailViewController>();
+             auto* entry = openFirstBookEntry(t);
              ASSERT_NE(entry, nullptr);
              t.tap(entry->nameMobeilCell()->addressBookButton());
              t.settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
              ASSERT_NE(entry->presentedViewController(), nullptr) << "the contacts are shown";
          }},
         {"MainlandNewCard", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVMyCardDetailViewController); }},
+        // What the member's screens raise over the window: the number kind
+        // chooser ("手机 / 固话") of an entry being changed, the private-address
+        // note of a new entry, the photo sheet of an order's goods message.
+        {"MainlandAddressChangeNumberKind", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             auto* entry = openFirstBookEntry(t);
+             ASSERT_NE(entry, nullptr);
+             t.tap(entry->nameMobeilCell()->mobileTitleButton());
+             ASSERT_NE(t.raisedOver(entry), nullptr) << "the chooser is up";
+         },
+         true, true},
+        {"MainlandNewAddressNote", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             auto* entry = new TRVAddressBookDetailViewController(0, 0);
+             t.push(entry);
+             t.tap(entry->anZhiBaoButton());
+             ASSERT_NE(t.raisedOver(entry), nullptr) << "the note is up";
+         },
+         true, true},
+        {"MainlandGoodsPhotoSheet", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             // The goods of a member's order whose photos did not go up: they are chosen again.
+             auto* goods = TRVGoodsDetailViewController::showDetailWithOrderID(
+                 QStringLiteral("900000000004"), QStringLiteral("1"), QStringLiteral("3"));
+             t.push(goods);
+             ui::CollectionView* photos = goods->photoCollectionView();
+             ASSERT_GT(photos->numberOfItems(0), 0);
+             t.tap(photos->cellForItem({0, photos->numberOfItems(0) - 1})); // the add item
+             ASSERT_NE(t.raisedOver(goods), nullptr) << "the photo sheet is up";
+         },
+         true, true},
         {"MainlandRepeatOrderCheck", Mainland, Regional, [](ScreenOpenings& t) { t.openRepeatOrderCheck(); }},
         // What a registration shows once the new member is stored.
         {"MainlandRegistered", Mainland, Regional,
@@ -454,6 +488,17 @@ const std::vector<ScreenCase>& regionalScreens()
      [](ScreenOpenings& t) {
          t.push(new TRVWaybillDetailViewController_HK(QStringLiteral("812345678902"), 0));
      }},
+    // The delivered waybill's signed receipt ("簽收底單", "查看") over the window.
+    {"HongKongWaybillSignature", HongKong, Regional,
+     [](ScreenOpenings& t) {
+         auto* detail = new TRVWaybillDetailViewController_HK(QStringLiteral("812345678902"), 0);
+         t.push(detail);
+         t.tap(detail->signImageButton());
+         t.settleDown();
+         ASSERT_NE(detail->signaturePopover(), nullptr);
+         ASSERT_EQ(t.raisedOver(detail), detail->signaturePopover()) << "the receipt is up, the detail's";
+     },
+     true, true},
     {"MacauWaybill", Macau, Regional,
      [](ScreenOpenings& t) {
          t.push(new TRVWaybillDetailViewController_MT(QStringLiteral("812345678914"), 0));
@@ -588,10 +633,13 @@ const std::vector<ScreenCase>& regionalScreens()
          t.fixInMongKok(); // the map places its points at the first fix
      }},
     {"HongKongReceivedHeldShipments", HongKong, Holding, [](ScreenOpenings& t) { t.tapTile("receiveTile"); }},
+    // The received list's time wheels for one of the member's parcels, over the window.
     {"HongKongPickUpTimePicker", HongKong, Holding,
-     [](ScreenOpenings& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }},
+     [](ScreenOpenings& t) { t.tapReceived("812345678906", &TRVReciveUnSignedCell_HK::bookSeekTimeButton); }, true,
+     true},
     {"HongKongDeliveryTimePicker", HongKong, Holding,
-     [](ScreenOpenings& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); }},
+     [](ScreenOpenings& t) { t.tapReceived("812345678904", &TRVReciveUnSignedCell_HK::bookDeliveryTimeButton); },
+     true, true},
     {"HongKongReceivedRow", HongKong, Holding, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
     {"MacauReceivedRow", Macau, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("receiveTile"); }},
     {"HongKongSentRow", HongKong, Regional, [](ScreenOpenings& t) { t.tapFirstRowOf("sendTile"); }},
@@ -685,8 +733,9 @@ const std::vector<ScreenCase>& regionalScreens()
      }},
     {"HongKongAccountFromTheMemberTab", HongKong, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
     {"OverseasAccountFromTheMemberTab", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMemberRow(0); }},
-    {"HongKongHotline", HongKong, Regional, [](ScreenOpenings& t) { t.tapHotline(); }},
-    {"OverseasHotline", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapHotline(); }},
+    // The member tab's hotline sheet, which the tab takes away as it resets for the next member.
+    {"HongKongHotline", HongKong, Regional, [](ScreenOpenings& t) { t.tapHotline(); }, true, true},
+    {"OverseasHotline", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapHotline(); }, true, true},
     {"HongKongVersionCheck", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
     {"OverseasVersionCheck", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapSetting(1, 1); }},
     {"HongKongGuidePages", HongKong, Regional, [](ScreenOpenings& t) { t.tapSetting(2, 1); }},

@@ -139,6 +139,9 @@ struct ScreenCase
     Opening open;
     // A web page under an empty title draws no text of the app's own.
     bool drawsTexts = true;
+    // It ends with an overlay the screen raised over the window (a popover, a
+    // chooser, a note, a sheet), which the member sweep leaves up, unanswered.
+    bool raisesOverlay = false;
 };
 
 inline void PrintTo(const ScreenCase& c, std::ostream* out)
@@ -391,6 +394,15 @@ public:
     {
         TRVPageUtility::presentModalViewController(screen, from, false);
         settleAfter(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    }
+    // The overlay `screen` raised over the window that is up, if any.
+    QWidget* raisedOver(const ui::ViewController* screen) const
+    {
+        ui::Window* window = delegate->window();
+        for (QWidget* overlay : window->overlays())
+            if (window->overlayOwner(overlay) == screen)
+                return overlay;
+        return nullptr;
     }
     // A photo of the device's library.
     platform::PhotoAsset libraryPhoto()

@@ -13,6 +13,7 @@
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Common/Shop/TRVShopSearchTableViewCell.h"
+#include "UI/Common/ShopSearch/TRVShopSearchEngine.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
 #include "UI/Common/Shop/TRVShopNearTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
@@ -328,6 +329,103 @@ TEST_F(ShopScreensTest, APlaceFoundTooLateForItsSearchIsNotSearchedNear)
     EXPECT_EQ(asked->params.value(QStringLiteral("latitude")).toString().left(5), QStringLiteral("31.21"));
     ui::user::settle();
     EXPECT_FALSE(search->loadingView()->isVisible());
+}
+
+// A street of the member's book is the member's however it came into the
+// field: picked from the book, or tapped back from the history where a search
+// made with it was stored. When the member leaves, the street goes and so does
+// the district the button shows of it (back to "选择地区" when the search was
+// to be made in the entry's district, back to the district in force when only
+// the button showed the entry's); the next member's "搜索" then asks for a
+// street, and nothing of the member who left is searched or stored again.
+TEST_F(ShopScreensTest, AStreetOfTheMembersBookLeavesTheFieldWithTheMember)
+{
+    struct Case
+    {
+        const char* how;
+        bool searchedFirst; // then a plain search tapped back, then the member's
+        bool onANewScreen;  // the member's search tapped back on a screen opened afterwards
+        QString regionAfterwards;
+    };
+    const Case cases[] = {
+        {"picked from the book", false, false, QStringLiteral("选择地区")},
+        {"searched, then tapped back from the history", true, false, QStringLiteral("选择地区")},
+        {"tapped back from the history on a screen opened later", true, true, QStringLiteral("油尖旺區")},
+    };
+    const QString plainSearch = QStringLiteral("北京市 北京市 海淀区$#$中关村");
+    const QString membersSearch = QStringLiteral("上海市 上海市 浦东新区$#$张江路88号");
+    int member = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TRVShopSearchEngine::clearHistory();
+        TRVPersistentManager::getInstance().addShopSearchHistory(plainSearch);
+        facade.facade.setUserLocationInfo(inMongKok());
+        TRVLoginInputUIData login;
+        login.setUsername(QStringLiteral("13800138000"));
+        login.setPassword(QStringLiteral("trelvo1"));
+        facade.facade.loginWithData(&login);
+        ASSERT_TRUE(waitFor([this] { return facade.facade.isLogin(); }));
+        auto* search = new TRVShopSearchViewController;
+        show(search);
+        ASSERT_TRUE(ui::user::tap(search->addressBookButton()));
+        advance(TRVPageUtility::DelayMs);
+        auto* book = qobject_cast<TRVAddressBookViewController*>(navigation->topViewController());
+        ASSERT_NE(book, nullptr);
+        ASSERT_TRUE(waitFor([book] { return book->addressBookList().size() == 1; }));
+        ASSERT_TRUE(waitForAnswers(facade.service.httpQueue()));
+        ASSERT_TRUE(ui::user::tap(book->tableview()->cellForRow({0, 0})));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(navigation->topViewController(), search);
+        ASSERT_EQ(search->descTextField()->text(), QStringLiteral("张江路88号"));
+        if (c.searchedFirst) {
+            ASSERT_TRUE(ui::user::tap(search->descTextField()));
+            ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+            ui::user::settle();
+            platform::fakes::FakeMapSearch* maps = searchThatAsked(kits.mapSearch, Asked::Geocode);
+            ASSERT_NE(maps, nullptr);
+            ASSERT_TRUE(maps->answerGeocode({}));
+            ui::user::settle();
+            ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+            ASSERT_EQ(TRVShopSearchEngine::history(), (QStringList{membersSearch, plainSearch}));
+            if (c.onANewScreen) {
+                search = new TRVShopSearchViewController;
+                show(search);
+                ASSERT_EQ(search->regionLabel()->text(), QStringLiteral("油尖旺區")) << "located";
+            } else {
+                ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 1})));
+                ASSERT_EQ(search->descTextField()->text(), QStringLiteral("中关村"));
+            }
+            ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 0})));
+        }
+        ASSERT_EQ(search->descTextField()->text(), QStringLiteral("张江路88号"));
+        ASSERT_EQ(search->regionLabel()->text(), QStringLiteral("浦东新区"));
+
+        TRVPersistentManager::getInstance().logout();
+        TRVPersistentManager::getInstance().setM_userID(QStringLiteral("10000000%1").arg(member++));
+        ui::user::settle();
+        EXPECT_EQ(navigation->topViewController(), search) << "the search is anyone's";
+        EXPECT_EQ(search->descTextField()->text(), QString());
+        EXPECT_EQ(search->regionLabel()->text(), c.regionAfterwards);
+        EXPECT_EQ(TRVShopSearchEngine::history(), QStringList{plainSearch}) << "the member's search left with the member";
+
+        const auto geocodesAsked = [this] {
+            qsizetype asked = 0;
+            for (platform::fakes::FakeMapSearch* maps : kits.mapSearch.searches())
+                asked += maps->geocodeRequests().size();
+            return asked;
+        };
+        const qsizetype geocodes = geocodesAsked();
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        ui::user::settle();
+        EXPECT_EQ(alertsOnScreen().size(), 1) << "the next member is asked for a district or a street";
+        ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
+        EXPECT_EQ(geocodesAsked(), geocodes) << "nothing searched";
+        EXPECT_EQ(TRVShopSearchEngine::history(), QStringList{plainSearch}) << "nothing stored";
+        TRVPersistentManager::getInstance().logout();
+        window->setRootViewController(nullptr);
+        ui::user::settle();
+    }
 }
 
 // A remembered search of another district puts its keyword and district on

@@ -7,7 +7,9 @@
 // over another (controlsDrawnOver), every caption must keep its room from
 // what it names beside it (captionsTooClose), and every list or form a person can touch
 // must scroll until its last row is wholly in view (scrollEndsOutOfReach); an
-// alert or a sheet that comes up must say something.
+// alert or a sheet that comes up must say something; and nothing may lie over
+// the window without a screen that raised it and shows (overlaysWithoutAShownOwner).
+#include "OverlayOwnerChecks.h"
 #include "ScreenLayoutTestSupport.h"
 #include "TextFitTestSupport.h"
 
@@ -80,6 +82,7 @@ private:
             report(controlsDrawnOver(window));
             report(scrollEndsOutOfReach(window));
             report(captionsTooClose(window));
+            report(overlaysWithoutAShownOwner(window));
         }
     }
 

@@ -229,12 +229,12 @@ TEST_F(AlertsTest, AlertControllerRunsTheHandlerOfTheChosenAction)
         controller.addAction(QStringLiteral("删除"), AlertController::ActionStyle::Destructive, [&] { ran << "删除"; });
         controller.addAction(QStringLiteral("取消"), AlertController::ActionStyle::Cancel, [&] { ran << "取消"; });
         controller.addAction(QStringLiteral("相册"), AlertController::ActionStyle::Default, [&] { ran << "相册"; });
-        ChoiceView* shown = controller.show();
+        ChoiceView* shown = controller.show(window->rootView());
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->buttonTitles().size(), 3);
         for (const QString& title : {QStringLiteral("相册"), QStringLiteral("取消"), QStringLiteral("删除")}) {
             ran.clear();
-            ChoiceView* again = controller.show();
+            ChoiceView* again = controller.show(window->rootView());
             EXPECT_TRUE(again->pressButton(title));
             EXPECT_EQ(ran, QStringList{title});
         }
@@ -251,7 +251,7 @@ TEST_F(AlertsTest, OverlayClosesOnATouchOutsideAfterItsFadeOrAtOnceWhenItsConten
     QPointer<Overlay> overlay = new Overlay(content);
     int closed = 0;
     QObject::connect(overlay, &Overlay::closed, [&] { ++closed; });
-    overlay->showOverWindowRoot();
+    window->rootViewController()->raiseOverlay(overlay);
     overlay->alignContentHorizontally(Overlay::Align::Center);
     overlay->alignContentVertically(Overlay::Align::End);
     EXPECT_EQ(content->geometry(), QRect(60, window->height() - 100, 200, 100));
@@ -271,7 +271,7 @@ TEST_F(AlertsTest, OverlayClosesOnATouchOutsideAfterItsFadeOrAtOnceWhenItsConten
     auto* picker = new View;
     picker->resize(100, 100);
     QPointer<Overlay> second = new Overlay(picker);
-    second->showOverWindowRoot();
+    window->rootViewController()->raiseOverlay(second);
     picker->setParent(nullptr); // the picker took itself away after a choice
     EXPECT_TRUE(second.isNull() || !second->isVisible());
     ui::user::settle();

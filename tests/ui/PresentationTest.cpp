@@ -338,7 +338,12 @@ TEST_F(OwnedPresentationTest, AScreenThatStaysKeepsWhatItPresented)
     second->presentViewController(above, false);
     stack->popViewController(false);
     ui::user::settle();
-    EXPECT_EQ(stack->presentedViewController(), above.data()) << "third presented nothing";
+    // Still there and still `second`'s: compared with what the stack presents
+    // only after that, since two screens gone would compare equal as well.
+    ASSERT_TRUE(above) << "third presented nothing";
+    EXPECT_TRUE(above->isPresented());
+    EXPECT_EQ(above->presentedBy(), second.data());
+    EXPECT_EQ(stack->presentedViewController(), above.data());
     EXPECT_EQ(home->presentedViewController(), stack.data());
     stack->popViewController(false);
     ui::user::settle();

@@ -294,7 +294,7 @@ TEST_F(RenderTest, PopupLoadingAndWebPage)
     text->setTextAlignment(Qt::AlignCenter);
     text->setTextColor(Brand);
     auto* overlay = new Overlay(panel);
-    overlay->showOverWindowRoot(window.get());
+    window->rootViewController()->raiseOverlay(overlay);
     overlay->alignContentHorizontally(Overlay::Align::Center);
     overlay->alignContentVertically(Overlay::Align::Center);
     auto* loading = new LoadingView;

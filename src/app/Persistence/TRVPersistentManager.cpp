@@ -415,6 +415,11 @@ void TRVPersistentManager::addMembersShopSearchHistory(const QString& term) cons
     addShopSearchHistory(term);
 }
 
+bool TRVPersistentManager::isMembersShopSearch(const QString& term) const
+{
+    return !term.isEmpty() && defaults().stringList(kMembersShopSearches).value_or(QStringList()).contains(term);
+}
+
 void TRVPersistentManager::forgetMembersSearches() const
 {
     const QStringList members = defaults().stringList(kMembersShopSearches).value_or(QStringList());

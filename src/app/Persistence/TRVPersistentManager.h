@@ -113,6 +113,8 @@ public:
     void addMembersShopSearchHistory(const QString& term) const;
     // The member stored has left: the searches made with their book leave the history.
     void forgetMembersSearches() const;
+    // Whether a search of the history was made with an entry of the member's book.
+    bool isMembersShopSearch(const QString& term) const;
 
     // Server URLs of the URL table (or their built-in defaults).
     QString effectiveTimeUrl() const;

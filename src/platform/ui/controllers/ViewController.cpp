@@ -20,6 +20,8 @@ namespace ui {
 
 namespace {
 const char* const AdoptedByProperty = "ui_adoptedBy";
+// On a screen's view: the screen, so that what a widget raises finds its owner.
+const char* const ScreenProperty = "ui_screen";
 }
 
 ViewController::ViewController(QObject* parent) : QObject(parent) {}
@@ -40,6 +42,7 @@ ViewController::~ViewController()
     }
     if (m_popup)
         delete m_popup.data();
+    Window::withdrawOverlaysOf({this});
     if (m_presenting && m_presenting->m_presented == this)
         m_presenting->m_presented = nullptr;
     if (m_presented)
@@ -77,11 +80,15 @@ void ViewController::loadView()
 
 void ViewController::setView(QWidget* view)
 {
-    if (m_view)
+    if (m_view) {
         m_view->removeEventFilter(this);
+        m_view->setProperty(ScreenProperty, QVariant());
+    }
     m_view = view;
-    if (view)
+    if (view) {
         view->installEventFilter(this);
+        view->setProperty(ScreenProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    }
     if (view && view->objectName().isEmpty())
         view->setObjectName(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".view"));
 }
@@ -344,6 +351,11 @@ void ViewController::finishDismissal(bool animated)
         top->endAppearanceTransition();
         endAppearanceTransition();
     }
+    QList<ViewController*> leaving;
+    for (const QPointer<ViewController>& screen : std::as_const(chain))
+        if (screen)
+            leaving += screensHeldBy(screen);
+    Window::withdrawOverlaysOf(leaving);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         ViewController* screen = *it;
         if (!screen)
@@ -397,6 +409,8 @@ void ViewController::dismissPresentedBy(const QList<ViewController*>& leaving)
         held += screensHeldBy(screen);
     if (held.isEmpty())
         return;
+    // What they raised on the window goes with them too.
+    Window::withdrawOverlaysOf(held);
     // A screen presents from its top-most container, so what the leaving
     // screens presented is on that container's chain; the lowest level they
     // own goes with everything above it. A level whose owner is gone is
@@ -446,6 +460,39 @@ void ViewController::dismissPopup(PopupAnimation animation, std::function<void()
 }
 
 ViewController* ViewController::popupViewController() const { return m_popup ? m_popup->popup() : nullptr; }
+
+// --- overlays ---
+
+void ViewController::raiseOverlay(QWidget* overlay)
+{
+    if (!overlay)
+        return;
+    Window* shownIn = window();
+    if (!shownIn)
+        shownIn = Window::keyWindow();
+    if (shownIn)
+        shownIn->addOverlay(overlay, this);
+}
+
+bool ViewController::raiseOverlayFrom(const QWidget* raisedFrom, QWidget* overlay)
+{
+    ViewController* owner = holding(raisedFrom);
+    if (!owner)
+        return false;
+    owner->raiseOverlay(overlay);
+    return true;
+}
+
+ViewController* ViewController::holding(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* screen = qobject_cast<ViewController*>(w->property(ScreenProperty).value<QObject*>()))
+            return screen;
+    }
+    return nullptr;
+}
+
+void ViewController::withdrawOverlays() { Window::withdrawOverlaysOf({this}); }
 
 void ViewController::endEditing()
 {

@@ -94,6 +94,25 @@ public:
     // Sets the dim colour of the next popups (black at 0.4 by default).
     void setPopupBackdropAlpha(qreal alpha) { m_popupBackdropAlpha = alpha; }
 
+    // Puts `overlay` (a popover, a sheet, a chooser, a note, a wheel) over
+    // every screen of this screen's window. It belongs to this screen: when
+    // the screen leaves (popped, taken off its tabs, dismissed with what
+    // presented it, destroyed), the overlay is taken away, as what the screen
+    // presents is. An overlay closes itself as before (a choice, a touch
+    // outside); this only makes sure it never outlives its screen.
+    void raiseOverlay(QWidget* overlay);
+    // The same, for the screen that holds `raisedFrom` (a row, a button, a
+    // screen's view): the nearest screen whose view contains it. False, and
+    // nothing shown, when no screen holds it.
+    static bool raiseOverlayFrom(const QWidget* raisedFrom, QWidget* overlay);
+    // The screen whose view is `widget` or holds it, the nearest one; null
+    // when no screen's view holds it.
+    static ViewController* holding(const QWidget* widget);
+    // Takes away, at once, the overlays this screen raised that are still up:
+    // for a screen that stays but forgets what it showed (a list that resets
+    // for the next member).
+    void withdrawOverlays();
+
     bool hidesBottomBarWhenPushed() const { return m_hidesBottomBarWhenPushed; }
     void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBarWhenPushed = hides; }
 

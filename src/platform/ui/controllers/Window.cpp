@@ -5,6 +5,8 @@
 #include "core/Alive.h"
 #include "core/Animation.h"
 #include "core/Screen.h"
+#include "overlays/ChoiceView.h"
+#include "overlays/Overlay.h"
 #include "text/Keyboard.h"
 
 #include <QChildEvent>
@@ -153,6 +155,7 @@ void Window::setRootViewController(ViewController* root, Transition transition)
         // Whatever the old root presented goes with it.
         if (old->presentedViewController())
             old->dismissViewController(false);
+        withdrawOverlaysOf(screensHeldBy(old));
         Keyboard::shared().resignWithin(old->view());
         old->beginAppearanceTransition(false, false);
         old->view()->hide();
@@ -224,12 +227,12 @@ void Window::showPresentedView(QWidget* view)
     restack();
 }
 
-void Window::addOverlay(QWidget* overlay)
+void Window::addOverlay(QWidget* overlay, ViewController* owner)
 {
     if (!overlay)
         return;
-    m_overlays.removeAll(overlay);
-    m_overlays.append(overlay);
+    m_overlays.removeIf([overlay](const LaidOverlay& laid) { return !laid.view || laid.view == overlay; });
+    m_overlays.append({overlay, owner, owner != nullptr});
     overlay->setParent(this);
     overlay->setGeometry(rect());
     overlay->show();
@@ -239,11 +242,66 @@ void Window::addOverlay(QWidget* overlay)
 QList<QWidget*> Window::overlays() const
 {
     QList<QWidget*> list;
-    for (const auto& overlay : m_overlays) {
+    for (const LaidOverlay& laid : m_overlays) {
+        QWidget* overlay = laid.view;
         if (overlay && overlay->parentWidget() == this && overlay->isVisibleTo(const_cast<Window*>(this)))
             list.append(overlay);
     }
     return list;
+}
+
+const Window::LaidOverlay* Window::laidOverlay(const QWidget* overlay) const
+{
+    for (const LaidOverlay& laid : m_overlays)
+        if (overlay && laid.view == overlay && overlay->parentWidget() == this)
+            return &laid;
+    return nullptr;
+}
+
+ViewController* Window::overlayOwner(const QWidget* overlay) const
+{
+    const LaidOverlay* laid = laidOverlay(overlay);
+    return laid ? laid->owner.data() : nullptr;
+}
+
+bool Window::ownerWasGiven(const QWidget* overlay) const
+{
+    const LaidOverlay* laid = laidOverlay(overlay);
+    return laid && laid->owned;
+}
+
+namespace {
+
+// Not a choice made: the screen that asked is gone, so nobody hears of it.
+void takeAway(QWidget* overlay)
+{
+    if (auto* choice = qobject_cast<ChoiceView*>(overlay))
+        choice->withdraw();
+    else if (auto* layer = qobject_cast<Overlay*>(overlay))
+        layer->close(false);
+    else {
+        overlay->hide();
+        overlay->setParent(nullptr);
+        overlay->deleteLater();
+    }
+}
+
+} // namespace
+
+void Window::withdrawOverlaysOf(const QList<ViewController*>& leaving)
+{
+    for (Window* window : windows()) {
+        QList<QPointer<QWidget>> going;
+        for (const LaidOverlay& laid : std::as_const(window->m_overlays)) {
+            if (laid.view && laid.owned && laid.view->parentWidget() == window
+                && (!laid.owner || leaving.contains(laid.owner.data())))
+                going.append(laid.view);
+        }
+        window->m_overlays.removeIf([&going](const LaidOverlay& laid) { return !laid.view || going.contains(laid.view); });
+        for (const QPointer<QWidget>& overlay : std::as_const(going))
+            if (overlay)
+                takeAway(overlay);
+    }
 }
 
 void Window::dockInputViews(QWidget* accessory, QWidget* inputView, int softKeyboardHeight)
@@ -297,9 +355,9 @@ void Window::restack()
         if (view && view->parentWidget() == this)
             view->raise();
     }
-    for (const auto& overlay : std::as_const(m_overlays)) {
-        if (overlay && overlay->parentWidget() == this)
-            overlay->raise();
+    for (const LaidOverlay& laid : std::as_const(m_overlays)) {
+        if (laid.view && laid.view->parentWidget() == this)
+            laid.view->raise();
     }
     m_dock->raise();
     if (m_cover)
@@ -316,9 +374,9 @@ void Window::layoutLayers()
         if (view && view->parentWidget() == this)
             view->setGeometry(rect());
     }
-    for (const auto& overlay : std::as_const(m_overlays)) {
-        if (overlay && overlay->parentWidget() == this)
-            overlay->setGeometry(rect());
+    for (const LaidOverlay& laid : std::as_const(m_overlays)) {
+        if (laid.view && laid.view->parentWidget() == this)
+            laid.view->setGeometry(rect());
     }
     m_statusBar->setGeometry(0, 0, width(), Screen::statusBarHeight);
 }

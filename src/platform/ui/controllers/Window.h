@@ -47,10 +47,22 @@ public:
 
     // --- layers, for the kit ---
     void showPresentedView(QWidget* view);
-    // Adds a full-window overlay above the screens; it is removed by deleting or reparenting it.
-    void addOverlay(QWidget* overlay);
-    // The overlays on screen, bottom first (alerts, action sheets, loading covers...).
+    // Adds a full-window overlay above the screens; it is removed by deleting
+    // or reparenting it. It belongs to `owner`, and is taken away when that
+    // screen leaves (withdrawOverlaysOf): screens raise theirs through
+    // ViewController::raiseOverlay. With no owner it is the application's own
+    // (an alert that tells of what a closed screen did), which stays until it
+    // closes itself.
+    void addOverlay(QWidget* overlay, ViewController* owner);
+    // The overlays on screen, bottom first (alerts, action sheets, popovers...).
     QList<QWidget*> overlays() const;
+    // The screen an overlay on this window belongs to: null for the
+    // application's own, and for one whose screen is gone (ownerWasGiven tells them apart).
+    ViewController* overlayOwner(const QWidget* overlay) const;
+    bool ownerWasGiven(const QWidget* overlay) const;
+    // Takes away, in every window, the overlays the `leaving` screens raised,
+    // and any whose screen is gone.
+    static void withdrawOverlaysOf(const QList<ViewController*>& leaving);
     // Docks the first responder's accessory and input views at the bottom (nullptrs undock).
     void dockInputViews(QWidget* accessory, QWidget* inputView, int softKeyboardHeight);
     QWidget* inputDock() const { return m_dock; }
@@ -66,7 +78,14 @@ private:
 
     QPointer<ViewController> m_root;
     QList<QPointer<QWidget>> m_presented;
-    QList<QPointer<QWidget>> m_overlays;
+    struct LaidOverlay
+    {
+        QPointer<QWidget> view;
+        QPointer<ViewController> owner;
+        bool owned = false;
+    };
+    const LaidOverlay* laidOverlay(const QWidget* overlay) const;
+    QList<LaidOverlay> m_overlays;
     QWidget* m_dock = nullptr;
     QWidget* m_keyboardPanel = nullptr;
     QPointer<QWidget> m_accessory;

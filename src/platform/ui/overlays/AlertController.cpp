@@ -15,7 +15,7 @@ void AlertController::addAction(const QString& title, ActionStyle style, std::fu
     m_actions.append({title, style, std::move(handler)});
 }
 
-ChoiceView* AlertController::show(QWidget* view) const
+ChoiceView* AlertController::show(QWidget* raisedFrom) const
 {
     QString cancel;
     QString destructive;
@@ -57,10 +57,7 @@ ChoiceView* AlertController::show(QWidget* view) const
         if (index >= 0 && index < handlers.size() && handlers[index])
             handlers[index]();
     });
-    if (view)
-        choice->showInView(view);
-    else
-        choice->show();
+    choice->showInView(raisedFrom);
     return choice;
 }
 

@@ -25,8 +25,9 @@ public:
     void addAction(const QString& title, ActionStyle style, std::function<void()> handler = {});
     int actionCount() const { return m_actions.size(); }
 
-    // Shows it in the window of `view` (the key window when null); answers what went on screen.
-    ChoiceView* show(QWidget* view = nullptr) const;
+    // Shows it over the window, raised by the screen that holds `raisedFrom`,
+    // with which it goes (ChoiceView::showInView); answers what went on screen.
+    ChoiceView* show(QWidget* raisedFrom) const;
 
 private:
     struct Action

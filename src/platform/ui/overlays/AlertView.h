@@ -49,6 +49,12 @@ public:
     void setDelegate(std::shared_ptr<AlertViewDelegate> delegate);
     AlertViewDelegate* delegate() const { return m_delegate.get(); }
 
+    // Shows it in the key window as the application's own: it stays until a
+    // button closes it, whatever screen leaves meanwhile (a message about what
+    // a screen that closed did). An alert a screen raises about itself is
+    // shown with showInView(), and goes with that screen.
+    void show() { showAsTheApplications(); }
+
     int addButton(const QString& title) { return appendButton(title); }
     int firstOtherButtonIndex() const { return numberOfButtons() > (cancelButtonIndex() >= 0 ? 1 : 0) ? (cancelButtonIndex() >= 0 ? 1 : 0) : -1; }
 

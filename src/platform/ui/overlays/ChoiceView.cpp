@@ -1,5 +1,6 @@
 #include "overlays/ChoiceView.h"
 
+#include "controllers/ViewController.h"
 #include "controllers/Window.h"
 #include "controls/Button.h"
 #include "core/Screen.h"
@@ -76,7 +77,7 @@ void ChoiceView::rebuildButtons()
 
 QWidget* ChoiceView::buttonWidget(int index) const { return m_buttons.value(index); }
 
-void ChoiceView::show()
+void ChoiceView::showAsTheApplications()
 {
     if (Window* window = Window::keyWindow())
         showInView(window);
@@ -90,7 +91,8 @@ void ChoiceView::showInView(QWidget* view)
 {
     if (m_dismissed)
         return;
-    Window* window = Window::forView(view);
+    ViewController* owner = ViewController::holding(view);
+    Window* window = owner ? owner->window() : Window::forView(view);
     if (!window)
         window = Window::keyWindow();
     m_shown = true;
@@ -101,7 +103,10 @@ void ChoiceView::showInView(QWidget* view)
         QWidget::show();
         return;
     }
-    window->addOverlay(this);
+    if (owner)
+        owner->raiseOverlay(this);
+    else
+        window->addOverlay(this, nullptr);
     layoutChoice();
 }
 
@@ -124,6 +129,16 @@ void ChoiceView::dismissWithClickedButtonIndex(int index, bool animated)
     if (!isShown())
         return;
     close(index, false);
+}
+
+void ChoiceView::withdraw()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    hide();
+    setParent(nullptr);
+    deleteLater();
 }
 
 void ChoiceView::close(int index, bool clicked)

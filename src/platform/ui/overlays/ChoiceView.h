@@ -43,13 +43,20 @@ public:
     // Runs after the delegate heard the click, before the view goes.
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
-    // Shows it in the key window (or on its own when there is no window).
-    void show();
-    // Shows it in the window of `view`.
+    // A choice shows over a screen (showInView) or as the application's alert
+    // (AlertView::show()), never as a window of its own.
+    void show() = delete;
+    // Shows it over the window of `view`, raised by the screen that holds
+    // `view` (ViewController::raiseOverlayFrom): it goes when that screen
+    // goes. A view no screen holds (the window itself) shows it as the
+    // application's own.
     void showInView(QWidget* view);
     bool isShown() const { return m_shown && !m_dismissed; }
     // Closes it as if that button had been pressed, without the click.
     void dismissWithClickedButtonIndex(int index, bool animated = false);
+    // Takes it away without an answer: no button counts as pressed and
+    // nobody hears of it (the screen that asked is gone).
+    void withdraw();
 
     // Presses a button as a user would; false when there is no such button
     // or the view is not on screen.
@@ -63,6 +70,9 @@ public:
 protected:
     explicit ChoiceView(QWidget* parent = nullptr);
 
+    // Shows it in the key window as the application's own, which no screen
+    // takes away (or on its own when there is no window).
+    void showAsTheApplications();
     // Sets the button list; the subclass knows the order its kind uses.
     void setButtons(const QStringList& titles, int cancelIndex, int destructiveIndex);
     int appendButton(const QString& title);

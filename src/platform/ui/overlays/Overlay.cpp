@@ -1,6 +1,5 @@
 #include "overlays/Overlay.h"
 
-#include "controllers/Window.h"
 #include "core/Animation.h"
 #include "core/View.h"
 
@@ -76,18 +75,9 @@ void Overlay::showIn(QWidget* host)
     show();
 }
 
-void Overlay::showOverWindowRoot(Window* window)
-{
-    if (!window)
-        window = Window::keyWindow();
-    if (!window)
-        return;
-    showIn(window->rootView() ? window->rootView() : window);
-}
-
 void Overlay::close(bool animated)
 {
-    if (m_closing || m_removed)
+    if (m_removed || (m_closing && animated))
         return;
     m_closing = true;
     if (!animated) {

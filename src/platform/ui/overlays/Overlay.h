@@ -6,8 +6,6 @@
 
 namespace ui {
 
-class Window;
-
 // A dimmed layer over a host view carrying one content view: the popover of
 // small pickers and panels, and the transparent overlay of first-use hints.
 // A touch on the dim area outside the content fades both out (when enabled);
@@ -35,11 +33,11 @@ public:
     void alignContentVertically(Align align);
     void setContentOrigin(const QPoint& origin);
 
-    // Covers `host` (following its size) as its top view.
+    // Covers `host` (following its size) as its top view: a view of a
+    // screen, with which it goes. Over the whole window it is raised by its
+    // screen instead (ViewController::raiseOverlay), which takes it away as it leaves.
     void showIn(QWidget* host);
-    // Covers the root screen's view of the window (the key window when null).
-    void showOverWindowRoot(Window* window = nullptr);
-    // Fades out (or goes at once) and removes itself; `closed` follows.
+    // Fades out (or goes at once, also in the middle of a fade) and removes itself; `closed` follows.
     void close(bool animated = true);
     bool isClosing() const { return m_closing; }
 

@@ -32,17 +32,18 @@ void addTopLine(ui::TableViewCell* cell, int width)
 
 void showNumberKindChooser(QWidget* row, QRect rect, TRVAddressBookContectPickerDelegate* delegate)
 {
-    ui::Window* window = ui::Window::keyWindow();
-    QWidget* host = window && window->rootViewController() ? window->rootViewController()->view() : nullptr;
-    if (!host || !row)
+    // The form that holds the row raises it, and takes it away as it leaves.
+    ui::ViewController* form = ui::ViewController::holding(row);
+    ui::Window* window = form ? form->window() : nullptr;
+    if (!window)
         return;
     const QPoint below = row->mapToGlobal(QPoint(rect.left(), rect.bottom() + 1));
     auto* chooser = TRVAddressBookContectPickerView::addressBookContectPickerView();
     chooser->setDelegate(delegate);
     auto* popover = new TRVPopoverView(chooser);
-    popover->setContentViewOrigin(host->mapFromGlobal(below));
+    form->raiseOverlay(popover);
+    popover->setContentViewOrigin(window->mapFromGlobal(below));
     popover->setCornerRadius(2);
-    popover->showIn(host);
 }
 
 TRVBaseViewController* regionPicker(TRVAddressPickerViewDelegate* delegate, int moduleType)

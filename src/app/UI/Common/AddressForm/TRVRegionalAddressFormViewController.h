@@ -113,9 +113,10 @@ public:
     void TRVDataController_UpdateAddressBookDidFinished(const TRVOutputUIData* data) override;
 
 protected:
-    // An entry being changed is the member's: the form goes with the member.
-    // A new entry is only what was typed, which stays.
-    MemberHold memberHold() const override { return m_showType == 1 ? MemberHold::OneObject : MemberHold::Nothing; }
+    // An entry being changed, and a new one typed for the member's book, are
+    // the member's: the form goes with the member, so that what one member
+    // typed is never saved to the next one's book.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     // A row tap ends the editing (the overseas form leaves the keyboard up).
     virtual bool selectingRowEndsEditing() const { return true; }
 

@@ -316,6 +316,9 @@ void TRVBaseViewController::showLoadingView(bool show)
 
 void TRVBaseViewController::withdrawQuestions()
 {
+    // What it raised over the window for the member who left (a time picker
+    // for the member's parcel, a chooser, a sheet) goes too.
+    withdrawOverlays();
     const auto* asker = dynamic_cast<const ui::AlertViewDelegate*>(this);
     if (!asker)
         return;

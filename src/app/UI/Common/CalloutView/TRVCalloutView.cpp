@@ -2,6 +2,7 @@
 
 #include "UI/Common/CalloutView/TRVCalloutLayout.h"
 
+#include "controllers/ViewController.h"
 #include "controllers/Window.h"
 #include "controls/ActivityIndicator.h"
 #include "controls/ImageView.h"
@@ -76,17 +77,6 @@ QList<QWidget*> stringLabels(const QStringList& strings)
     for (const QString& string : strings)
         labels.append(stringLabel(string));
     return labels;
-}
-
-// The window's first view, which the callout lies over.
-QWidget* hostView()
-{
-    ui::Window* window = ui::Window::keyWindow();
-    if (!window && !ui::Window::windows().isEmpty())
-        window = ui::Window::windows().first();
-    if (!window)
-        return nullptr;
-    return window->rootView() ? window->rootView() : window;
 }
 
 } // namespace
@@ -234,11 +224,14 @@ void TRVCalloutView::showAtPoint(const QPointF& point, QWidget* view, const QStr
 
 void TRVCalloutView::showAtPoint(const QPointF& point, QWidget* view, QWidget* contentView)
 {
-    QWidget* host = hostView();
+    // It lies over the whole window, and belongs to the screen that holds the
+    // view it points at: it goes when that screen goes.
+    ui::ViewController* owner = ui::ViewController::holding(view);
+    QWidget* host = owner ? owner->window() : nullptr;
     if (!host || !contentView)
         return;
     m_contentView = contentView;
-    const QPointF inHost = view ? QPointF(view->mapTo(host, point)) : point;
+    const QPointF inHost = QPointF(view->mapTo(host, point));
     const auto placement = TRVCalloutLayout::place(inHost, QRectF(host->rect()), QSizeF(contentView->size()));
     m_arrowPoint = placement.anchor;
     m_boxFrame = placement.box;
@@ -248,13 +241,10 @@ void TRVCalloutView::showAtPoint(const QPointF& point, QWidget* view, QWidget* c
     contentView->show();
 
     ui::setAnchorPoint(this, TRVCalloutLayout::anchorFraction(m_arrowPoint, QSizeF(host->size())));
-    setParent(host);
-    setGeometry(host->rect());
-    update();
     ui::setAlpha(this, 0);
     ui::setScale(this, 0.1);
-    raise();
-    show();
+    owner->raiseOverlay(this);
+    update();
     m_appearing = ui::Animation::start(
         this, AppearMs,
         [this](qreal t) {

@@ -8,6 +8,7 @@
 
 #include "Kits.h"
 #include "NotificationCenter.h"
+#include "controllers/ViewController.h"
 #include "controls/ImageView.h"
 #include "core/Image.h"
 #include "overlays/AlertView.h"
@@ -230,7 +231,8 @@ void TRVImageScrollView::placePlayerView()
         return;
     if (m_player->isFullScreen()) {
         QWidget* screen = window();
-        if (m_playerView->parentWidget() != screen) {
+        // Over the whole window, as the pager's: it goes with the screen that shows it.
+        if (m_playerView->parentWidget() != screen && !ui::ViewController::raiseOverlayFrom(this, m_playerView)) {
             m_playerView->setParent(screen);
             m_playerView->show();
         }

@@ -277,7 +277,7 @@ void TRVMemberTabViewController::showTelephone()
     auto* sheet = new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
                                       TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), hotline()));
     sheet->setTag(m_policy.telephoneSheetTag);
-    sheet->show();
+    sheet->showInView(view());
 }
 
 void TRVMemberTabViewController::clickedButtonAtIndex(ui::ActionSheet* sheet, int buttonIndex)

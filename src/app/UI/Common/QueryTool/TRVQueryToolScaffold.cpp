@@ -31,7 +31,7 @@ void TRVQueryToolScaffold::showHotlineSheet()
     m_number = TRVQueryToolRules::hotlineNumber(m_screen->DCManager().hotline());
     auto* sheet = new ui::ActionSheet(TRVLocalizedString("澜迅客服竭诚为您服务"), this, TRVLocalizedString("取消"),
                                       TRVLocalizedString("拨打电话%@").replace(QStringLiteral("%@"), m_number));
-    sheet->show();
+    sheet->showInView(m_screen->view());
 }
 
 void TRVQueryToolScaffold::clickedButtonAtIndex(ui::ActionSheet*, int buttonIndex)

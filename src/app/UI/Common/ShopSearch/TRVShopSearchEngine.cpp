@@ -62,7 +62,9 @@ QString TRVShopSearchEngine::takeRegion(const TRVRegionPersistentData& region)
     m_selectedAddress = region;
     m_regionStr = region.description();
     m_districtFromBook = false;
-    return TRVShopSearchRules::regionLabelText(region, m_policy.wholeRegionWithoutCounty);
+    m_shownDistrictFromBook = false;
+    m_regionShown = TRVShopSearchRules::regionLabelText(region, m_policy.wholeRegionWithoutCounty);
+    return m_regionShown;
 }
 
 QString TRVShopSearchEngine::takeBookEntry(const TRVRegionPersistentData& region)
@@ -73,17 +75,34 @@ QString TRVShopSearchEngine::takeBookEntry(const TRVRegionPersistentData& region
     return shown;
 }
 
+void TRVShopSearchEngine::recall(const QString& entry, bool takesDistrict)
+{
+    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(entry);
+    const bool members = TRVPersistentManager::getInstance().isMembersShopSearch(entry);
+    if (takesDistrict) {
+        setRegionStr(parts.hasRegion ? parts.region : QString(), TRVShopRules::lastRegionWord(parts.region));
+        m_districtFromBook = members && parts.hasRegion;
+    } else {
+        m_shownDistrictFromBook = members && parts.hasRegion;
+    }
+    m_streetFromBook = members;
+}
+
 TRVShopSearchEngine::BookEntry TRVShopSearchEngine::forgetBookEntry()
 {
-    if (!m_streetFromBook && !m_districtFromBook)
+    if (!m_streetFromBook && !m_districtFromBook && !m_shownDistrictFromBook)
         return BookEntry::None;
-    const BookEntry forgotten = m_districtFromBook ? BookEntry::StreetAndDistrict : BookEntry::Street;
+    const BookEntry forgotten = m_districtFromBook        ? BookEntry::StreetAndDistrict
+                                : m_shownDistrictFromBook ? BookEntry::StreetAndShownDistrict
+                                                          : BookEntry::Street;
     if (m_districtFromBook) {
         m_regionStr.clear();
+        m_regionShown.clear();
         m_selectedAddress = TRVRegionPersistentData();
     }
     m_streetFromBook = false;
     m_districtFromBook = false;
+    m_shownDistrictFromBook = false;
     m_searchLatitude.clear();
     m_searchLongitude.clear();
     m_searchCity.clear();
@@ -96,12 +115,14 @@ TRVShopSearchEngine::BookEntry TRVShopSearchEngine::forgetBookEntry()
 }
 
 void TRVShopSearchEngine::clearShownEntry(BookEntry forgotten, ui::Label* region, ui::TextField* street,
-                                          QWidget* emptyHistory, ui::TableView* list)
+                                          QWidget* emptyHistory, ui::TableView* list) const
 {
     if (forgotten == BookEntry::None)
         return;
     if (forgotten == BookEntry::StreetAndDistrict)
         showRegion(region, QString());
+    else if (forgotten == BookEntry::StreetAndShownDistrict)
+        showRegion(region, m_regionShown);
     street->setText(QString());
     emptyHistory->setVisible(history().isEmpty());
     list->reloadData();

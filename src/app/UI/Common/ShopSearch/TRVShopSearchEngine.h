@@ -64,13 +64,18 @@ public:
 
     // The district the next search is made in.
     const QString& regionStr() const { return m_regionStr; }
-    // A district named by text (located, or a remembered search's): no chosen region goes with it.
-    void setRegionStr(const QString& region)
+    // A district named by text (located, or a remembered search's): no
+    // chosen region goes with it. `shown` is what the district button shows for it.
+    void setRegionStr(const QString& region, const QString& shown = QString())
     {
         m_regionStr = region;
+        m_regionShown = region.isEmpty() ? QString() : shown;
         m_selectedAddress = TRVRegionPersistentData();
         m_districtFromBook = false;
+        m_shownDistrictFromBook = false;
     }
+    // What the district button shows for the district the next search is made in.
+    const QString& regionShown() const { return m_regionShown; }
     const TRVRegionPersistentData& selectedAddress() const { return m_selectedAddress; }
     // Takes a chosen region and answers what its button shows. A street
     // taken from the book before stays the member's.
@@ -78,18 +83,27 @@ public:
     // Takes the district of an entry of the member's address book, whose
     // street the screen puts in its field: both are the member's.
     QString takeBookEntry(const TRVRegionPersistentData& region);
-    // What of an entry of the member's book a search still holds.
-    enum class BookEntry { None, Street, StreetAndDistrict };
+    // Takes a search tapped back from the history, whose keyword the screen
+    // puts in its field and whose district on the button (`takesDistrict`:
+    // also as the district of the next search). A search made with an entry
+    // of the member's book is the member's still, however it came back.
+    void recall(const QString& entry, bool takesDistrict);
+    // What of an entry of the member's book a search still holds: its street,
+    // its district, or a district only the button shows (a member's search
+    // tapped back from the history, where the next search keeps its district).
+    enum class BookEntry { None, Street, StreetAndDistrict, StreetAndShownDistrict };
     // The member left: the street taken from the member's book (whatever
-    // district was picked after it), the district when it is still the
-    // entry's, the position found for them and the points around it are
-    // forgotten. Answers what there was (the screen then clears it).
+    // district was picked after it, or tapped back from the history), the
+    // district when it is still the entry's, the position found for them and
+    // the points around it are forgotten. Answers what there was (the screen
+    // then clears it).
     BookEntry forgetBookEntry();
     // What a screen shows of a forgotten book entry goes: the street field
     // emptied, the district button back to "选择地区" when the district was
-    // the entry's, the history shown again.
-    static void clearShownEntry(BookEntry forgotten, ui::Label* region, ui::TextField* street,
-                                QWidget* emptyHistory, ui::TableView* list);
+    // the entry's (or back to the district in force when only the button
+    // showed the entry's), the history shown again.
+    void clearShownEntry(BookEntry forgotten, ui::Label* region, ui::TextField* street, QWidget* emptyHistory,
+                         ui::TableView* list) const;
     // The district button's text and colour: "选择地区" in grey when there is none.
     static void showRegion(ui::Label* label, const QString& name);
     // Whether the district button shows a district (an empty located one included).
@@ -125,11 +139,15 @@ private:
     TRVAnswerTickets& m_tickets;
     TRVShopSearchPolicy m_policy;
     QString m_regionStr;
+    QString m_regionShown;
     TRVRegionPersistentData m_selectedAddress;
     // The street field holds a street of the member's book (edited or not).
     bool m_streetFromBook = false;
     // The district is still the one taken from the member's book.
     bool m_districtFromBook = false;
+    // The district button shows the district of a member's search tapped back
+    // from the history, while the search keeps the district in force.
+    bool m_shownDistrictFromBook = false;
     QString m_searchLatitude;
     QString m_searchLongitude;
     QString m_searchCity;

@@ -59,9 +59,11 @@ void openPoint(const TRVShopSearchEngine& search, int row, bool select, const QS
         TRVShopOpen::detail(shop, from);
 }
 
-TRVShopRules::HistoryParts recall(int row, ui::TextField* field, ui::Label* label)
+TRVShopRules::HistoryParts recall(TRVShopSearchEngine& search, int row, ui::TextField* field, ui::Label* label,
+                                  bool takesDistrict)
 {
-    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(TRVShopSearchEngine::history().value(row));
+    const QString entry = TRVShopSearchEngine::history().value(row);
+    const TRVShopRules::HistoryParts parts = TRVShopRules::splitHistoryEntry(entry);
     if (parts.hasRegion) {
         field->setText(parts.text);
         TRVShopSearchEngine::showRegion(label, TRVShopRules::lastRegionWord(parts.region));
@@ -69,6 +71,7 @@ TRVShopRules::HistoryParts recall(int row, ui::TextField* field, ui::Label* labe
         field->setText(QString());
         TRVShopSearchEngine::showRegion(label, QString());
     }
+    search.recall(entry, takesDistrict);
     return parts;
 }
 

@@ -35,7 +35,9 @@ ui::TableViewCell* historyRow(ui::TableView* table, int row);
 void openPoint(const TRVShopSearchEngine& search, int row, bool select, const QString& waybillID,
                ui::ViewController* from);
 // A history row chosen: its keyword back in `field` and its district's last
-// word on `label` ("选择地区" for an entry without one). Answers the entry's parts.
-TRVShopRules::HistoryParts recall(int row, ui::TextField* field, ui::Label* label);
+// word on `label` ("选择地区" for an entry without one), and `search` told
+// where they came from (TRVShopSearchEngine::recall). Answers the entry's parts.
+TRVShopRules::HistoryParts recall(TRVShopSearchEngine& search, int row, ui::TextField* field, ui::Label* label,
+                                  bool takesDistrict);
 
 } // namespace TRVShopSearchRows

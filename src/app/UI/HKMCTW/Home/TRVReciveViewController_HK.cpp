@@ -279,9 +279,8 @@ void TRVReciveViewController_HK::slotAnswer(const TRVOutputUIData* data, bool de
     auto* popover = new TRVPopoverView(picker);
     m_slotPicker = popover;
     // Over the whole window, above a list presented from a push as well:
-    // under it the picker could not be touched.
-    if (ui::Window* window = ui::Window::keyWindow())
-        popover->showIn(window);
+    // under it the picker could not be touched. It is the list's, and goes with it.
+    raiseOverlay(popover);
     popover->setHorizontalAlignment(1);
     popover->setVorizontalAlignment(1);
     popover->setCornerRadius(5);

@@ -115,11 +115,9 @@ void TRVWaybillDetailViewController_HK::TRVDataController_GetWaybillImageDidFini
     m_popover->setHorizontalAlignment(1);
     m_popover->setVorizontalAlignment(1);
     m_popover->setCornerRadius(5);
-    // Over the whole window: a detail a push presented lies above the root screen's view.
-    if (window())
-        m_popover->showIn(window());
-    else
-        m_popover->showOverWindowRoot();
+    // Over the whole window (a detail a push presented lies above the root
+    // screen's view), and the detail's: the receipt goes when the detail goes.
+    raiseOverlay(m_popover);
 }
 
 TRVBaseViewController* TRVWaybillDetailViewController_HK::courierRatingScreen(const TRVCourierDetailItem& item)

@@ -79,8 +79,9 @@ void TRVShopSearchViewController::viewDidLoad()
     m_backgroudView = TRVShopEmptyView::make(root, below, TRVLocalizedString("暂无附近服务点信息"));
 
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
-    m_search.setRegionStr(TRVShopRules::regionOfLocation(here.province(), here.city(), here.district()));
-    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.regionStr().isEmpty() ? QString() : here.district());
+    m_search.setRegionStr(TRVShopRules::regionOfLocation(here.province(), here.city(), here.district()),
+                          here.district());
+    TRVShopSearchEngine::showRegion(m_regionLabel, m_search.regionShown());
 
 }
 
@@ -133,7 +134,7 @@ void TRVShopSearchViewController::memberDidChange()
 {
     const TRVShopSearchEngine::BookEntry forgotten = m_search.forgetBookEntry();
     if (isViewLoaded())
-        TRVShopSearchEngine::clearShownEntry(forgotten, m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
+        m_search.clearShownEntry(forgotten, m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
 }
 
 void TRVShopSearchViewController::gotoAddressBook()
@@ -387,7 +388,7 @@ void TRVShopSearchViewController::didSelectRow(ui::TableView* table, const ui::I
     }
     // The district goes back on the button only: the next search is still made
     // in the district chosen before.
-    TRVShopSearchRows::recall(path.row, m_descTextField, m_regionLabel);
+    TRVShopSearchRows::recall(m_search, path.row, m_descTextField, m_regionLabel, false);
 }
 
 void TRVShopSearchViewController::shopNearCellDidSelectedGotoShop(TRVShopNearTableViewCell* cell)

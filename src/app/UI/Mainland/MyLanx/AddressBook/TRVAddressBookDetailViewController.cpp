@@ -579,5 +579,5 @@ void TRVAddressBookDetailViewController::showAnzhibaoInfo()
     popover->setHorizontalAlignment(1);
     popover->setVorizontalAlignment(1);
     popover->setCornerRadius(5);
-    popover->showOverWindowRoot();
+    raiseOverlay(popover);
 }

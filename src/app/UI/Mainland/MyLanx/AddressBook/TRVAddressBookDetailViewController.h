@@ -126,9 +126,10 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // An entry being changed is the member's: the form goes with the member.
-    // A new entry is only what was typed, which stays.
-    MemberHold memberHold() const override { return m_showType == 1 ? MemberHold::OneObject : MemberHold::Nothing; }
+    // An entry being changed, and a new one typed for the member's book, are
+    // the member's: the form goes with the member, so that what one member
+    // typed is never saved to the next one's book.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     void viewWillDisappear(bool animated) override;
     void keyboardWillChangeFrame(const platform::Notification& notification) override;
 

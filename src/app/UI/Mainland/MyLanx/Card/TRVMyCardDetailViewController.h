@@ -50,12 +50,10 @@ public:
 
 protected:
     void viewDidLoad() override;
-    // A card being changed is the member's: the form goes with the member.
-    // A new card is only what was typed, which stays.
-    MemberHold memberHold() const override
-    {
-        return m_cardEditType == ChangeType ? MemberHold::OneObject : MemberHold::Nothing;
-    }
+    // A card being changed, and a new one typed for the member's account,
+    // are the member's: the form goes with the member, so that what one
+    // member typed is never saved to the next one's account.
+    MemberHold memberHold() const override { return MemberHold::OneObject; }
     // A new card's save, sent for the member who left, is answered no more: "完成" is back.
     void memberWaitsEnded() override;
 

@@ -260,7 +260,7 @@ void TRVShopSearchViewController_HMT::memberDidChange()
 {
     const TRVShopSearchEngine::BookEntry forgotten = m_search.forgetBookEntry();
     if (isViewLoaded())
-        TRVShopSearchEngine::clearShownEntry(forgotten, m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
+        m_search.clearShownEntry(forgotten, m_regionLabel, m_descTextField, m_backgroudView, m_tableview);
 }
 
 void TRVShopSearchViewController_HMT::gotoAddressBook()
@@ -388,8 +388,7 @@ void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::Ind
     }
     // A remembered search comes back whole: its keyword and the district it
     // was made in, which the next search sends.
-    const TRVShopRules::HistoryParts parts = TRVShopSearchRows::recall(path.row, m_descTextField, m_regionLabel);
-    m_search.setRegionStr(parts.hasRegion ? parts.region : QString());
+    TRVShopSearchRows::recall(m_search, path.row, m_descTextField, m_regionLabel, true);
 }
 
 void TRVShopSearchViewController_HMT::shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell)

@@ -1,0 +1,231 @@
+// What a screen raises over the window (a popover, a sheet, a plain panel)
+// belongs to it: it goes when the screen leaves, however it leaves, and stays
+// while the screen stays; an alert the application raises on its own stays.
+#include "UiTestSupport.h"
+
+#include "controllers/NavigationController.h"
+#include "controllers/TabBarController.h"
+#include "core/View.h"
+#include "overlays/ActionSheet.h"
+#include "overlays/AlertController.h"
+#include "overlays/AlertView.h"
+#include "overlays/Overlay.h"
+
+#include <QPointer>
+
+#include <functional>
+
+using namespace ui;
+
+namespace {
+
+// The kinds of overlay a screen raises, each raised from a widget deep in the
+// screen's view (a row's button), as the screens raise them.
+struct OverlayRaise
+{
+    const char* kind;
+    std::function<QWidget*(ViewController* screen, QWidget* row)> raise;
+};
+
+QWidget* overlayPanel()
+{
+    auto* content = new View;
+    content->resize(200, 100);
+    content->setBackgroundColor(Qt::white);
+    return content;
+}
+
+const OverlayRaise kRaises[] = {
+    {"popover",
+     [](ViewController*, QWidget* row) {
+         auto* popover = new Overlay(overlayPanel());
+         EXPECT_TRUE(ViewController::raiseOverlayFrom(row, popover));
+         return popover;
+     }},
+    {"action sheet",
+     [](ViewController*, QWidget* row) {
+         auto* sheet = new ActionSheet(QStringLiteral("请选择宝贝照片"), nullptr, QStringLiteral("取消"), {},
+                                       {QStringLiteral("相册"), QStringLiteral("相机")});
+         sheet->showInView(row);
+         return sheet;
+     }},
+    {"alert controller",
+     [](ViewController*, QWidget* row) {
+         AlertController controller(QStringLiteral("是否删除草稿？"), QString(), AlertController::Style::Alert);
+         controller.addAction(QStringLiteral("取消"), AlertController::ActionStyle::Cancel);
+         return static_cast<QWidget*>(controller.show(row));
+     }},
+    {"plain panel",
+     [](ViewController* screen, QWidget*) {
+         QWidget* note = overlayPanel();
+         screen->raiseOverlay(note);
+         return note;
+     }},
+};
+
+class OverlayOwnershipTest : public WindowTest
+{
+public:
+    using WindowTest::screen;
+    using WindowTest::window;
+
+    // Tabs whose first stack holds `under` and `owner` above it; `owner` has a row.
+    void build()
+    {
+        under = screen(QStringLiteral("under"));
+        stack = new NavigationController(under);
+        tabs = new TabBarController;
+        tabs->setViewControllers({stack, screen(QStringLiteral("otherTab"))});
+        window->setRootViewController(tabs);
+        owner = screen(QStringLiteral("owner"));
+        stack->pushViewController(owner, false);
+        row = new View(QRect(10, 100, 300, 44), owner->view());
+        button = new View(QRect(250, 5, 40, 30), row);
+        row->show();
+        button->show();
+        ui::user::settle();
+        takeLog();
+    }
+    void tearDownWindow()
+    {
+        window->setRootViewController(nullptr);
+        ui::user::settle();
+        takeLog();
+    }
+
+    QPointer<RecordingScreen> under;
+    QPointer<RecordingScreen> owner;
+    QPointer<NavigationController> stack;
+    QPointer<TabBarController> tabs;
+    QPointer<View> row;
+    QPointer<View> button;
+};
+
+} // namespace
+
+// Raised from a widget of the screen, the overlay covers the window above
+// every screen, and the window names the screen as its owner.
+TEST_F(OverlayOwnershipTest, AnOverlayIsTheScreensThatHoldsTheWidgetThatRaisedIt)
+{
+    for (const OverlayRaise& r : kRaises) {
+        SCOPED_TRACE(r.kind);
+        ASSERT_NO_FATAL_FAILURE(build());
+        QPointer<QWidget> overlay = r.raise(owner, button);
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->parentWidget(), window.get());
+        EXPECT_EQ(overlay->geometry(), window->rect());
+        EXPECT_TRUE(window->overlays().contains(overlay.data()));
+        EXPECT_EQ(window->overlayOwner(overlay), owner.data());
+        EXPECT_TRUE(window->ownerWasGiven(overlay));
+        EXPECT_EQ(ViewController::holding(button), owner.data()) << "the nearest screen, not its stack";
+        EXPECT_EQ(ViewController::holding(stack->view()), stack.data());
+        EXPECT_EQ(ViewController::holding(window.get()), nullptr);
+        tearDownWindow();
+        EXPECT_FALSE(overlay) << "it went with its screen";
+    }
+}
+
+// However the screen leaves, what it raised goes at once; the screen under it
+// shows again with nothing left over it, and a screen that stays keeps its own.
+TEST_F(OverlayOwnershipTest, WhatAScreenRaisedGoesWhenItLeavesAndOnlyThen)
+{
+    struct Leave
+    {
+        const char* how;
+        std::function<void(OverlayOwnershipTest&)> leave;
+    };
+    const Leave leaves[] = {
+        {"popped", [](OverlayOwnershipTest& t) { t.stack->popViewController(false); }},
+        {"popped to the root", [](OverlayOwnershipTest& t) { t.stack->popToRootViewController(false); }},
+        {"replaced", [](OverlayOwnershipTest& t) { t.stack->setViewControllers({t.under}, false); }},
+        {"its tab taken away",
+         [](OverlayOwnershipTest& t) { t.tabs->setViewControllers({t.screen(QStringLiteral("new"))}); }},
+        {"its root replaced", [](OverlayOwnershipTest& t) { t.window->setRootViewController(t.screen("next")); }},
+        {"destroyed", [](OverlayOwnershipTest& t) { delete t.owner.data(); }},
+        {"withdrawn by the screen", [](OverlayOwnershipTest& t) { t.owner->withdrawOverlays(); }},
+    };
+    for (const OverlayRaise& r : kRaises) {
+        for (const Leave& l : leaves) {
+            SCOPED_TRACE(std::string(r.kind) + ", " + l.how);
+            ASSERT_NO_FATAL_FAILURE(build());
+            QPointer<QWidget> kept = r.raise(under, under->view());
+            QPointer<QWidget> overlay = r.raise(owner, button);
+            ASSERT_TRUE(overlay && kept);
+            l.leave(*this);
+            EXPECT_TRUE(!overlay || !overlay->isVisible()) << "gone at once";
+            EXPECT_FALSE(window->overlays().contains(overlay.data()));
+            ui::user::settle();
+            EXPECT_FALSE(overlay);
+            const bool underLeft = QByteArray(l.how).contains("tab") || QByteArray(l.how).contains("root replaced");
+            EXPECT_EQ(kept.isNull(), underLeft) << "the screen under it keeps its own unless it left too";
+            tearDownWindow();
+        }
+    }
+}
+
+// A screen presented over the owner's tabs takes nothing: the overlay stays
+// above it; dismissing a presented stack takes what its screens raised.
+TEST_F(OverlayOwnershipTest, APresentationTakesWhatItsScreensRaisedWithIt)
+{
+    for (const OverlayRaise& r : kRaises) {
+        SCOPED_TRACE(r.kind);
+        ASSERT_NO_FATAL_FAILURE(build());
+        QPointer<QWidget> staying = r.raise(owner, button);
+        auto* presentedScreen = screen(QStringLiteral("presented"));
+        QPointer<NavigationController> presented = new NavigationController(presentedScreen);
+        owner->presentViewController(presented, false);
+        QPointer<QWidget> raisedAbove = r.raise(presentedScreen, presentedScreen->view());
+        EXPECT_EQ(window->overlayOwner(raisedAbove), presentedScreen);
+        presented->dismissViewController(false);
+        ui::user::settle();
+        EXPECT_FALSE(presented);
+        EXPECT_FALSE(raisedAbove) << "it went with the presented screen";
+        EXPECT_TRUE(staying) << "the presenter's own stays";
+        tearDownWindow();
+    }
+}
+
+// The application's own alert (the message of what a closed screen did) is
+// nobody's: it stays whatever screen leaves, until a button closes it.
+TEST_F(OverlayOwnershipTest, TheApplicationsAlertStaysWhateverScreenLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    QPointer<AlertView> alert = new AlertView(QStringLiteral("提示"), QStringLiteral("保存成功"), QStringLiteral("确定"));
+    alert->show();
+    EXPECT_EQ(window->overlayOwner(alert), nullptr);
+    EXPECT_FALSE(window->ownerWasGiven(alert));
+    stack->popViewController(false);
+    ui::user::settle();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->isShown());
+    EXPECT_TRUE(alert->pressButton(0));
+    ui::user::settle();
+    EXPECT_FALSE(alert);
+    tearDownWindow();
+}
+
+// An overlay taken away with its screen answers nothing: no button counts as
+// pressed and no delegate hears of it (the screen that asked is gone).
+TEST_F(OverlayOwnershipTest, ASheetTakenAwayWithItsScreenAnswersNothing)
+{
+    struct Recorder : ActionSheetDelegate
+    {
+        QStringList heard;
+        void clickedButtonAtIndex(ActionSheet*, int index) override { heard << QStringLiteral("clicked %1").arg(index); }
+        void didDismissWithButtonIndex(ActionSheet*, int index) override
+        {
+            heard << QStringLiteral("dismissed %1").arg(index);
+        }
+    } recorder;
+    ASSERT_NO_FATAL_FAILURE(build());
+    QPointer<ActionSheet> sheet =
+        new ActionSheet(QStringLiteral("澜迅客服竭诚为您服务"), &recorder, QStringLiteral("取消"), {}, {QStringLiteral("拨打电话")});
+    sheet->showInView(button);
+    ASSERT_EQ(ActionSheet::visibleSheets(), QList<ActionSheet*>{sheet.data()});
+    stack->popViewController(false);
+    EXPECT_TRUE(ActionSheet::visibleSheets().isEmpty());
+    ui::user::settle();
+    EXPECT_FALSE(sheet);
+    EXPECT_TRUE(recorder.heard.isEmpty()) << recorder.heard.join(QLatin1Char(',')).toStdString();
+    tearDownWindow();
+}
