@@ -27,6 +27,7 @@ public:
     void setSegmentEnabled(int segment, bool enabled);
     bool isSegmentEnabled(int segment) const { return !m_disabled.contains(segment); }
     void setTintColor(const QColor& color);
+    QColor tintColor() const { return m_tint; }
     void setBackgroundColor(const QColor& color);
     QRect segmentRect(int segment) const;
 
