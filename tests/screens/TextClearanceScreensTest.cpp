@@ -8,7 +8,10 @@
 #include "TextFitTestSupport.h"
 
 #include "DataController/Tools/DataModel/Persistence/TRVToolRangeQueryHistoryPersistentData.h"
+#include "UI/Common/CodeScan/TRVCodeScanViewController.h"
 #include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
+#include "UI/Mainland/Explorer/TRVExplorerViewController.h"
+#include "UI/Mainland/Explorer/TRVSignInViewController.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
@@ -72,5 +75,52 @@ TEST_F(TextClearanceScreensTest, TheOrderFormsToolsKeepTheirTitlesClearOfTheirFr
     ASSERT_TRUE(isPartlyShown(forbidden)) << "the tools panel is down";
     expectReadable();
 }
+
+// One text of a screen, as a user of the region opens it, keeps its room
+// from what is drawn beside it and is drawn no smaller than a person reads.
+// Only that text is judged: other texts of the screen are other faults.
+struct ClearCase
+{
+    const char* name;
+    int country;
+    Member member;
+    Opening open;
+    const char* text;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const ClearCase kClearCases[] = {
+    // A caption of the Tools grid beside its dividers and the window's edge.
+    {"OverseasToolsExchangeRate", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); },
+     "Exchange Rate"},
+    {"JapanToolsExchangeRate", Japan, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }, "Exchange Rate"},
+};
+
+class TextClearanceCaseTest : public ScreenOpenings, public testing::WithParamInterface<ClearCase>
+{
+};
+
+TEST_P(TextClearanceCaseTest, TheTextKeepsClearAndReadable)
+{
+    const ClearCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(launch(c.country));
+    ASSERT_NO_FATAL_FAILURE(logInFor(ScreenCase{c.name, c.country, c.member, c.open}));
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    settleDown();
+    saveWindow(QStringLiteral("clear-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
+    QWidget* window = delegate->window();
+    QStringList faults = textsCrowded(window) + textsTooSmall(window);
+    const QString quoted = QLatin1Char('"') + QString::fromUtf8(c.text) + QLatin1Char('"');
+    faults.removeIf([&quoted](const QString& line) { return !line.contains(quoted); });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextClearanceCaseTest, testing::ValuesIn(kClearCases),
+                         [](const testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "controllers/NavigationBar.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
@@ -354,12 +355,21 @@ QRegion webPages(QWidget* window)
     return pages;
 }
 
+// A picture view left shown with no picture (the start-up picture once its
+// one showing is over) draws nothing: it hides no text under it.
+bool emptyPicture(const QWidget* widget)
+{
+    const auto* picture = qobject_cast<const ui::ImageView*>(widget);
+    return picture && !picture->isAnimating() && picture->image().isNull() && !picture->autoFillBackground() &&
+           !picture->testAttribute(Qt::WA_StyledBackground);
+}
+
 void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& faults)
 {
     const QRegion pages = webPages(window);
     QList<const QWidget*> panels;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->isVisible() && (drawsOwnPanel(widget) || ui::isLaidOverScreen(widget)))
+        if (widget->isVisible() && !emptyPicture(widget) && (drawsOwnPanel(widget) || ui::isLaidOverScreen(widget)))
             panels.append(widget);
     }
     // A mark of no letter or digit (a required field's "*") belongs to the
