@@ -12,6 +12,7 @@
 #include "UI/Common/FillOrder/TRVRegionalOrderFormViewController.h"
 #include "UI/Mainland/Explorer/TRVExplorerViewController.h"
 #include "UI/Mainland/Explorer/TRVSignInViewController.h"
+#include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
@@ -98,6 +99,9 @@ const ClearCase kClearCases[] = {
     {"OverseasToolsExchangeRate", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); },
      "Exchange Rate"},
     {"JapanToolsExchangeRate", Japan, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }, "Exchange Rate"},
+    // A region's name inside its tile's border.
+    {"OverseasRegionSettingHongKong", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVSettingRegionViewController); }, "Hong Kong"},
 };
 
 class TextClearanceCaseTest : public ScreenOpenings, public testing::WithParamInterface<ClearCase>
