@@ -99,6 +99,20 @@ const ClearCase kClearCases[] = {
     {"OverseasToolsExchangeRate", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); },
      "Exchange Rate"},
     {"JapanToolsExchangeRate", Japan, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }, "Exchange Rate"},
+    // The check-in's result inside its white box.
+    {"MainlandCheckInResult", Mainland, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTab(2);
+         auto* discover = t.top<TRVExplorerViewController>();
+         ASSERT_NE(discover, nullptr);
+         t.tap(discover->explorerCV()->cellForItem({0, 1}));
+         auto* signIn = t.top<TRVSignInViewController>();
+         ASSERT_NE(signIn, nullptr);
+         t.tap(signIn->signInBtn());
+         t.settleDown();
+         ASSERT_TRUE(signIn->desLbl()->isVisible()) << "the check-in's result";
+     },
+     "desLbl"},
     // A region's name inside its tile's border.
     {"OverseasRegionSettingHongKong", UnitedStates, Regional,
      [](ScreenOpenings& t) { t.push(new TRVSettingRegionViewController); }, "Hong Kong"},
@@ -119,8 +133,11 @@ TEST_P(TextClearanceCaseTest, TheTextKeepsClearAndReadable)
     saveWindow(QStringLiteral("clear-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
     QWidget* window = delegate->window();
     QStringList faults = textsCrowded(window) + textsTooSmall(window);
-    const QString quoted = QLatin1Char('"') + QString::fromUtf8(c.text) + QLatin1Char('"');
-    faults.removeIf([&quoted](const QString& line) { return !line.contains(quoted); });
+    // The text is named by its words or, where the server writes them, by its view's name.
+    const QString text = QString::fromUtf8(c.text);
+    const QString words = QLatin1Char('"') + text + QLatin1Char('"');
+    const QString view = QLatin1Char('\'') + text + QLatin1Char('\'');
+    faults.removeIf([&](const QString& line) { return !line.contains(words) && !line.contains(view); });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
