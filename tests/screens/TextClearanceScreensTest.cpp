@@ -116,6 +116,9 @@ const ClearCase kClearCases[] = {
     // A region's name inside its tile's border.
     {"OverseasRegionSettingHongKong", UnitedStates, Regional,
      [](ScreenOpenings& t) { t.push(new TRVSettingRegionViewController); }, "Hong Kong"},
+    // The torch's word beside its bolt.
+    {"OverseasQueryScannerTorch", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapQueryScanner(); },
+     "Light on"},
 };
 
 class TextClearanceCaseTest : public ScreenOpenings, public testing::WithParamInterface<ClearCase>
