@@ -499,6 +499,8 @@ void judgeCaption(const DrawnOnLine& caption, const DrawnOnLine& other, const QW
 
 } // namespace screen_layout
 
+bool drawsOwnPanel(const QWidget* widget) { return screen_layout::paintsPanel(widget); }
+
 QStringList controlsDrawnOver(QWidget* window)
 {
     QStringList faults;

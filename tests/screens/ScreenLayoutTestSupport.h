@@ -33,5 +33,10 @@ QStringList scrollEndsOutOfReach(QWidget* window);
 // Label 'streetLabel': \"350 Fifth Avenue\", needs 4".
 QStringList captionsTooClose(QWidget* window);
 
+// Whether `widget` paints a panel of its own over what lies under it: a
+// filled background, a visible layer, a picture, the keyboard, or the kit's
+// dim layers of alerts, sheets, popovers and popups.
+bool drawsOwnPanel(const QWidget* widget);
+
 // The least room between a caption's text and what lies beside it.
 constexpr int kCaptionGap = 4;

@@ -5,12 +5,14 @@
 // (the screens of the stacks, presented screens, popups, sheets, pickers,
 // alerts): every text must read whole (textsCutOff), no control may be drawn
 // over another (controlsDrawnOver), every caption must keep its room from
-// what it names beside it (captionsTooClose), and every list or form a person can touch
+// what it names beside it (captionsTooClose), no text may be drawn smaller
+// than a person reads (textsTooSmall), and every list or form a person can touch
 // must scroll until its last row is wholly in view (scrollEndsOutOfReach); an
 // alert or a sheet that comes up must say something; and nothing may lie over
 // the window without a screen that raised it and shows (overlaysWithoutAShownOwner).
 #include "OverlayOwnerChecks.h"
 #include "ScreenLayoutTestSupport.h"
+#include "TextClearanceTestSupport.h"
 #include "TextFitTestSupport.h"
 
 #include "Scheduler.h"
@@ -83,6 +85,7 @@ private:
             report(scrollEndsOutOfReach(window));
             report(captionsTooClose(window));
             report(overlaysWithoutAShownOwner(window));
+            report(textsTooSmall(window));
         }
     }
 

@@ -468,4 +468,6 @@ QRectF shownPartOf(const QWidget* widget) { return text_fit::shownPart(widget); 
 
 QRectF labelTextArea(const ui::Label* label) { return text_fit::textArea(label); }
 
+QRectF lineInk(const QString& text, const QFont& font) { return text_fit::inkOf(text, font); }
+
 QString describeShownText(const QWidget* widget, const QString& text) { return text_fit::describeText(widget, text); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QWidget;
 namespace ui {
 class Label;
@@ -45,6 +46,10 @@ QRectF shownPartOf(const QWidget* widget);
 
 // Where a label's text lies within the label, in its own coordinates.
 QRectF labelTextArea(const ui::Label* label);
+
+// The ink of one line of `text` in `font`, from its start on its baseline,
+// kept per text and font: every settle of a test looks at the same texts again.
+QRectF lineInk(const QString& text, const QFont& font);
 
 // A widget for a fault's line: its class, its name, the screen or cell class
 // that holds it and the text it shows ("Label 'nameLabel' in TRVFooCell: \"Name\"").

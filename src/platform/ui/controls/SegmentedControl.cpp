@@ -73,12 +73,34 @@ void SegmentedControl::setBackgroundColor(const QColor& color)
     update();
 }
 
+void SegmentedControl::setWidthsByContent(bool byContent)
+{
+    m_byContent = byContent;
+    update();
+}
+
 QRect SegmentedControl::segmentRect(int segment) const
 {
     const int count = qMax(1, int(m_titles.size()));
-    const int left = width() * segment / count;
-    const int right = width() * (segment + 1) / count;
-    return QRect(left, 0, right - left, height());
+    if (!m_byContent || m_titles.isEmpty()) {
+        const int left = width() * segment / count;
+        const int right = width() * (segment + 1) / count;
+        return QRect(left, 0, right - left, height());
+    }
+    qreal titles = 0;
+    for (const QString& title : m_titles)
+        titles += textAdvance(title, font());
+    const qreal share = (width() - titles) / count;
+    const auto edge = [&](int upTo) {
+        if (upTo >= count)
+            return width();
+        qreal x = 0;
+        for (int i = 0; i < upTo; ++i)
+            x += textAdvance(m_titles[i], font()) + share;
+        return qRound(x);
+    };
+    const int left = edge(segment);
+    return QRect(left, 0, edge(segment + 1) - left, height());
 }
 
 int SegmentedControl::segmentAt(QPoint pos) const
@@ -117,7 +139,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     const qreal pixelRatio = devicePixelRatioF();
-    QString key = QStringLiteral("ui-segments:%1x%2:%3:%4:%5:%6:%7:%8:")
+    QString key = QStringLiteral("ui-segments:%1x%2:%3:%4:%5:%6:%7:%8:%9:")
                       .arg(width())
                       .arg(height())
                       .arg(pixelRatio)
@@ -125,7 +147,8 @@ void SegmentedControl::paintEvent(QPaintEvent*)
                       .arg(isEnabled())
                       .arg(m_tint.rgba64().toArgb32(), 0, 16)
                       .arg(m_background.rgba64().toArgb32(), 0, 16)
-                      .arg(font().key());
+                      .arg(font().key())
+                      .arg(int(m_byContent));
     QList<int> disabled = m_disabled.values();
     std::sort(disabled.begin(), disabled.end());
     for (const int segment : std::as_const(disabled))

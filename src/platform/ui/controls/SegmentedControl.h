@@ -27,8 +27,13 @@ public:
     void setSegmentEnabled(int segment, bool enabled);
     bool isSegmentEnabled(int segment) const { return !m_disabled.contains(segment); }
     void setTintColor(const QColor& color);
+    QColor tintColor() const { return m_tint; }
     void setBackgroundColor(const QColor& color);
     QRect segmentRect(int segment) const;
+    // Segments as wide as their titles ask, sharing what is left alike, rather
+    // than of one width: a long title beside short ones keeps its size.
+    void setWidthsByContent(bool byContent);
+    bool widthsByContent() const { return m_byContent; }
 
 Q_SIGNALS:
     void valueChanged(int index);
@@ -48,6 +53,7 @@ private:
     QSet<int> m_disabled;
     QColor m_tint = QColor(0, 122, 255);
     QColor m_background = Qt::transparent;
+    bool m_byContent = false;
 };
 
 } // namespace ui

@@ -13,6 +13,11 @@ inline constexpr int statusBarHeight = 20;
 inline constexpr int navigationBarHeight = 44;
 inline constexpr int tabBarHeight = 49;
 inline constexpr int toolbarHeight = 44;
+// The least room a text's letters keep from anything else drawn on their line
+// (an icon, a frame, a divider, another text) and from the screen's edge.
+inline constexpr int textClearance = 4;
+// The smallest size a text fitted to its room is drawn in: below it a person no longer reads it.
+inline constexpr int smallestTextSize = 10;
 
 inline QRect bounds() { return QRect(0, 0, width, height); }
 // What a screen shown under the status and navigation bars has for its content.

@@ -14,8 +14,13 @@
 #include "core/Font.h"
 #include "core/FontFitting.h"
 #include "core/LayoutOnResize.h"
+#include "core/Screen.h"
+#include "core/TextMeasure.h"
 
 #include <QEvent>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,12 +29,38 @@ constexpr int kSearchBarHeight = 44;
 constexpr int kTabsMargin = 49;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 30;
-// The tabs' titles are drawn in their segments less 6 points; a long one
-// (English, three tabs on a phone) takes a smaller size, down to the
-// smallest the header's buttons take.
+// The tabs' titles are drawn in their segments, clear of the dividers; long
+// ones (English, three tabs on a phone) take segments as wide as they ask
+// and, where even those are too narrow, a smaller size down to the smallest
+// a person reads, as the header's buttons do.
 constexpr qreal kTabsFontSize = 14;
 constexpr qreal kButtonFontSize = 13;
-constexpr qreal kSmallestPickerFontSize = 9;
+constexpr qreal kSmallestPickerFontSize = ui::Screen::smallestTextSize;
+// What a title keeps on either side within its segment: the divider's pixel and the clearance.
+constexpr int kTitleSideRoom = ui::Screen::textClearance + 1;
+
+// The tabs' font and whether their segments follow their titles' widths:
+// equal segments at the full size where every title fits one, else segments
+// by content at the largest size at which all of them fit the bar.
+std::pair<QFont, bool> tabsLook(const QStringList& titles, int barWidth)
+{
+    const QFont full = ui::Font::system(kTabsFontSize);
+    const int count = qMax(1, int(titles.size()));
+    const qreal equalRoom = qreal(barWidth) / count - 2 * kTitleSideRoom;
+    if (std::all_of(titles.cbegin(), titles.cend(),
+                    [&](const QString& title) { return ui::textAdvance(title, full) <= equalRoom; }))
+        return {full, false};
+    QFont fitted = full;
+    for (qreal size = kTabsFontSize; size >= kSmallestPickerFontSize; --size) {
+        fitted = ui::Font::system(size);
+        qreal needed = count * 2 * kTitleSideRoom;
+        for (const QString& title : titles)
+            needed += ui::textAdvance(title, fitted);
+        if (needed <= barWidth)
+            break;
+    }
+    return {fitted, true};
+}
 
 } // namespace
 
@@ -107,8 +138,9 @@ void TRVAddressPickerViewController::layoutViews()
     int top = kSearchBarHeight;
     if (m_regionSC) {
         m_regionSC->setGeometry(10, kSearchBarHeight + 10, width - 20, 29);
-        m_regionSC->setFont(ui::fontFittingWidth(ui::Font::system(kTabsFontSize), m_regionSC->titles(),
-                                                 m_regionSC->segmentRect(0).width() - 6, kSmallestPickerFontSize));
+        const auto [font, byContent] = tabsLook(m_regionSC->titles(), m_regionSC->width());
+        m_regionSC->setFont(font);
+        m_regionSC->setWidthsByContent(byContent);
         top += kTabsMargin;
     }
     m_addressCV->setGeometry(0, top, width, qMax(0, view()->height() - top));

@@ -17,6 +17,7 @@
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/LayoutOnResize.h"
+#include "core/Screen.h"
 #include "core/View.h"
 #include "photos/PhotoPicker.h"
 #include "sound/SoundPlayer.h"
@@ -110,6 +111,10 @@ void TRVCodeScanViewController::viewDidLoad()
     layoutViews();
     roundWhiteBorder(m_openTorchButton);
     roundWhiteBorder(m_scanImageButton);
+    // The bolt and the word beside it are two things: the word keeps its
+    // room from the picture, half given by each so the pair stays centred.
+    m_openTorchButton->setImageInsets(QMargins(0, 0, ui::Screen::textClearance / 2, 0));
+    m_openTorchButton->setTitleInsets(QMargins(ui::Screen::textClearance / 2, 0, 0, 0));
     showTexts();
 }
 
@@ -132,7 +137,7 @@ void TRVCodeScanViewController::layoutViews()
     m_flashLine->setGeometry(0, ScanSide / 2, ScanSide, 2);
     m_tipLabel->setGeometry(0, ScanTop + ScanSide + 16, root->width(), 20);
     m_scanFunView->setGeometry(0, root->height() - FunBarHeight, root->width(), FunBarHeight);
-    m_openTorchButton->setGeometry(root->width() / 2 - 110, (FunBarHeight - 36) / 2, 90, 36);
+    placeTorchButton();
     m_scanImageButton->setGeometry(root->width() / 2 + 20, (FunBarHeight - 36) / 2, 90, 36);
     m_coverView->setGeometry(root->rect());
     m_activityIndicatorView->setGeometry(root->width() / 2 - 20, root->height() / 2 - 20, 40, 40);
@@ -327,6 +332,20 @@ void TRVCodeScanViewController::showTorchLook(bool on)
     m_openTorchButton->setBackgroundColor(on ? QColor(Qt::white) : QColor(Qt::transparent));
     m_openTorchButton->setTitleColor(on ? QColor(Qt::black) : QColor(Qt::white));
     m_openTorchButton->setTitle(on ? TRVLocalizedString("关灯") : TRVLocalizedString("开灯"));
+    placeTorchButton();
+}
+
+// The torch's pill, 90 points wide, ends 20 points left of the middle; a
+// long word (English) widens it leftwards, so that the bolt, the word and
+// their room keep clear of its rounded ends.
+void TRVCodeScanViewController::placeTorchButton()
+{
+    constexpr int height = 36;
+    constexpr int endRoom = height / 4 + ui::Screen::textClearance;
+    const int content = m_openTorchButton->sizeThatFits().width() + ui::Screen::textClearance;
+    const int width = qMax(90, content + 2 * endRoom);
+    const int right = view()->width() / 2 - 20;
+    m_openTorchButton->setGeometry(right - width, (FunBarHeight - height) / 2, width, height);
 }
 
 void TRVCodeScanViewController::playBeep()

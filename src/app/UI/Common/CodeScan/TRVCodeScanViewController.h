@@ -80,6 +80,7 @@ private:
     void runScanLineLeg(bool down);
     void showCoverView(bool show);
     void showTorchLook(bool on);
+    void placeTorchButton();
     void showTexts();
     void showImagePickerView();
     void scanImage(const QImage& photo);

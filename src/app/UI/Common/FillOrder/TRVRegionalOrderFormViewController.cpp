@@ -20,6 +20,7 @@
 #include "core/View.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Screen.h"
 #include "core/Image.h"
 #include "core/LayoutOnResize.h"
 #include "core/TextMeasure.h"
@@ -169,18 +170,20 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
     palette.setColor(QPalette::Window, QColor(245, 245, 245));
     m_toolsView->setPalette(palette);
     m_toolsView->setGeometry(0, -ToolsHeight, width, ToolsHeight);
-    // The three tools share one size, the largest (from 14 down to 11) at
-    // which each title reads whole: the English ones are longer.
+    // The three tools share one size, the largest (from 14 down to the
+    // smallest a person reads) at which each title reads whole and clear of
+    // its frame: the English ones are longer.
     const int toolWidth = width / 3 - 10;
+    const int titleRoom = toolWidth - 2 * (ui::Screen::textClearance + 1);
     const QStringList toolTitles = {TRVLocalizedString("运费查询"), TRVLocalizedString("禁寄品"),
                                     TRVLocalizedString("服务范围")};
     int toolSize = 14;
-    const auto toolsFit = [&toolTitles, toolWidth](int size) {
-        return std::all_of(toolTitles.cbegin(), toolTitles.cend(), [size, toolWidth](const QString& title) {
-            return ui::textAdvance(title, ui::Font::system(size)) <= toolWidth;
+    const auto toolsFit = [&toolTitles, titleRoom](int size) {
+        return std::all_of(toolTitles.cbegin(), toolTitles.cend(), [size, titleRoom](const QString& title) {
+            return ui::textAdvance(title, ui::Font::system(size)) <= titleRoom;
         });
     };
-    while (toolSize > 11 && !toolsFit(toolSize))
+    while (toolSize > ui::Screen::smallestTextSize && !toolsFit(toolSize))
         --toolSize;
     const auto toolButton = [this, width, toolWidth, toolSize](const char* name, const QString& title, int index,
                                                                void (TRVRegionalOrderFormViewController::*action)()) {

@@ -14,6 +14,7 @@
 #include "controls/PickerView.h"
 #include "core/Animation.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 #include "text/TextView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -23,6 +24,7 @@
 #include "web/UrlOpener.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 
 TRVQueryToolScaffold::TRVQueryToolScaffold(TRVBaseViewController* screen) : QObject(screen), m_screen(screen) {}
 
@@ -267,6 +269,15 @@ PreferentialViewController* TRVQueryToolScaffold::presentPreferential(TRVSecondP
 void TRVQueryToolScaffold::historyLine(QWidget* content, const QString& caption, const QString& value, int top,
                                        int captionWidth, const QString& name)
 {
-    label(caption, QRect(20, top, captionWidth, 21), 12, content);
-    label(value, QRect(100, top, 200, 21), 12, content)->setObjectName(name);
+    // A caption longer than its column in another language ("Postal Code")
+    // takes the room up to its value rather than losing its end; the value
+    // stops short of the row's chevron.
+    constexpr int captionLeft = 20;
+    constexpr int valueLeft = 100;
+    ui::Label* captionLabel = label(caption, QRect(captionLeft, top, captionWidth, 21), 12, content);
+    const int needed = qCeil(ui::textAdvance(caption, captionLabel->font()));
+    if (needed > captionWidth)
+        captionLabel->resize(qMin(needed, valueLeft - ui::Screen::textClearance - captionLeft), 21);
+    const int valueWidth = qMin(200, content->width() - ui::Screen::textClearance - valueLeft);
+    label(value, QRect(valueLeft, top, valueWidth, 21), 12, content)->setObjectName(name);
 }

@@ -11,6 +11,8 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Screen.h"
+#include "core/View.h"
 #include "core/Image.h"
 
 namespace {
@@ -65,14 +67,19 @@ void TRVSignInViewController::viewDidLoad()
     m_noteLbl->setNumberOfLines(0);
     m_noteLbl->setGeometry(70, 265, width - 90, 40);
     m_noteLbl->hide();
-    m_desLbl = new ui::Label(root);
+    // The check-in's result in a white box with rounded corners, its lines
+    // clear of the box's edges: hidden until there is one.
+    m_desBox = new ui::View(QRect(20, 315, width - 40, 60), root);
+    m_desBox->setObjectName(QStringLiteral("desBox"));
+    m_desBox->setCornerRadius(4);
+    m_desBox->setBackgroundColor(Qt::white);
+    m_desBox->hide();
+    m_desLbl = new ui::Label(m_desBox);
     m_desLbl->setObjectName(QStringLiteral("desLbl"));
     m_desLbl->setFont(ui::Font::system(13));
     m_desLbl->setNumberOfLines(0);
-    m_desLbl->setCornerRadius(4);
-    m_desLbl->setBackgroundColor(Qt::white);
-    m_desLbl->setGeometry(20, 315, width - 40, 60);
-    // Its white box carries the check-in's result: hidden until there is one.
+    constexpr int inset = 2 * ui::Screen::textClearance;
+    m_desLbl->setGeometry(inset, 0, m_desBox->width() - 2 * inset, m_desBox->height());
     m_desLbl->hide();
     m_infoGroupView = new QWidget(root);
     m_infoGroupView->setObjectName(QStringLiteral("infoGroupView"));
@@ -101,6 +108,7 @@ void TRVSignInViewController::memberDidChange()
     m_goldIV->hide();
     m_noteLbl->hide();
     m_desLbl->hide();
+    m_desBox->hide();
     m_infoGroupView->show();
 }
 
@@ -162,6 +170,7 @@ void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(co
     m_goldIV->show();
     m_noteLbl->show();
     m_desLbl->show();
+    m_desBox->show();
     m_infoGroupView->hide();
 }
 

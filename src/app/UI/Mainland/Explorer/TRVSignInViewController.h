@@ -6,6 +6,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
+class View;
 } // namespace ui
 
 // "签到送积分": the member's points, whether today's check-in is done, and the
@@ -45,6 +46,7 @@ private:
     ui::Button* m_signInBtn = nullptr;
     ui::Label* m_noteLbl = nullptr;
     ui::Label* m_desLbl = nullptr;
+    ui::View* m_desBox = nullptr;
     ui::ImageView* m_goldIV = nullptr;
     QWidget* m_infoGroupView = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Screen.h"
 #include "core/View.h"
 
 namespace {
@@ -92,7 +93,10 @@ ui::CollectionViewCell* TRVSettingRegionViewController::cellForItem(ui::Collecti
 
     auto* label = new ui::Label(m_countryArray.value(n), content);
     label->setObjectName(QStringLiteral("countryLabel"));
-    label->setGeometry(0, 30, 96, 42);
+    // The name keeps clear of the tile's border: one too wide for a line within
+    // it ("Hong Kong") takes the label's second line.
+    constexpr int inset = ui::Screen::textClearance + 1;
+    label->setGeometry(inset, 30, 96 - 2 * inset, 42);
     label->setTextAlignment(Qt::AlignCenter);
     label->setNumberOfLines(2);
     label->setFont(ui::Font::system(17));

@@ -50,11 +50,13 @@ ui::Button* TRVToolViewController::addTile(QWidget* parent, const QString& name,
     title->setTextColor(QColor(109, 109, 114));
     title->setTextAlignment(Qt::AlignCenter);
     // A caption too long for the tile's one line (an English one) takes a
-    // second line above it, under the picture, instead of being cut.
+    // second line above it, under the picture, instead of being cut; its
+    // letters keep clear of the dividers and the screen's edge beside the tile.
     title->setNumberOfLines(2);
     title->setLineBreak(ui::Label::LineBreak::WordWrap);
-    const int titleHeight = qMax(20, title->heightForWidth(frame.width()));
-    title->setGeometry(0, frame.height() - 14 - titleHeight, frame.width(), titleHeight);
+    const int inset = ui::Screen::textClearance;
+    const int titleHeight = qMax(20, title->heightForWidth(frame.width() - 2 * inset));
+    title->setGeometry(inset, frame.height() - 14 - titleHeight, frame.width() - 2 * inset, titleHeight);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (pressColour) {
         // Grey while held; white again when let go, inside (after the push) or outside.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// Texts whose letters come nearer than kTextClearance to anything else drawn
+// on their line: an icon, a frame, a divider, a cell's border, another text,
+// or the window's edge; and texts drawn over something that is not their
+// ground (a picture's circle under a motto). Judged on the window as it is
+// drawn: each line's ink is placed by its font's metrics, and the window is
+// rendered around it, so that whatever any view paints there is seen, not
+// only the widgets' frames. Every shown text is judged, the application's own
+// and the server's alike: a long address cut with an ellipsis still keeps
+// clear of the chevron beside it. One line per text: "Label 'areaLabel' in
+// TRVServiceAreaHistoryCell: \"Postal Code\" keeps 1 px from something drawn
+// on its right at (296, 18), needs 4".
+QStringList textsCrowded(QWidget* window);
+
+// Texts drawn in a font smaller than kSmallestTextSize pixels (about the
+// least a person reads on a phone of 320 points' width), whatever made them
+// so small: a size fitted to the room is no excuse for a text nobody can read.
+QStringList textsTooSmall(QWidget* window);
+
+// The least room between a text's letters and anything else drawn beside them.
+constexpr int kTextClearance = 4;
+// The smallest text size, in pixels, a text is drawn in.
+constexpr qreal kSmallestTextSize = 10;
