@@ -14,6 +14,8 @@
 #include "UI/Mainland/Explorer/TRVSignInViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
 
+#include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
