@@ -59,16 +59,6 @@ QRect toPixels(const QRectF& area)
     return QRect(QPoint(left, top), QPoint(qCeil(area.right()) - 1, qCeil(area.bottom()) - 1));
 }
 
-// Where a line of `width` starts in a frame `frame` wide, as `alignment` puts it.
-qreal lineStart(Qt::Alignment alignment, qreal frame, qreal width)
-{
-    if (alignment & Qt::AlignRight)
-        return frame - width;
-    if (alignment & Qt::AlignHCenter)
-        return (frame - width) / 2;
-    return 0;
-}
-
 // The lines a label draws, placed as its paint places them.
 void labelLines(const ui::Label* label, const QWidget* window, QList<InkLine>& lines)
 {
@@ -80,7 +70,7 @@ void labelLines(const ui::Label* label, const QWidget* window, QList<InkLine>& l
     const QPoint origin = label->mapTo(window, QPoint(0, 0));
     for (const QString& line : shown) {
         if (!line.trimmed().isEmpty()) {
-            const qreal x = lineStart(label->textAlignment(), label->width(), ui::textAdvance(line, font));
+            const qreal x = lineLeft(label->textAlignment(), label->width(), ui::textAdvance(line, font));
             const QRectF ink = lineInk(line, font).translated(x, y + metrics.ascent());
             lines.append({label, line, toPixels(ink.translated(origin)), {label->textColor()}, font});
         }

@@ -150,16 +150,6 @@ QRectF shownPart(const QWidget* widget)
     return shown;
 }
 
-// Where a line of `width` lies in a frame of `frame` wide, as `alignment` puts it.
-qreal lineLeft(Qt::Alignment alignment, qreal frame, qreal width)
-{
-    if (alignment & Qt::AlignRight)
-        return frame - width;
-    if (alignment & Qt::AlignHCenter)
-        return (frame - width) / 2;
-    return 0;
-}
-
 constexpr qreal kSlack = 1.0;
 
 // The ink of a line of `text`, kept per text and font: every frame of a test
@@ -469,5 +459,14 @@ QRectF shownPartOf(const QWidget* widget) { return text_fit::shownPart(widget); 
 QRectF labelTextArea(const ui::Label* label) { return text_fit::textArea(label); }
 
 QRectF lineInk(const QString& text, const QFont& font) { return text_fit::inkOf(text, font); }
+
+qreal lineLeft(Qt::Alignment alignment, qreal frame, qreal width)
+{
+    if (alignment & Qt::AlignRight)
+        return frame - width;
+    if (alignment & Qt::AlignHCenter)
+        return (frame - width) / 2;
+    return 0;
+}
 
 QString describeShownText(const QWidget* widget, const QString& text) { return text_fit::describeText(widget, text); }

@@ -51,6 +51,9 @@ QRectF labelTextArea(const ui::Label* label);
 // kept per text and font: every settle of a test looks at the same texts again.
 QRectF lineInk(const QString& text, const QFont& font);
 
+// Where a line of `width` starts in a frame `frame` wide, as `alignment` puts it.
+qreal lineLeft(Qt::Alignment alignment, qreal frame, qreal width);
+
 // A widget for a fault's line: its class, its name, the screen or cell class
 // that holds it and the text it shows ("Label 'nameLabel' in TRVFooCell: \"Name\"").
 QString describeShownText(const QWidget* widget, const QString& text);
