@@ -354,6 +354,32 @@ bool emptyPicture(const QWidget* widget)
            !picture->testAttribute(Qt::WA_StyledBackground);
 }
 
+// Buttons whose design sets their picture right beside their title, with no
+// room between: the title keeps its room from everything else, not from its
+// own button's picture. Named one by one, each with its reason.
+struct PictureBesideTitle
+{
+    const char* className;
+    const char* objectName;
+    const char* reason;
+};
+const QList<PictureBesideTitle> kPictureBesideTitle = {};
+
+// The part of the window a line's own button's picture takes, where its design sets it beside the title.
+QRegion ownPicture(const InkLine& line, const QWidget* window)
+{
+    const auto* button = qobject_cast<const ui::Button*>(line.widget);
+    if (!button)
+        return {};
+    const bool named = std::any_of(kPictureBesideTitle.cbegin(), kPictureBesideTitle.cend(), [button](const auto& by) {
+        return button->inherits(by.className) && button->objectName() == QLatin1String(by.objectName);
+    });
+    if (!named)
+        return {};
+    return QRegion(toPixels(button->imageRect()).adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing))
+        .translated(button->mapTo(window, QPoint(0, 0)));
+}
+
 void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& faults)
 {
     const QRegion pages = webPages(window);
@@ -399,8 +425,9 @@ void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& fault
         const QRect band = line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0);
         const QRgb ground = groundOf(image, band);
         line.colours.append(QColor::fromRgb(strongestInk(image, line.ink, ground)));
+        const QRegion ignored = marks + ownPicture(line, window);
         for (const int step : {-1, 1}) {
-            if (const auto beside = nearestBeside(image, line, ground, step, marks)) {
+            if (const auto beside = nearestBeside(image, line, ground, step, ignored)) {
                 faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
                                                .arg(beside->first)
                                                .arg(step < 0 ? QStringLiteral("left") : QStringLiteral("right"))
@@ -410,7 +437,7 @@ void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& fault
             }
         }
         QPoint first;
-        if (pixelsUnder(image, line, ground, marks, first) >= kOverPixels)
+        if (pixelsUnder(image, line, ground, ignored, first) >= kOverPixels)
             faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
                                                       "%3 under letters of %4 on %5")
                                            .arg(first.x())
