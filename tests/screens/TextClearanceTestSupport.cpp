@@ -189,18 +189,31 @@ int difference(QRgb a, QRgb b)
     return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
 }
 
-// How far `pixel` lies from every colour the line's letters take on `ground`:
-// anything else drawn there is far from all of them.
-int offBlend(QRgb pixel, QRgb ground, const InkLine& line)
+// Whether a pixel is one of the colours a line's letters take on its ground,
+// within the blend tolerance: anything else drawn there is far from all of
+// them. Made once per line judged; a line's few hundred pixels come in few
+// colours, each looked up once.
+class LetterColours
 {
-    const QSet<QRgb>& blends = blendsOf(line, ground);
-    if (blends.contains(pixel))
-        return 0;
-    int off = 255;
-    for (const QRgb blend : blends)
-        off = qMin(off, difference(pixel, blend));
-    return off;
-}
+public:
+    LetterColours(const InkLine& line, QRgb ground) : m_blends(blendsOf(line, ground)) {}
+
+    bool contains(QRgb pixel)
+    {
+        if (m_blends.contains(pixel))
+            return true;
+        if (const auto known = m_known.constFind(pixel); known != m_known.constEnd())
+            return *known;
+        const bool near = std::any_of(m_blends.cbegin(), m_blends.cend(),
+                                      [pixel](QRgb blend) { return difference(pixel, blend) <= kBlendTolerance; });
+        m_known.insert(pixel, near);
+        return near;
+    }
+
+private:
+    const QSet<QRgb>& m_blends;
+    QHash<QRgb, bool> m_known;
+};
 
 // The pixel of a line's ink farthest from its ground: the colour its letters
 // show, which a layer over the screen (a dimming cover, a fade) may have
@@ -225,11 +238,18 @@ QRgb strongestInk(const QImage& image, const QRect& ink, QRgb ground)
 // The colour most of the band around a line shows: what its letters are drawn on.
 QRgb groundOf(const QImage& image, const QRect& band)
 {
+    // Counted by runs: most of a band is long runs of its ground.
     QHash<QRgb, int> counts;
     for (int y = band.top(); y <= band.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = band.left(); x <= band.right(); ++x)
-            ++counts[row[x] | 0xff000000u];
+        for (int x = band.left(); x <= band.right();) {
+            const QRgb colour = row[x] | 0xff000000u;
+            int run = 1;
+            while (x + run <= band.right() && (row[x + run] | 0xff000000u) == colour)
+                ++run;
+            counts[colour] += run;
+            x += run;
+        }
     }
     QRgb ground = 0xffffffffu;
     int most = -1;
@@ -252,7 +272,7 @@ QString describe(const InkLine& line)
 // The nearest thing drawn within the clearance on one side of a line
 // (`step` -1: its left, +1: its right), as the columns of ground between them.
 std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const InkLine& line, QRgb ground, int step,
-                                                    const QRegion& marks)
+                                                    const QRegion& marks, LetterColours& letters)
 {
     const int start = step < 0 ? line.ink.left() : line.ink.right();
     for (int distance = 1; distance <= kTextClearance; ++distance) {
@@ -266,7 +286,7 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
             if (difference(pixel, ground) <= kGroundTolerance)
                 continue;
             // Next to the letters their own smoothing may show.
-            if (distance <= kSmoothing && offBlend(pixel, ground, line) <= kBlendTolerance)
+            if (distance <= kSmoothing && letters.contains(pixel))
                 continue;
             return std::make_pair(distance - 1, QPoint(x, y));
         }
@@ -275,7 +295,7 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
 }
 
 // Pixels under the letters that are neither their ground nor the letters.
-int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRegion& marks, QPoint& first)
+int pixelsUnder(const QImage& image, const InkLine& line, const QRegion& marks, LetterColours& letters, QPoint& first)
 {
     const QRect area = line.ink.intersected(image.rect());
     int count = 0;
@@ -283,7 +303,7 @@ int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRe
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = row[x] | 0xff000000u;
-            if (marks.contains(QPoint(x, y)) || offBlend(pixel, ground, line) <= kBlendTolerance)
+            if (marks.contains(QPoint(x, y)) || letters.contains(pixel))
                 continue;
             if (count++ == 0)
                 first = QPoint(x, y);
@@ -425,9 +445,10 @@ void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& fault
         const QRect band = line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0);
         const QRgb ground = groundOf(image, band);
         line.colours.append(QColor::fromRgb(strongestInk(image, line.ink, ground)));
+        LetterColours letters(line, ground);
         const QRegion ignored = marks + ownPicture(line, window);
         for (const int step : {-1, 1}) {
-            if (const auto beside = nearestBeside(image, line, ground, step, ignored)) {
+            if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters)) {
                 faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
                                                .arg(beside->first)
                                                .arg(step < 0 ? QStringLiteral("left") : QStringLiteral("right"))
@@ -437,7 +458,7 @@ void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& fault
             }
         }
         QPoint first;
-        if (pixelsUnder(image, line, ground, ignored, first) >= kOverPixels)
+        if (pixelsUnder(image, line, ignored, letters, first) >= kOverPixels)
             faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
                                                       "%3 under letters of %4 on %5")
                                            .arg(first.x())
