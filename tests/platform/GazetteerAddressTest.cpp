@@ -40,6 +40,7 @@ TEST(GazetteerAddresses, ALaterNameIsReadInsideThePlaceNamedBeforeIt)
         {"北竿", "台灣/台灣/連江縣/北竿鄉"},
         {"東引", "台灣/台灣/連江縣/東引鄉"},
         {"馬祖", "台灣/台灣/連江縣/-"},
+        {"马祖", "台灣/台灣/連江縣/-"},
         {"马祖南竿", "台灣/台灣/連江縣/南竿鄉"},
     };
     for (const auto& c : cases) {

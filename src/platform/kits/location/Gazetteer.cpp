@@ -103,15 +103,6 @@ QString Gazetteer::stemOf(const QString& name)
 
 namespace {
 
-// Names everyone uses that neither source gives, by the place's id: Matsu is the county of its islands.
-const QHash<QString, QStringList>& gazetteerCommonNames()
-{
-    static const QHash<QString, QStringList> names{
-        {QStringLiteral("88622"), {QStringLiteral("馬祖"), QStringLiteral("马祖")}},
-    };
-    return names;
-}
-
 // "嘉模堂區（氹仔）" is written "嘉模堂區"; its bracketed name is an alias of its own.
 QString gazetteerBare(QString name)
 {
@@ -283,7 +274,7 @@ void Gazetteer::index()
             if (const QString stem = stemOf(bare); stem.size() >= 2)
                 texts << stem;
         }
-        texts << p.aliases << gazetteerCommonNames().value(p.id);
+        texts << p.aliases;
         texts.removeDuplicates();
         for (const QString& text : texts)
             if (!text.isEmpty())
