@@ -22,6 +22,7 @@
 #include "photos/PhotoPicker.h"
 #include "sound/SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -62,8 +63,13 @@ TRVCodeScanViewController* TRVCodeScanViewController::shared()
         return replacement();
     // Function-local statics are made once even when first reached from two
     // threads; the scanner's parent keeps navigation stacks from deleting it.
+    // Its screen is made of widgets, which cannot outlive the application:
+    // it goes while the application closes, not with the program's statics.
     static QObject keeper;
-    static auto* scanner = new TRVCodeScanViewController(&keeper);
+    static auto* scanner = [] {
+        qAddPostRoutine([] { qDeleteAll(keeper.children()); });
+        return new TRVCodeScanViewController(&keeper);
+    }();
     return scanner;
 }
 
@@ -71,7 +77,8 @@ void TRVCodeScanViewController::setShared(TRVCodeScanViewController* scanner) { 
 
 TRVCodeScanViewController::TRVCodeScanViewController(QObject* parent) : TRVBaseViewController(parent) {}
 
-TRVCodeScanViewController::~TRVCodeScanViewController() { stopScanner(); }
+// A scanner that goes lets go of the camera and its light; its screen goes with it, unlaid.
+TRVCodeScanViewController::~TRVCodeScanViewController() { releaseCamera(); }
 
 void TRVCodeScanViewController::viewDidLoad()
 {
@@ -196,16 +203,21 @@ void TRVCodeScanViewController::applyScanRect()
     m_capture->setScanRect(QRectF(frame.x() * sx, frame.y() * sy, frame.width() * sx, frame.height() * sy));
 }
 
-void TRVCodeScanViewController::stopScanner()
+void TRVCodeScanViewController::releaseCamera()
 {
     openLight(false);
-    if (m_openTorchButton)
-        showTorchLook(false);
     if (m_capture) {
         m_capture->setDelegate(nullptr);
         m_capture->stop();
         m_capture.reset();
     }
+}
+
+void TRVCodeScanViewController::stopScanner()
+{
+    releaseCamera();
+    if (m_openTorchButton)
+        showTorchLook(false);
     showFlashAnimation(false);
     showCoverView(false);
 }

@@ -76,6 +76,7 @@ private:
     void startScanner();
     void applyScanRect();
     void stopScanner();
+    void releaseCamera();
     void showFlashAnimation(bool show);
     void runScanLineLeg(bool down);
     void showCoverView(bool show);
