@@ -20,7 +20,11 @@ TEST_F(AddressBookScreenTest, TheFormsRegionRowOpensThePickerAndTakesTheChosenPl
     ASSERT_TRUE(picker) << "the region row opens the region picker";
     EXPECT_EQ(picker->moduleType(), TRVAddressPickerViewController::AddressBookModule);
 
+    const QString folder = testing_support::outputFolder() + QStringLiteral("/address-picker");
+    QDir().mkpath(folder);
     address_picker::tapPlace(picker, "四川省");
+    // Names of seven characters and more ("凉山彝族自治州", "阿坝藏族羌族自治州") beside short ones.
+    EXPECT_TRUE(ui::saveViewPng(window.get(), folder + QStringLiteral("/9-sichuan-cities.png")));
     address_picker::tapPlace(picker, "成都市");
     address_picker::tapPlace(picker, "武侯区");
     advance(TRVPageUtility::DelayMs);
@@ -30,7 +34,5 @@ TEST_F(AddressBookScreenTest, TheFormsRegionRowOpensThePickerAndTakesTheChosenPl
     EXPECT_EQ(region.province_id(), QStringLiteral("510000"));
     EXPECT_EQ(region.city_id(), QStringLiteral("028")) << "the area code Chengdu shares with Ziyang and Meishan";
     EXPECT_EQ(region.county_id(), QStringLiteral("510107"));
-    const QString folder = testing_support::outputFolder() + QStringLiteral("/address-picker");
-    QDir().mkpath(folder);
     EXPECT_TRUE(ui::saveViewPng(window.get(), folder + QStringLiteral("/9-address-form.png")));
 }

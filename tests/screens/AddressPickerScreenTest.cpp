@@ -231,3 +231,40 @@ TEST_F(AddressPickerScreen, AnEnglishPhoneInMacauChoosesItsParishInEnglish)
     EXPECT_EQ(host->chosen.county_id(), QStringLiteral("8530201"));
     EXPECT_EQ(host->chosen.county_name(), QStringLiteral("Nossa Senhora do Carmo (Taipa)"));
 }
+
+namespace {
+
+// Names as the region database writes them: each reads whole in its cell,
+// on one line where a column holds it, else parted between whole words or
+// characters, never cut; the cell's width follows from the name alone.
+TEST(AddressCollectionCellTest, EachNameTakesItsColumnsAndLines)
+{
+    struct Case
+    {
+        const char* name;
+        int columns;
+        QStringList lines;
+    } cases[] = {
+        {"北京市", 1, {"北京市"}},
+        {"广西壮族自治区", 1, {"广西壮族自治区"}},
+        {"凉山彝族自治州", 1, {"凉山彝族自治州"}},
+        {"新疆维吾尔自治区", 1, {"新疆维吾尔自治", "区"}},
+        {"阿坝藏族羌族自治州", 1, {"阿坝藏族羌族自", "治州"}},
+        {"United States", 1, {"United States"}},
+        {"Lin'an District", 1, {"Lin'an District"}},
+        {"Nossa Senhora do Carmo (Taipa)", 2, {"Nossa Senhora do Carmo", "(Taipa)"}},
+    };
+    AddressCollectionCell cell;
+    cell.show(); // a hidden cell hears of its new size only when shown
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        const QSize size = AddressCollectionCell::sizeForName(name);
+        EXPECT_EQ(size.width(), c.columns * 96 + (c.columns - 1) * AddressCollectionCell::Spacing);
+        cell.resize(size);
+        cell.addressLbl()->setText(name);
+        EXPECT_EQ(cell.addressLbl()->shownLines(), c.lines);
+    }
+}
+
+} // namespace

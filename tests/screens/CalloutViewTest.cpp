@@ -51,25 +51,31 @@ TEST(CalloutLayoutTest, PlacementOfTheBox)
 TEST(CalloutLayoutTest, StackingItems)
 {
     using Item = TRVCalloutLayout::Item;
-    // Three strings: stacked 2 apart, widened to the widest, two dividers 1 under the label above.
+    // Three strings: stacked 2 apart, two dividers 1 under the label above; the container has 6
+    // points of room on either side of the widest, and every label of one line takes its whole
+    // width, so that a text measured to its letters stands clear of the box and of its own
+    // background when chosen.
     auto three = TRVCalloutLayout::stack(std::nullopt, {Item{{40, 24}, true}, Item{{80, 24}, true}, Item{{60, 24}, true}});
-    EXPECT_EQ(three.itemFrames, (QList<QRectF>{{0, 0, 80, 24}, {0, 26, 80, 24}, {0, 52, 80, 24}}));
-    EXPECT_EQ(three.dividers, (QList<QRectF>{{0, 25, 80, 0.5}, {0, 51, 80, 0.5}}));
-    EXPECT_EQ(three.size, QSizeF(80, 76));
+    EXPECT_EQ(three.itemFrames, (QList<QRectF>{{0, 0, 92, 24}, {0, 26, 92, 24}, {0, 52, 92, 24}}));
+    EXPECT_EQ(three.dividers, (QList<QRectF>{{0, 25, 92, 0.5}, {0, 51, 92, 0.5}}));
+    EXPECT_EQ(three.size, QSizeF(92, 76));
     EXPECT_FALSE(three.titleFrame.has_value());
 
-    // With a title: items under title height + 4, every item centred, a view keeps its width.
-    auto titled = TRVCalloutLayout::stack(QSizeF(100, 26), {Item{{40, 30}, false}, Item{{60, 24}, true}});
-    EXPECT_EQ(titled.itemFrames, (QList<QRectF>{{30, 30, 40, 30}, {0, 62, 100, 24}}));
-    EXPECT_EQ(titled.dividers, (QList<QRectF>{{30, 61, 40, 0.5}}));
-    EXPECT_EQ(titled.titleFrame, QRectF(0, 0, 100, 26));
-    EXPECT_EQ(titled.size, QSizeF(100, 86));
+    // With a title: items under title height + 4, every item centred, a view keeps its width;
+    // a wrapped text is widened only to the widest, 6 in from the sides, as its lines would
+    // flow into any wider frame up to its edges.
+    auto titled = TRVCalloutLayout::stack(QSizeF(100, 26), {Item{{40, 30}, false}, Item{{60, 24}, true},
+                                                            Item{{50, 40}, true, true}});
+    EXPECT_EQ(titled.itemFrames, (QList<QRectF>{{36, 30, 40, 30}, {0, 62, 112, 24}, {6, 88, 100, 40}}));
+    EXPECT_EQ(titled.dividers, (QList<QRectF>{{36, 61, 40, 0.5}, {0, 87, 112, 0.5}}));
+    EXPECT_EQ(titled.titleFrame, QRectF(0, 0, 112, 26));
+    EXPECT_EQ(titled.size, QSizeF(112, 128));
 
     // An empty title: items start 2 from the top.
     auto empty = TRVCalloutLayout::stack(QSizeF(0, 0), {Item{{50, 20}, true}});
-    EXPECT_EQ(empty.itemFrames, (QList<QRectF>{{0, 2, 50, 20}}));
+    EXPECT_EQ(empty.itemFrames, (QList<QRectF>{{0, 2, 62, 20}}));
     EXPECT_TRUE(empty.dividers.isEmpty());
-    EXPECT_EQ(empty.size, QSizeF(50, 22));
+    EXPECT_EQ(empty.size, QSizeF(62, 22));
 }
 
 class RecordingCalloutDelegate : public TRVCalloutViewDelegate

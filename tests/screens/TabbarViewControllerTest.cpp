@@ -153,6 +153,9 @@ TEST_F(TabbarViewControllerTest, ATouchDownSelectsUnlessTheDelegateRefuses)
 
 TEST_F(TabbarViewControllerTest, TheKitsOwnTabItemsNeverShow)
 {
+    // Placed as the application's tabs are (their buttons reach above the bar), so that the
+    // labels, white on the dark picture, stand under the tab pictures, not over them.
+    delegate.useRects = true;
     build(3);
     tabs->setBackgroundImage(ui::Image::named(QStringLiteral("dot_262626")));
     setScreens(2);

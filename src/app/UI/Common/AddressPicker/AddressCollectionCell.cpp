@@ -2,6 +2,7 @@
 
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Screen.h"
 #include "core/TextMeasure.h"
 
 namespace {
@@ -9,7 +10,12 @@ namespace {
 constexpr int kColumn = 96;
 constexpr int kSpacing = AddressCollectionCell::Spacing;
 constexpr int kHeight = 36;
-constexpr int kPadding = 4;
+// The name's room on both sides together: its letters keep the screen's text
+// clearance from the cell's edge, and one more for their smoothing.
+constexpr int kPadding = 2 * (ui::Screen::textClearance + 1);
+// A size at which the names of seven characters ("广西壮族自治区", "凉山彝族自治州",
+// nearly a hundred of them) stand on one line of a column within that room.
+constexpr int kFontSize = 12;
 
 // The widest word of letters or digits in `name`: a line may break between
 // Chinese characters, never inside such a word.
@@ -41,7 +47,7 @@ AddressCollectionCell::AddressCollectionCell(QWidget* parent)
     m_addressLbl->setGeometry(kPadding / 2, 0, kColumn - kPadding, kHeight);
     m_addressLbl->setTextAlignment(Qt::AlignCenter);
     m_addressLbl->setNumberOfLines(2);
-    m_addressLbl->setFont(ui::Font::system(13));
+    m_addressLbl->setFont(ui::Font::system(kFontSize));
     m_addressLbl->setTextColor(QColor(51, 51, 51));
 }
 
@@ -49,7 +55,7 @@ AddressCollectionCell::AddressCollectionCell(QWidget* parent)
 QSize AddressCollectionCell::sizeForName(const QString& name)
 {
     // Measured once per name: a picker opened again lays out the same names.
-    const QFont font = ui::Font::system(13);
+    const QFont font = ui::Font::system(kFontSize);
     const int needed = qRound(ui::textAdvance(name, font)) + kPadding;
     const qreal word = widestWord(name, font);
     // Two lines of one column hold about twice its width, and each word whole on its line.

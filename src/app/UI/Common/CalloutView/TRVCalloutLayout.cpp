@@ -56,18 +56,28 @@ Stack stack(const std::optional<QSizeF>& titleSize, const QList<Item>& items)
         running += size.height() + (i + 1 < items.size() ? BoxInset : 0);
         widest = std::max(widest, size.width());
     }
+    // The container is SideRoom wider than the widest on either side. A label
+    // of one line takes the whole width, its text centred with that room inside
+    // its own frame (and inside its background when chosen); anything else
+    // stands SideRoom in, a wrapped text too, whose lines would flow into
+    // a wider frame up to its edges.
+    const qreal full = widest > 0 ? widest + 2 * SideRoom : 0;
     for (qsizetype i = 0; i < items.size(); ++i) {
         QRectF& frame = result.itemFrames[i];
-        if (items.at(i).isLabel)
-            frame.setWidth(widest);
-        if (titleSize)
-            frame.moveLeft((widest - frame.width()) / 2);
+        if (items.at(i).isLabel && !items.at(i).wraps) {
+            frame.setLeft(0);
+            frame.setWidth(full);
+        } else {
+            if (items.at(i).isLabel)
+                frame.setWidth(widest);
+            frame.moveLeft(SideRoom + (titleSize ? (widest - frame.width()) / 2 : 0));
+        }
         if (i + 1 < items.size())
             result.dividers.append(QRectF(frame.x(), frame.bottom() + 1, frame.width(), 0.5));
     }
     if (titleSize)
-        result.titleFrame = QRectF(QPointF((widest - titleSize->width()) / 2, 0), *titleSize);
-    result.size = QSizeF(widest, running);
+        result.titleFrame = QRectF(0, 0, titleSize->isEmpty() ? 0 : full, titleSize->height());
+    result.size = QSizeF(full, running);
     return result;
 }
 

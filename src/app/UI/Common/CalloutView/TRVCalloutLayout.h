@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Screen.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -15,6 +17,11 @@ inline constexpr qreal SideMargin = 10; // the box inside the host
 inline constexpr qreal AnchorLimit = 19; // the anchor from the host's sides: margin + corner + arrow margin
 inline constexpr qreal RoomAbove = 50;  // beyond the content's height, for the box to go above the point
 inline constexpr qreal TitleGap = 4;
+// Room on either side of the widest item within the container: a text
+// measured to its letters keeps the screen's text clearance from the box,
+// and from the edge of its own background when chosen, whose rounded and
+// smoothed corner takes two more.
+inline constexpr qreal SideRoom = ui::Screen::textClearance + 2;
 
 struct Placement
 {
@@ -34,6 +41,7 @@ struct Item
 {
     QSizeF size;
     bool isLabel = false; // labels are widened to the widest item
+    bool wraps = false;   // a label of several lines
 };
 
 struct Stack
@@ -45,7 +53,9 @@ struct Stack
 };
 
 // Stacks items top down, 2 points apart, under an optional title; with a
-// title every item is centred. A divider lies 1 point under each item but the last.
+// title every item is centred. Labels of one line and the title take the
+// container's width, the rest stands SideRoom in from either side. A divider
+// lies 1 point under each item but the last.
 Stack stack(const std::optional<QSizeF>& titleSize, const QList<Item>& items);
 
 } // namespace TRVCalloutLayout

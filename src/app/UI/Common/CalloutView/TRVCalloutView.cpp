@@ -79,6 +79,12 @@ QList<QWidget*> stringLabels(const QStringList& strings)
     return labels;
 }
 
+TRVCalloutLayout::Item stackItem(const QWidget* item)
+{
+    const auto* label = qobject_cast<const ui::Label*>(item);
+    return {QSizeF(item->size()), label != nullptr, label && label->numberOfLines() != 1};
+}
+
 } // namespace
 
 TRVCalloutView::TRVCalloutView(QWidget* parent) : ui::View(parent)
@@ -188,7 +194,7 @@ void TRVCalloutView::showAtPoint(const QPointF& point, QWidget* view, const QLis
     auto* container = new QWidget;
     QList<TRVCalloutLayout::Item> items;
     for (QWidget* item : viewArray)
-        items.append({QSizeF(item->size()), qobject_cast<ui::Label*>(item) != nullptr});
+        items.append(stackItem(item));
     const auto stack = TRVCalloutLayout::stack(std::nullopt, items);
     for (qsizetype i = 0; i < viewArray.size(); ++i) {
         viewArray.at(i)->setParent(container);
@@ -207,7 +213,7 @@ void TRVCalloutView::showAtPoint(const QPointF& point, QWidget* view, const QStr
     ui::Label* label = titleLabel(title);
     QList<TRVCalloutLayout::Item> items;
     for (QWidget* item : viewArray)
-        items.append({QSizeF(item->size()), qobject_cast<ui::Label*>(item) != nullptr});
+        items.append(stackItem(item));
     const auto stack = TRVCalloutLayout::stack(QSizeF(label->size()), items);
     for (qsizetype i = 0; i < viewArray.size(); ++i) {
         viewArray.at(i)->setParent(container);
