@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -74,7 +75,7 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_mapButton->setTitle(TRVLocalizedString("地图"));
     m_mapButton->setFont(ui::Font::system(16));
     m_mapButton->setTitleColor(kRed);
-    m_mapButton->setTitleInsets(QMargins(16, 0, 0, 0));
+    m_mapButton->setTitleInsets(TRVButtonUtility::centredEdgeInsets(QMargins(16, 0, 0, 0)));
     connect(m_mapButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::goToShopMap);
     navigationItem()->setRightItem(ui::BarButtonItem::withView(box));
 
