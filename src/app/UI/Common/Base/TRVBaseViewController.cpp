@@ -269,9 +269,8 @@ ui::BarButtonItem* TRVBaseViewController::addRightBarButton(const std::optional<
                             static_cast<int>(std::ceil(size.height())) + 12);
         // The frame is measured in a smaller font than the bar's and stops at
         // 80: a long title ("Register") would run to the frame's edge, so it
-        // takes a smaller size that keeps it clear of the edge's line (a pixel)
-        // on both sides, centred to the pixel, as far as the floor.
-        const int room = button->width() - 2 * (ui::Screen::textClearance + 2);
+        // takes a smaller size that keeps it clear of the edge, as far as the floor.
+        const int room = button->width() - 2 * ui::Screen::framedTextInset;
         button->setFont(ui::fontFittingWidth(button->font(), {*title}, room, ui::Screen::smallestTextSize));
     } else {
         button->setGeometry(QRect(QPoint(0, 0), ui::Image::named(normal).size()));
