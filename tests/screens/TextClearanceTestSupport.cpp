@@ -383,7 +383,10 @@ struct PictureBesideTitle
     const char* objectName;
     const char* reason;
 };
-const QList<PictureBesideTitle> kPictureBesideTitle = {};
+const QList<PictureBesideTitle> kPictureBesideTitle = {
+    {"ui::Button", "clearButton",
+     "the clear-all band over a list: the design sets its bin picture and its title side by side, with no insets"},
+};
 
 // The part of the window a line's own button's picture takes, where its design sets it beside the title.
 QRegion ownPicture(const InkLine& line, const QWidget* window)

@@ -18,6 +18,10 @@ inline constexpr int toolbarHeight = 44;
 inline constexpr int textClearance = 4;
 // The smallest size a text fitted to its room is drawn in: below it a person no longer reads it.
 inline constexpr int smallestTextSize = 10;
+// What a text centred in a framed box (a bordered button, a chosen cell) keeps
+// on each side inside the box: its clearance, the frame's line and a pixel the
+// centring may round away.
+inline constexpr int framedTextInset = textClearance + 2;
 
 inline QRect bounds() { return QRect(0, 0, width, height); }
 // What a screen shown under the status and navigation bars has for its content.

@@ -16,6 +16,7 @@
 #include "controllers/StatusBar.h"
 #include "controls/Button.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
@@ -266,6 +267,11 @@ ui::BarButtonItem* TRVBaseViewController::addRightBarButton(const std::optional<
         const QSizeF size = ui::measureText(*title, ui::Font::named(QStringLiteral("Arial"), 14));
         button->setGeometry(0, 0, qMin(80, static_cast<int>(std::ceil(size.width())) + 27),
                             static_cast<int>(std::ceil(size.height())) + 12);
+        // The frame is measured in a smaller font than the bar's and stops at
+        // 80: a long title ("Register") would run to the frame's edge, so it
+        // takes a smaller size that keeps it clear of the edge, as far as the floor.
+        const int room = button->width() - 2 * ui::Screen::framedTextInset;
+        button->setFont(ui::fontFittingWidth(button->font(), {*title}, room, ui::Screen::smallestTextSize));
     } else {
         button->setGeometry(QRect(QPoint(0, 0), ui::Image::named(normal).size()));
     }

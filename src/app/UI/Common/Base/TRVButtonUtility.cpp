@@ -31,6 +31,25 @@ QFont TRVButtonUtility::defaultTitleFont()
     return ui::Font::system(15);
 }
 
+QMargins TRVButtonUtility::centredEdgeInsets(const QMargins& phoneInsets)
+{
+    const int dx = (phoneInsets.left() - phoneInsets.right()) / 2;
+    const int dy = (phoneInsets.top() - phoneInsets.bottom()) / 2;
+    return QMargins(qMax(dx, 0), qMax(dy, 0), qMax(-dx, 0), qMax(-dy, 0));
+}
+
+Button* TRVButtonUtility::clearFooterButton(QWidget* footer, const QString& title)
+{
+    auto* button = new Button(Button::Type::Custom, footer);
+    button->setGeometry(footer->rect());
+    button->setImage(Image::named(QStringLiteral("address_deleted_normal")));
+    button->setImageInsets(centredEdgeInsets(QMargins(132, 19, 178, 20)));
+    button->setTitle(title);
+    button->setTitleColor(QColor(109, 109, 114));
+    button->setFont(ui::Font::system(12));
+    return button;
+}
+
 void TRVButtonUtility::connectAction(Button* button, const QObject* target, std::function<void()> action)
 {
     if (!action)

@@ -57,6 +57,15 @@ public:
                                                       const QString& frontHighlightedImageName,
                                                       const QObject* target, std::function<void()> action);
 
+    // The kit's button moves its picture or title by the whole of its insets;
+    // the phone's centred button centres them in the room its insets leave, so
+    // moves them by half: insets a design gives for the phone, in the kit's terms.
+    static QMargins centredEdgeInsets(const QMargins& phoneInsets);
+    // The clear footer of a list: a custom button filling `footer`, the bin
+    // picture set left of the title as the design places it, the title grey
+    // in the system font 12.
+    static ui::Button* clearFooterButton(QWidget* footer, const QString& title);
+
     static QColor titleColor() { return TRVColors::kRed; }
     // The font of a title given none: the platform's button font.
     static QFont defaultTitleFont();

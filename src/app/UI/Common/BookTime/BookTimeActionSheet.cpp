@@ -11,6 +11,8 @@
 #include "controls/Label.h"
 #include "core/Animation.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
+#include "core/Screen.h"
 #include "core/Image.h"
 #include "core/View.h"
 #include "table/TableView.h"
@@ -259,8 +261,11 @@ ui::CollectionViewCell* BookTimeActionSheet::cellForItem(ui::CollectionView* vie
     label->setObjectName(QStringLiteral("slotLabel"));
     label->setGeometry(0, 0, 85, 30);
     label->setTextAlignment(Qt::AlignCenter);
-    // 15 points cut "09:00-11:00" in an 85-point cell.
-    label->setFont(ui::Font::system(13));
+    // At 15 points "09:00-11:00" fills the whole 85-point cell, up to the
+    // chosen slot's frame: it takes a smaller size that keeps it clear of the
+    // frame's line, as far as the floor.
+    label->setFont(ui::fontFittingWidth(ui::Font::system(15), {slot}, label->width() - 2 * ui::Screen::framedTextInset,
+                                        ui::Screen::smallestTextSize));
     label->show();
     frameSelected(cell->contentView(), slot == m_selectedTime, 5);
     return cell;

@@ -9,7 +9,12 @@ class TRVEmoticonTextKeyCell : public ui::EmoticonKeyCell
 public:
     explicit TRVEmoticonTextKeyCell(QWidget* parent = nullptr);
     void setSelected(bool selected) override;
+    void setKeyItem(const ui::EmoticonKeyItem& item) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitTitle();
 };

@@ -5,6 +5,8 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
+#include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "core/Image.h"
 #include "text/TextField.h"
@@ -243,6 +245,11 @@ TRVFillOrderShipperTypeCell::TRVFillOrderShipperTypeCell()
     subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("上门收件"), QRect(88, 7, 65, 30));
     subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("终端打印"), QRect(160, 7, 65, 30));
     subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("邻舍寄"), QRect(232, 7, 45, 30));
+    // The store drop-off's frame is narrower than its title at the options'
+    // size: a smaller size keeps the title clear of the frame.
+    subjoinBtn3->setFont(ui::fontFittingWidth(subjoinBtn3->font(), {subjoinBtn3->title()},
+                                              subjoinBtn3->width() - 2 * ui::Screen::framedTextInset,
+                                              ui::Screen::smallestTextSize));
     styleOption(subjoinBtn1, true);
     noteLbl = label(contentView(), QStringLiteral("noteLbl"), QRect(15, 40, 270, 20), 12, grey());
     noteLbl->setText(TRVLocalizedString("收派员将会在1小时内上门收件"));
@@ -269,7 +276,8 @@ TRVFillOrderOtherGoodsCell::TRVFillOrderOtherGoodsCell()
     attachmentBtn->setImage(ui::Image::named(QStringLiteral("fill_order_goods_info")));
     // The photo count sits at the picture's upper right corner, beside it: laid on
     // the picture it would hide the picture's corner and read as part of it.
-    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(300, 1, 16, 16), 10, Qt::white);
+    // 18 across: in a 16-point disc the digit came within 3 points of its rim.
+    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(299, 0, 18, 18), 10, Qt::white);
     numberLbl->setTextAlignment(Qt::AlignCenter);
     numberLbl->setBackgroundColor(red());
     numberLbl->setCornerRadius(8);

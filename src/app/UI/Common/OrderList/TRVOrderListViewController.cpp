@@ -6,6 +6,7 @@
 #include "DataController/Order/DataModel/UI/TRVOrderListOutputUIData.h"
 #include "DataController/Order/DataModel/UI/TRVOrderRequestInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/OrderList/TRVOrderListRules.h"
@@ -278,13 +279,8 @@ QWidget* TRVOrderListViewController::viewForFooter(ui::TableView* table, int sec
     m_footView->setObjectName(QStringLiteral("footView"));
     m_footView->resize(table->width(), FooterHeight);
     TRVSegmentedListViews::fill(m_footView, QColor(245, 245, 245));
-    auto* clear = new ui::Button(ui::Button::Type::Custom, m_footView);
+    ui::Button* clear = TRVButtonUtility::clearFooterButton(m_footView, TRVLocalizedString("清空全部"));
     clear->setObjectName(QStringLiteral("clearButton"));
-    clear->setGeometry(m_footView->rect());
-    clear->setImage(ui::Image::named(QStringLiteral("address_deleted_normal")));
-    clear->setTitle(TRVLocalizedString("清空全部"));
-    clear->setTitleColor(QColor(109, 109, 114));
-    clear->setFont(ui::Font::system(12));
     connect(clear, &ui::Button::clicked, this, &TRVOrderListViewController::clearButtonTouched);
     return m_footView;
 }

@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/TRVOutputUIData.h"
+#include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 
@@ -120,13 +121,8 @@ QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched
     footer->setObjectName(QStringLiteral("footView"));
     fill(footer, QColor(245, 245, 245));
     footer->resize(width, 50);
-    auto* button = new ui::Button(ui::Button::Type::Custom, footer);
+    ui::Button* button = TRVButtonUtility::clearFooterButton(footer, TRVLocalizedString("清空全部"));
     button->setObjectName(QStringLiteral("clearButton"));
-    button->setGeometry(footer->rect());
-    button->setImage(ui::Image::named(QStringLiteral("address_deleted_normal")));
-    button->setTitle(TRVLocalizedString("清空全部"));
-    button->setTitleColor(QColor(109, 109, 114));
-    button->setFont(ui::Font::system(12));
     QObject::connect(button, &ui::Button::clicked, owner, [touched = std::move(touched)] { touched(); });
     QObject::connect(owner, &QObject::destroyed, footer, &QObject::deleteLater);
     return footer;

@@ -4,6 +4,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/CodeScan/TRVCodeScanViewController.h"
@@ -301,13 +302,8 @@ QWidget* TRVWaybillQueryViewController::footView()
         return m_footView;
     QWidget* foot = queryFilledView(nullptr, kQuerySectionGrey);
     foot->resize(m_tableview->width(), FooterHeight);
-    auto* clear = new ui::Button(ui::Button::Type::Custom, foot);
+    ui::Button* clear = TRVButtonUtility::clearFooterButton(foot, TRVLocalizedString("清空搜索历史"));
     clear->setObjectName(QStringLiteral("clearHistoryButton"));
-    clear->setImage(ui::Image::named(QStringLiteral("address_deleted_normal")));
-    clear->setTitle(TRVLocalizedString("清空搜索历史"));
-    clear->setTitleColor(kQueryTextGrey);
-    clear->setFont(ui::Font::system(12));
-    clear->setGeometry(foot->rect());
     connect(clear, &ui::Button::clicked, this, &TRVWaybillQueryViewController::clearButtonTouched);
     // The table lends the footer out and takes it back; this screen keeps it.
     foot->setParent(m_tableview);

@@ -58,11 +58,9 @@ void TRVSetupViewController::viewDidLoad()
 
     m_eOrderInfoBtn = new ui::Button(ui::Button::Type::Custom, root);
     m_eOrderInfoBtn->setObjectName(QStringLiteral("eOrderInfoBtn"));
-    m_eOrderInfoBtn->setTitle(QStringLiteral("i"));
-    m_eOrderInfoBtn->setFont(ui::Font::boldSystem(11));
-    m_eOrderInfoBtn->setTitleColor(QColor(0, 122, 255));
-    m_eOrderInfoBtn->setBorder(1, QColor(0, 122, 255));
-    m_eOrderInfoBtn->setCornerRadius(7);
+    // The phone's information button is a picture (an "i" in a ring), not a
+    // title: a letter drawn in a ring of its own size has no room in it.
+    m_eOrderInfoBtn->setImage(ui::Image::named(QStringLiteral("info_light")));
     m_eOrderInfoBtn->hide();
     connect(m_eOrderInfoBtn, &ui::Button::clicked, this, &TRVSetupViewController::popupEOrderInfoPage);
 

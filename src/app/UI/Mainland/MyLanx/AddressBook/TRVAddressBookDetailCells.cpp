@@ -8,11 +8,14 @@
 #include "controls/Switch.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 #include "text/TextField.h"
 
 namespace {
 
 constexpr int kTitleWidth = 70;
+// Between the contacts button's figure and its title.
+constexpr int kContactGap = ui::Screen::textClearance;
 
 ui::TextField* makeField(QWidget* parent, const QString& name, const QString& placeholder)
 {
@@ -76,6 +79,9 @@ TRVAddressBookDetailNameMobeilCell::TRVAddressBookDetailNameMobeilCell(QWidget* 
     m_addressBookButton->setTitleColor(titleColor());
     m_addressBookButton->setImage(ui::Image::named(QStringLiteral("contact")));
     m_addressBookButton->setBorder(0.3, lineColor());
+    // The figure and the title stand apart, the pair still centred.
+    m_addressBookButton->setImageInsets(QMargins(0, 0, kContactGap / 2, 0));
+    m_addressBookButton->setTitleInsets(QMargins(kContactGap / 2, 0, 0, 0));
     connect(m_mobileTitleButton, &ui::Button::clicked, this, [this] {
         if (m_block)
             m_block(m_mobileTitleButton->geometry());
@@ -109,9 +115,10 @@ void TRVAddressBookDetailNameMobeilCell::layoutSubviews()
     TRVAddressBookDetailCell::layoutSubviews();
     const int width = widthOf(contentView());
     m_titleLabel->setGeometry(15, 0, kTitleWidth, 44);
-    // The contacts button is as wide as its picture and title need (at least
-    // 100); the name takes what is left.
-    const int buttonWidth = qMax(100, m_addressBookButton->sizeThatFits().width() + 8);
+    // The contacts button is as wide as its picture and title need, apart and
+    // clear of its border (at least 100); the name takes what is left.
+    const int buttonWidth =
+        qMax(100, m_addressBookButton->sizeThatFits().width() + kContactGap + 2 * ui::Screen::framedTextInset);
     m_nameTextField->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 30 - buttonWidth, 44);
     m_addressBookButton->setGeometry(width - 12 - buttonWidth, 8, buttonWidth, 28);
     m_line->setGeometry(15, 44, width - 15, 1);

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopInputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVButtonUtility.h"
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -18,6 +19,7 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/Image.h"
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
@@ -72,9 +74,14 @@ void TRVShopDetailsViewController_HMT::viewDidLoad()
     m_mapButton->setObjectName(QStringLiteral("mapButton"));
     m_mapButton->setGeometry(0, 0, 60, 32);
     m_mapButton->setTitle(TRVLocalizedString("地图"));
-    m_mapButton->setFont(ui::Font::system(16));
+    // The title is centred in the room right of the pin; a title wider than
+    // that room less its clearance on both sides ("Map") takes a smaller size.
+    constexpr int pinRoom = 16;
+    m_mapButton->setFont(ui::fontFittingWidth(ui::Font::system(16), {m_mapButton->title()},
+                                              box->width() - pinRoom - 2 * ui::Screen::framedTextInset,
+                                              ui::Screen::smallestTextSize));
     m_mapButton->setTitleColor(kRed);
-    m_mapButton->setTitleInsets(QMargins(16, 0, 0, 0));
+    m_mapButton->setTitleInsets(TRVButtonUtility::centredEdgeInsets(QMargins(pinRoom, 0, 0, 0)));
     connect(m_mapButton, &ui::Button::clicked, this, &TRVShopDetailsViewController_HMT::goToShopMap);
     navigationItem()->setRightItem(ui::BarButtonItem::withView(box));
 

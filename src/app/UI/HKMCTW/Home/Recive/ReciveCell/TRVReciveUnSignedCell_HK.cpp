@@ -9,7 +9,11 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
+#include "core/TextMeasure.h"
 #include "text/TextView.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -132,7 +136,13 @@ void TRVReciveUnSignedCell_HK::layoutSubviews()
     m_functionView->setGeometry(0, top, width, m_functionHeight);
     const int buttonY = (m_functionHeight - 32) / 2;
     m_tipLabel->setGeometry(15, buttonY, width - 30, 32);
-    m_bookDeliveryTimeButton->setGeometry(width - 85, buttonY, 70, 32);
-    m_bookSeekTimeButton->setGeometry(width - 165, buttonY, 70, 32);
-    m_selectServicePointButton->setGeometry(width - 245, buttonY, 70, 32);
+    // From the right, 10 apart: each framed button at least 70 wide, wider
+    // where its title needs the room to stand clear of the frame.
+    int right = width - 15;
+    for (ui::Button* button : {m_bookDeliveryTimeButton, m_bookSeekTimeButton, m_selectServicePointButton}) {
+        const int needed = qCeil(ui::textAdvance(button->title(), button->font())) + 2 * ui::Screen::framedTextInset;
+        const int buttonWidth = qMax(70, needed);
+        button->setGeometry(right - buttonWidth, buttonY, buttonWidth, 32);
+        right -= buttonWidth + 10;
+    }
 }
