@@ -86,6 +86,7 @@ private:
             report(captionsTooClose(window));
             report(overlaysWithoutAShownOwner(window));
             report(textsTooSmall(window));
+            report(textsCrowded(window));
         }
     }
 
