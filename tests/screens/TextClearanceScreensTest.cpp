@@ -121,6 +121,44 @@ const ClearCase kClearCases[] = {
     // The torch's word beside its bolt.
     {"OverseasQueryScannerTorch", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapQueryScanner(); },
      "Light on"},
+    // The check-in tile's description beside the screen's edge, for a guest.
+    {"MainlandDiscoverGuest", Mainland, Nobody, [](ScreenOpenings& t) { t.tapTab(2); }, "点此登录查看您的积分信息"},
+    // Checked in today, back on the check-in screen: both lines inside the button's ring.
+    {"MainlandCheckedInToday", Mainland, Regional,
+     [](ScreenOpenings& t) {
+         t.tapTab(2);
+         auto* discover = t.top<TRVExplorerViewController>();
+         ASSERT_NE(discover, nullptr);
+         t.tap(discover->explorerCV()->cellForItem({0, 1}));
+         auto* signIn = t.top<TRVSignInViewController>();
+         ASSERT_NE(signIn, nullptr);
+         t.tap(signIn->signInBtn());
+         t.settleDown();
+         t.tap(signIn->navigationItem()->leftItem()->view());
+         t.settleDown();
+         t.tap(discover->explorerCV()->cellForItem({0, 1}));
+         t.settleDown();
+         ASSERT_EQ(t.top<TRVSignInViewController>(), signIn);
+         ASSERT_TRUE(signIn->signInLbl()->text().startsWith(QStringLiteral("今日已签到"))) << "checked in today";
+     },
+     "signInLbl"},
+    // The member tab's points and coupons when neither can be read: the
+    // failure's words beside the line between the halves and the screen's edge.
+    {"MainlandMemberTabUnread", Mainland, Regional,
+     [](ScreenOpenings& t) {
+         t.unreachable("user.getMyInfo");
+         t.unreachable("coupon.couponUseDetail");
+         t.tapTab(3);
+         t.settleDown();
+     },
+     "网络不给力啊，亲!"},
+    // A merchant's coupon row: the page buttons' titles inside their frames.
+    {"OverseasMerchantCoupons", UnitedStates, Regional, [](ScreenOpenings& t) { t.tapMessage(1, 0); }, "Coupon"},
+    // The Tools grid's customs assistant beside the divider.
+    {"JapanToolsCustomsHelp", Japan, Regional, [](ScreenOpenings& t) { t.tapTile("toolTile"); }, "Customs Help"},
+    // A one-word region name as wide as its tile's line.
+    {"OverseasRegionSettingSingapore", UnitedStates, Regional,
+     [](ScreenOpenings& t) { t.push(new TRVSettingRegionViewController); }, "Singapore"},
 };
 
 class TextClearanceCaseTest : public ScreenOpenings, public testing::WithParamInterface<ClearCase>

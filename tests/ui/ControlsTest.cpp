@@ -11,6 +11,7 @@
 #include "controls/SegmentedControl.h"
 #include "controls/Switch.h"
 #include "core/Font.h"
+#include "core/Screen.h"
 #include "core/TextMeasure.h"
 
 #include <QApplication>
@@ -83,6 +84,34 @@ TEST_F(ControlsTest, ButtonFitsItsTitleAndPicture)
     Button background;
     background.setBackgroundImage(Image::filled(Qt::red, QSize(60, 40)).stretchable(20, 15));
     EXPECT_EQ(background.sizeThatFits(), QSize(60, 40)) << "sized by its background alone";
+}
+
+// A text too wide for its room shrinks a whole size at a time to the largest
+// size at which it fits, never below the floor; one that fits keeps its size.
+TEST_F(ControlsTest, SystemFontFittingShrinksToTheRoomDownToTheFloor)
+{
+    const QString text = QStringLiteral("点此登录查看您的积分信息");
+    const qreal at13 = textAdvance(text, Font::system(13));
+    const qreal at12 = textAdvance(text, Font::system(12));
+    ASSERT_GT(at13, at12);
+    const struct
+    {
+        const char* name;
+        qreal width;
+        qreal size;
+    } cases[] = {
+        {"room to spare", at13 + 20, 13},
+        {"just enough", at13, 13},
+        {"a pixel short", at13 - 1, 12},
+        {"room for 12", at12, 12},
+        {"no room at all", 5, Screen::smallestTextSize},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont font = Font::systemFitting(13, text, c.width);
+        EXPECT_EQ(Font::size(font), c.size);
+        EXPECT_EQ(font, Font::system(c.size)) << "the system font, only smaller";
+    }
 }
 
 TEST_F(ControlsTest, LabelCutsOneLineAndWrapsOverSeveral)

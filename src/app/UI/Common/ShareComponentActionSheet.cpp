@@ -102,7 +102,10 @@ ShareComponentActionSheet* ShareComponentActionSheet::buildShareActionSheet()
     const int width = parentWidget() ? parentWidget()->width() : ui::Screen::width;
     setGeometry(0, hiddenTop(), width, ShareHeight);
 
-    auto* background = new ui::ImageView(ui::Image::named(QStringLiteral("share_sheet_bg")).stretchable(0, 0), this);
+    // The picture's top row is the sheet's hairline: it stays one row high and
+    // the grey below it fills the sheet. Scaled whole, the line spread into a
+    // grey band that ran under the title.
+    auto* background = new ui::ImageView(ui::Image::named(QStringLiteral("share_sheet_bg")).stretchable(0, 1), this);
     background->setGeometry(rect());
 
     auto* title = new ui::Label(TRVLocalizedString("分享到"), this);

@@ -1,5 +1,8 @@
 #include "core/Font.h"
 
+#include "core/Screen.h"
+#include "core/TextMeasure.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
@@ -58,6 +61,14 @@ QFont named(const QString& family, qreal size)
 qreal size(const QFont& font)
 {
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+}
+
+QFont systemFitting(qreal size, const QString& text, qreal width)
+{
+    QFont font = system(size);
+    for (qreal smaller = size - 1; smaller >= Screen::smallestTextSize && textAdvance(text, font) > width; --smaller)
+        font = system(smaller);
+    return font;
 }
 
 void prepareInBackground(qreal size, bool bold)

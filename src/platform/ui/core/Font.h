@@ -13,6 +13,12 @@ QFont boldSystem(qreal size);
 QFont named(const QString& family, qreal size);
 // The font's size in points, whether it was given in points or in pixels.
 qreal size(const QFont& font);
+// The system font at `size` or, where `text` is wider than `width` on one
+// line, at the largest smaller whole size in which it fits, but never below
+// the smallest a person reads (Screen::smallestTextSize): a word longer in one
+// region's language shrinks a little instead of running into what stands
+// beside it. At that floor a text may still be wider than `width`.
+QFont systemFitting(qreal size, const QString& text, qreal width);
 // Qt reads the machine's fonts into its own database, and looks up the
 // families a font falls back to, when the first text is drawn: at launch the
 // first frame's text (the status strip's clock) waited for both. Called once

@@ -9,6 +9,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 
 namespace {
 
@@ -137,12 +138,19 @@ void TRVMyLanxScoreCell::layoutSubviews()
     const int h = height();
     m_scoreButton->setGeometry(0, 0, half, h);
     m_discountButton->setGeometry(half, 0, width() - half, h);
+    // The texts start clear of the icon and end clear of the line between the
+    // halves (and of the screen's edge): "网络不给力啊，亲!" reads in full there,
+    // a longer text takes a smaller size first.
+    constexpr int iconLeft = 20;
+    constexpr int iconSize = 24;
+    constexpr int textLeft = iconLeft + iconSize + 2 * ui::Screen::textClearance;
+    constexpr int textRight = ui::Screen::textClearance + 1;
     for (auto [icon, number, title] : {std::tuple{m_scoreIcon, m_scoreNumberLabel, m_scoreTitleLabel},
                                        std::tuple{m_discountIcon, m_discountNumberLabel, m_discountTitleLabel}}) {
-        icon->setGeometry(25, (h - 24) / 2, 24, 24);
-        title->setGeometry(58, h - m_titleBottom - 18, 90, 18);
-        // To the half's edge: "网络不给力啊，亲!" in full.
-        number->setGeometry(58, 6, half - 58, 16);
+        icon->setGeometry(iconLeft, (h - iconSize) / 2, iconSize, iconSize);
+        title->setGeometry(textLeft, h - m_titleBottom - 18, 90, 18);
+        number->setGeometry(textLeft, 6, half - textLeft - textRight, 16);
+        number->setFont(ui::Font::systemFitting(12, number->text(), number->width()));
     }
     m_line->setGeometry(half, 8, 1, h - 16);
 }

@@ -15,6 +15,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 
 namespace {
 QString cellIdentifier(int index) { return QStringLiteral("ItemCellIdentifier_%1").arg(index); }
@@ -103,10 +104,15 @@ ui::CollectionViewCell* TRVExplorerViewController::cellForItem(ui::CollectionVie
     title->setFont(ui::Font::system(18));
     title->setTextAlignment(Qt::AlignCenter);
     title->show();
-    auto* description = new ui::Label(m_itemDesArray.value(path.row), cell->contentView());
+    // The description runs the tile's width, but its letters keep clear of the
+    // divider and the screen's edge beside the tile: a long one ("点此登录查看
+    // 您的积分信息") takes a smaller size instead of running up to them.
+    const QString text = m_itemDesArray.value(path.row);
+    constexpr int inset = ui::Screen::textClearance + 1;
+    auto* description = new ui::Label(text, cell->contentView());
     description->setObjectName(QStringLiteral("descriptionLabel"));
-    description->setGeometry(0, 120, 159, 21);
-    description->setFont(ui::Font::system(13));
+    description->setGeometry(inset, 120, 159 - 2 * inset, 21);
+    description->setFont(ui::Font::systemFitting(13, text, description->width()));
     description->setTextColor(QColor(170, 170, 170));
     description->setTextAlignment(Qt::AlignCenter);
     description->show();

@@ -6,6 +6,10 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
+#include "core/TextMeasure.h"
+
+#include <QtMath>
 
 namespace {
 const QColor kReadGrey(190, 190, 190);
@@ -81,8 +85,12 @@ void TRVNotificationCell::layoutSubviews()
         return;
     const int w = width();
     const int h = height();
-    m_titleLabel->setGeometry(38, 5, w - 38 - 120, 20);
     m_timeLabel->setGeometry(w - 125, 5, 110, 20);
+    // A long title is cut before the time's first figure, clear of it, not
+    // where the time's frame begins: the time stands right-aligned in its frame.
+    const int timeLeft = m_timeLabel->x() + m_timeLabel->width() -
+                         qCeil(ui::textAdvance(m_timeLabel->text(), m_timeLabel->font()));
+    m_titleLabel->setGeometry(38, 5, qMin(w - 38 - 120, timeLeft - 2 * ui::Screen::textClearance - 38), 20);
     m_descriptionLabel->setGeometry(15, 30, w - 30, m_contentHeight);
     m_separator->setGeometry(8, h - 2, w - 16, 1);
     m_separator->raise();

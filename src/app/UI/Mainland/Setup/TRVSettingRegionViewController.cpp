@@ -12,6 +12,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 
 namespace {
@@ -91,15 +92,23 @@ ui::CollectionViewCell* TRVSettingRegionViewController::cellForItem(ui::Collecti
     layer.borderColor = colour;
     frame->setLayer(layer);
 
-    auto* label = new ui::Label(m_countryArray.value(n), content);
+    const QString name = m_countryArray.value(n);
+    auto* label = new ui::Label(name, content);
     label->setObjectName(QStringLiteral("countryLabel"));
     // The name keeps clear of the tile's border: one too wide for a line within
-    // it ("Hong Kong") takes the label's second line.
+    // it ("Hong Kong") takes the label's second line, and a word too wide for
+    // a line ("Singapore") a smaller size, a pixel short of the label's width
+    // for the smoothing at its letters' edges.
     constexpr int inset = ui::Screen::textClearance + 1;
     label->setGeometry(inset, 30, 96 - 2 * inset, 42);
     label->setTextAlignment(Qt::AlignCenter);
     label->setNumberOfLines(2);
-    label->setFont(ui::Font::system(17));
+    QString widest;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (ui::textAdvance(word, ui::Font::system(17)) > ui::textAdvance(widest, ui::Font::system(17)))
+            widest = word;
+    }
+    label->setFont(ui::Font::systemFitting(17, widest, label->width() - 2));
     label->setTextColor(colour);
     label->show();
     if (chosen) {

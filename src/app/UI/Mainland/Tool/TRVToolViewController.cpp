@@ -51,10 +51,11 @@ ui::Button* TRVToolViewController::addTile(QWidget* parent, const QString& name,
     title->setTextAlignment(Qt::AlignCenter);
     // A caption too long for the tile's one line (an English one) takes a
     // second line above it, under the picture, instead of being cut; its
-    // letters keep clear of the dividers and the screen's edge beside the tile.
+    // letters keep clear of the dividers and the screen's edge beside the tile,
+    // with a pixel more for the smoothing at a glyph's edge ("Customs Help").
     title->setNumberOfLines(2);
     title->setLineBreak(ui::Label::LineBreak::WordWrap);
-    const int inset = ui::Screen::textClearance;
+    const int inset = ui::Screen::textClearance + 1;
     const int titleHeight = qMax(20, title->heightForWidth(frame.width() - 2 * inset));
     title->setGeometry(inset, frame.height() - 14 - titleHeight, frame.width() - 2 * inset, titleHeight);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,7 +4,11 @@
 #include "UI/Common/Base/TRVColors.h"
 
 #include "core/Font.h"
+#include "core/Screen.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -17,7 +21,9 @@ ui::Label* line(QWidget* parent, const QRect& frame, int size, const QColor& col
     return label;
 }
 
-ui::Button* pageButton(const QString& title, QWidget* parent, const QRect& frame)
+// A framed button ending at `right`, at least `width` wide, wider where its
+// title needs it to keep clear of the frame on both sides ("Coupon").
+ui::Button* pageButton(const QString& title, QWidget* parent, int right, int width)
 {
     auto* button = new ui::Button(ui::Button::Type::Custom, parent);
     button->setTitle(title);
@@ -25,7 +31,9 @@ ui::Button* pageButton(const QString& title, QWidget* parent, const QRect& frame
     button->setFont(ui::Font::system(12));
     button->setBorder(1, TRVColors::kRed);
     button->setCornerRadius(2);
-    button->setGeometry(frame);
+    constexpr int side = 1 + ui::Screen::textClearance + 1;
+    width = qMax(width, qCeil(ui::textAdvance(title, button->font())) + 2 * side);
+    button->setGeometry(right - width, 60, width, 22);
     return button;
 }
 
@@ -46,9 +54,9 @@ TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifi
     // The validity ("2027-03-01前有效") takes the card's width; the merchant's
     // short name stands beside the two buttons.
     m_expiryDateLbl = line(card, QRect(90, 44, 206, 16), 11, QColor(109, 109, 114));
-    m_sourceLbl = line(card, QRect(90, 64, 90, 16), 11, QColor(109, 109, 114));
-    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, QRect(184, 60, 60, 22));
-    m_activityBtn->setObjectName(QStringLiteral("activityBtn"));
-    m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, QRect(248, 60, 50, 22));
+    m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, 298, 50);
     m_portBtn->setObjectName(QStringLiteral("portBtn"));
+    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, m_portBtn->x() - 4, 60);
+    m_activityBtn->setObjectName(QStringLiteral("activityBtn"));
+    m_sourceLbl = line(card, QRect(90, 64, m_activityBtn->x() - 4 - 90, 16), 11, QColor(109, 109, 114));
 }
