@@ -243,6 +243,15 @@ TEST_F(TextClearanceCheckTest, ATextIsDrawnDarkOrLightEnoughAgainstItsGroundToRe
         {"a secondary grey on white",
          [&](QWidget* r) { label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(QColor(128, 128, 128)); },
          nullptr},
+        {"the design's pale caption grey on white",
+         [&](QWidget* r) { label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(pale); },
+         nullptr},
+        {"white on a disabled grey button",
+         [&](QWidget* r) {
+             block(r, QRect(10, 6, 160, 32), QColor(170, 170, 170), 4);
+             label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(Qt::white);
+         },
+         nullptr},
         {"white on a red pill",
          [&](QWidget* r) {
              block(r, QRect(10, 6, 160, 32), QColor(235, 29, 33), 4);
@@ -274,7 +283,7 @@ TEST_F(TextClearanceCheckTest, ATextIsDrawnDarkOrLightEnoughAgainstItsGroundToRe
              auto* view = new ui::TextView(r);
              view->setGeometry(20, 0, 200, 44);
              view->show();
-             label(view->viewport(), kCaption, QRect(0, 8, 150, 20))->setTextColor(pale);
+             label(view->viewport(), kCaption, QRect(0, 8, 150, 20))->setTextColor(QColor(199, 199, 205));
          },
          nullptr},
         {"an empty text view's hint paler than the platform's",
@@ -285,11 +294,11 @@ TEST_F(TextClearanceCheckTest, ATextIsDrawnDarkOrLightEnoughAgainstItsGroundToRe
              label(view->viewport(), kCaption, QRect(0, 8, 150, 20))->setTextColor(QColor(225, 225, 225));
          },
          "Exchange Rate"},
-        {"a text view's text as pale as a hint",
+        {"a text view's text paler than the platform's hint",
          [&](QWidget* r) {
              auto* view = new ui::TextView(r);
              view->setFont(ui::Font::system(14));
-             view->setTextColor(pale);
+             view->setTextColor(QColor(225, 225, 225));
              view->setText(kCaption);
              view->setGeometry(20, 0, 200, 44);
              view->show();

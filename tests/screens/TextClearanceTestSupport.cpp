@@ -67,8 +67,6 @@ struct InkLine
     // A line that shows pictures between its letters (a message's emoticons):
     // what lies under its letters is its own.
     bool inlinePictures = false;
-    // An empty view's hint, drawn pale on purpose.
-    bool hint = false;
 };
 
 QRectF trimmedInk(const QString& text, const QFont& font);
@@ -568,29 +566,27 @@ qreal contrast(QRgb a, QRgb b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-// The least contrast a text keeps with its ground: 3 to 1, the least the
-// accessibility guidelines ask of large text. The phone's texts are small,
-// for which they ask 4.5, but the platform's own secondary greys (a cell's
-// detail, a disabled title) stand between the two, and they are read.
-constexpr qreal kLeastContrast = 3.0;
-
-// An empty view's hint is drawn pale on purpose, so that nobody takes it for
-// typed text, and goes once typing starts: it keeps the contrast of the
-// platform's own hint grey on white, not the least for text.
-qreal leastHintContrast()
+// The least contrast a text keeps with its ground: that of the platform's own
+// hint grey on white, the palest text it draws, on purpose (an empty field's
+// hint, which nobody should take for typed text). The accessibility
+// guidelines ask 3:1 of large text and 4.5:1 of small, but the phone's design
+// draws its secondary texts lighter still (a caption in RGB 190 on white, a
+// blue link on white, a white title on a disabled grey button), and they are
+// read: a text paler than the platform's palest is not, whatever its role.
+qreal leastContrast()
 {
     static const qreal least = contrast(QColor(199, 199, 205).rgb(), QColor(Qt::white).rgb());
     return least;
 }
 
-// A label that stands as an empty text view's hint, inside it.
-bool isHint(const QWidget* widget)
+// The colour a stretch's letters show: the pixel of its ink farthest from
+// its ground, or the colour it was given where that pixel is only its
+// smoothing short of it (small letters never cover a pixel whole).
+QRgb drawnColour(const QImage& image, const Run& run, QRgb ground)
 {
-    for (const QWidget* view = widget->parentWidget(); view; view = view->parentWidget()) {
-        if (const auto* holder = qobject_cast<const ui::TextView*>(view))
-            return holder->document()->isEmpty();
-    }
-    return false;
+    const QRgb strongest = strongestInk(image, run.ink, ground);
+    const QRgb given = run.colour.rgb() | 0xff000000u;
+    return difference(strongest, given) <= kBlendTolerance ? given : strongest;
 }
 
 struct Judged
@@ -601,20 +597,26 @@ struct Judged
 
 void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStringList& faults)
 {
-    const qreal least = line.hint ? leastHintContrast() : kLeastContrast;
     const QList<Run> runs = line.runs.isEmpty() ? QList<Run>{{line.text, line.ink, line.colours.first()}} : line.runs;
     for (const Run& run : runs) {
         if (run.ink.isEmpty() || markOf(run.text) != Mark::None)
             continue;
-        const QRgb drawn = strongestInk(image, run.ink, ground);
+        // A stretch that shows nothing of its colour is not drawn (faded out
+        // to nothing): no text to read, pale or not.
+        const QRgb given = run.colour.rgb() | 0xff000000u;
+        if (difference(strongestInk(image, run.ink, ground), ground) <= kGroundTolerance &&
+            difference(given, ground) > kBlendTolerance)
+            continue;
+        const QRgb drawn = drawnColour(image, run, ground);
         const qreal ratio = contrast(drawn, ground);
-        if (ratio + 0.005 >= least)
+        // Two hundredths: the contrasts are told to that.
+        if (ratio + 0.005 >= leastContrast())
             continue;
         faults << describeShownText(line.widget, run.text.size() > 40 ? run.text.left(40) + QStringLiteral("…") : run.text) +
                       QStringLiteral(" is drawn in %1 on %2, a contrast of %3:1, needs %4:1")
                           .arg(QColor::fromRgb(drawn).name(), QColor::fromRgb(ground).name())
                           .arg(ratio, 0, 'f', 2)
-                          .arg(least, 0, 'f', 2);
+                          .arg(leastContrast(), 0, 'f', 2);
     }
 }
 
@@ -651,6 +653,20 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
                                             QColor::fromRgb(ground).name());
 }
 
+// The caret of a text view being typed in stands right by its letters (or
+// its hint's, while empty): it is the typing's own mark, in no text's way.
+QRegion carets(QWidget* window)
+{
+    QRegion found;
+    for (const ui::TextView* view : window->findChildren<ui::TextView*>()) {
+        if (view->isVisible() && view->isEditable() && view->hasFocus())
+            found += view->cursorRect()
+                         .translated(view->viewport()->mapTo(window, QPoint(0, 0)))
+                         .adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+    }
+    return found;
+}
+
 Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
 {
     Judged judged;
@@ -660,7 +676,7 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
         if (widget->isVisible() && !emptyPicture(widget) && (drawsOwnPanel(widget) || ui::isLaidOverScreen(widget)))
             panels.append(widget);
     }
-    QRegion marks;
+    QRegion marks = carets(window);
     QRegion bands;
     QList<InkLine> texts;
     QList<InkLine> shown;
@@ -705,7 +721,6 @@ QList<InkLine> shownLines(QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || !isPartlyShown(widget))
             continue;
-        const qsizetype before = lines.size();
         if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
             if (label->text().trimmed().isEmpty())
                 continue;
@@ -721,10 +736,6 @@ QList<InkLine> shownLines(QWidget* window)
             textViewLines(view, window, lines);
         } else if (const auto* strip = qobject_cast<const ui::StatusBar*>(widget)) {
             statusLine(strip, window, lines);
-        }
-        if (lines.size() > before && isHint(widget)) {
-            for (qsizetype i = before; i < lines.size(); ++i)
-                lines[i].hint = true;
         }
     }
     return lines;

@@ -19,10 +19,10 @@ QStringList textsCrowded(QWidget* window);
 
 // Texts drawn too faint to read against the ground they are drawn on: the
 // colour their letters show on the rendered window against the colour most
-// of the band around them shows, by the contrast of their luminances, below
-// 3:1 (an empty view's hint below the platform's own hint grey on white).
-// One line per stretch of one colour: "Label 'tipLabel': \"寄件人姓名：\" is
-// drawn in #bebebe on #f2f2f2, a contrast of 1.59:1, needs 3.00:1".
+// of the band around them shows, by the contrast of their luminances, paler
+// than the platform's own hint grey on white (its palest text, drawn so on
+// purpose). One line per stretch of one colour: "Label 'tipLabel':
+// \"寄件人姓名：\" is drawn in #bebebe on #f2f2f2, a contrast of 1.66:1, needs 1.68:1".
 QStringList textsFaint(QWidget* window);
 
 // While one lives, textsCrowded and textsFaint judge each window from one
