@@ -10,6 +10,7 @@
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/TextMeasure.h"
@@ -44,6 +45,17 @@ protected:
         if (radius > 0)
             view->setCornerRadius(radius);
         view->show();
+    }
+
+    // Segments on a white row, the first chosen.
+    static ui::SegmentedControl* segments(QWidget* row, const QStringList& titles)
+    {
+        auto* control = new ui::SegmentedControl(titles, row);
+        control->setFont(ui::Font::system(14));
+        control->setGeometry(20, 8, 200, 28);
+        control->setSelectedIndex(0);
+        control->show();
+        return control;
     }
 
     // A button that draws only its title, from x `left`.
@@ -258,6 +270,20 @@ TEST_F(TextClearanceCheckTest, ATextIsDrawnDarkOrLightEnoughAgainstItsGroundToRe
              label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(Qt::white);
          },
          nullptr},
+        {"a segmented control that takes no touch now, faded by the platform",
+         [&](QWidget* r) {
+             ui::SegmentedControl* control = segments(r, {QStringLiteral("Parcels"), QStringLiteral("Points")});
+             control->setTintColor(QColor(225, 225, 225));
+             control->setEnabled(false);
+         },
+         nullptr},
+        {"a segmented control's unchosen title in a pale tint",
+         [&](QWidget* r) {
+             ui::SegmentedControl* control = segments(r, {QStringLiteral("Parcels")});
+             control->setSelectedIndex(-1);
+             control->setTintColor(QColor(225, 225, 225));
+         },
+         "Parcels"},
         {"a pale grey on a grey screen",
          [&](QWidget* r) {
              block(r, r->rect(), QColor(242, 242, 242));

@@ -67,6 +67,9 @@ struct InkLine
     // A line that shows pictures between its letters (a message's emoticons):
     // what lies under its letters is its own.
     bool inlinePictures = false;
+    // The title of a control that takes no touch now, which the platform
+    // draws faded on purpose, as it draws a hint: no text to read as such.
+    bool faded = false;
 };
 
 QRectF trimmedInk(const QString& text, const QFont& font);
@@ -252,6 +255,7 @@ void buttonLine(const ui::Button* button, const QWidget* window, QList<InkLine>&
     const QRectF ink = trimmedInk(shown, font).translated(at);
     lines.append({button, shown, toPixels(ink.translated(button->mapTo(window, QPoint(0, 0)))),
                   {button->titleColor(button->currentState())}, font});
+    lines.last().faded = !button->isEnabled();
 }
 
 // The titles a segmented control draws, each centred in its segment as its paint centres it.
@@ -269,6 +273,7 @@ void segmentLines(const ui::SegmentedControl* control, const QWidget* window, QL
                          segment.top() + (segment.height() - metrics.height()) / 2 + metrics.ascent());
         const QColor colour = i == control->selectedIndex() ? QColor(Qt::white) : control->tintColor();
         lines.append({control, title, toPixels(trimmedInk(title, font).translated(at).translated(origin)), {colour}, font});
+        lines.last().faded = !control->isEnabled() || !control->isSegmentEnabled(i);
     }
 }
 
@@ -597,6 +602,8 @@ struct Judged
 
 void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStringList& faults)
 {
+    if (line.faded)
+        return;
     const QList<Run> runs = line.runs.isEmpty() ? QList<Run>{{line.text, line.ink, line.colours.first()}} : line.runs;
     for (const Run& run : runs) {
         if (run.ink.isEmpty() || markOf(run.text) != Mark::None)
