@@ -235,7 +235,7 @@ void statusLine(const ui::StatusBar* strip, const QWidget* window, QList<InkLine
     const QFontMetricsF metrics(font);
     const QPointF at((strip->width() - ui::textAdvance(time, font)) / 2,
                      (strip->height() - metrics.height()) / 2 + metrics.ascent());
-    const QColor colour = strip->style() == ui::StatusBar::Style::Light ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor colour = strip->drawnStyle() == ui::StatusBar::Style::Light ? QColor(Qt::white) : QColor(Qt::black);
     lines.append({strip, time, toPixels(lineInk(time, font).translated(at).translated(strip->mapTo(window, QPoint(0, 0)))),
                   {colour}, font});
 }
