@@ -538,7 +538,8 @@ TEST_F(RenderTest, TheStatusBarDrawsThePicturesStyleOverTheScreensOwn)
         }
         return std::make_pair(darkest, lightest);
     };
-    strip->setStyle(ui::StatusBar::Style::Dark);
+    EXPECT_EQ(strip->style(), ui::StatusBar::Style::Dark) << "the platform's default, dark text";
+    EXPECT_LT(inkOfTime().first, 60);
     strip->setStyleOverScreens(ui::StatusBar::Style::Light);
     EXPECT_EQ(strip->style(), ui::StatusBar::Style::Dark) << "what the screen asked for stands";
     EXPECT_EQ(strip->drawnStyle(), ui::StatusBar::Style::Light);

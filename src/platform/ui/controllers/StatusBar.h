@@ -40,7 +40,8 @@ protected:
 private:
     void keepTime();
 
-    Style m_style = Style::Light;
+    // The platform's own default: dark text, until a screen asks for light.
+    Style m_style = Style::Dark;
     std::optional<Style> m_overScreens;
     QString m_shownTime;
     // The redraw at the next minute, on the scheduler that was current when it was set.
