@@ -67,6 +67,11 @@ struct InkLine
     // A line that shows pictures between its letters (a message's emoticons):
     // what lies under its letters is its own.
     bool inlinePictures = false;
+    // A picture set at the line's start or end (an emoticon after the
+    // words) is drawn to its own size, not to its box in the line: that side
+    // is the picture's, not the letters'.
+    bool pictureFirst = false;
+    bool pictureLast = false;
     // The title of a control that takes no touch now, which the platform
     // draws faded on purpose, as it draws a hint: no text to read as such.
     bool faded = false;
@@ -171,6 +176,9 @@ void documentLines(const QWidget* widget, const QTextDocument& document, const Q
             };
             InkLine drawn{widget, text.trimmed(), place(*across), colours, font};
             drawn.inlinePictures = pictures;
+            const QString trimmed = text.trimmed();
+            drawn.pictureFirst = trimmed.startsWith(QChar::ObjectReplacementCharacter);
+            drawn.pictureLast = trimmed.endsWith(QChar::ObjectReplacementCharacter);
             for (const QTextLayout::FormatRange& range : formats) {
                 const int from = qMax(start, range.start);
                 const int to = qMin(end, range.start + range.length);
@@ -641,6 +649,8 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
     }
     line.colours.append(QColor::fromRgb(strongestInk(image, line.ink, ground)));
     for (const int step : {-1, 1}) {
+        if ((step < 0 && line.pictureFirst) || (step > 0 && line.pictureLast))
+            continue;
         if (const auto beside = nearestBeside(image, line, ground, step, ignored)) {
             faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
                                            .arg(beside->first)
