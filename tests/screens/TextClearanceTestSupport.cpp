@@ -5,6 +5,7 @@
 
 #include "controllers/NavigationBar.h"
 #include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -684,6 +685,15 @@ QRegion carets(QWidget* window)
     return found;
 }
 
+// The status strip lies over the top of every screen: a text there is under
+// it, as under a bar, not beside what the strip draws.
+bool underStrip(const InkLine& line, const QWidget* window)
+{
+    const auto* shown = qobject_cast<const ui::Window*>(window);
+    const ui::StatusBar* strip = shown ? shown->statusBar() : nullptr;
+    return strip && strip != line.widget && strip->isVisible() && strip->geometry().intersects(line.ink);
+}
+
 Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
 {
     Judged judged;
@@ -707,7 +717,8 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
         }
         texts.append(line);
         const QRect band = line.ink.adjusted(-kTextClearance - 1, 0, kTextClearance + 1, 0);
-        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window))
+        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window) ||
+            underStrip(line, window))
             continue;
         bands += band.intersected(window->rect());
         shown.append(line);
