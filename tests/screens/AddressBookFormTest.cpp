@@ -1,6 +1,10 @@
 // The address form: its rows, the checks before a save, auto-locate, the
 // number kinds and contacts, the first-address step and the private-address note.
 #include "AddressBookTestSupport.h"
+#include "TextClearanceTestSupport.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "DataController/Address/DataModel/UI/TRVAddressBookAddOutputUIData.h"
 #include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
@@ -595,6 +599,14 @@ TEST_F(AddressBookFormTest, ThePrivateAddressNoteOpensAndCloses)
     // One company, one number: the note names the hotline the member tab calls.
     EXPECT_EQ(phoneNumbersIn(note->tipTextView()->text()),
               QStringList{TRVDataControllerManager::getInstance().hotline().value(0)});
+    // Its first paragraph is indented by a tab stop of the phone, its next
+    // lines start at the view's edge, all clear of the note's frame.
+    const QTextLayout* paragraph = note->tipTextView()->document()->begin().layout();
+    ASSERT_GE(paragraph->lineCount(), 2);
+    EXPECT_NEAR(paragraph->lineAt(0).cursorToX(1) - paragraph->lineAt(1).cursorToX(paragraph->lineAt(1).textStart()),
+                ui::TextView::TabInterval, 0.5);
+    for (const QString& fault : textsCrowded(window.get()))
+        EXPECT_FALSE(fault.contains(QLatin1String("'tipTextView'"))) << fault.toStdString();
     snapshot(QStringLiteral("addressbook-anzhibao-note.png"));
     ASSERT_TRUE(ui::user::tap(note));
     advance(ui::Overlay::FadeMs);

@@ -3,6 +3,7 @@
 // display, the suggestions, the photo grid with its sources, and a received
 // message shown from the server's answer.
 #include "ScreenTestSupport.h"
+#include "TextClearanceTestSupport.h"
 #include "ImagesPickerTestSupport.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -150,6 +151,16 @@ protected:
         bool stored = false;
         draft.updateImagesWithAssets(assets, [&](Draft&) { stored = true; });
         testing_support::waitForEvent([&] { return stored; });
+    }
+    // What the clearance and contrast checks find of one view of the screen, by its name.
+    QStringList textFaultsOf(const char* name)
+    {
+        QStringList found;
+        for (const QString& fault : textsCrowded(window.get()) + textsFaint(window.get())) {
+            if (fault.contains(QStringLiteral("'%1'").arg(QLatin1String(name))))
+                found << fault;
+        }
+        return found;
     }
     void png(const QString& name)
     {
@@ -517,6 +528,8 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         EXPECT_TRUE(screen->tipLabel()->isVisible());
         EXPECT_TRUE(screen->tipLabel()->text().contains(QStringLiteral("寄件人姓名：")));
         EXPECT_TRUE(screen->tipLabel()->text().contains(QStringLiteral("王小明")));
+        // It starts where the message does, and its caption reads on the screen's grey.
+        EXPECT_EQ(textFaultsOf("tipLabel"), QStringList());
         EXPECT_EQ(rightTitle(screen) == QStringLiteral("分享"), c.share);
         EXPECT_FALSE(screen->inputTextView()->isVisible());
         if (c.share)
@@ -534,6 +547,9 @@ TEST_F(GoodsDetailScreenTest, ThePlaceholderFadesWithTheTextAndCodeTextIsReporte
     EXPECT_DOUBLE_EQ(input->placeholderAlpha(), 1.0);
     EXPECT_EQ(input->placeHolderLabel()->font().pixelSize(), 15) << "two points under the 17-point text";
     EXPECT_EQ(input->placeHolderLabel()->width(), input->width() - 16);
+    // The hint and the counter read on the screen's grey.
+    EXPECT_TRUE(screen->inputCountLabel()->isVisible());
+    EXPECT_EQ(textFaultsOf("placeHolderLabel") + textFaultsOf("inputCountLabel"), QStringList());
 
     ASSERT_TRUE(startTyping(screen));
     ui::user::type(input, QStringLiteral("书"));

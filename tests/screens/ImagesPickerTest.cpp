@@ -3,6 +3,7 @@
 // preview that unchecks photos, cancel; and the photo pager's taps and pages.
 #include "ScreenTestSupport.h"
 #include "ImagesPickerTestSupport.h"
+#include "TextClearanceTestSupport.h"
 #include "VideoFixtures.h"
 
 #include "UI/Common/Base/TRVBaseViewController.h"
@@ -52,6 +53,8 @@ TEST_F(ImagesPickerTest, ItOpensOnTheSavedPhotosAndCountsTheChoiceOnTheDoneButto
     ASSERT_NE(photos, nullptr);
     EXPECT_EQ(photos->collectionView()->numberOfItems(0), 12);
     EXPECT_TRUE(photos->toolbar()->isHidden()) << "no toolbar while nothing is chosen";
+    // The status strip's time reads on the picker's pale bar.
+    EXPECT_EQ(textsFaint(window.get()), QStringList());
     auto* footer = qobject_cast<TRVAssetsSupplementaryView*>(
         photos->collectionView()->supplementaryView(ui::SupplementaryKind::Footer, 0));
     ASSERT_NE(footer, nullptr);
@@ -340,6 +343,7 @@ TEST_F(ImagesPickerTest, ThePagerClosesOnASingleTapAndZoomsOnADoubleTap)
     advance(TRVPageUtility::DelayMs);
     ASSERT_EQ(root->presentedViewController(), pager);
     EXPECT_EQ(pager->titleLabel()->text(), QStringLiteral("2 / 3")) << "an index outside the list is ignored";
+    EXPECT_EQ(textsFaint(window.get()), QStringList()) << "the status strip's time reads on the white pager";
     TRVImageScrollView* page = pager->pager()->currentPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isZoomable());

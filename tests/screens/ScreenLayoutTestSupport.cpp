@@ -357,10 +357,14 @@ struct DrawnOnLine
     const QWidget* widget = nullptr;
     QRectF area;
     bool caption = false;
-    bool endsWithColon = false;
-    // A button that draws only its title: a link that goes on with the sentence before it.
-    bool link = false;
 };
+
+// A button that draws only its title: a link that goes on with the sentence before it.
+bool isLink(const ui::Button* button)
+{
+    return !button->currentTitle().trimmed().isEmpty() && button->imageRect().isEmpty() &&
+           !button->layer().isVisible() && button->backgroundImage(button->currentState()).isNull();
+}
 
 // A label's line from its first to its last drawn letter: blanks at its ends draw nothing.
 QRectF drawnLetters(const ui::Label* label)
@@ -413,16 +417,12 @@ std::optional<DrawnOnLine> drawnOnLine(const QWidget* widget, const QWidget* win
             return std::nullopt;
         area = drawnLetters(label);
         item.caption = isApplicationText(label->text(), table);
-        item.endsWithColon = text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A));
     } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
         area = drawnFieldText(field);
     } else {
         area = controlArea(widget, false);
         if (area.isEmpty())
             return std::nullopt;
-        if (const auto* button = qobject_cast<const ui::Button*>(widget))
-            item.link = !button->currentTitle().trimmed().isEmpty() && button->imageRect().isEmpty() &&
-                        !button->layer().isVisible() && button->backgroundImage(button->currentState()).isNull();
     }
     const QRectF seen = shownPartOf(widget);
     if (seen.isEmpty())
@@ -476,11 +476,8 @@ void judgeCaption(const DrawnOnLine& caption, const DrawnOnLine& other, const QW
     const std::optional<qreal> gap = besideGap(caption.area, other.area);
     if (!gap)
         return;
-    // A colon parts a caption from the value after it as the region writes
-    // them; a link after a text goes on with its sentence ("注册即视为同意"
-    // "澜迅用户协议"), as a word of it.
     const bool after = other.area.center().x() > caption.area.center().x();
-    const bool joined = after && (caption.endsWithColon || other.link);
+    const bool joined = after && continuesSentence(caption.widget, other.widget);
     const qreal needed = joined ? 0 : kCaptionGap;
     if (*gap + 0.5 >= needed)
         return;
@@ -500,6 +497,21 @@ void judgeCaption(const DrawnOnLine& caption, const DrawnOnLine& other, const QW
 } // namespace screen_layout
 
 bool drawsOwnPanel(const QWidget* widget) { return screen_layout::paintsPanel(widget); }
+
+// A colon parts a caption from the value after it as the region writes them;
+// a link after a text goes on with its sentence ("注册即视为同意" "澜迅用户协议"),
+// as a word of it.
+bool continuesSentence(const QWidget* text, const QWidget* next)
+{
+    const auto* label = qobject_cast<const ui::Label*>(text);
+    if (!label || label->isRichText())
+        return false;
+    const QString words = label->text().trimmed();
+    if (words.endsWith(QLatin1Char(':')) || words.endsWith(QChar(0xFF1A)))
+        return true;
+    const auto* link = qobject_cast<const ui::Button*>(next);
+    return link && screen_layout::isLink(link);
+}
 
 QStringList controlsDrawnOver(QWidget* window)
 {

@@ -38,5 +38,11 @@ QStringList captionsTooClose(QWidget* window);
 // dim layers of alerts, sheets, popovers and popups.
 bool drawsOwnPanel(const QWidget* widget);
 
+// Whether `next`, standing after the text `text` on its line, goes on with
+// the text's words rather than standing beside them: a value after a caption
+// that ends with a colon ("寄件人:" "陳大文"), a link after a sentence's start
+// (a button that draws only its title: "注册即视为同意" "澜迅用户协议").
+bool continuesSentence(const QWidget* text, const QWidget* next);
+
 // The least room between a caption's text and what lies beside it.
 constexpr int kCaptionGap = 4;

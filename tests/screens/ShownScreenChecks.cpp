@@ -6,7 +6,9 @@
 // alerts): every text must read whole (textsCutOff), no control may be drawn
 // over another (controlsDrawnOver), every caption must keep its room from
 // what it names beside it (captionsTooClose), no text may be drawn smaller
-// than a person reads (textsTooSmall), and every list or form a person can touch
+// than a person reads (textsTooSmall), nor come nearer than 4 px to anything
+// else drawn beside it (textsCrowded), nor be drawn too faint against its
+// ground to read (textsFaint), and every list or form a person can touch
 // must scroll until its last row is wholly in view (scrollEndsOutOfReach); an
 // alert or a sheet that comes up must say something; and nothing may lie over
 // the window without a screen that raised it and shows (overlaysWithoutAShownOwner).
@@ -77,9 +79,12 @@ private:
             return;
         m_changed = false;
         m_seenAt = now;
+        // The texts' clearance and their contrast are read off one rendering of each window.
+        const OneTextRendering rendering;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible())
                 continue;
+            report(textsFaint(window));
             report(textsCutOff(window));
             report(controlsDrawnOver(window));
             report(scrollEndsOutOfReach(window));

@@ -1,4 +1,5 @@
 #include "ShellTestSupport.h"
+#include "TextClearanceTestSupport.h"
 
 #include "UI/Mainland/GuidePages/TRVGuidePagesViewController.h"
 #include "UI/Mainland/Setup/TRVSettingRegionViewController.h"
@@ -237,7 +238,7 @@ TEST_F(StartupTest, TheStartUpPicturesFirstFrameComesBeforeTheTabsAndTheirReques
             EXPECT_EQ(tabs()->numberOfViewControllers(), 0) << "nothing under the picture yet";
             EXPECT_FALSE(takeRequests().contains(QStringLiteral("checkVersion")));
             EXPECT_EQ(delegate->window()->statusBar()->style(), ui::StatusBar::Style::Dark)
-                << "the strip the home shows over the picture";
+                << "the strip the home asks for";
             ui::user::settle(); // what follows it
         }
         EXPECT_EQ(tabRoots(),
@@ -253,7 +254,13 @@ TEST_F(StartupTest, TheStartUpPicturesFirstFrameComesBeforeTheTabsAndTheirReques
         if (!c.tabsBeforeTheFrame) {
             EXPECT_EQ(takeRequests(), startupRequests) << "sent once the tabs are there";
         }
+        // Over the dark picture the strip's time is white; the home's dark time once it is gone.
+        EXPECT_EQ(delegate->window()->statusBar()->drawnStyle(), ui::StatusBar::Style::Light);
+        EXPECT_EQ(textsFaint(delegate->window()), QStringList());
         advance(MainViewController::WelcomeImageMs);
+        if (c.openTab == 0) {
+            EXPECT_EQ(delegate->window()->statusBar()->drawnStyle(), ui::StatusBar::Style::Dark);
+        }
         takeRequests();
         delegate.reset();
         ui::user::settle();

@@ -5,13 +5,17 @@
 #include "ScreenTestSupport.h"
 #include "TextClearanceTestSupport.h"
 
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
+#include "text/TextView.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
@@ -41,6 +45,31 @@ protected:
         if (radius > 0)
             view->setCornerRadius(radius);
         view->show();
+    }
+
+    // Segments on a white row, the first chosen.
+    static ui::SegmentedControl* segments(QWidget* row, const QStringList& titles)
+    {
+        auto* control = new ui::SegmentedControl(titles, row);
+        control->setFont(ui::Font::system(14));
+        control->setGeometry(20, 8, 200, 28);
+        control->setSelectedIndex(0);
+        control->show();
+        return control;
+    }
+
+    // A button that draws only its title, from x `left`.
+    static ui::Button* link(QWidget* row, const QString& title, int left)
+    {
+        auto* button = new ui::Button(ui::Button::Type::Custom, row);
+        button->setTitle(title);
+        button->setFont(ui::Font::system(14));
+        button->setTitleColor(QColor(0, 122, 255));
+        const int width = qCeil(ui::textAdvance(title, button->font()));
+        const int bearing = qFloor(QFontMetricsF(button->font()).tightBoundingRect(title).left());
+        button->setGeometry(left - bearing, 8, width, 28);
+        button->show();
+        return button;
     }
 
     // Where a text drawn from x 0 in the check's font has its last letter's ink.
@@ -133,6 +162,59 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
              button->show();
          },
          "keeps"},
+        {"a link going on with the sentence before it, as close as its words",
+         [&](QWidget* r) {
+             const QString start = QStringLiteral("注册即视为同意");
+             label(r, start, QRect(20, 12, inkEnd(start) + 1, 20));
+             link(r, QStringLiteral("澜迅用户协议"), 20 + inkEnd(start) + 3);
+         },
+         nullptr},
+        {"a link running into the sentence before it",
+         [&](QWidget* r) {
+             const QString start = QStringLiteral("注册即视为同意");
+             label(r, start, QRect(20, 12, inkEnd(start) + 1, 20));
+             link(r, QStringLiteral("澜迅用户协议"), 20 + inkEnd(start) - 1);
+         },
+         "on its right",
+         2},
+        {"a required field's star against its caption",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             label(r, QStringLiteral("*"), QRect(end + 1, 12, 10, 20))->setTextColor(QColor(235, 29, 33));
+         },
+         nullptr},
+        {"an arrow mark a pixel after the text",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             auto* arrow = label(r, QStringLiteral("▾"), QRect(0, 12, 12, 20));
+             arrow->setTextColor(QColor(190, 190, 190));
+             const int bearing = qFloor(QFontMetricsF(arrow->font()).tightBoundingRect(arrow->text()).left());
+             arrow->move(end + 2 - bearing, 12);
+         },
+         "from something drawn on its right"},
+        {"a text view's line a pixel from a divider",
+         [&](QWidget* r) {
+             auto* view = new ui::TextView(r);
+             view->setFont(ui::Font::system(14));
+             view->setTextInsets(QMargins(0, 0, 0, 0));
+             view->setBackgroundColor(Qt::white);
+             view->setText(kCaption);
+             view->setGeometry(20, 8, 200, 28);
+             view->show();
+             block(r, QRect(20 + inkEnd(kCaption) + 2, 0, 1, 44), QColor(200, 200, 200));
+         },
+         "from something drawn on its right"},
+        {"a text view's lines clear of everything",
+         [&](QWidget* r) {
+             auto* view = new ui::TextView(r);
+             view->setFont(ui::Font::system(14));
+             view->setBackgroundColor(Qt::white);
+             view->setText(QStringLiteral("\t") + kCaption);
+             view->setGeometry(20, 0, 200, 44);
+             view->show();
+             block(r, QRect(230, 0, 1, 44), QColor(200, 200, 200));
+         },
+         nullptr},
         {"a button's picture against its title",
          [&](QWidget* r) {
              auto* button = new ui::Button(ui::Button::Type::Custom, r);
@@ -157,6 +239,134 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
             EXPECT_EQ(found, QStringList());
         }
         delete r;
+    }
+}
+
+TEST_F(TextClearanceCheckTest, ATextIsDrawnDarkOrLightEnoughAgainstItsGroundToRead)
+{
+    const QColor pale(190, 190, 190);
+    const struct
+    {
+        const char* name;
+        std::function<void(QWidget*)> lay;
+        const char* fault; // the text of the one stretch found too faint, or nothing
+    } cases[] = {
+        {"black on white", [&](QWidget* r) { label(r, kCaption, QRect(20, 12, 150, 20)); }, nullptr},
+        {"a secondary grey on white",
+         [&](QWidget* r) { label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(QColor(128, 128, 128)); },
+         nullptr},
+        {"the design's pale caption grey on white",
+         [&](QWidget* r) { label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(pale); },
+         nullptr},
+        {"white on a disabled grey button",
+         [&](QWidget* r) {
+             block(r, QRect(10, 6, 160, 32), QColor(170, 170, 170), 4);
+             label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(Qt::white);
+         },
+         nullptr},
+        {"white on a red pill",
+         [&](QWidget* r) {
+             block(r, QRect(10, 6, 160, 32), QColor(235, 29, 33), 4);
+             label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(Qt::white);
+         },
+         nullptr},
+        {"a segmented control that takes no touch now, faded by the platform",
+         [&](QWidget* r) {
+             ui::SegmentedControl* control = segments(r, {QStringLiteral("Parcels"), QStringLiteral("Points")});
+             control->setTintColor(QColor(225, 225, 225));
+             control->setEnabled(false);
+         },
+         nullptr},
+        {"a segmented control's unchosen title in a pale tint",
+         [&](QWidget* r) {
+             ui::SegmentedControl* control = segments(r, {QStringLiteral("Parcels")});
+             control->setSelectedIndex(-1);
+             control->setTintColor(QColor(225, 225, 225));
+         },
+         "Parcels"},
+        {"a pale grey on a grey screen",
+         [&](QWidget* r) {
+             block(r, r->rect(), QColor(242, 242, 242));
+             label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(pale);
+         },
+         "Exchange Rate"},
+        {"white on near-white",
+         [&](QWidget* r) {
+             block(r, r->rect(), QColor(247, 247, 247));
+             label(r, kCaption, QRect(20, 12, 150, 20))->setTextColor(Qt::white);
+         },
+         "Exchange Rate"},
+        {"a pale caption before a black name, one rich line",
+         [&](QWidget* r) {
+             block(r, r->rect(), QColor(242, 242, 242));
+             auto* tip = label(r, QString(), QRect(20, 12, 250, 20));
+             tip->setRichText(QStringLiteral("<span style=\"color:#bebebe\">Sender's name: </span>"
+                                             "<span style=\"color:#000000\">Member 0999</span>"));
+         },
+         "Sender's name:"},
+        {"an empty text view's hint in the platform's hint grey",
+         [&](QWidget* r) {
+             auto* view = new ui::TextView(r);
+             view->setGeometry(20, 0, 200, 44);
+             view->show();
+             label(view->viewport(), kCaption, QRect(0, 8, 150, 20))->setTextColor(QColor(199, 199, 205));
+         },
+         nullptr},
+        {"an empty text view's hint paler than the platform's",
+         [&](QWidget* r) {
+             auto* view = new ui::TextView(r);
+             view->setGeometry(20, 0, 200, 44);
+             view->show();
+             label(view->viewport(), kCaption, QRect(0, 8, 150, 20))->setTextColor(QColor(225, 225, 225));
+         },
+         "Exchange Rate"},
+        {"a text view's text paler than the platform's hint",
+         [&](QWidget* r) {
+             auto* view = new ui::TextView(r);
+             view->setFont(ui::Font::system(14));
+             view->setTextColor(QColor(225, 225, 225));
+             view->setText(kCaption);
+             view->setGeometry(20, 0, 200, 44);
+             view->show();
+         },
+         "Exchange Rate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* r = row();
+        c.lay(r);
+        const QStringList found = textsFaint(window.get());
+        if (c.fault) {
+            ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(found.first().contains(QStringLiteral("\"%1\" is drawn in").arg(QLatin1String(c.fault))))
+                << found.first().toStdString();
+        } else {
+            EXPECT_EQ(found, QStringList());
+        }
+        delete r;
+    }
+}
+
+// The status strip's time is a text like any other: a screen that lays a pale
+// bar under a white strip leaves it unread.
+TEST_F(TextClearanceCheckTest, TheStatusStripsTimeIsReadAgainstWhatLiesUnderIt)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark strip" : "white strip");
+        auto* bar = new ui::View(QRect(0, 0, window->width(), 64), window.get());
+        bar->setBackgroundColor(QColor(247, 247, 247));
+        bar->show();
+        window->statusBar()->setStyle(dark ? ui::StatusBar::Style::Dark : ui::StatusBar::Style::Light);
+        // Drawn once, the strip knows the time it shows.
+        window->grab();
+        const QStringList found = textsFaint(window.get());
+        if (dark) {
+            EXPECT_EQ(found, QStringList());
+        } else {
+            ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(found.first().contains(window->statusBar()->shownTime())) << found.first().toStdString();
+        }
+        delete bar;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "TextFitTestSupport.h"
 
 #include "controllers/NavigationBar.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -12,6 +14,7 @@
 #include "core/TextMeasure.h"
 #include "core/View.h"
 #include "text/TextField.h"
+#include "text/TextView.h"
 #include "web/WebView.h"
 
 #include <QFontMetricsF>
@@ -23,6 +26,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QRegion>
+#include <QScrollBar>
 #include <QWidget>
 #include <QtMath>
 
@@ -41,6 +45,15 @@ constexpr int kSmoothing = 1;
 // So many pixels under the letters, off their blend, make a thing the text is drawn over.
 constexpr int kOverPixels = 6;
 
+// A stretch of a line drawn in one colour (a rich text's caption and its
+// value differ), in window pixels.
+struct Run
+{
+    QString text;
+    QRect ink;
+    QColor colour;
+};
+
 // One drawn line of a text, in window pixels: where its letters' ink lies.
 struct InkLine
 {
@@ -50,7 +63,22 @@ struct InkLine
     // The colours its letters are drawn in (a rich text's runs may differ).
     QList<QColor> colours;
     QFont font;
+    // Its stretches of one colour; none where the whole line is one.
+    QList<Run> runs;
+    // A line that shows pictures between its letters (a message's emoticons):
+    // what lies under its letters is its own.
+    bool inlinePictures = false;
+    // A picture set at the line's start or end (an emoticon after the
+    // words) is drawn to its own size, not to its box in the line: that side
+    // is the picture's, not the letters'.
+    bool pictureFirst = false;
+    bool pictureLast = false;
+    // The title of a control that takes no touch now, which the platform
+    // draws faded on purpose, as it draws a hint: no text to read as such.
+    bool faded = false;
 };
+
+QRectF trimmedInk(const QString& text, const QFont& font);
 
 QRect toPixels(const QRectF& area)
 {
@@ -71,10 +99,101 @@ void labelLines(const ui::Label* label, const QWidget* window, QList<InkLine>& l
     for (const QString& line : shown) {
         if (!line.trimmed().isEmpty()) {
             const qreal x = lineLeft(label->textAlignment(), label->width(), ui::textAdvance(line, font));
-            const QRectF ink = lineInk(line, font).translated(x, y + metrics.ascent());
+            const QRectF ink = trimmedInk(line, font).translated(x, y + metrics.ascent());
             lines.append({label, line, toPixels(ink.translated(origin)), {label->textColor()}, font});
         }
         y += lineHeight;
+    }
+}
+
+// The ink of a line from its first to its last letter: blanks at its ends
+// (a tip's leading "  ") draw nothing, though the font's box for them does.
+QRectF trimmedInk(const QString& text, const QFont& font)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text.at(last - 1).isSpace())
+        --last;
+    if (first == 0 && last == text.size())
+        return lineInk(text, font);
+    return lineInk(text.mid(first, last - first), font).translated(ui::textAdvance(text.left(first), font), 0);
+}
+
+// Where the letters of `line` between `from` and `to` (its text's positions) lie,
+// across, from the first to the last that draws: nothing where all are blanks.
+std::optional<std::pair<qreal, qreal>> lettersAcross(const QTextLine& line, const QString& text, int from, int to,
+                                                     const QFont& font)
+{
+    while (from < to && text.at(from).isSpace())
+        ++from;
+    while (to > from && text.at(to - 1).isSpace())
+        --to;
+    if (from >= to)
+        return std::nullopt;
+    const QChar firstChar = text.at(from);
+    const QChar lastChar = text.at(to - 1);
+    // A picture set in the text (U+FFFC) fills its box; a letter's ink lies within its advance.
+    const qreal leftBearing =
+        firstChar == QChar::ObjectReplacementCharacter ? 0 : lineInk(QString(firstChar), font).left();
+    const qreal rightBearing = lastChar == QChar::ObjectReplacementCharacter
+                                   ? 0
+                                   : ui::textAdvance(QString(lastChar), font) - lineInk(QString(lastChar), font).right();
+    return std::make_pair(line.cursorToX(from) + leftBearing, line.cursorToX(to) - rightBearing);
+}
+
+// The lines of a laid-out document (a rich label's, a text view's), at
+// `origin` in the window: each from its first to its last letter, over the
+// height its letters' ink takes, with a run for each stretch of one colour.
+void documentLines(const QWidget* widget, const QTextDocument& document, const QPointF& origin, const QColor& colour,
+                   const QFont& font, QList<InkLine>& lines)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString blockText = block.text();
+        const QList<QTextLayout::FormatRange> formats = block.textFormats();
+        QList<QColor> colours{colour};
+        for (const QTextLayout::FormatRange& range : formats) {
+            if (range.format.hasProperty(QTextFormat::ForegroundBrush))
+                colours.append(range.format.foreground().color());
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int start = line.textStart();
+            const int end = start + line.textLength();
+            const auto across = lettersAcross(line, blockText, start, end, font);
+            if (!across)
+                continue;
+            const QString text = blockText.mid(start, end - start);
+            const bool pictures = text.contains(QChar::ObjectReplacementCharacter);
+            QString letters = text;
+            letters.remove(QChar::ObjectReplacementCharacter);
+            const QRectF height = letters.trimmed().isEmpty() ? QRectF(0, -line.ascent(), 1, line.height())
+                                                              : lineInk(letters.trimmed(), font);
+            const QPointF at = origin + layout->position() + QPointF(0, line.y() + line.ascent());
+            const auto place = [&](const std::pair<qreal, qreal>& x) {
+                return toPixels(QRectF(QPointF(x.first, height.top()), QPointF(x.second, height.bottom())).translated(at));
+            };
+            InkLine drawn{widget, text.trimmed(), place(*across), colours, font};
+            drawn.inlinePictures = pictures;
+            const QString trimmed = text.trimmed();
+            drawn.pictureFirst = trimmed.startsWith(QChar::ObjectReplacementCharacter);
+            drawn.pictureLast = trimmed.endsWith(QChar::ObjectReplacementCharacter);
+            for (const QTextLayout::FormatRange& range : formats) {
+                const int from = qMax(start, range.start);
+                const int to = qMin(end, range.start + range.length);
+                if (from >= to)
+                    continue;
+                if (const auto runAcross = lettersAcross(line, blockText, from, to, font)) {
+                    const QColor runColour = range.format.hasProperty(QTextFormat::ForegroundBrush)
+                                                 ? range.format.foreground().color()
+                                                 : colour;
+                    drawn.runs.append({blockText.mid(from, to - from).trimmed(), place(*runAcross), runColour});
+                }
+            }
+            lines.append(drawn);
+        }
     }
 }
 
@@ -92,25 +211,42 @@ void richLines(const ui::Label* label, const QWidget* window, QList<InkLine>& li
     option.setAlignment(label->textAlignment());
     document.setDefaultTextOption(option);
     const qreal top = (label->height() - document.size().height()) / 2;
-    const QPoint origin = label->mapTo(window, QPoint(0, 0));
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        const QPointF at = layout->position() + QPointF(0, top);
-        QList<QColor> colours{label->textColor()};
-        for (const QTextLayout::FormatRange& range : block.textFormats()) {
-            if (range.format.hasProperty(QTextFormat::ForegroundBrush))
-                colours.append(range.format.foreground().color());
-        }
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const QString text = block.text().mid(line.textStart(), line.textLength());
-            if (text.trimmed().isEmpty())
-                continue;
-            const QRectF ink = lineInk(text, label->font())
-                                   .translated(at + QPointF(line.naturalTextRect().left(), line.y() + line.ascent()));
-            lines.append({label, text, toPixels(ink.translated(origin)), colours, label->font()});
-        }
+    documentLines(label, document, QPointF(label->mapTo(window, QPoint(0, 0))) + QPointF(0, top), label->textColor(),
+                  label->font(), lines);
+}
+
+// The lines a text view draws, where its scrolled view shows them whole (a
+// line half scrolled out is only scrolled).
+void textViewLines(const ui::TextView* view, const QWidget* window, QList<InkLine>& lines)
+{
+    if (view->document()->isEmpty())
+        return;
+    const QWidget* port = view->viewport();
+    const QPoint origin = port->mapTo(window, QPoint(0, 0));
+    const QPointF scrolled(-view->horizontalScrollBar()->value(), -view->verticalScrollBar()->value());
+    QList<InkLine> all;
+    documentLines(view, *view->document(), QPointF(origin) + scrolled, view->palette().color(QPalette::Text),
+                  view->document()->defaultFont(), all);
+    const QRect shown(origin, port->size());
+    for (const InkLine& line : std::as_const(all)) {
+        if (shown.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing).contains(line.ink))
+            lines.append(line);
     }
+}
+
+// The time the status strip draws, centred in it as its paint centres it.
+void statusLine(const ui::StatusBar* strip, const QWidget* window, QList<InkLine>& lines)
+{
+    const QString time = strip->shownTime();
+    if (time.isEmpty())
+        return;
+    const QFont font = ui::Font::boldSystem(12);
+    const QFontMetricsF metrics(font);
+    const QPointF at((strip->width() - ui::textAdvance(time, font)) / 2,
+                     (strip->height() - metrics.height()) / 2 + metrics.ascent());
+    const QColor colour = strip->drawnStyle() == ui::StatusBar::Style::Light ? QColor(Qt::white) : QColor(Qt::black);
+    lines.append({strip, time, toPixels(lineInk(time, font).translated(at).translated(strip->mapTo(window, QPoint(0, 0)))),
+                  {colour}, font});
 }
 
 // A button's title, placed as its paint places it; its picture is another thing beside it.
@@ -125,9 +261,10 @@ void buttonLine(const ui::Button* button, const QWidget* window, QList<InkLine>&
     const QFontMetricsF metrics(font);
     const QPointF at(room.left() + (room.width() - ui::textAdvance(shown, font)) / 2,
                      room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent());
-    const QRectF ink = lineInk(shown, font).translated(at);
+    const QRectF ink = trimmedInk(shown, font).translated(at);
     lines.append({button, shown, toPixels(ink.translated(button->mapTo(window, QPoint(0, 0)))),
                   {button->titleColor(button->currentState())}, font});
+    lines.last().faded = !button->isEnabled();
 }
 
 // The titles a segmented control draws, each centred in its segment as its paint centres it.
@@ -144,7 +281,8 @@ void segmentLines(const ui::SegmentedControl* control, const QWidget* window, QL
         const QPointF at(segment.left() + (segment.width() - ui::textAdvance(title, font)) / 2,
                          segment.top() + (segment.height() - metrics.height()) / 2 + metrics.ascent());
         const QColor colour = i == control->selectedIndex() ? QColor(Qt::white) : control->tintColor();
-        lines.append({control, title, toPixels(lineInk(title, font).translated(at).translated(origin)), {colour}, font});
+        lines.append({control, title, toPixels(trimmedInk(title, font).translated(at).translated(origin)), {colour}, font});
+        lines.last().faded = !control->isEnabled() || !control->isSegmentEnabled(i);
     }
 }
 
@@ -403,72 +541,273 @@ QRegion ownPicture(const InkLine& line, const QWidget* window)
         .translated(button->mapTo(window, QPoint(0, 0)));
 }
 
-void judgeLines(QWidget* window, const QList<InkLine>& lines, QStringList& faults)
+// What a line of no letter or digit is to the texts beside it.
+enum class Mark { None, Punctuation, Symbol };
+
+// Punctuation alone (a required field's "*") is written with the words it
+// stands by, as a stop is: it belongs to them, neither judged nor in their
+// way. A symbol ("▾", "›", "|") is a picture drawn with a font: it stands in
+// the way of a text beside it as an icon does, and is no text to judge itself.
+Mark markOf(const QString& text)
 {
+    bool punctuation = true;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        if (c.isLetterOrNumber())
+            return Mark::None;
+        punctuation = punctuation && c.isPunct();
+    }
+    return punctuation ? Mark::Punctuation : Mark::Symbol;
+}
+
+// The texts that `line`'s words go on with beside it (a link after a
+// sentence's start, a value after a caption's colon), at no more than the
+// room a sentence leaves between its words: they do not crowd it there.
+QRegion sentencePartners(const InkLine& line, const QList<InkLine>& texts)
+{
+    QRegion partners;
+    for (const InkLine& other : texts) {
+        if (other.widget == line.widget)
+            continue;
+        const int shared = qMin(line.ink.bottom(), other.ink.bottom()) - qMax(line.ink.top(), other.ink.top()) + 1;
+        if (shared < 0.4 * qMin(line.ink.height(), other.ink.height()))
+            continue;
+        const bool otherAfter = other.ink.center().x() > line.ink.center().x();
+        const InkLine& before = otherAfter ? line : other;
+        const InkLine& after = otherAfter ? other : line;
+        if (!continuesSentence(before.widget, after.widget))
+            continue;
+        const int gap = after.ink.left() - before.ink.right() - 1;
+        const int wordSpace = qCeil(QFontMetricsF(before.font).horizontalAdvance(QLatin1Char(' ')));
+        if (gap >= 0 && gap <= wordSpace + kSmoothing)
+            partners += other.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+    }
+    return partners;
+}
+
+// Relative luminance of a colour on a screen, as the contrast of texts is measured.
+qreal luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const qreal c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+qreal contrast(QRgb a, QRgb b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The least contrast a text keeps with its ground: that of the platform's own
+// hint grey on white, the palest text it draws, on purpose (an empty field's
+// hint, which nobody should take for typed text). The accessibility
+// guidelines ask 3:1 of large text and 4.5:1 of small, but the phone's design
+// draws its secondary texts lighter still (a caption in RGB 190 on white, a
+// blue link on white, a white title on a disabled grey button), and they are
+// read: a text paler than the platform's palest is not, whatever its role.
+qreal leastContrast()
+{
+    static const qreal least = contrast(QColor(199, 199, 205).rgb(), QColor(Qt::white).rgb());
+    return least;
+}
+
+// The colour a stretch's letters show: the pixel of its ink farthest from
+// its ground, or the colour it was given where that pixel is only its
+// smoothing short of it (small letters never cover a pixel whole).
+QRgb drawnColour(const QImage& image, const Run& run, QRgb ground)
+{
+    const QRgb strongest = strongestInk(image, run.ink, ground);
+    const QRgb given = run.colour.rgb() | 0xff000000u;
+    return difference(strongest, given) <= kBlendTolerance ? given : strongest;
+}
+
+struct Judged
+{
+    QStringList crowded;
+    QStringList faint;
+};
+
+void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStringList& faults)
+{
+    if (line.faded)
+        return;
+    const QList<Run> runs = line.runs.isEmpty() ? QList<Run>{{line.text, line.ink, line.colours.first()}} : line.runs;
+    for (const Run& run : runs) {
+        if (run.ink.isEmpty() || markOf(run.text) != Mark::None)
+            continue;
+        // A stretch that shows nothing of its colour is not drawn (faded out
+        // to nothing): no text to read, pale or not.
+        const QRgb given = run.colour.rgb() | 0xff000000u;
+        if (difference(strongestInk(image, run.ink, ground), ground) <= kGroundTolerance &&
+            difference(given, ground) > kBlendTolerance)
+            continue;
+        const QRgb drawn = drawnColour(image, run, ground);
+        const qreal ratio = contrast(drawn, ground);
+        // Two hundredths: the contrasts are told to that.
+        if (ratio + 0.005 >= leastContrast())
+            continue;
+        faults << describeShownText(line.widget, run.text.size() > 40 ? run.text.left(40) + QStringLiteral("…") : run.text) +
+                      QStringLiteral(" is drawn in %1 on %2, a contrast of %3:1, needs %4:1")
+                          .arg(QColor::fromRgb(drawn).name(), QColor::fromRgb(ground).name())
+                          .arg(ratio, 0, 'f', 2)
+                          .arg(leastContrast(), 0, 'f', 2);
+    }
+}
+
+void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, const QRegion& ignored,
+                   QStringList& faults)
+{
+    const int left = line.ink.left();
+    const int right = window->width() - 1 - line.ink.right();
+    if (qMin(left, right) < kTextClearance) {
+        faults << describe(line) + QStringLiteral(" keeps %1 px from the window's %2 edge, needs %3")
+                                       .arg(qMax(0, qMin(left, right)))
+                                       .arg(left < right ? QStringLiteral("left") : QStringLiteral("right"))
+                                       .arg(kTextClearance);
+        return;
+    }
+    line.colours.append(QColor::fromRgb(strongestInk(image, line.ink, ground)));
+    LetterColours letters(line, ground);
+    for (const int step : {-1, 1}) {
+        if ((step < 0 && line.pictureFirst) || (step > 0 && line.pictureLast))
+            continue;
+        if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters)) {
+            faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
+                                           .arg(beside->first)
+                                           .arg(step < 0 ? QStringLiteral("left") : QStringLiteral("right"))
+                                           .arg(beside->second.x())
+                                           .arg(beside->second.y())
+                                           .arg(kTextClearance);
+        }
+    }
+    QPoint first;
+    if (!line.inlinePictures && pixelsUnder(image, line, ignored, letters, first) >= kOverPixels)
+        faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
+                                                  "%3 under letters of %4 on %5")
+                                       .arg(first.x())
+                                       .arg(first.y())
+                                       .arg(QColor::fromRgb(image.pixel(first)).name(), line.colours.first().name(),
+                                            QColor::fromRgb(ground).name());
+}
+
+// The caret of a text view being typed in stands right by its letters (or
+// its hint's, while empty): it is the typing's own mark, in no text's way.
+QRegion carets(QWidget* window)
+{
+    QRegion found;
+    for (const ui::TextView* view : window->findChildren<ui::TextView*>()) {
+        if (view->isVisible() && view->isEditable() && view->hasFocus())
+            found += view->cursorRect()
+                         .translated(view->viewport()->mapTo(window, QPoint(0, 0)))
+                         .adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+    }
+    return found;
+}
+
+// The status strip lies over the top of every screen: a text there is under
+// it, as under a bar, not beside what the strip draws.
+bool underStrip(const InkLine& line, const QWidget* window)
+{
+    const auto* shown = qobject_cast<const ui::Window*>(window);
+    const ui::StatusBar* strip = shown ? shown->statusBar() : nullptr;
+    return strip && strip != line.widget && strip->isVisible() && strip->geometry().intersects(line.ink);
+}
+
+Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
+{
+    Judged judged;
     const QRegion pages = webPages(window);
     QList<const QWidget*> panels;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->isVisible() && !emptyPicture(widget) && (drawsOwnPanel(widget) || ui::isLaidOverScreen(widget)))
             panels.append(widget);
     }
-    // A mark of no letter or digit (a required field's "*") belongs to the
-    // text it stands by: it is neither judged nor in the way of its text.
-    QRegion marks;
+    QRegion marks = carets(window);
     QRegion bands;
-    QList<InkLine> judged;
+    QList<InkLine> texts;
+    QList<InkLine> shown;
     for (const InkLine& line : lines) {
-        if (std::none_of(line.text.cbegin(), line.text.cend(), [](QChar c) { return c.isLetterOrNumber(); })) {
-            marks += line.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+        if (line.ink.isEmpty())
+            continue;
+        if (const Mark mark = markOf(line.text); mark != Mark::None) {
+            if (mark == Mark::Punctuation)
+                marks += line.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
             continue;
         }
+        texts.append(line);
         const QRect band = line.ink.adjusted(-kTextClearance - 1, 0, kTextClearance + 1, 0);
-        if (line.ink.isEmpty() || !pages.intersected(band).isEmpty() || !wholeInView(line, window) ||
-            underPanel(line, panels, window))
+        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window) ||
+            underStrip(line, window))
             continue;
         bands += band.intersected(window->rect());
-        judged.append(line);
+        shown.append(line);
     }
-    if (judged.isEmpty())
-        return;
+    if (shown.isEmpty())
+        return judged;
     QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     // The region's corner is drawn at the offset given: at its own place, the image keeps window coordinates.
     window->render(&image, bands.boundingRect().topLeft(), bands,
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    for (InkLine& line : judged) {
-        const int left = line.ink.left();
-        const int right = window->width() - 1 - line.ink.right();
-        if (qMin(left, right) < kTextClearance) {
-            faults << describe(line) + QStringLiteral(" keeps %1 px from the window's %2 edge, needs %3")
-                                           .arg(qMax(0, qMin(left, right)))
-                                           .arg(left < right ? QStringLiteral("left") : QStringLiteral("right"))
-                                           .arg(kTextClearance);
-            continue;
-        }
-        const QRect band = line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0);
-        const QRgb ground = groundOf(image, band);
-        line.colours.append(QColor::fromRgb(strongestInk(image, line.ink, ground)));
-        LetterColours letters(line, ground);
-        const QRegion ignored = marks + ownPicture(line, window);
-        for (const int step : {-1, 1}) {
-            if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters)) {
-                faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
-                                               .arg(beside->first)
-                                               .arg(step < 0 ? QStringLiteral("left") : QStringLiteral("right"))
-                                               .arg(beside->second.x())
-                                               .arg(beside->second.y())
-                                               .arg(kTextClearance);
-            }
-        }
-        QPoint first;
-        if (pixelsUnder(image, line, ignored, letters, first) >= kOverPixels)
-            faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
-                                                      "%3 under letters of %4 on %5")
-                                           .arg(first.x())
-                                           .arg(first.y())
-                                           .arg(QColor::fromRgb(image.pixel(first)).name(),
-                                                line.colours.first().name(), QColor::fromRgb(ground).name());
+    for (InkLine& line : shown) {
+        const QRgb ground = groundOf(image, line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0).intersected(image.rect()));
+        judgeContrast(image, line, ground, judged.faint);
+        // The status strip lies over whatever the screen puts under it: only
+        // whether its time can be read is the screen's to answer.
+        if (!qobject_cast<const ui::StatusBar*>(line.widget))
+            judgeCrowding(image, window, line, ground, marks + ownPicture(line, window) + sentencePartners(line, texts),
+                          judged.crowded);
     }
+    return judged;
+}
+
+// The lines of every text shown in the window.
+QList<InkLine> shownLines(QWidget* window)
+{
+    QList<InkLine> lines;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !isPartlyShown(widget))
+            continue;
+        if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
+            if (label->text().trimmed().isEmpty())
+                continue;
+            if (label->isRichText())
+                richLines(label, window, lines);
+            else
+                labelLines(label, window, lines);
+        } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
+            buttonLine(button, window, lines);
+        } else if (const auto* control = qobject_cast<const ui::SegmentedControl*>(widget)) {
+            segmentLines(control, window, lines);
+        } else if (const auto* view = qobject_cast<const ui::TextView*>(widget)) {
+            textViewLines(view, window, lines);
+        } else if (const auto* strip = qobject_cast<const ui::StatusBar*>(widget)) {
+            statusLine(strip, window, lines);
+        }
+    }
+    return lines;
+}
+
+// The judgements of the windows looked at while a OneTextRendering lives.
+QHash<const QWidget*, Judged>* sharedJudgements = nullptr;
+
+Judged judgeWindow(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return {};
+    if (sharedJudgements) {
+        if (auto it = sharedJudgements->constFind(window); it != sharedJudgements->constEnd())
+            return *it;
+    }
+    Judged judged = judgeLines(window, shownLines(window));
+    if (sharedJudgements)
+        sharedJudgements->insert(window, judged);
+    return judged;
 }
 
 // Texts whose design sets them below the floor: they are not shrunk to fit,
@@ -492,31 +831,25 @@ bool smallByDesign(const QWidget* widget)
 
 } // namespace text_clearance
 
-QStringList textsCrowded(QWidget* window)
+OneTextRendering::OneTextRendering()
 {
-    QStringList faults;
-    if (!window || !window->isVisible())
-        return faults;
-    QList<text_clearance::InkLine> lines;
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || !isPartlyShown(widget))
-            continue;
-        if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
-            if (label->text().trimmed().isEmpty())
-                continue;
-            if (label->isRichText())
-                text_clearance::richLines(label, window, lines);
-            else
-                text_clearance::labelLines(label, window, lines);
-        } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
-            text_clearance::buttonLine(button, window, lines);
-        } else if (const auto* control = qobject_cast<const ui::SegmentedControl*>(widget)) {
-            text_clearance::segmentLines(control, window, lines);
-        }
+    if (!text_clearance::sharedJudgements) {
+        text_clearance::sharedJudgements = new QHash<const QWidget*, text_clearance::Judged>;
+        m_owner = true;
     }
-    text_clearance::judgeLines(window, lines, faults);
-    return faults;
 }
+
+OneTextRendering::~OneTextRendering()
+{
+    if (m_owner) {
+        delete text_clearance::sharedJudgements;
+        text_clearance::sharedJudgements = nullptr;
+    }
+}
+
+QStringList textsCrowded(QWidget* window) { return text_clearance::judgeWindow(window).crowded; }
+
+QStringList textsFaint(QWidget* window) { return text_clearance::judgeWindow(window).faint; }
 
 QStringList textsTooSmall(QWidget* window)
 {

@@ -17,6 +17,28 @@ class QWidget;
 // on its right at (296, 18), needs 4".
 QStringList textsCrowded(QWidget* window);
 
+// Texts drawn too faint to read against the ground they are drawn on: the
+// colour their letters show on the rendered window against the colour most
+// of the band around them shows, by the contrast of their luminances, paler
+// than the platform's own hint grey on white (its palest text, drawn so on
+// purpose). One line per stretch of one colour: "Label 'tipLabel':
+// \"寄件人姓名：\" is drawn in #bebebe on #f2f2f2, a contrast of 1.66:1, needs 1.68:1".
+QStringList textsFaint(QWidget* window);
+
+// While one lives, textsCrowded and textsFaint judge each window from one
+// rendering of it: a look at a settled screen asks both of every window.
+class OneTextRendering
+{
+public:
+    OneTextRendering();
+    ~OneTextRendering();
+    OneTextRendering(const OneTextRendering&) = delete;
+    OneTextRendering& operator=(const OneTextRendering&) = delete;
+
+private:
+    bool m_owner = false;
+};
+
 // Texts drawn in a font smaller than kSmallestTextSize pixels (about the
 // least a person reads on a phone of 320 points' width), whatever made them
 // so small: a size fitted to the room is no excuse for a text nobody can read.

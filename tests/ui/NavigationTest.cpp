@@ -269,6 +269,29 @@ TEST_F(NavigationTest, ContentLiesBelowTheBarUnlessItIsHidden)
     EXPECT_EQ(content->y(), 64);
 }
 
+// The bar covers the screens of its stack, pushed or shown again, and nothing
+// that was brought to the front of the stack's view over all of them (the
+// application's status-strip ground, as on the phone).
+TEST_F(NavigationTest, TheBarCoversItsScreensButNotWhatWasBroughtToTheFront)
+{
+    QWidget* host = nav->view();
+    auto* strip = new QWidget(host);
+    strip->setGeometry(0, 0, Screen::width, Screen::statusBarHeight);
+    strip->show();
+    strip->raise();
+    const auto above = [host](const QWidget* upper, const QWidget* lower) {
+        return host->children().indexOf(upper) > host->children().indexOf(lower);
+    };
+    QPointer<ViewController> detail = screen(QStringLiteral("detail"));
+    nav->pushViewController(detail, false);
+    EXPECT_TRUE(above(nav->navigationBar(), detail->view())) << "the bar over the pushed screen";
+    EXPECT_TRUE(above(strip, nav->navigationBar())) << "the strip still in front";
+    nav->popViewController(false);
+    advance(0);
+    EXPECT_TRUE(above(nav->navigationBar(), nav->topViewController()->view()));
+    EXPECT_TRUE(above(strip, nav->navigationBar()));
+}
+
 TEST_F(NavigationTest, NavigationControllerIsFoundFromAnyScreenInIt)
 {
     auto* detail = screen("detail");

@@ -514,3 +514,41 @@ TEST_F(RenderTest, AViewsShadowShowsAndHidesWithTheView)
         delete page;
     }
 }
+
+// A picture over every screen draws the strip in its own style; what the
+// screens asked for under it comes back once the picture's style is taken away.
+TEST_F(RenderTest, TheStatusBarDrawsThePicturesStyleOverTheScreensOwn)
+{
+    window->setRootViewController(new ViewController);
+    ui::StatusBar* strip = window->statusBar();
+    const auto inkOfTime = [strip] {
+        // On a mid grey, white ink and black ink both show.
+        QImage drawn(strip->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(QColor(128, 128, 128));
+        strip->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        int darkest = 255;
+        int lightest = 0;
+        const QRect middle(strip->width() / 2 - 15, 4, 30, strip->height() - 8);
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const int grey = qGray(drawn.pixel(x, y));
+                darkest = qMin(darkest, grey);
+                lightest = qMax(lightest, grey);
+            }
+        }
+        return std::make_pair(darkest, lightest);
+    };
+    EXPECT_EQ(strip->style(), ui::StatusBar::Style::Dark) << "the platform's default, dark text";
+    EXPECT_LT(inkOfTime().first, 60);
+    strip->setStyleOverScreens(ui::StatusBar::Style::Light);
+    EXPECT_EQ(strip->style(), ui::StatusBar::Style::Dark) << "what the screen asked for stands";
+    EXPECT_EQ(strip->drawnStyle(), ui::StatusBar::Style::Light);
+    EXPECT_GT(inkOfTime().second, 200) << "the time drawn white";
+    EXPECT_GE(inkOfTime().first, 120) << "and nothing of it dark";
+    strip->setStyle(ui::StatusBar::Style::Dark);
+    EXPECT_EQ(strip->drawnStyle(), ui::StatusBar::Style::Light) << "a screen asking under the picture changes nothing drawn";
+    strip->setStyleOverScreens(std::nullopt);
+    EXPECT_EQ(strip->drawnStyle(), ui::StatusBar::Style::Dark);
+    EXPECT_LT(inkOfTime().first, 60) << "the time drawn dark again";
+    EXPECT_LE(inkOfTime().second, 136) << "and nothing of it white";
+}

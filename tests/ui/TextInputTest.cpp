@@ -10,6 +10,8 @@
 #include "text/TextView.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "NotificationCenter.h"
 
@@ -369,6 +371,29 @@ TEST_F(TextInputTest, TextViewMeasuresTheHeightItsTextNeeds)
     EXPECT_GT(one, 16);
     EXPECT_GT(many, one * 4);
     EXPECT_GT(narrow, many);
+}
+
+// A paragraph indented with tabs starts a stop of the phone's in per tab, and
+// its next lines start at the view's edge: Qt's own stops, 80 pixels apart,
+// pushed a note's first line a quarter of the way across the screen.
+TEST_F(TextInputTest, ATabIndentsAParagraphByThePhonesStops)
+{
+    struct Case
+    {
+        const char* indent;
+        qreal start;
+    };
+    for (const Case& c : {Case{"\t", TextView::TabInterval}, Case{"\t\t", 2 * TextView::TabInterval}}) {
+        SCOPED_TRACE(c.indent);
+        TextView view;
+        view.setText(QString::fromLatin1(c.indent) + QString(40, QChar(0x5b57)));
+        view.document()->setTextWidth(270);
+        const QTextLayout* layout = view.document()->begin().layout();
+        ASSERT_GE(layout->lineCount(), 2);
+        const int indent = int(qstrlen(c.indent));
+        EXPECT_NEAR(layout->lineAt(0).cursorToX(indent), c.start, 0.5) << "the first line starts its stops in";
+        EXPECT_NEAR(layout->lineAt(1).cursorToX(layout->lineAt(1).textStart()), 0, 0.5) << "the next at the edge";
+    }
 }
 
 TEST_F(TextInputTest, SearchBarReportsTypingSearchAndCancel)

@@ -26,6 +26,7 @@
 #include "UI/Overseas/Setup/TRVSetupViewController_OS.h"
 
 #include "NotificationCenter.h"
+#include "Scheduler.h"
 #include "controllers/TabBar.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -105,6 +106,8 @@ void MainViewController::viewDidLoad()
     m_welcomeIV->startAnimating();
     m_welcomeIV->show();
     m_welcomeIV->raise();
+    // The picture's strip goes with the picture: the screens' own comes back.
+    platform::Scheduler::current().schedule(WelcomeImageMs, [this] { showStripOverPicture(false); }, this);
 
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TRVNotificationNames::LoginViewControllerTransfer,
@@ -151,7 +154,19 @@ void MainViewController::viewWillAppear(bool animated)
         if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
             window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
     }
+    showStripOverPicture(m_welcomeIV && m_welcomeIV->isAnimating());
     handleNotificationTabView();
+}
+
+// The start-up picture is dark: while it covers the screens the strip's time
+// is white over it, whatever the screen under it asks for (the home's dark
+// time, for its pale banner), which the strip takes once the picture is over.
+void MainViewController::showStripOverPicture(bool shown)
+{
+    ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow();
+    if (!window)
+        return;
+    window->statusBar()->setStyleOverScreens(shown ? std::optional(ui::StatusBar::Style::Light) : std::nullopt);
 }
 
 // --- the tab set ---

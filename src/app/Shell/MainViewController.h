@@ -104,6 +104,7 @@ protected:
 private:
     void sendStartupRequests();
     void showTabsAfterFirstFrame();
+    void showStripOverPicture(bool shown);
     void presentLogin(const std::optional<QString>& modelType);
     bool isLoginUp() const;
     void forgetLogin();

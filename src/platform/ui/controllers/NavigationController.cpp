@@ -202,7 +202,9 @@ void NavigationController::layoutContent()
     content->setGeometry(contentFrame());
     content->show();
     m_bar->setGeometry(0, 0, host->width(), Screen::statusBarHeight + Screen::navigationBarHeight);
-    m_bar->raise();
+    // The bar covers the screens it leads, and nothing the application laid
+    // over the whole stack (the status strip's ground, brought to the front).
+    content->stackUnder(m_bar);
 }
 
 void NavigationController::updateBar()

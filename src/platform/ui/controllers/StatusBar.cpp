@@ -74,6 +74,12 @@ void StatusBar::setStyle(Style style)
     update();
 }
 
+void StatusBar::setStyleOverScreens(std::optional<Style> style)
+{
+    m_overScreens = style;
+    update();
+}
+
 void StatusBar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -151,7 +157,7 @@ void drawStrip(QPainter& painter, const QSize& size, const QColor& ink, const QS
 void StatusBar::paintEvent(QPaintEvent*)
 {
     m_shownTime = shownMinute().text;
-    const bool light = m_style == Style::Light;
+    const bool light = drawnStyle() == Style::Light;
     const bool networkActive = NetworkActivityIndicator::isVisible();
     const qreal pixelRatio = devicePixelRatioF();
     // The last two pictures, one of each style (a light strip over a dark bar

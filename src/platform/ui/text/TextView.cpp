@@ -27,6 +27,9 @@ TextView::TextView(QWidget* parent) : QTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(0);
+    // Qt's own stops, 80 pixels apart, would push a paragraph's indented
+    // first line a quarter of the way across the phone.
+    setTabStopDistance(TabInterval);
     setViewportMargins(m_insets);
     viewport()->setAutoFillBackground(false);
     QPalette palette = this->palette();

@@ -50,6 +50,9 @@ class TextView : public QTextEdit, public Responder
 {
     Q_OBJECT
 public:
+    // Where a tab moves the text on to: every 28 points, as on the phone.
+    static constexpr qreal TabInterval = 28;
+
     explicit TextView(QWidget* parent = nullptr);
     ~TextView() override;
 

@@ -36,7 +36,13 @@ namespace Rules = TRVGoodsDetailRules;
 
 namespace {
 
-const QColor kGrey(190, 190, 190);
+// The screen's pale texts (the hint, the counter, the sender's caption) lie on
+// its grey ground, not on white: in the design's RGB 190 they were paler there
+// than the platform's own hint, and went unread. The platform's light grey
+// reads on the grey as the design's grey reads on white.
+const QColor kGrey(170, 170, 170);
+// Where the message below starts: the sender's line starts there too.
+constexpr int kMessageLeft = 15;
 
 } // namespace
 
@@ -178,11 +184,13 @@ void TRVGoodsDetailViewController::setupMainView()
     ui::layoutOnResize(root, [this, root] {
         const int w = root->width();
         const int h = root->height();
-        m_tipLabel->setGeometry(0, 0, w, 20);
+        // The failure tip's grey bar runs across; the sender's line starts with the message.
+        const int tipLeft = m_tipLabel->isRichText() ? kMessageLeft : 0;
+        m_tipLabel->setGeometry(tipLeft, 0, w - 2 * tipLeft, 20);
         m_line->setGeometry(0, 20, w, 1);
         const int bottom = messageBottom();
-        m_outputTextView->setGeometry(15, 26, w - 30, bottom - 26);
-        m_inputTextView->setGeometry(15, 26, w - 30, bottom - 26);
+        m_outputTextView->setGeometry(kMessageLeft, 26, w - 2 * kMessageLeft, bottom - 26);
+        m_inputTextView->setGeometry(kMessageLeft, 26, w - 2 * kMessageLeft, bottom - 26);
         m_inputCountLabel->setGeometry(w - 45, bottom - 10, 40, 10);
         m_inputCountLabel->raise();
         const int gridTop = bottom + 15;
@@ -335,9 +343,10 @@ void TRVGoodsDetailViewController::updateGoodsDetail()
         m_tipLabel->setFont(ui::Font::boldSystem(12));
         m_tipLabel->setBackgroundColor(Qt::transparent);
         m_tipLabel->setRichText(
-            QStringLiteral("<span style=\"color:#bebebe\"> %1</span>"
-                           "<span style=\"color:#000000\">%2</span>")
-                .arg(TRVLocalizedString("寄件人姓名：").toHtmlEscaped(), sender.toHtmlEscaped()));
+            QStringLiteral("<span style=\"color:%1\"> %2</span>"
+                           "<span style=\"color:#000000\">%3</span>")
+                .arg(kGrey.name(), TRVLocalizedString("寄件人姓名：").toHtmlEscaped(), sender.toHtmlEscaped()));
+        m_tipLabel->setGeometry(kMessageLeft, 0, view()->width() - 2 * kMessageLeft, 20);
         m_tipLabel->show();
     }
     const QString content = TRVOptionalText::text(detail.content());

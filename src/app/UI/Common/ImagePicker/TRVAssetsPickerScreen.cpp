@@ -1,5 +1,8 @@
 #include "UI/Common/ImagePicker/TRVAssetsPickerScreen.h"
 
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
+
 #include "UI/Common/ImagePicker/TRVImagesPickerController.h"
 
 #include "NotificationCenter.h"
@@ -40,9 +43,23 @@ void TRVAssetsPickerScreen::viewDidLoad()
     });
 }
 
+// The photo screens lie over the application's dark status strip with pale
+// grounds of their own (the platform's bars, a white pager): the strip's time
+// is drawn dark on them, as the phone's photo picker draws it, not white on
+// near-white. The screen under them takes its light strip back when it
+// appears again.
+void TRVAssetsPickerScreen::showDarkStatusStrip(ui::Window* window)
+{
+    if (!window)
+        window = ui::Window::keyWindow();
+    if (window)
+        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+}
+
 void TRVAssetsPickerScreen::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
+    showDarkStatusStrip(window());
     if (TRVImagesPickerController* owner = picker()) {
         navigationItem()->setRightItem(owner->cancelBarButtonItem());
         if (m_toolbar && m_toolbar->items().isEmpty())

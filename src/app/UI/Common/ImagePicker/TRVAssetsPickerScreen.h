@@ -10,6 +10,7 @@ class TRVImagesPickerController;
 
 namespace ui {
 class Toolbar;
+class Window;
 }
 
 // What the album list and the photo grid share inside the photo picker: the
@@ -30,6 +31,8 @@ public:
     void setToolbarHidden(bool hidden);
     // The picker's empty view over `content` (none when `show` is false).
     void showNoAssetsView(QWidget* content, bool show);
+    // The status strip's time in dark, for the photo screens' pale grounds.
+    static void showDarkStatusStrip(ui::Window* window);
 
 protected:
     void viewDidLoad() override;

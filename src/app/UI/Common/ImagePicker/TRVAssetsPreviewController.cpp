@@ -1,4 +1,5 @@
 #include "UI/Common/ImagePicker/TRVAssetsPreviewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsPickerScreen.h"
 
 #include "UI/Common/ImagePicker/TRVImageItemViewController.h"
 #include "UI/Common/ImagePicker/TRVImagePager.h"
@@ -226,6 +227,7 @@ void TRVAssetsPreviewController::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     if (auto* plain = qobject_cast<ui::View*>(view()))
         plain->setBackgroundColor(m_statusBarHidden ? Qt::black : Qt::white);
+    TRVAssetsPickerScreen::showDarkStatusStrip(window());
     updateStatusBarAppearance();
 }
 

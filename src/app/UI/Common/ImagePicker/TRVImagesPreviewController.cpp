@@ -1,4 +1,5 @@
 #include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
+#include "UI/Common/ImagePicker/TRVAssetsPickerScreen.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -85,4 +86,6 @@ void TRVImagesPreviewController::viewWillAppear(bool animated)
     TRVBaseViewController::viewWillAppear(animated);
     if (auto* plain = qobject_cast<ui::View*>(view()))
         plain->setBackgroundColor(Qt::white);
+    // Its photos lie on white, over the application's dark strip.
+    TRVAssetsPickerScreen::showDarkStatusStrip(window());
 }

@@ -8,12 +8,15 @@
 #include "core/Font.h"
 #include "core/FontFitting.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 #include "core/View.h"
 #include "text/TextField.h"
 
 namespace {
 constexpr qreal kShopSearchRegionFontSize = 14;
 constexpr qreal kShopSearchSmallestRegionFontSize = 11;
+constexpr int kShopSearchRegionLeft = 4;
+constexpr int kShopSearchArrowLeft = 82;
 } // namespace
 
 TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int bookWidth, int fieldGap,
@@ -30,18 +33,21 @@ TRVShopSearchFields TRVShopSearchFields::make(QWidget* root, int width, int book
     made.regionLabel->setObjectName(QStringLiteral("regionLabel"));
     made.regionLabel->setFont(ui::Font::system(kShopSearchRegionFontSize));
     made.regionLabel->setTextAlignment(Qt::AlignCenter);
-    made.regionLabel->setGeometry(4, 0, 80, Height);
     made.regionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A long district ("聖安多尼堂區") reads whole in a smaller size rather than cut.
+    auto* arrow = new ui::Label(QStringLiteral("▾"), made.regionButton);
+    arrow->setTextColor(TRVShopSearchEngine::hintColor());
+    arrow->setGeometry(kShopSearchArrowLeft, 0, 12, Height);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The district's room ends a text's clearance short of the arrow, which
+    // its mark starts; a long district ("聖安多尼堂區") reads whole in a
+    // smaller size rather than cut or run up to the arrow.
+    made.regionLabel->setGeometry(kShopSearchRegionLeft, 0,
+                                  kShopSearchArrowLeft - ui::Screen::textClearance - kShopSearchRegionLeft, Height);
     ui::Label* region = made.regionLabel;
     QObject::connect(region, &ui::Label::textChanged, region, [region] {
         region->setFont(ui::fontFittingWidth(ui::Font::system(kShopSearchRegionFontSize), {region->text()}, region->width(),
                                              kShopSearchSmallestRegionFontSize));
     });
-    auto* arrow = new ui::Label(QStringLiteral("▾"), made.regionButton);
-    arrow->setTextColor(TRVShopSearchEngine::hintColor());
-    arrow->setGeometry(82, 0, 12, Height);
-    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* split = new ui::View(fields);
     split->setBackgroundColor(QColor(220, 220, 220));
     split->setGeometry(96, 10, 1, Height - 20);
