@@ -18,6 +18,8 @@
 #include "text/TextView.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QtMath>
 
 #include <functional>
@@ -25,6 +27,22 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Exchange Rate");
+
+// A ground that pales from white at its top to RGB 237 at its foot, as a callout's title band does.
+class GradientGround : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, QColor(237, 237, 237));
+        QPainter(this).fillRect(rect(), gradient);
+    }
+};
 
 class TextClearanceCheckTest : public ScreenTest
 {
@@ -118,6 +136,23 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
              label(r, kCaption, QRect(21, 12, 150, 20));
          },
          "from something drawn on its left"},
+        {"a title on a ground that pales row by row",
+         [&](QWidget* r) {
+             auto* ground = new GradientGround(r);
+             ground->setGeometry(0, 0, r->width(), 44);
+             ground->show();
+             label(ground, kCaption, QRect(20, 12, 150, 20));
+         },
+         nullptr},
+        {"a divider two pixels after a title on a ground that pales row by row",
+         [&](QWidget* r) {
+             auto* ground = new GradientGround(r);
+             ground->setGeometry(0, 0, r->width(), 44);
+             ground->show();
+             label(ground, kCaption, QRect(20, 12, 150, 20));
+             block(ground, QRect(end + 2, 0, 1, 44), QColor(200, 200, 200));
+         },
+         "keeps 2 px from something drawn on its right"},
         {"a cell's border running through the text's line, far from it",
          [&](QWidget* r) {
              label(r, kCaption, QRect(20, 12, 150, 20));

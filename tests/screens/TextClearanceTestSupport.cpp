@@ -373,8 +373,34 @@ QRgb strongestInk(const QImage& image, const QRect& ink, QRgb ground)
     return strongest;
 }
 
+// The colour most of `counts` shows, leaving out the colours the letters are
+// given: a dense line on a ground that shades from row to row (a title on a
+// gradient) may show its own colour more often than any one shade of its ground.
+QRgb mostShown(const QHash<QRgb, int>& counts, const QList<QColor>& letters)
+{
+    const auto isLetters = [&letters](QRgb colour) {
+        return std::any_of(letters.cbegin(), letters.cend(), [colour](const QColor& letter) {
+            return difference(colour, letter.rgb() | 0xff000000u) <= kBlendTolerance;
+        });
+    };
+    QRgb shown = 0xffffffffu;
+    int most = -1;
+    for (const bool leaveOut : {true, false}) {
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most && !(leaveOut && isLetters(it.key()))) {
+                most = it.value();
+                shown = it.key();
+            }
+        }
+        // A text drawn in its ground's own colour: its ground is that colour.
+        if (most >= 0)
+            break;
+    }
+    return shown;
+}
+
 // The colour most of the band around a line shows: what its letters are drawn on.
-QRgb groundOf(const QImage& image, const QRect& band)
+QRgb groundOf(const QImage& image, const QRect& band, const QList<QColor>& letters)
 {
     // Counted by runs: most of a band is long runs of its ground.
     QHash<QRgb, int> counts;
@@ -389,15 +415,7 @@ QRgb groundOf(const QImage& image, const QRect& band)
             x += run;
         }
     }
-    QRgb ground = 0xffffffffu;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    return ground;
+    return mostShown(counts, letters);
 }
 
 QString describe(const InkLine& line)
@@ -407,11 +425,45 @@ QString describe(const InkLine& line)
     return describeShownText(line.widget, text);
 }
 
+// The ground of each row of the band around a line, found when first asked:
+// where a ground shades from row to row (a gradient behind a title), a pixel
+// of its row's own shade is ground too. A row whose most shown colour is no
+// shade of the line's ground (a picture's circle behind part of a motto) is
+// something the text is drawn over, not its ground.
+class RowGrounds
+{
+public:
+    RowGrounds(const QImage& image, const InkLine& line, QRgb ground)
+        : m_image(image), m_band(line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0)), m_ground(ground),
+          m_letters(line.colours)
+    {
+    }
+
+    bool isGround(QRgb pixel, int y)
+    {
+        auto known = m_grounds.constFind(y);
+        if (known == m_grounds.constEnd())
+            known = m_grounds.insert(
+                y, groundOf(m_image, QRect(m_band.left(), y, m_band.width(), 1).intersected(m_image.rect()), m_letters));
+        return difference(*known, m_ground) <= kShade && difference(pixel, *known) <= kGroundTolerance;
+    }
+
+private:
+    // How far a row's shade of the ground may lie from the line's ground.
+    static constexpr int kShade = 2 * kGroundTolerance;
+    const QImage& m_image;
+    QRect m_band;
+    QRgb m_ground;
+    QList<QColor> m_letters;
+    QHash<int, QRgb> m_grounds;
+};
+
 // The nearest thing drawn within the clearance on one side of a line
 // (`step` -1: its left, +1: its right), as the columns of ground between them.
 std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const InkLine& line, QRgb ground, int step,
                                                     const QRegion& marks, LetterColours& letters)
 {
+    RowGrounds rows(image, line, ground);
     const int start = step < 0 ? line.ink.left() : line.ink.right();
     for (int distance = 1; distance <= kTextClearance; ++distance) {
         const int x = start + step * distance;
@@ -426,6 +478,8 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
             // Next to the letters their own smoothing may show.
             if (distance <= kSmoothing && letters.contains(pixel))
                 continue;
+            if (rows.isGround(pixel, y))
+                continue;
             return std::make_pair(distance - 1, QPoint(x, y));
         }
     }
@@ -433,15 +487,17 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
 }
 
 // Pixels under the letters that are neither their ground nor the letters.
-int pixelsUnder(const QImage& image, const InkLine& line, const QRegion& marks, LetterColours& letters, QPoint& first)
+int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRegion& marks, LetterColours& letters,
+                QPoint& first)
 {
     const QRect area = line.ink.intersected(image.rect());
+    RowGrounds rows(image, line, ground);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = row[x] | 0xff000000u;
-            if (marks.contains(QPoint(x, y)) || letters.contains(pixel))
+            if (marks.contains(QPoint(x, y)) || letters.contains(pixel) || rows.isGround(pixel, y))
                 continue;
             if (count++ == 0)
                 first = QPoint(x, y);
@@ -686,7 +742,7 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
         }
     }
     QPoint first;
-    if (!line.inlinePictures && pixelsUnder(image, line, ignored, letters, first) >= kOverPixels)
+    if (!line.inlinePictures && pixelsUnder(image, line, ground, ignored, letters, first) >= kOverPixels)
         faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
                                                   "%3 under letters of %4 on %5")
                                        .arg(first.x())
@@ -755,7 +811,7 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
     window->render(&image, bands.boundingRect().topLeft(), bands,
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     for (InkLine& line : shown) {
-        const QRgb ground = groundOf(image, line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0).intersected(image.rect()));
+        const QRgb ground = groundOf(image, line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0).intersected(image.rect()), line.colours);
         judgeContrast(image, line, ground, judged.faint);
         // The status strip lies over whatever the screen puts under it: only
         // whether its time can be read is the screen's to answer.
