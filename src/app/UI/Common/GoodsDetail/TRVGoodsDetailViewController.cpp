@@ -36,11 +36,8 @@ namespace Rules = TRVGoodsDetailRules;
 
 namespace {
 
-// The screen's pale texts (the hint, the counter, the sender's caption) lie on
-// its grey ground, not on white: in the design's RGB 190 they were paler there
-// than the platform's own hint, and went unread. The platform's light grey
-// reads on the grey as the design's grey reads on white.
-const QColor kGrey(170, 170, 170);
+// The screen's pale texts (the hint, the counter, the sender's caption) lie on its grey ground.
+const QColor kGrey = TRVColors::kPaleText;
 // Where the message below starts: the sender's line starts there too.
 constexpr int kMessageLeft = 15;
 

@@ -37,7 +37,10 @@ QString segmentTitle(int segment, int count)
 namespace {
 
 const QColor kStatusReceived(102, 153, 0);
-const QColor kStatusWaiting(255, 204, 0);
+// The waiting status's amber, a shade deeper for a text: the design's RGB
+// (255, 204, 0) is a picture's yellow, and as letters on the white row it was
+// paler than the platform's own hint.
+const QColor kStatusWaiting(224, 159, 0);
 const QColor kStatusClosed(190, 190, 190);
 
 StatusLook orderStatusLook(const QString& text, const QColor& colour, const char* picture,

@@ -1,4 +1,5 @@
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
@@ -49,7 +50,7 @@ void TRVSearchWaybillDetailMemoEditViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     m_textview->setTextColor(QColor(60, 60, 60));
-    m_numLabel->setTextColor(QColor(220, 220, 220));
+    m_numLabel->setTextColor(TRVColors::kPaleText);
 }
 
 // Typing or pasting beyond the limit is refused whole; deleting always goes.

@@ -1,4 +1,5 @@
 #include "UI/Mainland/Search/TRVStubsView.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "Common/TRVLocalizedString.h"
 
@@ -14,7 +15,8 @@ constexpr int Half = Width / 2;
 const QColor kGridLine(220, 220, 220);
 const QColor kGreyArea(242, 242, 242);
 const QColor kTitleColour(109, 109, 114);
-const QColor kValueColour(190, 190, 190);
+// The values stand in the grey boxes as well as the white ones.
+const QColor kValueColour = TRVColors::kPaleText;
 
 // One box of the paper form: white, or grey for the fixed-format fields. The
 // boxes leave a one-point gap between them, where the grid colour shows.

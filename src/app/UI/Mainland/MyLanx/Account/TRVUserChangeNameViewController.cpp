@@ -5,6 +5,7 @@
 #include "DataController/UserInfo/DataModel/UI/TRVAccountInputUIData.h"
 #include "UI/Common/AccountForm/TRVAccountFormViews.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/Base/TRVColors.h"
 
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -31,7 +32,7 @@ void TRVUserChangeNameViewController::viewDidLoad()
     m_txfName->setText(m_userOldName);
     m_lbMessage = new ui::Label(TRVLocalizedString("限4-16个字符，一个汉字为2个字符"), root);
     m_lbMessage->setFont(ui::Font::system(13));
-    m_lbMessage->setTextColor(QColor(190, 190, 190));
+    m_lbMessage->setTextColor(TRVColors::kPaleText);
     m_lbMessage->setGeometry(15, 66, width - 30, 20);
 }
 
