@@ -402,6 +402,10 @@ void TRVNotificationViewController::didSelectRow(ui::TableView* table, const ui:
 {
     if (table->isEditing())
         return;
+    // The row lets go of its selection once tapped: a read message's pale
+    // texts do not read on the selection's grey, and the row stays in view
+    // when its message opens nothing.
+    table->deselectRow(path, true);
     const int segment = selectedSegment();
     if (auto* cell = qobject_cast<TRVNotificationCell*>(table->cellForRow(path)))
         cell->setRead(true);
