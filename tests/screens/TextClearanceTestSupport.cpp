@@ -399,22 +399,32 @@ QRgb mostShown(const QHash<QRgb, int>& counts, const QList<QColor>& letters)
     return shown;
 }
 
-// The colour most of the band around a line shows: what its letters are drawn on.
-QRgb groundOf(const QImage& image, const QRect& band, const QList<QColor>& letters)
+// The colour most of the band around a line shows beside its letters: what
+// they are drawn on. Counted beside the letters only, where they leave the
+// ground bare: a dense line (a word of four characters) shows its own colour,
+// or a dimmed shade of it, more than its ground.
+QRgb groundOf(const QImage& image, const QRect& band, const QRect& ink, const QList<QColor>& letters)
 {
     // Counted by runs: most of a band is long runs of its ground.
     QHash<QRgb, int> counts;
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = band.left(); x <= band.right();) {
-            const QRgb colour = row[x] | 0xff000000u;
-            int run = 1;
-            while (x + run <= band.right() && (row[x + run] | 0xff000000u) == colour)
-                ++run;
-            counts[colour] += run;
-            x += run;
+    const auto count = [&](int left, int right) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = left; x <= right;) {
+                const QRgb colour = row[x] | 0xff000000u;
+                int run = 1;
+                while (x + run <= right && (row[x + run] | 0xff000000u) == colour)
+                    ++run;
+                counts[colour] += run;
+                x += run;
+            }
         }
-    }
+    };
+    count(band.left(), qMin(band.right(), ink.left() - 1));
+    count(qMax(band.left(), ink.right() + 1), band.right());
+    // A line with no room beside it in the window: its band is all there is.
+    if (counts.isEmpty())
+        count(band.left(), band.right());
     return mostShown(counts, letters);
 }
 
@@ -434,8 +444,8 @@ class RowGrounds
 {
 public:
     RowGrounds(const QImage& image, const InkLine& line, QRgb ground)
-        : m_image(image), m_band(line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0)), m_ground(ground),
-          m_letters(line.colours)
+        : m_image(image), m_band(line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0)), m_ink(line.ink),
+          m_ground(ground), m_letters(line.colours)
     {
     }
 
@@ -444,7 +454,8 @@ public:
         auto known = m_grounds.constFind(y);
         if (known == m_grounds.constEnd())
             known = m_grounds.insert(
-                y, groundOf(m_image, QRect(m_band.left(), y, m_band.width(), 1).intersected(m_image.rect()), m_letters));
+                y, groundOf(m_image, QRect(m_band.left(), y, m_band.width(), 1).intersected(m_image.rect()), m_ink,
+                            m_letters));
         return difference(*known, m_ground) <= kShade && difference(pixel, *known) <= kGroundTolerance;
     }
 
@@ -453,6 +464,7 @@ private:
     static constexpr int kShade = 2 * kGroundTolerance;
     const QImage& m_image;
     QRect m_band;
+    QRect m_ink;
     QRgb m_ground;
     QList<QColor> m_letters;
     QHash<int, QRgb> m_grounds;
@@ -581,6 +593,30 @@ const QList<PictureBesideTitle> kPictureBesideTitle = {
     {"ui::Button", "clearButton",
      "the clear-all band over a list: the design sets its bin picture and its title side by side, with no insets"},
 };
+
+// Buttons whose design fixes a rounded pill around their title, with its
+// insets: the title keeps its room from what lies outside its own button, not
+// from the pill's ends. Named one by one, each with its reason.
+struct PillByDesign
+{
+    const char* className;
+    const char* reason;
+};
+constexpr PillByDesign kPillByDesign[] = {
+    {"TRVBubbleButton", "a courier's tags: the design sets their insets (13 and 6 points) and centres the title, tally "
+                        "included, in the pill; its round ends curve in beside the foot of the characters"},
+};
+
+// The window's part a line's own button takes, where its design fixes a pill around the title.
+QRegion ownPill(const InkLine& line, const QWidget* window)
+{
+    const bool named = std::any_of(std::begin(kPillByDesign), std::end(kPillByDesign), [&line](const PillByDesign& by) {
+        return line.widget->inherits(by.className);
+    });
+    if (!named)
+        return {};
+    return QRegion(QRect(line.widget->mapTo(window, QPoint(0, 0)), line.widget->size()));
+}
 
 // The part of the window a line's own button's picture takes, where its design sets it beside the title.
 QRegion ownPicture(const InkLine& line, const QWidget* window)
@@ -811,12 +847,13 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
     window->render(&image, bands.boundingRect().topLeft(), bands,
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     for (InkLine& line : shown) {
-        const QRgb ground = groundOf(image, line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0).intersected(image.rect()), line.colours);
+        const QRgb ground = groundOf(image, line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0).intersected(image.rect()), line.ink,
+                                    line.colours);
         judgeContrast(image, line, ground, judged.faint);
         // The status strip lies over whatever the screen puts under it: only
         // whether its time can be read is the screen's to answer.
         if (!qobject_cast<const ui::StatusBar*>(line.widget))
-            judgeCrowding(image, window, line, ground, marks + ownPicture(line, window) + sentencePartners(line, texts),
+            judgeCrowding(image, window, line, ground, marks + ownPicture(line, window) + ownPill(line, window) + sentencePartners(line, texts),
                           judged.crowded);
     }
     return judged;
