@@ -373,12 +373,7 @@ QRectF drawnLetters(const ui::Label* label)
     const QString text = label->text();
     if (label->numberOfLines() != 1 || text.contains(QLatin1Char('\n')) || area.isEmpty())
         return area;
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first).isSpace())
-        ++first;
-    qsizetype last = text.size();
-    while (last > first && text.at(last - 1).isSpace())
-        --last;
+    const auto [first, last] = lettersBetweenBlanks(text);
     const QFont font = label->font();
     const qreal start = area.left() + ui::textAdvance(text.left(first), font);
     const qreal end = area.left() + ui::textAdvance(text.left(last), font);
@@ -501,6 +496,17 @@ bool drawsOwnPanel(const QWidget* widget) { return screen_layout::paintsPanel(wi
 // A colon parts a caption from the value after it as the region writes them;
 // a link after a text goes on with its sentence ("注册即视为同意" "澜迅用户协议"),
 // as a word of it.
+std::pair<qsizetype, qsizetype> lettersBetweenBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text.at(last - 1).isSpace())
+        --last;
+    return {first, last};
+}
+
 bool continuesSentence(const QWidget* text, const QWidget* next)
 {
     const auto* label = qobject_cast<const ui::Label*>(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QStringList>
 
 class QWidget;
@@ -43,6 +45,10 @@ bool drawsOwnPanel(const QWidget* widget);
 // that ends with a colon ("寄件人:" "陳大文"), a link after a sentence's start
 // (a button that draws only its title: "注册即视为同意" "澜迅用户协议").
 bool continuesSentence(const QWidget* text, const QWidget* next);
+
+// Where a line's letters begin and end, as positions in its text: blanks at
+// its ends draw nothing (a tip's leading "  "), though the font's box for them does.
+std::pair<qsizetype, qsizetype> lettersBetweenBlanks(const QString& text);
 
 // The least room between a caption's text and what lies beside it.
 constexpr int kCaptionGap = 4;

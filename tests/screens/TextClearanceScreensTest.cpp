@@ -82,6 +82,22 @@ TEST_F(TextClearanceScreensTest, TheOrderFormsToolsKeepTheirTitlesClearOfTheirFr
 // One text of a screen, as a user of the region opens it, keeps its room
 // from what is drawn beside it and is drawn no smaller than a person reads.
 // Only that text is judged: other texts of the screen are other faults.
+// The Discover tab's check-in screen, checked in with its button: the screen, or none.
+TRVSignInViewController* checkIn(ScreenOpenings& t)
+{
+    t.tapTab(2);
+    auto* discover = t.top<TRVExplorerViewController>();
+    if (!discover)
+        return nullptr;
+    t.tap(discover->explorerCV()->cellForItem({0, 1}));
+    auto* signIn = t.top<TRVSignInViewController>();
+    if (!signIn)
+        return nullptr;
+    t.tap(signIn->signInBtn());
+    t.settleDown();
+    return signIn;
+}
+
 struct ClearCase
 {
     const char* name;
@@ -104,14 +120,8 @@ const ClearCase kClearCases[] = {
     // The check-in's result inside its white box.
     {"MainlandCheckInResult", Mainland, Regional,
      [](ScreenOpenings& t) {
-         t.tapTab(2);
-         auto* discover = t.top<TRVExplorerViewController>();
-         ASSERT_NE(discover, nullptr);
-         t.tap(discover->explorerCV()->cellForItem({0, 1}));
-         auto* signIn = t.top<TRVSignInViewController>();
+         TRVSignInViewController* signIn = checkIn(t);
          ASSERT_NE(signIn, nullptr);
-         t.tap(signIn->signInBtn());
-         t.settleDown();
          ASSERT_TRUE(signIn->desLbl()->isVisible()) << "the check-in's result";
      },
      "desLbl"},
@@ -126,16 +136,12 @@ const ClearCase kClearCases[] = {
     // Checked in today, back on the check-in screen: both lines inside the button's ring.
     {"MainlandCheckedInToday", Mainland, Regional,
      [](ScreenOpenings& t) {
-         t.tapTab(2);
-         auto* discover = t.top<TRVExplorerViewController>();
-         ASSERT_NE(discover, nullptr);
-         t.tap(discover->explorerCV()->cellForItem({0, 1}));
-         auto* signIn = t.top<TRVSignInViewController>();
+         TRVSignInViewController* signIn = checkIn(t);
          ASSERT_NE(signIn, nullptr);
-         t.tap(signIn->signInBtn());
-         t.settleDown();
          t.tap(signIn->navigationItem()->leftItem()->view());
          t.settleDown();
+         auto* discover = t.top<TRVExplorerViewController>();
+         ASSERT_NE(discover, nullptr);
          t.tap(discover->explorerCV()->cellForItem({0, 1}));
          t.settleDown();
          ASSERT_EQ(t.top<TRVSignInViewController>(), signIn);

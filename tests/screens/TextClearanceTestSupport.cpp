@@ -110,12 +110,7 @@ void labelLines(const ui::Label* label, const QWidget* window, QList<InkLine>& l
 // (a tip's leading "  ") draw nothing, though the font's box for them does.
 QRectF trimmedInk(const QString& text, const QFont& font)
 {
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first).isSpace())
-        ++first;
-    qsizetype last = text.size();
-    while (last > first && text.at(last - 1).isSpace())
-        --last;
+    const auto [first, last] = lettersBetweenBlanks(text);
     if (first == 0 && last == text.size())
         return lineInk(text, font);
     return lineInk(text.mid(first, last - first), font).translated(ui::textAdvance(text.left(first), font), 0);
