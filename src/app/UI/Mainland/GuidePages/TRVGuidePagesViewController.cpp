@@ -64,14 +64,16 @@ void TRVGuidePagesViewController::viewDidLoad()
 }
 
 // The pages are pale pictures that cover the whole window, the strip's ground
-// too: its time is drawn dark on them, not in the screens' white, which is
-// lost on the pictures. The screen under a replay takes its light strip back
-// when it appears again.
+// too, whether they are the window's root at the first start or shown over the
+// tabs again: as on the home, the strip's ground is clear and its time dark on
+// the pictures, not the screens' white. The screen under a replay takes its
+// light strip and dark ground back when it appears again.
 void TRVGuidePagesViewController::viewWillAppear(bool animated)
 {
     TRVBaseViewController::viewWillAppear(animated);
     if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
         window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+    setStatusBackGroundColor(Qt::transparent);
 }
 
 ui::Label* TRVGuidePagesViewController::addCaption(QWidget* page, const QString& text, bool hidden)
