@@ -45,10 +45,11 @@ protected:
         ui::user::settle();
         TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
     }
-    // Shows `screen` at the root of a new stack.
+    // Shows `screen` at the root of a new stack, with the bar every stack of
+    // the application has (the kit's pale default bar is never shown).
     template <class Screen> Screen* show(Screen* screen)
     {
-        navigation = new TRVNavigationController(screen);
+        navigation = TRVNavigationController::withStandardBar(screen);
         window->setRootViewController(navigation);
         ui::user::settle();
         return screen;

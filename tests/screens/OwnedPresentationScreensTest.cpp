@@ -27,12 +27,12 @@ protected:
     {
         cards = show(new TRVMyCardViewController);
         search = new TRVShopSearchViewController;
-        searchStack = new TRVNavigationController(search);
+        searchStack = TRVNavigationController::withStandardBar(search);
         TRVPageUtility::presentModalViewController(searchStack, cards, false);
         advance(TRVPageUtility::DelayMs);
         ASSERT_EQ(searchStack->presentedBy(), cards.data());
         picker = new TRVAddressPickerViewController;
-        pickerStack = new TRVNavigationController(picker);
+        pickerStack = TRVNavigationController::withStandardBar(picker);
         TRVPageUtility::presentModalViewController(pickerStack, search, false);
         advance(TRVPageUtility::DelayMs);
         ASSERT_EQ(pickerStack->presentedBy(), search.data()) << "the nested level is the search's";

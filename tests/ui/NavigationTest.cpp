@@ -136,6 +136,32 @@ TEST_F(NavigationTest, AScreenWithAParentIsDetachedNotDeleted)
     delete owner;
 }
 
+// A screen kept by another object (a shared one) outlives the stack it was on
+// top of: it leaves the screen with the stack, and shown on the next stack it
+// appears again, running what it does on each appearance.
+TEST_F(NavigationTest, AKeptScreenLeavesWithItsStackAndAppearsOnTheNext)
+{
+    QObject keeper;
+    auto* kept = new RecordingScreen(QStringLiteral("kept"), &log, &keeper);
+    nav->pushViewController(kept, false);
+    ui::user::settle();
+    takeLog();
+
+    delete nav;
+    nav = nullptr;
+    EXPECT_EQ(takeLog(), (QStringList{"kept:willDisappear", "kept:didDisappear", "root:destroyed"}));
+    EXPECT_EQ(kept->appearance(), ViewController::Appearance::Disappeared);
+
+    nav = new NavigationController(screen(QStringLiteral("next")));
+    window->setRootViewController(nav);
+    ui::user::settle();
+    nav->pushViewController(kept, false);
+    ui::user::settle();
+    EXPECT_TRUE(takeLog().contains(QStringLiteral("kept:willAppear")));
+    EXPECT_EQ(kept->appearance(), ViewController::Appearance::Appeared);
+    EXPECT_TRUE(kept->view()->isVisible());
+}
+
 TEST_F(NavigationTest, DelegateHearsWillAndDidShowAroundEachChange)
 {
     ShowRecorder recorder;

@@ -50,8 +50,15 @@ ViewController::~ViewController()
     if (m_parent)
         m_parent->m_children.removeAll(this);
     for (const auto& child : std::as_const(m_children)) {
-        if (child)
-            child->m_parent = nullptr;
+        if (!child)
+            continue;
+        child->m_parent = nullptr;
+        // A screen another object keeps (the one shared scanner) outlives its
+        // stack: it leaves the screen with it, letting go of what it holds while
+        // shown, and its next showing is an appearance again, not skipped as
+        // one it is still in.
+        if (child->parent() != this)
+            child->leaveTheScreen();
     }
     // The view may sit in a container's or a window's widgets: it goes with its screen.
     delete m_view.data();
@@ -215,6 +222,15 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
         viewWillDisappear(animated);
     }
     forwardAppearance(true, appearing, animated);
+}
+
+void ViewController::leaveTheScreen()
+{
+    if (m_appearance == Appearance::Disappeared)
+        return;
+    if (m_appearance != Appearance::Disappearing)
+        beginAppearanceTransition(false, false);
+    endAppearanceTransition();
 }
 
 void ViewController::endAppearanceTransition()

@@ -171,6 +171,8 @@ protected:
 private:
     friend class PopupPresentation;
     void forwardAppearance(bool begin, bool appearing, bool animated);
+    // Disappears at once from wherever its appearance stands.
+    void leaveTheScreen();
     void finishDismissal(bool animated);
 
     QPointer<QWidget> m_view;

@@ -9,6 +9,8 @@
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/PageControl.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "core/Animation.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
@@ -59,6 +61,19 @@ void TRVGuidePagesViewController::viewDidLoad()
     m_pageControl->setGeometry(0, m_set.pageControlTop(m_tall), view()->width(), 20);
     connect(m_pageControl, &ui::PageControl::valueChanged, this, [this] { scrollToCurrentPage(); });
     m_pageControl->raise();
+}
+
+// The pages are pale pictures that cover the whole window, the strip's ground
+// too, whether they are the window's root at the first start or shown over the
+// tabs again: as on the home, the strip's ground is clear and its time dark on
+// the pictures, not the screens' white. The screen under a replay takes its
+// light strip and dark ground back when it appears again.
+void TRVGuidePagesViewController::viewWillAppear(bool animated)
+{
+    TRVBaseViewController::viewWillAppear(animated);
+    if (ui::Window* window = this->window() ? this->window() : ui::Window::keyWindow())
+        window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+    setStatusBackGroundColor(Qt::transparent);
 }
 
 ui::Label* TRVGuidePagesViewController::addCaption(QWidget* page, const QString& text, bool hidden)
