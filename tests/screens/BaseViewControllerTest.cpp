@@ -10,6 +10,8 @@
 
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "core/Font.h"
@@ -343,6 +345,19 @@ TEST(TRVTableViewTest, EditingModeAllowsPickingSeveralRows)
 
 namespace {
 
+// A picture shown alone, with no stack, as the application's picture screens
+// are: its own pale ground lies under the status strip, which it asks for dark.
+class PictureScreen : public TRVBaseViewController
+{
+public:
+    void viewWillAppear(bool animated) override
+    {
+        TRVBaseViewController::viewWillAppear(animated);
+        if (ui::Window* shown = window())
+            shown->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+    }
+};
+
 // A screen that holds nothing of a member's, as guest screens and tools say.
 class GuestScreen : public TRVBaseViewController
 {
@@ -385,7 +400,7 @@ TEST_F(BaseViewControllerTest, AScreenThatSaysNothingOfWhatItHoldsClosesWhenTheM
     navigation->presentViewController(firstStack, false);
     firstPushed->presentViewController(secondStack, false);
     // A picture presented alone, without a stack.
-    QPointer<TRVBaseViewController> picture = new TRVBaseViewController;
+    QPointer<TRVBaseViewController> picture = new PictureScreen;
     secondPushed->presentViewController(picture, false);
     ui::user::settle();
     ASSERT_EQ(navigation->presentedViewControllers(),

@@ -4,6 +4,7 @@
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "Shell/AppDelegate.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 
 #include "UserDefaults.h"
@@ -31,7 +32,7 @@ protected:
         TRVSystemURLPersistentData::setBuiltInServerRoot(server->rootUrl());
         platform::UserDefaults::standard().setInteger(QStringLiteral("CountryCode"), 0);
         TRVPersistentManager::getInstance().setM_userID(kMemberNo);
-        window = std::make_unique<ui::Window>();
+        window = AppDelegate::makeWindow();
         window->makeKeyAndVisible();
     }
     void TearDown() override

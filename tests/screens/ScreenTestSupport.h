@@ -4,6 +4,7 @@
 #include "Service/TRVServiceManager.h"
 
 #include "Scheduler.h"
+#include "Shell/AppDelegate.h"
 #include "TestSupport.h"
 #include "controllers/Window.h"
 #include "fakes/FakeKits.h"
@@ -50,7 +51,7 @@ class ScreenTest : public testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<ui::Window>();
+        window = AppDelegate::makeWindow();
         window->makeKeyAndVisible();
     }
     void TearDown() override

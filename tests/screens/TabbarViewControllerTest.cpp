@@ -1,6 +1,7 @@
 #include "SampleScreens.h"
 #include "ScreenTestSupport.h"
 
+#include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVTabbarBadgeView.h"
 #include "UI/Common/Base/TRVTabbarViewController.h"
 
@@ -70,8 +71,9 @@ protected:
     void setScreens(int count)
     {
         QList<ui::ViewController*> screens;
+        // Each on a stack with the application's bar, as the application's tabs are.
         for (int i = 0; i < count; ++i)
-            screens << new SampleScreen(nullptr, QStringLiteral("screen %1").arg(i));
+            screens << TRVNavigationController::withStandardBar(new SampleScreen(nullptr, QStringLiteral("screen %1").arg(i)));
         tabs->setViewControllers(screens);
         tabs->setTabHeight(50);
         delegate.asked.clear();

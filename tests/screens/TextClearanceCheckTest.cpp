@@ -6,6 +6,7 @@
 #include "TextClearanceTestSupport.h"
 
 #include "controllers/StatusBar.h"
+#include "controllers/ViewController.h"
 #include "controllers/Window.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -386,9 +387,12 @@ TEST_F(TextClearanceCheckTest, ATextIsDrawnDarkOrLightEnoughAgainstItsGroundToRe
 // bar under a white strip leaves it unread.
 TEST_F(TextClearanceCheckTest, TheStatusStripsTimeIsReadAgainstWhatLiesUnderIt)
 {
+    // A screen shown: the strip lies over it (over a window with no screen at all, nothing asks it for a look).
+    auto* screen = new ui::ViewController;
+    window->setRootViewController(screen);
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark strip" : "white strip");
-        auto* bar = new ui::View(QRect(0, 0, window->width(), 64), window.get());
+        auto* bar = new ui::View(QRect(0, 0, window->width(), 64), screen->view());
         bar->setBackgroundColor(QColor(247, 247, 247));
         bar->show();
         window->statusBar()->setStyle(dark ? ui::StatusBar::Style::Dark : ui::StatusBar::Style::Light);

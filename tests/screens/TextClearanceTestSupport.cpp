@@ -875,7 +875,11 @@ QList<InkLine> shownLines(QWidget* window)
         } else if (const auto* view = qobject_cast<const ui::TextView*>(widget)) {
             textViewLines(view, window, lines);
         } else if (const auto* strip = qobject_cast<const ui::StatusBar*>(widget)) {
-            statusLine(strip, window, lines);
+            // Over a window left with no screen at all (a test's end, never
+            // the application's) no screen asks the strip for its look.
+            const auto* shown = qobject_cast<const ui::Window*>(window);
+            if (!shown || shown->rootViewController())
+                statusLine(strip, window, lines);
         }
     }
     return lines;

@@ -59,6 +59,16 @@ AppDelegate::~AppDelegate()
     }
 }
 
+std::unique_ptr<ui::Window> AppDelegate::makeWindow()
+{
+    auto window = std::make_unique<ui::Window>();
+    window->setWindowTitle(QStringLiteral("Trelvo"));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    return window;
+}
+
 AppDelegate* AppDelegate::shared()
 {
     return current();
@@ -78,11 +88,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     // shown; kept, that mark would silence the prompt for good.
     TRVDataControllerManager::getInstance().setIsReLoginRemindPoped(false);
 
-    m_window = std::make_unique<ui::Window>();
-    m_window->setWindowTitle(QStringLiteral("Trelvo"));
-    QPalette palette = m_window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_window->setPalette(palette);
+    m_window = makeWindow();
 
     m_viewController = new MainViewController(this);
 

@@ -61,6 +61,9 @@ public:
 
     // The application's delegate while one exists.
     static AppDelegate* shared();
+    // The application's window, on its white ground (what shows where no
+    // screen is drawn yet, under the status strip's dark time).
+    static std::unique_ptr<ui::Window> makeWindow();
 
     // The launch; the options are what the platform started the application with.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions);
