@@ -84,14 +84,19 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible())
                 continue;
+#if !defined(__SANITIZE_ADDRESS__)
+            // Read off the rendered window pixel by pixel: the plain build's run
+            // judges every settle; the sanitizers' run, many times slower at
+            // such loops, looks for memory faults and leaves them to it.
             report(textsFaint(window));
+            report(textsCrowded(window));
+#endif
             report(textsCutOff(window));
             report(controlsDrawnOver(window));
             report(scrollEndsOutOfReach(window));
             report(captionsTooClose(window));
             report(overlaysWithoutAShownOwner(window));
             report(textsTooSmall(window));
-            report(textsCrowded(window));
         }
     }
 
