@@ -15,22 +15,10 @@ namespace platform {
 namespace {
 
 constexpr double kGazetteerUnit = 1e4;     // outline points in 1e-4 degrees
-constexpr qint32 kGazetteerCell = 5000;    // half a degree
-constexpr qint32 kGazetteerReach = 450;    // some 5 km: a shore, or a gap between two outlines
 constexpr int kGazetteerFieldCount = 11;
 constexpr char kGazetteerMagic[] = "TRVGAZ02";
 constexpr qsizetype kGazetteerMagicSize = 8;
 constexpr qsizetype kGazetteerDigestSize = 32; // SHA-256 of everything after it
-
-qint64 gazetteerCellKey(qint32 cx, qint32 cy)
-{
-    return (static_cast<qint64>(cy) + 1000) * 4000 + (cx + 1000);
-}
-
-qint32 gazetteerCellOf(qint32 unit)
-{
-    return static_cast<qint32>(std::floor(static_cast<double>(unit) / kGazetteerCell));
-}
 
 // Reads the file's numbers, refusing to go past its end.
 class GazetteerReader
@@ -204,42 +192,28 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* wh
     }
     const quint32 outlines = reader.u32();
     for (quint32 o = 0; reader.ok() && o < outlines; ++o) {
-        Outline outline;
         const quint32 place = reader.u32();
         const quint32 rings = reader.u32();
         if (place >= static_cast<quint32>(g.m_places.size()))
             return refuse("an outline of no place");
-        outline.place = static_cast<int>(place);
-        outline.firstRing = static_cast<int>(g.m_rings.size());
-        outline.box = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max(),
-                       std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()};
+        const bool country = g.m_places[place].level == GazetteerPlace::Country;
         for (quint32 r = 0; reader.ok() && r < rings; ++r) {
             const quint32 count = reader.u32();
             // Every point takes two bytes at least: a count past the end is no gazetteer.
             if (count < 4 || static_cast<qsizetype>(count) > (data.size() - reader.position()) / 2)
                 return refuse("a ring of an impossible size");
-            Ring ring{static_cast<int>(g.m_points.size()), static_cast<int>(count), outline.box};
-            ring.box = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max(),
-                        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()};
+            std::vector<GazetteerOutlines::Point> points;
+            points.reserve(count);
             qint64 x = 0, y = 0;
             for (quint32 i = 0; i < count; ++i) {
                 x += reader.zigzag();
                 y += reader.zigzag();
                 if (std::abs(x) > 180 * kGazetteerUnit || std::abs(y) > 90 * kGazetteerUnit)
                     return refuse("a point off the earth");
-                const Point point{static_cast<qint32>(x), static_cast<qint32>(y)};
-                g.m_points.push_back(point);
-                ring.box = {std::min(ring.box.west, point.x), std::min(ring.box.south, point.y),
-                            std::max(ring.box.east, point.x), std::max(ring.box.north, point.y)};
+                points.push_back({static_cast<qint32>(x), static_cast<qint32>(y)});
             }
-            outline.box = {std::min(outline.box.west, ring.box.west), std::min(outline.box.south, ring.box.south),
-                           std::max(outline.box.east, ring.box.east), std::max(outline.box.north, ring.box.north)};
-            g.m_rings.push_back(ring);
-            ++outline.ringCount;
-        }
-        if (outline.ringCount > 0) {
-            g.m_outlines.push_back(outline);
-            g.m_places[outline.place].outlined = true;
+            if (g.m_land.addRing(static_cast<int>(place), country, std::move(points)))
+                g.m_places[place].outlined = true;
         }
     }
     if (!reader.ok() || reader.position() != data.size())
@@ -250,18 +224,7 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* wh
 
 void Gazetteer::index()
 {
-    for (int o = 0; o < static_cast<int>(m_outlines.size()); ++o) {
-        const Outline& outline = m_outlines[o];
-        if (m_places[outline.place].level == GazetteerPlace::Country) {
-            m_countryOutlines.push_back(o);
-            continue;
-        }
-        // Each cell also lists the outlines passing within reach of it, for the points by a shore.
-        const Box& b = outline.box;
-        for (qint32 cy = gazetteerCellOf(b.south - kGazetteerReach); cy <= gazetteerCellOf(b.north + kGazetteerReach); ++cy)
-            for (qint32 cx = gazetteerCellOf(b.west - kGazetteerReach); cx <= gazetteerCellOf(b.east + kGazetteerReach); ++cx)
-                m_cells[gazetteerCellKey(cx, cy)].push_back(o);
-    }
+    m_land.index();
     for (int i = 0; i < m_places.size(); ++i) {
         const GazetteerPlace& p = m_places[i];
         if (p.level == GazetteerPlace::Country)
@@ -284,17 +247,7 @@ void Gazetteer::index()
 
 QList<QList<QPoint>> Gazetteer::ringsOf(int place) const
 {
-    QList<QList<QPoint>> rings;
-    for (const Outline& outline : m_outlines) {
-        if (outline.place != place)
-            continue;
-        for (int r = outline.firstRing; r < outline.firstRing + outline.ringCount; ++r) {
-            QList<QPoint>& ring = rings.emplace_back();
-            for (int i = m_rings[r].first; i < m_rings[r].first + m_rings[r].count; ++i)
-                ring.append(QPoint(m_points[i].x, m_points[i].y));
-        }
-    }
-    return rings;
+    return m_land.ringsOf(place);
 }
 
 GazetteerChain Gazetteer::chainOf(int index) const
@@ -320,50 +273,6 @@ GazetteerChain Gazetteer::chainOf(int index) const
     return chain;
 }
 
-bool Gazetteer::inside(const Outline& outline, qint32 x, qint32 y) const
-{
-    // Even-odd over every ring: a hole is a ring inside another.
-    bool in = false;
-    for (int r = outline.firstRing; r < outline.firstRing + outline.ringCount; ++r) {
-        const Ring& ring = m_rings[r];
-        if (!ring.box.contains(x, y))
-            continue;
-        const Point* pts = m_points.data() + ring.first;
-        for (int i = 0, j = ring.count - 1; i < ring.count; j = i++) {
-            const Point& a = pts[i];
-            const Point& b = pts[j];
-            if ((a.y > y) != (b.y > y)) {
-                const double crossX = a.x + static_cast<double>(b.x - a.x) * (y - a.y) / (b.y - a.y);
-                if (x < crossX)
-                    in = !in;
-            }
-        }
-    }
-    return in;
-}
-
-double Gazetteer::squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const
-{
-    double best = std::numeric_limits<double>::max();
-    for (int r = outline.firstRing; r < outline.firstRing + outline.ringCount; ++r) {
-        const Ring& ring = m_rings[r];
-        if (x < ring.box.west - kGazetteerReach || x > ring.box.east + kGazetteerReach ||
-            y < ring.box.south - kGazetteerReach || y > ring.box.north + kGazetteerReach)
-            continue;
-        const Point* pts = m_points.data() + ring.first;
-        for (int i = 1; i < ring.count; ++i) {
-            const double ax = (pts[i - 1].x - x) * xScale, ay = pts[i - 1].y - y;
-            const double bx = (pts[i].x - x) * xScale, by = pts[i].y - y;
-            const double dx = bx - ax, dy = by - ay;
-            const double length = dx * dx + dy * dy;
-            const double t = length > 0 ? std::clamp(-(ax * dx + ay * dy) / length, 0.0, 1.0) : 0.0;
-            const double px = ax + t * dx, py = ay + t * dy;
-            best = std::min(best, px * px + py * py);
-        }
-    }
-    return best;
-}
-
 GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
 {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||
@@ -371,41 +280,13 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
         return {};
     const auto x = static_cast<qint32>(std::lround(longitude * kGazetteerUnit));
     const auto y = static_cast<qint32>(std::lround(latitude * kGazetteerUnit));
-    const double xScale = std::cos(latitude * std::numbers::pi / 180);
-    const auto holding = [&](const std::vector<int>& candidates) {
-        for (int o : candidates) {
-            const Outline& outline = m_outlines[o];
-            if (outline.box.contains(x, y) && inside(outline, x, y))
-                return outline.place;
-        }
-        return -1;
-    };
-    const auto nearest = [&](const std::vector<int>& candidates) {
-        int found = -1;
-        double best = static_cast<double>(kGazetteerReach) * kGazetteerReach;
-        for (int o : candidates) {
-            const double d = squaredDistance(m_outlines[o], x, y, xScale);
-            if (d <= best) {
-                best = d;
-                found = m_outlines[o].place;
-            }
-        }
-        return found;
-    };
-    static const std::vector<int> noOutlines;
-    const auto cell = m_cells.constFind(gazetteerCellKey(gazetteerCellOf(x), gazetteerCellOf(y)));
-    const std::vector<int>& districts = cell != m_cells.constEnd() ? *cell : noOutlines;
     // Land that holds the point comes before land that merely passes near it: a point just over a
     // border is the neighbour's, not the district whose simplified edge is a few kilometres off.
-    // Only a point that no outline holds (a shore, a gap between two simplified outlines) takes
-    // the nearest within reach; out at sea there is none.
-    int place = holding(districts);
+    // Only a point that no outline holds (a shore, a gap between two outlines) takes the nearest
+    // within reach; out at sea there is none.
+    int place = m_land.placeHolding(x, y);
     if (place < 0)
-        place = holding(m_countryOutlines);
-    if (place < 0)
-        place = nearest(districts);
-    if (place < 0)
-        place = nearest(m_countryOutlines);
+        place = m_land.placeNearest(x, y, std::cos(latitude * std::numbers::pi / 180));
     return place >= 0 ? chainOf(place) : GazetteerChain();
 }
 

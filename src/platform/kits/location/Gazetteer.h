@@ -1,5 +1,7 @@
 #pragma once
 
+#include "location/GazetteerOutlines.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -96,28 +98,6 @@ public:
     static QString stemOf(const QString& name);
 
 private:
-    struct Box
-    {
-        qint32 west = 0, south = 0, east = 0, north = 0;
-        bool contains(qint32 x, qint32 y) const { return x >= west && x <= east && y >= south && y <= north; }
-    };
-    struct Ring
-    {
-        int first = 0;
-        int count = 0;
-        Box box;
-    };
-    struct Outline
-    {
-        int place = -1;
-        int firstRing = 0;
-        int ringCount = 0;
-        Box box;
-    };
-    struct Point
-    {
-        qint32 x = 0, y = 0;
-    };
     struct Name
     {
         int place = -1;
@@ -127,17 +107,11 @@ private:
 
     // True when inner is outer or lies inside it.
     bool encloses(int outer, int inner) const;
-    bool inside(const Outline& outline, qint32 x, qint32 y) const;
-    double squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const;
     void index();
 
     QString m_sources;
     QList<GazetteerPlace> m_places;
-    std::vector<Point> m_points;
-    std::vector<Ring> m_rings;
-    std::vector<Outline> m_outlines;
-    QHash<qint64, std::vector<int>> m_cells; // outlines of districts by the cells their box covers
-    std::vector<int> m_countryOutlines;
+    GazetteerOutlines m_land;
     QHash<QChar, std::vector<Name>> m_names; // by first character
 };
 
