@@ -72,6 +72,22 @@ const GazetteerStanding kGroundPoints[] = {
     // Across a border river a town is its own country's, however near China's districts.
     {"Lao Cai, across the Red River from Hekou", 22.4856, 103.9707, "Vietnam/-/-/-"},
     {"Sinuiju, across the Yalu from Dandong", 40.1006, 124.3981, "North Korea/-/-/-"},
+    // At a border a town is its own country's, as fine as the land is drawn: a small country's
+    // corner, an islet, a town a kilometre from the line.
+    {"Menton, by the Italian border", 43.775, 7.500, "France/-/-/-"},
+    {"Ventimiglia, across it", 43.7910, 7.6080, "Italy/-/-/-"},
+    {"Pas de la Casa, Andorra's corner", 42.542, 1.733, "Andorra/-/-/-"},
+    {"Andorra la Vella", 42.5063, 1.5218, "Andorra/-/-/-"},
+    {"Vaduz", 47.1410, 9.5215, "Liechtenstein/-/-/-"},
+    {"Yonaguni", 24.468, 123.000, "Japan/-/-/-"},
+    {"Mong Cai, across the Ka Long from Dongxing", 21.525, 107.966, "Vietnam/-/-/-"},
+    {"Dongxing", 21.5470, 107.9720, "中国/广西壮族自治区/防城港市/东兴市"},
+    {"Muse, across the Shweli from Ruili", 23.9860, 97.9040, "Myanmar/-/-/-"},
+    {"Ruili", 24.0130, 97.8510, "中国/云南省/德宏傣族景颇族自治州/瑞丽市"},
+    {"Zamyn-Uud, across the line from Erenhot", 43.7160, 111.9040, "Mongolia/-/-/-"},
+    {"Erenhot", 43.6530, 111.9770, "中国/内蒙古自治区/锡林郭勒盟/二连浩特市"},
+    {"Blagoveshchensk, across the Amur from Heihe", 50.2907, 127.5272, "Russia/-/-/-"},
+    {"Heihe", 50.2450, 127.4900, "中国/黑龙江省/黑河市/爱辉区"},
     {"the Pacific at 0, 150 W", 0.0, -150.0, ""},
     {"the Pacific north of Hawaii", 30.0, -155.0, ""},
     {"the Indian Ocean", -20.0, 80.0, ""},
@@ -251,15 +267,17 @@ TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
     QFile file(testing_support::fixture(QStringLiteral("../resources/gazetteer/unoutlined.tsv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList reasons{QStringLiteral("development zone"), QStringLiteral("no boundary in the source")};
-    QSet<QString> listed;
+    const QString notPlaced = QStringLiteral("not placed: its city's seat is in no source");
+    QSet<QString> listed, unplaced;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList f = line.split(QLatin1Char('\t'));
         ASSERT_EQ(f.size(), 5) << line.toStdString();
-        EXPECT_TRUE(reasons.contains(f[4]) || f[4].startsWith(QLatin1String("newer than the outlines (")))
+        EXPECT_TRUE(reasons.contains(f[4]) || f[4] == notPlaced ||
+                    f[4].startsWith(QLatin1String("newer than the outlines (")))
             << line.toStdString();
-        listed.insert(f[3]);
+        (f[4] == notPlaced ? unplaced : listed).insert(f[3]);
     }
     const Gazetteer& g = Gazetteer::bundled();
     QSet<QString> unoutlined;
@@ -267,8 +285,14 @@ TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
         if (p.level != GazetteerPlace::District)
             continue;
         EXPECT_FALSE(p.outlined && listed.contains(p.id)) << p.simplified.toStdString() << " is outlined";
-        if (!p.outlined)
-            unoutlined.insert(p.id);
+        // One the file has no point for is not in it at all: never put at another city's point.
+        EXPECT_FALSE(unplaced.contains(p.id)) << p.simplified.toStdString() << " is placed";
+        if (p.outlined)
+            continue;
+        unoutlined.insert(p.id);
+        // Known by name only, a district is at its city's seat.
+        const GazetteerPlace& city = g.places()[p.parent];
+        EXPECT_TRUE(p.latitude == city.latitude && p.longitude == city.longitude) << p.simplified.toStdString();
     }
     EXPECT_EQ(listed, unoutlined);
     // Taiwan's county seats share their county's stem, and have their own boundary all the same.

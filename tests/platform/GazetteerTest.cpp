@@ -117,9 +117,11 @@ TEST(GazetteerPlaces, EveryCitysCentreAnswersThatCity)
     ASSERT_GT(drawn.size(), 300);
     for (int i = 0; i < g.places().size(); ++i) {
         const GazetteerPlace& p = g.places()[i];
-        // Cities made after the boundaries were drawn (Xinjiang's newest) have no land to answer from.
-        if (p.level != GazetteerPlace::City || !drawn.contains(i))
+        // A city is at its seat, in land of its own: one the sources place nowhere is not in the file
+        // (Xinjiang's newest are not put at another city, hundreds of kilometres off).
+        if (p.level != GazetteerPlace::City)
             continue;
+        EXPECT_TRUE(drawn.contains(i)) << p.simplified.toStdString() << " has no land";
         const GazetteerChain chain = g.placeAt(p.latitude, p.longitude);
         EXPECT_EQ(chain.city, &p) << p.simplified.toStdString() << " (" << p.citycode.toStdString() << ") answers "
                                   << gazetteerChainText(chain).toStdString();
