@@ -38,6 +38,7 @@ namespace {
 const platform::GeoCoordinate kNearSenadoSquare{22.1987, 113.5439};
 const platform::GeoCoordinate kNearTaipei101{25.0330, 121.5654};
 const platform::GeoCoordinate kInMongKok{22.3193, 114.1694};
+const platform::GeoCoordinate kInMongCai{21.525, 107.966};
 
 class RegionalNearbyPointsEndToEndTest : public EndToEndTest
 {
@@ -246,6 +247,21 @@ TEST_F(RegionalNearbyPointsEndToEndTest, AFixMeasuredThroughQtPositioningReaches
     TRVShopNearViewController_HMT* list = nullptr;
     ASSERT_NO_FATAL_FAILURE(openNearby(list, 2));
     EXPECT_EQ(listed(list->aryShops()), (QStringList{QStringLiteral("S2014"), QStringLiteral("S2013")}));
+}
+
+// Over the Ka Long river from Dongxing, Mong Cai is Vietnam's: the home names no mainland city
+// there and asks for no mainland city's points (the nearest district's line was taken for the
+// place, and the position was moved into the mainland's datum to ask with).
+TEST_F(RegionalNearbyPointsEndToEndTest, AUserInMongCaiIsNotTakenForOneInDongxing)
+{
+    ASSERT_NO_FATAL_FAILURE(startAt(2, kInMongCai));
+    const TRVUserLocationInfo& here = TRVDataControllerManager::getInstance().userLocationInfo();
+    EXPECT_EQ(here.province(), QString());
+    EXPECT_EQ(here.city(), QString());
+    EXPECT_EQ(here.citycode(), QString());
+    waitIdle();
+    EXPECT_FALSE(server->requestLog().last(QStringLiteral("store.nearTotalCount")))
+        << "asked for the points of a city he is not in";
 }
 
 // From Mong Kok the search of Sha Tin finds Sha Tin's points: the stand-in's
