@@ -8,7 +8,22 @@
 //   Load:        reading the bundled file and indexing it (once per process).
 //
 // Points and addresses go round a list across the mainland, Hong Kong, Macau,
-// Taiwan, abroad and the open sea, so that no one cell of the index is measured.
+// Taiwan, abroad, by borders and coasts and the open sea, so that no one cell of
+// the index is measured.
+//
+// What it costs (processor time, medians of five runs, on the shared development
+// machine with some 37 jobs waiting, where a Distance takes 0.1 us):
+//
+//   before: 1:50m countries, districts by cells, countries' rings read whole:
+//           PlaceAt 2.2 to 3.1 us, Load 72 ms, 1.53 MB;
+//   the same file through the grid below: PlaceAt 0.31 us, Load 109 ms;
+//   1:10m countries through the grid: PlaceAt 0.33 us, Load 139 ms, 2.79 MB.
+//
+// The grid: half-degree cells each listing the rings within 5 km of it, naming
+// the outline that holds it whole where no line enters it, and a long ring's
+// edges by strips at its latitude; a point reads a few dozen edges where it read
+// a country's whole coast. Its making is most of what Load added; the file is
+// read once, on a thread, after the first paint.
 //
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bench/gazetteer_bench
