@@ -79,6 +79,7 @@ const ExpectedPlace kTaipa{"澳門", "澳門外島", "嘉模堂區（氹仔）",
 const ExpectedPlace kTaipeiXinyi{"台灣", "臺北市", "信義區", "1886", "8860107"};
 const ExpectedPlace kKaohsiungLingya{"台灣", "高雄市", "苓雅區", "1886", "8860606"};
 const ExpectedPlace kKaohsiung{"台灣", "高雄市", "", "1886", ""};
+const ExpectedPlace kXian{"陕西省", "西安市", "", "029", ""};
 
 } // namespace
 
@@ -164,6 +165,10 @@ TEST(LocalMapSearch, GeocodesTheMostParticularPlaceAnAddressNamesToItsCentre)
         {"澳門 氹仔", kTaipa, {22.1553f, 113.5567f}},    // the parish by its other name
         {"台北市信义区松仁路", kTaipeiXinyi, {25.0330f, 121.5654f}},
         {"高雄市", kKaohsiung, {22.6200f, 120.3600f}},  // a city alone: its core
+        // In English, as a phone reading English offers it and the map service finds it.
+        {"Xi'an Bell Tower", kXian, {34.2610f, 108.9420f}},
+        {"Macau Macau Peninsula Santo António", kMacauStAnthony, {22.1987f, 113.5439f}},
+        {"Hong Kong New Territories Sha Tin", kShaTin, {22.3817f, 114.1881f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
@@ -182,7 +187,7 @@ TEST(LocalMapSearch, GeocodesTheMostParticularPlaceAnAddressNamesToItsCentre)
                                    {c.inside.latitude, c.inside.longitude}),
                   g.district.isEmpty() ? 30000 : 10000);
     }
-    for (const char* nothing : {"Xi'an Bell Tower", "市区", "人民路100号"}) {
+    for (const char* nothing : {"Bell Tower", "市区", "人民路100号"}) {
         SCOPED_TRACE(nothing);
         EXPECT_TRUE(LocalMapSearch::geocode({5, QString::fromUtf8(nothing)}).geocodes.isEmpty());
     }

@@ -45,11 +45,11 @@ const platform::GeoCoordinate kRegionalShopsToolsEndToEndMongKok{22.3193, 114.16
 class RegionalShopsToolsEndToEndTest : public EndToEndTest
 {
 protected:
-    // A Hong Kong user's start, with a position in Mong Kok; the member logged in.
-    void startInHongKong()
+    // A Hong Kong user's start, with a position in Mong Kok; the member logged in. The phone reads
+    // Hong Kong's Chinese unless another language is given.
+    void startInHongKong(const QString& language = QStringLiteral("zh-HK"))
     {
-        // A phone set to Hong Kong's Chinese.
-        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-HK")});
+        platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {language});
         TRVPersistentManager::getInstance().setM_countryCode(2);
         TRVPersistentManager::getInstance().setM_isFirstStartUp(false);
         delegate = std::make_unique<AppDelegate>();
@@ -338,6 +338,64 @@ TEST_F(RegionalShopsToolsEndToEndTest, FromTheHomeToANearbyPointsDetailAndASearc
     EXPECT_TRUE(ui::user::isReachable(search->backgroudView())) << "暂无附近服务点信息";
     EXPECT_TRUE(messagesOnScreen().isEmpty());
     save("shops-search-nothing-found");
+    platform::Kits::setWebGeocoder(&kits.webGeocoder);
+}
+
+// A phone reading English: the picker offers the region database's English
+// names, and the web geocoder finds each chosen district as Google does, so
+// the search asks for the points where that district lies and shows its
+// answer, not the list of the search before it.
+TEST_F(RegionalShopsToolsEndToEndTest, ADistrictChosenByItsEnglishNameIsSearchedWhereItLies)
+{
+    ASSERT_NO_FATAL_FAILURE(startInHongKong(QStringLiteral("en")));
+    platform::HttpWebGeocoder geocoder{QUrl(server->rootUrl())};
+    platform::Kits::setWebGeocoder(&geocoder);
+    auto* search = new TRVShopSearchViewController_HMT;
+    open(search);
+    const auto lastAsked = [this] {
+        const auto last = server->requestLog().last(QStringLiteral("store.nearList"));
+        return last ? last->params.value(QStringLiteral("latitude")).toString() + u',' +
+                          last->params.value(QStringLiteral("longitude")).toString()
+                    : QString();
+    };
+    const struct
+    {
+        QStringList names; // as the picker offers them
+        const char* district;
+        bool pointsThere;
+    } cases[] = {
+        {{QStringLiteral("Macau"), QStringLiteral("Macau Peninsula"), QStringLiteral("Sé")}, "8530101", true},
+        {{QStringLiteral("Taiwan"), QStringLiteral("Changhua County"), QStringLiteral("Tianzhong Town")}, "8861207", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.join(u' ').toStdString());
+        const platform::GazetteerPlace* district = nullptr;
+        for (const platform::GazetteerPlace& p : platform::Gazetteer::bundled().places())
+            district = p.id == QLatin1String(c.district) ? &p : district;
+        ASSERT_NE(district, nullptr);
+        ASSERT_TRUE(ui::user::tap(search->regionButton()));
+        advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+        ASSERT_TRUE(choosePlaces(stack, c.names, 1));
+        EXPECT_EQ(search->regionLabel()->text(), c.names.last());
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        const QString there = QString::asprintf("%lf,%lf", district->latitude, district->longitude);
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            ui::user::settle();
+            return lastAsked() == there;
+        })) << "asked at " << lastAsked().toStdString() << ", not at " << there.toStdString();
+        waitIdle(1000);
+        EXPECT_EQ(!search->aryShops().isEmpty(), c.pointsThere);
+        for (const TRVShopSummaryItemOutputUIData& shop : search->aryShops()) {
+            const platform::GazetteerChain at = platform::Gazetteer::bundled().placeAt(
+                shop.latitude().value_or(QString()).toDouble(), shop.longitude().value_or(QString()).toDouble());
+            EXPECT_EQ(at.country, platform::Gazetteer::bundled().chainOf(district->parent).country)
+                << shop.storeID().value_or(QString()).toStdString() << " is not near the district searched";
+        }
+        EXPECT_EQ(ui::user::isReachable(search->backgroudView()), !c.pointsThere) << "暫無附近服務點信息";
+        EXPECT_TRUE(messagesOnScreen().isEmpty());
+    }
+    save("shops-search-english");
     platform::Kits::setWebGeocoder(&kits.webGeocoder);
 }
 

@@ -82,7 +82,11 @@ QString Gazetteer::stemOf(const QString& name)
         QStringLiteral("堂区"),       QStringLiteral("省"),         QStringLiteral("市"),     QStringLiteral("县"),
         QStringLiteral("縣"),         QStringLiteral("区"),         QStringLiteral("區"),     QStringLiteral("旗"),
         QStringLiteral("盟"),         QStringLiteral("乡"),         QStringLiteral("鄉"),     QStringLiteral("镇"),
-        QStringLiteral("鎮")};
+        QStringLiteral("鎮"),
+        // The region database's English names say what a place is after a blank ("Tianzhong Town").
+        QStringLiteral(" Subdistrict"), QStringLiteral(" District"), QStringLiteral(" County"),
+        QStringLiteral(" Township"), QStringLiteral(" Town"), QStringLiteral(" Banner"), QStringLiteral(" League"),
+        QStringLiteral(" Prefecture"), QStringLiteral(" Area"), QStringLiteral(" City")};
     for (const QString& kind : kinds)
         if (name.endsWith(kind) && name.size() > kind.size())
             return name.chopped(kind.size());
@@ -91,11 +95,50 @@ QString Gazetteer::stemOf(const QString& name)
 
 namespace {
 
-// "嘉模堂區（氹仔）" is written "嘉模堂區"; its bracketed name is an alias of its own.
+// "嘉模堂區（氹仔）" is written "嘉模堂區", "Nossa Senhora do Carmo (Taipa)" "Nossa Senhora do Carmo";
+// the bracketed name is an alias of its own.
 QString gazetteerBare(QString name)
 {
-    const qsizetype open = name.indexOf(QChar(0xFF08));
-    return open < 0 ? name : name.left(open);
+    qsizetype open = name.indexOf(QChar(0xFF08));
+    if (open < 0)
+        open = name.indexOf(QLatin1Char('('));
+    return open < 0 ? name : name.left(open).trimmed();
+}
+
+bool gazetteerWordCharacter(QChar c)
+{
+    // Letters of the alphabets, not Chinese characters, which stand one against another unspaced.
+    return c.isLetterOrNumber() && c.unicode() < 0x2E80;
+}
+
+// A name as it is compared: a person, and the map services, find "Sé" as "se" and "SE", "São
+// Lázaro" as "Sao Lazaro", "Da'an" as "Daan", and a name with its blanks or without. Where the text
+// read had blanks or a change of script, breaks (one more than the text's length) says that a word
+// may begin or end there.
+QString gazetteerFolded(const QString& text, std::vector<bool>* breaks = nullptr)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    std::vector<bool> blankBefore;
+    bool blank = false;
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing || c == QLatin1Char('\'') || c == QChar(0x2019))
+            continue;
+        if (c.isSpace()) {
+            blank = true;
+            continue;
+        }
+        folded += c.toCaseFolded();
+        blankBefore.push_back(blank);
+        blank = false;
+    }
+    if (breaks) {
+        breaks->assign(folded.size() + 1, true);
+        for (qsizetype i = 1; i < folded.size(); ++i)
+            (*breaks)[i] = blankBefore[i] || !gazetteerWordCharacter(folded[i - 1]) || !gazetteerWordCharacter(folded[i]);
+    }
+    return folded;
 }
 
 } // namespace
@@ -225,23 +268,27 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* wh
 void Gazetteer::index()
 {
     m_land.index();
+    // Every place by each name a screen offers or a person types: both scripts, English (the
+    // language the region database holds besides them), and its other names, Macau's Portuguese
+    // among them; countries too, as the pickers offer them.
     for (int i = 0; i < m_places.size(); ++i) {
         const GazetteerPlace& p = m_places[i];
-        if (p.level == GazetteerPlace::Country)
-            continue;
         QStringList texts;
-        for (const QString& name : {p.simplified, p.traditional}) {
+        for (const QString& name : {p.simplified, p.traditional, p.english}) {
             const QString bare = gazetteerBare(name);
             texts << bare;
             // A stem of one character ("和县") would be found in any text.
-            if (const QString stem = stemOf(bare); stem.size() >= 2)
+            if (const QString stem = stemOf(bare); stem.size() >= 2 && p.level != GazetteerPlace::Country)
                 texts << stem;
         }
         texts << p.aliases;
+        const QStringList whole{gazetteerFolded(gazetteerBare(p.name())), gazetteerFolded(gazetteerBare(p.english))};
+        for (QString& text : texts)
+            text = gazetteerFolded(text);
         texts.removeDuplicates();
         for (const QString& text : texts)
             if (!text.isEmpty())
-                m_names[text.front()].push_back({i, text, text == gazetteerBare(p.name())});
+                m_names[text.front()].push_back({i, text, whole.contains(text)});
     }
 }
 
@@ -300,9 +347,14 @@ bool Gazetteer::encloses(int outer, int inner) const
 
 GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
 {
-    QString text = address;
-    text.remove(QLatin1Char(' '));
-    text.remove(QChar(0x3000));
+    std::vector<bool> breaks;
+    const QString text = gazetteerFolded(address, &breaks);
+    // A name of the alphabet is a whole word of the text: "Sé" is not the start of "Sétima".
+    const auto standsAt = [&text, &breaks](const Name& name, qsizetype at) {
+        return QStringView(text).mid(at).startsWith(name.text) &&
+               (!gazetteerWordCharacter(name.text.front()) || breaks[at]) &&
+               (!gazetteerWordCharacter(name.text.back()) || breaks[at + name.text.size()]);
+    };
     // Where in the text each place is first named, and by its longest name.
     struct Naming
     {
@@ -327,10 +379,10 @@ GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
         candidates.clear();
         if (names != m_names.constEnd()) {
             for (const Name& name : *names)
-                if (name.text.size() > longest && QStringView(text).mid(at).startsWith(name.text))
+                if (name.text.size() > longest && standsAt(name, at))
                     longest = static_cast<int>(name.text.size());
             for (const Name& name : *names)
-                if (name.text.size() == longest && QStringView(text).mid(at).startsWith(name.text))
+                if (name.text.size() == longest && standsAt(name, at))
                     candidates.push_back({name.place, name.whole});
         }
         const auto withNamed = [&](int place) {
@@ -339,10 +391,18 @@ GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
                     return true;
             return false;
         };
+        // A stem or other name that is also the own name of a place around it, standing there, is
+        // that place's: the first "Chengde" of "Hebei Chengde Chengde County" is the city, not its
+        // county's stem, which the county's whole name names after it.
+        const auto shadowed = [&](const Candidate& c) {
+            return !c.whole && std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& around) {
+                       return around.whole && around.place != c.place && encloses(around.place, c.place);
+                   });
+        };
         const bool anyWithNamed =
             std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return withNamed(c.place); });
         for (const Candidate& c : candidates)
-            if ((!anyWithNamed || withNamed(c.place)) && !named.contains(c.place))
+            if ((!anyWithNamed || withNamed(c.place)) && !named.contains(c.place) && !shadowed(c))
                 named.insert(c.place, {static_cast<int>(at), longest, c.whole});
         at += std::max(longest, 1);
     }

@@ -90,11 +90,15 @@ public:
     // few kilometres (a shore, a gap left between two simplified outlines). An
     // empty chain out at sea.
     GazetteerChain placeAt(double latitude, double longitude) const;
-    // The most particular province, city or district an address names, in
-    // simplified or traditional characters, with or without its kind ("南京",
-    // "南京市"), preferring the one whose city and province the text names too.
+    // The most particular country, province, city or district an address names,
+    // in simplified or traditional characters, in English or by another name
+    // (Macau's Portuguese: "Freguesia da Sé"), with or without its kind ("南京",
+    // "南京市", "Tianzhong"), preferring the one whose city and province the
+    // text names too. Letters are compared without case or accents, a name of
+    // the alphabet only as whole words.
     GazetteerChain placeNamedIn(const QString& address) const;
-    // A name without what it is ("南京市" → "南京", "沙田區" → "沙田", "綠島鄉" → "綠島"), or itself.
+    // A name without what it is ("南京市" → "南京", "沙田區" → "沙田", "綠島鄉" → "綠島",
+    // "Tianzhong Town" → "Tianzhong"), or itself.
     static QString stemOf(const QString& name);
 
 private:
@@ -102,7 +106,7 @@ private:
     {
         int place = -1;
         QString text;
-        bool whole = false; // the place's own name as written there, not its stem, other script or alias
+        bool whole = false; // the place's own name as written there (or in English), not its stem, other script or alias
     };
 
     // True when inner is outer or lies inside it.

@@ -366,8 +366,11 @@ QJsonObject search(const Call& call, Store&)
 
 QByteArray geocodeAnswer(const QByteArray& query)
 {
-    const QString address = QUrlQuery(QString::fromUtf8(query)).queryItemValue(QStringLiteral("address"),
-                                                                              QUrl::FullyDecoded);
+    // A "+" of a query is a blank, as Google reads it: the web geocoder sends "Tianzhong+Town".
+    QByteArray blanked = query;
+    blanked.replace('+', "%20");
+    const QString address = QUrlQuery(QString::fromUtf8(blanked)).queryItemValue(QStringLiteral("address"),
+                                                                                QUrl::FullyDecoded);
     // A point's name first (the keyword), of a point in the city the text names,
     // if it names one ("信義" in Keelung is not Taipei's point); else the place
     // named as the application's own map search finds it: the most particular
