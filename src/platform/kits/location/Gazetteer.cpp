@@ -32,6 +32,12 @@ qint32 gazetteerCellOf(qint32 unit)
     return static_cast<qint32>(std::floor(static_cast<double>(unit) / kGazetteerCell));
 }
 
+bool gazetteerCanPlace(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90 &&
+           std::abs(longitude) <= 180;
+}
+
 // Reads the file's numbers, refusing to go past its end.
 class GazetteerReader
 {
@@ -364,14 +370,15 @@ double Gazetteer::squaredDistance(const Outline& outline, qint32 x, qint32 y, do
     return best;
 }
 
-GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
+const std::vector<int>& Gazetteer::districtsNear(qint32 x, qint32 y) const
 {
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||
-        std::abs(longitude) > 180)
-        return {};
-    const auto x = static_cast<qint32>(std::lround(longitude * kGazetteerUnit));
-    const auto y = static_cast<qint32>(std::lround(latitude * kGazetteerUnit));
-    const double xScale = std::cos(latitude * std::numbers::pi / 180);
+    static const std::vector<int> noOutlines;
+    const auto cell = m_cells.constFind(gazetteerCellKey(gazetteerCellOf(x), gazetteerCellOf(y)));
+    return cell != m_cells.constEnd() ? *cell : noOutlines;
+}
+
+int Gazetteer::holdingPlace(qint32 x, qint32 y) const
+{
     const auto holding = [&](const std::vector<int>& candidates) {
         for (int o : candidates) {
             const Outline& outline = m_outlines[o];
@@ -380,6 +387,26 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
         }
         return -1;
     };
+    const int place = holding(districtsNear(x, y));
+    return place >= 0 ? place : holding(m_countryOutlines);
+}
+
+GazetteerChain Gazetteer::placeHolding(double latitude, double longitude) const
+{
+    if (!gazetteerCanPlace(latitude, longitude))
+        return {};
+    const int place = holdingPlace(static_cast<qint32>(std::lround(longitude * kGazetteerUnit)),
+                                   static_cast<qint32>(std::lround(latitude * kGazetteerUnit)));
+    return place >= 0 ? chainOf(place) : GazetteerChain();
+}
+
+GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
+{
+    if (!gazetteerCanPlace(latitude, longitude))
+        return {};
+    const auto x = static_cast<qint32>(std::lround(longitude * kGazetteerUnit));
+    const auto y = static_cast<qint32>(std::lround(latitude * kGazetteerUnit));
+    const double xScale = std::cos(latitude * std::numbers::pi / 180);
     const auto nearest = [&](const std::vector<int>& candidates) {
         int found = -1;
         double best = static_cast<double>(kGazetteerReach) * kGazetteerReach;
@@ -392,18 +419,13 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
         }
         return found;
     };
-    static const std::vector<int> noOutlines;
-    const auto cell = m_cells.constFind(gazetteerCellKey(gazetteerCellOf(x), gazetteerCellOf(y)));
-    const std::vector<int>& districts = cell != m_cells.constEnd() ? *cell : noOutlines;
     // Land that holds the point comes before land that merely passes near it: a point just over a
     // border is the neighbour's, not the district whose simplified edge is a few kilometres off.
     // Only a point that no outline holds (a shore, a gap between two simplified outlines) takes
     // the nearest within reach; out at sea there is none.
-    int place = holding(districts);
+    int place = holdingPlace(x, y);
     if (place < 0)
-        place = holding(m_countryOutlines);
-    if (place < 0)
-        place = nearest(districts);
+        place = nearest(districtsNear(x, y));
     if (place < 0)
         place = nearest(m_countryOutlines);
     return place >= 0 ? chainOf(place) : GazetteerChain();

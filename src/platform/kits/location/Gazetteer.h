@@ -88,6 +88,9 @@ public:
     // few kilometres (a shore, a gap left between two simplified outlines). An
     // empty chain out at sea.
     GazetteerChain placeAt(double latitude, double longitude) const;
+    // The district (or country) whose outline holds a WGS-84 point, with no reach past the
+    // outlines: an empty chain on a shore, in a gap between outlines or at sea.
+    GazetteerChain placeHolding(double latitude, double longitude) const;
     // The most particular province, city or district an address names, in
     // simplified or traditional characters, with or without its kind ("南京",
     // "南京市"), preferring the one whose city and province the text names too.
@@ -128,6 +131,10 @@ private:
     // True when inner is outer or lies inside it.
     bool encloses(int outer, int inner) const;
     bool inside(const Outline& outline, qint32 x, qint32 y) const;
+    // The outlines of districts whose box, widened by the reach of placeAt, covers the point.
+    const std::vector<int>& districtsNear(qint32 x, qint32 y) const;
+    // The place whose outline holds the point (districts first), or -1.
+    int holdingPlace(qint32 x, qint32 y) const;
     double squaredDistance(const Outline& outline, qint32 x, qint32 y, double xScale) const;
     void index();
 
