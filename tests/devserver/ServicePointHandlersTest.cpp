@@ -53,7 +53,8 @@ TEST_F(ShipmentServerTest, NearbyPointsAndTheirCountFollowThePosition)
 TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
 {
     QSet<QString> seen;
-    for (const char* where : {"121.5903,31.2035", "121.4137,31.1741", "114.1694,22.3193", "113.5410,22.1935", "121.5680,25.0360"}) {
+    for (const char* where : {"121.5903,31.2035", "121.4137,31.1741", "114.1694,22.3193", "113.5410,22.1935", "121.5680,25.0360",
+                             "114.122002,22.530111"}) {
         const QStringList lonLat = QString::fromLatin1(where).split(QLatin1Char(','));
         const QJsonObject page{{"cityCode", ""}, {"longitude", lonLat[0]}, {"latitude", lonLat[1]},
                                {"pageNo", "1"}, {"pageSize", "50"}};
@@ -64,8 +65,14 @@ TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
                 continue;
             seen.insert(id);
             SCOPED_TRACE(id.toStdString());
+            // The point's address tells the side of the border it stands on, as the application reads it.
+            const platform::GazetteerChain named =
+                platform::Gazetteer::bundled().placeNamedIn(point.value("address").toString());
+            ASSERT_NE(named.country, nullptr);
             const platform::GeoCoordinate at = platform::wgs84FromServer(
-                {point.value("latitude").toString().toDouble(), point.value("longitude").toString().toDouble()});
+                {point.value("latitude").toString().toDouble(), point.value("longitude").toString().toDouble()},
+                named.country->id == QLatin1String("CN") ? platform::ServerSide::Mainland
+                                                         : platform::ServerSide::Beyond);
             const platform::GazetteerChain place = platform::Gazetteer::bundled().placeAt(at.latitude, at.longitude);
             ASSERT_NE(place.district, nullptr);
             EXPECT_TRUE(point.value("address").toString().contains(place.city->name().left(2)) ||
@@ -79,7 +86,7 @@ TEST_F(ShipmentServerTest, EveryPointIsFoundByTheDistrictItsPositionLiesIn)
             EXPECT_TRUE(found.contains(id)) << place.district->name().toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 19) << "every sample point";
+    EXPECT_EQ(seen.size(), 21) << "every sample point";
 }
 
 // A followed point is as far away as the same point in the nearby list: both

@@ -67,6 +67,34 @@ TEST(ServerDatum, OnlyMainlandPointsAreShiftedOnTheWire)
             EXPECT_EQ(sent, gcj02FromWgs84(c.wgs84));
         }
         // What the server answers with comes back to the position it stands for.
-        EXPECT_LT(distanceInMeters(wgs84FromServer(sent), c.wgs84), 0.2);
+        EXPECT_LT(distanceInMeters(wgs84FromServer(sent, c.shifted ? ServerSide::Mainland : ServerSide::Beyond),
+                                   c.wgs84),
+                  0.2);
+    }
+}
+
+// Near the border a text reads two ways, and what is known of the point decides; elsewhere the text
+// alone does, whatever is said of it.
+TEST(ServerDatum, WhatIsKnownOfAPointDecidesOnlyWhereItsTextReadsTwoWays)
+{
+    const struct
+    {
+        const char* what;
+        GeoCoordinate received;
+        ServerSide side;
+        GeoCoordinate standing;
+    } cases[] = {
+        // The Luohu port building's image in the server's datum lies over the river, in Hong Kong.
+        {"the Luohu port building", {22.530111, 114.122002}, ServerSide::Mainland, {22.5328, 114.1169}},
+        {"a Hong Kong point on the same text", {22.530111, 114.122002}, ServerSide::Beyond, {22.530111, 114.122002}},
+        // Far from the line a mainland text reads one way only: a Hong Kong member's followed point in Beijing.
+        {"Tiananmen, asked for from Hong Kong", {39.9101035, 116.4037436}, ServerSide::Beyond, {39.9087, 116.3975}},
+        {"Taipei 101, asked for from the mainland", {25.0340, 121.5645}, ServerSide::Mainland, {25.0340, 121.5645}},
+        {"Tokyo station, asked for from the mainland", {35.6812, 139.7671}, ServerSide::Mainland, {35.6812, 139.7671}},
+        {"Wan Chai station, asked for from the mainland", {22.2776, 114.1730}, ServerSide::Mainland, {22.2776, 114.1730}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_LT(distanceInMeters(wgs84FromServer(c.received, c.side), c.standing), 1);
     }
 }

@@ -15,6 +15,7 @@
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressPicker/TRVAddressPickerViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/HKMCTW/Home/LanxShop/ShopMap/TRVShopMapViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopNear/TRVShopNearViewController_HMT.h"
 #include "UI/HKMCTW/Home/LanxShop/ShopSearch/TRVShopSearchViewController_HMT.h"
 #include "UI/HKMCTW/Home/TRVHomeViewController_HMT.h"
@@ -26,6 +27,7 @@
 #include "location/LocalMapSearchService.h"
 #include "location/PositioningLocationService.h"
 #include "controllers/NavigationController.h"
+#include "map/MapView.h"
 #include "controls/Label.h"
 #include "text/TextField.h"
 
@@ -39,6 +41,10 @@ const platform::GeoCoordinate kNearSenadoSquare{22.1987, 113.5439};
 const platform::GeoCoordinate kNearTaipei101{25.0330, 121.5654};
 const platform::GeoCoordinate kInMongKok{22.3193, 114.1694};
 const platform::GeoCoordinate kInMongCai{21.525, 107.966};
+// By the Shenzhen River (WGS-84): the Lok Ma Chau point, in the Hong Kong strip where the mainland
+// map's datum puts Shenzhen's southern edge, and the Luohu port building across the river.
+const platform::GeoCoordinate kAtLokMaChau{22.5140, 114.0650};
+const platform::GeoCoordinate kLuohuPortBuilding{22.5328, 114.1169};
 
 class RegionalNearbyPointsEndToEndTest : public EndToEndTest
 {
@@ -288,3 +294,35 @@ TEST_F(RegionalNearbyPointsEndToEndTest, ASearchOfShaTinFromMongKokListsShaTinsP
 }
 
 } // namespace
+
+// At Lok Ma Chau a Hong Kong user's map marks the point he stands at where it stands, though its
+// text read in the mainland map's datum would be a place in Shenzhen; the Luohu port's point, which
+// the server keeps in that datum and which names its Shenzhen address, is marked on the port
+// building, not over the river in Hong Kong.
+TEST_F(RegionalNearbyPointsEndToEndTest, ByTheShenzhenRiverTheMapMarksEachPointWhereItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(startAt(2, kAtLokMaChau));
+    TRVShopNearViewController_HMT* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNearby(list, 2));
+    EXPECT_EQ(listed(list->aryShops()), (QStringList{QStringLiteral("S2015"), QStringLiteral("S1004")}));
+    ASSERT_TRUE(ui::user::tap(list->mapButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* map = top<TRVShopMapViewController_HMT>();
+    ASSERT_NE(map, nullptr);
+    kits.location.deliver(kAtLokMaChau);
+    ui::user::settle();
+    const platform::GeoCoordinate standing[] = {kAtLokMaChau, kLuohuPortBuilding};
+    int marked = 0;
+    for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations()) {
+        if (marker->isUserLocation)
+            continue;
+        const int index = marker->userData.toInt();
+        ASSERT_TRUE(index == 0 || index == 1) << index;
+        SCOPED_TRACE(list->aryShops()[index].storeID().value_or(QString()).toStdString());
+        // A marker's place is single precision, as the map takes it: within a metre or two.
+        EXPECT_LT(platform::distanceInMeters(marker->coordinate, standing[index]), 2);
+        ++marked;
+    }
+    EXPECT_EQ(marked, 2);
+    save("hk-lok-ma-chau-map");
+}

@@ -34,11 +34,17 @@
 #include "map/MapView.h"
 #include "table/TableView.h"
 
+#include <algorithm>
+
 using namespace shop_testing;
 
 namespace {
 
 const platform::GeoCoordinate kShopsEndToEndZhangjiang{31.2035, 121.5903};
+// Where the two points by the Shenzhen River stand (WGS-84): the Luohu port building, and the Lok
+// Ma Chau point across the river in Hong Kong.
+const platform::GeoCoordinate kLuohuPortBuilding{22.5328, 114.1169};
+const platform::GeoCoordinate kLokMaChauPoint{22.5140, 114.0650};
 
 class ShopsEndToEndTest : public EndToEndTest
 {
@@ -328,3 +334,37 @@ TEST_F(ShopsEndToEndTest, ThePinsArrowOpensItsDetailWhoseHeaderStretchesAndASear
 }
 
 } // namespace
+
+// By the Shenzhen River the Luohu port's point, kept by the server in the mainland map's datum,
+// reads there as a place in Hong Kong; it is the mainland's, and its pin stands on the port
+// building, not 600 m off over the river. The Hong Kong point across the river stays where it is.
+TEST_F(ShopsEndToEndTest, AtTheLuohuPortThePinsStandWhereThePointsDo)
+{
+    TRVHomeViewController* home = startLoggedIn();
+    ASSERT_NE(home, nullptr);
+    ui::NavigationController* stack = home->navigationController();
+    ASSERT_TRUE(ui::user::tap(home->view()->findChild<ui::Button*>(QStringLiteral("storeView"))));
+    auto* map = top<TRVShopMapViewController>(stack);
+    ASSERT_NE(map, nullptr);
+    advance(TRVShopMapViewController::SetupDelayMs);
+    ASSERT_NO_FATAL_FAILURE(settleAt(kits, kLuohuPortBuilding, QStringLiteral("0755")));
+    ASSERT_TRUE(waitFor([map] { return map->nearAnnotations().size() == 2; }));
+    EXPECT_EQ(map->shopNameLabel()->text(), QStringLiteral("罗湖口岸服务点"));
+    const struct
+    {
+        const char* name;
+        platform::GeoCoordinate standing;
+    } points[] = {{"罗湖口岸服务点", kLuohuPortBuilding}, {"落馬洲服務點", kLokMaChauPoint}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.name);
+        const auto pin = std::find_if(map->nearAnnotations().cbegin(), map->nearAnnotations().cend(),
+                                      [&point](const ui::MapAnnotationPtr& a) {
+                                          return a->title == QString::fromUtf8(point.name);
+                                      });
+        ASSERT_NE(pin, map->nearAnnotations().cend());
+        // A pin's place is single precision, as the map takes it: within a metre or two.
+        EXPECT_LT(platform::distanceInMeters((*pin)->coordinate, point.standing), 2);
+    }
+    advance(ui::MapView::AnimationMs);
+    save("map-luohu");
+}

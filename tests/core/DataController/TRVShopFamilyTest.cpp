@@ -11,6 +11,8 @@
 #include "Scheduler.h"
 #include "UserDefaults.h"
 
+#include "location/GeoCoordinate.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -455,6 +457,54 @@ TEST_F(ShopAnswers, PointsComeBackInWgs84)
             EXPECT_NEAR(detail.longitude().value_or(QString()).toDouble(), 121.5903, 2e-6);
             EXPECT_NEAR(detail.latitude().value_or(QString()).toDouble(), 31.2035, 2e-6);
         });
+}
+
+// By the Shenzhen River a point's text reads two ways; the point's address decides, else the region
+// whose screen asked. The Luohu port building (22.5328, 114.1169) is kept as 22.530111, 114.122002,
+// which as it stands is in Hong Kong; the Lok Ma Chau point (22.5140, 114.0650) read in the mainland
+// map's datum would be in Shenzhen's Futian.
+TEST_F(ShopAnswers, NearTheBorderTheAddressElseTheAskingRegionTellsAPointsDatum)
+{
+    const struct
+    {
+        const char* what;
+        const char* region;
+        const char* address; // none when empty
+        const char* latitude;
+        const char* longitude;
+        double standingLatitude;
+        double standingLongitude;
+    } cases[] = {
+        {"the port's point, for a mainland screen", "CN", "", "22.530111", "114.122002", 22.5328, 114.1169},
+        {"the port's point, for a reply that names no region", "", "", "22.530111", "114.122002", 22.5328, 114.1169},
+        {"the port's point by its address, for a Hong Kong screen", "HK", "深圳市羅湖區人民南路口岸大樓", "22.530111",
+         "114.122002", 22.5328, 114.1169},
+        {"a Hong Kong point on the port's text, for a Hong Kong screen", "HK", "", "22.530111", "114.122002",
+         22.530111, 114.122002},
+        {"Lok Ma Chau's point, for a Hong Kong screen", "HK", "", "22.5140", "114.0650", 22.5140, 114.0650},
+        {"Lok Ma Chau's point by its address, for a mainland screen", "CN", "香港新界元朗落馬洲", "22.5140",
+         "114.0650", 22.5140, 114.0650},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVariantMap item{{QStringLiteral("store_id"), QStringLiteral("P")},
+                         {QStringLiteral("service_content_type"), QStringLiteral("3")},
+                         {QStringLiteral("latitude"), QString::fromLatin1(c.latitude)},
+                         {QStringLiteral("longitude"), QString::fromLatin1(c.longitude)}};
+        if (*c.address)
+            item.insert(QStringLiteral("address"), QString::fromUtf8(c.address));
+        QVariantMap reply{{QStringLiteral("status"), QStringLiteral("1")},
+                          {QStringLiteral("result"), QVariantMap{{QStringLiteral("results"), QVariantList{item}}}}};
+        if (*c.region)
+            reply.insert(QStringLiteral("region_code"), QString::fromLatin1(c.region));
+        deliver<TRVShopListOutputUIData>(
+            &TRVServiceManager::TRVHttpService_OnQueryNearbyStore, reply, Error::success(), [&](const auto& list) {
+                ASSERT_EQ(list.results().size(), 1);
+                const platform::GeoCoordinate at{list.results()[0].latitude().value_or(QString()).toDouble(),
+                                                 list.results()[0].longitude().value_or(QString()).toDouble()};
+                EXPECT_LT(platform::distanceInMeters(at, {c.standingLatitude, c.standingLongitude}), 1);
+            });
+    }
 }
 
 struct TemplateCase

@@ -1,5 +1,6 @@
 #include "DataController/LanxShop/TRVServerPosition.h"
 
+#include "location/Gazetteer.h"
 #include "location/ServerDatum.h"
 
 namespace {
@@ -33,16 +34,32 @@ TRVServerPosition TRVServerPosition::sent(const QString& longitude, const QStrin
     return {degreesText(server.longitude), degreesText(server.latitude)};
 }
 
-void TRVServerPosition::received(std::optional<QString>& longitude, std::optional<QString>& latitude)
+void TRVServerPosition::received(std::optional<QString>& longitude, std::optional<QString>& latitude,
+                                 platform::ServerSide side)
 {
     if (!longitude || !latitude)
         return;
     const std::optional<platform::GeoCoordinate> at = positionOf(*longitude, *latitude);
     if (!at)
         return;
-    const platform::GeoCoordinate wgs84 = platform::wgs84FromServer(*at);
+    const platform::GeoCoordinate wgs84 = platform::wgs84FromServer(*at, side);
     if (wgs84 == *at)
         return;
     longitude = degreesText(wgs84.longitude);
     latitude = degreesText(wgs84.latitude);
+}
+
+platform::ServerSide TRVServerPosition::sideOf(const QVariantMap& reply, const std::optional<QString>& address)
+{
+    if (address && !address->isEmpty()) {
+        const platform::GazetteerChain named = platform::Gazetteer::bundled().placeNamedIn(*address);
+        if (named.country)
+            return named.country->id == QLatin1String("CN") ? platform::ServerSide::Mainland
+                                                            : platform::ServerSide::Beyond;
+    }
+    // A reply that does not say who asked is read as the mainland's: a mainland point is never
+    // left in the server's datum for want of a region.
+    const QString region = reply.value(QStringLiteral("region_code")).toString();
+    return region.isEmpty() || region == QLatin1String("CN") ? platform::ServerSide::Mainland
+                                                              : platform::ServerSide::Beyond;
 }

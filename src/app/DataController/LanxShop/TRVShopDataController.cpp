@@ -6,6 +6,7 @@
 #include "DataController/LanxShop/TRVServerPosition.h"
 
 #include "Error.h"
+#include "location/ServerDatum.h"
 
 namespace {
 
@@ -28,18 +29,19 @@ void fillEnvelope(TRVOutputUIData& record, const TRVOutputNetData& reply, const 
 
 // Where the reply puts its point, in the application's datum.
 template <class Record, class Reply>
-void copyPosition(Record& record, const Reply& reply)
+void copyPosition(Record& record, const Reply& reply, platform::ServerSide side)
 {
     std::optional<QString> longitude = reply.longitude();
     std::optional<QString> latitude = reply.latitude();
-    TRVServerPosition::received(longitude, latitude);
+    TRVServerPosition::received(longitude, latitude, side);
     record.setLongitude(longitude);
     record.setLatitude(latitude);
 }
 
 // The points of a reply that have a services code, in reply order.
 template <class Item, class Reader>
-QList<Item> itemsOf(const std::optional<QList<Reader>>& readers, Phone phone, bool withVirtualAddr)
+QList<Item> itemsOf(const QVariantMap& dictionary, const std::optional<QList<Reader>>& readers, Phone phone,
+                    bool withVirtualAddr)
 {
     QList<Item> items;
     if (!readers)
@@ -60,7 +62,7 @@ QList<Item> itemsOf(const std::optional<QList<Reader>>& readers, Phone phone, bo
                                                   : reader.phone());
         item.setServiceContent(services);
         item.setSupportPay(reader.supportPay());
-        copyPosition(item, reader);
+        copyPosition(item, reader, TRVServerPosition::sideOf(dictionary, reader.address()));
         item.setDistance(reader.distance());
         items.append(item);
     }
@@ -78,7 +80,7 @@ Record pageOf(const QVariantMap& dictionary, const platform::Error& error, Phone
     list.setTotalPage(reply.totalPage());
     list.setTotalRecord(reply.totalRecord());
     using Item = typename std::decay_t<decltype(list.results())>::value_type;
-    list.setResults(itemsOf<Item>(reply.results(), phone, false));
+    list.setResults(itemsOf<Item>(dictionary, reply.results(), phone, false));
     return list;
 }
 
@@ -117,11 +119,12 @@ TRVShopDataController::transferDeliveryShopDataWithDictionary(const QVariantMap&
     const TRVShopTransferListOutputNetData reply(dictionary);
     TRVShopTransferListOutputUIData list;
     fillEnvelope(list, reply, error, Message::ErrorRule);
-    list.setStores(itemsOf<TRVShopTransferItemOutputUIData>(reply.results(), Phone::Whole, true));
+    list.setStores(itemsOf<TRVShopTransferItemOutputUIData>(dictionary, reply.results(), Phone::Whole, true));
     list.setPageNumber(reply.pageNumber());
     list.setPageSize(reply.pageSize());
     list.setTotalRecordCount(reply.totalRecordCount());
-    copyPosition(list, reply);
+    // The list's own position comes with no address: the region that asked tells its side.
+    copyPosition(list, reply, TRVServerPosition::sideOf(dictionary, std::nullopt));
     return list;
 }
 
@@ -147,7 +150,7 @@ TRVShopDetailOutputUIData TRVShopDataController::shopDetailDataWithDictionary(co
     detail.setServiceTimeSun(reply.serviceTimeSun());
     detail.setCommentCount(reply.commentCount());
     detail.setAttentionCount(reply.attentionCount());
-    copyPosition(detail, reply);
+    copyPosition(detail, reply, TRVServerPosition::sideOf(dictionary, reply.address()));
     detail.setIsAttention(reply.isAttention() == QStringLiteral("1"));
     detail.setIsComment(reply.isComment() == QStringLiteral("1"));
     return detail;

@@ -320,6 +320,16 @@ GazetteerChain Gazetteer::chainOf(int index) const
     return chain;
 }
 
+GazetteerChain Gazetteer::placeHolding(double latitude, double longitude) const
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||
+        std::abs(longitude) > 180)
+        return {};
+    const int place = m_land.placeHolding(static_cast<qint32>(std::lround(longitude * kGazetteerUnit)),
+                                          static_cast<qint32>(std::lround(latitude * kGazetteerUnit)));
+    return place >= 0 ? chainOf(place) : GazetteerChain();
+}
+
 GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
 {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||

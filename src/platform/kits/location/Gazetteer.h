@@ -90,6 +90,9 @@ public:
     // few kilometres (a shore, a gap left between two simplified outlines). An
     // empty chain out at sea.
     GazetteerChain placeAt(double latitude, double longitude) const;
+    // The district (or country) whose outline holds a WGS-84 point, with no reach past the
+    // outlines: an empty chain on a shore, in a gap between outlines or at sea.
+    GazetteerChain placeHolding(double latitude, double longitude) const;
     // The most particular country, province, city or district an address names,
     // in simplified or traditional characters, in English or by another name
     // (Macau's Portuguese: "Freguesia da Sé"), with or without its kind ("南京",

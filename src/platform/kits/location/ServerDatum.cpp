@@ -32,10 +32,14 @@ double shiftEastward(double x, double y)
     return d;
 }
 
+bool inMainland(const GazetteerChain& chain)
+{
+    return chain.country && chain.country->id == QLatin1String("CN");
+}
+
 bool inMainland(const GeoCoordinate& wgs84)
 {
-    const GazetteerChain chain = Gazetteer::bundled().placeAt(wgs84.latitude, wgs84.longitude);
-    return chain.country && chain.country->id == QLatin1String("CN");
+    return inMainland(Gazetteer::bundled().placeAt(wgs84.latitude, wgs84.longitude));
 }
 
 } // namespace
@@ -77,14 +81,22 @@ GeoCoordinate serverFromWgs84(const GeoCoordinate& wgs84)
     return wgs84.isValid() && inMainland(wgs84) ? gcj02FromWgs84(wgs84) : wgs84;
 }
 
-GeoCoordinate wgs84FromServer(const GeoCoordinate& server)
+GeoCoordinate wgs84FromServer(const GeoCoordinate& server, ServerSide side)
 {
     if (!server.isValid())
         return server;
-    // Near a border the two readings may disagree (a Macau point read as shifted lands in Zhuhai):
-    // a point is the mainland's only when it lies there read either way.
+    // No mainland point is sent as a text whose reading turned back lies outside the mainland.
     const GeoCoordinate unshifted = wgs84FromGcj02(server);
-    return inMainland(unshifted) && inMainland(server) ? unshifted : server;
+    if (!inMainland(unshifted))
+        return server;
+    if (side == ServerSide::Mainland)
+        return unshifted;
+    // A point known to lie beyond stands as it is, unless a mainland district's own outline holds
+    // it there: only a mainland point in the server's datum reads so (a Beijing point that a Hong
+    // Kong member follows). The outline alone, with no reach past it, so that a neighbour's point
+    // in the gap between two simplified borders is not taken for the mainland's.
+    const GazetteerChain standing = Gazetteer::bundled().placeHolding(server.latitude, server.longitude);
+    return standing.district && inMainland(standing) ? unshifted : server;
 }
 
 } // namespace platform

@@ -15,10 +15,20 @@ GeoCoordinate wgs84FromGcj02(const GeoCoordinate& gcj02);
 
 // The company's server keeps a mainland point as the mainland map shows it (GCJ-02) and one of
 // Hong Kong, Macau, Taiwan or abroad as Google's maps do (WGS-84); positions sent to it are read
-// the same way. A position is sent in the server's datum, a point received is turned back; the
-// mainland is told by the gazetteer (a point received, read in either datum), and a point it
-// places nowhere (out at sea) is not moved.
+// the same way. A position is sent in the server's datum (the mainland told by the gazetteer; a
+// point it places nowhere, out at sea, is not moved), and a point received is turned back.
 GeoCoordinate serverFromWgs84(const GeoCoordinate& wgs84);
-GeoCoordinate wgs84FromServer(const GeoCoordinate& server);
+
+// Which side of the mainland's border a received point is known to lie on, from what came with
+// it (its address, the region whose screen asked for it). Near the border a text can be read two
+// ways: the shift runs some 300 m south and 500 m east at Shenzhen, so a Shenzhen point's image
+// in the server's datum can fall on Hong Kong's northern strip, where a Hong Kong point stands as
+// it is. Only there does the side decide; wherever the text can be read one way only, it does.
+enum class ServerSide
+{
+    Mainland,
+    Beyond, // Hong Kong, Macau, Taiwan or another country
+};
+GeoCoordinate wgs84FromServer(const GeoCoordinate& server, ServerSide side);
 
 } // namespace platform

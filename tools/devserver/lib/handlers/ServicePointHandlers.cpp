@@ -85,6 +85,12 @@ const Point kPoints[] = {
      "22.4245"},
     {"S2014", "烏溪沙服務點", "香港新界馬鞍山烏溪沙路8號", "852-23900014", "2", "4", "8520307", "114.2435",
      "22.4290"},
+    // Either side of the Shenzhen River: the Luohu port building's point, whose position in the
+    // mainland map's datum lies over the river in Hong Kong, and Lok Ma Chau's, within the Hong
+    // Kong strip where that datum puts Shenzhen's southern edge.
+    {"S1004", "罗湖口岸服务点", "深圳市罗湖区人民南路口岸大楼", "0755-82300001", "3", "5", "440303", "114.122002",
+     "22.530111"},
+    {"S2015", "落馬洲服務點", "香港新界元朗落馬洲", "852-23900015", "3", "5", "8520304", "114.0650", "22.5140"},
     {"M3001", "新馬路服務點", "澳門新馬路200號", "853-28300001", "3", "1", "8530101", "113.5410", "22.1935"},
     {"M3002", "氹仔服務點", "澳門氹仔官也街30號", "853-28300002", "2", "4", "8530201", "113.5567", "22.1553"},
     {"T4001", "信義服務點", "臺北市信義區松仁路100號", "886-227200001", "3", "1", "8860107", "121.5680",
@@ -103,6 +109,23 @@ bool followedAtFirst(const Point& point)
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Where a point stands in WGS-84: the server knows its points' districts, so its side of the
+// mainland's border too, however near the line it stands.
+platform::GeoCoordinate wgs84Of(const Point& point)
+{
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    platform::ServerSide side = platform::ServerSide::Beyond;
+    for (int i = 0; i < gazetteer.places().size(); ++i) {
+        if (gazetteer.places()[i].adcode == QLatin1String(point.county)) {
+            const platform::GazetteerChain chain = gazetteer.chainOf(i);
+            if (chain.country && chain.country->id == QLatin1String("CN"))
+                side = platform::ServerSide::Mainland;
+            break;
+        }
+    }
+    return platform::wgs84FromServer({text(point.latitude).toDouble(), text(point.longitude).toDouble()}, side);
 }
 
 QJsonObject summary(const Point& point, int distance)
@@ -389,8 +412,7 @@ QByteArray geocodeAnswer(const QByteArray& query)
     for (const Point& point : kPoints) {
         const QString name = text(point.name);
         // The web geocoder is Google's, which speaks WGS-84 everywhere.
-        const platform::GeoCoordinate at = platform::wgs84FromServer(
-            {text(point.latitude).toDouble(), text(point.longitude).toDouble()});
+        const platform::GeoCoordinate at = wgs84Of(point);
         if (!address.isEmpty() && (address.contains(name) || address.contains(name.chopped(3))) && within(at)) {
             found = at;
             break;
