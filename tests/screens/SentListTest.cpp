@@ -23,6 +23,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
 #include "table/TableView.h"
 
 namespace {
@@ -387,6 +388,9 @@ TEST_F(SentListTest, ARowShowsItsUploadedPhotosWhenTheUploadEnds)
         ASSERT_TRUE(ui::user::tap(grid->collectionView()->cellForItem({0, item})));
     ASSERT_TRUE(ui::user::tap(grid->toolbar()->findChild<ui::Button*>(QStringLiteral("pickerDoneButton"))));
     advance(TRVPageUtility::DelayMs);
+    // The server keeps its answer to the first piece until the row has been
+    // read uploading: an upload answered at once may end before a look.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("shipment.uploadMedia=hold")));
     ASSERT_TRUE(ui::user::tap(goods->navigationItem()->rightItem()->view()));
     const auto shown = [this, &order] {
         for (const auto& row : list->rows(TRVSendViewController::NotSigned))
@@ -394,7 +398,10 @@ TEST_F(SentListTest, ARowShowsItsUploadedPhotosWhenTheUploadEnds)
                 return row;
         return TRVSendViewController::Item();
     };
-    EXPECT_TRUE(until([&] { return shown().uploadStatus() == QStringLiteral("1"); })) << "uploading";
+    ASSERT_TRUE(until([&] { return server->heldReplies() == 1; }));
+    EXPECT_EQ(shown().uploadStatus(), QStringLiteral("1")) << "uploading";
+    server->faults().clearAll();
+    server->releaseHeld();
     EXPECT_TRUE(until([&] {
         idle();
         return shown().uploadStatus() != QStringLiteral("1");
