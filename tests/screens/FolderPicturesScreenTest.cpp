@@ -81,12 +81,9 @@ TEST_P(FolderPicturesScreenTest, IsDrawnAsItIsFromTheAlbumToTheGoodsMessageAndIt
     TRVPageUtility::pushViewController(screen, root, false);
     ui::user::settle();
 
-    ASSERT_TRUE(ui::user::tap(screen->photoCollectionView()->cellForItem({0, 0})));
-    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
-    advance(TRVPageUtility::DelayMs);
-    auto* picker = qobject_cast<TRVImagesPickerController*>(screen->presentedViewController());
+    TRVImagesPickerController* picker = openGoodsAlbum(screen);
     ASSERT_NE(picker, nullptr);
-    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsCollectionViewController* grid = pickerGrid(picker);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->collectionView()->numberOfItems(0), 1);
     auto* cell = qobject_cast<TRVAssetCollectionViewCell*>(grid->collectionView()->cellForItem({0, 0}));

@@ -1,5 +1,6 @@
 // The mainland sent list against the stand-in server: the row of every kind of
 // order, hastening and cancelling, the print button, paging and deletion.
+#include "ImagesPickerTestSupport.h"
 #include "MemberServerTestSupport.h"
 
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
@@ -377,12 +378,9 @@ TEST_F(SentListTest, ARowShowsItsUploadedPhotosWhenTheUploadEnds)
         image.fill(QColor::fromHsv(i * 90, 180, 220));
         kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_%1.JPG").arg(2000 + i));
     }
-    ASSERT_TRUE(ui::user::tap(goods->photoCollectionView()->cellForItem({0, 0})));
-    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
-    advance(TRVPageUtility::DelayMs);
-    auto* picker = qobject_cast<TRVImagesPickerController*>(goods->presentedViewController());
+    TRVImagesPickerController* picker = openGoodsAlbum(goods);
     ASSERT_NE(picker, nullptr);
-    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsCollectionViewController* grid = pickerGrid(picker);
     ASSERT_NE(grid, nullptr);
     for (int item = 0; item < 2; ++item)
         ASSERT_TRUE(ui::user::tap(grid->collectionView()->cellForItem({0, item})));
