@@ -1,5 +1,6 @@
 #include "Folders.h"
 #include "NotificationCenter.h"
+#include "PictureFixtures.h"
 #include "Scheduler.h"
 #include "TestSupport.h"
 #include "VideoFixtures.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 
 using namespace platform;
 
@@ -494,4 +496,50 @@ TEST(FakePhotoLibrary, HoldsWhatTheTestAddsAndCanRefuseAccess)
     EXPECT_TRUE(library.albums().isEmpty());
     EXPECT_FALSE(library.assetForURL(first.url).has_value());
     EXPECT_TRUE(library.writeImageToSavedPhotosAlbum(picture(5, 5)).error.isError());
+}
+
+// The pictures a person's folder holds, whatever their format, are drawn as
+// they are: the square thumbnail of the grid and the album's cover, the whole
+// picture within twice that, and the full picture the photo page shows (on
+// white, the page's ground) each keep the picture's colours the right way up.
+// A file cut short shows in the thumbnail what the page shows, or nothing in both.
+TEST(FolderPhotoLibrary, ThumbnailsDrawEachKindOfPictureAsItsPageDoes)
+{
+    using namespace testing_support;
+    const QString root = homeFolder() + QStringLiteral("/Photos");
+    FolderPhotoLibrary library;
+    for (const FolderPicture& picture : folderPictures()) {
+        SCOPED_TRACE(picture.what);
+        write(root + QLatin1Char('/') + picture.fileName, picture.bytes());
+        const QUrl url = QUrl::fromLocalFile(root + QLatin1Char('/') + picture.fileName);
+        QImage page = library.fullResolutionImage(url);
+        EXPECT_EQ(page.isNull(), !picture.readable);
+        if (!picture.readable) {
+            EXPECT_TRUE(library.thumbnail(url).isNull());
+            EXPECT_TRUE(library.aspectRatioThumbnail(url).isNull());
+            continue;
+        }
+        ASSERT_EQ(page.size(), QSize(960, 640)) << "upright";
+        QImage onPage(page.size(), QImage::Format_RGB32);
+        onPage.fill(Qt::white);
+        QPainter(&onPage).drawImage(0, 0, page);
+        const QImage square = library.thumbnail(url);
+        const QImage whole = library.aspectRatioThumbnail(url);
+        ASSERT_EQ(square.size(), QSize(PhotoLibrary::ThumbnailSide, PhotoLibrary::ThumbnailSide));
+        ASSERT_EQ(whole.size(), QSize(2 * PhotoLibrary::ThumbnailSide, 2 * PhotoLibrary::ThumbnailSide * 2 / 3));
+        const struct
+        {
+            const char* drawn;
+            const QImage& image;
+        } drawings[] = {{"page", onPage}, {"thumbnail", square}, {"whole picture", whole}};
+        for (const auto& drawing : drawings) {
+            SCOPED_TRACE(drawing.drawn);
+            const QColor top = upperHalfColour(drawing.image, drawing.image.rect());
+            const QColor bottom = lowerHalfColour(drawing.image, drawing.image.rect());
+            EXPECT_TRUE(nearColour(top, picture.top)) << top.name().toStdString();
+            EXPECT_TRUE(nearColour(bottom, picture.bottom.isValid() ? picture.bottom
+                                                                    : lowerHalfColour(onPage, onPage.rect())))
+                << bottom.name().toStdString();
+        }
+    }
 }

@@ -454,12 +454,9 @@ TEST_F(GoodsDetailScreenTest, ThePhotoPickerOffersPhotosAlone)
     const QList<platform::PhotoAsset> photos = addPhotos(3);
     kits.photoLibrary.addVideo(QStringLiteral("VID_1003.MP4"), 8'000);
     kits.photoLibrary.addVideo(QStringLiteral("c.mp4"), 8'000, QStringLiteral("视频"));
-    ASSERT_TRUE(ui::user::tap(screen->photoCollectionView()->cellForItem({0, 0})));
-    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
-    advance(TRVPageUtility::DelayMs);
-    auto* picker = qobject_cast<TRVImagesPickerController*>(screen->presentedViewController());
+    TRVImagesPickerController* picker = openGoodsAlbum(screen);
     ASSERT_NE(picker, nullptr);
-    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsCollectionViewController* grid = pickerGrid(picker);
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->assets().has_value());
     EXPECT_EQ(*grid->assets(), photos) << "the saved photos without their video";

@@ -5,6 +5,7 @@
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
+#include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Common/ImagePicker/TRVAssetsCollectionViewController.h"
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewCell.h"
 #include "UI/Common/ImagePicker/TRVAssetsGroupViewController.h"
@@ -30,6 +31,24 @@ inline TRVAssetsGroupViewController* albumList(TRVImagesPickerController* picker
 {
     const QList<ui::ViewController*> stack = picker->childNavigationController()->viewControllers();
     return stack.isEmpty() ? nullptr : qobject_cast<TRVAssetsGroupViewController*>(stack.first());
+}
+
+// Taps the goods editor's first photo item (the add item while none is
+// chosen) and "相册" on the sheet it raises: the picker then presented, or null.
+inline TRVImagesPickerController* openGoodsAlbum(TRVGoodsDetailViewController* goods)
+{
+    if (!ui::user::tap(goods->photoCollectionView()->cellForItem({0, 0})) ||
+        !ui::user::pressChoiceButton(QStringLiteral("相册")))
+        return nullptr;
+    testing_support::clock().advance(TRVPageUtility::DelayMs);
+    ui::user::settle();
+    return qobject_cast<TRVImagesPickerController*>(goods->presentedViewController());
+}
+
+// The photo grid on top of the picker's own stack, or null.
+inline TRVAssetsCollectionViewController* pickerGrid(TRVImagesPickerController* picker)
+{
+    return qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
 }
 
 // The back button of the picker's own navigation bar.

@@ -110,6 +110,27 @@ TEST(LocalizedStringTest, EveryOverseasTextIsEnglish)
         EXPECT_TRUE(table.contains(it.key())) << "a kept text no longer in the table: " << it.key().toStdString();
 }
 
+// The Chinese tables name the company 澜迅 (澜迅快运 in full); in English it is Lanx (Lanx
+// Express), never a second romanisation ("Lanxun", "Lan Xun") that reads as another company.
+TEST(LocalizedStringTest, EveryOverseasTextNamesTheCompanyOneWay)
+{
+    static const QRegularExpression companyName(QStringLiteral("\\bLan[\\s-]*x\\w*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QFile file(QStringLiteral(":/resources/strings/Overseas.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(table.isEmpty());
+    int named = 0;
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        const QString value = it.value().toString();
+        for (auto match = companyName.globalMatch(value); match.hasNext(); ++named) {
+            EXPECT_EQ(match.next().captured().toStdString(), "Lanx")
+                << "\"" << it.key().toStdString() << "\" is \"" << value.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(named, 0) << "the table no longer names the company at all";
+}
+
 TEST(LocalizedStringTest, EveryHongKongMacauTaiwanTextReadsTraditionalInAllThree)
 {
     // One table serves Hong Kong, Macau and Taiwan: a character OpenCC writes in Hong

@@ -1,5 +1,6 @@
 // The mainland sent list against the stand-in server: the row of every kind of
 // order, hastening and cancelling, the print button, paging and deletion.
+#include "ImagesPickerTestSupport.h"
 #include "MemberServerTestSupport.h"
 
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
@@ -23,6 +24,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
 #include "table/TableView.h"
 
 namespace {
@@ -376,17 +378,17 @@ TEST_F(SentListTest, ARowShowsItsUploadedPhotosWhenTheUploadEnds)
         image.fill(QColor::fromHsv(i * 90, 180, 220));
         kits.photoLibrary.addPhoto(image, QStringLiteral("IMG_%1.JPG").arg(2000 + i));
     }
-    ASSERT_TRUE(ui::user::tap(goods->photoCollectionView()->cellForItem({0, 0})));
-    ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("相册")));
-    advance(TRVPageUtility::DelayMs);
-    auto* picker = qobject_cast<TRVImagesPickerController*>(goods->presentedViewController());
+    TRVImagesPickerController* picker = openGoodsAlbum(goods);
     ASSERT_NE(picker, nullptr);
-    auto* grid = qobject_cast<TRVAssetsCollectionViewController*>(picker->childNavigationController()->topViewController());
+    TRVAssetsCollectionViewController* grid = pickerGrid(picker);
     ASSERT_NE(grid, nullptr);
     for (int item = 0; item < 2; ++item)
         ASSERT_TRUE(ui::user::tap(grid->collectionView()->cellForItem({0, item})));
     ASSERT_TRUE(ui::user::tap(grid->toolbar()->findChild<ui::Button*>(QStringLiteral("pickerDoneButton"))));
     advance(TRVPageUtility::DelayMs);
+    // The server keeps its answer to the first piece until the row has been
+    // read uploading: an upload answered at once may end before a look.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("shipment.uploadMedia=hold")));
     ASSERT_TRUE(ui::user::tap(goods->navigationItem()->rightItem()->view()));
     const auto shown = [this, &order] {
         for (const auto& row : list->rows(TRVSendViewController::NotSigned))
@@ -394,7 +396,10 @@ TEST_F(SentListTest, ARowShowsItsUploadedPhotosWhenTheUploadEnds)
                 return row;
         return TRVSendViewController::Item();
     };
-    EXPECT_TRUE(until([&] { return shown().uploadStatus() == QStringLiteral("1"); })) << "uploading";
+    ASSERT_TRUE(until([&] { return server->heldReplies() == 1; }));
+    EXPECT_EQ(shown().uploadStatus(), QStringLiteral("1")) << "uploading";
+    server->faults().clearAll();
+    server->releaseHeld();
     EXPECT_TRUE(until([&] {
         idle();
         return shown().uploadStatus() != QStringLiteral("1");

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -73,6 +74,21 @@ PhotoAsset imageAssetOf(const QString& path)
     return {QUrl::fromLocalFile(path), size};
 }
 
+// A picture of any format as plain 32-bit colour before it is scaled: Qt
+// shrinks a 1-bit palette picture in its own format, dithered to black and
+// white. What is transparent lies on white, the ground the photo pages show
+// the picture on, so that a thumbnail looks alike on every cell's ground.
+QImage opaqueOnWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 } // namespace
 
 PhotoAsset FolderPhotoLibrary::assetOf(const QString& path) const
@@ -89,7 +105,8 @@ QImage squareThumbnail(const QImage& image, int side)
 {
     if (image.isNull())
         return {};
-    const QImage filled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage filled =
+        opaqueOnWhite(image).scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return filled.copy((filled.width() - side) / 2, (filled.height() - side) / 2, side, side);
 }
 
@@ -238,8 +255,8 @@ QImage FolderPhotoLibrary::aspectRatioThumbnail(const QUrl& url)
 {
     const QImage image = fullResolutionImage(url);
     return image.isNull() ? QImage()
-                          : image.scaled(2 * ThumbnailSide, 2 * ThumbnailSide, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
+                          : opaqueOnWhite(image).scaled(2 * ThumbnailSide, 2 * ThumbnailSide, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation);
 }
 
 QImage FolderPhotoLibrary::fullResolutionImage(const QUrl& url)

@@ -39,7 +39,8 @@ struct PhotoAsset
 
 class MoviePlayer;
 
-// The middle square of `image`, `side` on each side; null for a null image.
+// The middle square of `image`, `side` on each side, as the photo pages draw
+// the picture (what is transparent on their white); null for a null image.
 QImage squareThumbnail(const QImage& image, int side);
 
 struct PhotoWriteResult
