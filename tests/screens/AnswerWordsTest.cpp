@@ -32,6 +32,9 @@
 
 namespace {
 
+// The rule under test is the words; whose the alert is does not change them.
+constexpr ui::ApplicationAlert kNotice = ui::ApplicationAlert::Notice;
+
 class AnswerWordsTest : public MemberServerTest
 {
 public:
@@ -293,7 +296,7 @@ TEST_F(AnswerWordsRuleTest, AFailureWithoutWordsSaysTheNetworkFailedAndAnAlertOf
         const TRVOutputUIData* given = c.present ? &answer : nullptr;
         EXPECT_EQ(TRVMessageAlert::textOf(given), c.text);
         ui::AlertView* alert =
-            c.present ? TRVMessageAlert::showMessageOf(answer) : TRVMessageAlert::showFailureOf(given);
+            c.present ? TRVMessageAlert::showMessageOf(kNotice, answer) : TRVMessageAlert::showFailureOf(kNotice, given);
         ui::user::settle();
         ASSERT_EQ(ui::user::choicesOnScreen().size(), 1);
         EXPECT_EQ(ui::user::choicesOnScreen().first()->message(), c.shown);
@@ -309,7 +312,7 @@ TEST_F(AnswerWordsRuleTest, TheCallQuestionIsAskedOnlyWithANumber)
 {
     for (const QString& number : {QString(), QStringLiteral("  "), QStringLiteral("0755-86668808")}) {
         SCOPED_TRACE(number.toStdString());
-        TRVCallAlert::offer(QString(), number, number);
+        TRVCallAlert::offer(kNotice, QString(), number, number);
         ui::user::settle();
         ASSERT_EQ(ui::user::choicesOnScreen().size(), number.trimmed().isEmpty() ? 0 : 1);
         for (ui::ChoiceView* asked : ui::user::choicesOnScreen()) {

@@ -11,6 +11,7 @@
 #include "ScreenOpenings.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "Shell/TRVNotificationProcessor.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteViewController.h"
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
@@ -204,6 +205,18 @@ bool shows(const QString& text, const QString& memberText)
     return whole.match(text).hasMatch();
 }
 
+// A push about the member's courier, as the push service hands it over.
+QVariantMap courierPush()
+{
+    return {{QStringLiteral("type"), QStringLiteral("101")},
+            {QStringLiteral("title"), QStringLiteral("澜迅")},
+            {QStringLiteral("bno"), QStringLiteral("612345678904")},
+            {QStringLiteral("employeeCode"), QStringLiteral("755001")},
+            {QStringLiteral("employeeName"), QStringLiteral("李师傅")},
+            {QStringLiteral("emptel"), QStringLiteral("13912345678")},
+            {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), QStringLiteral("李师傅为您派件")}}}};
+}
+
 std::vector<ScreenCase> casesWithAMember()
 {
     std::vector<ScreenCase> cases = mainlandScreens();
@@ -252,6 +265,11 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
     ASSERT_FALSE(left.isEmpty());
     left.subtract(memberTexts(QString::fromLatin1(next.account)));
 
+    // A push about the first member's courier comes and is left unanswered.
+    delegate->didReceiveRemoteNotification(courierPush());
+    settleDown();
+    ASSERT_EQ(choicesShown().filter(QStringLiteral("李师傅为您派件")).size(), 1) << choicesShown().join(QLatin1Char('/')).toStdString();
+
     ASSERT_NO_FATAL_FAILURE(expireTheLogin());
     const qsizetype firstOfTheNext = server->requestLog().requests().size();
     ASSERT_NO_FATAL_FAILURE(logInAgainAs(next.account, next.password));
@@ -298,6 +316,8 @@ TEST_P(MemberSweepEndToEndTest, NothingOfTheMemberWhoLeftShowsOnAnyScreenLeft)
                 << shown.where.toStdString() << " shows \"" << shown.text.toStdString() << "\" of the member who left";
     }
     EXPECT_TRUE(choicesShown().isEmpty()) << choicesShown().join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(TRVNotificationProcessor::shared().lastNotification().isEmpty())
+        << "the push of the member who left is routed for nobody";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MemberSweepEndToEndTest, testing::ValuesIn(casesWithAMember()), CaseName());

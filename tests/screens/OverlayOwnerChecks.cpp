@@ -44,8 +44,9 @@ QStringList overlaysWithoutAShownOwner(QWidget* topLevel)
     const QList<ui::ViewController*> screens = ui::screensWithin(window->rootViewController());
     for (QWidget* overlay : window->overlays()) {
         if (!window->ownerWasGiven(overlay)) {
-            // The application's own alerts tell of what a screen that closed did.
-            if (!qobject_cast<ui::AlertView*>(overlay))
+            // The application's own are alerts (a notice, or a push about the
+            // member's parcel); nothing else is laid without a screen.
+            if (!window->applicationKind(overlay) || !qobject_cast<ui::AlertView*>(overlay))
                 faults << QStringLiteral("%1 lies over the window, raised by no screen").arg(overlayName(overlay));
             continue;
         }

@@ -340,6 +340,20 @@ const std::vector<ScreenCase>& mainlandScreens()
          [](ScreenOpenings& t) { t.push(new TRVShopDetailsMapViewController); }},
         {"MainlandCourierCard", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVCourierDetailViewController(courierOfWaybill("612345678904"))); }},
+        // The card of a courier message, its call asked and left unanswered:
+        // nobody may call the courier of the member who left from it.
+        {"MainlandCourierCardCall", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             TRVCourierDetailItem courier = courierOfWaybill("612345678904");
+             courier.setEmployeeID(QStringLiteral("755001"));
+             courier.setEmployeeName(QStringLiteral("李师傅"));
+             courier.setMobile(QStringLiteral("13912345678"));
+             auto* card = new TRVCourierDetailViewController(courier);
+             t.push(card);
+             t.tap(card->mobileButton());
+             ASSERT_NE(t.raisedOver(card), nullptr) << "the call question is up";
+         },
+         true, true},
         {"MainlandCouponPort", Mainland, Regional, [](ScreenOpenings& t) { t.push(new TRVCouponPortViewController); }},
         {"MainlandMerchantCoupon", Mainland, Regional,
          [](ScreenOpenings& t) { t.push(new TRVMerchantCouponDetailViewController); }},

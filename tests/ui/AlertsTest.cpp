@@ -67,7 +67,7 @@ TEST_F(AlertsTest, AlertButtonsAreNumberedCancelFirst)
             EXPECT_EQ(alert->buttonTitles(), c.titles);
             EXPECT_EQ(alert->cancelButtonIndex(), c.cancelIndex);
             EXPECT_EQ(alert->firstOtherButtonIndex(), c.firstOther);
-            alert->show();
+            alert->show(ApplicationAlert::Notice);
             ASSERT_EQ(AlertView::visibleAlerts(), QList<AlertView*>{alert});
             EXPECT_TRUE(ui::user::pressChoiceButton(c.titles[pressed]));
             const QString n = QString::number(pressed);
@@ -95,7 +95,7 @@ TEST_F(AlertsTest, TwoButtonsSitSideBySideUntilATitleNeedsMoreThanItsHalf)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* alert = new AlertView(QStringLiteral("Update"), QStringLiteral("A new version is out."), c.cancel, {c.other});
-        alert->show();
+        alert->show(ApplicationAlert::Notice);
         auto* cancel = qobject_cast<Button*>(alert->buttonWidget(0));
         auto* other = qobject_cast<Button*>(alert->buttonWidget(1));
         ASSERT_TRUE(cancel && other);
@@ -125,7 +125,7 @@ TEST_F(AlertsTest, AnAlertTakesEveryTouchWhileItIsUp)
     EXPECT_TRUE(ui::user::tap(button));
     EXPECT_EQ(clicks, 1);
 
-    (new AlertView(QString(), QStringLiteral("网络异常"), QStringLiteral("确定")))->show();
+    (new AlertView(QString(), QStringLiteral("网络异常"), QStringLiteral("确定")))->show(ApplicationAlert::Notice);
     EXPECT_FALSE(ui::user::tap(button));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui::user::pressChoiceButton(QStringLiteral("取消")));
@@ -138,7 +138,7 @@ TEST_F(AlertsTest, ADelegateThatIsGoneIsNotCalledAndAKeptOneOutlivesItsCreator)
 {
     auto* recorder = new AlertRecorder;
     auto* alert = new AlertView(QStringLiteral("提示"), QString(), QStringLiteral("取消"), {}, recorder);
-    alert->show();
+    alert->show(ApplicationAlert::Notice);
     delete recorder;
     EXPECT_EQ(alert->delegate(), nullptr);
     EXPECT_TRUE(alert->pressButton(0));
@@ -149,7 +149,7 @@ TEST_F(AlertsTest, ADelegateThatIsGoneIsNotCalledAndAKeptOneOutlivesItsCreator)
     auto* second = new AlertView(QStringLiteral("提示"), QString(), QStringLiteral("取消"), {QStringLiteral("呼叫")});
     second->setDelegate(std::shared_ptr<AlertViewDelegate>(kept));
     second->setTag(7);
-    second->show();
+    second->show(ApplicationAlert::Notice);
     kept.reset();
     ASSERT_FALSE(watch.expired());
     const auto* events = &watch.lock()->events;
@@ -166,8 +166,8 @@ TEST_F(AlertsTest, AlertsStackAndAProgrammaticDismissIsNoClick)
     auto* second = new AlertView(QStringLiteral("二"), QStringLiteral("第一行\n第二行\n第三行\n第四行"),
                                  QStringLiteral("确定"), {}, &recorder);
     second->setTag(2);
-    first->show();
-    second->show();
+    first->show(ApplicationAlert::Notice);
+    second->show(ApplicationAlert::Notice);
     EXPECT_EQ(AlertView::visibleAlerts(), (QList<AlertView*>{first, second}));
     EXPECT_FALSE(ui::user::tap(first->buttonWidget(0))) << "the newer alert lies on top";
     EXPECT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));

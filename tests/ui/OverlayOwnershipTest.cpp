@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "controllers/NavigationController.h"
+#include "controllers/PopupPresentation.h"
 #include "controllers/TabBarController.h"
 #include "core/View.h"
 #include "overlays/ActionSheet.h"
@@ -185,23 +186,147 @@ TEST_F(OverlayOwnershipTest, APresentationTakesWhatItsScreensRaisedWithIt)
     }
 }
 
-// The application's own alert (the message of what a closed screen did) is
-// nobody's: it stays whatever screen leaves, until a button closes it.
-TEST_F(OverlayOwnershipTest, TheApplicationsAlertStaysWhateverScreenLeaves)
+// The application's own alerts are nobody's screen's: a notice (the message of
+// what a closed screen did) stays whatever screen leaves, until a button
+// closes it; one that holds the person's data (a push about their parcel)
+// stays as well, but goes, unanswered, when the person changes.
+TEST_F(OverlayOwnershipTest, TheApplicationsAlertsStayWhateverScreenLeavesAndThePersonalOnesGoWithThePerson)
 {
+    struct Recorder : AlertViewDelegate
+    {
+        int heard = 0;
+        void clickedButtonAtIndex(AlertView*, int) override { ++heard; }
+        void didDismissWithButtonIndex(AlertView*, int) override { ++heard; }
+    } recorder;
     ASSERT_NO_FATAL_FAILURE(build());
-    QPointer<AlertView> alert = new AlertView(QStringLiteral("提示"), QStringLiteral("保存成功"), QStringLiteral("确定"));
-    alert->show();
-    EXPECT_EQ(window->overlayOwner(alert), nullptr);
-    EXPECT_FALSE(window->ownerWasGiven(alert));
+    QPointer<AlertView> notice = new AlertView(QStringLiteral("提示"), QStringLiteral("保存成功"), QStringLiteral("确定"));
+    notice->show(ApplicationAlert::Notice);
+    QPointer<AlertView> push = new AlertView(QStringLiteral("澜迅"), QStringLiteral("您的快件已签收"),
+                                             QStringLiteral("取消"), {QStringLiteral("查看")}, &recorder);
+    push->show(ApplicationAlert::Personal);
+    for (AlertView* alert : {notice.data(), push.data()}) {
+        EXPECT_EQ(window->overlayOwner(alert), nullptr);
+        EXPECT_FALSE(window->ownerWasGiven(alert));
+    }
+    EXPECT_EQ(window->applicationKind(notice), ApplicationAlert::Notice);
+    EXPECT_EQ(window->applicationKind(push), ApplicationAlert::Personal);
     stack->popViewController(false);
+    window->setRootViewController(screen(QStringLiteral("next")));
     ui::user::settle();
-    ASSERT_TRUE(alert);
-    EXPECT_TRUE(alert->isShown());
-    EXPECT_TRUE(alert->pressButton(0));
+    ASSERT_TRUE(notice && push);
+    EXPECT_TRUE(notice->isShown() && push->isShown()) << "no screen takes the application's alerts";
+
+    Window::withdrawPersonalOverlays();
+    EXPECT_FALSE(window->overlays().contains(push.data()));
     ui::user::settle();
-    EXPECT_FALSE(alert);
+    EXPECT_FALSE(push);
+    EXPECT_EQ(recorder.heard, 0) << "withdrawn unanswered";
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->pressButton(0));
+    ui::user::settle();
+    EXPECT_FALSE(notice);
     tearDownWindow();
+}
+
+// Nothing is laid without an owner that can take it away: an alert raised
+// over a view no screen holds, a screen's alert or popover raised after the
+// screen left, and an overlay handed to the window without an owner are not
+// shown at all; they are taken away at once, unanswered.
+TEST_F(OverlayOwnershipTest, NothingIsShownWithoutAnOwnerThatCanTakeItAway)
+{
+    struct Raise
+    {
+        const char* what;
+        std::function<QPointer<QWidget>(OverlayOwnershipTest&)> raise;
+    };
+    const Raise raises[] = {
+        {"an alert over a view no screen holds",
+         [](OverlayOwnershipTest& t) {
+             QPointer<QWidget> loose = new View(QRect(0, 0, 100, 40), t.window.get());
+             auto* alert = new AlertView(QStringLiteral("提示"), QStringLiteral("确定删除?"), QStringLiteral("取消"));
+             alert->show(loose.data());
+             return QPointer<QWidget>(alert);
+         }},
+        {"an alert of a screen that was popped",
+         [](OverlayOwnershipTest& t) {
+             t.stack->popViewController(false);
+             auto* alert = new AlertView(QStringLiteral("提示"), QStringLiteral("确定删除?"), QStringLiteral("取消"));
+             alert->show(t.owner.data());
+             return QPointer<QWidget>(alert);
+         }},
+        {"a popover of a screen that was popped",
+         [](OverlayOwnershipTest& t) {
+             t.stack->popViewController(false);
+             auto* popover = new Overlay(overlayPanel());
+             EXPECT_FALSE(t.owner->raiseOverlay(popover));
+             return QPointer<QWidget>(popover);
+         }},
+        {"an overlay handed to the window without an owner",
+         [](OverlayOwnershipTest& t) {
+             auto* popover = new Overlay(overlayPanel());
+             t.window->addOverlay(popover, nullptr);
+             return QPointer<QWidget>(popover);
+         }},
+    };
+    for (const Raise& r : raises) {
+        SCOPED_TRACE(r.what);
+        ASSERT_NO_FATAL_FAILURE(build());
+        QPointer<QWidget> raised = r.raise(*this);
+        EXPECT_TRUE(!raised || !raised->isVisible());
+        EXPECT_TRUE(window->overlays().isEmpty());
+        EXPECT_TRUE(ChoiceView::visibleChoices().isEmpty());
+        ui::user::settle();
+        EXPECT_FALSE(raised) << "taken away, not kept until its screen is destroyed";
+        tearDownWindow();
+    }
+}
+
+// A screen that raises something while it disappears, as the window's root
+// is replaced, or as the popup it is is dismissed, takes it with it.
+TEST_F(OverlayOwnershipTest, WhatAScreenRaisesAsItLeavesGoesWithIt)
+{
+    class RaisingAsItGoes : public RecordingScreen
+    {
+    public:
+        using RecordingScreen::RecordingScreen;
+        QPointer<QWidget> raised;
+
+    protected:
+        void viewWillDisappear(bool animated) override
+        {
+            RecordingScreen::viewWillDisappear(animated);
+            raised = overlayPanel();
+            raiseOverlay(raised);
+        }
+    };
+    {
+        SCOPED_TRACE("the root replaced");
+        auto* root = new RaisingAsItGoes(QStringLiteral("root"), &log);
+        window->setRootViewController(root);
+        ui::user::settle();
+        window->setRootViewController(screen(QStringLiteral("next")));
+        EXPECT_TRUE(!root->raised || !root->raised->isVisible());
+        EXPECT_TRUE(window->overlays().isEmpty());
+        ui::user::settle();
+        tearDownWindow();
+    }
+    {
+        SCOPED_TRACE("a popup dismissed");
+        ASSERT_NO_FATAL_FAILURE(build());
+        auto* popup = new RaisingAsItGoes(QStringLiteral("popup"), &log);
+        popup->view()->resize(200, 120);
+        owner->presentPopup(popup, PopupAnimation::None);
+        ui::user::settle();
+        QPointer<QWidget> chooser = overlayPanel();
+        ASSERT_TRUE(popup->raiseOverlay(chooser)) << "a popup raises over its owner's window";
+        owner->dismissPopup(PopupAnimation::Fade);
+        EXPECT_FALSE(window->overlays().contains(chooser.data())) << "what it raised goes as it starts to leave";
+        advance(PopupPresentation::DurationMs);
+        ui::user::settle();
+        EXPECT_TRUE(window->overlays().isEmpty()) << "and what it raised on its way out";
+        EXPECT_FALSE(chooser);
+        tearDownWindow();
+    }
 }
 
 // An overlay taken away with its screen answers nothing: no button counts as

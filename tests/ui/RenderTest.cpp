@@ -227,7 +227,7 @@ TEST_F(RenderTest, FormScreen)
 TEST_F(RenderTest, AlertOverAScreen)
 {
     screenInTabs("网点详情");
-    (new AlertView("提示", "确定删除?", "取消", {"确定"}))->show();
+    (new AlertView("提示", "确定删除?", "取消", {"确定"}))->show(ApplicationAlert::Notice);
     render("alert");
 }
 

@@ -215,14 +215,14 @@ const ContainerCase containerCases[] = {
     {"Alert",
      [](UserInputTest& t) {
          auto* alert = new AlertView(QStringLiteral("提示"), QStringLiteral("输入"), QStringLiteral("取消"));
-         alert->show();
+         alert->show(ApplicationAlert::Notice);
          return Placed{t.makeField(alert, {40, 200}), t.makeButton(alert, {200, 200})};
      },
      true},
     {"ScreenUnderAnAlert",
      [](UserInputTest& t) {
          Placed placed = t.placeIn(t.plainView());
-         (new AlertView(QStringLiteral("提示"), QStringLiteral("别处"), QStringLiteral("取消")))->show();
+         (new AlertView(QStringLiteral("提示"), QStringLiteral("别处"), QStringLiteral("取消")))->show(ApplicationAlert::Notice);
          return placed;
      },
      false},

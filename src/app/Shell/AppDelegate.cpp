@@ -200,7 +200,7 @@ void AppDelegate::showShareSuccess()
 {
     auto* alert =
         new ui::AlertView(QString(), TRVLocalizedString("分享成功！"), TRVLocalizedString("确定"), {}, this);
-    alert->show();
+    alert->show(ui::ApplicationAlert::Notice);
 }
 
 void AppDelegate::networkDidRegister(const platform::Notification&) {}

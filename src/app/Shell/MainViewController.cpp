@@ -397,7 +397,7 @@ void MainViewController::goToAuthorize()
                 TRVLocalizedString("提示"), TRVLocalizedString("您的账号在其他设备上登录，请重新登录"),
                 TRVLocalizedString("不再提醒"), {TRVLocalizedString("重新登录")}, this);
             manager.setIsReLoginRemindPoped(true);
-            alert->show();
+            alert->show(this);
         }
     }
     handleNotificationTabView();
@@ -409,7 +409,7 @@ void MainViewController::tellMemberCachesUnclaimed()
 {
     (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("手机存储出错，本机保存的列表暂不显示，将从服务器重新读取"),
                        TRVLocalizedString("确定")))
-        ->show();
+        ->show(ui::ApplicationAlert::Notice);
 }
 
 // --- answers ---

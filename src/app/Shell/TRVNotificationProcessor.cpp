@@ -4,6 +4,7 @@
 #include "Common/TRVNotificationNames.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "Persistence/TRVPersistentManager.h"
+#include "UI/Common/Base/TRVMemberAlerts.h"
 #include "UI/Common/Base/TRVNavigationController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Base/TRVRegionScreens.h"
@@ -35,6 +36,13 @@ QString text(const QVariantMap& payload, const char* key)
 }
 
 } // namespace
+
+// A push is about the member it was sent for: nothing of it is routed for the next.
+TRVNotificationProcessor::TRVNotificationProcessor()
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TRVNotificationNames::MemberDidChange, [this](const platform::Notification&) { m_lastNotification.clear(); });
+}
 
 QList<TRVNavigationController*> TRVNotificationProcessor::viewStack() const
 {
@@ -77,7 +85,8 @@ bool TRVNotificationProcessor::showAlertWhenPush(const QVariantMap& payload)
                                     {TRVLocalizedString("查看")}, this);
     alert->setTag(PushAlertTag);
     alert->setProperty(kAlertPayload, payload);
-    alert->show();
+    // About the member's parcel or courier: it goes when the member changes.
+    TRVMemberAlerts::show(alert);
     return true;
 }
 

@@ -37,10 +37,13 @@ public:
         GoodsDetail = 9,   // "005"
     };
 
+    TRVNotificationProcessor();
+
     // The process-wide router (a test puts its own in place with ScopedShared).
     static TRVNotificationProcessor& shared() { return TRVProcessWide<TRVNotificationProcessor>::instance(); }
     using ScopedShared = TRVProcessWide<TRVNotificationProcessor>::Scoped;
 
+    // Forgotten when the member changes, with the alerts of the member's pushes.
     QVariantMap lastNotification() const { return m_lastNotification; }
     int pushType() const { return m_pushType; }
     // The stacks the router presented and that are still there, newest last.

@@ -260,9 +260,9 @@ void ShareComponentActionSheet::sendBySMS()
         auto* alert = new ui::AlertView(QString(),
                                         TRVLocalizedString("您的手机网络供货商可能会就此收取服务费, 请确认是否继续?"),
                                         TRVLocalizedString("否"), {TRVLocalizedString("是")}, this);
-        alert->show();
+        alert->show(this);
     } else {
-        TRVMessageAlert::show(TRVLocalizedString("该设备不能发送短信息！"));
+        TRVMessageAlert::show(this, TRVLocalizedString("该设备不能发送短信息！"));
     }
 }
 
@@ -275,7 +275,7 @@ void ShareComponentActionSheet::clickedButtonAtIndex(ui::AlertView* alert, int b
     if (platform::Kits::messageComposer().canSendText())
         displaySMSComposerSheet();
     else
-        TRVMessageAlert::show(TRVLocalizedString("该设备不能发送短信息！"));
+        TRVMessageAlert::show(this, TRVLocalizedString("该设备不能发送短信息！"));
 }
 
 void ShareComponentActionSheet::displaySMSComposerSheet()

@@ -71,5 +71,5 @@ void TRVWebViewController::TRVDataController_GetLanxShareURLDidFinished(const TR
         load(record->url().value_or(QString()));
         return;
     }
-    TRVMessageAlert::showMessageOf(*record, this);
+    TRVMessageAlert::showMessageOf(this, *record, this);
 }

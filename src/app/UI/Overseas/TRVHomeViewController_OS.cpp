@@ -74,7 +74,7 @@ void TRVHomeViewController_OS::viewWillAppear(bool animated)
 
 void TRVHomeViewController_OS::goToFillOrder()
 {
-    if (TRVOrderingClosed::told())
+    if (TRVOrderingClosed::told(this))
         return;
     withMember([this] { push(new TRVFillOrderViewController_OS); });
 }

@@ -1,5 +1,6 @@
 #include "controllers/PopupPresentation.h"
 
+#include "controllers/Window.h"
 #include "core/Animation.h"
 #include "core/View.h"
 #include "text/Keyboard.h"
@@ -93,6 +94,8 @@ void PopupPresentation::dismiss(PopupAnimation animation, std::function<void()> 
     if (m_owner && m_owner->m_popup == this)
         m_owner->m_popup = nullptr;
     if (m_popup) {
+        // What the popup raised over the window leaves with it.
+        Window::withdrawOverlaysOf(screensHeldBy(m_popup));
         Keyboard::shared().resignWithin(m_popup->view());
         m_popup->beginAppearanceTransition(false, animation != PopupAnimation::None);
     }
@@ -111,6 +114,8 @@ void PopupPresentation::removeNow()
 {
     if (m_popup) {
         m_popup->endAppearanceTransition();
+        // And what it raised on its way out.
+        Window::withdrawOverlaysOf(screensHeldBy(m_popup));
         QWidget* content = m_popup->view();
         content->hide();
         content->setParent(nullptr);

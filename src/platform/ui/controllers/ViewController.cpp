@@ -479,24 +479,32 @@ ViewController* ViewController::popupViewController() const { return m_popup ? m
 
 // --- overlays ---
 
-void ViewController::raiseOverlay(QWidget* overlay)
+bool ViewController::raiseOverlay(QWidget* overlay)
 {
     if (!overlay)
-        return;
+        return false;
+    // A popup's view lies in its owner's, in no container of its own.
     Window* shownIn = window();
-    if (!shownIn)
-        shownIn = Window::keyWindow();
-    if (shownIn)
-        shownIn->addOverlay(overlay, this);
+    if (!shownIn && isViewLoaded())
+        shownIn = Window::forView(m_view);
+    if (!shownIn) {
+        // Its withdrawals are over: laid now, it would outlive the screen.
+        Window::takeAway(overlay);
+        return false;
+    }
+    shownIn->addOverlay(overlay, this);
+    return true;
 }
 
 bool ViewController::raiseOverlayFrom(const QWidget* raisedFrom, QWidget* overlay)
 {
-    ViewController* owner = holding(raisedFrom);
-    if (!owner)
-        return false;
-    owner->raiseOverlay(overlay);
-    return true;
+    if (ViewController* owner = holding(raisedFrom))
+        return owner->raiseOverlay(overlay);
+    if (overlay) {
+        qWarning() << "ui: no screen holds" << raisedFrom << "so" << overlay << "is not raised";
+        Window::takeAway(overlay);
+    }
+    return false;
 }
 
 ViewController* ViewController::holding(const QWidget* widget)

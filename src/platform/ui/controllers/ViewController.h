@@ -99,11 +99,13 @@ public:
     // the screen leaves (popped, taken off its tabs, dismissed with what
     // presented it, destroyed), the overlay is taken away, as what the screen
     // presents is. An overlay closes itself as before (a choice, a touch
-    // outside); this only makes sure it never outlives its screen.
-    void raiseOverlay(QWidget* overlay);
+    // outside); this only makes sure it never outlives its screen. A screen
+    // that is in no window (it left, or is not shown yet) raises nothing: the
+    // overlay is taken away at once, and false is answered.
+    bool raiseOverlay(QWidget* overlay);
     // The same, for the screen that holds `raisedFrom` (a row, a button, a
     // screen's view): the nearest screen whose view contains it. False, and
-    // nothing shown, when no screen holds it.
+    // the overlay taken away, when no screen holds it.
     static bool raiseOverlayFrom(const QWidget* raisedFrom, QWidget* overlay);
     // The screen whose view is `widget` or holds it, the nearest one; null
     // when no screen's view holds it.

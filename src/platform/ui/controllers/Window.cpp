@@ -10,6 +10,7 @@
 #include "text/Keyboard.h"
 
 #include <QChildEvent>
+#include <QDebug>
 #include <QPainter>
 
 namespace ui {
@@ -174,6 +175,8 @@ void Window::setRootViewController(ViewController* root, Transition transition)
     if (old) {
         old->endAppearanceTransition();
         old->setWindow(nullptr);
+        // What it raised while it disappeared (a note in its disappearance) goes too.
+        withdrawOverlaysOf(screensHeldBy(old));
         if (old->isViewLoaded())
             old->view()->setParent(nullptr);
         ViewController::release(old, this);
@@ -231,8 +234,25 @@ void Window::addOverlay(QWidget* overlay, ViewController* owner)
 {
     if (!overlay)
         return;
-    m_overlays.removeIf([overlay](const LaidOverlay& laid) { return !laid.view || laid.view == overlay; });
-    m_overlays.append({overlay, owner, owner != nullptr});
+    if (!owner) {
+        // Nobody would take it away: it would outlive whatever raised it.
+        qWarning() << "ui: an overlay without an owner is not shown:" << overlay;
+        takeAway(overlay);
+        return;
+    }
+    lay(overlay, {overlay, owner, true, std::nullopt});
+}
+
+void Window::addApplicationOverlay(QWidget* overlay, ApplicationAlert kind)
+{
+    if (overlay)
+        lay(overlay, {overlay, nullptr, false, kind});
+}
+
+void Window::lay(QWidget* overlay, LaidOverlay laid)
+{
+    m_overlays.removeIf([overlay](const LaidOverlay& l) { return !l.view || l.view == overlay; });
+    m_overlays.append(std::move(laid));
     overlay->setParent(this);
     overlay->setGeometry(rect());
     overlay->show();
@@ -270,10 +290,14 @@ bool Window::ownerWasGiven(const QWidget* overlay) const
     return laid && laid->owned;
 }
 
-namespace {
+std::optional<ApplicationAlert> Window::applicationKind(const QWidget* overlay) const
+{
+    const LaidOverlay* laid = laidOverlay(overlay);
+    return laid ? laid->application : std::nullopt;
+}
 
 // Not a choice made: the screen that asked is gone, so nobody hears of it.
-void takeAway(QWidget* overlay)
+void Window::takeAway(QWidget* overlay)
 {
     if (auto* choice = qobject_cast<ChoiceView*>(overlay))
         choice->withdraw();
@@ -286,19 +310,28 @@ void takeAway(QWidget* overlay)
     }
 }
 
-} // namespace
-
 void Window::withdrawOverlaysOf(const QList<ViewController*>& leaving)
 {
+    withdrawWhere([&leaving](const LaidOverlay& laid) {
+        return laid.owned && (!laid.owner || leaving.contains(laid.owner.data()));
+    });
+}
+
+void Window::withdrawPersonalOverlays()
+{
+    withdrawWhere([](const LaidOverlay& laid) { return laid.application == ApplicationAlert::Personal; });
+}
+
+void Window::withdrawWhere(const std::function<bool(const LaidOverlay&)>& going)
+{
     for (Window* window : windows()) {
-        QList<QPointer<QWidget>> going;
-        for (const LaidOverlay& laid : std::as_const(window->m_overlays)) {
-            if (laid.view && laid.owned && laid.view->parentWidget() == window
-                && (!laid.owner || leaving.contains(laid.owner.data())))
-                going.append(laid.view);
-        }
-        window->m_overlays.removeIf([&going](const LaidOverlay& laid) { return !laid.view || going.contains(laid.view); });
-        for (const QPointer<QWidget>& overlay : std::as_const(going))
+        QList<QPointer<QWidget>> leaving;
+        for (const LaidOverlay& laid : std::as_const(window->m_overlays))
+            if (laid.view && laid.view->parentWidget() == window && going(laid))
+                leaving.append(laid.view);
+        window->m_overlays.removeIf(
+            [&leaving](const LaidOverlay& laid) { return !laid.view || leaving.contains(laid.view); });
+        for (const QPointer<QWidget>& overlay : std::as_const(leaving))
             if (overlay)
                 takeAway(overlay);
     }

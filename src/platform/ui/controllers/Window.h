@@ -1,10 +1,13 @@
 #pragma once
 
+#include "overlays/AlertOwner.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -50,19 +53,29 @@ public:
     // Adds a full-window overlay above the screens; it is removed by deleting
     // or reparenting it. It belongs to `owner`, and is taken away when that
     // screen leaves (withdrawOverlaysOf): screens raise theirs through
-    // ViewController::raiseOverlay. With no owner it is the application's own
-    // (an alert that tells of what a closed screen did), which stays until it
-    // closes itself.
+    // ViewController::raiseOverlay. Without an owner it is not shown: it is
+    // taken away at once.
     void addOverlay(QWidget* overlay, ViewController* owner);
+    // Adds an alert of the application's own, which no screen takes away: a
+    // notice stays until it closes itself; one that holds the person's data
+    // goes with that person (withdrawPersonalOverlays).
+    void addApplicationOverlay(QWidget* overlay, ApplicationAlert kind);
     // The overlays on screen, bottom first (alerts, action sheets, popovers...).
     QList<QWidget*> overlays() const;
     // The screen an overlay on this window belongs to: null for the
     // application's own, and for one whose screen is gone (ownerWasGiven tells them apart).
     ViewController* overlayOwner(const QWidget* overlay) const;
     bool ownerWasGiven(const QWidget* overlay) const;
+    // What an overlay of the application's own holds; none for a screen's.
+    std::optional<ApplicationAlert> applicationKind(const QWidget* overlay) const;
     // Takes away, in every window, the overlays the `leaving` screens raised,
     // and any whose screen is gone.
     static void withdrawOverlaysOf(const QList<ViewController*>& leaving);
+    // Takes away, unanswered, in every window, the application's alerts that
+    // hold the data of the person using it: that person changed.
+    static void withdrawPersonalOverlays();
+    // Takes an overlay away without an answer (nobody hears of it).
+    static void takeAway(QWidget* overlay);
     // Docks the first responder's accessory and input views at the bottom (nullptrs undock).
     void dockInputViews(QWidget* accessory, QWidget* inputView, int softKeyboardHeight);
     QWidget* inputDock() const { return m_dock; }
@@ -83,7 +96,10 @@ private:
         QPointer<QWidget> view;
         QPointer<ViewController> owner;
         bool owned = false;
+        std::optional<ApplicationAlert> application;
     };
+    void lay(QWidget* overlay, LaidOverlay laid);
+    static void withdrawWhere(const std::function<bool(const LaidOverlay&)>& going);
     const LaidOverlay* laidOverlay(const QWidget* overlay) const;
     QList<LaidOverlay> m_overlays;
     QWidget* m_dock = nullptr;

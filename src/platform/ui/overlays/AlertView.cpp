@@ -1,5 +1,6 @@
 #include "overlays/AlertView.h"
 
+#include "controllers/ViewController.h"
 #include "controls/Button.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
@@ -41,6 +42,16 @@ void AlertView::setDelegate(std::shared_ptr<AlertViewDelegate> delegate)
 {
     m_keptDelegate = std::move(delegate);
     m_delegate = m_keptDelegate.get();
+}
+
+AlertOwner::AlertOwner(const QWidget* raisedFrom) : m_screen(ViewController::holding(raisedFrom)) {}
+
+void AlertView::show(const AlertOwner& owner)
+{
+    if (const std::optional<ApplicationAlert> kind = owner.application())
+        showAsTheApplications(*kind);
+    else
+        showFor(owner.screen());
 }
 
 QList<AlertView*> AlertView::visibleAlerts()

@@ -49,11 +49,13 @@ public:
     void setDelegate(std::shared_ptr<AlertViewDelegate> delegate);
     AlertViewDelegate* delegate() const { return m_delegate.get(); }
 
-    // Shows it in the key window as the application's own: it stays until a
-    // button closes it, whatever screen leaves meanwhile (a message about what
-    // a screen that closed did). An alert a screen raises about itself is
-    // shown with showInView(), and goes with that screen.
-    void show() { showAsTheApplications(); }
+    // Shows it for its owner. A screen's alert goes, unanswered, when that
+    // screen leaves (and is not shown at all once it left). The application's
+    // own stays whatever screen leaves (a message about what a screen that
+    // closed did, a network failure); one that holds the person's data goes
+    // when the person changes. An alert whose owner names no screen is not
+    // shown.
+    void show(const AlertOwner& owner);
 
     int addButton(const QString& title) { return appendButton(title); }
     int firstOtherButtonIndex() const { return numberOfButtons() > (cancelButtonIndex() >= 0 ? 1 : 0) ? (cancelButtonIndex() >= 0 ? 1 : 0) : -1; }

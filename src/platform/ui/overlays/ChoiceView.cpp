@@ -6,6 +6,7 @@
 #include "core/Screen.h"
 #include "text/Keyboard.h"
 
+#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -77,36 +78,43 @@ void ChoiceView::rebuildButtons()
 
 QWidget* ChoiceView::buttonWidget(int index) const { return m_buttons.value(index); }
 
-void ChoiceView::showAsTheApplications()
-{
-    if (Window* window = Window::keyWindow())
-        showInView(window);
-    else {
-        m_shown = true;
-        QWidget::show();
-    }
-}
-
-void ChoiceView::showInView(QWidget* view)
+void ChoiceView::showAsTheApplications(ApplicationAlert kind)
 {
     if (m_dismissed)
         return;
-    ViewController* owner = ViewController::holding(view);
-    Window* window = owner ? owner->window() : Window::forView(view);
-    if (!window)
-        window = Window::keyWindow();
     m_shown = true;
-    // The keyboard gives way to the choice, as on the phone.
-    if (window)
-        Keyboard::shared().resignWithin(window);
+    Window* window = Window::keyWindow();
     if (!window) {
         QWidget::show();
         return;
     }
-    if (owner)
-        owner->raiseOverlay(this);
-    else
-        window->addOverlay(this, nullptr);
+    // The keyboard gives way to the choice, as on the phone.
+    Keyboard::shared().resignWithin(window);
+    window->addApplicationOverlay(this, kind);
+    layoutChoice();
+}
+
+void ChoiceView::showInView(QWidget* view)
+{
+    ViewController* owner = ViewController::holding(view);
+    if (!owner && !m_dismissed)
+        qWarning() << "ui: no screen holds" << view << "so the choice" << m_title << "is not shown";
+    showFor(owner);
+}
+
+void ChoiceView::showFor(ViewController* owner)
+{
+    if (m_dismissed)
+        return;
+    if (!owner) {
+        withdraw();
+        return;
+    }
+    if (Window* window = owner->window())
+        Keyboard::shared().resignWithin(window);
+    m_shown = true;
+    if (!owner->raiseOverlay(this))
+        return; // the screen left: withdrawn
     layoutChoice();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overlays/AlertOwner.h"
+
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -10,6 +12,7 @@
 namespace ui {
 
 class Button;
+class ViewController;
 class Window;
 
 // What alerts and action sheets share: a title, a message, a list of buttons
@@ -44,12 +47,12 @@ public:
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // A choice shows over a screen (showInView) or as the application's alert
-    // (AlertView::show()), never as a window of its own.
+    // (AlertView::show with the application as owner), never as a window of its own.
     void show() = delete;
     // Shows it over the window of `view`, raised by the screen that holds
     // `view` (ViewController::raiseOverlayFrom): it goes when that screen
-    // goes. A view no screen holds (the window itself) shows it as the
-    // application's own.
+    // goes. Over a view that no screen holds, or from a screen that left, it
+    // is not shown: it is withdrawn at once.
     void showInView(QWidget* view);
     bool isShown() const { return m_shown && !m_dismissed; }
     // Closes it as if that button had been pressed, without the click.
@@ -71,8 +74,10 @@ protected:
     explicit ChoiceView(QWidget* parent = nullptr);
 
     // Shows it in the key window as the application's own, which no screen
-    // takes away (or on its own when there is no window).
-    void showAsTheApplications();
+    // takes away (or on its own when there is no window yet).
+    void showAsTheApplications(ApplicationAlert kind);
+    // Shows it raised by `owner`, with which it goes; not at all without one.
+    void showFor(ViewController* owner);
     // Sets the button list; the subclass knows the order its kind uses.
     void setButtons(const QStringList& titles, int cancelIndex, int destructiveIndex);
     int appendButton(const QString& title);

@@ -16,7 +16,7 @@ void TRVAccountFormViewController::viewDidLoad()
 void TRVAccountFormViewController::showMessage(const QString& message)
 {
     auto* alert = new ui::AlertView(TRVLocalizedString("输入错误"), message, TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(this);
 }
 
 bool TRVAccountFormViewController::checkUserName(const QString& text)
@@ -44,7 +44,7 @@ std::optional<QString> TRVAccountFormViewController::mobileRegionOrSay()
 {
     const auto region = TRVAccountFormRules::mobileRegionOfCountry(DCManager().countryCode());
     if (!region)
-        TRVAccountFormViews::showNotice(TRVAccountFormRules::noMobileRegionMessage());
+        TRVAccountFormViews::showNotice(this, TRVAccountFormRules::noMobileRegionMessage());
     return region;
 }
 

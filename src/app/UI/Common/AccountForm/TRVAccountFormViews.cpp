@@ -4,6 +4,7 @@
 #include "UI/Common/AccountForm/TRVAccountFormRules.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 
+#include "controllers/ViewController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -194,20 +195,28 @@ QString messageOf(const TRVOutputUIData* data)
     return TRVMessageAlert::textOf(data);
 }
 
-void showNotice(const QString& message)
+ui::AlertOwner answerOwner(const ui::AlertOwner& form)
 {
-    auto* alert = new ui::AlertView(TRVLocalizedString("消息"), message, TRVLocalizedString("确定"));
-    alert->show();
+    ui::ViewController* screen = form.screen();
+    if (screen && screen->isViewLoaded() && screen->view()->isVisible())
+        return form;
+    return ui::ApplicationAlert::Notice;
 }
 
-void showAnswer(const QString& title, const TRVOutputUIData* data)
+void showNotice(const ui::AlertOwner& form, const QString& message)
+{
+    auto* alert = new ui::AlertView(TRVLocalizedString("消息"), message, TRVLocalizedString("确定"));
+    alert->show(answerOwner(form));
+}
+
+void showAnswer(const ui::AlertOwner& form, const QString& title, const TRVOutputUIData* data)
 {
     if (title.isEmpty()) {
-        TRVMessageAlert::show(messageOf(data));
+        TRVMessageAlert::show(answerOwner(form), messageOf(data));
         return;
     }
     auto* alert = new ui::AlertView(title, messageOf(data), TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(answerOwner(form));
 }
 
 } // namespace TRVAccountFormViews

@@ -3,6 +3,8 @@
 #include "DataController/Common/TRVOutputUIData.h"
 #include "UI/Common/Base/TRVColors.h"
 
+#include "overlays/AlertOwner.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QRect>
@@ -88,10 +90,15 @@ inline bool succeeded(const TRVOutputUIData* data) { return data && data->isSucc
 QString messageOf(const TRVOutputUIData* data);
 
 // The alert titled "消息" with a (looked-up or built) message and "确定".
-void showNotice(const QString& message);
+// Whose a form's answer is: the form's while it shows; one that comes while
+// another screen covers the form (pushed over it, the login over the member
+// tab) is the application's notice, so that no question of a hidden form
+// lies over the screen that covers it.
+ui::AlertOwner answerOwner(const ui::AlertOwner& form);
+void showNotice(const ui::AlertOwner& form, const QString& message);
 // An answer's alert: `title` (looked up by the caller, may be empty), the
 // answer's text (`messageOf`), "确定". Without a title it is the plain
 // message alert, which never comes up empty.
-void showAnswer(const QString& title, const TRVOutputUIData* data);
+void showAnswer(const ui::AlertOwner& form, const QString& title, const TRVOutputUIData* data);
 
 } // namespace TRVAccountFormViews

@@ -126,7 +126,7 @@ void TRVPasswordLoginViewController::TRVDataController_LoginDidFinished(const TR
     if (succeeded(data))
         TRVPageUtility::dismissModalViewController(this, true);
     else
-        showAnswer(TRVLocalizedString("登陆失败"), data);
+        showAnswer(this, TRVLocalizedString("登陆失败"), data);
 }
 
 void TRVPasswordLoginViewController::pressForgetPW()

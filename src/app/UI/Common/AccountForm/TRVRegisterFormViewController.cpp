@@ -69,7 +69,7 @@ bool TRVRegisterFormViewController::checkFilled(const QList<QPair<QString, QStri
     const QString missing = TRVAccountFormRules::missingFieldsMessage(required, TRVLocalizedString("必填"));
     if (missing.isEmpty())
         return true;
-    showNotice(missing);
+    showNotice(this, missing);
     return false;
 }
 

@@ -197,7 +197,7 @@ void takeDeletionAnswer(const Loading& list, TRVPagedList<TRVAddressBookItemOutp
     }
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(list.screen);
 }
 
 } // namespace TRVAddressBookPages

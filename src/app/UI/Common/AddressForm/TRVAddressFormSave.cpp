@@ -11,10 +11,10 @@
 
 namespace {
 
-void showSaveAlert(const QString& title, const QString& message)
+void showSaveAlert(TRVBaseViewController* form, const QString& title, const QString& message)
 {
     auto* alert = new ui::AlertView(title, message, TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(form);
 }
 
 } // namespace
@@ -25,7 +25,7 @@ bool TRVAddressFormSave::ready(TRVAddressFormEngine& engine, const TRVAddressFor
         return false; // one save at a time
     const TRVAddressFormEngine::Field missing = engine.missingField(fields);
     if (missing != TRVAddressFormEngine::Field::None) {
-        showSaveAlert(TRVLocalizedString("提示"), TRVAddressFormEngine::fieldTitle(missing) + TRVLocalizedString("必填"));
+        showSaveAlert(m_form, TRVLocalizedString("提示"), TRVAddressFormEngine::fieldTitle(missing) + TRVLocalizedString("必填"));
         return false;
     }
     engine.update(fields);
@@ -51,7 +51,7 @@ bool TRVAddressFormSave::saved(Kind kind, const TRVOutputUIData* data)
     setSaving(false);
     if (data && data->isSuccess())
         return true;
-    showSaveAlert(kind == Kind::Added ? TRVLocalizedString("添加地址失败")
+    showSaveAlert(m_form, kind == Kind::Added ? TRVLocalizedString("添加地址失败")
                                       : TRVLocalizedString("更新地址失败"),
                   TRVMessageAlert::textOf(data));
     return false;

@@ -20,7 +20,6 @@
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
-#include "overlays/AlertView.h"
 #include "text/Keyboard.h"
 
 #include <algorithm>
@@ -322,16 +321,9 @@ void TRVBaseViewController::showLoadingView(bool show)
 
 void TRVBaseViewController::withdrawQuestions()
 {
-    // What it raised over the window for the member who left (a time picker
-    // for the member's parcel, a chooser, a sheet) goes too.
+    // What it raised over the window for the member who left (its alerts, a
+    // time picker for the member's parcel, a chooser, a sheet) goes, unanswered.
     withdrawOverlays();
-    const auto* asker = dynamic_cast<const ui::AlertViewDelegate*>(this);
-    if (!asker)
-        return;
-    for (ui::AlertView* alert : ui::AlertView::visibleAlerts()) {
-        if (alert->delegate() == asker && alert->isShown())
-            alert->dismissWithClickedButtonIndex(std::max(alert->cancelButtonIndex(), 0), false);
-    }
 }
 
 void TRVBaseViewController::endMemberWaits()

@@ -122,10 +122,9 @@ public:
 
     // Puts the loading view on top of the screen's view, or takes it away.
     void showLoadingView(bool show);
-    // Takes away the questions this screen asked and still waits to hear
-    // answered (the alerts it is the delegate of), as though cancelled, and
-    // what it raised over the window (withdrawOverlays()): one about the rows
-    // of a member who left is not the next member's to answer.
+    // Takes away, unanswered, what this screen raised over the window (its
+    // alerts and everything else, withdrawOverlays()): a question about the
+    // rows of a member who left is not the next member's to answer.
     void withdrawQuestions();
     // What a screen that closes for the member who left ends (MemberHold::
     // OneObject): every ticket of answerTickets() is forgotten, its

@@ -15,7 +15,7 @@ QString textOf(const TRVOutputUIData* answer)
     return TRVLocalizedString("网络异常");
 }
 
-ui::AlertView* show(const QString& message, const QString& cancelButtonTitle,
+ui::AlertView* show(const ui::AlertOwner& owner, const QString& message, const QString& cancelButtonTitle,
                     const QStringList& otherButtonTitles, ui::AlertViewDelegate* delegate,
                     const QString& wordless)
 {
@@ -23,23 +23,24 @@ ui::AlertView* show(const QString& message, const QString& cancelButtonTitle,
     if (words.trimmed().isEmpty())
         words = wordless.isEmpty() ? TRVLocalizedString("操作成功") : wordless;
     auto* alert = new ui::AlertView(QString(), words, cancelButtonTitle, otherButtonTitles, delegate);
-    alert->show();
+    alert->show(owner);
     return alert;
 }
 
-ui::AlertView* show(const QString& message, ui::AlertViewDelegate* delegate)
+ui::AlertView* show(const ui::AlertOwner& owner, const QString& message, ui::AlertViewDelegate* delegate)
 {
-    return show(message, TRVLocalizedString("确定"), {}, delegate);
+    return show(owner, message, TRVLocalizedString("确定"), {}, delegate);
 }
 
-ui::AlertView* showMessageOf(const TRVOutputUIData& answer, ui::AlertViewDelegate* delegate)
+ui::AlertView* showMessageOf(const ui::AlertOwner& owner, const TRVOutputUIData& answer,
+                             ui::AlertViewDelegate* delegate)
 {
-    return show(textOf(&answer), delegate);
+    return show(owner, textOf(&answer), delegate);
 }
 
-ui::AlertView* showFailureOf(const TRVOutputUIData* answer)
+ui::AlertView* showFailureOf(const ui::AlertOwner& owner, const TRVOutputUIData* answer)
 {
-    return show(textOf(answer));
+    return show(owner, textOf(answer));
 }
 
 } // namespace TRVMessageAlert

@@ -24,15 +24,19 @@ public:
     {
     }
 
+    // The application's notice, whoever asked: it holds nothing of a
+    // member's, and stays while the screen that asked leaves.
+    static constexpr ui::ApplicationAlert Owner = ui::ApplicationAlert::Notice;
+
     ui::AlertView* show()
     {
         // An offer the server sent without words still says what it offers.
         const QString wordless = TRVLocalizedString("发现新版本");
         ui::AlertView* alert =
             isOptional()
-                ? TRVMessageAlert::show(m_message, TRVLocalizedString("稍后"),
+                ? TRVMessageAlert::show(Owner, m_message, TRVLocalizedString("稍后"),
                                         {TRVLocalizedString("立即更新")}, nullptr, wordless)
-                : TRVMessageAlert::show(m_message, TRVLocalizedString("立即更新"), {}, nullptr, wordless);
+                : TRVMessageAlert::show(Owner, m_message, TRVLocalizedString("立即更新"), {}, nullptr, wordless);
         alert->setTag(TRVUpdateOffer::AlertTag);
         alert->setDelegate(shared_from_this());
         return alert;

@@ -11,12 +11,12 @@ constexpr int kCountryWithoutOrdering = 4; // the United States
 
 } // namespace
 
-bool TRVOrderingClosed::told()
+bool TRVOrderingClosed::told(const ui::AlertOwner& asker)
 {
     if (TRVDataControllerManager::getInstance().countryCode() != kCountryWithoutOrdering)
         return false;
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("寄件功能即将开启"),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(asker);
     return true;
 }

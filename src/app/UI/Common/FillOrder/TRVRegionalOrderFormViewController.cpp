@@ -569,7 +569,7 @@ void TRVRegionalOrderFormViewController::TRVDataController_GetBookSendTimeListDi
         return;
     const auto* list = dynamic_cast<const TRVBookSendTimeListOutputUIData*>(data);
     if (!list || !list->isSuccess()) {
-        TRVMessageAlert::show(TRVMessageAlert::textOf(data));
+        TRVMessageAlert::show(this, TRVMessageAlert::textOf(data));
         return;
     }
     m_dateArr.clear();
@@ -671,7 +671,7 @@ void TRVRegionalOrderFormViewController::TRVDataController_SubmitOrderDidFinishe
     showLoadingView(false);
     const auto* answer = dynamic_cast<const TRVOrderItemOutputUIData*>(data);
     if (!answer || !answer->isSuccess()) {
-        TRVMessageAlert::show(TRVMessageAlert::textOf(data));
+        TRVMessageAlert::show(this, TRVMessageAlert::textOf(data));
         return;
     }
     m_successVC = TRVRegionScreens::make(TRVRegionScreens::makers().orderAccepted, m_successVC.data(),

@@ -328,7 +328,7 @@ void TRVGoodsDetailViewController::goodsDetailAnswered(const TRVOutputUIData* da
     }
     // A page left blank without a word reads as a fault of the phone: the
     // server's reason (none yet, say) is told.
-    TRVMessageAlert::showFailureOf(detail);
+    TRVMessageAlert::showFailureOf(this, detail);
 }
 
 void TRVGoodsDetailViewController::updateGoodsDetail()
@@ -382,8 +382,7 @@ bool TRVGoodsDetailViewController::shouldChangeText(ui::TextView* view, int loca
     (new ui::AlertView(TRVLocalizedString("提示"),
                        TRVLocalizedString("最多只能输入%d字")
                            .replace(QLatin1String("%d"), QString::number(Rules::MaxLength)),
-                       TRVLocalizedString("确定")))
-        ->show();
+                       TRVLocalizedString("确定")))->show(this);
     return false;
 }
 
@@ -536,7 +535,7 @@ void TRVGoodsDetailViewController::tellPhotosLeftOut(const TRVGoodsDetailDraftPe
     const qsizetype missing = draft.failedAssets().size();
     if (missing == 0)
         return;
-    TRVMessageAlert::show(TRVLocalizedString("有%d张照片未能保存，已略去")
+    TRVMessageAlert::show(ui::ApplicationAlert::Notice, TRVLocalizedString("有%d张照片未能保存，已略去")
                               .replace(QStringLiteral("%d"), QString::number(missing)));
 }
 

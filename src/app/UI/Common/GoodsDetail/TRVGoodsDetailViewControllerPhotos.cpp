@@ -145,8 +145,7 @@ void TRVGoodsDetailViewController::showCamera()
         (new ui::AlertView(TRVLocalizedString("提示"),
                            TRVLocalizedString("最多只能选择%d张图片")
                                .replace(QLatin1String("%d"), QString::number(Rules::MaxPhotos)),
-                           TRVLocalizedString("确定")))
-            ->show();
+                           TRVLocalizedString("确定")))->show(this);
         return;
     }
     if (!m_cameraPickerController && isCameraDeviceAvailable()) {

@@ -148,7 +148,7 @@ void TRVHomeWaybillBox::search()
     }
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(m_home.data());
 }
 
 // One search a scan, once the scanner has left.

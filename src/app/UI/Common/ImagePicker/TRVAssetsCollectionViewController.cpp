@@ -137,8 +137,7 @@ bool TRVAssetsCollectionViewController::shouldSelectItem(ui::CollectionView* vie
         (new ui::AlertView(
              TRVLocalizedString("提示"),
              TRVLocalizedString("最多只能选择%1张图片").arg(TRVImagesPickerController::MaxSelection),
-             TRVLocalizedString("确定")))
-            ->show();
+             TRVLocalizedString("确定")))->show(this);
         return false;
     }
     auto* cell = static_cast<TRVAssetCollectionViewCell*>(view->cellForItem(path));

@@ -221,8 +221,7 @@ void TRVImageScrollView::cannotPlay()
     }
     if (m_playButton)
         m_playButton->raise();
-    (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("该视频无法播放"), TRVLocalizedString("确定")))
-        ->show();
+    (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("该视频无法播放"), TRVLocalizedString("确定")))->show(this);
 }
 
 void TRVImageScrollView::placePlayerView()
@@ -231,14 +230,17 @@ void TRVImageScrollView::placePlayerView()
         return;
     if (m_player->isFullScreen()) {
         QWidget* screen = window();
-        // Over the whole window, as the pager's: it goes with the screen that shows it.
-        if (m_playerView->parentWidget() != screen && !ui::ViewController::raiseOverlayFrom(this, m_playerView)) {
-            m_playerView->setParent(screen);
-            m_playerView->show();
+        // Over the whole window, as the pager's: it goes with the screen that
+        // shows it. A page that no screen shows plays where it is.
+        const bool overTheWindow = m_playerView->parentWidget() == screen
+            || (ui::ViewController::holding(this) && ui::ViewController::raiseOverlayFrom(this, m_playerView));
+        if (!m_playerView)
+            return;
+        if (overTheWindow) {
+            m_playerView->setGeometry(screen->rect());
+            m_playerView->raise();
+            return;
         }
-        m_playerView->setGeometry(screen->rect());
-        m_playerView->raise();
-        return;
     }
     QWidget* content = m_imageView ? m_imageView->parentWidget() : this;
     if (m_playerView->parentWidget() != content) {

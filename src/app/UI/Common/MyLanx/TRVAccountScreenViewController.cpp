@@ -296,7 +296,7 @@ void TRVAccountScreenViewController::TRVDataController_LogoutDidFinished(const T
         TRVPageUtility::popViewController(navigationController(), true);
         return;
     }
-    TRVMessageAlert::showMessageOf(*data, this);
+    TRVMessageAlert::showMessageOf(this, *data, this);
 }
 
 void TRVAccountScreenViewController::TRVDataController_GetUserInfoDataDidFinished(const TRVOutputUIData* data)

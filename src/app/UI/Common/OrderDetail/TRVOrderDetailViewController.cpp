@@ -120,7 +120,7 @@ void TRVOrderDetailViewController::showFailure(const QString& message)
 {
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("确定"), {}, this);
     alert->setTag(m_failureAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVOrderDetailViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

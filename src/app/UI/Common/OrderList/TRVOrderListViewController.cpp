@@ -404,7 +404,7 @@ void TRVOrderListViewController::askToCancel(const QString& orderID)
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("取消订单") + QStringLiteral("?"),
                                     TRVLocalizedString("否"), {TRVLocalizedString("是")}, this);
     alert->setTag(CancelAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVOrderListViewController::clearButtonTouched()
@@ -412,7 +412,7 @@ void TRVOrderListViewController::clearButtonTouched()
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("清空全部") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(ClearAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVOrderListViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
@@ -473,7 +473,7 @@ void TRVOrderListViewController::changeAnswered(const TRVOutputUIData* data)
         loadFirstPage();
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(this);
 }
 
 void TRVOrderListViewController::TRVDataController_LogoutDidFinished(const TRVOutputUIData* data)

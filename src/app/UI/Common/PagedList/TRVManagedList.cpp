@@ -96,7 +96,7 @@ void TRVManagedList::confirmDeletion(const QString& id)
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(m_deleteAlertTag);
-    alert->show();
+    alert->show(m_screen);
 }
 
 void TRVManagedList::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -103,11 +103,11 @@ EmptyPanel emptyPanel(QWidget* root, const ui::TableView* table, const QString& 
 }
 
 // A failure that brings no message of its own is a failed exchange.
-void showFailure(const TRVOutputUIData* data)
+void showFailure(const ui::AlertOwner& screen, const TRVOutputUIData* data)
 {
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(screen);
 }
 
 QString segmentTitle(const QString& title, int count)
@@ -128,12 +128,12 @@ QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched
     return footer;
 }
 
-void askClearAll(ui::AlertViewDelegate* delegate, int tag)
+void askClearAll(const ui::AlertOwner& screen, ui::AlertViewDelegate* delegate, int tag)
 {
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), QStringLiteral("%1?").arg(TRVLocalizedString("清空全部")),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, delegate);
     alert->setTag(tag);
-    alert->show();
+    alert->show(screen);
 }
 
 void followEditingState(ui::TableViewCell* cell, int state)

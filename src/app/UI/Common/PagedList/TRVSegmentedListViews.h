@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overlays/AlertOwner.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -57,7 +59,7 @@ QString segmentTitle(const QString& title, int count);
 // `touched`. It goes when `owner` goes, wherever the table put it.
 QWidget* clearAllFooter(QObject* owner, int width, std::function<void()> touched);
 // Asks "清空全部?" with "取消" and "确定" under `tag`; `delegate` hears the answer.
-void askClearAll(ui::AlertViewDelegate* delegate, int tag);
+void askClearAll(const ui::AlertOwner& screen, ui::AlertViewDelegate* delegate, int tag);
 
 // The 25-point "清空全部" bar with the trash picture under a list (the sent
 // lists, the search history), `width` wide, as a table footer. It belongs to
@@ -66,7 +68,7 @@ void askClearAll(ui::AlertViewDelegate* delegate, int tag);
 ui::Button* clearAllBar(QWidget* owner, int width);
 
 // "提示" with the answer's message, or "网络异常" when it brings none, and "确定".
-void showFailure(const TRVOutputUIData* data);
+void showFailure(const ui::AlertOwner& screen, const TRVOutputUIData* data);
 
 // Paints `view`'s background in `colour`.
 void fill(QWidget* view, const QColor& colour);

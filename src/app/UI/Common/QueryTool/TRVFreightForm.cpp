@@ -56,13 +56,13 @@ void TRVFreightForm::fillQuery(TRVFreightInputUIData& input) const
     input.setDestRegion(destRegion);
 }
 
-std::optional<QString> TRVFreightForm::answerText(const TRVOutputUIData* data)
+std::optional<QString> TRVFreightForm::answerText(const ui::AlertOwner& form, const TRVOutputUIData* data)
 {
     const auto* record = dynamic_cast<const TRVFreightOutputUIData*>(data);
     if (!record)
         return std::nullopt;
     if (record->isSuccess())
         return record->title().value_or(QString());
-    TRVMessageAlert::showMessageOf(*record);
+    TRVMessageAlert::showMessageOf(form, *record);
     return std::nullopt;
 }

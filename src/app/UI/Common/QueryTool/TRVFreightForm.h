@@ -4,6 +4,8 @@
 #include "DataController/Tools/DataModel/Persistence/TRVToolHistoryColumns.h"
 #include "DataController/Tools/DataModel/UI/TRVToolInputUIData.h"
 
+#include "overlays/AlertOwner.h"
+
 #include <QString>
 
 #include <optional>
@@ -43,7 +45,7 @@ struct TRVFreightForm
 
     // The priced text of a freight answer; a refusal's message is shown in an
     // alert, and nothing comes back from either or from an answer of another kind.
-    static std::optional<QString> answerText(const TRVOutputUIData* data);
+    static std::optional<QString> answerText(const ui::AlertOwner& form, const TRVOutputUIData* data);
 
 private:
     void writeEnds(TRVToolRouteColumns& row) const;

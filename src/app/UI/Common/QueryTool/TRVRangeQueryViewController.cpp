@@ -282,7 +282,7 @@ void TRVRangeQueryViewController::TRVDataController_SearchScopeDidFinished(const
         m_queryResultsTV->reloadData();
         return;
     }
-    TRVMessageAlert::showMessageOf(*record);
+    TRVMessageAlert::showMessageOf(this, *record);
 }
 
 void TRVRangeQueryViewController::clearContent()
@@ -303,7 +303,7 @@ void TRVRangeQueryViewController::clearHistoryData()
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("清空全部") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(ClearHistoryAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVRangeQueryViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

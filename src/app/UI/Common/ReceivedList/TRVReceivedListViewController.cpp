@@ -287,7 +287,7 @@ void TRVReceivedListBase::completeButtonTouched()
 
 void TRVReceivedListBase::clearButtonTouched()
 {
-    askClearAll(this, m_clearAlertTag);
+    askClearAll(this, this, m_clearAlertTag);
 }
 
 void TRVReceivedListBase::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

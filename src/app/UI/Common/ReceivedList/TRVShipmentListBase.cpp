@@ -125,7 +125,7 @@ void TRVShipmentListBase::askToDelete(int tag)
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QLatin1Char('?'),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(tag);
-    alert->show();
+    alert->show(this);
 }
 
 ui::Button* TRVShipmentListBase::clearBar(bool onPress)
@@ -153,5 +153,5 @@ void TRVShipmentListBase::setControlsEnabled(bool enabled)
 
 void TRVShipmentListBase::showFailure(const TRVOutputUIData* data)
 {
-    TRVSegmentedListViews::showFailure(data);
+    TRVSegmentedListViews::showFailure(this, data);
 }

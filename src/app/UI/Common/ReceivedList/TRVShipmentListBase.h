@@ -118,7 +118,7 @@ protected:
     // The segments, the clear bar and the right bar button wait while a request is out.
     void setControlsEnabled(bool enabled);
     // "提示" with an answer's message (or "网络异常").
-    static void showFailure(const TRVOutputUIData* data);
+    void showFailure(const TRVOutputUIData* data);
     // Whether an answer says the request went through.
     static bool succeeded(const TRVOutputUIData* data) { return data && data->isSuccess(); }
 

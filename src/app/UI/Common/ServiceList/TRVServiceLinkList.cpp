@@ -86,7 +86,7 @@ void TRVServiceLinkList::TRVDataController_ToolListDidFinished(const TRVOutputUI
     if (!record)
         return;
     if (!record->isSuccess()) {
-        TRVMessageAlert::showMessageOf(*record);
+        TRVMessageAlert::showMessageOf(this, *record);
         return;
     }
     const QString endpoint = TRVPersistentManager::getInstance().QUBIXUrl();

@@ -42,5 +42,5 @@ void TRVServiceWebController::TRVDataController_ToolListDidFinished(const TRVOut
             m_webView->loadUrl(QUrl(TRVServiceLinkList::pageAddress(entry.url().value_or(QString()), endpoint)));
         return;
     }
-    TRVMessageAlert::showMessageOf(*record);
+    TRVMessageAlert::showMessageOf(this, *record);
 }

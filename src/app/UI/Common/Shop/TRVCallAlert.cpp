@@ -33,13 +33,13 @@ void dial(const QString& number)
     ui::UrlOpener::shared().open(QStringLiteral("tel://") + number);
 }
 
-void offer(const QString& title, const QString& message, const QString& number)
+void offer(const ui::AlertOwner& owner, const QString& title, const QString& message, const QString& number)
 {
     if (number.trimmed().isEmpty())
         return; // nothing to call, nothing to say
     auto* alert = new ui::AlertView(title, message, TRVLocalizedString("取消"), {TRVLocalizedString("呼叫")});
     alert->setDelegate(std::make_shared<CallDelegate>(number));
-    alert->show();
+    alert->show(owner);
 }
 
 } // namespace TRVCallAlert

@@ -113,5 +113,5 @@ void TRVShopCellBase::callButtonTouched()
 {
     const QString phone = m_dataShopinfo.phone().value_or(QString());
     if (!phone.isEmpty())
-        TRVCallAlert::offer(QString(), phone, phone);
+        TRVCallAlert::offer(this, QString(), phone, phone);
 }

@@ -21,7 +21,7 @@ void detail(const TRVShopItemOutputUIData& shop, ui::ViewController* from)
 void detailToSelect(const TRVShopItemOutputUIData& shop, const QString& waybillID, ui::ViewController* from)
 {
     if (!TRVShopRules::offersService(shop.serviceContent(), TRVShopRules::SelfPickUp)) {
-        TRVMessageAlert::show(TRVLocalizedString("该服务点不支持自取"));
+        TRVMessageAlert::show(from, TRVLocalizedString("该服务点不支持自取"));
         return;
     }
     TRVPageUtility::pushViewController(TRVRegionScreens::make(TRVRegionScreens::makers().shopToSelect,

@@ -155,11 +155,11 @@ std::optional<bool> reactionAnswered(const TRVOutputUIData* data, TRVAnswerTicke
     return data && data->isSuccess();
 }
 
-void offerCall(const std::optional<TRVShopDetailOutputUIData>& detail)
+void offerCall(const ui::AlertOwner& screen, const std::optional<TRVShopDetailOutputUIData>& detail)
 {
     const QString phone = detail ? detail->phone().value_or(QString()) : QString();
     if (!phone.isEmpty())
-        TRVCallAlert::offer(QString(), phone, phone);
+        TRVCallAlert::offer(screen, QString(), phone, phone);
 }
 
 QRect stretchedHeader(int pull)

@@ -2,6 +2,8 @@
 
 #include "DataController/LanxShop/DataModel/UI/TRVShopDetailOutputUIData.h"
 
+#include "overlays/AlertOwner.h"
+
 #include <QList>
 #include <QRect>
 
@@ -70,8 +72,8 @@ bool react(Reaction reaction, const std::optional<TRVShopDetailOutputUIData>& de
 // new counts), false when it was refused.
 std::optional<bool> reactionAnswered(const TRVOutputUIData* data, TRVAnswerTickets& tickets);
 
-// Offers to call the point's phone when it has one.
-void offerCall(const std::optional<TRVShopDetailOutputUIData>& detail);
+// Offers to call the point's phone when it has one, over the screen that shows it.
+void offerCall(const ui::AlertOwner& screen, const std::optional<TRVShopDetailOutputUIData>& detail);
 
 // The 320 x 80 header picture's frame with the page pulled down `pull`
 // points: it grows around its centre.

@@ -17,10 +17,10 @@
 namespace {
 
 // A refusal says the server's words; a failed exchange only leaves its section empty.
-void alertTransferRefusal(const TRVOutputUIData* data)
+void alertTransferRefusal(TRVShopTransferBase* screen, const TRVOutputUIData* data)
 {
     if (data && data->status() == QLatin1String("0"))
-        TRVMessageAlert::showMessageOf(*data);
+        TRVMessageAlert::showMessageOf(screen, *data);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void TRVShopTransferBase::TRVDataController_GetMyShopListDidFinished(const TRVOu
             m_aryMyShops.append(shop);
     }
     m_tableView->reloadData();
-    alertTransferRefusal(data);
+    alertTransferRefusal(this, data);
 }
 
 // The proposed points come as the nearby points of a region or as those the
@@ -115,7 +115,7 @@ void TRVShopTransferBase::takeTransferShops(const TRVOutputUIData* data, const Q
     showLoadingView(false);
     m_aryShops.append(shops);
     m_tableView->reloadData();
-    alertTransferRefusal(data);
+    alertTransferRefusal(this, data);
 }
 
 const QList<TRVShopItemOutputUIData>* TRVShopTransferBase::section(int index) const

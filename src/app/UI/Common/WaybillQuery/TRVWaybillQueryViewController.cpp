@@ -177,7 +177,7 @@ void TRVWaybillQueryViewController::searchButtonTouched()
     }
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("请输入12位运单号"),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(this);
 }
 
 bool TRVWaybillQueryViewController::shouldChangeCharacters(ui::TextField* field, int location, int length,
@@ -323,7 +323,7 @@ void TRVWaybillQueryViewController::clearButtonTouched()
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("清空全部") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(m_clearAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVWaybillQueryViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -229,7 +229,7 @@ void TRVWaybillRouteViewController::showFailureAlert(const TRVOutputUIData* data
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, delegate);
     alert->setTag(tag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVWaybillRouteViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

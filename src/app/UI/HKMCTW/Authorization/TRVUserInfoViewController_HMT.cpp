@@ -13,7 +13,7 @@ void TRVUserInfoViewController_HMT::askMemberCode(const QString& phone, const QS
                                                   int operationType)
 {
     if ((operationType == 1 ? newPhone : phone).isEmpty()) {
-        TRVAccountFormViews::showNotice(TRVLocalizedString("手机号必填"));
+        TRVAccountFormViews::showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     const auto region = mobileRegionOrSay();
@@ -43,7 +43,7 @@ void TRVUserInfoViewController_HMT::sendBinding(const QString& phone, const QStr
         fields.append({name, text});
     const QString missing = TRVAccountFormRules::missingFieldsMessage(fields, TRVLocalizedString("必填"));
     if (!missing.isEmpty()) {
-        TRVAccountFormViews::showNotice(missing);
+        TRVAccountFormViews::showNotice(this, missing);
         return;
     }
     const auto region = mobileRegionOrSay();
@@ -71,6 +71,6 @@ bool TRVUserInfoViewController_HMT::answerBinding(const TRVOutputUIData* data, c
         onSuccess();
         TRVPageUtility::popViewController(navigationController(), true);
     }
-    TRVAccountFormViews::showAnswer(ok ? successTitle : failureTitle, data);
+    TRVAccountFormViews::showAnswer(this, ok ? successTitle : failureTitle, data);
     return true;
 }

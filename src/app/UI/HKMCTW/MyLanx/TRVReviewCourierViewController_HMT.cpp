@@ -154,7 +154,7 @@ void TRVReviewCourierViewController_HMT::TRVDataController_GetCourierDetailDidFi
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                         TRVLocalizedString("确定"), {}, this);
         alert->setTag(CourierFailureAlertTag);
-        alert->show();
+        alert->show(this);
     }
     const auto* courier = recordAs<TRVCourierDetailOutputUIData>(data);
     if (!courier)
@@ -186,7 +186,7 @@ void TRVReviewCourierViewController_HMT::TRVDataController_EvaluateCourierDidFin
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, this);
     alert->setTag(EvaluateAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVReviewCourierViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -60,7 +60,7 @@ void TRVFindPWByMailViewController::viewDidLoad()
 void TRVFindPWByMailViewController::pressFindPW()
 {
     if (m_txfUserMail->text().isEmpty()) {
-        showNotice(TRVLocalizedString("电子邮件必填"));
+        showNotice(this, TRVLocalizedString("电子邮件必填"));
         return;
     }
     ui::Keyboard::shared().resignWithin(view());
@@ -84,7 +84,7 @@ void TRVFindPWByMailViewController::TRVDataController_ResetPasswordByMailDidFini
         m_btnFindByPhone->hide();
         m_lblSendedMail->show();
     }
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }
 
 void TRVFindPWByMailViewController::pressFindPWByPhone()

@@ -94,7 +94,7 @@ bool TRVFindPWByPhoneViewController::shouldChangeCharacters(ui::TextField* field
 void TRVFindPWByPhoneViewController::pressCaptchaBtn()
 {
     if (m_txfUserPhone->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号") + QLatin1Char(',') + TRVLocalizedString("必填"));
+        showNotice(this, TRVLocalizedString("手机号") + QLatin1Char(',') + TRVLocalizedString("必填"));
         return;
     }
     m_countdown.start();
@@ -113,7 +113,7 @@ void TRVFindPWByPhoneViewController::TRVDataController_GetSecretCaptchaDidFinish
     if (!takeAnswer(data))
         return;
     m_countdown.codeAnswered(data);
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }
 
 void TRVFindPWByPhoneViewController::pressSubmit()
@@ -123,7 +123,7 @@ void TRVFindPWByPhoneViewController::pressSubmit()
                                                          {TRVLocalizedString("密码"), m_txfPWNew->text()}},
                                                         QString());
     if (!missing.isEmpty()) {
-        showNotice(missing);
+        showNotice(this, missing);
         return;
     }
     showLoadingView(true);
@@ -142,10 +142,10 @@ void TRVFindPWByPhoneViewController::TRVDataController_ResetPasswordByPhoneDidFi
         return;
     const QString message = messageOf(data);
     if (succeeded(data)) {
-        TRVMessageAlert::show(message, this)->setTag(ResetAlertTag);
+        TRVMessageAlert::show(answerOwner(this), message, this)->setTag(ResetAlertTag);
         return;
     }
-    TRVMessageAlert::show(message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this)
+    TRVMessageAlert::show(answerOwner(this), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this)
         ->setTag(ResetAlertTag);
 }
 

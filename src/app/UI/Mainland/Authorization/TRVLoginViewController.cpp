@@ -195,11 +195,11 @@ void TRVLoginViewController::loginByPwdButtonTouchDown()
     if (m_segmentedControl->selectedIndex() != 0)
         return;
     if (m_pwdAccountTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号/邮箱必填"));
+        showNotice(this, TRVLocalizedString("手机号/邮箱必填"));
         return;
     }
     if (m_pwdPasswordTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("密码必填"));
+        showNotice(this, TRVLocalizedString("密码必填"));
         return;
     }
     showLoadingView(true);
@@ -220,7 +220,7 @@ void TRVLoginViewController::TRVDataController_LoginDidFinished(const TRVOutputU
         if (m_modelStr == QLatin1String(DiscoverModel))
             platform::NotificationCenter::defaultCenter().post(TRVNotificationNames::LoginSuccess);
     } else {
-        showAnswer(TRVLocalizedString("登陆失败"), data);
+        showAnswer(this, TRVLocalizedString("登陆失败"), data);
     }
 }
 
@@ -229,7 +229,7 @@ void TRVLoginViewController::captchaButtonTouchDown()
     if (m_segmentedControl->selectedIndex() != 1)
         return;
     if (m_captchaAccountTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     m_countdown.start();
@@ -245,7 +245,7 @@ void TRVLoginViewController::TRVDataController_GetLoginCaptchaWithoutPwdDidFinis
     if (!takeAnswer(data))
         return;
     const bool ok = m_countdown.codeAnswered(data);
-    showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVLoginViewController::loginByCaptchaButtonTouchDown()
@@ -253,11 +253,11 @@ void TRVLoginViewController::loginByCaptchaButtonTouchDown()
     if (m_segmentedControl->selectedIndex() != 1)
         return;
     if (m_captchaAccountTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     if (m_captchaPasswordTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("验证码必填"));
+        showNotice(this, TRVLocalizedString("验证码必填"));
         return;
     }
     showLoadingView(true);
@@ -275,7 +275,7 @@ void TRVLoginViewController::TRVDataController_LoginByCaptchaDidFinished(const T
     if (succeeded(data))
         dismissLogin();
     else
-        showAnswer(TRVLocalizedString("登陆失败"), data);
+        showAnswer(this, TRVLocalizedString("登陆失败"), data);
 }
 
 void TRVLoginViewController::forgetButtonTouchDown()

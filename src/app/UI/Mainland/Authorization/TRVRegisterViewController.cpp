@@ -88,7 +88,7 @@ bool TRVRegisterViewController::shouldReturn(ui::TextField* field)
 void TRVRegisterViewController::captchaButtonTouchDown()
 {
     if (m_mobileTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     m_countdown.start();
@@ -104,17 +104,17 @@ void TRVRegisterViewController::TRVDataController_GetRegistCaptchaWithoutPwdDidF
     if (!takeAnswer(data))
         return;
     const bool ok = m_countdown.codeAnswered(data);
-    showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVRegisterViewController::registerButtonTouchDown()
 {
     if (m_mobileTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     if (m_captchaTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("短信验证码必填"));
+        showNotice(this, TRVLocalizedString("短信验证码必填"));
         return;
     }
     showLoadingView(true);
@@ -136,7 +136,7 @@ void TRVRegisterViewController::TRVDataController_RegistByCaptchaDidFinished(con
         TRVPageUtility::pushViewController(success, this, true);
         return;
     }
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }
 
 void TRVRegisterViewController::agreementButtonTouchDown()

@@ -51,7 +51,7 @@ bool TRVSetPwdViewController::shouldClear(ui::TextField* field)
 void TRVSetPwdViewController::confirmButtonTouchDown()
 {
     if (m_passwordTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("密码必填"));
+        showNotice(this, TRVLocalizedString("密码必填"));
         return;
     }
     m_confirmButton->setEnabled(false);
@@ -78,5 +78,5 @@ void TRVSetPwdViewController::TRVDataController_ResetPasswordByPhoneDidFinished(
     }
     // The fields still hold what was sent: the button is ready to send it again.
     refreshButton();
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }

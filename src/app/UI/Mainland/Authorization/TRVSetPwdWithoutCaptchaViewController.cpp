@@ -94,7 +94,7 @@ bool TRVSetPwdWithoutCaptchaViewController::shouldReturn(ui::TextField* field)
 void TRVSetPwdWithoutCaptchaViewController::captchaButtonTouchDown()
 {
     if (m_mobileTextField->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     m_countdown.start();
@@ -113,7 +113,7 @@ void TRVSetPwdWithoutCaptchaViewController::TRVDataController_GetSecretCaptchaFo
     if (!takeAnswer(data))
         return;
     const bool ok = m_countdown.codeAnswered(data);
-    showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVSetPwdWithoutCaptchaViewController::confirmButtonTouchDown()
@@ -123,7 +123,7 @@ void TRVSetPwdWithoutCaptchaViewController::confirmButtonTouchDown()
                             : m_passwordTextField->text().isEmpty() ? TRVLocalizedString("密码必填")
                                                                     : QString();
     if (!missing.isEmpty()) {
-        showNotice(missing);
+        showNotice(this, missing);
         return;
     }
     m_confirmButton->setEnabled(false);
@@ -149,5 +149,5 @@ void TRVSetPwdWithoutCaptchaViewController::TRVDataController_ResetPasswordByPho
     }
     // The fields still hold what was sent: the button is ready to send it again.
     refreshButton();
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }

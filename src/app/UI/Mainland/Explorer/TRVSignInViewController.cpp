@@ -17,9 +17,9 @@
 
 namespace {
 
-void showServerMessage(const TRVOutputUIData& data)
+void showServerMessage(ui::ViewController* screen, const TRVOutputUIData& data)
 {
-    TRVMessageAlert::showMessageOf(data);
+    TRVMessageAlert::showMessageOf(screen, data);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void TRVSignInViewController::TRVDataController_GetCheckStatusDidFinished(const 
     if (!status || !isViewLoaded())
         return;
     if (!status->isSuccess()) {
-        showServerMessage(*status);
+        showServerMessage(this, *status);
         return;
     }
     m_integralLbl->setText(status->availableScore().value_or(QString()));
@@ -154,7 +154,7 @@ void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(co
     if (!points || !isViewLoaded())
         return;
     if (!points->isSuccess()) {
-        showServerMessage(*points);
+        showServerMessage(this, *points);
         return;
     }
     const QString today = points->todayCheckInScore().value_or(QString());

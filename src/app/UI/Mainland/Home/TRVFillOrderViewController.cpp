@@ -493,7 +493,7 @@ void TRVFillOrderViewController::TRVDataController_GetBookSendTimeListDidFinishe
     if (!list)
         return;
     if (!list->isSuccess()) {
-        TRVMessageAlert::showFailureOf(list);
+        TRVMessageAlert::showFailureOf(this, list);
         return;
     }
     m_dateArr.clear();

@@ -123,7 +123,7 @@ void TRVFillOrderViewController::markSenderLastUsed()
 // A refused order says why: the server's message, or "网络异常" without one.
 void TRVFillOrderViewController::showMessage(const TRVOutputUIData* data)
 {
-    TRVMessageAlert::showFailureOf(data);
+    TRVMessageAlert::showFailureOf(this, data);
 }
 
 void TRVFillOrderViewController::pushResult(const TRVOrderItemOutputUIData& order, const QString& userID)
@@ -217,7 +217,7 @@ void TRVFillOrderViewController::buttonAction_CaptchaBtn()
         auto* alert =
             new ui::AlertView(TRVLocalizedString("手机号无效"), TRVLocalizedString("请输入有效的手机号码"),
                               TRVLocalizedString("确定"));
-        alert->show();
+        alert->show(this);
         return;
     }
     if (m_msgCaptchaCell)
@@ -262,6 +262,6 @@ void TRVFillOrderViewController::TRVDataController_GetOrderCaptchaWithoutLoginDi
     const bool sent = TRVAccountFormViews::succeeded(data);
     if (!sent)
         endCaptchaCountdown();
-    TRVAccountFormViews::showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
+    TRVAccountFormViews::showAnswer(this, sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
                                     data);
 }

@@ -120,5 +120,5 @@ void TRVCourierDetailViewController::viewDidLoad()
 
 void TRVCourierDetailViewController::mobileButtonDown()
 {
-    TRVCallAlert::offer(m_data.mobile(), QString(), m_data.mobile());
+    TRVCallAlert::offer(this, m_data.mobile(), QString(), m_data.mobile());
 }

@@ -377,7 +377,7 @@ void TRVNotificationViewController::buttonTouchDown()
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(ClearAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVNotificationViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

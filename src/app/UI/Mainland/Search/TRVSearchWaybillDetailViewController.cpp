@@ -383,7 +383,7 @@ void TRVSearchWaybillDetailViewController::showFailureAlert(const TRVOutputUIDat
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, delegate);
     alert->setTag(tag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVSearchWaybillDetailViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
@@ -670,7 +670,7 @@ void TRVSearchWaybillDetailViewController::pictureAnswer(const TRVOutputUIData* 
     // is not seen: tell the user instead.
     if (!m_waybillImageAuthorizeView->isVisible() && !m_isSMS) {
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"), message, TRVLocalizedString("确定"));
-        alert->show();
+        alert->show(this);
     }
 }
 

@@ -58,5 +58,5 @@ void TRVPrintQRCodeViewController::TRVDataController_GetSelfTerminalsPrintDetail
             m_qrCodeIV->setImage(ui::Image(picture));
         return;
     }
-    TRVMessageAlert::showMessageOf(*data);
+    TRVMessageAlert::showMessageOf(this, *data);
 }

@@ -402,7 +402,7 @@ void TRVSendViewController::cancelOrderWithIndex(int row)
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("取消订单") + QLatin1Char('?'),
                                     TRVLocalizedString("否"), {TRVLocalizedString("是")}, this);
     alert->setTag(CancelAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVSendViewController::TRVDataController_ChangeOrderDidFinished(const TRVOutputUIData* data)

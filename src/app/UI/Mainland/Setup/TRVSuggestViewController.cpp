@@ -225,7 +225,7 @@ void TRVSuggestViewController::submitSuggest()
     // Nothing to send is said as such: the request would be refused before it
     // left, and its "网络异常" would blame a network that is up.
     if (feedback.trimmed().isEmpty()) {
-        TRVMessageAlert::show(TRVLocalizedString("请填写反馈内容"), this)->setTag(FailedAlertTag);
+        TRVMessageAlert::show(this, TRVLocalizedString("请填写反馈内容"), this)->setTag(FailedAlertTag);
         return;
     }
     showLoadingView(true);
@@ -240,7 +240,7 @@ void TRVSuggestViewController::TRVDataController_GiveAdviceDidFinished(const TRV
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    ui::AlertView* alert = TRVMessageAlert::showMessageOf(*data, this);
+    ui::AlertView* alert = TRVMessageAlert::showMessageOf(this, *data, this);
     // Only a feedback the server took closes the form; after a failure what was typed stays to be sent again.
     alert->setTag(data->isSuccess() ? SentAlertTag : FailedAlertTag);
 }

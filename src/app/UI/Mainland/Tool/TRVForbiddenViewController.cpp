@@ -70,5 +70,5 @@ void TRVForbiddenViewController::TRVDataController_ToolListDidFinished(const TRV
             m_forbiddenWV->loadUrl(QUrl(m_urlArray.first().url().value_or(QString())));
         return;
     }
-    TRVMessageAlert::showMessageOf(*record);
+    TRVMessageAlert::showMessageOf(this, *record);
 }

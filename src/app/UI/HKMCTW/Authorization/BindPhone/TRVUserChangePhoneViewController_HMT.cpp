@@ -53,7 +53,7 @@ void TRVUserChangePhoneViewController_HMT::TRVDataController_GetSecretCaptchaDid
     const TRVOutputUIData* data)
 {
     if (takeCodeAnswer(data))
-        showAnswer(succeeded(data) ? TRVLocalizedString("验证码获取成功")
+        showAnswer(this, succeeded(data) ? TRVLocalizedString("验证码获取成功")
                                    : TRVLocalizedString("验证码获取失败"),
                    data);
 }

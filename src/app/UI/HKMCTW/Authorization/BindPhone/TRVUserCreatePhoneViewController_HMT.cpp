@@ -48,7 +48,7 @@ void TRVUserCreatePhoneViewController_HMT::TRVDataController_GetSecretCaptchaDid
     const TRVOutputUIData* data)
 {
     if (takeCodeAnswer(data))
-        showAnswer(QString(), data);
+        showAnswer(this, QString(), data);
 }
 
 void TRVUserCreatePhoneViewController_HMT::pressSubmitBtn()

@@ -44,7 +44,7 @@ void TRVFindPWByMailViewController_HMT::viewDidLoad()
 void TRVFindPWByMailViewController_HMT::pressFindPW()
 {
     if (m_mail->text().isEmpty()) {
-        showNotice(TRVLocalizedString("电子邮件必填"));
+        showNotice(this, TRVLocalizedString("电子邮件必填"));
         return;
     }
     showLoadingView(true);
@@ -58,7 +58,7 @@ void TRVFindPWByMailViewController_HMT::TRVDataController_ResetPasswordByMailDid
     const TRVOutputUIData* data)
 {
     if (takeAnswer(data))
-        showAnswer(QString(), data);
+        showAnswer(this, QString(), data);
 }
 
 void TRVFindPWByMailViewController_HMT::pressFindPWByPhone()

@@ -72,7 +72,7 @@ void TRVFindPWByPhoneViewController_HMT::TRVDataController_GetSecretCaptchaDidFi
     const TRVOutputUIData* data)
 {
     if (takeCodeAnswer(data))
-        showAnswer(QString(), data);
+        showAnswer(this, QString(), data);
 }
 
 // The missing names stand alone here, without "必填".
@@ -84,7 +84,7 @@ void TRVFindPWByPhoneViewController_HMT::pressSubmit()
                                                    {TRVLocalizedString("密码"), m_password->text()}},
                                                   QString());
     if (!missing.isEmpty()) {
-        showNotice(missing);
+        showNotice(this, missing);
         return;
     }
     ui::Keyboard::shared().resignWithin(view());
@@ -104,9 +104,9 @@ void TRVFindPWByPhoneViewController_HMT::TRVDataController_ResetPasswordByPhoneD
         return;
     const QString message = messageOf(data);
     if (succeeded(data))
-        TRVMessageAlert::show(message, this);
+        TRVMessageAlert::show(answerOwner(this), message, this);
     else
-        TRVMessageAlert::show(message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
+        TRVMessageAlert::show(answerOwner(this), message, TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
 }
 
 void TRVFindPWByPhoneViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

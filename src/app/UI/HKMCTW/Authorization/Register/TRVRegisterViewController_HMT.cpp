@@ -40,7 +40,7 @@ void TRVRegisterViewController_HMT::viewDidLoad()
 void TRVRegisterViewController_HMT::pressGetCaptcha()
 {
     if (m_txfUserPhone()->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     // The region comes first: a country without one leaves the button usable and nothing up.
@@ -60,7 +60,7 @@ void TRVRegisterViewController_HMT::TRVDataController_GetRegistCaptchaDidFinishe
     if (!takeAnswer(data, m_codeTickets))
         return;
     const bool sent = m_countdown.codeAnswered(data);
-    showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+    showAnswer(this, sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVRegisterViewController_HMT::pressRegisterNow()
@@ -90,5 +90,5 @@ void TRVRegisterViewController_HMT::TRVDataController_RegistDidFinished(const TR
         TRVPageUtility::popViewController(navigationController(), true);
         return;
     }
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }

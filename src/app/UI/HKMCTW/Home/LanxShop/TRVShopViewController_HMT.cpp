@@ -22,15 +22,16 @@ QString TRVShopViewController_HMT::walkingAddress(double fromLatitude, double fr
     return QStringLiteral("comgooglemaps://?saddr=%1&daddr=%2&directionsmode=walking").arg(start, destination);
 }
 
-void TRVShopViewController_HMT::openWalkingDirections(double fromLatitude, double fromLongitude,
-                                                      const QString& toLatitude, const QString& toLongitude)
+void TRVShopViewController_HMT::openWalkingDirections(const ui::AlertOwner& asker, double fromLatitude,
+                                                      double fromLongitude, const QString& toLatitude,
+                                                      const QString& toLongitude)
 {
     ui::UrlOpener& opener = ui::UrlOpener::shared();
     if (opener.canOpen(QStringLiteral("comgooglemaps://"))) {
         opener.open(walkingAddress(fromLatitude, fromLongitude, toLatitude, toLongitude));
         return;
     }
-    TRVMessageAlert::show(TRVLocalizedString("请安装google地图，开启步行导航"));
+    TRVMessageAlert::show(asker, TRVLocalizedString("请安装google地图，开启步行导航"));
 }
 
 void TRVShopViewController_HMT::makeCover(const QRect& frame, const QColor& colour)

@@ -2,6 +2,8 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 
+#include "overlays/AlertOwner.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -27,7 +29,7 @@ public:
                                   const QString& toLongitude);
     // Opens the directions when the Google Maps application is there, else
     // asks for it ("请安装google地图，开启步行导航").
-    static void openWalkingDirections(double fromLatitude, double fromLongitude, const QString& toLatitude,
+    static void openWalkingDirections(const ui::AlertOwner& asker, double fromLatitude, double fromLongitude, const QString& toLatitude,
                                       const QString& toLongitude);
 
     // The waiting cover with its spinner, over what the screen shows while it waits.

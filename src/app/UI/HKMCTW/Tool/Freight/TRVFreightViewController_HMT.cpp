@@ -309,7 +309,7 @@ bool TRVFreightViewController_HMT::shouldChangeCharacters(ui::TextField* field, 
     QString wouldBe = field->text();
     wouldBe.replace(location, length, replacement);
     if (!replacement.isEmpty() && !TRVQueryToolRules::typedWeightAccepted(wouldBe)) {
-        TRVMessageAlert::show(TRVLocalizedString("快件重量必须是数字，允许保留三位小数！"));
+        TRVMessageAlert::show(this, TRVLocalizedString("快件重量必须是数字，允许保留三位小数！"));
         return false;
     }
     setQueryButtonState(wouldBe);
@@ -359,7 +359,7 @@ void TRVFreightViewController_HMT::TRVDataController_SearchFreightDidFinished(co
         return; // another screen's query
     showLoadingView(false);
     // English answers take a wider face's room.
-    if (const std::optional<QString> answer = TRVFreightForm::answerText(data))
+    if (const std::optional<QString> answer = TRVFreightForm::answerText(this, data))
         m_scaffold->showFreightAnswer(*answer, TRVDeviceInfo::getLanguageCode() == QLatin1String("en_US") ? 42 : 0);
 }
 
@@ -379,7 +379,7 @@ void TRVFreightViewController_HMT::clearHistoryData()
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("清空全部") + QStringLiteral("?"),
                                     TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     alert->setTag(ClearHistoryAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVFreightViewController_HMT::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

@@ -173,7 +173,7 @@ void TRVSpiteOrderVerifyViewController::TRVDataController_GetOrderCaptchaDidFini
     m_errorLbl->setText(sent ? TRVLocalizedString("短信验证码已发往您的手机，请注意查收！")
                              : TRVAccountFormViews::messageOf(data));
     m_errorLbl->show();
-    TRVAccountFormViews::showAnswer(sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
+    TRVAccountFormViews::showAnswer(this, sent ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"),
                                     data);
 }
 

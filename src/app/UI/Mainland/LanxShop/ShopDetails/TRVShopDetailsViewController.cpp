@@ -251,13 +251,13 @@ void TRVShopDetailsViewController::reactionAnswered(const TRVOutputUIData* data,
         searchStore();
         return;
     }
-    TRVMessageAlert::show(refusal);
+    TRVMessageAlert::show(this, refusal);
     showLoadingView(false);
 }
 
 void TRVShopDetailsViewController::callButtonTouched()
 {
-    TRVShopDetailFiller::offerCall(m_storeDetail);
+    TRVShopDetailFiller::offerCall(this, m_storeDetail);
 }
 
 void TRVShopDetailsViewController::goToShopMap()
@@ -323,14 +323,15 @@ void TRVShopDetailsViewController::TRVDataController_HK_ForwardWaybillDidFinishe
 
 // The choice is this screen's own request, which the list it goes back to
 // does not hear: a refusal is told here, over that list, whose row keeps its
-// buttons for another try (the list reads its rows again on its return).
+// buttons for another try (the list reads its rows again on its return). It
+// tells of what this screen, gone by then, did: the application's notice.
 bool TRVShopDetailsViewController::forwardAnswered(const TRVOutputUIData* data)
 {
     if (!answerTickets().take(data))
         return false;
     showLoadingView(false);
     if (!data || !data->isSuccess())
-        TRVSegmentedListViews::showFailure(data);
+        TRVSegmentedListViews::showFailure(ui::ApplicationAlert::Notice, data);
     return true;
 }
 

@@ -314,7 +314,7 @@ void TRVShopMapViewController::mapViewTimeout()
 
 void TRVShopMapViewController::showLocateFailed(const QString& message)
 {
-    (new ui::AlertView(TRVLocalizedString("消息"), message, TRVLocalizedString("确定")))->show();
+    (new ui::AlertView(TRVLocalizedString("消息"), message, TRVLocalizedString("确定")))->show(this);
 }
 
 void TRVShopMapViewController::didUpdateUserLocation(ui::MapView* map, const platform::GeoCoordinate& location)
@@ -425,7 +425,7 @@ void TRVShopMapViewController::TRVDataController_GetShopListDidFinished(const TR
             m_mapView->selectAnnotation(pins.first(), true);
         resignDataControllerListener();
     } else if (status == QLatin1String("2") || status == QLatin1String("0")) {
-        TRVMessageAlert::showMessageOf(*data);
+        TRVMessageAlert::showMessageOf(this, *data);
     }
     showCoverView(false);
 }
@@ -593,7 +593,7 @@ void TRVShopMapViewController::callButtonTouched()
 {
     const QString phone = m_itemShowData ? m_itemShowData->phone().value_or(QString()) : QString();
     if (!phone.isEmpty())
-        TRVCallAlert::offer(QString(), phone, phone);
+        TRVCallAlert::offer(this, QString(), phone, phone);
 }
 
 void TRVShopMapViewController::goToShopDetails()

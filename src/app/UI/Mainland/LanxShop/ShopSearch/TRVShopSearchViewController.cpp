@@ -144,7 +144,7 @@ void TRVShopSearchViewController::gotoAddressBook()
         auto* question = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("亲，登录后才可使用地址薄哦"),
                                            TRVLocalizedString("稍后处理"), {TRVLocalizedString("立即登录")}, this);
         question->setTag(LoginAlertTag);
-        question->show();
+        question->show(this);
         return;
     }
     auto* book = new TRVAddressBookViewController(0, TRVAddressBookViewController::PickMode);
@@ -165,7 +165,7 @@ void TRVShopSearchViewController::AddressBookViewController(TRVAddressBookViewCo
 
 void TRVShopSearchViewController::alert(const QString& title, const QString& message)
 {
-    (new ui::AlertView(title, message, TRVLocalizedString("确定")))->show();
+    (new ui::AlertView(title, message, TRVLocalizedString("确定")))->show(this);
 }
 
 bool TRVShopSearchViewController::shouldReturn(ui::TextField* field)
@@ -286,7 +286,7 @@ void TRVShopSearchViewController::buttonTouchDown()
     auto* question = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("确定删除") + QStringLiteral("?"),
                                        TRVLocalizedString("取消"), {TRVLocalizedString("确定")}, this);
     question->setTag(ClearAlertTag);
-    question->show();
+    question->show(this);
 }
 
 void TRVShopSearchViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)

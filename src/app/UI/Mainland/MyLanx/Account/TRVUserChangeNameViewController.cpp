@@ -39,7 +39,7 @@ void TRVUserChangeNameViewController::viewDidLoad()
 void TRVUserChangeNameViewController::submitName()
 {
     if (m_txfName->text().isEmpty()) {
-        showNotice(TRVLocalizedString("昵称必填"));
+        showNotice(this, TRVLocalizedString("昵称必填"));
         return;
     }
     TRVNickNameInputDataUIData data;
@@ -59,5 +59,5 @@ void TRVUserChangeNameViewController::TRVDataController_UpdateNickNameDidFinishe
             m_delegate->userChangeNameSuccess(m_txfName->text());
         TRVPageUtility::popViewController(navigationController(), true);
     }
-    showAnswer(ok ? TRVLocalizedString("修改昵称成功") : TRVLocalizedString("修改昵称失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("修改昵称成功") : TRVLocalizedString("修改昵称失败"), data);
 }

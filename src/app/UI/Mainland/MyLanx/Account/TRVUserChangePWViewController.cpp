@@ -54,7 +54,7 @@ bool TRVUserChangePWViewController::checkPassword()
                                                   TRVLocalizedString("必填"));
     if (missing.isEmpty())
         return true;
-    showNotice(missing);
+    showNotice(this, missing);
     return false;
 }
 
@@ -77,7 +77,7 @@ void TRVUserChangePWViewController::TRVDataController_UpdatePasswordDidFinished(
     const bool ok = succeeded(data);
     if (ok)
         TRVPageUtility::popViewController(navigationController(), true);
-    showAnswer(ok ? TRVLocalizedString("修改密码成功") : TRVLocalizedString("修改密码失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("修改密码成功") : TRVLocalizedString("修改密码失败"), data);
 }
 
 bool TRVUserChangePWViewController::shouldReturn(ui::TextField* field)

@@ -51,7 +51,7 @@ void TRVUserChangePhoneViewController::viewDidLoad()
 void TRVUserChangePhoneViewController::pressCaptchaBtn()
 {
     if (m_txfBindPhone->text().isEmpty()) {
-        showNotice(TRVLocalizedString("手机号必填"));
+        showNotice(this, TRVLocalizedString("手机号必填"));
         return;
     }
     checkPhone(m_txfBindPhone->text());
@@ -73,7 +73,7 @@ void TRVUserChangePhoneViewController::pressSubmit()
                                                    {TRVLocalizedString("旧手机号"), m_txfPhone->text()}},
                                                   TRVLocalizedString("必填"));
     if (!missing.isEmpty()) {
-        showNotice(missing);
+        showNotice(this, missing);
         return;
     }
     if (!checkPhone(m_txfPhone->text()) || !checkPhone(m_txfBindPhone->text()))
@@ -96,7 +96,7 @@ void TRVUserChangePhoneViewController::TRVDataController_GetSecretCaptchaDidFini
     if (!takeAnswer(data))
         return;
     const bool ok = succeeded(data);
-    showAnswer(ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("验证码获取成功") : TRVLocalizedString("验证码获取失败"), data);
 }
 
 void TRVUserChangePhoneViewController::TRVDataController_BindPhoneDidFinished(const TRVOutputUIData* data)
@@ -109,5 +109,5 @@ void TRVUserChangePhoneViewController::TRVDataController_BindPhoneDidFinished(co
             m_delegate->userChangePhoneDidSuccess(m_txfBindPhone->text());
         TRVPageUtility::popViewController(navigationController(), true);
     }
-    showAnswer(ok ? TRVLocalizedString("修改绑手机号码成功") : TRVLocalizedString("修改绑手机号码失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("修改绑手机号码成功") : TRVLocalizedString("修改绑手机号码失败"), data);
 }

@@ -71,7 +71,7 @@ void TRVUserCreatePhoneViewController::TRVDataController_GetSecretCaptchaDidFini
 {
     if (!takeAnswer(data))
         return;
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }
 
 void TRVUserCreatePhoneViewController::TRVDataController_BindPhoneDidFinished(const TRVOutputUIData* data)
@@ -84,5 +84,5 @@ void TRVUserCreatePhoneViewController::TRVDataController_BindPhoneDidFinished(co
             m_delegate->userCreatePhoneDidSuccess(m_txfPhone->text());
         TRVPageUtility::popViewController(navigationController(), true);
     }
-    showAnswer(ok ? TRVLocalizedString("获取绑定成功") : TRVLocalizedString("获取绑定失败"), data);
+    showAnswer(this, ok ? TRVLocalizedString("获取绑定成功") : TRVLocalizedString("获取绑定失败"), data);
 }

@@ -124,5 +124,5 @@ void TRVAddressBookViewController::TRVDataController_SetDefaultAddressBookDidFin
     }
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(this);
 }

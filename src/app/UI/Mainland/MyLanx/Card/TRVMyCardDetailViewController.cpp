@@ -135,7 +135,7 @@ void TRVMyCardDetailViewController::submitCard()
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"),
                                         TRVLocalizedString("月结卡号") + TRVLocalizedString("必填"),
                                         TRVLocalizedString("确定"));
-        alert->show();
+        alert->show(this);
         return;
     }
     if (answerTickets().isWaiting())
@@ -171,7 +171,7 @@ void TRVMyCardDetailViewController::TRVDataController_UpdateCardDidFinished(cons
         TRVPageUtility::popViewController(navigationController(), true);
         return;
     }
-    TRVAccountFormViews::showAnswer(m_cardEditType != AddType ? TRVLocalizedString("修改月结卡号失败")
+    TRVAccountFormViews::showAnswer(this, m_cardEditType != AddType ? TRVLocalizedString("修改月结卡号失败")
                                                               : TRVLocalizedString("添加月结卡号失败"),
                                     data);
 }

@@ -262,7 +262,7 @@ void TRVMyCardViewController::TRVDataController_DeleteCardDidFinished(const TRVO
     }
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"));
-    alert->show();
+    alert->show(this);
 }
 
 // The list saves nothing itself: a card saved on the form it opened is asked

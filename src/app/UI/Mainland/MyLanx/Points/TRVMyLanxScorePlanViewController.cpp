@@ -44,7 +44,7 @@ void TRVMyLanxScorePlanViewController::TRVDataController_GetScoreRuleDidFinished
         m_planWV->loadHtml(rule->rule().value_or(QString()));
         return;
     }
-    TRVMessageAlert::showMessageOf(*rule);
+    TRVMessageAlert::showMessageOf(this, *rule);
 }
 
 void TRVMyLanxScorePlanViewController::didFinishLoad(ui::WebView* view)

@@ -44,7 +44,7 @@ void TRVMerchantCouponDetailViewController::TRVDataController_GetOutSidePrivileg
         m_couponTV->reloadData();
         return;
     }
-    TRVMessageAlert::showFailureOf(data);
+    TRVMessageAlert::showFailureOf(this, data);
 }
 
 int TRVMerchantCouponDetailViewController::numberOfRows(ui::TableView* table, int section)

@@ -267,7 +267,7 @@ void TRVReviewCourierViewController::TRVDataController_EvaluateCourierDidFinishe
     auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVMessageAlert::textOf(data),
                                     TRVLocalizedString("确定"), {}, this);
     alert->setTag(EvaluateAlertTag);
-    alert->show();
+    alert->show(this);
 }
 
 void TRVReviewCourierViewController::clickedButtonAtIndex(ui::AlertView* alert, int buttonIndex)
@@ -301,8 +301,7 @@ void TRVReviewCourierViewController::refreshAllButtons(const QList<TRVImpression
 {
     if (items.size() != TRVImpressionRanking::TagCount) {
         (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("服务器数据异常"), TRVLocalizedString("确定"),
-                           {}, this))
-            ->show();
+                           {}, this))->show(this);
         return;
     }
     m_items = items;
@@ -346,8 +345,7 @@ void TRVReviewCourierViewController::impressButtonTouchDown(TRVBubbleButton* but
     const TRVFlowerEggsTagOutputUIData& tag = tags[index];
     if (tag.memberCount() == QStringLiteral("1")) {
         (new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("您已评价过了哦!"), TRVLocalizedString("确定"),
-                           {}, this))
-            ->show();
+                           {}, this))->show(this);
         return;
     }
     TRVFlowerEggsInputUIData input;
@@ -411,5 +409,5 @@ void TRVReviewCourierViewController::mobileTouchDown()
     auto* alert = new ui::AlertView(m_data.mobile(), QString(), TRVLocalizedString("取消"),
                                     {TRVLocalizedString("呼叫")}, this);
     alert->setTag(CallAlertTag);
-    alert->show();
+    alert->show(this);
 }

@@ -191,7 +191,7 @@ void TRVSendCellBase::uploadButtonTouched()
     if (status == QStringLiteral("1")) {
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("宝贝图片上传中，请保证网络正常"),
                                         TRVLocalizedString("确定"));
-        alert->show();
+        alert->show(this);
         return;
     }
     push(goodsPageForOrder(text(m_data.orderID()), text(m_data.mediaType()), status));

@@ -309,7 +309,7 @@ void TRVFreightViewController::TRVDataController_SearchFreightDidFinished(const 
     if (!answerTickets().take(data))
         return;
     showLoadingView(false);
-    if (const std::optional<QString> answer = TRVFreightForm::answerText(data))
+    if (const std::optional<QString> answer = TRVFreightForm::answerText(this, data))
         m_scaffold->showFreightAnswer(*answer);
 }
 

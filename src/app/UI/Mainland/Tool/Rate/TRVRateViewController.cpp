@@ -198,5 +198,5 @@ void TRVRateViewController::TRVDataController_SearchExchangeRateDidFinished(cons
         m_queryConditionsTV->reloadData();
         return;
     }
-    TRVMessageAlert::showMessageOf(*record);
+    TRVMessageAlert::showMessageOf(this, *record);
 }

@@ -51,5 +51,5 @@ void TRVRegisterViewController_OS::TRVDataController_OS_RegistDidFinished(const 
         TRVPageUtility::dismissModalViewController(this, true);
         return;
     }
-    showAnswer(QString(), data);
+    showAnswer(this, QString(), data);
 }

@@ -247,7 +247,7 @@ void TRVShopDetailsViewController_HMT::TRVDataController_CommentShopDidFinished(
         return;
     }
     showCoverView(answerTickets().isWaiting());
-    TRVMessageAlert::showFailureOf(data);
+    TRVMessageAlert::showFailureOf(this, data);
 }
 
 void TRVShopDetailsViewController_HMT::TRVDataController_AttentionShopDidFinished(const TRVOutputUIData* data)
@@ -257,7 +257,7 @@ void TRVShopDetailsViewController_HMT::TRVDataController_AttentionShopDidFinishe
 
 void TRVShopDetailsViewController_HMT::callButtonTouched()
 {
-    TRVShopDetailFiller::offerCall(m_storeDetail);
+    TRVShopDetailFiller::offerCall(this, m_storeDetail);
 }
 
 // The map shows the point once its detail is known: pressed before, it opens

@@ -197,7 +197,7 @@ void TRVShopMapViewController_HMT::goToHere()
 {
     if (!m_itemShowData)
         return;
-    openWalkingDirections(m_userLatitude, m_userLongitude, m_itemShowData->latitude().value_or(QString()),
+    openWalkingDirections(this, m_userLatitude, m_userLongitude, m_itemShowData->latitude().value_or(QString()),
                           m_itemShowData->longitude().value_or(QString()));
 }
 
@@ -205,7 +205,7 @@ void TRVShopMapViewController_HMT::callButtonTouched()
 {
     const QString phone = m_itemShowData ? m_itemShowData->phone().value_or(QString()) : QString();
     if (!phone.isEmpty())
-        TRVCallAlert::offer(QString(), phone, phone);
+        TRVCallAlert::offer(this, QString(), phone, phone);
 }
 
 void TRVShopMapViewController_HMT::goToShopDetails()

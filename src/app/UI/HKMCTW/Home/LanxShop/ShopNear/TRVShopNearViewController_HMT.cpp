@@ -143,7 +143,7 @@ void TRVShopNearViewController_HMT::goToMapShop()
 void TRVShopNearViewController_HMT::shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell)
 {
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
-    openWalkingDirections(here.gLatitude(), here.gLongitude(), cell->dataShopinfo().latitude().value_or(QString()),
+    openWalkingDirections(this, here.gLatitude(), here.gLongitude(), cell->dataShopinfo().latitude().value_or(QString()),
                           cell->dataShopinfo().longitude().value_or(QString()));
 }
 

@@ -270,7 +270,7 @@ void TRVShopSearchViewController_HMT::gotoAddressBook()
         auto* alert = new ui::AlertView(TRVLocalizedString("提示"), TRVLocalizedString("会员享有更多特权，赶紧加入吧！"),
                                         TRVLocalizedString("稍后处理"), {TRVLocalizedString("立即登录")}, this);
         alert->setTag(LoginAlertTag);
-        alert->show();
+        alert->show(this);
         return;
     }
     auto* book = new TRVAddressBookViewController_HMT(TRVAddressBookViewController_HMT::PickMode);
@@ -305,7 +305,7 @@ bool TRVShopSearchViewController_HMT::shouldReturn(ui::TextField* field)
 {
     const QString region = m_search.regionStr();
     if (region.isEmpty()) {
-        (new ui::AlertView(TRVLocalizedString("消息"), TRVLocalizedString("地区必填"), TRVLocalizedString("确定")))->show();
+        (new ui::AlertView(TRVLocalizedString("消息"), TRVLocalizedString("地区必填"), TRVLocalizedString("确定")))->show(this);
         return false;
     }
     field->resignFirstResponder();
@@ -394,6 +394,6 @@ void TRVShopSearchViewController_HMT::didSelectRow(ui::TableView*, const ui::Ind
 void TRVShopSearchViewController_HMT::shopListCellDidSelectedGotoShop(TRVShopListTableViewCell* cell)
 {
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
-    openWalkingDirections(here.gLatitude(), here.gLongitude(), cell->dataShopinfo().latitude().value_or(QString()),
+    openWalkingDirections(this, here.gLatitude(), here.gLongitude(), cell->dataShopinfo().latitude().value_or(QString()),
                           cell->dataShopinfo().longitude().value_or(QString()));
 }

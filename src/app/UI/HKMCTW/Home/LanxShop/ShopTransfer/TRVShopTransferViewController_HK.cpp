@@ -55,7 +55,7 @@ QString TRVShopTransferViewController_HK::userLongitude()
 void TRVShopTransferViewController_HK::showWayTo(const TRVShopItemOutputUIData& shop)
 {
     const TRVUserLocationInfo& here = DCManager().userLocationInfo();
-    TRVShopViewController_HMT::openWalkingDirections(here.gLatitude(), here.gLongitude(),
+    TRVShopViewController_HMT::openWalkingDirections(this, here.gLatitude(), here.gLongitude(),
                                                      shop.latitude().value_or(QString()),
                                                      shop.longitude().value_or(QString()));
 }

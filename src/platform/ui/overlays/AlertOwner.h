@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+class ViewController;
+
+// What an alert that no screen raised holds: nothing of the person using the
+// application (a notice: a network failure, an update offer), or that
+// person's data (a push about their parcel, their courier), which goes,
+// unanswered, when the person changes (Window::withdrawPersonalOverlays).
+enum class ApplicationAlert { Notice, Personal };
+
+// Whom an alert belongs to: the screen that raises it, which takes it away,
+// unanswered, when it leaves, or the application. There is no third kind:
+// an alert nobody owns is not shown.
+class AlertOwner
+{
+public:
+    // The screen that raises it.
+    AlertOwner(ViewController* screen) : m_screen(screen) {}
+    // The nearest screen whose view holds `raisedFrom` (a row, a button, the
+    // screen's view); none when no screen holds it.
+    AlertOwner(const QWidget* raisedFrom);
+    // The application's own.
+    AlertOwner(ApplicationAlert kind) : m_application(kind) {}
+
+    ViewController* screen() const { return m_screen; }
+    std::optional<ApplicationAlert> application() const { return m_application; }
+
+private:
+    ViewController* m_screen = nullptr;
+    std::optional<ApplicationAlert> m_application;
+};
+
+} // namespace ui
