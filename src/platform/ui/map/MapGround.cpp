@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -249,14 +250,22 @@ const NamePicture& namePicture(const QString& name, const QFont& font, qreal pix
     return *pictures.insert(key, picture);
 }
 
-// Where each name stands on the plane at zoom 0: placed at any zoom by a product.
-QList<QPointF> worldPointsAtZoomZero(const QList<MapView::GroundName>& names)
+// Where each name stands on the plane at zoom 0, and each level's names by height.
+std::shared_ptr<const MapView::NamePlacing> placingOf(const QList<MapView::GroundName>& names)
 {
-    QList<QPointF> points;
-    points.reserve(names.size());
-    for (const MapView::GroundName& name : names)
-        points.append(MapProjection::worldPoint(name.coordinate, 0));
-    return points;
+    auto placing = std::make_shared<MapView::NamePlacing>();
+    placing->points.reserve(names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const MapView::GroundName& name = names.at(i);
+        placing->points.append(MapProjection::worldPoint(name.coordinate, 0));
+        placing->byHeight[name.isCity].push_back(i);
+        if (!placing->byPlace[name.isCity].contains(name.place))
+            placing->byPlace[name.isCity].insert(name.place, i);
+    }
+    for (std::vector<int>& level : placing->byHeight)
+        std::stable_sort(level.begin(), level.end(),
+                         [&points = placing->points](int a, int b) { return points.at(a).y() < points.at(b).y(); });
+    return placing;
 }
 
 // The names every map starts with: read from the gazetteer once, with their
@@ -268,10 +277,10 @@ const QList<MapView::GroundName>& gazetteerGroundNames()
     return names;
 }
 
-const QList<QPointF>& gazetteerGroundPoints()
+const std::shared_ptr<const MapView::NamePlacing>& gazetteerNamePlacing()
 {
-    static const QList<QPointF> points = worldPointsAtZoomZero(gazetteerGroundNames());
-    return points;
+    static const std::shared_ptr<const MapView::NamePlacing> placing = placingOf(gazetteerGroundNames());
+    return placing;
 }
 
 } // namespace
@@ -281,14 +290,14 @@ const QList<MapView::GroundName>& MapView::districtNames()
     return gazetteerGroundNames();
 }
 
-QList<QPointF> MapView::namePoints(const QList<GroundName>& names)
+std::shared_ptr<const MapView::NamePlacing> MapView::namePlacing(const QList<GroundName>& names)
 {
-    return worldPointsAtZoomZero(names);
+    return placingOf(names);
 }
 
-const QList<QPointF>& MapView::districtNamePoints()
+std::shared_ptr<const MapView::NamePlacing> MapView::districtNamePlacing()
 {
-    return gazetteerGroundPoints();
+    return gazetteerNamePlacing();
 }
 
 namespace {
@@ -327,7 +336,7 @@ protected:
             // Linux gives each thread its own niceness: this one yields to the screens' threads, yet
             // is never starved, as a map opened meanwhile waits for it.
             [[maybe_unused]] const int niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-            gazetteerGroundPoints();
+            gazetteerNamePlacing();
         });
         return true;
     }
@@ -465,29 +474,38 @@ QList<MapView::ShownName> MapView::shownNames() const
         const double widest = text.size() * lineHeight;
         return at.x() + widest > 0 && at.x() - widest < width();
     };
+    const QList<QPointF>& points = m_namePlacing->points;
     // The user's place: its own name where that stands in view, else just under the dot.
     const int user = m_groundNames.isEmpty() ? -1 : userPlace(cities);
     qsizetype userName = -1;
     if (user >= 0 && view.contains(convertCoordinate(*m_userLocation))) {
-        for (qsizetype i = 0; i < m_groundNames.size() && userName < 0; ++i)
-            if (m_groundNames.at(i).place == user && m_groundNames.at(i).isCity == cities)
-                userName = i;
+        userName = m_namePlacing->byPlace[cities].value(user, -1);
         const QString text = userName >= 0 ? textOf(m_groundNames.at(userName))
                                            : textOf(platform::Gazetteer::bundled().places().at(user));
-        const QPointF own = userName >= 0 ? m_namePoints.at(userName) * scale - origin : QPointF();
+        const QPointF own = userName >= 0 ? points.at(userName) * scale - origin : QPointF();
         if (userName < 0 || !inView(own, text) || !place(text, own)) {
             constexpr double belowTheDot = 22; // clear of the dot and its halo
             place(text, convertCoordinate(*m_userLocation) + QPointF(0, belowTheDot + lineHeight / 2));
         }
     }
-    for (qsizetype i = 0; i < m_groundNames.size(); ++i) {
-        const GroundName& name = m_groundNames.at(i);
-        if (name.isCity != cities || i == userName)
+    // The names of the level whose height on the plane lies within the map's rows (a
+    // pixel to spare each way against rounding; each is checked exactly below), in the
+    // order of the gazetteer.
+    const std::vector<int>& byHeight = m_namePlacing->byHeight[cities];
+    const double top = (origin.y() - lineHeight / 2 - 1) / scale;
+    const double bottom = (origin.y() + height() + lineHeight / 2 + 1) / scale;
+    const auto higher = [&points](int name, double y) { return points.at(name).y() < y; };
+    const auto lower = [&points](double y, int name) { return y < points.at(name).y(); };
+    std::vector<int> rows(std::lower_bound(byHeight.begin(), byHeight.end(), top, higher),
+                          std::upper_bound(byHeight.begin(), byHeight.end(), bottom, lower));
+    std::sort(rows.begin(), rows.end());
+    for (const int i : rows) {
+        if (i == userName)
             continue;
-        const QPointF at = m_namePoints.at(i) * scale - origin;
+        const QPointF at = points.at(i) * scale - origin;
         if (at.y() + lineHeight / 2 <= 0 || at.y() - lineHeight / 2 >= height())
             continue;
-        const QString text = textOf(name);
+        const QString text = textOf(m_groundNames.at(i));
         if (inView(at, text))
             place(text, at);
     }

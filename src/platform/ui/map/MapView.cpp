@@ -25,7 +25,7 @@ constexpr int DragThreshold = 4;
 } // namespace
 
 MapView::MapView(QWidget* parent)
-    : QWidget(parent), m_groundNames(districtNames()), m_namePoints(districtNamePoints())
+    : QWidget(parent), m_groundNames(districtNames()), m_namePlacing(districtNamePlacing())
 {
     setObjectName(QStringLiteral("mapView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -397,7 +397,7 @@ void MapView::locatingFailed(platform::LocationSource*, const platform::Error& e
 void MapView::setGroundNames(const QList<GroundName>& names)
 {
     m_groundNames = names;
-    m_namePoints = namePoints(names);
+    m_namePlacing = namePlacing(names);
     update();
 }
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 struct GazetteerPlace;
@@ -172,6 +173,15 @@ public:
         int place = -1; // the map-search kit's gazetteer place, written in the map's script
     };
     void setGroundNames(const QList<GroundName>& names);
+    // Where names stand on the plane at zoom 0 (placed at any zoom by a product), and each
+    // level's names by their height there: a camera visits the names of its own rows, not
+    // the thousands of the gazetteer, whose reading from memory cost more than drawing.
+    struct NamePlacing
+    {
+        QList<QPointF> points;
+        std::vector<int> byHeight[2]; // districts, cities: indices of names, lowest y first
+        QHash<int, int> byPlace[2];   // a gazetteer place's first name of each level
+    };
     QList<GroundName> groundNames() const { return m_groundNames; }
     // The script the ground's places are written in: the screen's. Local writes each
     // as the map service there does (traditional in Hong Kong, Macau and Taiwan).
@@ -220,8 +230,8 @@ private:
     void annotationViewTapped(MapAnnotationView* view);
     // The ground and its names (MapGround.cpp).
     static const QList<GroundName>& districtNames();
-    static const QList<QPointF>& districtNamePoints();
-    static QList<QPointF> namePoints(const QList<GroundName>& names);
+    static std::shared_ptr<const NamePlacing> districtNamePlacing();
+    static std::shared_ptr<const NamePlacing> namePlacing(const QList<GroundName>& names);
     struct ShownName
     {
         QString name;
@@ -260,7 +270,7 @@ private:
     UserTrackingMode m_tracking = UserTrackingMode::None;
 
     QList<GroundName> m_groundNames;
-    QList<QPointF> m_namePoints; // each name's world point at zoom 0, placed at any zoom by a product
+    std::shared_ptr<const NamePlacing> m_namePlacing;
     // The place the middle of the view lies in, kept for the camera it was looked up for.
     struct PlaceInView
     {
