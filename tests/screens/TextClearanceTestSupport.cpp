@@ -493,6 +493,44 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
     return std::nullopt;
 }
 
+// The nearest line drawn across a text within the clearance above it
+// (`step` -1) or below it (+1), as the rows of ground between them: a row
+// that shows something other than the ground over every column of the
+// letters, as a card's border, a divider or a frame's edge does. A picture
+// set over a caption (a tab's icon, a badge's round rim) leaves some of those
+// columns bare and is the design's, as are other texts there (how far lines
+// stand apart is their fonts' leading).
+std::optional<std::pair<int, QPoint>> nearestOver(const QImage& image, const InkLine& line, QRgb ground, int step,
+                                                  const QRegion& marks, LetterColours& letters)
+{
+    RowGrounds rows(image, line, ground);
+    const int start = step < 0 ? line.ink.top() : line.ink.bottom();
+    const int left = qMax(0, line.ink.left());
+    const int right = qMin(image.width() - 1, line.ink.right());
+    for (int distance = 1; distance <= kTextClearance; ++distance) {
+        const int y = start + step * distance;
+        if (y < 0 || y >= image.height() || left > right)
+            return std::nullopt;
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto drawn = [&](int x) {
+            if (marks.contains(QPoint(x, y)))
+                return false;
+            const QRgb pixel = row[x] | 0xff000000u;
+            if (difference(pixel, ground) <= kGroundTolerance)
+                return false;
+            if (distance <= kSmoothing && letters.contains(pixel))
+                return false;
+            return !rows.isGround(pixel, y);
+        };
+        bool across = true;
+        for (int x = left; x <= right && across; ++x)
+            across = drawn(x);
+        if (across)
+            return std::make_pair(distance - 1, QPoint(left, y));
+    }
+    return std::nullopt;
+}
+
 // Pixels under the letters that are neither their ground nor the letters.
 int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRegion& marks, LetterColours& letters,
                 QPoint& first)
@@ -747,7 +785,7 @@ void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStrin
 }
 
 void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, const QRegion& ignored,
-                   QStringList& faults)
+                   const QRegion& otherTexts, QStringList& faults)
 {
     const int left = line.ink.left();
     const int right = window->width() - 1 - line.ink.right();
@@ -773,13 +811,27 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
         }
     }
     QPoint first;
-    if (!line.inlinePictures && pixelsUnder(image, line, ground, ignored, letters, first) >= kOverPixels)
+    if (!line.inlinePictures && pixelsUnder(image, line, ground, ignored, letters, first) >= kOverPixels) {
         faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
                                                   "%3 under letters of %4 on %5")
                                        .arg(first.x())
                                        .arg(first.y())
                                        .arg(QColor::fromRgb(image.pixel(first)).name(), line.colours.first().name(),
                                             QColor::fromRgb(ground).name());
+        // What the letters lie on reaches over and under them: one fault.
+        return;
+    }
+    // A card's border, a divider or a frame under the last line, or over the first.
+    for (const int step : {-1, 1}) {
+        if (const auto over = nearestOver(image, line, ground, step, ignored + otherTexts, letters)) {
+            faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn %2 it at (%3, %4), needs %5")
+                                           .arg(over->first)
+                                           .arg(step < 0 ? QStringLiteral("above") : QStringLiteral("below"))
+                                           .arg(over->second.x())
+                                           .arg(over->second.y())
+                                           .arg(kTextClearance);
+        }
+    }
 }
 
 // The caret of a text view being typed in stands right by its letters (or
@@ -796,13 +848,29 @@ QRegion carets(QWidget* window)
     return found;
 }
 
-// The status strip lies over the top of every screen: a text there is under
-// it, as under a bar, not beside what the strip draws.
-bool underStrip(const InkLine& line, const QWidget* window)
+// The rows the status strip's time takes, with its clearance above and
+// below: the strip's own, across the window, where the phone also draws its
+// carrier and battery. The strip lays no ground of its own: a text of the
+// screen there, under no bar or strip's ground of the screen's, is drawn
+// among the strip's marks, not under them.
+std::optional<std::pair<int, int>> clockRows(const QList<InkLine>& lines)
 {
-    const auto* shown = qobject_cast<const ui::Window*>(window);
-    const ui::StatusBar* strip = shown ? shown->statusBar() : nullptr;
-    return strip && strip != line.widget && strip->isVisible() && strip->geometry().intersects(line.ink);
+    for (const InkLine& line : lines) {
+        if (qobject_cast<const ui::StatusBar*>(line.widget))
+            return std::make_pair(line.ink.top() - kTextClearance, line.ink.bottom() + kTextClearance);
+    }
+    return std::nullopt;
+}
+
+QString onClockRows(const InkLine& line, const std::pair<int, int>& rows)
+{
+    return describe(line) + QStringLiteral(" is drawn at y %1 to %2, on the status strip's time (y %3 to %4), "
+                                           "needs %5 px clear of it")
+                                .arg(line.ink.top())
+                                .arg(line.ink.bottom() + 1)
+                                .arg(rows.first + kTextClearance)
+                                .arg(rows.second - kTextClearance + 1)
+                                .arg(kTextClearance);
 }
 
 Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
@@ -818,6 +886,7 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
     QRegion bands;
     QList<InkLine> texts;
     QList<InkLine> shown;
+    const auto clock = clockRows(lines);
     for (const InkLine& line : lines) {
         if (line.ink.isEmpty())
             continue;
@@ -827,15 +896,24 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
             continue;
         }
         texts.append(line);
-        const QRect band = line.ink.adjusted(-kTextClearance - 1, 0, kTextClearance + 1, 0);
-        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window) ||
-            underStrip(line, window))
+        // Beside its letters and above and below them.
+        const QRect band = line.ink.adjusted(-kTextClearance - 1, -kTextClearance - 1, kTextClearance + 1,
+                                             kTextClearance + 1);
+        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window))
             continue;
+        if (clock && !qobject_cast<const ui::StatusBar*>(line.widget) && line.ink.top() <= clock->second &&
+            line.ink.bottom() >= clock->first) {
+            judged.crowded << onClockRows(line, *clock);
+            continue;
+        }
         bands += band.intersected(window->rect());
         shown.append(line);
     }
     if (shown.isEmpty())
         return judged;
+    QRegion textInk;
+    for (const InkLine& text : std::as_const(texts))
+        textInk += text.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
     QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     // The region's corner is drawn at the offset given: at its own place, the image keeps window coordinates.
@@ -849,7 +927,7 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
         // whether its time can be read is the screen's to answer.
         if (!qobject_cast<const ui::StatusBar*>(line.widget))
             judgeCrowding(image, window, line, ground, marks + ownPicture(line, window) + ownPill(line, window) + sentencePartners(line, texts),
-                          judged.crowded);
+                          textInk - line.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing), judged.crowded);
     }
     return judged;
 }
