@@ -784,6 +784,17 @@ void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStrin
     }
 }
 
+// A line's fault for something drawn `where` ("on its left", "below it"), the rows or columns of ground between.
+QString tooNear(const InkLine& line, const std::pair<int, QPoint>& found, const QString& where)
+{
+    return describe(line) + QStringLiteral(" keeps %1 px from something drawn %2 at (%3, %4), needs %5")
+                                .arg(found.first)
+                                .arg(where)
+                                .arg(found.second.x())
+                                .arg(found.second.y())
+                                .arg(kTextClearance);
+}
+
 void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, const QRegion& ignored,
                    const QRegion& otherTexts, QStringList& faults)
 {
@@ -801,14 +812,8 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
     for (const int step : {-1, 1}) {
         if ((step < 0 && line.pictureFirst) || (step > 0 && line.pictureLast))
             continue;
-        if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters)) {
-            faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
-                                           .arg(beside->first)
-                                           .arg(step < 0 ? QStringLiteral("left") : QStringLiteral("right"))
-                                           .arg(beside->second.x())
-                                           .arg(beside->second.y())
-                                           .arg(kTextClearance);
-        }
+        if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters))
+            faults << tooNear(line, *beside, step < 0 ? QStringLiteral("on its left") : QStringLiteral("on its right"));
     }
     QPoint first;
     if (!line.inlinePictures && pixelsUnder(image, line, ground, ignored, letters, first) >= kOverPixels) {
@@ -823,14 +828,8 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
     }
     // A card's border, a divider or a frame under the last line, or over the first.
     for (const int step : {-1, 1}) {
-        if (const auto over = nearestOver(image, line, ground, step, ignored + otherTexts, letters)) {
-            faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn %2 it at (%3, %4), needs %5")
-                                           .arg(over->first)
-                                           .arg(step < 0 ? QStringLiteral("above") : QStringLiteral("below"))
-                                           .arg(over->second.x())
-                                           .arg(over->second.y())
-                                           .arg(kTextClearance);
-        }
+        if (const auto over = nearestOver(image, line, ground, step, ignored + otherTexts, letters))
+            faults << tooNear(line, *over, step < 0 ? QStringLiteral("above it") : QStringLiteral("below it"));
     }
 }
 
