@@ -98,6 +98,24 @@ protected:
         return qCeil(QFontMetricsF(ui::Font::system(size)).tightBoundingRect(text).right());
     }
 
+    // Where a line's letters begin above, from the top of a label `height` high that centres it.
+    static int inkHead(const QString& text, int height, qreal size = 14)
+    {
+        const QFontMetricsF metrics(ui::Font::system(size));
+        const qreal baseline = (height - metrics.height()) / 2 + metrics.ascent();
+        return qFloor(baseline + metrics.tightBoundingRect(text).top());
+    }
+
+    // A white card framed in grey across the row from y 2, `height` high.
+    static QWidget* card(QWidget* row, int height)
+    {
+        auto* card = new ui::View(QRect(10, 2, 200, height), row);
+        card->setBackgroundColor(Qt::white);
+        card->setBorder(1, QColor(193, 193, 193));
+        card->show();
+        return card;
+    }
+
     // Where a line's letters end below, from the top of a label `height` high that centres it.
     static int inkFoot(const QString& text, int height, qreal size = 14)
     {
@@ -261,23 +279,20 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
          },
          nullptr},
         {"a card's border three pixels under the letters",
-         [&](QWidget* r) {
-             label(r, kCaption, QRect(20, 12, 150, 20));
-             block(r, QRect(10, 12 + inkFoot(kCaption, 20) + 4, 200, 1), QColor(193, 193, 193));
-         },
+         [&](QWidget* r) { label(card(r, inkFoot(kCaption, 20) + 13), kCaption, QRect(10, 8, 150, 20)); },
          "keeps 3 px from something drawn below it"},
         {"a card's border four pixels under the letters",
+         [&](QWidget* r) { label(card(r, inkFoot(kCaption, 20) + 14), kCaption, QRect(10, 8, 150, 20)); },
+         nullptr},
+        {"a card's border right over the letters",
+         [&](QWidget* r) { label(card(r, 36), kCaption, QRect(10, 3 - inkHead(kCaption, 20), 150, 20)); },
+         "from something drawn above it"},
+        {"a list's divider under the letters is the list's, not the text's frame",
          [&](QWidget* r) {
              label(r, kCaption, QRect(20, 12, 150, 20));
-             block(r, QRect(10, 12 + inkFoot(kCaption, 20) + 5, 200, 1), QColor(193, 193, 193));
+             block(r, QRect(10, 12 + inkFoot(kCaption, 20) + 2, 200, 1), QColor(200, 200, 200));
          },
          nullptr},
-        {"a divider over the letters, in the label's frame",
-         [&](QWidget* r) {
-             label(r, kCaption, QRect(20, 12, 150, 20));
-             block(r, QRect(10, 13, 200, 1), QColor(200, 200, 200));
-         },
-         "from something drawn above it"},
         {"the next text under the letters, at its font's leading",
          [&](QWidget* r) {
              label(r, kCaption, QRect(20, 4, 150, 18));

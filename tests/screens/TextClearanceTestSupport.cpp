@@ -493,15 +493,33 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
     return std::nullopt;
 }
 
-// The nearest line drawn across a text within the clearance above it
-// (`step` -1) or below it (+1), as the rows of ground between them: a row
-// that shows something other than the ground over every column of the
-// letters, as a card's border, a divider or a frame's edge does. A picture
-// set over a caption (a tab's icon, a badge's round rim) leaves some of those
-// columns bare and is the design's, as are other texts there (how far lines
-// stand apart is their fonts' leading).
+// The rows where a view that holds a line draws the edges of its frame (a
+// card's border, a framed box's), where that frame spans the line: a text
+// inside keeps its room from them above and below as beside it. What other
+// views draw over or under a text (a tab's icon over its caption, a badge's
+// round rim, a list's divider) is their design's.
+QSet<int> frameRows(const InkLine& line, const QWidget* window)
+{
+    QSet<int> rows;
+    for (const QWidget* holder = line.widget->parentWidget(); holder && holder != window;
+         holder = holder->parentWidget()) {
+        const auto* view = qobject_cast<const ui::View*>(holder);
+        const bool framed = (view && view->layer().borderWidth > 0) ||
+                            holder->styleSheet().contains(QLatin1String("border:"));
+        if (!framed)
+            continue;
+        const QRect frame(holder->mapTo(window, QPoint(0, 0)), holder->size());
+        if (frame.left() <= line.ink.left() && frame.right() >= line.ink.right())
+            rows << frame.top() << frame.bottom();
+    }
+    return rows;
+}
+
+// The nearest edge of a frame that holds a line within the clearance above it
+// (`step` -1) or below it (+1), as the rows of ground between them, where it
+// is drawn across the line's letters.
 std::optional<std::pair<int, QPoint>> nearestOver(const QImage& image, const InkLine& line, QRgb ground, int step,
-                                                  const QRegion& marks, LetterColours& letters)
+                                                  const QSet<int>& frames, LetterColours& letters)
 {
     RowGrounds rows(image, line, ground);
     const int start = step < 0 ? line.ink.top() : line.ink.bottom();
@@ -511,10 +529,10 @@ std::optional<std::pair<int, QPoint>> nearestOver(const QImage& image, const Ink
         const int y = start + step * distance;
         if (y < 0 || y >= image.height() || left > right)
             return std::nullopt;
+        if (!frames.contains(y))
+            continue;
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const auto drawn = [&](int x) {
-            if (marks.contains(QPoint(x, y)))
-                return false;
             const QRgb pixel = row[x] | 0xff000000u;
             if (difference(pixel, ground) <= kGroundTolerance)
                 return false;
@@ -796,7 +814,7 @@ QString tooNear(const InkLine& line, const std::pair<int, QPoint>& found, const 
 }
 
 void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, const QRegion& ignored,
-                   const QRegion& otherTexts, QStringList& faults)
+                   QStringList& faults)
 {
     const int left = line.ink.left();
     const int right = window->width() - 1 - line.ink.right();
@@ -826,9 +844,10 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
         // What the letters lie on reaches over and under them: one fault.
         return;
     }
-    // A card's border, a divider or a frame under the last line, or over the first.
+    // The border of the card that holds the text, under its last line or over its first.
+    const QSet<int> frames = frameRows(line, window);
     for (const int step : {-1, 1}) {
-        if (const auto over = nearestOver(image, line, ground, step, ignored + otherTexts, letters))
+        if (const auto over = nearestOver(image, line, ground, step, frames, letters))
             faults << tooNear(line, *over, step < 0 ? QStringLiteral("above it") : QStringLiteral("below it"));
     }
 }
@@ -910,9 +929,6 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
     }
     if (shown.isEmpty())
         return judged;
-    QRegion textInk;
-    for (const InkLine& text : std::as_const(texts))
-        textInk += text.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
     QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     // The region's corner is drawn at the offset given: at its own place, the image keeps window coordinates.
@@ -926,7 +942,7 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
         // whether its time can be read is the screen's to answer.
         if (!qobject_cast<const ui::StatusBar*>(line.widget))
             judgeCrowding(image, window, line, ground, marks + ownPicture(line, window) + ownPill(line, window) + sentencePartners(line, texts),
-                          textInk - line.ink.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing), judged.crowded);
+                          judged.crowded);
     }
     return judged;
 }
