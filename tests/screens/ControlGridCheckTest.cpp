@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -49,6 +50,15 @@ void handOverRow(QWidget* parent)
                      {"邻舍寄", QRect(232, 107, 45, 30)}});
 }
 
+// The payment options, from `lefts` and `widths` each, in the row under the hand-over options.
+void paymentRowUnder(QWidget* parent, std::array<int, 3> lefts, std::array<int, 3> widths)
+{
+    handOverRow(parent);
+    const char* titles[] = {"寄付现结", "到付", "寄付月结"};
+    for (int i = 0; i < 3; ++i)
+        option(parent, {titles[i], QRect(lefts[i], 173, widths[i], 28)});
+}
+
 class ControlGridCheckTest : public ScreenTest
 {
 protected:
@@ -84,22 +94,12 @@ TEST_F(ControlGridCheckTest, OptionsInRowsUnderEachOtherKeepOneGrid)
         QStringList faults; // a part of each fault's line, in order
     } cases[] = {
         {"the payment options as the order form had them, under the hand-over options",
-         [](QWidget* p) {
-             handOverRow(p);
-             options(p, {{"寄付现结", QRect(88, 173, 70, 28)},
-                         {"到付", QRect(164, 173, 60, 28)},
-                         {"寄付月结", QRect(230, 173, 70, 28)}});
-         },
+         [](QWidget* p) { paymentRowUnder(p, {88, 164, 230}, {70, 60, 70}); },
          {QStringLiteral("\"寄付现结\" ends at x 158, out of line with"),
           QStringLiteral("\"到付\" begins at x 164, out of line with"),
           QStringLiteral("\"寄付月结\" begins at x 230")}},
         {"the payment options in the hand-over options' columns; the last ends ragged",
-         [](QWidget* p) {
-             handOverRow(p);
-             options(p, {{"寄付现结", QRect(88, 173, 65, 28)},
-                         {"到付", QRect(160, 173, 65, 28)},
-                         {"寄付月结", QRect(232, 173, 65, 28)}});
-         },
+         [](QWidget* p) { paymentRowUnder(p, {88, 160, 232}, {65, 65, 65}); },
          {}},
         {"an option a pixel lower than the others of its row",
          [](QWidget* p) {
