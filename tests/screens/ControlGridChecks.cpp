@@ -97,7 +97,13 @@ QList<Option> shownOptions(QWidget* window)
     return options;
 }
 
-bool sideBySide(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+// Two options share a row where they share most of their height: a column of
+// options whose frames share a border line (a list of choices) are rows of one each.
+bool sideBySide(const QRect& a, const QRect& b)
+{
+    const int shared = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top()) + 1;
+    return 2 * shared > qMin(a.height(), b.height());
+}
 
 bool overColumn(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
 
