@@ -2,6 +2,7 @@
 // payment options with the monthly-card row, the rule popup and the
 // repeat-order check's countdown.
 #include "MemberServerTestSupport.h"
+#include "ControlGridChecks.h"
 #include "FillOrderRows.h"
 #include "ScreenTestSupport.h"
 #include "WeightStepperChecks.h"
@@ -332,6 +333,33 @@ TEST_F(FillOrderFormTest, TheHandOverOptionsSetTheSubmitTypeTheBookingStripAndTh
             EXPECT_EQ(form->rowsOf(2).indexOf(Row::MonthlyCard), 2);
         }
     }
+}
+
+// With the terminal print chosen a member pays in any of three ways: the
+// payment options stand right under the three hand-over options, each in its
+// column, as the check at every settle asks of any grid of options.
+TEST_F(FillOrderFormTest, ThePaymentOptionsStandInTheHandOverOptionsColumns)
+{
+    tapOption(Row::ShipperType, 2);
+    TRVFillOrderCell* shipperType = row(Row::ShipperType);
+    TRVFillOrderCell* payment = row(Row::Payment);
+    ASSERT_TRUE(shipperType && payment);
+    ASSERT_TRUE(payment->subjoinBtn3->isVisible()) << "寄付月结 is offered to a member printing at a terminal";
+    const auto frame = [this](const ui::Button* button) {
+        return QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+    };
+    const ui::Button* above[] = {shipperType->subjoinBtn1, shipperType->subjoinBtn2, shipperType->subjoinBtn3};
+    const ui::Button* below[] = {payment->subjoinBtn1, payment->subjoinBtn2, payment->subjoinBtn3};
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(below[column]->title().toStdString());
+        ASSERT_TRUE(above[column]->isVisible());
+        EXPECT_EQ(frame(below[column]).left(), frame(above[column]).left());
+        // The store drop-off, narrower for the "?" beside it, ends its row.
+        if (column < 2) {
+            EXPECT_EQ(frame(below[column]).right(), frame(above[column]).right());
+        }
+    }
+    EXPECT_EQ(controlsOutOfLine(window.get()), QStringList());
 }
 
 // The weight starts at 1.0: typed up to 999 and stepped to the cap, then typed back down.

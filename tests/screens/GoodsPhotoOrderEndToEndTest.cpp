@@ -12,9 +12,16 @@
 #include "UI/Mainland/Send/SendCell/TRVSendCellBase.h"
 #include "UI/Mainland/Send/TRVSendViewController.h"
 
+#include "TextClearanceTestSupport.h"
+
+#include "UI/Common/ImagePicker/TRVImagesPreviewController.h"
 #include "collection/CollectionView.h"
+#include "controllers/StatusBar.h"
+#include "controllers/Window.h"
 #include "controls/ImageView.h"
 #include "controls/Toolbar.h"
+
+#include <functional>
 
 namespace {
 
@@ -134,7 +141,8 @@ protected:
     }
     // From the sent list, the order's row camera: its goods page, the server's
     // copy read, and the colour of the one photo it shows (invalid when none).
-    QColor photoOfSentRow(TRVSendViewController* sent, const QString& order, const QString& text)
+    QColor photoOfSentRow(TRVSendViewController* sent, const QString& order, const QString& text,
+                          const std::function<void(TRVGoodsDetailViewController*)>& thenOnThePage = {})
     {
         TRVSendCellBase* cell = sentRowOf(sent, order);
         EXPECT_TRUE(cell) << order.toStdString() << " is not on the sent list";
@@ -169,6 +177,8 @@ protected:
             },
             kSlowMachineMs);
         snapshot(QStringLiteral("p-goods-of-") + order);
+        if (thenOnThePage)
+            thenOnThePage(shown);
         TRVPageUtility::popViewController(selectedStack(), false);
         advance(TRVPageUtility::DelayMs);
         return seen;
@@ -209,6 +219,52 @@ TEST_F(GoodsPhotoOrderEndToEndTest, AnOrderPlacedWithOnePhotoShowsThatPhotoFromI
         selectedStack()->popToRootViewController(false);
         waitIdle(TRVPageUtility::DelayMs);
     }
+}
+
+// The form's photo count stands in the goods row, clear of the divider over it,
+// and the photo opened from the sent row counts its page under the status
+// strip's time, not against it.
+TEST_F(GoodsPhotoOrderEndToEndTest, ThePhotoCountAndThePagersCountKeepClearOfTheLinesAboveThem)
+{
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    ASSERT_TRUE(prepareOrder(addPhoto(kGreen, QStringLiteral("IMG_0001.JPG"))));
+    ASSERT_TRUE(form());
+    auto* goods = qobject_cast<TRVFillOrderOtherGoodsCell*>(row(Row::Goods));
+    ASSERT_TRUE(goods);
+    ASSERT_TRUE(goods->numberLbl->isVisible());
+    EXPECT_EQ(goods->numberLbl->text(), QStringLiteral("1"));
+    TRVFillOrderCell* weight = row(Row::Weight);
+    ASSERT_TRUE(weight);
+    QWidget* shownWindow = goods->window();
+    const QRect divider = weight->separatorRect().translated(weight->mapTo(shownWindow, QPoint(0, 0)));
+    const QRect badge(goods->numberLbl->mapTo(shownWindow, QPoint(0, 0)), goods->numberLbl->size());
+    ASSERT_FALSE(divider.isEmpty());
+    EXPECT_GE(badge.top() - divider.bottom() - 1, kTextClearance)
+        << "the count's disc at y " << badge.top() << ", the divider between 重量(kg) and 所寄物品 at y "
+        << divider.top();
+
+    const QString order = submitAndWaitForPhotos(1);
+    ASSERT_FALSE(order.isEmpty());
+    TRVSendViewController* sent = openSentList();
+    ASSERT_TRUE(sent);
+    photoOfSentRow(sent, order, QString(), [&](TRVGoodsDetailViewController* page) {
+        ASSERT_TRUE(ui::user::tap(page->photoCollectionView()->cellForItem({0, 0})));
+        advance(TRVPageUtility::DelayMs);
+        auto* pager = qobject_cast<TRVImagesPreviewController*>(page->presentedViewController());
+        ASSERT_TRUE(pager);
+        auto* count = pager->view()->findChild<ui::Label*>(QStringLiteral("previewTitleLabel"));
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->text(), QStringLiteral("1 / 1"));
+        auto* window = qobject_cast<ui::Window*>(count->window());
+        ASSERT_TRUE(window);
+        snapshot(QStringLiteral("p-pager-of-") + order);
+        EXPECT_GE(count->mapTo(window, QPoint(0, 0)).y(), window->statusBar()->geometry().bottom() + 1)
+            << "the count's line lies under the status strip";
+        for (const QString& fault : textsCrowded(window))
+            EXPECT_FALSE(fault.contains(QStringLiteral("previewTitleLabel"))) << fault.toStdString();
+        TRVPageUtility::dismissModalViewController(pager, false);
+        advance(TRVPageUtility::DelayMs);
+    });
 }
 
 // Two orders in a row from one form, each with its own photo: the form's editor

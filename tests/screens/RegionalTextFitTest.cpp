@@ -3,6 +3,7 @@
 // the seeded stand-in server: every label and button shows its text whole, in
 // English as in traditional Chinese (textsCutOff).
 #include "EndToEndTestSupport.h"
+#include "TextClearanceTestSupport.h"
 #include "TextFitTestSupport.h"
 #include "ToolScreensTestSupport.h"
 
@@ -456,6 +457,11 @@ TEST_P(RegionalCaptionJoinTest, CaptionsAndValuesReadAsTheRegionWritesThem)
     auto* finished = qobject_cast<TRVMySendHistoryCell_HMT*>(orders->tableview()->cellForRow({0, 0}));
     ASSERT_NE(finished, nullptr);
     EXPECT_EQ(lineRead(finished->waybillNameLabel(), finished->waybillNumLabel()), c.waybillNumber);
+    // The card's last line keeps its room from the card's foot, a border drawn under it.
+    for (const QString& fault : textsCrowded(finished->window())) {
+        EXPECT_FALSE(fault.contains(QStringLiteral("waybillNameLabel")) || fault.contains(QStringLiteral("waybillNumLabel")))
+            << fault.toStdString();
+    }
 
     ASSERT_TRUE(ui::user::tap(orders->sendTypeControl(), orders->sendTypeControl()->segmentRect(0).center()));
     settleDown();

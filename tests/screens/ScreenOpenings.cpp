@@ -23,6 +23,7 @@
 #include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 #include "controllers/PopupPresentation.h"
+#include "controls/CheckBox.h"
 #include "overlays/Overlay.h"
 #include "store/Store.h"
 

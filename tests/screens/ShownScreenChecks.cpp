@@ -9,9 +9,11 @@
 // than a person reads (textsTooSmall), nor come nearer than 4 px to anything
 // else drawn beside it (textsCrowded), nor be drawn too faint against its
 // ground to read (textsFaint), and every list or form a person can touch
-// must scroll until its last row is wholly in view (scrollEndsOutOfReach); an
+// must scroll until its last row is wholly in view (scrollEndsOutOfReach);
+// options standing in rows under each other keep one grid (controlsOutOfLine); an
 // alert or a sheet that comes up must say something; and nothing may lie over
 // the window without a screen that raised it and shows (overlaysWithoutAShownOwner).
+#include "ControlGridChecks.h"
 #include "OverlayOwnerChecks.h"
 #include "ScreenLayoutTestSupport.h"
 #include "TextClearanceTestSupport.h"
@@ -93,6 +95,7 @@ private:
 #endif
             report(textsCutOff(window));
             report(controlsDrawnOver(window));
+            report(controlsOutOfLine(window));
             report(scrollEndsOutOfReach(window));
             report(captionsTooClose(window));
             report(overlaysWithoutAShownOwner(window));

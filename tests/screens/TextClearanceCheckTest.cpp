@@ -14,6 +14,7 @@
 #include "controls/SegmentedControl.h"
 #include "core/Font.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "core/View.h"
 #include "text/TextView.h"
@@ -95,6 +96,32 @@ protected:
     static int inkEnd(const QString& text, qreal size = 14)
     {
         return qCeil(QFontMetricsF(ui::Font::system(size)).tightBoundingRect(text).right());
+    }
+
+    // Where a line's letters begin above, from the top of a label `height` high that centres it.
+    static int inkHead(const QString& text, int height, qreal size = 14)
+    {
+        const QFontMetricsF metrics(ui::Font::system(size));
+        const qreal baseline = (height - metrics.height()) / 2 + metrics.ascent();
+        return qFloor(baseline + metrics.tightBoundingRect(text).top());
+    }
+
+    // A white card framed in grey across the row from y 2, `height` high.
+    static QWidget* card(QWidget* row, int height)
+    {
+        auto* card = new ui::View(QRect(10, 2, 200, height), row);
+        card->setBackgroundColor(Qt::white);
+        card->setBorder(1, QColor(193, 193, 193));
+        card->show();
+        return card;
+    }
+
+    // Where a line's letters end below, from the top of a label `height` high that centres it.
+    static int inkFoot(const QString& text, int height, qreal size = 14)
+    {
+        const QFontMetricsF metrics(ui::Font::system(size));
+        const qreal baseline = (height - metrics.height()) / 2 + metrics.ascent();
+        return qCeil(baseline + metrics.tightBoundingRect(text).bottom()) - 1;
     }
 
     // A row across the window at y 100, white as a cell.
@@ -249,6 +276,27 @@ TEST_F(TextClearanceCheckTest, ATextKeepsFourPixelsFromWhatIsDrawnOnItsLineAndFr
              view->setGeometry(20, 0, 200, 44);
              view->show();
              block(r, QRect(230, 0, 1, 44), QColor(200, 200, 200));
+         },
+         nullptr},
+        {"a card's border three pixels under the letters",
+         [&](QWidget* r) { label(card(r, inkFoot(kCaption, 20) + 13), kCaption, QRect(10, 8, 150, 20)); },
+         "keeps 3 px from something drawn below it"},
+        {"a card's border four pixels under the letters",
+         [&](QWidget* r) { label(card(r, inkFoot(kCaption, 20) + 14), kCaption, QRect(10, 8, 150, 20)); },
+         nullptr},
+        {"a card's border right over the letters",
+         [&](QWidget* r) { label(card(r, 36), kCaption, QRect(10, 3 - inkHead(kCaption, 20), 150, 20)); },
+         "from something drawn above it"},
+        {"a list's divider under the letters is the list's, not the text's frame",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 12, 150, 20));
+             block(r, QRect(10, 12 + inkFoot(kCaption, 20) + 2, 200, 1), QColor(200, 200, 200));
+         },
+         nullptr},
+        {"the next text under the letters, at its font's leading",
+         [&](QWidget* r) {
+             label(r, kCaption, QRect(20, 4, 150, 18));
+             label(r, QStringLiteral("Hong Kong"), QRect(20, 22, 150, 18));
          },
          nullptr},
         {"a button's picture against its title",
@@ -406,6 +454,42 @@ TEST_F(TextClearanceCheckTest, TheStatusStripsTimeIsReadAgainstWhatLiesUnderIt)
             EXPECT_TRUE(found.first().contains(window->statusBar()->shownTime())) << found.first().toStdString();
         }
         delete bar;
+    }
+}
+
+// The strip lays no ground of its own: a screen's text on the rows of its
+// time (a presented page's title at the window's top) is drawn among the
+// strip's marks, not hidden under them.
+TEST_F(TextClearanceCheckTest, NothingOfAScreenIsDrawnOnTheStatusStripsTime)
+{
+    auto* screen = new ui::ViewController;
+    window->setRootViewController(screen);
+    window->statusBar()->setStyle(ui::StatusBar::Style::Dark);
+    const struct
+    {
+        const char* name;
+        int top; // of a title 44 high across the window, centred as a page's count
+        bool fault;
+    } cases[] = {
+        {"a title at the window's top, its count under the time", 0, true},
+        {"a title under the strip", ui::Screen::statusBarHeight, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* title = new ui::Label(QStringLiteral("1 / 1"), screen->view());
+        title->setFont(ui::Font::system(15));
+        title->setTextAlignment(Qt::AlignCenter);
+        title->setGeometry(0, c.top, window->width(), 44);
+        title->show();
+        window->grab();
+        const QStringList found = textsCrowded(window.get());
+        if (c.fault) {
+            ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(found.first().contains(QStringLiteral("on the status strip's time"))) << found.first().toStdString();
+        } else {
+            EXPECT_EQ(found, QStringList());
+        }
+        delete title;
     }
 }
 

@@ -493,6 +493,62 @@ std::optional<std::pair<int, QPoint>> nearestBeside(const QImage& image, const I
     return std::nullopt;
 }
 
+// The rows where a view that holds a line draws the edges of its frame (a
+// card's border, a framed box's), where that frame spans the line: a text
+// inside keeps its room from them above and below as beside it. What other
+// views draw over or under a text (a tab's icon over its caption, a badge's
+// round rim, a list's divider) is their design's.
+QSet<int> frameRows(const InkLine& line, const QWidget* window)
+{
+    QSet<int> rows;
+    for (const QWidget* holder = line.widget->parentWidget(); holder && holder != window;
+         holder = holder->parentWidget()) {
+        const auto* view = qobject_cast<const ui::View*>(holder);
+        const bool framed = (view && view->layer().borderWidth > 0) ||
+                            holder->styleSheet().contains(QLatin1String("border:"));
+        if (!framed)
+            continue;
+        const QRect frame(holder->mapTo(window, QPoint(0, 0)), holder->size());
+        if (frame.left() <= line.ink.left() && frame.right() >= line.ink.right())
+            rows << frame.top() << frame.bottom();
+    }
+    return rows;
+}
+
+// The nearest edge of a frame that holds a line within the clearance above it
+// (`step` -1) or below it (+1), as the rows of ground between them, where it
+// is drawn across the line's letters.
+std::optional<std::pair<int, QPoint>> nearestOver(const QImage& image, const InkLine& line, QRgb ground, int step,
+                                                  const QSet<int>& frames, LetterColours& letters)
+{
+    RowGrounds rows(image, line, ground);
+    const int start = step < 0 ? line.ink.top() : line.ink.bottom();
+    const int left = qMax(0, line.ink.left());
+    const int right = qMin(image.width() - 1, line.ink.right());
+    for (int distance = 1; distance <= kTextClearance; ++distance) {
+        const int y = start + step * distance;
+        if (y < 0 || y >= image.height() || left > right)
+            return std::nullopt;
+        if (!frames.contains(y))
+            continue;
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto drawn = [&](int x) {
+            const QRgb pixel = row[x] | 0xff000000u;
+            if (difference(pixel, ground) <= kGroundTolerance)
+                return false;
+            if (distance <= kSmoothing && letters.contains(pixel))
+                return false;
+            return !rows.isGround(pixel, y);
+        };
+        bool across = true;
+        for (int x = left; x <= right && across; ++x)
+            across = drawn(x);
+        if (across)
+            return std::make_pair(distance - 1, QPoint(left, y));
+    }
+    return std::nullopt;
+}
+
 // Pixels under the letters that are neither their ground nor the letters.
 int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRegion& marks, LetterColours& letters,
                 QPoint& first)
@@ -746,6 +802,17 @@ void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStrin
     }
 }
 
+// A line's fault for something drawn `where` ("on its left", "below it"), the rows or columns of ground between.
+QString tooNear(const InkLine& line, const std::pair<int, QPoint>& found, const QString& where)
+{
+    return describe(line) + QStringLiteral(" keeps %1 px from something drawn %2 at (%3, %4), needs %5")
+                                .arg(found.first)
+                                .arg(where)
+                                .arg(found.second.x())
+                                .arg(found.second.y())
+                                .arg(kTextClearance);
+}
+
 void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, const QRegion& ignored,
                    QStringList& faults)
 {
@@ -763,23 +830,26 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
     for (const int step : {-1, 1}) {
         if ((step < 0 && line.pictureFirst) || (step > 0 && line.pictureLast))
             continue;
-        if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters)) {
-            faults << describe(line) + QStringLiteral(" keeps %1 px from something drawn on its %2 at (%3, %4), needs %5")
-                                           .arg(beside->first)
-                                           .arg(step < 0 ? QStringLiteral("left") : QStringLiteral("right"))
-                                           .arg(beside->second.x())
-                                           .arg(beside->second.y())
-                                           .arg(kTextClearance);
-        }
+        if (const auto beside = nearestBeside(image, line, ground, step, ignored, letters))
+            faults << tooNear(line, *beside, step < 0 ? QStringLiteral("on its left") : QStringLiteral("on its right"));
     }
     QPoint first;
-    if (!line.inlinePictures && pixelsUnder(image, line, ground, ignored, letters, first) >= kOverPixels)
+    if (!line.inlinePictures && pixelsUnder(image, line, ground, ignored, letters, first) >= kOverPixels) {
         faults << describe(line) + QStringLiteral(" is drawn over something other than its ground at (%1, %2): "
                                                   "%3 under letters of %4 on %5")
                                        .arg(first.x())
                                        .arg(first.y())
                                        .arg(QColor::fromRgb(image.pixel(first)).name(), line.colours.first().name(),
                                             QColor::fromRgb(ground).name());
+        // What the letters lie on reaches over and under them: one fault.
+        return;
+    }
+    // The border of the card that holds the text, under its last line or over its first.
+    const QSet<int> frames = frameRows(line, window);
+    for (const int step : {-1, 1}) {
+        if (const auto over = nearestOver(image, line, ground, step, frames, letters))
+            faults << tooNear(line, *over, step < 0 ? QStringLiteral("above it") : QStringLiteral("below it"));
+    }
 }
 
 // The caret of a text view being typed in stands right by its letters (or
@@ -796,13 +866,29 @@ QRegion carets(QWidget* window)
     return found;
 }
 
-// The status strip lies over the top of every screen: a text there is under
-// it, as under a bar, not beside what the strip draws.
-bool underStrip(const InkLine& line, const QWidget* window)
+// The rows the status strip's time takes, with its clearance above and
+// below: the strip's own, across the window, where the phone also draws its
+// carrier and battery. The strip lays no ground of its own: a text of the
+// screen there, under no bar or strip's ground of the screen's, is drawn
+// among the strip's marks, not under them.
+std::optional<std::pair<int, int>> clockRows(const QList<InkLine>& lines)
 {
-    const auto* shown = qobject_cast<const ui::Window*>(window);
-    const ui::StatusBar* strip = shown ? shown->statusBar() : nullptr;
-    return strip && strip != line.widget && strip->isVisible() && strip->geometry().intersects(line.ink);
+    for (const InkLine& line : lines) {
+        if (qobject_cast<const ui::StatusBar*>(line.widget))
+            return std::make_pair(line.ink.top() - kTextClearance, line.ink.bottom() + kTextClearance);
+    }
+    return std::nullopt;
+}
+
+QString onClockRows(const InkLine& line, const std::pair<int, int>& rows)
+{
+    return describe(line) + QStringLiteral(" is drawn at y %1 to %2, on the status strip's time (y %3 to %4), "
+                                           "needs %5 px clear of it")
+                                .arg(line.ink.top())
+                                .arg(line.ink.bottom() + 1)
+                                .arg(rows.first + kTextClearance)
+                                .arg(rows.second - kTextClearance + 1)
+                                .arg(kTextClearance);
 }
 
 Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
@@ -818,6 +904,7 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
     QRegion bands;
     QList<InkLine> texts;
     QList<InkLine> shown;
+    const auto clock = clockRows(lines);
     for (const InkLine& line : lines) {
         if (line.ink.isEmpty())
             continue;
@@ -827,10 +914,16 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
             continue;
         }
         texts.append(line);
-        const QRect band = line.ink.adjusted(-kTextClearance - 1, 0, kTextClearance + 1, 0);
-        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window) ||
-            underStrip(line, window))
+        // Beside its letters and above and below them.
+        const QRect band = line.ink.adjusted(-kTextClearance - 1, -kTextClearance - 1, kTextClearance + 1,
+                                             kTextClearance + 1);
+        if (!pages.intersected(band).isEmpty() || !wholeInView(line, window) || underPanel(line, panels, window))
             continue;
+        if (clock && !qobject_cast<const ui::StatusBar*>(line.widget) && line.ink.top() <= clock->second &&
+            line.ink.bottom() >= clock->first) {
+            judged.crowded << onClockRows(line, *clock);
+            continue;
+        }
         bands += band.intersected(window->rect());
         shown.append(line);
     }

@@ -6,8 +6,10 @@ class QWidget;
 
 // Texts whose letters come nearer than kTextClearance to anything else drawn
 // on their line: an icon, a frame, a divider, a cell's border, another text,
-// or the window's edge; and texts drawn over something that is not their
-// ground (a picture's circle under a motto). Judged on the window as it is
+// or the window's edge; to the edge of a frame that holds them, above or below
+// (a card's border under its last line); texts drawn over something that
+// is not their ground (a picture's circle under a motto); and texts of a
+// screen on the rows of the status strip's time, which lays no ground of its own. Judged on the window as it is
 // drawn: each line's ink is placed by its font's metrics, and the window is
 // rendered around it, so that whatever any view paints there is seen, not
 // only the widgets' frames. Every shown text is judged, the application's own

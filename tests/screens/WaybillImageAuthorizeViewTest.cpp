@@ -5,6 +5,7 @@
 
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
 
+#include "controllers/NavigationController.h"
 #include "controllers/ViewController.h"
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -23,7 +24,8 @@ public: // the case tables reach in through lambdas
     {
         ScreenTest::SetUp();
         host = new ui::ViewController;
-        window->setRootViewController(host);
+        // Under a navigation bar, as on the waybill's detail screen.
+        window->setRootViewController(new ui::NavigationController(host));
         form = TRVSearchWaybillImageAuthorizeView::waybillImageAuthorizeView(host->view());
         form->setCodeBlock([this] { ++codeRequests; });
         form->setSubmitBlock([this] { ++submits; });

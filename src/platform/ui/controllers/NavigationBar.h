@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/NavigationItem.h"
 #include "core/Image.h"
 
 #include <QPointer>

@@ -1,4 +1,5 @@
 #include "controls/MoviePlayerView.h"
+#include "core/Screen.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -238,12 +239,16 @@ void MoviePlayerView::showState()
 void MoviePlayerView::resizeEvent(QResizeEvent* event)
 {
     View::resizeEvent(event);
-    m_controlBar->setGeometry(0, 0, width(), ControlBarHeight);
+    // The bar reaches up under the status strip, as a navigation bar does,
+    // and keeps its controls below the strip's time.
+    const int top = Screen::statusBarHeight;
+    m_controlBar->setGeometry(0, 0, width(), top + ControlBarHeight);
+    m_doneButton->move(m_doneButton->x(), top + (ControlBarHeight - m_doneButton->height()) / 2);
     const int clocksAt = m_doneButton->geometry().right() + 1 + 4;
-    m_elapsedLabel->setGeometry(clocksAt, 0, kClockWidth, ControlBarHeight);
-    m_remainingLabel->setGeometry(width() - kClockWidth - 8, 0, kClockWidth, ControlBarHeight);
+    m_elapsedLabel->setGeometry(clocksAt, top, kClockWidth, ControlBarHeight);
+    m_remainingLabel->setGeometry(width() - kClockWidth - 8, top, kClockWidth, ControlBarHeight);
     const int scrubberAt = m_elapsedLabel->geometry().right() + 1 + 8;
-    m_scrubber->setGeometry(scrubberAt, 0, qMax(0, m_remainingLabel->x() - 8 - scrubberAt), ControlBarHeight);
+    m_scrubber->setGeometry(scrubberAt, top, qMax(0, m_remainingLabel->x() - 8 - scrubberAt), ControlBarHeight);
     m_playbackBar->setGeometry(0, height() - ControlBarHeight, width(), ControlBarHeight);
     m_playPauseButton->setGeometry((width() - kPlayPauseSide) / 2, 0, kPlayPauseSide, ControlBarHeight);
 }

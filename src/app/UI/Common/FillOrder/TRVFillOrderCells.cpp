@@ -231,10 +231,21 @@ TRVFillOrderSenderPaymentCell::TRVFillOrderSenderPaymentCell()
     : TRVFillOrderCell(TRVFillOrderCells::identifierAt(TRVFillOrderCells::SenderPayment))
 {
     addTitle(TRVLocalizedString("付款方式"), 70, true);
-    subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("寄付现结"), QRect(88, 8, 70, 28));
-    subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("到付"), QRect(164, 8, 60, 28));
-    subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("寄付月结"), QRect(230, 8, 70, 28));
+    // In the hand-over options' columns, which stand right above them.
+    subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("寄付现结"),
+                            QRect(kOptionColumns[0], 8, kOptionWidth, 28));
+    subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("到付"),
+                            QRect(kOptionColumns[1], 8, kOptionWidth, 28));
+    subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("寄付月结"),
+                            QRect(kOptionColumns[2], 8, kOptionWidth, 28));
     styleOption(subjoinBtn1, true);
+}
+
+QRect TRVFillOrderShipperTypeCell::storeDropOffFrame(bool afterTerminalPrint)
+{
+    // The store drop-off is narrower than the other options: the "?" that
+    // explains it stands right of it.
+    return QRect(afterTerminalPrint ? kOptionColumns[2] : kOptionColumns[1], 7, 45, 30);
 }
 
 TRVFillOrderShipperTypeCell::TRVFillOrderShipperTypeCell()
@@ -242,9 +253,11 @@ TRVFillOrderShipperTypeCell::TRVFillOrderShipperTypeCell()
 {
     contentView()->resize(320, 65);
     addTitle(TRVLocalizedString("寄件方式"), 70, true);
-    subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("上门收件"), QRect(88, 7, 65, 30));
-    subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("终端打印"), QRect(160, 7, 65, 30));
-    subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("邻舍寄"), QRect(232, 7, 45, 30));
+    subjoinBtn1 = addOption(QStringLiteral("subjoinBtn1"), TRVLocalizedString("上门收件"),
+                            QRect(kOptionColumns[0], 7, kOptionWidth, 30));
+    subjoinBtn2 = addOption(QStringLiteral("subjoinBtn2"), TRVLocalizedString("终端打印"),
+                            QRect(kOptionColumns[1], 7, kOptionWidth, 30));
+    subjoinBtn3 = addOption(QStringLiteral("subjoinBtn3"), TRVLocalizedString("邻舍寄"), storeDropOffFrame(true));
     // The store drop-off's frame is narrower than its title at the options'
     // size: a smaller size keeps the title clear of the frame.
     subjoinBtn3->setFont(ui::fontFittingWidth(subjoinBtn3->font(), {subjoinBtn3->title()},
@@ -277,7 +290,9 @@ TRVFillOrderOtherGoodsCell::TRVFillOrderOtherGoodsCell()
     // The photo count sits at the picture's upper right corner, beside it: laid on
     // the picture it would hide the picture's corner and read as part of it.
     // 18 across: in a 16-point disc the digit came within 3 points of its rim.
-    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(299, 0, 18, 18), 10, Qt::white);
+    // Its top clear of the divider over the row: at the row's top it sat on
+    // the line between the weight and the goods.
+    numberLbl = label(contentView(), QStringLiteral("numberLbl"), QRect(299, 4, 18, 18), 10, Qt::white);
     numberLbl->setTextAlignment(Qt::AlignCenter);
     numberLbl->setBackgroundColor(red());
     numberLbl->setCornerRadius(8);

@@ -42,6 +42,10 @@ public:
     // Marks an option button chosen (red border and title) or not (grey).
     static void styleOption(ui::Button* button, bool selected);
 
+    // The columns the option rows share, hand-over over payment, and an option's width.
+    static constexpr int kOptionColumns[] = {88, 160, 232};
+    static constexpr int kOptionWidth = 65;
+
 protected:
     void addTitle(const QString& title, int width = 80, bool required = false);
     void addField(const QString& placeholder, const QRect& frame);
@@ -128,6 +132,10 @@ class TRVFillOrderShipperTypeCell : public TRVFillOrderCell
     Q_OBJECT
 public:
     TRVFillOrderShipperTypeCell();
+
+    // Where the store drop-off stands: after the terminal print where both
+    // are offered, else in the terminal print's column.
+    static QRect storeDropOffFrame(bool afterTerminalPrint);
 };
 
 class TRVFillOrderSenderRemarkCell : public TRVFillOrderCell

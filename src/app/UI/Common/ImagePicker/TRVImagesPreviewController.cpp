@@ -11,6 +11,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/LayoutOnResize.h"
+#include "core/Screen.h"
 #include "core/View.h"
 
 TRVImagesPreviewController::TRVImagesPreviewController(const QList<TRVImageItem>& images, QObject* parent)
@@ -30,12 +31,15 @@ void TRVImagesPreviewController::viewDidLoad()
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setTextColor(Qt::black);
     m_pager = new TRVImagePager(view());
-    m_pager->setGeometry(0, 44, view()->width(), qMax(0, view()->height() - 44));
-    m_titleLabel->setGeometry(0, 0, view()->width(), 44);
+    // The title under the status strip, which lies over the screen's top: at
+    // the top its count stood right under the strip's time.
+    constexpr int top = ui::Screen::statusBarHeight;
+    m_pager->setGeometry(0, top + 44, view()->width(), qMax(0, view()->height() - top - 44));
+    m_titleLabel->setGeometry(0, top, view()->width(), 44);
     // The pager under the title label whatever the view's size.
     ui::layoutOnResize(view(), [root = view(), title = m_titleLabel, pager = m_pager] {
-        title->setGeometry(0, 0, root->width(), 44);
-        pager->setGeometry(0, 44, root->width(), root->height() - 44);
+        title->setGeometry(0, top, root->width(), 44);
+        pager->setGeometry(0, top + 44, root->width(), qMax(0, root->height() - top - 44));
     });
     m_pager->setPages(int(m_images.size()), [this](int index, QSize size) {
         return TRVImageItemViewController::imageItemViewControllerForPageIndex(index, this, size);

@@ -213,13 +213,15 @@ void TRVMySendHistoryCell_HMT::layoutSubviews()
     ui::TableViewCell::layoutSubviews();
     const int width = mySendCardWidth(contentView());
     m_mainView->setGeometry(10, 4, width, 107);
-    m_orderStatusImageView->setGeometry(10, 6, 24, 24);
-    m_statusLabel->setGeometry(40, 6, width - 50, 24);
-    layCaptionLine(m_orderNameLabel, m_orderNumLabel, 34, 18, width);
-    layCaptionLine(m_orderDateTimeNameLabel, m_orderDateTimeLabel, 52, 18, width);
-    m_cancelDateView->setGeometry(0, 70, width, 18);
+    // Four lines under the status, the last clear of the card's foot: from
+    // 34 down it ended 3 px above the border.
+    m_orderStatusImageView->setGeometry(10, 4, 24, 24);
+    m_statusLabel->setGeometry(40, 4, width - 50, 24);
+    layCaptionLine(m_orderNameLabel, m_orderNumLabel, 30, 18, width);
+    layCaptionLine(m_orderDateTimeNameLabel, m_orderDateTimeLabel, 48, 18, width);
+    m_cancelDateView->setGeometry(0, 66, width, 18);
     layCaptionLine(m_cancelDateTimeNameLabel, m_cancelDateTimeLabel, 0, 18, width);
-    m_waybillView->setGeometry(0, 88, width, 18);
+    m_waybillView->setGeometry(0, 84, width, 18);
     layCaptionLine(m_waybillNameLabel, m_waybillNumLabel, 0, 18, width);
     m_waybillButton->setGeometry(m_waybillNumLabel->geometry());
 }

@@ -208,7 +208,7 @@ void TRVFillOrderViewController::configOtherCell(TRVFillOrderCell* cell, Row row
         }
         const unsigned type = submitType();
         cell->subjoinBtn2->setVisible(m_capabilities.selfOrder);
-        cell->subjoinBtn3->setGeometry(m_capabilities.selfOrder ? QRect(232, 7, 45, 30) : QRect(160, 7, 45, 30));
+        cell->subjoinBtn3->setGeometry(TRVFillOrderShipperTypeCell::storeDropOffFrame(m_capabilities.selfOrder));
         cell->subjoinBtn3->setVisible(m_capabilities.linSheOrder);
         TRVFillOrderCell::styleOption(cell->subjoinBtn1, type <= CourierPickUp);
         TRVFillOrderCell::styleOption(cell->subjoinBtn2, type == TerminalPrint);
