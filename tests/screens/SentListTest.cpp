@@ -23,6 +23,7 @@
 #include "controllers/BarButtonItem.h"
 #include "controllers/NavigationItem.h"
 #include "collection/CollectionView.h"
+#include "collection/CollectionViewCell.h"
 #include "table/TableView.h"
 
 namespace {
