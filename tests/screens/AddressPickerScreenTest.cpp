@@ -1,5 +1,8 @@
 #include "AddressPickerTestSupport.h"
 #include "ScreenTestSupport.h"
+#include "LongestValues.h"
+#include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Address/DataModel/Persistence/TRVRegionPersistentData.h"
 #include "UI/Common/AddressPicker/AddressCollectionCell.h"
@@ -232,11 +235,81 @@ TEST_F(AddressPickerScreen, AnEnglishPhoneInMacauChoosesItsParishInEnglish)
     EXPECT_EQ(host->chosen.county_name(), QStringLiteral("Nossa Senhora do Carmo (Taipa)"));
 }
 
+// The longest names of each region's places, at every level and in each
+// script the picker shows them in, each whole in its cell (the every-settle
+// checks judge every cell shown on the way), and the longest country of the
+// overseas tab.
+TEST_F(AddressPickerScreen, TheLongestNamesOfEveryLevelReadWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    const struct
+    {
+        const char* name;
+        const char* language;
+        Region region;
+        Script script;
+    } cases[] = {
+        {"mainland, simplified", "zh-Hans", Region::Mainland, Script::Simplified},
+        {"mainland, English", "en", Region::Mainland, Script::English},
+        {"Hong Kong, Macau and Taiwan, traditional", "zh-HK", Region::HMT, Script::Traditional},
+        {"Hong Kong, Macau and Taiwan, English", "en", Region::HMT, Script::English},
+    };
+    // The address books' picker shows the places of the device's country.
+    const QStringList countries{QStringLiteral("CN"), QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MC")};
+    for (const auto& c : cases) {
+        for (const auto level : {platform::GazetteerPlace::Province, platform::GazetteerPlace::City,
+                                 platform::GazetteerPlace::District}) {
+            const platform::GazetteerPlace& place = longest_values::longestPlace(c.region, level, c.script);
+            SCOPED_TRACE(std::string(c.name) + ": " + longest_values::nameIn(place, c.script).toStdString());
+            const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
+            facade.facade.setCountryCode(int(countries.indexOf(chain.country->id)));
+            open(TRVAddressPickerViewController::AddressBookModule, QString::fromLatin1(c.language));
+            for (const platform::GazetteerPlace* step : {chain.province, chain.city}) {
+                if (!step || step == &place)
+                    break;
+                ASSERT_NO_FATAL_FAILURE(tapPlace(longest_values::nameIn(*step, c.script).toUtf8().constData()));
+            }
+            const QString name = longest_values::nameIn(place, c.script);
+            AddressCollectionCell* cell = address_picker::visibleCell(host->picker, name);
+            for (int swipes = 0; !cell && swipes < 12; ++swipes) {
+                ASSERT_TRUE(ui::user::drag(grid(), QPoint(160, grid()->height() - 20), QPoint(160, grid()->height() / 3)));
+                advance(2000);
+                cell = address_picker::visibleCell(host->picker, name);
+            }
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(labelTextCut(cell->addressLbl()), QString());
+            EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        }
+    }
+    // The countries of the overseas tab, in Chinese and in English.
+    for (const char* language : {"zh-Hans", "en"}) {
+        SCOPED_TRACE(language);
+        facade.facade.setCountryCode(0);
+        open(TRVAddressPickerViewController::FreightModule, QString::fromLatin1(language));
+        ASSERT_TRUE(ui::user::tap(host->picker->regionSC(), host->picker->regionSC()->segmentRect(2).center()));
+        ui::user::settle();
+        const TRVAddressPickerRules& rules = host->picker->rules();
+        QString longest;
+        for (int row = 0; row < rules.numberOfItems(TRVAddressPickerRules::ListSection); ++row) {
+            const QString country = rules.itemText(TRVAddressPickerRules::ListSection, row);
+            if (country.size() > longest.size())
+                longest = country;
+        }
+        AddressCollectionCell* cell = address_picker::visibleCell(host->picker, longest);
+        ASSERT_TRUE(cell) << longest.toStdString();
+        EXPECT_EQ(labelTextCut(cell->addressLbl()), QString());
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    }
+}
+
 namespace {
 
 // Names as the region database writes them: each reads whole in its cell,
-// on one line where a column holds it, else parted between whole words or
-// characters, never cut; the cell's width follows from the name alone.
+// on one line where a column holds it, else parted between whole words or at
+// a bracket, never inside a name ("新疆维吾尔自治" over "区" was), never cut;
+// the cell's width follows from the name alone.
 TEST(AddressCollectionCellTest, EachNameTakesItsColumnsAndLines)
 {
     struct Case
@@ -248,8 +321,9 @@ TEST(AddressCollectionCellTest, EachNameTakesItsColumnsAndLines)
         {"北京市", 1, {"北京市"}},
         {"广西壮族自治区", 1, {"广西壮族自治区"}},
         {"凉山彝族自治州", 1, {"凉山彝族自治州"}},
-        {"新疆维吾尔自治区", 1, {"新疆维吾尔自治", "区"}},
-        {"阿坝藏族羌族自治州", 1, {"阿坝藏族羌族自", "治州"}},
+        {"新疆维吾尔自治区", 2, {"新疆维吾尔自治区"}},
+        {"阿坝藏族羌族自治州", 2, {"阿坝藏族羌族自治州"}},
+        {"嘉模堂区（氹仔）", 1, {"嘉模堂区", "（氹仔）"}},
         {"United States", 1, {"United States"}},
         {"Lin'an District", 1, {"Lin'an District"}},
         {"Nossa Senhora do Carmo (Taipa)", 2, {"Nossa Senhora do Carmo", "(Taipa)"}},

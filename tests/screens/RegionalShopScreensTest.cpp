@@ -4,6 +4,10 @@
 // geocoding, the self-pick-up choice.
 #include "SelfPickupTestSupport.h"
 #include "ShopTestSupport.h"
+#include "AddressPickerTestSupport.h"
+#include "LongestValues.h"
+#include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -25,6 +29,7 @@
 #include "Kits.h"
 #include "UserDefaults.h"
 #include "location/HttpWebGeocoder.h"
+#include "location/LocalMapSearch.h"
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
@@ -526,6 +531,88 @@ TEST_F(RegionalShopScreensTest, TheSearchSendsTheDistrictOfATappedHistoryEntryAn
 
     anotherScreenAsksForNearbyPoints();
     EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "another screen's answer";
+}
+
+// What the phone's located fix at a WGS-84 point makes of it, as the map search answers it.
+TRVUserLocationInfo locatedAt(double latitude, double longitude)
+{
+    platform::ReGeocodeSearchRequest request;
+    request.location = {static_cast<float>(latitude), static_cast<float>(longitude)};
+    const platform::AddressComponent place =
+        platform::LocalMapSearch::reGeocode(request).regeocode->addressComponent.value_or(platform::AddressComponent());
+    TRVUserLocationInfo here;
+    here.setProvince(place.province);
+    here.setCity(place.city);
+    here.setDistrict(place.district);
+    here.setCitycode(place.citycode);
+    here.setGLatitude(latitude);
+    here.setGLongitude(longitude);
+    return here;
+}
+
+// Standing in Taipa the district box showed "嘉模堂區（…▾", in Coloane village
+// "聖方濟各堂…▾": cut to a width of 74 at a size of 11 at the least, it did not
+// say which district the search would use.
+TEST_F(RegionalShopScreensTest, TheSearchShowsTheWholeDistrictTheUserStandsIn)
+{
+    const struct
+    {
+        const char* where;
+        double latitude;
+        double longitude;
+        const char* district;
+    } cases[] = {
+        {"Taipa", 22.157, 113.556, "嘉模堂區（氹仔）"},
+        {"Coloane village", 22.1176, 113.5503, "聖方濟各堂區（路環）"},
+        {"Mong Kok", 22.3193, 114.1694, "油尖旺區"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        facade.facade.setUserLocationInfo(locatedAt(c.latitude, c.longitude));
+        auto* search = new TRVShopSearchViewController_HMT;
+        show(search);
+        EXPECT_EQ(search->regionLabel()->text(), QString::fromUtf8(c.district));
+        EXPECT_EQ(labelTextCut(search->regionLabel()), QString()) << search->regionLabel()->shownLines().join(u'/').toStdString();
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        save("search-district");
+    }
+}
+
+// The longest district names of Hong Kong, Macau and Taiwan, in traditional
+// characters where the user stands, and in English as an English phone's
+// region picker gives them, read whole in the district box.
+TEST_F(RegionalShopScreensTest, TheSearchShowsTheLongestDistrictsWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+    for (const Script script : {Script::Traditional, Script::English}) {
+        const platform::GazetteerPlace& place =
+            longest_values::longestPlace(Region::HMT, platform::GazetteerPlace::District, script);
+        SCOPED_TRACE(longest_values::nameIn(place, script).toStdString());
+        // Where the user stands in it, or chosen there.
+        facade.facade.setUserLocationInfo(locatedAt(place.latitude, place.longitude));
+        auto* search = new TRVShopSearchViewController_HMT;
+        show(search);
+        if (script == Script::English) {
+            platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("en")});
+            ASSERT_TRUE(ui::user::tap(search->regionButton()));
+            advance(TRVPageUtility::DelayMs);
+            auto* picker = top<TRVAddressPickerViewController>();
+            ASSERT_TRUE(picker);
+            ASSERT_TRUE(ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(1).center()));
+            ui::user::settle();
+            const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
+            for (const platform::GazetteerPlace* step : {chain.province, chain.city, chain.district})
+                ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, step->english.toUtf8().constData()));
+            advance(TRVPageUtility::DelayMs);
+            ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+        }
+        EXPECT_EQ(search->regionLabel()->text(), longest_values::nameIn(place, script));
+        EXPECT_EQ(labelTextCut(search->regionLabel()), QString()) << search->regionLabel()->shownLines().join(u'/').toStdString();
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        save("search-longest-district");
+    }
 }
 
 // A search still running when the member stepped away from the screen used

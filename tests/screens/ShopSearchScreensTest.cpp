@@ -455,4 +455,34 @@ TEST_F(ShopScreensTest, ATappedHistoryEntryShowsItsDistrictWithoutChangingWhereT
     EXPECT_EQ(search->regionStr(), located);
 }
 
+// The region picker broke "嘉模堂区（氹仔）" inside 氹仔, "嘉模堂区（氹" over
+// "仔）": a name parts only between its words or at its bracket, and its cell
+// takes the columns its longest word needs.
+TEST_F(ShopScreensTest, ThePickersCellsPartMacauParishesAtTheirBrackets)
+{
+    platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("zh-Hans")});
+    facade.facade.setUserLocationInfo(inPudong());
+    auto* search = new TRVShopSearchViewController;
+    show(search);
+    ASSERT_TRUE(ui::user::tap(search->regionButton()));
+    advance(TRVPageUtility::DelayMs);
+    auto* picker = qobject_cast<TRVAddressPickerViewController*>(navigation->topViewController());
+    ASSERT_TRUE(picker);
+    ui::SegmentedControl* tabs = picker->regionSC();
+    ASSERT_EQ(tabs->titles().value(1), QStringLiteral("港澳台"));
+    ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
+    ui::user::settle();
+    ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, "澳门"));
+    ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, "澳门外岛"));
+    save("picker-macau-islands");
+    for (const char* parish : {"嘉模堂区（氹仔）", "圣方济各堂区（路环）"}) {
+        SCOPED_TRACE(parish);
+        AddressCollectionCell* cell = address_picker::visibleCell(picker, QString::fromUtf8(parish));
+        ASSERT_TRUE(cell);
+        const QStringList lines = cell->addressLbl()->shownLines();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("（"))) << lines.join(u'/').toStdString();
+    }
+}
+
 } // namespace

@@ -3,7 +3,8 @@
 // application settle (a tap, an answer heard, the clock moved) and no animation
 // is under way, every shown window is read whole, with whatever lies in it
 // (the screens of the stacks, presented screens, popups, sheets, pickers,
-// alerts): every text must read whole (textsCutOff), no control may be drawn
+// alerts): every text must read whole (textsCutOff), no wrapped line may end
+// inside a word (textsBrokenInsideWords), no control may be drawn
 // over another (controlsDrawnOver), every caption must keep its room from
 // what it names beside it (captionsTooClose), no text may be drawn smaller
 // than a person reads (textsTooSmall), nor come nearer than 4 px to anything
@@ -18,6 +19,7 @@
 #include "ScreenLayoutTestSupport.h"
 #include "TextClearanceTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "Scheduler.h"
 #include "core/Animation.h"
@@ -94,6 +96,7 @@ private:
             report(textsCrowded(window));
 #endif
             report(textsCutOff(window));
+            report(textsBrokenInsideWords(window));
             report(controlsDrawnOver(window));
             report(controlsOutOfLine(window));
             report(scrollEndsOutOfReach(window));

@@ -1,7 +1,6 @@
 // The check every screen test runs judges the application's own texts (whole,
 // or with their blanks filled) and leaves the server's and the member's data
-// to the label that shows it; a test judges a label of data on purpose with
-// labelTextCut.
+// to dataTextsCut; labelTextCut judges any label.
 #include "ScreenLayoutTestSupport.h"
 #include "ScreenTestSupport.h"
 #include "TextFitTestSupport.h"

@@ -1,4 +1,5 @@
 #include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Common/TRVDataController.h"
 #include "Persistence/TRVPersistentManager.h"
@@ -237,49 +238,6 @@ QRectF textArea(const ui::Label* label)
                   width, whole.height() - metrics.descent());
 }
 
-// A letter or digit of a script that parts its words with spaces: a line may
-// not end between two of them.
-bool inWord(QChar c)
-{
-    if (!c.isLetterOrNumber())
-        return false;
-    switch (c.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-        return false;
-    default:
-        return true;
-    }
-}
-
-// A wrapped label whose line ends inside a word ("Passwor" over "d").
-QString wordBroken(const ui::Label* label)
-{
-    if (label->numberOfLines() == 1)
-        return QString();
-    const QStringList lines = label->shownLines();
-    const QString text = label->text();
-    qsizetype at = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        const QString& next = lines.at(i + 1);
-        if (line.isEmpty() || next.isEmpty())
-            return QString();
-        const qsizetype start = text.indexOf(line, at);
-        if (start < 0)
-            return QString();
-        const qsizetype end = start + line.size();
-        // The next line goes on right where this one stops, inside one word.
-        if (text.mid(end, next.size()) == next && inWord(line.back()) && inWord(next.front()))
-            return QStringLiteral("breaks a word between lines: \"%1\" / \"%2\"").arg(line, next);
-        at = end;
-    }
-    return QString();
-}
-
 // A navigation bar's title is cut where it is wider than the room the bar gives it.
 QString titleCut(const ui::NavigationBar* bar)
 {
@@ -400,9 +358,8 @@ QStringList textsCutOff(QWidget* window)
             if (text.trimmed().isEmpty() || label->isRichText() || !text_fit::ownText(text, table))
                 continue;
             labelsOf[label->parentWidget()].append(label);
+            // A line broken inside a word is textsBrokenInsideWords', for every text.
             why = text_fit::labelCut(label);
-            if (why.isEmpty())
-                why = text_fit::wordBroken(label);
         } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
             text = button->currentTitle();
             if (text.trimmed().isEmpty() || !text_fit::ownText(text, table))
@@ -441,7 +398,7 @@ QString labelTextCut(const ui::Label* label)
 {
     QString why = text_fit::labelCut(label);
     if (why.isEmpty())
-        why = text_fit::wordBroken(label);
+        why = lineBrokenInWord(label);
     return why;
 }
 

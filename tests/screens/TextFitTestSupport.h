@@ -14,8 +14,7 @@ class Label;
 // ui::Label or ui::Button whose text is cut with an ellipsis, is wider than
 // its frame on its one line, needs more lines than its label shows or its
 // frame holds, or lies partly outside a view that holds it (a scroll view's
-// rows cut at its edge are only scrolled, not cut); a wrapped label whose
-// line ends inside a word; a navigation bar's title or an empty field's hint
+// rows cut at its edge are only scrolled, not cut); a navigation bar's title or an empty field's hint
 // cut with an ellipsis; labels of one view whose texts lie over each other.
 // One line per text: "Label 'orderNameLabel' in TRVMySendBaseCell_HMT:
 // \"Order number:\" needs 96 x 17, shows 70 x 20".
@@ -23,8 +22,7 @@ QStringList textsCutOff(QWidget* window);
 
 
 // Why one label's text does not read whole (empty when it does), whoever
-// wrote the text: for a test that judges a label of the server's or the
-// member's data on purpose, which textsCutOff leaves alone.
+// wrote the text: cut, or broken inside a word between its lines.
 QString labelTextCut(const ui::Label* label);
 
 // Whether `text` is the application's own: a text of the current region's

@@ -13,6 +13,7 @@
 #include "core/Font.h"
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
+#include "core/WordBreaks.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -192,6 +193,51 @@ TEST_F(ControlsTest, LabelWrapsWithoutTheSpaceItBrokeAfter)
     label.setNumberOfLines(1);
     label.setLineBreak(Label::LineBreak::WordWrap);
     EXPECT_EQ(label.shownLines(), QStringList{elidedLine(first + QLatin1Char(' ') + second, font, Qt::ElideRight, width + 0.5)});
+}
+
+// A wrapped label ends its lines between words: a Chinese place name only
+// between its parts or at its bracket, as a whole address parts between its
+// places; a word alone wider than the line is broken where it must be.
+TEST_F(ControlsTest, LabelWrapsPlaceNamesBetweenTheirWords)
+{
+    const QFont font = Font::system(12);
+    // Room for `fits` on a line, not for one more character of it.
+    const auto roomFor = [&font](const QString& fits) { return qCeil(textAdvance(fits, font)) + 1; };
+    const struct
+    {
+        const char* name;
+        QString text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {"at the bracket, not inside 氹仔", QStringLiteral("嘉模堂区（氹仔）"), roomFor(QStringLiteral("嘉模堂区（氹")),
+         {QStringLiteral("嘉模堂区"), QStringLiteral("（氹仔）")}},
+        {"traditional, at the bracket", QStringLiteral("聖方濟各堂區（路環）"), roomFor(QStringLiteral("聖方濟各堂區（路")),
+         {QStringLiteral("聖方濟各堂區"), QStringLiteral("（路環）")}},
+        {"an address between its places", QStringLiteral("广东省深圳市南山区"), roomFor(QStringLiteral("广东省深圳市南")),
+         {QStringLiteral("广东省深圳市"), QStringLiteral("南山区")}},
+        {"a name wider than the line alone", QStringLiteral("新疆维吾尔自治区"), roomFor(QStringLiteral("新疆维吾")),
+         {QStringLiteral("新疆维吾"), QStringLiteral("尔自治区")}},
+        {"English at its spaces", QStringLiteral("Nossa Senhora do Carmo (Taipa)"),
+         roomFor(QStringLiteral("Nossa Senhora do Ca")), {QStringLiteral("Nossa Senhora do"), QStringLiteral("Carmo (Taipa)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label label(c.text);
+        label.setFont(font);
+        label.setNumberOfLines(0);
+        label.resize(c.width, 60);
+        EXPECT_EQ(label.shownLines(), c.lines);
+        EXPECT_EQ(qRound(measureText(c.text, font, c.width).height()), label.sizeThatFits(QSize(c.width, 0)).height())
+            << "measured as drawn";
+    }
+    EXPECT_TRUE(wrapsWhole(QStringLiteral("嘉模堂区（氹仔）"), font, roomFor(QStringLiteral("嘉模堂区（氹")), 2));
+    EXPECT_FALSE(wrapsWhole(QStringLiteral("嘉模堂区（氹仔）"), font, roomFor(QStringLiteral("嘉模堂")), 2)) << "three lines";
+    EXPECT_FALSE(wrapsWhole(QStringLiteral("新疆维吾尔自治区"), font, roomFor(QStringLiteral("新疆维吾")))) << "broken";
+    EXPECT_TRUE(breaksInsideWord(QStringLiteral("嘉模堂区（氹仔）"), 6));
+    EXPECT_FALSE(breaksInsideWord(QStringLiteral("嘉模堂区（氹仔）"), 4));
+    EXPECT_TRUE(breaksInsideWord(QStringLiteral("Password"), 7));
+    EXPECT_FALSE(breaksInsideWord(QStringLiteral("Tianzhong Town"), 10));
 }
 
 TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)

@@ -2,13 +2,13 @@
 
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "core/WordBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QtMath>
 
 namespace ui {
@@ -133,24 +133,16 @@ QStringList Label::layoutLines(qreal width) const
                 startOf.append(0);
                 continue;
             }
-            QTextLayout layout(paragraph, font());
-            QTextOption option;
-            option.setWrapMode(m_break == LineBreak::CharWrap ? QTextOption::WrapAnywhere
-                                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
+            for (const LineSpan& span : wrapParagraph(paragraph, font(), width, m_break == LineBreak::CharWrap)) {
                 // The spaces a line was broken after belong to no line: kept, they
                 // would make a line that fits look wider than its width.
-                QString text = paragraph.mid(line.textStart(), line.textLength());
+                QString text = paragraph.mid(span.start, span.length);
                 while (text.size() > 1 && text.back().isSpace())
                     text.chop(1);
                 lines.append(text);
                 paragraphOf.append(index);
-                startOf.append(line.textStart());
+                startOf.append(span.start);
             }
-            layout.endLayout();
             if (paragraph.isEmpty()) {
                 lines.append(QString());
                 paragraphOf.append(index);

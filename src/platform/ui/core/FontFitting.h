@@ -12,4 +12,10 @@ namespace ui {
 // a person still reads.
 QFont fontFittingWidth(const QFont& font, const QStringList& texts, qreal width, qreal smallest);
 
+// `font` at the largest size, from its own down to `smallest`, at which
+// every one of `texts` wraps within `width` on the lines `height` holds, no
+// word broken (at `smallest` where none does): a place name in a box of two
+// lines reads whole, parted at its bracket or between its words.
+QFont fontFittingLines(const QFont& font, const QStringList& texts, qreal width, qreal height, qreal smallest);
+
 } // namespace ui

@@ -1,12 +1,12 @@
 #include "core/TextMeasure.h"
 #include "core/FontFitting.h"
+#include "core/WordBreaks.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStaticText>
 #include <QThread>
-#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -70,23 +70,43 @@ QString elidedLine(const QString& text, const QFont& font, Qt::TextElideMode mod
     return keptPerTextAndFont<QString>(key, font, [&] { return QFontMetricsF(font).elidedText(text, mode, width); });
 }
 
-QFont fontFittingWidth(const QFont& font, const QStringList& texts, qreal width, qreal smallest)
+namespace {
+
+// `font` stepped down from its own size to `smallest` until `fits` holds (at
+// `smallest` where it never does). A font set in pixels steps in pixels, one
+// in points in points.
+template <class Fits> QFont fontSteppedDown(const QFont& font, qreal smallest, Fits fits)
 {
     QFont fitted = font;
-    // A font set in pixels steps in pixels, one in points in points.
     const bool pixels = fitted.pixelSize() > 0;
     const auto size = [&fitted, pixels] { return pixels ? qreal(fitted.pixelSize()) : fitted.pointSizeF(); };
-    const auto fits = [&fitted, &texts, width] {
-        return std::all_of(texts.cbegin(), texts.cend(),
-                           [&fitted, width](const QString& text) { return textAdvance(text, fitted) <= width; });
-    };
-    while (size() - 1 >= smallest && !fits()) {
+    while (size() - 1 >= smallest && !fits(fitted)) {
         if (pixels)
             fitted.setPixelSize(fitted.pixelSize() - 1);
         else
             fitted.setPointSizeF(fitted.pointSizeF() - 1);
     }
     return fitted;
+}
+
+} // namespace
+
+QFont fontFittingWidth(const QFont& font, const QStringList& texts, qreal width, qreal smallest)
+{
+    return fontSteppedDown(font, smallest, [&texts, width](const QFont& fitted) {
+        return std::all_of(texts.cbegin(), texts.cend(),
+                           [&fitted, width](const QString& text) { return textAdvance(text, fitted) <= width; });
+    });
+}
+
+QFont fontFittingLines(const QFont& font, const QStringList& texts, qreal width, qreal height, qreal smallest)
+{
+    return fontSteppedDown(font, smallest, [&texts, width, height](const QFont& fitted) {
+        const int lines = qMax(1, int(height / QFontMetricsF(fitted).height()));
+        return std::all_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
+            return wrapsWhole(text, fitted, width, lines);
+        });
+    });
 }
 
 bool isPlainLine(const QString& text)
@@ -122,23 +142,17 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int m
     int lines = 0;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(maxWidth);
-            width = qMax(width, line.naturalTextWidth());
+        // Wrapped as a label wraps it: never inside a word where a line holds the word.
+        for (const LineSpan& span : wrapParagraph(paragraph, font, maxWidth)) {
+            QString line = paragraph.mid(span.start, span.length);
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1);
+            width = qMax(width, textAdvance(line, font));
             height += metrics.height();
             ++lines;
             if (maxLines > 0 && lines >= maxLines)
                 break;
         }
-        layout.endLayout();
         if (maxLines > 0 && lines >= maxLines)
             break;
     }

@@ -2,8 +2,9 @@
 
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/FontFitting.h"
 #include "core/Screen.h"
-#include "core/TextMeasure.h"
+#include "core/WordBreaks.h"
 
 namespace {
 
@@ -16,24 +17,10 @@ constexpr int kPadding = 2 * (ui::Screen::textClearance + 1);
 // A size at which the names of seven characters ("广西壮族自治区", "凉山彝族自治州",
 // nearly a hundred of them) stand on one line of a column within that room.
 constexpr int kFontSize = 12;
-
-// The widest word of letters or digits in `name`: a line may break between
-// Chinese characters, never inside such a word.
-qreal widestWord(const QString& name, const QFont& font)
-{
-    qreal widest = 0;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= name.size(); ++i) {
-        const bool inWord = i < name.size() && name.at(i).isLetterOrNumber() && name.at(i).script() != QChar::Script_Han;
-        if (inWord && start < 0)
-            start = i;
-        if (!inWord && start >= 0) {
-            widest = qMax(widest, ui::textAdvance(name.mid(start, i - start), font));
-            start = -1;
-        }
-    }
-    return widest;
-}
+// A name of one word wider than a whole line of the grid (an English name
+// written as one word of its pinyin, "Hainanredaiyulinguojiagongyuanguanlijulimushanfenju")
+// reads whole in a smaller size, down to what a person still reads.
+constexpr int kSmallestFontSize = 10;
 
 } // namespace
 
@@ -49,19 +36,24 @@ AddressCollectionCell::AddressCollectionCell(QWidget* parent)
     m_addressLbl->setNumberOfLines(2);
     m_addressLbl->setFont(ui::Font::system(kFontSize));
     m_addressLbl->setTextColor(QColor(51, 51, 51));
+    connect(m_addressLbl, &ui::Label::textChanged, this, &AddressCollectionCell::fitName);
+}
+
+void AddressCollectionCell::fitName()
+{
+    m_addressLbl->setFont(ui::fontFittingLines(ui::Font::system(kFontSize), {m_addressLbl->text()}, m_addressLbl->width(),
+                                               m_addressLbl->height(), kSmallestFontSize));
 }
 
 
 QSize AddressCollectionCell::sizeForName(const QString& name)
 {
-    // Measured once per name: a picker opened again lays out the same names.
     const QFont font = ui::Font::system(kFontSize);
-    const int needed = qRound(ui::textAdvance(name, font)) + kPadding;
-    const qreal word = widestWord(name, font);
-    // Two lines of one column hold about twice its width, and each word whole on its line.
+    // As many columns as it takes for the name to stand on two lines, each word
+    // whole ("嘉模堂区（氹仔）" parts at its bracket, never inside 氹仔).
     for (int columns = 1; columns < 3; ++columns) {
         const int width = columns * kColumn + (columns - 1) * kSpacing - kPadding;
-        if (needed <= 2 * width - kColumn / 4 && word <= width - 1)
+        if (ui::wrapsWhole(name, font, width, 2))
             return QSize(columns * kColumn + (columns - 1) * kSpacing, kHeight);
     }
     return QSize(3 * kColumn + 2 * kSpacing, kHeight);
@@ -71,4 +63,5 @@ void AddressCollectionCell::resizeEvent(QResizeEvent* event)
 {
     ui::CollectionViewCell::resizeEvent(event);
     m_addressLbl->setGeometry(kPadding / 2, 0, width() - kPadding, height());
+    fitName();
 }

@@ -28,5 +28,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The name's size: its own, or smaller where even a whole line of the
+    // grid holds it only so.
+    void fitName();
+
     QPointer<ui::Label> m_addressLbl;
 };

@@ -1,0 +1,198 @@
+#include "core/WordBreaks.h"
+
+#include "location/Gazetteer.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QTextLayout>
+#include <QThread>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);
+
+bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
+
+bool isBracket(QChar c)
+{
+    static const QString brackets = QStringLiteral("（）()【】［］[]《》〈〉「」『』");
+    return brackets.contains(c);
+}
+
+// The names of Chinese characters, by their first character, longest first.
+using Words = QHash<QChar, QStringList>;
+
+void addName(QSet<QString>& words, const QString& name)
+{
+    // Each part of a bracketed name is a name of its own: a line may end at the bracket.
+    QString part;
+    const auto keep = [&words, &part] {
+        if (part.size() >= 2 && std::all_of(part.cbegin(), part.cend(), isHan))
+            words.insert(part);
+        part.clear();
+    };
+    for (const QChar c : name) {
+        if (isBracket(c) || c.isSpace())
+            keep();
+        else
+            part += c;
+    }
+    keep();
+}
+
+const Words& knownWords()
+{
+    // Read once per process, on first need: a screen that wraps no Chinese never reads it.
+    static const Words words = [] {
+        QSet<QString> names;
+        for (const platform::GazetteerPlace& place : platform::Gazetteer::bundled().places()) {
+            addName(names, place.simplified);
+            addName(names, place.traditional);
+            for (const QString& alias : place.aliases)
+                addName(names, alias);
+        }
+        Words byFirst;
+        for (const QString& name : std::as_const(names))
+            byFirst[name.front()].append(name);
+        for (QStringList& list : byFirst)
+            std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return byFirst;
+    }();
+    return words;
+}
+
+// For each character of `text`, whether it is joined to the one before it in
+// one word: the longest known name standing at each place, read from the left.
+QList<bool> findJoins(const QString& text)
+{
+    QList<bool> joined(text.size(), false);
+    const Words& words = knownWords();
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const auto candidates = words.constFind(text.at(at));
+        if (candidates == words.constEnd())
+            continue;
+        for (const QString& word : *candidates) {
+            if (QStringView(text).mid(at, word.size()) != word)
+                continue;
+            for (qsizetype i = at + 1; i < at + word.size(); ++i)
+                joined[i] = true;
+            break;
+        }
+    }
+    return joined;
+}
+
+// The joins of a text, found once per text on the main thread, where the
+// screens lay their texts out again at every paint and look.
+QList<bool> joinedToPrevious(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), isHan))
+        return QList<bool>(text.size(), false);
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return findJoins(text);
+    static QHash<QString, QList<bool>> kept;
+    if (const auto known = kept.constFind(text); known != kept.constEnd())
+        return *known;
+    if (kept.size() >= 4096)
+        kept.clear();
+    return *kept.insert(text, findJoins(text));
+}
+
+bool inLatinWord(QChar c)
+{
+    if (!c.isLetterOrNumber())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool breaksInsideWord(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    if (inLatinWord(text.at(at - 1)) && inLatinWord(text.at(at)))
+        return true;
+    return isHan(text.at(at - 1)) && isHan(text.at(at)) && joinedToPrevious(text).at(at);
+}
+
+namespace {
+
+// `text` with a word joiner (U+2060) between the characters of every Chinese
+// word it holds: a text layout ends no line there where a line holds the
+// word. `origins` gets, for each character of the result, the index in `text`
+// of the character it stands for (a joiner: the one after it).
+QString withWordsJoined(const QString& text, QList<qsizetype>* origins)
+{
+    const QList<bool> joined = joinedToPrevious(text);
+    QString result;
+    result.reserve(text.size() * 2);
+    origins->clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (joined.at(i)) {
+            result += kWordJoiner;
+            origins->append(i);
+        }
+        result += text.at(i);
+        origins->append(i);
+    }
+    return result;
+}
+
+} // namespace
+
+QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere)
+{
+    QList<qsizetype> origins;
+    const QString joined = anywhere ? paragraph : withWordsJoined(paragraph, &origins);
+    // Where a place of the joined text stands in the paragraph.
+    const auto original = [&origins, &paragraph](qsizetype at) {
+        if (origins.isEmpty())
+            return at;
+        return at < origins.size() ? origins.at(at) : paragraph.size();
+    };
+    QList<LineSpan> lines;
+    QTextLayout layout(joined, font);
+    QTextOption option;
+    option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const qsizetype start = original(line.textStart());
+        lines.append({start, original(line.textStart() + line.textLength()) - start});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines)
+{
+    int count = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        const QList<LineSpan> spans = wrapParagraph(paragraph, font, width);
+        for (qsizetype i = 1; i < spans.size(); ++i) {
+            if (breaksInsideWord(paragraph, spans.at(i).start))
+                return false;
+        }
+        count += qMax<qsizetype>(1, spans.size());
+    }
+    return lines <= 0 || count <= lines;
+}
+
+} // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+namespace ui {
+
+// Where a wrapped line may end and where it may not. Latin words are parted by
+// spaces and hyphens, as the line-breaking rules of the scripts have it; Chinese
+// runs on without spaces, so a line may end between any two characters except
+// inside a word. The words the kit knows are place names, which data texts
+// carry most (an address, a district, a country): every name of the gazetteer
+// (the region database's places and the countries) in either script, each part
+// of a bracketed name ("嘉模堂區（氹仔）": "嘉模堂區" and "氹仔") on its own, and
+// the other names it knows a place by.
+
+// Whether a line ending before `at` (0 < at < text.size()) breaks `text` inside
+// a word: between two letters or digits of a Latin word, or inside a place
+// name of Chinese characters.
+bool breaksInsideWord(const QString& text, qsizetype at);
+
+// One line of a wrapped paragraph: where it starts in the paragraph and how
+// many characters it takes, the blanks it was broken after included.
+struct LineSpan
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The lines of one paragraph (no line feed) wrapped within `width` in `font`,
+// as every wrapped text of the kit is: at spaces, hyphens, brackets and
+// between Chinese characters, never inside a word while a line holds the
+// word; a word wider than the line alone is broken where it must be.
+// `anywhere`: at any character.
+QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere = false);
+
+// Whether `text` wraps within `width` in `font` on at most `lines` lines
+// (0: any number) without a word broken.
+bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines = 0);
+
+} // namespace ui
