@@ -8,11 +8,13 @@
 #include "location/GeoCoordinate.h"
 #include "location/WebGeocoder.h"
 #include "Resources.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFile>
 #include <QJsonObject>
 #include <QSet>
 #include <QUrl>
@@ -155,6 +157,22 @@ QString whyNotFound(const QString& text, const GazetteerPlace* expected)
     return why.join(QStringLiteral("; "));
 }
 
+// The districts the gazetteer leaves out because no source gives their city's seat (its list
+// beside the file says so), and so their cities: no geocoder can find them, and none is put at
+// another city's point.
+QSet<QString> notPlacedDistricts()
+{
+    QFile file(testing_support::fixture(QStringLiteral("../resources/gazetteer/unoutlined.tsv")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QSet<QString> ids;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (!line.startsWith(QLatin1Char('#')) && f.size() == 5 && f[4].startsWith(QLatin1String("not placed")))
+            ids.insert(f[3]);
+    }
+    return ids;
+}
+
 } // namespace
 
 TEST(PlaceNamesFound, EveryPlaceTheScreensOfferInEveryLanguageOfTheRegionDatabase)
@@ -180,8 +198,17 @@ TEST(PlaceNamesFound, EveryPlaceTheScreensOfferInEveryLanguageOfTheRegionDatabas
         }
     }
     ASSERT_GT(offered.size(), 3 * 3000) << "every district in three languages";
+    const QSet<QString> notPlaced = notPlacedDistricts();
+    ASSERT_FALSE(notPlaced.isEmpty());
+    QSet<QString> notPlacedCities; // as each language's table names them
+    for (const OfferedPlace& o : std::as_const(offered))
+        if (notPlaced.contains(o.county))
+            notPlacedCities.insert(o.province + u'/' + o.city + u'/' + o.cityName);
     QStringList wrong;
     for (const OfferedPlace& o : std::as_const(offered)) {
+        if (notPlaced.contains(o.county) ||
+            (o.level == GazetteerPlace::City && notPlacedCities.contains(o.province + u'/' + o.city + u'/' + o.cityName)))
+            continue;
         const GazetteerPlace* expected = placeOf(o);
         if (!expected) {
             wrong << o.text + QStringLiteral(": no such place in the gazetteer");

@@ -28,6 +28,11 @@ public:
     // The application's own.
     AlertOwner(ApplicationAlert kind) : m_application(kind) {}
 
+    // An answer a screen waited for that holds nothing of the member's: the
+    // screen's while it is shown, else the application's notice (told while
+    // another screen covers the one that asked, as the phone tells it).
+    static AlertOwner forAnswerOf(ViewController* screen);
+
     ViewController* screen() const { return m_screen; }
     std::optional<ApplicationAlert> application() const { return m_application; }
 

@@ -46,6 +46,13 @@ void AlertView::setDelegate(std::shared_ptr<AlertViewDelegate> delegate)
 
 AlertOwner::AlertOwner(const QWidget* raisedFrom) : m_screen(ViewController::holding(raisedFrom)) {}
 
+AlertOwner AlertOwner::forAnswerOf(ViewController* screen)
+{
+    if (screen && screen->isViewLoaded() && screen->view()->isVisible())
+        return screen;
+    return ApplicationAlert::Notice;
+}
+
 void AlertView::show(const AlertOwner& owner)
 {
     if (const std::optional<ApplicationAlert> kind = owner.application())

@@ -197,10 +197,7 @@ QString messageOf(const TRVOutputUIData* data)
 
 ui::AlertOwner answerOwner(const ui::AlertOwner& form)
 {
-    ui::ViewController* screen = form.screen();
-    if (screen && screen->isViewLoaded() && screen->view()->isVisible())
-        return form;
-    return ui::ApplicationAlert::Notice;
+    return form.screen() ? ui::AlertOwner::forAnswerOf(form.screen()) : form;
 }
 
 void showNotice(const ui::AlertOwner& form, const QString& message)

@@ -238,7 +238,8 @@ void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRV
     const auto* answer = dynamic_cast<const TRVCheckVersionOutputUIData*>(data);
     endVersionSpinner();
     if (!answer || !answer->isSuccess()) {
-        (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))->show(this);
+        (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("失败"), TRVLocalizedString("确定")))
+            ->show(ui::AlertOwner::forAnswerOf(this));
         return;
     }
     m_responseData = *answer;
@@ -246,7 +247,7 @@ void TRVSetupViewController::TRVDataController_CheckVersionDidFinished(const TRV
     // A newer version is offered here: the shell answers only its own start-up check.
     if (TRVSetupRules::saysLatest(state))
         (new ui::AlertView(TRVLocalizedString("检测版本更新"), TRVLocalizedString("目前已是最新版本"),
-                           TRVLocalizedString("确定")))->show(this);
+                           TRVLocalizedString("确定")))->show(ui::AlertOwner::forAnswerOf(this));
     else
         TRVUpdateOffer::showIfOffered(*answer);
     // The picture and the switch live in the cells; take them back before the cells go.
