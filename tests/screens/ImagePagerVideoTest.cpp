@@ -17,6 +17,7 @@
 #include "media/MediaEngine.h"
 #include "overlays/ChoiceView.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace {
@@ -130,6 +131,32 @@ TEST_F(ImagePagerVideoTest, AVideoPlaysFullScreenBehindItsOwnControlAndLeavingBr
     advance(ui::ZoomingScrollView::DoubleTapMs);
     advance(TRVPageUtility::DelayMs);
     EXPECT_EQ(root->presentedViewController(), nullptr) << "a single tap closes the pager";
+}
+
+// The full screen is the pager's, not the screen under it: when the screen
+// that presented the pager closes it while the video plays, the player leaves
+// the window with the pager, and nothing is left over a screen a person sees.
+TEST_F(ImagePagerVideoTest, AFullScreenVideoLeavesWithThePager)
+{
+    const platform::PhotoAsset video = kits.photoLibrary.addFile(
+        testing_support::photoJpegMov(12, 4, kPosterGreen), QStringLiteral("VID_0003.MOV"));
+    TRVImageScrollView* page = openOn(video);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([page] { return page->imageSize() == QSize(32, 24); }, 15000));
+    ui::user::settle();
+    ASSERT_NE(playFullScreen(kits.photoLibrary, page), nullptr);
+    const QPointer<ui::MoviePlayerView> screen = page->playerView();
+    ASSERT_EQ(fullScreenViews(), QList<ui::MoviePlayerView*>{screen.data()});
+    EXPECT_EQ(window->overlayOwner(screen), pager) << "the pager's, which shows the video";
+
+    root->dismissViewController(false);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(fullScreenViews().isEmpty()) << "the player left with the pager at once";
+    EXPECT_TRUE(window->overlays().isEmpty());
+    ui::user::settle();
+    EXPECT_TRUE(fullScreenViews().isEmpty());
+    EXPECT_TRUE(window->overlays().isEmpty());
+    EXPECT_TRUE(root->view()->isVisible()) << "the screen under it shows";
 }
 
 // Full screen, the player's controls pause and play again, tell the time

@@ -46,6 +46,7 @@
 #include "text/TextView.h"
 #include "web/UrlOpener.h"
 
+#include <QPointer>
 #include <QTcpServer>
 
 using namespace shop_testing;
@@ -531,6 +532,73 @@ TEST_F(RegionalShopScreensTest, TheSearchSendsTheDistrictOfATappedHistoryEntryAn
 
     anotherScreenAsksForNearbyPoints();
     EXPECT_EQ(search->aryShops()[0].storeID(), QStringLiteral("M3001")) << "another screen's answer";
+}
+
+// A search the member made with an entry of the book, tapped back from the
+// history, puts the entry's district in force (Hong Kong searches where the
+// entry was): that district is the member's as much as the street. When the
+// member changes, both leave the screen, and the next member's "搜索" asks for
+// a district: nothing of the member who left is looked up.
+TEST_F(RegionalShopScreensTest, ADistrictOfTheMembersSearchTappedBackLeavesWithTheMember)
+{
+    TRVPersistentManager& store = TRVPersistentManager::getInstance();
+    store.setM_userID(QStringLiteral("100000852"));
+    const QString membersSearch = QStringLiteral("澳門 澳門半島$#$新馬路");
+    store.addMembersShopSearchHistory(membersSearch);
+    auto* search = new TRVShopSearchViewController_HMT;
+    show(search);
+    ASSERT_EQ(search->tableview()->numberOfRows(0), 1);
+    ASSERT_TRUE(ui::user::tap(search->tableview()->cellForRow({0, 0})));
+    ASSERT_EQ(search->regionLabel()->text(), QStringLiteral("澳門半島"));
+    ASSERT_EQ(search->regionStr(), QStringLiteral("澳門 澳門半島")) << "the search is made in the entry's district";
+
+    store.logout();
+    store.setM_userID(QStringLiteral("100000853"));
+    ui::user::settle();
+    EXPECT_EQ(search->descTextField()->text(), QString());
+    EXPECT_EQ(search->regionLabel()->text(), TRVLocalizedString("选择地区"));
+    EXPECT_EQ(search->regionStr(), QString());
+    EXPECT_FALSE(search->arySearchHistory().contains(membersSearch)) << "the member's search left with the member";
+
+    ASSERT_TRUE(ui::user::tap(search->descTextField()));
+    ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+    EXPECT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("地区必填")});
+    ASSERT_TRUE(ui::user::pressChoiceButton(TRVLocalizedString("确定")));
+    EXPECT_TRUE(kits.webGeocoder.queries().isEmpty()) << "nothing of the member who left is looked up";
+    store.logout();
+}
+
+// The search's "地区必填" belongs to the search: it goes, unanswered, the
+// moment the search leaves, popped or with the window's root replaced under
+// it, and not a moment later when the screen is destroyed.
+TEST_F(RegionalShopScreensTest, TheSearchsAlertLeavesWithTheSearch)
+{
+    struct Case
+    {
+        const char* how;
+        bool rootReplaced; // else popped
+    };
+    const Case cases[] = {{"popped", false}, {"its root replaced", true}};
+    facade.facade.setUserLocationInfo(TRVUserLocationInfo()); // not located
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        show(new TRVBaseViewController);
+        QPointer<TRVShopSearchViewController_HMT> search = new TRVShopSearchViewController_HMT;
+        push(search);
+        ASSERT_TRUE(ui::user::tap(search->descTextField()));
+        ui::user::pressKey(search->descTextField(), Qt::Key_Return);
+        ASSERT_EQ(messagesOnScreen(), QStringList{TRVLocalizedString("地区必填")});
+        if (c.rootReplaced)
+            window->setRootViewController(new TRVNavigationController(new TRVBaseViewController));
+        else
+            navigation->popViewController(false);
+        EXPECT_TRUE(messagesOnScreen().isEmpty()) << "gone with the search at once";
+        EXPECT_TRUE(window->overlays().isEmpty());
+        ui::user::settle();
+        EXPECT_TRUE(window->overlays().isEmpty());
+        window->setRootViewController(nullptr);
+        ui::user::settle();
+    }
 }
 
 // What the phone's located fix at a WGS-84 point makes of it, as the map search answers it.
