@@ -329,6 +329,43 @@ TEST_F(OverlayOwnershipTest, WhatAScreenRaisesAsItLeavesGoesWithIt)
     }
 }
 
+// A screen being destroyed raises nothing: a widget of its view that, going
+// with it, asks the screen to raise a note (a field's end of editing telling
+// what was typed wrong) would leave the note on the window with no owner
+// to take it away.
+TEST_F(OverlayOwnershipTest, AScreenBeingDestroyedRaisesNothing)
+{
+    class RaisingWhenDestroyed : public View
+    {
+    public:
+        RaisingWhenDestroyed(ViewController* screen, QWidget* parent, QPointer<QWidget>* raised)
+            : View(QRect(0, 0, 40, 30), parent), m_screen(screen), m_raised(raised)
+        {
+        }
+        ~RaisingWhenDestroyed() override
+        {
+            if (m_screen) {
+                *m_raised = overlayPanel();
+                EXPECT_FALSE(m_screen->raiseOverlay(*m_raised));
+            }
+        }
+
+    private:
+        QPointer<ViewController> m_screen;
+        QPointer<QWidget>* m_raised;
+    };
+    QPointer<QWidget> raised;
+    ASSERT_NO_FATAL_FAILURE(build());
+    auto* field = new RaisingWhenDestroyed(owner, owner->view(), &raised);
+    field->show();
+    ui::user::settle();
+    delete owner.data();
+    EXPECT_TRUE(window->overlays().isEmpty());
+    ui::user::settle();
+    EXPECT_FALSE(raised) << "the note is taken away, not kept";
+    tearDownWindow();
+}
+
 // An overlay taken away with its screen answers nothing: no button counts as
 // pressed and no delegate hears of it (the screen that asked is gone).
 TEST_F(OverlayOwnershipTest, ASheetTakenAwayWithItsScreenAnswersNothing)

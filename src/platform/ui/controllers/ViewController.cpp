@@ -28,6 +28,9 @@ ViewController::ViewController(QObject* parent) : QObject(parent) {}
 
 ViewController::~ViewController()
 {
+    // From here on it raises nothing: what its view's widgets raise while they
+    // are destroyed would outlive it on the window.
+    m_destroying = true;
     // What it presented leaves with it; not from inside a destructor, where
     // the screens it is drawn over may be going too.
     for (const QPointer<ViewController>& presented : std::as_const(m_ownPresentations)) {
@@ -484,8 +487,8 @@ bool ViewController::raiseOverlay(QWidget* overlay)
     if (!overlay)
         return false;
     // A popup's view lies in its owner's, in no container of its own.
-    Window* shownIn = window();
-    if (!shownIn && isViewLoaded())
+    Window* shownIn = m_destroying ? nullptr : window();
+    if (!shownIn && isViewLoaded() && !m_destroying)
         shownIn = Window::forView(m_view);
     if (!shownIn) {
         // Its withdrawals are over: laid now, it would outlive the screen.

@@ -194,6 +194,7 @@ private:
     qreal m_popupBackdropAlpha = 0.4;
     bool m_hidesBottomBarWhenPushed = false;
     bool m_loading = false;
+    bool m_destroying = false;
     Appearance m_appearance = Appearance::Disappeared;
     bool m_lastAnimated = false;
     QList<QPointer<ViewController>> m_forwardedTo;

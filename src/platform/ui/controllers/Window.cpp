@@ -312,9 +312,9 @@ void Window::takeAway(QWidget* overlay)
 
 void Window::withdrawOverlaysOf(const QList<ViewController*>& leaving)
 {
-    withdrawWhere([&leaving](const LaidOverlay& laid) {
-        return laid.owned && (!laid.owner || leaving.contains(laid.owner.data()));
-    });
+    // An owner's own destruction withdraws what it raised, and a screen being
+    // destroyed raises nothing more: no owned overlay outlives its owner.
+    withdrawWhere([&leaving](const LaidOverlay& laid) { return laid.owned && leaving.contains(laid.owner.data()); });
 }
 
 void Window::withdrawPersonalOverlays()

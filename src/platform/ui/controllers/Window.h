@@ -68,8 +68,9 @@ public:
     bool ownerWasGiven(const QWidget* overlay) const;
     // What an overlay of the application's own holds; none for a screen's.
     std::optional<ApplicationAlert> applicationKind(const QWidget* overlay) const;
-    // Takes away, in every window, the overlays the `leaving` screens raised,
-    // and any whose screen is gone.
+    // Takes away, in every window, the overlays the `leaving` screens raised.
+    // A screen's destruction takes its own, and a screen being destroyed raises
+    // nothing more, so none outlives its screen.
     static void withdrawOverlaysOf(const QList<ViewController*>& leaving);
     // Takes away, unanswered, in every window, the application's alerts that
     // hold the data of the person using it: that person changed.
