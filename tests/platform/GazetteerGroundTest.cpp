@@ -285,7 +285,7 @@ TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
         if (p.level != GazetteerPlace::District)
             continue;
         EXPECT_FALSE(p.outlined && listed.contains(p.id)) << p.simplified.toStdString() << " is outlined";
-        // One the file has no point for is not in it at all: never put at another city's point.
+        // One no source places has no point: never put at another city's.
         EXPECT_FALSE(unplaced.contains(p.id)) << p.simplified.toStdString() << " is placed";
         if (p.outlined)
             continue;
@@ -295,6 +295,13 @@ TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
         EXPECT_TRUE(p.latitude == city.latitude && p.longitude == city.longitude) << p.simplified.toStdString();
     }
     EXPECT_EQ(listed, unoutlined);
+    QSet<QString> notPlacedDistricts;
+    for (const GazetteerPlace& p : g.notPlaced()) {
+        EXPECT_FALSE(p.outlined) << p.simplified.toStdString();
+        if (p.level == GazetteerPlace::District)
+            notPlacedDistricts.insert(p.id);
+    }
+    EXPECT_EQ(unplaced, notPlacedDistricts) << "the file knows them by name";
     // Taiwan's county seats share their county's stem, and have their own boundary all the same.
     for (const char* seat : {"桃園區", "苗栗市", "彰化市", "南投市", "屏東市", "宜蘭市", "花蓮市", "臺東市"}) {
         const auto found = std::find_if(g.places().begin(), g.places().end(), [&](const GazetteerPlace& p) {

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -330,4 +332,87 @@ TEST(GazetteerFile, SaysWhatItWasMadeFrom)
     EXPECT_TRUE(sources[2].startsWith(QLatin1String("world-atlas ")));
     EXPECT_TRUE(sources[3].startsWith(QLatin1String("iso-codes ")));
     EXPECT_TRUE(sources[4].startsWith(QLatin1String("region database ")));
+}
+
+namespace {
+
+// A gazetteer file of these place lines and outlines (each a place line and one ring), as the
+// script writes one.
+QByteArray gazetteerFileOf(const QStringList& places, const QList<std::pair<quint32, QList<QPoint>>>& outlines)
+{
+    const auto u32 = [](QByteArray& out, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const auto varint = [](QByteArray& out, qint64 value) {
+        quint64 zigzag = (static_cast<quint64>(value) << 1) ^ static_cast<quint64>(value >> 63);
+        for (; zigzag >= 0x80; zigzag >>= 7)
+            out += static_cast<char>((zigzag & 0x7F) | 0x80);
+        out += static_cast<char>(zigzag);
+    };
+    QByteArray body;
+    const QByteArray sources("made by hand");
+    const QByteArray text = (places.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    u32(body, sources.size());
+    body += sources;
+    u32(body, text.size());
+    body += text;
+    u32(body, outlines.size());
+    for (const auto& [place, ring] : outlines) {
+        u32(body, place);
+        u32(body, 1);
+        u32(body, ring.size());
+        QPoint last;
+        for (const QPoint& p : ring) {
+            varint(body, p.x() - last.x());
+            varint(body, p.y() - last.y());
+            last = p;
+        }
+    }
+    return QByteArray("TRVGAZ03") + QCryptographicHash::hash(body, QCryptographicHash::Sha256) + body;
+}
+
+} // namespace
+
+// A place no source places is kept by name, with no point, after every placed one: a text naming it
+// finds nothing, not the province around it; nothing else lists it or gives it a point.
+TEST(GazetteerFile, APlaceNotPlacedIsKnownByNameAndFoundNowhere)
+{
+    const QList<QPoint> square{{870000, 430000}, {880000, 430000}, {880000, 440000}, {870000, 440000}, {870000, 430000}};
+    const QString country = QStringLiteral("0\t-1\t中国\t中國\tChina\tCN\t\t\t\t0\t0");
+    const QString province = QStringLiteral("1\t0\t新疆维吾尔自治区\t新疆維吾爾自治區\tXinjiang\t65\t\t\t\t43793200\t87628800");
+    const QString capital = QStringLiteral("2\t1\t乌鲁木齐市\t烏魯木齊市\tUrumqi\t0991\t0991\t\t\t43793200\t87628800");
+    const QString city = QStringLiteral("2\t1\t胡杨河市\t胡楊河市\tHuyanghe\t0992\t0992\t\t\t\t");
+    const QString town = QStringLiteral("3\t3\t共青镇\t共青鎮\tGongqing Town\t659010100\t0992\t659010100\t\t\t");
+    const std::optional<Gazetteer> g =
+        Gazetteer::fromData(gazetteerFileOf({country, province, capital, city, town}, {{2, square}}));
+    ASSERT_TRUE(g.has_value());
+    ASSERT_EQ(g->places().size(), 3);
+    ASSERT_EQ(g->notPlaced().size(), 2);
+    EXPECT_TRUE(std::isnan(g->notPlaced()[1].latitude));
+    for (const char* text : {"新疆维吾尔自治区 胡杨河市 共青镇 人民路", "新疆維吾爾自治區胡楊河市", "共青", "Gongqing Town"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(g->placeNamedIn(QString::fromUtf8(text)).isEmpty());
+        EXPECT_NE(g->notPlacedNamedIn(QString::fromUtf8(text)), nullptr);
+    }
+    EXPECT_EQ(gazetteerChainText(g->placeNamedIn(QStringLiteral("新疆维吾尔自治区 人民路"))).toStdString(),
+              std::string("中国/新疆维吾尔自治区/-/-"));
+    EXPECT_EQ(g->notPlacedNamedIn(QStringLiteral("新疆维吾尔自治区 乌鲁木齐市")), nullptr);
+    EXPECT_TRUE(g->chainOf(4).isEmpty());
+
+    // The script writes them last, and outlines none: a file that does otherwise was made wrongly.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } wrong[] = {
+        {"placed after one not placed", gazetteerFileOf({country, province, city, capital}, {})},
+        {"an outline of a place not placed", gazetteerFileOf({country, province, capital, city}, {{3, square}})},
+    };
+    for (const auto& w : wrong) {
+        SCOPED_TRACE(w.name);
+        QString why;
+        EXPECT_FALSE(Gazetteer::fromData(w.bytes, &why).has_value());
+        EXPECT_FALSE(why.isEmpty());
+    }
 }

@@ -200,7 +200,7 @@ TEST(Gazetteer, RefusesDataThatIsNoGazetteerOrIsCutShort)
     const QByteArray data = file.readAll();
     ASSERT_TRUE(Gazetteer::fromData(data).has_value());
     EXPECT_FALSE(Gazetteer::fromData(QByteArray()).has_value());
-    EXPECT_FALSE(Gazetteer::fromData(QByteArray("TRVGAZ02\xff\xff\xff\x7f", 12)).has_value());
+    EXPECT_FALSE(Gazetteer::fromData(QByteArray("TRVGAZ03\xff\xff\xff\x7f", 12)).has_value());
     for (const double part : {0.01, 0.3, 0.999}) {
         SCOPED_TRACE(part);
         EXPECT_FALSE(Gazetteer::fromData(data.left(static_cast<qsizetype>(data.size() * part))).has_value());

@@ -14,11 +14,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QFile>
 #include <QJsonObject>
 #include <QSet>
 #include <QUrl>
 
+#include <cmath>
 #include <optional>
 
 using platform::Gazetteer;
@@ -157,20 +157,45 @@ QString whyNotFound(const QString& text, const GazetteerPlace* expected)
     return why.join(QStringLiteral("; "));
 }
 
-// The districts the gazetteer leaves out because no source gives their city's seat (its list
-// beside the file says so), and so their cities: no geocoder can find them, and none is put at
-// another city's point.
-QSet<QString> notPlacedDistricts()
+// Why a text is found at all; empty when neither geocoder finds anything. A place no source places
+// is found nowhere: its province's point is another city's, hundreds of kilometres off.
+QString whyFound(const QString& text)
 {
-    QFile file(testing_support::fixture(QStringLiteral("../resources/gazetteer/unoutlined.tsv")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QSet<QString> ids;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (!line.startsWith(QLatin1Char('#')) && f.size() == 5 && f[4].startsWith(QLatin1String("not placed")))
-            ids.insert(f[3]);
+    QStringList why;
+    if (const GazetteerPlace* found = Gazetteer::bundled().placeNamedIn(text).deepest())
+        why << QStringLiteral("the gazetteer finds ") + found->simplified + u' ' + found->id;
+    if (const std::optional<platform::GeoCoordinate> at = webGeocoded(text))
+        why << QStringLiteral("the web geocoder answers %1,%2").arg(at->latitude).arg(at->longitude);
+    return why.join(QStringLiteral("; "));
+}
+
+// The place not placed that an offered text stands for, if any: a district by its id, a city by its
+// province, area code (which several cities share) and name.
+const GazetteerPlace* notPlacedOf(const OfferedPlace& offered)
+{
+    const Gazetteer& g = Gazetteer::bundled();
+    for (const GazetteerPlace& p : g.notPlaced()) {
+        if (p.level == GazetteerPlace::District && offered.level == GazetteerPlace::District && p.id == offered.county)
+            return &p;
+        if (p.level == GazetteerPlace::City && offered.level == GazetteerPlace::City && p.id == offered.city &&
+            g.places().value(p.parent).id == offered.province &&
+            QStringList({p.simplified, p.traditional, p.english}).contains(offered.cityName))
+            return &p;
     }
-    return ids;
+    return nullptr;
+}
+
+// A place not placed with the places it lies in, outermost first.
+QList<const GazetteerPlace*> notPlacedChain(const GazetteerPlace& place)
+{
+    const Gazetteer& g = Gazetteer::bundled();
+    QList<const GazetteerPlace*> chain{&place};
+    for (int i = place.parent; i >= 0;) {
+        const GazetteerPlace& p = i < g.places().size() ? g.places()[i] : g.notPlaced()[i - g.places().size()];
+        chain.prepend(&p);
+        i = p.parent;
+    }
+    return chain;
 }
 
 } // namespace
@@ -198,17 +223,15 @@ TEST(PlaceNamesFound, EveryPlaceTheScreensOfferInEveryLanguageOfTheRegionDatabas
         }
     }
     ASSERT_GT(offered.size(), 3 * 3000) << "every district in three languages";
-    const QSet<QString> notPlaced = notPlacedDistricts();
-    ASSERT_FALSE(notPlaced.isEmpty());
-    QSet<QString> notPlacedCities; // as each language's table names them
-    for (const OfferedPlace& o : std::as_const(offered))
-        if (notPlaced.contains(o.county))
-            notPlacedCities.insert(o.province + u'/' + o.city + u'/' + o.cityName);
     QStringList wrong;
+    QSet<const GazetteerPlace*> notPlaced;
     for (const OfferedPlace& o : std::as_const(offered)) {
-        if (notPlaced.contains(o.county) ||
-            (o.level == GazetteerPlace::City && notPlacedCities.contains(o.province + u'/' + o.city + u'/' + o.cityName)))
+        if (const GazetteerPlace* p = notPlacedOf(o)) {
+            notPlaced.insert(p);
+            if (const QString why = whyFound(o.text); !why.isEmpty())
+                wrong << o.text + QStringLiteral(" is placed by no source, but ") + why;
             continue;
+        }
         const GazetteerPlace* expected = placeOf(o);
         if (!expected) {
             wrong << o.text + QStringLiteral(": no such place in the gazetteer");
@@ -219,6 +242,45 @@ TEST(PlaceNamesFound, EveryPlaceTheScreensOfferInEveryLanguageOfTheRegionDatabas
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " not found:\n"
                                  << wrong.mid(0, 80).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(notPlaced.size(), Gazetteer::bundled().notPlaced().size()) << "each is offered";
+}
+
+// A place the gazetteer knows of but no source places is found nowhere by any of its names, in
+// either script or English, alone, within its province and city, or before a street or a service
+// point's name: never at its province's point, nor at a point of another city.
+TEST(PlaceNamesFound, APlaceNoSourcePlacesIsFoundNowhereByAnyOfItsNames)
+{
+    const Gazetteer& g = Gazetteer::bundled();
+    ASSERT_FALSE(g.notPlaced().isEmpty());
+    QStringList wrong;
+    for (const GazetteerPlace& place : g.notPlaced()) {
+        EXPECT_TRUE(std::isnan(place.latitude) && std::isnan(place.longitude)) << place.simplified.toStdString();
+        const QList<const GazetteerPlace*> chain = notPlacedChain(place);
+        QStringList texts;
+        for (const auto script : {&GazetteerPlace::simplified, &GazetteerPlace::traditional, &GazetteerPlace::english}) {
+            QStringList names;
+            for (const GazetteerPlace* p : chain.mid(1)) // the country is not written
+                names << p->*script;
+            const QString own = place.*script;
+            texts << own << names.join(u' ');
+            if (const QString stem = Gazetteer::stemOf(own); stem.size() >= 2)
+                texts << stem;
+            // Chinese names run together; the alphabet's stand as whole words.
+            if (script != &GazetteerPlace::english)
+                texts << names.join(QString());
+            for (const char* after : {" 人民路8号", "Renmin Road", "浦东张江服务点", "旺角服務點"})
+                texts << names.join(u' ') + u' ' + QString::fromUtf8(after);
+        }
+        texts << place.aliases;
+        texts.removeDuplicates();
+        for (const QString& text : std::as_const(texts)) {
+            if (const QString why = whyFound(text); !why.isEmpty())
+                wrong << text + QStringLiteral(": ") + why;
+            if (g.notPlacedNamedIn(text) != &place)
+                wrong << text + QStringLiteral(": not taken for ") + place.simplified;
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 // Named cases: the names of the issue, in each script and language a person types them.

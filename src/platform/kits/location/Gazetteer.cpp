@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kGazetteerUnit = 1e4;     // outline points in 1e-4 degrees
 constexpr int kGazetteerFieldCount = 11;
-constexpr char kGazetteerMagic[] = "TRVGAZ02";
+constexpr char kGazetteerMagic[] = "TRVGAZ03";
 constexpr qsizetype kGazetteerMagicSize = 8;
 constexpr qsizetype kGazetteerDigestSize = 32; // SHA-256 of everything after it
 
@@ -213,11 +213,20 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* wh
             return refuse("a place of the wrong number of fields");
         const int level = f[0].toInt(&levelOk);
         p.parent = f[1].toInt(&parentOk);
-        p.latitude = f[9].toInt(&latOk) / 1e6;
-        p.longitude = f[10].toInt(&lonOk) / 1e6;
+        // A place no source places has no point, and comes after every place that has one.
+        const bool placed = !f[9].isEmpty() || !f[10].isEmpty();
+        if (placed) {
+            p.latitude = f[9].toInt(&latOk) / 1e6;
+            p.longitude = f[10].toInt(&lonOk) / 1e6;
+        } else {
+            p.latitude = p.longitude = std::numeric_limits<double>::quiet_NaN();
+            latOk = lonOk = true;
+        }
         if (!levelOk || !parentOk || !latOk || !lonOk || level < GazetteerPlace::Country ||
-            level > GazetteerPlace::District || p.parent < -1 || p.parent >= g.m_places.size())
+            level > GazetteerPlace::District || p.parent < -1 || p.parent >= g.m_places.size() + g.m_notPlaced.size())
             return refuse("a place of unreadable numbers");
+        if (placed && !g.m_notPlaced.isEmpty())
+            return refuse("a place placed after one not placed");
         p.level = static_cast<GazetteerPlace::Level>(level);
         p.simplified = f[2];
         p.traditional = f[3];
@@ -228,10 +237,10 @@ std::optional<Gazetteer> Gazetteer::fromData(const QByteArray& data, QString* wh
         p.aliases = f[8].split(QLatin1Char('|'), Qt::SkipEmptyParts);
         const GazetteerPlace* country = &p;
         while (country->parent >= 0)
-            country = &g.m_places[country->parent];
+            country = &g.entry(country->parent);
         static const QStringList traditionalRegions{QStringLiteral("HK"), QStringLiteral("MC"), QStringLiteral("TW")};
         p.namedInTraditional = traditionalRegions.contains(country->id);
-        g.m_places.append(p);
+        (placed ? g.m_places : g.m_notPlaced).append(p);
     }
     const quint32 outlines = reader.u32();
     for (quint32 o = 0; reader.ok() && o < outlines; ++o) {
@@ -270,9 +279,10 @@ void Gazetteer::index()
     m_land.index();
     // Every place by each name a screen offers or a person types: both scripts, English (the
     // language the region database holds besides them), and its other names, Macau's Portuguese
-    // among them; countries too, as the pickers offer them.
-    for (int i = 0; i < m_places.size(); ++i) {
-        const GazetteerPlace& p = m_places[i];
+    // among them; countries too, as the pickers offer them; and the places not placed, so that a
+    // text naming one is not taken for the province around it.
+    for (int i = 0; i < m_places.size() + m_notPlaced.size(); ++i) {
+        const GazetteerPlace& p = entry(i);
         QStringList texts;
         for (const QString& name : {p.simplified, p.traditional, p.english}) {
             const QString bare = gazetteerBare(name);
@@ -347,15 +357,33 @@ GazetteerChain Gazetteer::placeAt(double latitude, double longitude) const
     return place >= 0 ? chainOf(place) : GazetteerChain();
 }
 
+const GazetteerPlace& Gazetteer::entry(int index) const
+{
+    return index < m_places.size() ? m_places[index] : m_notPlaced[index - m_places.size()];
+}
+
 bool Gazetteer::encloses(int outer, int inner) const
 {
-    for (int i = inner; i >= 0; i = m_places[i].parent)
+    for (int i = inner; i >= 0; i = entry(i).parent)
         if (i == outer)
             return true;
     return false;
 }
 
 GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
+{
+    // A place not placed answers nothing: the province's point, its capital's, is another city's.
+    const int named = namedIn(address);
+    return named < m_places.size() ? chainOf(named) : GazetteerChain();
+}
+
+const GazetteerPlace* Gazetteer::notPlacedNamedIn(const QString& address) const
+{
+    const int named = namedIn(address);
+    return named >= m_places.size() ? &entry(named) : nullptr;
+}
+
+int Gazetteer::namedIn(const QString& address) const
 {
     std::vector<bool> breaks;
     const QString text = gazetteerFolded(address, &breaks);
@@ -428,20 +456,20 @@ GazetteerChain Gazetteer::placeNamedIn(const QString& address) const
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
         QList<int> positions; // where the chain's names stand, each once
         int length = 0;
-        for (int i = it.key(); i >= 0; i = m_places[i].parent) {
+        for (int i = it.key(); i >= 0; i = entry(i).parent) {
             if (const auto n = named.constFind(i); n != named.constEnd() && !positions.contains(n->at)) {
                 positions.append(n->at);
                 length += n->length;
             }
         }
         const std::tuple<int, int, bool, int, int> score{static_cast<int>(positions.size()), -it->at, it->whole,
-                                                         static_cast<int>(m_places[it.key()].level), length};
+                                                         static_cast<int>(entry(it.key()).level), length};
         if (score > bestScore || (score == bestScore && it.key() < best)) {
             best = it.key();
             bestScore = score;
         }
     }
-    return best < 0 ? GazetteerChain() : chainOf(best);
+    return best;
 }
 
 } // namespace platform

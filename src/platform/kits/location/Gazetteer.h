@@ -36,7 +36,7 @@ struct GazetteerPlace
     QString citycode; // the map service's form: "0755", "1852"
     QString adcode;   // a district's id
     QStringList aliases;
-    double latitude = 0;
+    double latitude = 0; // WGS-84; NaN for a place not placed (Gazetteer::notPlaced)
     double longitude = 0;
     bool namedInTraditional = false; // Hong Kong, Macau and Taiwan
     bool outlined = false;           // false: known by name only, at its city's centre
@@ -79,7 +79,13 @@ public:
     // and the region database's, tab-separated.
     const QString& sources() const { return m_sources; }
 
+    // Every place that stands somewhere: outlined, or at its city's seat.
     const QList<GazetteerPlace>& places() const { return m_places; }
+    // The places of the region database that no source places (a city newer than every source,
+    // whose seat none gives, and its towns), known by their names and ids alone: their latitude
+    // and longitude are NaN, a parent is an index in places() or, from places().size() on, in this
+    // list. No point, outline, chain or ground name is ever one of them.
+    const QList<GazetteerPlace>& notPlaced() const { return m_notPlaced; }
     // The rings of a place's outline as the file draws them, in 1e-4 degrees
     // (x east, y north); none for a place known by name only.
     QList<QList<QPoint>> ringsOf(int place) const;
@@ -99,7 +105,11 @@ public:
     // "南京市", "Tianzhong"), preferring the one whose city and province the
     // text names too. Letters are compared without case or accents, a name of
     // the alphabet only as whole words.
+    // An empty chain where the most particular place the text names is one not placed: it lies
+    // somewhere in its province, but not at the province's point.
     GazetteerChain placeNamedIn(const QString& address) const;
+    // That place not placed, or nullptr where the text names none or one that is placed.
+    const GazetteerPlace* notPlacedNamedIn(const QString& address) const;
     // A name without what it is ("南京市" → "南京", "沙田區" → "沙田", "綠島鄉" → "綠島",
     // "Tianzhong Town" → "Tianzhong"), or itself.
     static QString stemOf(const QString& name);
@@ -112,12 +122,17 @@ private:
         bool whole = false; // the place's own name as written there (or in English), not its stem, other script or alias
     };
 
+    // A place by its index: in places(), else, past its end, in notPlaced().
+    const GazetteerPlace& entry(int index) const;
     // True when inner is outer or lies inside it.
     bool encloses(int outer, int inner) const;
+    // The index of the most particular place the text names (see placeNamedIn), -1 for none.
+    int namedIn(const QString& address) const;
     void index();
 
     QString m_sources;
     QList<GazetteerPlace> m_places;
+    QList<GazetteerPlace> m_notPlaced;
     GazetteerOutlines m_land;
     QHash<QChar, std::vector<Name>> m_names; // by first character
 };

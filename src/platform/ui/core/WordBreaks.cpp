@@ -51,11 +51,15 @@ const Words& knownWords()
     // Read once per process, on first need: a screen that wraps no Chinese never reads it.
     static const Words words = [] {
         QSet<QString> names;
-        for (const platform::GazetteerPlace& place : platform::Gazetteer::bundled().places()) {
-            addName(names, place.simplified);
-            addName(names, place.traditional);
-            for (const QString& alias : place.aliases)
-                addName(names, alias);
+        const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+        // A place no source places is still a name on the screens (the pickers offer it).
+        for (const QList<platform::GazetteerPlace>* places : {&gazetteer.places(), &gazetteer.notPlaced()}) {
+            for (const platform::GazetteerPlace& place : *places) {
+                addName(names, place.simplified);
+                addName(names, place.traditional);
+                for (const QString& alias : place.aliases)
+                    addName(names, alias);
+            }
         }
         Words byFirst;
         for (const QString& name : std::as_const(names))

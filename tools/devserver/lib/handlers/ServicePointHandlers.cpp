@@ -397,14 +397,16 @@ QByteArray geocodeAnswer(const QByteArray& query)
     // A point's name first (the keyword), of a point in the city the text names,
     // if it names one ("信義" in Keelung is not Taipei's point); else the place
     // named as the application's own map search finds it: the most particular
-    // province, city or district it knows, in either script.
+    // province, city or district it knows, in either script. A place it knows of but that no source
+    // places is found nowhere, and holds no point.
     const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     const platform::GazetteerChain namedChain = gazetteer.placeNamedIn(address);
     const platform::GazetteerPlace* named = namedChain.deepest();
     const platform::GazetteerPlace* namedArea = namedChain.city ? namedChain.city : named;
-    const auto within = [&gazetteer, namedArea](const platform::GeoCoordinate& at) {
+    const bool namesNoPlace = gazetteer.notPlacedNamedIn(address) != nullptr;
+    const auto within = [&gazetteer, namedArea, namesNoPlace](const platform::GeoCoordinate& at) {
         if (!namedArea)
-            return true;
+            return !namesNoPlace;
         const platform::GazetteerChain chain = gazetteer.placeAt(at.latitude, at.longitude);
         return chain.country == namedArea || chain.province == namedArea || chain.city == namedArea;
     };
