@@ -264,6 +264,44 @@ TEST(PositioningLocation, ASilentSourceFallsBackAfterItsAllowance)
     }
 }
 
+// Run alone, in a process of its own, by the test below: the kits load
+// nothing of Qt Positioning until a position source of it is made.
+TEST(PositioningLibrary, DISABLED_Probe)
+{
+    LocalLocationService local;
+    std::unique_ptr<LocationSource> fixed = local.createSource();
+    fixed->setUpdating(true);
+    testing_support::clock().advance(0);
+    EXPECT_FALSE(positioningEngineLoaded());
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("libQt6Positioning")));
+    EXPECT_FALSE(testing_support::libraryMapped(QStringLiteral("trv_positioning")));
+
+    ASSERT_NE(recorded("wu-kai-sha.nmea", std::nullopt), nullptr);
+    EXPECT_TRUE(positioningEngineLoaded());
+    EXPECT_TRUE(testing_support::libraryMapped(QStringLiteral("libQt6Positioning")));
+}
+
+TEST(PositioningLibrary, IsLoadedOnlyWhenTheFirstPositionSourceIsMade)
+{
+    QString output;
+    EXPECT_TRUE(testing_support::passesInOwnProcess(QStringLiteral("PositioningLibrary.DISABLED_Probe"), &output))
+        << output.toStdString();
+}
+
+// Without the library the program goes on with the fixed point: no plugin's
+// source can be made, and the application's choice is the local service.
+TEST(PositioningLibrary, MissingLeavesTheFixedPoint)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsSet("TRELVO_LOCATION"));
+    setPositioningLibraryPaths({testing_support::homeFolder() + QStringLiteral("/no-such-positioning-library.so")});
+    EXPECT_EQ(recorded("wu-kai-sha.nmea", std::nullopt), nullptr);
+    EXPECT_TRUE(PositioningLocationService::availableSources().isEmpty());
+    const std::unique_ptr<LocationService> chosen = PositioningLocationService::fromEnvironment();
+    EXPECT_NE(dynamic_cast<LocalLocationService*>(chosen.get()), nullptr);
+    EXPECT_FALSE(positioningEngineLoaded());
+    setPositioningLibraryPaths({});
+}
+
 // The application's choice: a fix set in TRELVO_LOCATION wins (the test
 // programs run without one); else the desktop's source, where Qt Positioning
 // has one; else the fixed point.

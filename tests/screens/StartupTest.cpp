@@ -481,7 +481,8 @@ TEST_F(StartupTest, DISABLED_LibrariesProbe)
     chooseCountry(0);
     launch();
     ASSERT_EQ(tabRoots().size(), 5);
-    for (const char* library : {"trv_barcode", "trv_media", "libQt6Multimedia", "trv_webengine", "libQt6WebEngine"})
+    for (const char* library : {"trv_barcode", "trv_media", "libQt6Multimedia", "trv_webengine", "libQt6WebEngine",
+                                "trv_positioning", "libQt6Positioning"})
         EXPECT_FALSE(testing_support::libraryMapped(QString::fromLatin1(library))) << library;
 }
 

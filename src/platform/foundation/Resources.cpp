@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include "RawPicture.h"
+
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QResource>
 
 namespace platform {
 
@@ -54,6 +57,18 @@ QMutex& pictureLock()
     static QMutex lock;
     return lock;
 }
+// The raw form the build keeps of a bundled picture (RawPicture.h), where it keeps one:
+// under ":/raw/" by the picture's own path.
+QImage rawFormOf(const QString& file)
+{
+    static const QString bundled = QStringLiteral(":/resources/");
+    if (!file.startsWith(bundled))
+        return {};
+    const QResource raw(QStringLiteral(":/raw/") + QStringView(file).mid(bundled.size()));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return rawPicture(reinterpret_cast<const char*>(raw.data()), raw.size());
+}
 } // namespace
 
 QString Resources::imagePath(const QString& name)
@@ -84,8 +99,8 @@ QImage Resources::image(const QString& name)
     if (const auto kept = pictures.constFind(name); kept != pictures.cend())
         return *kept;
     const QString file = imagePath(name);
-    QImage picture;
-    if (!file.isEmpty()) {
+    QImage picture = rawFormOf(file);
+    if (picture.isNull() && !file.isEmpty()) {
         // Read as its name's suffix says: otherwise Qt loads every image
         // plugin it has and asks each (the SVG one brings Qt's SVG library),
         // even for a PNG that it reads itself.

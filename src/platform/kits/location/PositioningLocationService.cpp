@@ -3,28 +3,11 @@
 #include "location/LocalLocationService.h"
 #include "location/PositioningLocationSource.h"
 
-#include <QGeoPositionInfoSource>
+#include <functional>
 
 namespace platform {
 
-PositioningLocationService::PositioningLocationService(QGeoPositionInfoSource* source,
-                                                       std::optional<GeoCoordinate> fallback)
-    : m_source(source), m_fallback(fallback)
-{
-    if (!m_source)
-        return;
-    m_source->setParent(this);
-    m_source->setUpdateInterval(int(UpdateMs));
-    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
-        const QGeoCoordinate at = info.coordinate();
-        if (at.isValid())
-            measured({at.latitude(), at.longitude()});
-    });
-    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
-        if (error != QGeoPositionInfoSource::NoError)
-            failed(QStringLiteral("position source %1 failed (%2)").arg(m_source->sourceName()).arg(int(error)));
-    });
-}
+PositioningLocationService::PositioningLocationService(std::optional<GeoCoordinate> fallback) : m_fallback(fallback) {}
 
 PositioningLocationService::~PositioningLocationService()
 {
@@ -32,27 +15,51 @@ PositioningLocationService::~PositioningLocationService()
         m_source->stopUpdates();
 }
 
+std::unique_ptr<PositioningLocationService> PositioningLocationService::feeding(
+    std::optional<GeoCoordinate> fallback,
+    const std::function<std::unique_ptr<PositionFeed>(PositioningEngine&, PositionFeed::Callbacks)>& make)
+{
+    PositioningEngine* engine = positioningEngine();
+    if (!engine)
+        return nullptr;
+    std::unique_ptr<PositioningLocationService> service(new PositioningLocationService(fallback));
+    PositioningLocationService* self = service.get();
+    service->m_source = make(*engine, {[self](double latitude, double longitude) { self->measured({latitude, longitude}); },
+                                       [self](int error) {
+                                           self->failed(QStringLiteral("position source %1 failed (%2)")
+                                                            .arg(self->m_source->sourceName())
+                                                            .arg(error));
+                                       }});
+    if (!service->m_source)
+        return nullptr;
+    service->m_source->setUpdateInterval(int(UpdateMs));
+    return service;
+}
+
 std::unique_ptr<PositioningLocationService> PositioningLocationService::fromPlugin(
     const QString& name, const QVariantMap& parameters, std::optional<GeoCoordinate> fallback)
 {
-    QGeoPositionInfoSource* source = QGeoPositionInfoSource::createSource(name, parameters, nullptr);
-    if (!source)
-        return nullptr;
-    return std::make_unique<PositioningLocationService>(source, fallback);
+    return feeding(fallback, [&](PositioningEngine& engine, PositionFeed::Callbacks callbacks) {
+        return engine.pluginFeed(name, parameters, std::move(callbacks));
+    });
 }
 
 std::unique_ptr<LocationService> PositioningLocationService::fromEnvironment()
 {
     if (qEnvironmentVariableIsSet("TRELVO_LOCATION"))
         return LocalLocationService::fromEnvironment();
-    if (QGeoPositionInfoSource* desktop = QGeoPositionInfoSource::createDefaultSource(nullptr))
-        return std::make_unique<PositioningLocationService>(desktop, LocalLocationService::defaultFix());
+    if (std::unique_ptr<PositioningLocationService> desktop =
+            feeding(LocalLocationService::defaultFix(), [](PositioningEngine& engine, PositionFeed::Callbacks callbacks) {
+                return engine.defaultFeed(std::move(callbacks));
+            }))
+        return desktop;
     return std::make_unique<LocalLocationService>();
 }
 
 QStringList PositioningLocationService::availableSources()
 {
-    return QGeoPositionInfoSource::availableSources();
+    PositioningEngine* engine = positioningEngine();
+    return engine ? engine->availableSources() : QStringList();
 }
 
 std::unique_ptr<LocationSource> PositioningLocationService::createSource()

@@ -2,6 +2,7 @@
 
 #include "Scheduler.h"
 #include "location/LocationSource.h"
+#include "location/PositioningEngine.h"
 
 #include <QList>
 #include <QObject>
@@ -13,13 +14,12 @@
 #include <memory>
 #include <optional>
 
-class QGeoPositionInfoSource;
-
 namespace platform {
 
 class PositioningLocationSource;
 
-// The user's position measured through Qt Positioning: the desktop's own
+// The user's position measured through Qt Positioning (its module, loaded as the
+// first service is made: PositioningEngine.h): the desktop's own
 // source (geoclue2), or a plugin named with its parameters (NMEA sentences
 // read from a recorded file). One Qt source serves every location source of
 // the service and runs while any of them is switched on; each fix reaches
@@ -36,8 +36,6 @@ public:
     static constexpr qint64 UpdateMs = 1000;
     static constexpr qint64 FirstFixAllowanceMs = 5000;
 
-    // Takes `source` over; nullptr makes a service that never locates.
-    PositioningLocationService(QGeoPositionInfoSource* source, std::optional<GeoCoordinate> fallback);
     ~PositioningLocationService() override;
 
     // The plugin `name` of Qt Positioning with `parameters`; nullptr when it gives no source.
@@ -59,13 +57,20 @@ public:
     std::optional<GeoCoordinate> fix() const;
 
 private:
+    explicit PositioningLocationService(std::optional<GeoCoordinate> fallback);
+    // The service on the feed that `make` gives it (with the service's callbacks); null when
+    // the module or the feed is missing.
+    static std::unique_ptr<PositioningLocationService> feeding(
+        std::optional<GeoCoordinate> fallback,
+        const std::function<std::unique_ptr<PositionFeed>(PositioningEngine&, PositionFeed::Callbacks)>& make);
+
     friend class PositioningLocationSource;
     void attach(PositioningLocationSource* source);
     void detach(PositioningLocationSource* source);
     void measured(const GeoCoordinate& fix);
     void failed(const QString& why);
 
-    QGeoPositionInfoSource* m_source = nullptr;
+    std::unique_ptr<PositionFeed> m_source;
     std::optional<GeoCoordinate> m_fallback;
     std::optional<GeoCoordinate> m_measured;
     bool m_fallenBack = false;

@@ -1,5 +1,6 @@
 #include "core/Font.h"
 
+#include "core/FontSetUp.h"
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
 
@@ -43,6 +44,7 @@ QFont kept(const QString& family, qreal size, bool bold)
     if (const auto known = fonts.constFind(key); known != fonts.constEnd())
         return *known;
     QFont font = make(family, size, bold);
+    waitForFontsPrepared();
     QFontMetricsF(font).height();
     return *fonts.insert(key, font);
 }
@@ -76,7 +78,10 @@ void prepareInBackground(qreal size, bool bold)
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    QThread* thread = QThread::create([font = make({}, size, bold)] { QFontMetricsF(font).height(); });
+    QThread* thread = QThread::create([font = make({}, size, bold)] {
+        waitForFontsPrepared();
+        QFontMetricsF(font).height();
+    });
     thread->setObjectName(QStringLiteral("font set-up"));
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(application, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });

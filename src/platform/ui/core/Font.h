@@ -24,8 +24,9 @@ QFont systemFitting(qreal size, const QString& text, qreal width);
 // first frame's text (the status strip's clock) waited for both. Called once
 // the application object exists, this does them for the system font of this
 // size on a thread of its own while the launch builds its first screen (Qt's
-// font database may be used from any thread); the application waits for the
-// thread as it quits.
+// font database may be used from any thread), once fontconfig's own reading
+// (prepareFontsInBackground) has ended, as every font of this kit waits for it;
+// the application waits for the thread as it quits.
 void prepareInBackground(qreal size, bool bold);
 } // namespace Font
 

@@ -7,16 +7,31 @@
 
 namespace ui {
 
-// Fontconfig makes its current configuration once for the process, atomically:
-// should Qt ask for a font while this thread is still reading, Qt reads one of
-// its own and the slower of the two is dropped, so nothing waits on the thread.
-// It is left to finish on its own: a process that ends meanwhile simply ends it.
+namespace {
+
+// 0: never begun, 1: reading, 2: read. An atomic alone, with nothing to destroy:
+// the reading's thread is left to finish on its own, and a process that ends
+// meanwhile simply ends it.
+std::atomic<int> reading{0};
+
+} // namespace
+
 void prepareFontsInBackground()
 {
-    static std::atomic_flag started = ATOMIC_FLAG_INIT;
-    if (started.test_and_set())
+    int never = 0;
+    if (!reading.compare_exchange_strong(never, 1))
         return;
-    std::thread([] { FcInit(); }).detach();
+    std::thread([] {
+        FcInit();
+        reading.store(2);
+        reading.notify_all();
+    }).detach();
+}
+
+void waitForFontsPrepared()
+{
+    for (int now = reading.load(); now == 1; now = reading.load())
+        reading.wait(now);
 }
 
 } // namespace ui

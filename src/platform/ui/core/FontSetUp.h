@@ -10,5 +10,12 @@ namespace ui {
 // and sets up GL, so that the first text finds it ready. Once only; later
 // calls do nothing.
 void prepareFontsInBackground();
+// Returns once that reading has ended (at once where none was begun). Fontconfig
+// makes its configuration once for the process, atomically: a font looked up
+// meanwhile makes the asking thread read the whole configuration again, beside
+// the reading under way (two readings on a launch's two processors, with the
+// main thread between them), and the slower one is dropped. Waiting for the one
+// under way is never longer than reading another.
+void waitForFontsPrepared();
 
 } // namespace ui
