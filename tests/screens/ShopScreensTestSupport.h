@@ -25,6 +25,8 @@ using namespace shop_testing;
 // Standing at the Zhangjiang point, as a receiver there gives it (WGS-84); the server keeps the
 // point as the mainland map shows it, 31.2035, 121.5903 (converted with npm's gcoord 1.0.7).
 const platform::GeoCoordinate kZhangjiang{31.205711, 121.586095};
+// The Zhangjiang point where the server keeps it.
+const platform::GeoCoordinate kZhangjiangOnTheMap{31.2035, 121.5903};
 
 inline QStringList alertsOnScreen()
 {
