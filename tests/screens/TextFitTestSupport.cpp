@@ -4,6 +4,7 @@
 #include "DataController/Common/TRVDataController.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Resources.h"
+#include "UI/Common/BubbleButton/TRVBubbleButton.h"
 
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
@@ -219,6 +220,19 @@ QString buttonCut(const ui::Button* button)
     return QString();
 }
 
+// A bubble (a courier's tag) draws its title itself, wrapped between its side
+// insets in the middle of its height: it is cut where those lines need more
+// than its height.
+QString bubbleCut(const TRVBubbleButton* bubble)
+{
+    const QMargins insets = bubble->contentInsets();
+    const int room = bubble->width() - insets.left() - insets.right();
+    const QSizeF whole = ui::measureText(bubble->currentTitle(), bubble->font(), qMax(room, 1));
+    if (whole.width() > room + 0.5 || whole.height() > bubble->height() + 0.5)
+        return QStringLiteral("needs %1 x %2 wrapped, has %3 x %4")
+            .arg(qCeil(whole.width())).arg(qCeil(whole.height())).arg(room).arg(bubble->height());
+    return QString();
+}
 
 // Where a label's text lies within the label, in its own coordinates: the
 // ink of one line, or the lines the text takes at the label's width.
@@ -252,7 +266,8 @@ QString titleCut(const ui::NavigationBar* bar)
 // application's own (`own`) or data (not `own`), with why it does not read
 // whole; no text when the widget shows none of that kind. A label of data is
 // also judged for a word broken between its lines (textsBrokenInsideWords
-// judges that for the application's own).
+// judges that for the application's own); one that holds a misshapen reply's
+// word is not judged.
 struct JudgedText
 {
     QString text;
@@ -261,8 +276,9 @@ struct JudgedText
 
 JudgedText judgedText(const QWidget* widget, const QString& table, bool own)
 {
+    // A text no real reply holds is not measured at all: a 100,000-digit number takes long to lay out.
     const auto whose = [&](const QString& text) {
-        return !text.trimmed().isEmpty() && ownText(text, table) == own;
+        return !text.trimmed().isEmpty() && ownText(text, table) == own && (own || !holdsMisshapenWord(text));
     };
     if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
         if (label->isRichText() || !whose(label->text()))
@@ -272,6 +288,8 @@ JudgedText judgedText(const QWidget* widget, const QString& table, bool own)
     if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
         if (!whose(button->currentTitle()))
             return {};
+        if (const auto* bubble = qobject_cast<const TRVBubbleButton*>(button))
+            return {button->currentTitle(), bubbleCut(bubble)};
         return {button->currentTitle(), buttonCut(button)};
     }
     if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
@@ -430,7 +448,7 @@ QStringList dataTextsCut(QWidget* window)
         if (!widget->isVisible() || text_fit::shownPart(widget).isEmpty())
             continue;
         const text_fit::JudgedText judged = text_fit::judgedText(widget, table, false);
-        if (!judged.why.isEmpty() && !holdsMisshapenWord(judged.text))
+        if (!judged.why.isEmpty())
             cut << text_fit::describeText(widget, judged.text) + QLatin1Char(' ') + judged.why;
     }
     return cut;

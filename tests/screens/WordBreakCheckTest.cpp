@@ -10,6 +10,7 @@
 
 #include "UI/Common/Base/TRVBaseViewController.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/BubbleButton/TRVBubbleButton.h"
 
 #include "controllers/NavigationItem.h"
 #include "controls/Button.h"
@@ -142,6 +143,7 @@ TEST_F(WordBreakCheckTest, ReadsDataOnButtonsAndBarTitles)
     TRVPersistentManager::getInstance().setM_regionType(1);
     const QString district = QStringLiteral("嘉模堂區（氹仔）▾");
     const QString ownTitle = QStringLiteral("到這裏去");
+    const QString tag = QStringLiteral("送貨上門，態度很好，值得表揚");
     auto* root = new TRVBaseViewController;
     window->setRootViewController(new TRVNavigationController(root));
     ui::user::settle();
@@ -171,6 +173,17 @@ TEST_F(WordBreakCheckTest, ReadsDataOnButtonsAndBarTitles)
              button->setGeometry(10, 200, cut ? 30 : 200, 30);
              button->show();
              return button;
+         }},
+        {"a courier's tag in a bubble, which wraps it", tag, true,
+         [&](QWidget* parent, bool cut) -> QWidget* {
+             auto* bubble = new TRVBubbleButton(tag, QColor(255, 214, 214), QColor(235, 29, 33), 1, 180,
+                                                ui::Font::system(14), 6, parent);
+             bubble->move(40, 200);
+             bubble->sizeToFit();
+             if (cut)
+                 bubble->resize(bubble->width(), bubble->height() / 2);
+             bubble->show();
+             return bubble;
          }},
         {"an address as a screen's title", QStringLiteral("上海市上海市浦东新区张江路88号") + district, true,
          [&](QWidget*, bool cut) -> QWidget* {
