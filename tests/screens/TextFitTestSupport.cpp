@@ -262,12 +262,12 @@ QString titleCut(const ui::NavigationBar* bar)
     return QString();
 }
 
-// The text a label, a button or a navigation bar shows where it is the
-// application's own (`own`) or data (not `own`), with why it does not read
-// whole; no text when the widget shows none of that kind. A label of data is
-// also judged for a word broken between its lines (textsBrokenInsideWords
-// judges that for the application's own); one that holds a misshapen reply's
-// word is not judged.
+// The text a label, a button, a navigation bar or a field that takes no
+// typing shows where it is the application's own (`own`) or data (not `own`),
+// with why it does not read whole; no text when the widget shows none of that
+// kind. A label of data is also judged for a word broken between its lines
+// (textsBrokenInsideWords judges that for the application's own); one that
+// holds a misshapen reply's word is not judged.
 struct JudgedText
 {
     QString text;
@@ -296,6 +296,17 @@ JudgedText judgedText(const QWidget* widget, const QString& table, bool own)
         if (!bar->item() || bar->item()->titleView() || !whose(bar->title()))
             return {};
         return {bar->title(), titleCut(bar)};
+    }
+    // A field a person cannot type in shows what was chosen for it (a place,
+    // a date) as a label would, and cannot be scrolled to the end of it.
+    if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
+        if (field->isEnabled() || !whose(field->text()))
+            return {};
+        if (!field->showsElided())
+            return {field->text(), QString()};
+        return {field->text(), QStringLiteral("(field) needs %1 wide, has %2")
+                                   .arg(qCeil(ui::textAdvance(field->text(), field->textFont())))
+                                   .arg(field->textRect().width())};
     }
     return {};
 }

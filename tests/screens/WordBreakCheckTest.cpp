@@ -17,6 +17,7 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "text/TextField.h"
 
 #include <QtMath>
 
@@ -135,10 +136,11 @@ TEST_F(WordBreakCheckTest, ARealValueCutFailsAtAnyLengthAndAMisshapenWordIsNotJu
     }
 }
 
-// A button's title and a navigation bar's title are read as a label is: the
-// application's own by textsCutOff, data (a chosen district, a waybill number
-// as a screen's title) by dataTextsCut.
-TEST_F(WordBreakCheckTest, ReadsDataOnButtonsAndBarTitles)
+// A button's title, a navigation bar's title and the text of a field that
+// takes no typing are read as a label is: the application's own by
+// textsCutOff, data (a chosen district, a waybill number as a screen's title,
+// a chosen place) by dataTextsCut.
+TEST_F(WordBreakCheckTest, ReadsDataOnButtonsTitlesAndFieldsThatTakeNoTyping)
 {
     TRVPersistentManager::getInstance().setM_regionType(1);
     const QString district = QStringLiteral("嘉模堂區（氹仔）▾");
@@ -184,6 +186,16 @@ TEST_F(WordBreakCheckTest, ReadsDataOnButtonsAndBarTitles)
                  bubble->resize(bubble->width(), bubble->height() / 2);
              bubble->show();
              return bubble;
+         }},
+        {"a place chosen into a field that takes no typing", QStringLiteral("新界 元朗區 天水圍"), true,
+         [&](QWidget* parent, bool cut) -> QWidget* {
+             auto* field = new ui::TextField(parent);
+             field->setFont(ui::Font::system(14));
+             field->setText(QStringLiteral("新界 元朗區 天水圍"));
+             field->setEnabled(false);
+             field->setGeometry(10, 200, cut ? 60 : 250, 30);
+             field->show();
+             return field;
          }},
         {"an address as a screen's title", QStringLiteral("上海市上海市浦东新区张江路88号") + district, true,
          [&](QWidget*, bool cut) -> QWidget* {
