@@ -85,14 +85,9 @@ TEST_F(ShopScreensTest, TheDetailShowsThePointAndLikesOnlyForAMember)
 // redirects the waybill and the screens go back to the list.
 TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
 {
-    auto* incoming = new TRVReciveViewController;
-    show(incoming);
-    auto* choice = new TRVShopTransferViewController;
-    choice->setWaybillID(QStringLiteral("612345678902"));
-    TRVPageUtility::pushViewController(choice, incoming, false);
-    advance(TRVPageUtility::DelayMs);
-    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopTransferViewController* choice = openSelfPickupChoice();
+    ASSERT_FALSE(choice->shops().isEmpty());
+    ui::ViewController* incoming = navigation->viewControllers().constFirst();
     EXPECT_EQ(choice->tableView()->numberOfRows(0), 2) << "the followed points (one in Shanghai, one in Hong Kong)";
     EXPECT_FALSE(choice->loadingView() && choice->loadingView()->isVisible());
     const auto recommended = server->requestLog().last(QStringLiteral("store.changes"));
@@ -146,15 +141,7 @@ TEST_F(MemberShopScreensTest, APointOnTheFarSideOfTheWorldShowsItsWholeDistance)
     } cases[] = {
         {"the self-pickup choice",
          [this]() -> TRVShopCellBase* {
-             auto* incoming = new TRVReciveViewController;
-             show(incoming);
-             auto* choice = new TRVShopTransferViewController;
-             choice->setWaybillID(QStringLiteral("612345678902"));
-             TRVPageUtility::pushViewController(choice, incoming, false);
-             advance(TRVPageUtility::DelayMs);
-             EXPECT_TRUE(waitFor([choice] { return !choice->myShops().isEmpty(); }));
-             ui::user::settle();
-             return qobject_cast<TRVShopCellBase*>(choice->tableView()->cellForRow({0, 0}));
+             return qobject_cast<TRVShopCellBase*>(openSelfPickupChoice()->tableView()->cellForRow({0, 0}));
          },
          "20015087m"},
         {"the followed points",
@@ -231,14 +218,8 @@ TEST_F(MemberShopScreensTest, TheBarsPictureButtonsShowTheirWholePicture)
 TEST_F(MemberShopScreensTest, ThePointsThatOnlySendAreRefusedForSelfPickup)
 {
     ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE transfer_store SET service_content_type = '1'")));
-    auto* incoming = new TRVReciveViewController;
-    show(incoming);
-    auto* choice = new TRVShopTransferViewController;
-    choice->setWaybillID(QStringLiteral("612345678902"));
-    TRVPageUtility::pushViewController(choice, incoming, false);
-    advance(TRVPageUtility::DelayMs);
-    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopTransferViewController* choice = openSelfPickupChoice();
+    ASSERT_FALSE(choice->shops().isEmpty());
     ASSERT_EQ(choice->shops().first().serviceContent(), QStringLiteral("1"));
 
     auto* row = choice->tableView()->cellForRow({1, 0});

@@ -7,7 +7,10 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
 
 #include "UserDefaults.h"
 #include "controllers/NavigationController.h"
@@ -111,6 +114,21 @@ protected:
 class MemberShopScreensTest : public ShopScreensTest
 {
 protected:
+    // The self-pickup choice of the incoming waybill 612345678902, opened over
+    // the incoming list, once both its sections (the followed points and the
+    // points recommended for the waybill) have come.
+    TRVShopTransferViewController* openSelfPickupChoice()
+    {
+        auto* incoming = new TRVReciveViewController;
+        show(incoming);
+        auto* choice = new TRVShopTransferViewController;
+        choice->setWaybillID(QStringLiteral("612345678902"));
+        TRVPageUtility::pushViewController(choice, incoming, false);
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+        ui::user::settle();
+        return choice;
+    }
     void SetUp() override
     {
         ShopScreensTest::SetUp();

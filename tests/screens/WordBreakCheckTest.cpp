@@ -149,6 +149,18 @@ TEST_F(WordBreakCheckTest, ReadsDataOnButtonsTitlesAndFieldsThatTakeNoTyping)
     auto* root = new TRVBaseViewController;
     window->setRootViewController(new TRVNavigationController(root));
     ui::user::settle();
+    // A button of 30 points, too narrow for any of the titles, or of 200.
+    const auto buttonTitled = [](const QString& title) {
+        return [title](QWidget* parent, bool cut) -> QWidget* {
+            auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+            button->setFont(ui::Font::system(14));
+            button->setTitle(title);
+            button->setTitleColor(Qt::black);
+            button->setGeometry(10, 200, cut ? 30 : 200, 30);
+            button->show();
+            return button;
+        };
+    };
     const struct
     {
         const char* name;
@@ -156,26 +168,8 @@ TEST_F(WordBreakCheckTest, ReadsDataOnButtonsTitlesAndFieldsThatTakeNoTyping)
         bool data;
         std::function<QWidget*(QWidget*, bool)> show; // the widget, cut or whole
     } cases[] = {
-        {"a district on a button", district, true,
-         [&](QWidget* parent, bool cut) -> QWidget* {
-             auto* button = new ui::Button(ui::Button::Type::Custom, parent);
-             button->setFont(ui::Font::system(14));
-             button->setTitle(district);
-             button->setTitleColor(Qt::black);
-             button->setGeometry(10, 200, cut ? 60 : 200, 30);
-             button->show();
-             return button;
-         }},
-        {"the application's own title on a button", ownTitle, false,
-         [&](QWidget* parent, bool cut) -> QWidget* {
-             auto* button = new ui::Button(ui::Button::Type::Custom, parent);
-             button->setFont(ui::Font::system(14));
-             button->setTitle(ownTitle);
-             button->setTitleColor(Qt::black);
-             button->setGeometry(10, 200, cut ? 30 : 200, 30);
-             button->show();
-             return button;
-         }},
+        {"a district on a button", district, true, buttonTitled(district)},
+        {"the application's own title on a button", ownTitle, false, buttonTitled(ownTitle)},
         {"a courier's tag in a bubble, which wraps it", tag, true,
          [&](QWidget* parent, bool cut) -> QWidget* {
              auto* bubble = new TRVBubbleButton(tag, QColor(255, 214, 214), QColor(235, 29, 33), 1, 180,
