@@ -63,4 +63,9 @@ const platform::GazetteerPlace& longestPlace(Region region, platform::GazetteerP
     return platform::Gazetteer::bundled().places().at(found.constFirst());
 }
 
+platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place)
+{
+    return {-place.latitude, place.longitude > 0 ? place.longitude - 180 : place.longitude + 180};
+}
+
 } // namespace longest_values

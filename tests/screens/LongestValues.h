@@ -1,6 +1,7 @@
 #pragma once
 
 #include "location/Gazetteer.h"
+#include "location/GeoCoordinate.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,5 +32,10 @@ const platform::GazetteerPlace& longestPlace(Region region, platform::GazetteerP
 
 // A place's name in `script`.
 QString nameIn(const platform::GazetteerPlace& place, Script script);
+
+// Where on Earth one stands farthest from `place`: its antipode, half the
+// Earth's circumference away, the longest distance a server can measure
+// between a member and a service point.
+platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place);
 
 } // namespace longest_values

@@ -3,6 +3,9 @@
 #include "ShopScreensTestSupport.h"
 #include "AddressPickerTestSupport.h"
 #include "ShopTestSupport.h"
+#include "LongestValues.h"
+#include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/LanxShop/DataModel/UI/TRVShopListOutputUIData.h"
@@ -14,6 +17,7 @@
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Common/Shop/TRVShopSearchTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopCell/TRVShopListTableViewCell.h"
+#include "UI/Common/Shop/TRVShopCellBase.h"
 #include "UI/Common/Shop/TRVShopNearTableViewCell.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
@@ -21,6 +25,7 @@
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/LanxShop/ShopSearch/TRVShopSearchViewController.h"
 #include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
+#include "UI/Mainland/MyLanx/TRVMyServicePointViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
 #include "UI/Mainland/Notification/ReviewCourier/TRVReviewCourierViewController.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -80,14 +85,9 @@ TEST_F(ShopScreensTest, TheDetailShowsThePointAndLikesOnlyForAMember)
 // redirects the waybill and the screens go back to the list.
 TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
 {
-    auto* incoming = new TRVReciveViewController;
-    show(incoming);
-    auto* choice = new TRVShopTransferViewController;
-    choice->setWaybillID(QStringLiteral("612345678902"));
-    TRVPageUtility::pushViewController(choice, incoming, false);
-    advance(TRVPageUtility::DelayMs);
-    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopTransferViewController* choice = openSelfPickupChoice();
+    ASSERT_FALSE(choice->shops().isEmpty());
+    ui::ViewController* incoming = navigation->viewControllers().constFirst();
     EXPECT_EQ(choice->tableView()->numberOfRows(0), 2) << "the followed points (one in Shanghai, one in Hong Kong)";
     EXPECT_FALSE(choice->loadingView() && choice->loadingView()->isVisible());
     const auto recommended = server->requestLog().last(QStringLiteral("store.changes"));
@@ -118,6 +118,53 @@ TEST_F(MemberShopScreensTest, TheSelfPickupChoiceRedirectsTheWaybillToAPoint)
     advance(TRVPageUtility::DelayMs);
     advance(ui::Window::TransitionMs);
     EXPECT_EQ(navigation->topViewController(), incoming) << "back to the incoming list";
+}
+
+// A member on the far side of the world from a point they follow, in
+// Argentina's Entre Ríos, saw its distance cut ("2001…m" of "20015087m"): the
+// rows keep the design's room for the distance where it suffices and take the
+// rest from the name's line where the figure needs it.
+TEST_F(MemberShopScreensTest, APointOnTheFarSideOfTheWorldShowsItsWholeDistance)
+{
+    const platform::GeoCoordinate there = longest_values::farthestFrom(kZhangjiangOnTheMap);
+    TRVUserLocationInfo here;
+    here.setLatitude(there.latitude);
+    here.setLongitude(there.longitude);
+    here.setGLatitude(there.latitude);
+    here.setGLongitude(there.longitude);
+    facade.facade.setUserLocationInfo(here);
+    const struct
+    {
+        const char* screen;
+        std::function<TRVShopCellBase*()> open; // the Zhangjiang row, shown
+        const char* distance;
+    } cases[] = {
+        {"the self-pickup choice",
+         [this]() -> TRVShopCellBase* {
+             return qobject_cast<TRVShopCellBase*>(openSelfPickupChoice()->tableView()->cellForRow({0, 0}));
+         },
+         "20015087m"},
+        {"the followed points",
+         [this]() -> TRVShopCellBase* {
+             auto* followed = new TRVMyServicePointViewController;
+             show(followed);
+             EXPECT_TRUE(waitFor([followed] { return !followed->myLanxShopList().isEmpty(); }));
+             ui::user::settle();
+             return qobject_cast<TRVShopCellBase*>(followed->tableview()->cellForRow({0, 0}));
+         },
+         "20015.1km"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TRVShopCellBase* row = c.open();
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->shopNameLabel()->text(), QStringLiteral("浦东张江服务点"));
+        EXPECT_EQ(row->distanceLabel()->text(), QString::fromLatin1(c.distance)) << "half the Earth's circumference";
+        EXPECT_EQ(labelTextCut(row->distanceLabel()), QString());
+        EXPECT_EQ(labelTextCut(row->shopNameLabel()), QString());
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        save("shop-far-side-of-the-world");
+    }
 }
 
 // A picture button of the bar shows its whole picture: the magnifier of the
@@ -171,14 +218,8 @@ TEST_F(MemberShopScreensTest, TheBarsPictureButtonsShowTheirWholePicture)
 TEST_F(MemberShopScreensTest, ThePointsThatOnlySendAreRefusedForSelfPickup)
 {
     ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE transfer_store SET service_content_type = '1'")));
-    auto* incoming = new TRVReciveViewController;
-    show(incoming);
-    auto* choice = new TRVShopTransferViewController;
-    choice->setWaybillID(QStringLiteral("612345678902"));
-    TRVPageUtility::pushViewController(choice, incoming, false);
-    advance(TRVPageUtility::DelayMs);
-    ASSERT_TRUE(waitFor([choice] { return !choice->shops().isEmpty(); }));
-    ui::user::settle();
+    TRVShopTransferViewController* choice = openSelfPickupChoice();
+    ASSERT_FALSE(choice->shops().isEmpty());
     ASSERT_EQ(choice->shops().first().serviceContent(), QStringLiteral("1"));
 
     auto* row = choice->tableView()->cellForRow({1, 0});

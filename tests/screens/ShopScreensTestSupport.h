@@ -7,7 +7,10 @@
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
 #include "DataController/UserInfo/DataModel/UI/TRVLoginInputUIData.h"
 #include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
+#include "UI/Mainland/LanxShop/ShopTransfer/TRVShopTransferViewController.h"
+#include "UI/Mainland/Recive/TRVReciveViewController.h"
 
 #include "UserDefaults.h"
 #include "controllers/NavigationController.h"
@@ -25,6 +28,8 @@ using namespace shop_testing;
 // Standing at the Zhangjiang point, as a receiver there gives it (WGS-84); the server keeps the
 // point as the mainland map shows it, 31.2035, 121.5903 (converted with npm's gcoord 1.0.7).
 const platform::GeoCoordinate kZhangjiang{31.205711, 121.586095};
+// The Zhangjiang point where the server keeps it.
+const platform::GeoCoordinate kZhangjiangOnTheMap{31.2035, 121.5903};
 
 inline QStringList alertsOnScreen()
 {
@@ -109,6 +114,21 @@ protected:
 class MemberShopScreensTest : public ShopScreensTest
 {
 protected:
+    // The self-pickup choice of the incoming waybill 612345678902, opened over
+    // the incoming list, once both its sections (the followed points and the
+    // points recommended for the waybill) have come.
+    TRVShopTransferViewController* openSelfPickupChoice()
+    {
+        auto* incoming = new TRVReciveViewController;
+        show(incoming);
+        auto* choice = new TRVShopTransferViewController;
+        choice->setWaybillID(QStringLiteral("612345678902"));
+        TRVPageUtility::pushViewController(choice, incoming, false);
+        advance(TRVPageUtility::DelayMs);
+        EXPECT_TRUE(waitFor([choice] { return !choice->shops().isEmpty() && !choice->myShops().isEmpty(); }));
+        ui::user::settle();
+        return choice;
+    }
     void SetUp() override
     {
         ShopScreensTest::SetUp();

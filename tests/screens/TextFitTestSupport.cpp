@@ -4,6 +4,7 @@
 #include "DataController/Common/TRVDataController.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "Resources.h"
+#include "UI/Common/BubbleButton/TRVBubbleButton.h"
 
 #include "controllers/NavigationBar.h"
 #include "controllers/NavigationItem.h"
@@ -24,6 +25,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <QRectF>
 #include <QWidget>
 #include <QtMath>
@@ -218,6 +220,19 @@ QString buttonCut(const ui::Button* button)
     return QString();
 }
 
+// A bubble (a courier's tag) draws its title itself, wrapped between its side
+// insets in the middle of its height: it is cut where those lines need more
+// than its height.
+QString bubbleCut(const TRVBubbleButton* bubble)
+{
+    const QMargins insets = bubble->contentInsets();
+    const int room = bubble->width() - insets.left() - insets.right();
+    const QSizeF whole = ui::measureText(bubble->currentTitle(), bubble->font(), qMax(room, 1));
+    if (whole.width() > room + 0.5 || whole.height() > bubble->height() + 0.5)
+        return QStringLiteral("needs %1 x %2 wrapped, has %3 x %4")
+            .arg(qCeil(whole.width())).arg(qCeil(whole.height())).arg(room).arg(bubble->height());
+    return QString();
+}
 
 // Where a label's text lies within the label, in its own coordinates: the
 // ink of one line, or the lines the text takes at the label's width.
@@ -241,13 +256,59 @@ QRectF textArea(const ui::Label* label)
 // A navigation bar's title is cut where it is wider than the room the bar gives it.
 QString titleCut(const ui::NavigationBar* bar)
 {
-    if (bar->title().trimmed().isEmpty() || !bar->item() || bar->item()->titleView())
-        return QString();
     const qreal width = ui::textAdvance(bar->title(), bar->titleFontInUse());
     if (width > bar->titleRect().width() + 0.5)
-        return QStringLiteral("navigation bar title \"%1\" needs %2 wide, has %3")
-            .arg(bar->title()).arg(qCeil(width)).arg(bar->titleRect().width());
+        return QStringLiteral("(title) needs %1 wide, has %2").arg(qCeil(width)).arg(bar->titleRect().width());
     return QString();
+}
+
+// The text a label, a button, a navigation bar or a field that takes no
+// typing shows where it is the application's own (`own`) or data (not `own`),
+// with why it does not read whole; no text when the widget shows none of that
+// kind. A label of data is also judged for a word broken between its lines
+// (textsBrokenInsideWords judges that for the application's own); one that
+// holds a misshapen reply's word is not judged.
+struct JudgedText
+{
+    QString text;
+    QString why;
+};
+
+JudgedText judgedText(const QWidget* widget, const QString& table, bool own)
+{
+    // A text no real reply holds is not measured at all: a 100,000-digit number takes long to lay out.
+    const auto whose = [&](const QString& text) {
+        return !text.trimmed().isEmpty() && ownText(text, table) == own && (own || !holdsMisshapenWord(text));
+    };
+    if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
+        if (label->isRichText() || !whose(label->text()))
+            return {};
+        return {label->text(), own ? labelCut(label) : labelTextCut(label)};
+    }
+    if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
+        if (!whose(button->currentTitle()))
+            return {};
+        if (const auto* bubble = qobject_cast<const TRVBubbleButton*>(button))
+            return {button->currentTitle(), bubbleCut(bubble)};
+        return {button->currentTitle(), buttonCut(button)};
+    }
+    if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
+        if (!bar->item() || bar->item()->titleView() || !whose(bar->title()))
+            return {};
+        return {bar->title(), titleCut(bar)};
+    }
+    // A field a person cannot type in shows what was chosen for it (a place,
+    // a date) as a label would, and cannot be scrolled to the end of it.
+    if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
+        if (field->isEnabled() || !whose(field->text()))
+            return {};
+        if (!field->showsElided())
+            return {field->text(), QString()};
+        return {field->text(), QStringLiteral("(field) needs %1 wide, has %2")
+                                   .arg(qCeil(ui::textAdvance(field->text(), field->textFont())))
+                                   .arg(field->textRect().width())};
+    }
+    return {};
 }
 
 // An empty field's hint is cut with an ellipsis where it is wider than the field's text room.
@@ -353,18 +414,16 @@ QStringList textsCutOff(QWidget* window)
             continue;
         QString why;
         QString text;
-        if (const auto* label = qobject_cast<const ui::Label*>(widget)) {
-            text = label->text();
-            if (text.trimmed().isEmpty() || label->isRichText() || !text_fit::ownText(text, table))
-                continue;
-            labelsOf[label->parentWidget()].append(label);
+        if (qobject_cast<const ui::Label*>(widget) || qobject_cast<const ui::Button*>(widget) ||
+            qobject_cast<const ui::NavigationBar*>(widget)) {
             // A line broken inside a word is textsBrokenInsideWords', for every text.
-            why = text_fit::labelCut(label);
-        } else if (const auto* button = qobject_cast<const ui::Button*>(widget)) {
-            text = button->currentTitle();
-            if (text.trimmed().isEmpty() || !text_fit::ownText(text, table))
+            const text_fit::JudgedText judged = text_fit::judgedText(widget, table, true);
+            if (judged.text.isEmpty())
                 continue;
-            why = text_fit::buttonCut(button);
+            if (const auto* label = qobject_cast<const ui::Label*>(widget))
+                labelsOf[label->parentWidget()].append(label);
+            text = judged.text;
+            why = judged.why;
         } else if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
             text = field->placeholderText();
             why = text_fit::hintCut(field);
@@ -379,10 +438,6 @@ QStringList textsCutOff(QWidget* window)
         } else if (const auto* tabs = qobject_cast<const ui::TabBar*>(widget)) {
             text_fit::tabTitlesCut(tabs, table, cut);
             continue;
-        } else if (const auto* bar = qobject_cast<const ui::NavigationBar*>(widget)) {
-            if (const QString title = text_fit::titleCut(bar); !title.isEmpty())
-                cut << title;
-            continue;
         }
         if (!why.isEmpty())
             cut << text_fit::describeText(widget, text) + QStringLiteral(" ") + why;
@@ -392,6 +447,36 @@ QStringList textsCutOff(QWidget* window)
             text_fit::overlaps(*it, cut);
     }
     return cut;
+}
+
+QStringList dataTextsCut(QWidget* window)
+{
+    QStringList cut;
+    if (!window || !window->isVisible())
+        return cut;
+    const QString table = text_fit::regionTable();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || text_fit::shownPart(widget).isEmpty())
+            continue;
+        const text_fit::JudgedText judged = text_fit::judgedText(widget, table, false);
+        if (!judged.why.isEmpty())
+            cut << text_fit::describeText(widget, judged.text) + QLatin1Char(' ') + judged.why;
+    }
+    return cut;
+}
+
+bool holdsMisshapenWord(const QString& text)
+{
+    if (text.size() <= kLongestWord)
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+        if (at - start > kLongestWord)
+            return true;
+        start = at;
+    }
+    return false;
 }
 
 QString labelTextCut(const ui::Label* label)

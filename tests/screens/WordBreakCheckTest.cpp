@@ -8,11 +8,20 @@
 
 #include "Persistence/TRVPersistentManager.h"
 
+#include "UI/Common/Base/TRVBaseViewController.h"
+#include "UI/Common/Base/TRVNavigationController.h"
+#include "UI/Common/BubbleButton/TRVBubbleButton.h"
+
+#include "controllers/NavigationItem.h"
+#include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "text/TextField.h"
 
 #include <QtMath>
+
+#include <functional>
 
 namespace {
 
@@ -94,6 +103,113 @@ TEST_F(WordBreakCheckTest, JudgesTheApplicationsOwnTextsForWordsOnly)
     ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(found.constFirst().contains(QStringLiteral("\"Cash on deli\" / \"very\""))) << found.constFirst().toStdString();
     delete label;
+}
+
+// A value is judged up to the longest word a real reply holds, however long
+// the text around it; a longer word is a misshapen reply's, which the screens
+// must survive (the wrong-shape tests send 100,000 digits) but not show whole.
+TEST_F(WordBreakCheckTest, ARealValueCutFailsAtAnyLengthAndAMisshapenWordIsNotJudged)
+{
+    QString longestWord(kLongestWord, QLatin1Char('8'));
+    QString joinedAddress = QStringLiteral("上海市上海市浦东新区");
+    while (joinedAddress.size() < 2 * kLongestWord)
+        joinedAddress += QStringLiteral("张江路88号");
+    const QString misshapen(100'000, QLatin1Char('9'));
+    const struct
+    {
+        const char* name;
+        QString text;
+        bool judged;
+    } cases[] = {
+        {"a word as long as a real field holds", longestWord, true},
+        {"an address longer than any one field, of short words", joinedAddress, true},
+        {"a 100,000-digit number", misshapen, false},
+        {"places followed by a 100,000-digit number", QStringLiteral("上海市上海市浦东新区") + misshapen, false},
+        {"a word one longer than a real field holds", longestWord + QLatin1Char('8'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(holdsMisshapenWord(c.text), !c.judged);
+        ui::Label* label = shown(c.text, 1, ui::Label::LineBreak::TruncateTail, 200);
+        EXPECT_EQ(dataTextsCut(window.get()).size(), c.judged ? 1 : 0);
+        delete label;
+    }
+}
+
+// A button's title, a navigation bar's title and the text of a field that
+// takes no typing are read as a label is: the application's own by
+// textsCutOff, data (a chosen district, a waybill number as a screen's title,
+// a chosen place) by dataTextsCut.
+TEST_F(WordBreakCheckTest, ReadsDataOnButtonsTitlesAndFieldsThatTakeNoTyping)
+{
+    TRVPersistentManager::getInstance().setM_regionType(1);
+    const QString district = QStringLiteral("嘉模堂區（氹仔）▾");
+    const QString ownTitle = QStringLiteral("到這裏去");
+    const QString tag = QStringLiteral("送貨上門，態度很好，值得表揚");
+    auto* root = new TRVBaseViewController;
+    window->setRootViewController(new TRVNavigationController(root));
+    ui::user::settle();
+    // A button of 30 points, too narrow for any of the titles, or of 200.
+    const auto buttonTitled = [](const QString& title) {
+        return [title](QWidget* parent, bool cut) -> QWidget* {
+            auto* button = new ui::Button(ui::Button::Type::Custom, parent);
+            button->setFont(ui::Font::system(14));
+            button->setTitle(title);
+            button->setTitleColor(Qt::black);
+            button->setGeometry(10, 200, cut ? 30 : 200, 30);
+            button->show();
+            return button;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        QString text;
+        bool data;
+        std::function<QWidget*(QWidget*, bool)> show; // the widget, cut or whole
+    } cases[] = {
+        {"a district on a button", district, true, buttonTitled(district)},
+        {"the application's own title on a button", ownTitle, false, buttonTitled(ownTitle)},
+        {"a courier's tag in a bubble, which wraps it", tag, true,
+         [&](QWidget* parent, bool cut) -> QWidget* {
+             auto* bubble = new TRVBubbleButton(tag, QColor(255, 214, 214), QColor(235, 29, 33), 1, 180,
+                                                ui::Font::system(14), 6, parent);
+             bubble->move(40, 200);
+             bubble->sizeToFit();
+             if (cut)
+                 bubble->resize(bubble->width(), bubble->height() / 2);
+             bubble->show();
+             return bubble;
+         }},
+        {"a place chosen into a field that takes no typing", QStringLiteral("新界 元朗區 天水圍"), true,
+         [&](QWidget* parent, bool cut) -> QWidget* {
+             auto* field = new ui::TextField(parent);
+             field->setFont(ui::Font::system(14));
+             field->setText(QStringLiteral("新界 元朗區 天水圍"));
+             field->setEnabled(false);
+             field->setGeometry(10, 200, cut ? 60 : 250, 30);
+             field->show();
+             return field;
+         }},
+        {"an address as a screen's title", QStringLiteral("上海市上海市浦东新区张江路88号") + district, true,
+         [&](QWidget*, bool cut) -> QWidget* {
+             root->setTitle(cut ? QStringLiteral("上海市上海市浦东新区张江路88号") + district : QStringLiteral("张江路88号"));
+             return nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* cut = c.show(root->view(), true);
+        const QStringList data = dataTextsCut(window.get());
+        const QStringList own = textsCutOff(window.get());
+        EXPECT_EQ(data.filter(c.text).size(), c.data ? 1 : 0) << data.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(own.filter(c.text).size(), c.data ? 0 : 1) << own.join(QLatin1Char('\n')).toStdString();
+        delete cut;
+        QWidget* whole = c.show(root->view(), false);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        EXPECT_EQ(textsCutOff(window.get()), QStringList());
+        delete whole;
+    }
 }
 
 } // namespace

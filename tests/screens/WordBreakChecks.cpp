@@ -87,10 +87,3 @@ template <class Judge> QStringList shownLabelsFailing(QWidget* window, Judge jud
 
 QStringList textsBrokenInsideWords(QWidget* window) { return shownLabelsFailing(window, lineBrokenInWord); }
 
-QStringList dataTextsCut(QWidget* window)
-{
-    const QString table = textTableOfRegion();
-    return shownLabelsFailing(window, [&table](const ui::Label* label) {
-        return isApplicationText(label->text(), table) ? QString() : labelTextCut(label);
-    });
-}

@@ -14,10 +14,24 @@ class Label;
 // bracket ("嘉模堂区（氹" / "仔）"). One line per text, as textsCutOff gives them.
 QStringList textsBrokenInsideWords(QWidget* window);
 
-// Every shown label of data (a place, a number, a name, an address: any text
-// not of the region's table, whose own texts textsCutOff judges) that does not
-// read whole: cut with an ellipsis or by its frame.
+// Every shown text of data (a place, a number, a name, an address, a date:
+// any text not of the region's table, whose own texts textsCutOff judges) on a
+// label, a button or a navigation bar's title that does not read whole: cut
+// with an ellipsis or by its frame, or broken inside a word. A text no real
+// reply holds (one with a run longer than kLongestWord) is not judged.
 QStringList dataTextsCut(QWidget* window);
+
+// The longest word of a real reply, in characters: no field the application
+// lets a member write is longer than an order's remark (300 characters, the
+// order form's limit), and no text the server makes holds a word near it (its
+// longest numbers are 12-digit waybills; its route steps, names and addresses
+// are words of a few characters). A text with a longer run where no line may
+// break (a 100,000-digit number) is a misshapen reply, which the screens must
+// survive but need not show whole.
+inline constexpr qsizetype kLongestWord = 300;
+
+// Whether `text` holds a run of more than kLongestWord characters where no line may break.
+bool holdsMisshapenWord(const QString& text);
 
 // Why a wrapped label's lines break a word (empty when they do not): "breaks a
 // word between lines: \"嘉模堂区（氹\" / \"仔）\"".

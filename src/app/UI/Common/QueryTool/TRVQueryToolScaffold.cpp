@@ -24,7 +24,10 @@
 #include "web/UrlOpener.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QtMath>
+
+#include <memory>
 
 TRVQueryToolScaffold::TRVQueryToolScaffold(TRVBaseViewController* screen) : QObject(screen), m_screen(screen) {}
 
@@ -266,7 +269,13 @@ PreferentialViewController* TRVQueryToolScaffold::presentPreferential(TRVSecondP
     return popup;
 }
 
-void TRVQueryToolScaffold::historyLine(QWidget* content, const QString& caption, const QString& value, int top,
+int TRVQueryToolScaffold::rowHeightOf(ui::TableViewCell* cell)
+{
+    const std::unique_ptr<ui::TableViewCell> made(cell);
+    return made->height();
+}
+
+int TRVQueryToolScaffold::historyLine(QWidget* content, const QString& caption, const QString& value, int top,
                                        int captionWidth, const QString& name)
 {
     // A caption longer than its column in another language ("Postal Code")
@@ -279,5 +288,17 @@ void TRVQueryToolScaffold::historyLine(QWidget* content, const QString& caption,
     if (needed > captionWidth)
         captionLabel->resize(qMin(needed, valueLeft - ui::Screen::textClearance - captionLeft), 21);
     const int valueWidth = qMin(200, content->width() - ui::Screen::textClearance - valueLeft);
-    label(value, QRect(valueLeft, top, valueWidth, 21), 12, content)->setObjectName(name);
+    ui::Label* valueLabel = label(value, QRect(valueLeft, top, valueWidth, HistoryLineHeight), 12, content);
+    valueLabel->setObjectName(name);
+    // A value wider than its room (a place's three names in English) goes on
+    // below, its first line where a single one stands.
+    const qreal lineHeight = QFontMetricsF(valueLabel->font()).height();
+    const qreal whole = ui::measureText(value, valueLabel->font(), valueWidth).height();
+    if (whole <= lineHeight + 0.5)
+        return HistoryLineHeight;
+    valueLabel->setNumberOfLines(0);
+    valueLabel->setLineBreak(ui::Label::LineBreak::WordWrap);
+    const int height = qCeil(whole + HistoryLineHeight - lineHeight);
+    valueLabel->resize(valueWidth, height);
+    return height;
 }

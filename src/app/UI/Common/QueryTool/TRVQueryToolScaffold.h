@@ -150,9 +150,16 @@ public:
     // which `delegate` closes.
     PreferentialViewController* presentPreferential(TRVSecondPopupDelegate* delegate);
     // One line of a remembered query: its caption (`captionWidth` wide) and, at
-    // 100 points, its value named `name`, both in the 12-point face.
-    static void historyLine(QWidget* content, const QString& caption, const QString& value, int top,
-                            int captionWidth, const QString& name);
+    // 100 points, its value named `name`, both in the 12-point face. A value
+    // wider than its room wraps between its words; the height the line takes
+    // (HistoryLineHeight, or more for such a value) is returned, and what it
+    // takes beyond HistoryLineHeight moves the lines below and grows the row.
+    static constexpr int HistoryLineHeight = 21;
+    static int historyLine(QWidget* content, const QString& caption, const QString& value, int top,
+                           int captionWidth, const QString& name);
+    // The height of `cell`, a remembered query's row made for a list's row
+    // height question: the row grows with its lines, which only a made row knows.
+    static int rowHeightOf(ui::TableViewCell* cell);
     // A label of the tool's rows in the `size`-point system face.
     static ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent,
                             const QColor& colour = Qt::black);

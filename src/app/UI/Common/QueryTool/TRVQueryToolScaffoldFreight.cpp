@@ -44,12 +44,14 @@ int TRVQueryToolScaffold::numberOfRows(ui::TableView* table, int)
     return m_freight->historyRowCount();
 }
 
-int TRVQueryToolScaffold::heightForRow(ui::TableView* table, const ui::IndexPath&)
+int TRVQueryToolScaffold::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     if (table == m_freightViews.conditions)
         return FreightRowHeight;
     if (table == m_freightViews.results)
         return m_freightAnswerHeight;
+    if (m_freight && path.row >= 0 && path.row < m_freight->historyRowCount())
+        return rowHeightOf(m_freight->historyCell(path.row));
     return m_historyRowHeight;
 }
 

@@ -100,7 +100,9 @@ int TRVRangeQueryViewController::heightForRow(ui::TableView* table, const ui::In
 {
     if (table == m_queryConditionsTV)
         return path.section == 0 ? kRangeQueryConditionRowHeight : kRangeQueryButtonRowHeight;
-    return table == m_queryResultsTV ? kRangeQueryResultHeight : m_policy.historyRowHeight;
+    if (table == m_queryResultsTV)
+        return kRangeQueryResultHeight;
+    return TRVQueryToolScaffold::rowHeightOf(historyCell(path.row));
 }
 
 int TRVRangeQueryViewController::heightForHeader(ui::TableView* table, int)
@@ -187,13 +189,16 @@ ui::TableViewCell* TRVRangeQueryViewController::historyCell(int row)
     const QString postalCode = historyPostalCode(row);
     const int top = postalCode.isEmpty() ? (m_policy.historyRowHeight - kRangeQueryLineHeight) / 2 : 5;
     QWidget* content = cell->contentView();
-    TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("查询地区"),
-                                      TRVQueryToolRules::placeText(place.queryProvince(), place.queryCity(),
-                                                                   place.queryCounty()),
-                                      top, 58, QStringLiteral("historyPlace"));
+    int extra = TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("查询地区"),
+                                                  TRVQueryToolRules::placeText(place.queryProvince(),
+                                                                               place.queryCity(), place.queryCounty()),
+                                                  top, 58, QStringLiteral("historyPlace")) -
+                TRVQueryToolScaffold::HistoryLineHeight;
     if (!postalCode.isEmpty())
-        TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("邮政编码"), postalCode, 26, 58,
-                                          QStringLiteral("historyPostalCode"));
+        extra += TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("邮政编码"), postalCode, 26 + extra, 58,
+                                                   QStringLiteral("historyPostalCode")) -
+                 TRVQueryToolScaffold::HistoryLineHeight;
+    cell->resize(cell->width(), m_policy.historyRowHeight + extra);
     return cell;
 }
 

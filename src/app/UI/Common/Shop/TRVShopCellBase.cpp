@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVShopNameDistance.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 
 #include "controls/Button.h"
@@ -15,6 +16,7 @@
 namespace {
 
 const QColor kLineGrey(220, 220, 220);
+constexpr int kDistanceWidth = 54;
 
 QWidget* line(QWidget* parent, const QRect& frame)
 {
@@ -69,7 +71,7 @@ void TRVShopCellBase::initUIStyle(int rowHeight, const QColor& cardColour)
     m_distanceLabel->setFont(ui::Font::system(10));
     m_distanceLabel->setTextColor(QColor(118, 118, 118));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_distanceLabel->setGeometry(242, 6, 54, 20);
+    m_distanceLabel->setGeometry(296 - kDistanceWidth, 6, kDistanceWidth, 20);
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(card);
         icon->setObjectName(QStringLiteral("shopContentImageView%1").arg(i));
@@ -104,6 +106,7 @@ void TRVShopCellBase::setDataShopinfo(const TRVShopItemOutputUIData& data)
     const QString address = data.address().value_or(QString());
     m_shopAddressLabel->setText(address.isEmpty() ? emptyAddressText() : address);
     m_distanceLabel->setText(distanceText(data));
+    TRVShopNameDistance::lay(m_shopNameLabel, m_distanceLabel, kDistanceWidth);
     const QStringList icons = TRVShopRules::serviceIcons(data.serviceDisplayTemplate());
     for (int i = 0; i < m_contentImageViews.size(); ++i)
         m_contentImageViews[i]->setImage(i < icons.size() ? ui::Image::named(icons[i]) : ui::Image());

@@ -202,8 +202,10 @@ ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)
     const TRVToolFreightQueryHistoryPersistentData_HMT& entry = m_cacheDataArray.at(row);
     QWidget* content = cell->contentView();
     const bool typed = !entry.goodsType().isEmpty();
+    int extra = 0;
     const auto pair = [&](const QString& caption, const QString& value, int top, const char* name) {
-        TRVQueryToolScaffold::historyLine(content, caption, value, top, 78, QString::fromLatin1(name));
+        extra += TRVQueryToolScaffold::historyLine(content, caption, value, top + extra, 78, QString::fromLatin1(name)) -
+                 TRVQueryToolScaffold::HistoryLineHeight;
     };
     pair(TRVLocalizedString("原寄地"),
          TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()), 5, "historyOrigin");
@@ -212,6 +214,7 @@ ui::TableViewCell* TRVFreightViewController_HMT::historyCell(int row)
     if (typed)
         pair(TRVLocalizedString("快件类型"), entry.goodsTypeDes(), 47, "historyGoodsType");
     pair(TRVLocalizedString("重量(kg)"), entry.weightNum(), 68, "historyWeight");
+    cell->resize(cell->width(), kFreightHmtHistoryRowHeight + extra);
     return cell;
 }
 

@@ -10,6 +10,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVShopNameDistance.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
 #include "UI/Mainland/LanxShop/ShopDetails/TRVShopDetailsViewController.h"
@@ -36,6 +37,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr int kDistanceWidth = 66;
 
 const QColor kMapLineGrey(220, 220, 220);
 const QColor kMapTextGrey(118, 118, 118);
@@ -158,7 +161,7 @@ void TRVShopMapViewController::buildCard(QWidget* root)
     m_distanceLabel->setTextColor(kMapTextGrey);
     m_distanceLabel->setFont(ui::Font::system(12));
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_distanceLabel->setGeometry(246, 8, 66, 20);
+    m_distanceLabel->setGeometry(312 - kDistanceWidth, 8, kDistanceWidth, 20);
     // The top of the card opens the point.
     m_detailButton = new ui::Button(ui::Button::Type::Custom, card);
     m_detailButton->setObjectName(QStringLiteral("shopDetailButton"));
@@ -505,6 +508,7 @@ void TRVShopMapViewController::setBottomShopInfo(const TRVShopSummaryItemOutputU
     m_itemShowData = shop;
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
+    TRVShopNameDistance::lay(m_shopNameLabel, m_distanceLabel, kDistanceWidth);
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  shopPlaceholder(m_shopImageView->size()));
     const QStringList icons = TRVShopRules::serviceIcons(shop.serviceDisplayTemplate());

@@ -190,16 +190,19 @@ ui::TableViewCell* TRVFreightViewController::historyCell(int row)
         return cell;
     const TRVToolFreightQueryHistoryPersistentData& entry = m_cacheDataArray.at(row);
     QWidget* content = cell->contentView();
-    TRVQueryToolScaffold::historyLine(
-        content, TRVLocalizedString("原寄地"),
-        TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()), 5,
-        kHistoryCaptionWidth, QStringLiteral("historyOrigin"));
-    TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("目的地"),
-                                      TRVQueryToolRules::placeText(entry.destProvince(), entry.destCity(),
-                                                                   entry.destCounty()),
-                                      26, kHistoryCaptionWidth, QStringLiteral("historyDestination"));
-    TRVQueryToolScaffold::historyLine(content, TRVLocalizedString("重量(kg)"), entry.weightNum(), 47,
-                                      kHistoryCaptionWidth, QStringLiteral("historyWeight"));
+    int extra = 0;
+    const auto line = [&](const QString& caption, const QString& value, int top, const QString& name) {
+        extra += TRVQueryToolScaffold::historyLine(content, caption, value, top + extra, kHistoryCaptionWidth, name) -
+                 TRVQueryToolScaffold::HistoryLineHeight;
+    };
+    line(TRVLocalizedString("原寄地"),
+         TRVQueryToolRules::placeText(entry.originProvince(), entry.originCity(), entry.originCounty()), 5,
+         QStringLiteral("historyOrigin"));
+    line(TRVLocalizedString("目的地"),
+         TRVQueryToolRules::placeText(entry.destProvince(), entry.destCity(), entry.destCounty()), 26,
+         QStringLiteral("historyDestination"));
+    line(TRVLocalizedString("重量(kg)"), entry.weightNum(), 47, QStringLiteral("historyWeight"));
+    cell->resize(cell->width(), kHistoryRowHeight + extra);
     return cell;
 }
 

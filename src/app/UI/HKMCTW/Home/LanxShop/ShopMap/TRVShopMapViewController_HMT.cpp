@@ -4,6 +4,7 @@
 #include "UI/Common/AnnotationView/TRVPinAnnotationView.h"
 #include "UI/Common/Base/TRVMapNameScript.h"
 #include "UI/Common/Shop/TRVCallAlert.h"
+#include "UI/Common/Shop/TRVShopNameDistance.h"
 #include "UI/Common/Shop/TRVShopOpen.h"
 #include "UI/Common/Shop/TRVShopRules.h"
 #include "UI/Common/WebImage/TRVWebImage.h"
@@ -20,6 +21,8 @@
 #include "core/View.h"
 
 namespace {
+
+constexpr int kDistanceWidth = 72;
 const QColor kShopMapHmtLine(220, 220, 220);
 const QColor kShopMapHmtGrey(118, 118, 118);
 constexpr int kShopMapHmtPanelHeight = 100;
@@ -78,7 +81,7 @@ void TRVShopMapViewController_HMT::viewDidLoad()
     m_distanceLabel->setFont(ui::Font::system(13));
     m_distanceLabel->setTextColor(kShopMapHmtGrey);
     m_distanceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_distanceLabel->setGeometry(240, 6, 72, 22);
+    m_distanceLabel->setGeometry(312 - kDistanceWidth, 6, kDistanceWidth, 22);
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ui::ImageView(funView);
         icon->setGeometry(60 + 24 * i, 34, 18, 18);
@@ -183,6 +186,7 @@ void TRVShopMapViewController_HMT::setBottomShopInfo(const TRVShopSummaryItemOut
     m_itemShowData = shop;
     m_shopNameLabel->setText(shop.storeName().value_or(QString()));
     m_distanceLabel->setText(shop.distance().value_or(QString()) + QStringLiteral("m"));
+    TRVShopNameDistance::lay(m_shopNameLabel, m_distanceLabel, kDistanceWidth);
     TRVWebImage::setImageWithURL(m_shopImageView, shop.storeImageUrl().value_or(QString()),
                                  TRVShopMapViewController::shopPlaceholder(m_shopImageView->size()));
     TRVShopMapViewController::showServiceIcons(m_contentImageViews,
