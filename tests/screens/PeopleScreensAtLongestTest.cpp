@@ -13,6 +13,7 @@
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
 
+#include <QDate>
 #include <QSet>
 
 namespace {
@@ -86,6 +87,11 @@ protected:
              {QStringLiteral("city"), place.city},
              {QStringLiteral("district"), place.district},
              {QStringLiteral("address"), longest_values::longestDetailAddress(script)}}));
+        // Checked in today: the check-in button then names tomorrow's points on its second line.
+        ASSERT_TRUE(server->store().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS member_checkin"
+                                                        " (memNo TEXT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (memNo, day))")));
+        ASSERT_TRUE(server->store().exec(QStringLiteral("INSERT INTO member_checkin (memNo, day) SELECT memNo, :day FROM member"),
+                                         {{QStringLiteral("day"), QDate::currentDate().toString(Qt::ISODate)}}));
     }
 
     // The address form saves a mobile whatever its length; twenty digits are
