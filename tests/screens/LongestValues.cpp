@@ -1,5 +1,7 @@
 #include "LongestValues.h"
 
+#include "handlers/MemberSupport.h"
+
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 
@@ -66,6 +68,67 @@ const platform::GazetteerPlace& longestPlace(Region region, platform::GazetteerP
 platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place)
 {
     return {-place.latitude, place.longitude > 0 ? place.longitude - 180 : place.longitude + 180};
+}
+
+EntryPlace longestEntryPlace(Region region, Script script)
+{
+    const auto name = [&](platform::GazetteerPlace::Level level) {
+        const QList<int> found = placesByLength(region, level, script);
+        return found.isEmpty() ? QString() : nameIn(platform::Gazetteer::bundled().places().at(found.constFirst()), script);
+    };
+    return {name(platform::GazetteerPlace::Province), name(platform::GazetteerPlace::City),
+            name(platform::GazetteerPlace::District)};
+}
+
+namespace {
+
+// `pieces` one after the other (with a space between them where `script` is
+// English) until the text has `length` characters, the last piece cut there.
+QString repeatedTo(const QStringList& pieces, Script script, int length)
+{
+    const QString gap = script == Script::English ? QStringLiteral(" ") : QString();
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += (text.isEmpty() ? QString() : gap) + pieces.at(i % pieces.size());
+    return text.left(length).trimmed();
+}
+
+} // namespace
+
+QString longestPersonName(Script script)
+{
+    switch (script) {
+    case Script::Simplified:
+        return repeatedTo({QStringLiteral("欧阳"), QStringLiteral("慕容"), QStringLiteral("司马"), QStringLiteral("诸葛")},
+                          script, devserver::kNickNameMaxLength);
+    case Script::Traditional:
+        return repeatedTo({QStringLiteral("歐陽"), QStringLiteral("慕容"), QStringLiteral("司馬"), QStringLiteral("諸葛")},
+                          script, devserver::kNickNameMaxLength);
+    case Script::English:
+        return repeatedTo({QStringLiteral("Maximilian"), QStringLiteral("Alexandra"), QStringLiteral("Bartholomew")},
+                          script, devserver::kNickNameMaxLength);
+    }
+    return QString();
+}
+
+QString longestDetailAddress(Script script)
+{
+    switch (script) {
+    case Script::Simplified:
+        return repeatedTo({QStringLiteral("科技园南区科苑路"), QStringLiteral("十五号"), QStringLiteral("创业大厦"),
+                           QStringLiteral("二十八楼")},
+                          script, kDetailAddressLength);
+    case Script::Traditional:
+        return repeatedTo({QStringLiteral("皇后大道中"), QStringLiteral("九十九號"), QStringLiteral("中環中心"),
+                           QStringLiteral("二十八樓")},
+                          script, kDetailAddressLength);
+    case Script::English:
+        return repeatedTo({QStringLiteral("Fifth"), QStringLiteral("Avenue"), QStringLiteral("350,"),
+                           QStringLiteral("Empire"), QStringLiteral("State"), QStringLiteral("Building,"),
+                           QStringLiteral("Floor"), QStringLiteral("86")},
+                          script, kDetailAddressLength);
+    }
+    return QString();
 }
 
 } // namespace longest_values

@@ -38,4 +38,29 @@ QString nameIn(const platform::GazetteerPlace& place, Script script);
 // between a member and a service point.
 platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place);
 
+// The place of an address-book entry at its longest: the longest province,
+// city and district names of `region` in `script` (empty for a level the
+// region has no places of).
+struct EntryPlace
+{
+    QString province;
+    QString city;
+    QString district;
+};
+EntryPlace longestEntryPlace(Region region, Script script);
+
+// A person's name in `script` at the longest a member's name can be (the
+// stand-in server's nickname limit): given names of the script one after the
+// other, with spaces between them in English. No form and no server bounds a
+// contact's name in an address book or an order: the screens show one as long.
+QString longestPersonName(Script script);
+
+// No form and no server bounds the detail address of an entry: screens are
+// opened with one as long as the address book's end-to-end test saves and
+// reads back whole, which takes several lines in every row that shows it.
+inline constexpr int kDetailAddressLength = 200;
+// A detail address of kDetailAddressLength characters in `script`: streets and
+// house numbers, words apart in English.
+QString longestDetailAddress(Script script);
+
 } // namespace longest_values

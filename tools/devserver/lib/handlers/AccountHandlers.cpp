@@ -344,7 +344,7 @@ QJsonObject changePassword(const Call& call, Store& store, const QVariantMap& me
 QJsonObject changeNickName(const Call& call, Store& store, const QVariantMap& member)
 {
     const QString name = call.param(QStringLiteral("nickName"));
-    if (name.isEmpty() || name.size() > 20)
+    if (name.isEmpty() || name.size() > kNickNameMaxLength)
         return refused(QStringLiteral("昵称为1到20个字"));
     if (!store.exec(QStringLiteral("UPDATE member SET name = :name WHERE memNo = :no"),
                     {{QStringLiteral("name"), name}, {QStringLiteral("no"), text(member, "memNo")}}))

@@ -16,6 +16,10 @@ class Store;
 // can use it; it is accepted only after it was asked for the same number and purpose.
 inline const QString kSmsCode = QStringLiteral("123456");
 
+// The most characters a member's name (the nickname) may have; the server
+// refuses a longer one with "昵称为1到20个字".
+inline constexpr int kNickNameMaxLength = 20;
+
 // A request field as text; the empty text (never a null one, which would be
 // stored as NULL) when the request did not send it.
 QString given(const Call& call, const QString& key);

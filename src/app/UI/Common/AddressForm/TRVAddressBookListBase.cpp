@@ -4,6 +4,7 @@
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
 #include "UI/Common/AddressForm/TRVAddressBookRowCell.h"
+#include "UI/Common/AddressForm/TRVAddressBookRows.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/PagedList/TRVPagedListIndicators.h"
 
@@ -153,6 +154,16 @@ ui::TableViewCell* TRVAddressBookListBase::cellForRow(ui::TableView* table, cons
     if (const auto entry = m_list.itemAt(path.section))
         TRVAddressBookPages::showEntry(cell, *entry, isEditMode());
     return cell;
+}
+
+int TRVAddressBookListBase::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const auto entry = m_list.itemAt(path.section);
+    if (!entry)
+        return RowHeight;
+    return qMax(RowHeight, TRVAddressBookRowCell::heightFor(entry->name().value_or(QString()),
+                                                            TRVAddressBookRows::phoneText(*entry),
+                                                            TRVAddressBookRows::addressText(*entry), table->width()));
 }
 
 void TRVAddressBookListBase::deleteAddressBookWithIndex(int index) { confirmDeletion(m_list.idAt(index)); }

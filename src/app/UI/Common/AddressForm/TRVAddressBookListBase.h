@@ -67,6 +67,8 @@ public:
     void deleteAddressBookWithIndex(int index);
 
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // As tall as the entry's name and address need, at least RowHeight.
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
 
     void TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data) override;

@@ -65,6 +65,11 @@ TRVMyLanxUserInfoCell::TRVMyLanxUserInfoCell()
     m_usernameLabel->setFont(ui::Font::system(17));
     m_usernameLabel->setTextColor(Qt::white);
     m_usernameLabel->setGeometry(15, 12, 250, 24);
+    // A long name (the server takes twenty characters) takes a smaller size
+    // down to the floor, as a bar's title does, and reads whole on its line.
+    connect(m_usernameLabel, &ui::Label::textChanged, this, [this] {
+        m_usernameLabel->setFont(ui::Font::systemFitting(17, m_usernameLabel->text(), m_usernameLabel->width()));
+    });
     m_userlevelLabel = new ui::Label(contentView());
     m_userlevelLabel->setObjectName(QStringLiteral("userlevelLabel"));
     m_userlevelLabel->setFont(ui::Font::system(12));

@@ -12,8 +12,11 @@
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Screen.h"
+#include "core/TextMeasure.h"
 #include "core/View.h"
 #include "core/Image.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -177,5 +180,10 @@ void TRVSignInViewController::TRVDataController_EarnScoreByCheckinDidFinished(co
 // The button's text sits on the middle of the circle its pictures draw at the centre of the button.
 void TRVSignInViewController::placeSignInLabel(int width)
 {
+    // The points filled in are the server's: a line wider than the design's
+    // frame ("明日签到可领10积分" in bold 13) widens it, within the button.
+    for (const QString& line : m_signInLbl->text().split(QLatin1Char('\n')))
+        width = qMax(width, qCeil(ui::textAdvance(line, m_signInLbl->font())));
+    width = qMin(width, m_signInBtn->width() - 2 * ui::Screen::textClearance);
     m_signInLbl->setGeometry((m_signInBtn->width() - width) / 2, 58, width, 42);
 }

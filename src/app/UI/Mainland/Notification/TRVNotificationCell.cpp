@@ -1,5 +1,6 @@
 #include "UI/Mainland/Notification/TRVNotificationCell.h"
 
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Mainland/Notification/TRVMessageRules.h"
 
 #include "controls/ImageView.h"
@@ -12,7 +13,37 @@
 #include <QtMath>
 
 namespace {
+
 const QColor kReadGrey(190, 190, 190);
+constexpr int kTitleLeft = 38;
+constexpr int kTitleTop = 5;
+constexpr int kTitleLineHeight = 20;
+constexpr int kMessageTextTop = 30;
+
+QFont titleFont() { return ui::Font::system(15); }
+QFont timeFont() { return ui::Font::system(12); }
+
+QRect timeFrame(int width) { return QRect(width - 125, 5, 110, 20); }
+
+// A long title ends before the time's first figure, clear of it, not where the
+// time's frame begins: the time stands right-aligned in its frame.
+int titleWidth(const QString& timeText, int width)
+{
+    const QRect time = timeFrame(width);
+    const int timeLeft = time.x() + time.width() - qCeil(ui::textAdvance(timeText, timeFont()));
+    return qMin(width - kTitleLeft - 120, timeLeft - 2 * ui::Screen::textClearance - kTitleLeft);
+}
+
+int titleHeight(const QString& title, const QString& timeText, int width)
+{
+    return TRVGrowingText::height(title, titleFont(), titleWidth(timeText, width), kTitleLineHeight);
+}
+
+} // namespace
+
+int TRVNotificationCell::titleGrowth(const QString& title, const QString& timeText, int width)
+{
+    return titleHeight(title, timeText, width) - kTitleLineHeight;
 }
 
 TRVNotificationCell::TRVNotificationCell()
@@ -25,10 +56,11 @@ TRVNotificationCell::TRVNotificationCell()
     m_iconName = QStringLiteral("notification_unread");
     m_titleLabel = new ui::Label(content);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(ui::Font::system(15));
+    m_titleLabel->setFont(titleFont());
+    m_titleLabel->setNumberOfLines(0);
     m_timeLabel = new ui::Label(content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_timeLabel->setFont(ui::Font::system(12));
+    m_timeLabel->setFont(timeFont());
     m_timeLabel->setTextColor(kReadGrey);
     m_timeLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_descriptionLabel = new ui::Label(content);
@@ -85,13 +117,10 @@ void TRVNotificationCell::layoutSubviews()
         return;
     const int w = width();
     const int h = height();
-    m_timeLabel->setGeometry(w - 125, 5, 110, 20);
-    // A long title is cut before the time's first figure, clear of it, not
-    // where the time's frame begins: the time stands right-aligned in its frame.
-    const int timeLeft = m_timeLabel->x() + m_timeLabel->width() -
-                         qCeil(ui::textAdvance(m_timeLabel->text(), m_timeLabel->font()));
-    m_titleLabel->setGeometry(38, 5, qMin(w - 38 - 120, timeLeft - 2 * ui::Screen::textClearance - 38), 20);
-    m_descriptionLabel->setGeometry(15, 30, w - 30, m_contentHeight);
+    m_timeLabel->setGeometry(timeFrame(w));
+    const int title = titleHeight(m_titleLabel->text(), m_timeLabel->text(), w);
+    m_titleLabel->setGeometry(kTitleLeft, kTitleTop, titleWidth(m_timeLabel->text(), w), title);
+    m_descriptionLabel->setGeometry(15, kMessageTextTop + title - kTitleLineHeight, w - 30, m_contentHeight);
     m_separator->setGeometry(8, h - 2, w - 16, 1);
     m_separator->raise();
 }

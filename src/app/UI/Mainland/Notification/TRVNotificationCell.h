@@ -12,7 +12,9 @@ class Label;
 } // namespace ui
 
 // One message of the message centre: an icon by type and read state, the
-// title, the time and the whole text, with a separator of its own.
+// title, the time and the whole text, with a separator of its own. A title
+// longer than its line beside the time wraps between its words, and the row
+// grows by its further lines.
 class TRVNotificationCell : public ui::TableViewCell
 {
     Q_OBJECT
@@ -32,6 +34,10 @@ public:
     void updateWithData(const TRVMessageItemOutputUIData& message, int countryCode);
     void setRead(bool read);
     void setContentHeight(int height);
+
+    // How much taller than its one line the title stands in a row `width`
+    // wide beside the time: 0 for a title that fits its line.
+    static int titleGrowth(const QString& title, const QString& timeText, int width);
 
 protected:
     void layoutSubviews() override;

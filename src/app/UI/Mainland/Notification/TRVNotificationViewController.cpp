@@ -305,11 +305,15 @@ int TRVNotificationViewController::numberOfRows(ui::TableView* table, int sectio
 
 int TRVNotificationViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
     const auto message = listOf(selectedSegment()).itemAt(path.row);
     if (!message)
         return 0;
-    return TRVMessageRules::contentHeight(message->content().value_or(QString())) + 40;
+    // The text's height and the top 40 points, with the lines a long title
+    // takes beyond its first.
+    return TRVMessageRules::contentHeight(message->content().value_or(QString())) + 40 +
+           TRVNotificationCell::titleGrowth(message->title().value_or(QString()),
+                                            TRVMessageRules::timeText(message->createTime().value_or(QString())),
+                                            table->width());
 }
 
 ui::TableViewCell* TRVNotificationViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)

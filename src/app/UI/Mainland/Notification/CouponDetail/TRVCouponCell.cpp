@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 
 #include "core/Font.h"
 #include "core/Screen.h"
@@ -12,29 +13,88 @@
 
 namespace {
 
-ui::Label* line(QWidget* parent, const QRect& frame, int size, const QColor& colour)
+constexpr int kCardInset = 8;
+constexpr int kCardTop = 5;
+constexpr int kTextLeft = 90;
+constexpr int kTextRightInset = 8;
+constexpr int kButtonRightInset = 6;
+constexpr int kButtonHeight = 22;
+constexpr int kButtonGap = 4;
+constexpr int kPortMinWidth = 50;
+constexpr int kActivityMinWidth = 60;
+constexpr int kDescriptionTop = 26;
+constexpr int kLineHeight = 16;
+constexpr int kCardBottomInset = 8;
+
+QFont descriptionFont() { return ui::Font::system(12); }
+QFont smallFont() { return ui::Font::system(11); }
+QFont buttonFont() { return ui::Font::system(12); }
+
+ui::Label* line(QWidget* parent, const QFont& font, const QColor& colour)
 {
-    auto* label = new ui::Label(parent);
-    label->setFont(ui::Font::system(size));
+    auto* label = new ui::Label(font, parent);
     label->setTextColor(colour);
-    label->setGeometry(frame);
     return label;
 }
 
-// A framed button ending at `right`, at least `width` wide, wider where its
-// title needs it to keep clear of the frame on both sides ("Coupon").
-ui::Button* pageButton(const QString& title, QWidget* parent, int right, int width)
+// A framed button at least `width` wide, wider where its title needs it to
+// keep clear of the frame on both sides ("Coupon").
+int buttonWidth(const QString& title, int width)
+{
+    constexpr int side = 1 + ui::Screen::textClearance + 1;
+    return qMax(width, qCeil(ui::textAdvance(title, buttonFont())) + 2 * side);
+}
+
+ui::Button* pageButton(const QString& title, QWidget* parent)
 {
     auto* button = new ui::Button(ui::Button::Type::Custom, parent);
     button->setTitle(title);
     button->setTitleColor(TRVColors::kRed);
-    button->setFont(ui::Font::system(12));
+    button->setFont(buttonFont());
     button->setBorder(1, TRVColors::kRed);
     button->setCornerRadius(2);
-    constexpr int side = 1 + ui::Screen::textClearance + 1;
-    width = qMax(width, qCeil(ui::textAdvance(title, button->font())) + 2 * side);
-    button->setGeometry(right - width, 60, width, 22);
     return button;
+}
+
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    return TRVGrowingText::height(text, font, width, kLineHeight);
+}
+
+// Where the card's texts and buttons stand in a row `width` wide.
+struct Frames
+{
+    QRect card;
+    QRect description;
+    QRect expiry;
+    QRect activity;
+    QRect port;
+    QRect source;
+};
+
+Frames framesFor(const QString& description, const QString& source, int width)
+{
+    Frames frames;
+    const int cardWidth = width - 2 * kCardInset;
+    const int textWidth = cardWidth - kTextLeft - kTextRightInset;
+    frames.description = QRect(kTextLeft, kDescriptionTop, textWidth, wrappedHeight(description, descriptionFont(), textWidth));
+    // The validity ("2027-03-01前有效") takes the card's width; the merchant's
+    // short name stands beside the two buttons.
+    frames.expiry = QRect(kTextLeft, frames.description.bottom() + 3, textWidth, kLineHeight);
+    const int portWidth = buttonWidth(TRVLocalizedString("优惠券"), kPortMinWidth);
+    const int activityWidth = buttonWidth(TRVLocalizedString("活动详情"), kActivityMinWidth);
+    const int portLeft = cardWidth - kButtonRightInset - portWidth;
+    const int activityLeft = portLeft - kButtonGap - activityWidth;
+    const int sourceWidth = activityLeft - kButtonGap - kTextLeft;
+    const int sourceHeight = wrappedHeight(source, smallFont(), sourceWidth);
+    const int bandTop = frames.expiry.bottom() + 1;
+    const int band = qMax(kButtonHeight, sourceHeight);
+    frames.port = QRect(portLeft, bandTop + (band - kButtonHeight) / 2, portWidth, kButtonHeight);
+    frames.activity = QRect(activityLeft, frames.port.y(), activityWidth, kButtonHeight);
+    frames.source = QRect(kTextLeft, bandTop + 1 + (band - sourceHeight) / 2, sourceWidth, sourceHeight);
+    const int cardHeight = qMax(TRVCouponCell::Height - 2 * kCardTop, bandTop + band + kCardBottomInset);
+    frames.card = QRect(kCardInset, kCardTop, cardWidth, cardHeight);
+    return frames;
 }
 
 } // namespace
@@ -43,20 +103,45 @@ TRVCouponCell::TRVCouponCell() : ui::TableViewCell(Style::Default, reuseIdentifi
 {
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
-    auto* card = new ui::View(content);
-    card->setBackgroundColor(Qt::white);
-    card->setBorder(1, QColor(220, 220, 220));
-    card->setGeometry(8, 5, 304, 90);
-    m_couponIV = new ui::ImageView(card);
+    m_card = new ui::View(content);
+    m_card->setBackgroundColor(Qt::white);
+    m_card->setBorder(1, QColor(220, 220, 220));
+    m_couponIV = new ui::ImageView(m_card);
     m_couponIV->setGeometry(8, 8, 74, 74);
-    m_couponNoLbl = line(card, QRect(90, 6, 206, 18), 14, Qt::black);
-    m_descriptLbl = line(card, QRect(90, 26, 206, 16), 12, QColor(109, 109, 114));
-    // The validity ("2027-03-01前有效") takes the card's width; the merchant's
-    // short name stands beside the two buttons.
-    m_expiryDateLbl = line(card, QRect(90, 44, 206, 16), 11, QColor(109, 109, 114));
-    m_portBtn = pageButton(TRVLocalizedString("优惠券"), card, 298, 50);
+    m_couponNoLbl = line(m_card, ui::Font::system(14), Qt::black);
+    m_couponNoLbl->setGeometry(kTextLeft, 6, 206, 18);
+    m_descriptLbl = line(m_card, descriptionFont(), QColor(109, 109, 114));
+    m_descriptLbl->setNumberOfLines(0);
+    m_expiryDateLbl = line(m_card, smallFont(), QColor(109, 109, 114));
+    m_portBtn = pageButton(TRVLocalizedString("优惠券"), m_card);
     m_portBtn->setObjectName(QStringLiteral("portBtn"));
-    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), card, m_portBtn->x() - 4, 60);
+    m_activityBtn = pageButton(TRVLocalizedString("活动详情"), m_card);
     m_activityBtn->setObjectName(QStringLiteral("activityBtn"));
-    m_sourceLbl = line(card, QRect(90, 64, m_activityBtn->x() - 4 - 90, 16), 11, QColor(109, 109, 114));
+    m_sourceLbl = line(m_card, smallFont(), QColor(109, 109, 114));
+    m_sourceLbl->setNumberOfLines(0);
+    // The list fills the labels after the row was laid out at its height.
+    for (ui::Label* label : {m_descriptLbl.data(), m_sourceLbl.data()})
+        connect(label, &ui::Label::textChanged, this, &TRVCouponCell::layoutSubviews);
+    layoutSubviews();
+}
+
+int TRVCouponCell::heightFor(const QString& description, const QString& source, int width)
+{
+    return framesFor(description, source, width).card.height() + 2 * kCardTop;
+}
+
+void TRVCouponCell::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    if (!m_sourceLbl) // the base lays out while it is being made
+        return;
+    const int width = contentView()->width() > 0 ? contentView()->width() : 320;
+    const Frames frames = framesFor(m_descriptLbl->text(), m_sourceLbl->text(), width);
+    m_card->setGeometry(frames.card);
+    m_couponNoLbl->resize(frames.description.width(), m_couponNoLbl->height());
+    m_descriptLbl->setGeometry(frames.description);
+    m_expiryDateLbl->setGeometry(frames.expiry);
+    m_portBtn->setGeometry(frames.port);
+    m_activityBtn->setGeometry(frames.activity);
+    m_sourceLbl->setGeometry(frames.source);
 }

@@ -5,10 +5,17 @@
 #include "controls/Label.h"
 #include "table/TableViewCell.h"
 
+namespace ui {
+class View;
+}
+
 #include <QPointer>
 
 // A partner-merchant coupon: picture, number, expiry, description, who offers
-// it, and buttons to the activity page and the coupon page.
+// it, and buttons to the activity page and the coupon page. A description
+// longer than its line wraps between its words, and so does a merchant's
+// name longer than its room beside the buttons; the row, 100 high for
+// short texts, grows by the lines they add.
 class TRVCouponCell : public ui::TableViewCell
 {
     Q_OBJECT
@@ -18,6 +25,10 @@ public:
 
     TRVCouponCell();
 
+    // The row's height for a coupon with this description and source in a
+    // row `width` wide: Height, or more where either text wraps.
+    static int heightFor(const QString& description, const QString& source, int width);
+
     ui::ImageView* couponIV() const { return m_couponIV; }
     ui::Label* couponNoLbl() const { return m_couponNoLbl; }
     ui::Label* expiryDateLbl() const { return m_expiryDateLbl; }
@@ -26,7 +37,11 @@ public:
     ui::Button* activityBtn() const { return m_activityBtn; }
     ui::Button* portBtn() const { return m_portBtn; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
+    QPointer<ui::View> m_card;
     QPointer<ui::ImageView> m_couponIV;
     QPointer<ui::Label> m_couponNoLbl;
     QPointer<ui::Label> m_expiryDateLbl;

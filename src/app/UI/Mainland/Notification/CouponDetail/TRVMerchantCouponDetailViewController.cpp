@@ -76,9 +76,11 @@ ui::TableViewCell* TRVMerchantCouponDetailViewController::cellForRow(ui::TableVi
 
 int TRVMerchantCouponDetailViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return TRVCouponCell::Height;
+    if (path.row >= m_couponsArr.size())
+        return TRVCouponCell::Height;
+    const TRVOrderPrivilegeItemOutputUIData& coupon = m_couponsArr[path.row];
+    return TRVCouponCell::heightFor(coupon.activeDesc().value_or(QString()), coupon.activeResource().value_or(QString()),
+                                    table->width());
 }
 
 void TRVMerchantCouponDetailViewController::openPage(const std::optional<QString>& url)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A row whose height follows a text of data (a name, an address, a message's
+// title) asks here how tall the text stands wrapped between its words.
+namespace TRVGrowingText {
+
+// Far more characters than any source of a row's text holds (an address
+// book's detail address is read back whole at 200): a row grows for a text
+// up to this length. A longer one is a misshapen reply, such as a number of a
+// hundred thousand digits; measuring it whole at every layout of every row
+// would take seconds, and no row could show it anyway.
+inline constexpr int kMeasuredAtMost = 1000;
+
+// The height of `text` in `font` wrapped as a label wraps it within `width`,
+// at least `least`.
+int height(const QString& text, const QFont& font, int width, int least);
+
+} // namespace TRVGrowingText

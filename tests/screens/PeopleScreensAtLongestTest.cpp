@@ -1,0 +1,118 @@
+// The screens of people and accounts in every region (the address books and
+// their forms, the member tab and the account screens, the message centre,
+// coupons and cards, the check-in), opened as a
+// person opens them with the longest values their sources hold: the members'
+// names and every entry of their address books at the longest name, a
+// twenty-digit mobile, the region's longest province, city and district
+// names in the region's script and a long detail address. Every text of data
+// reads whole, no line breaks a word.
+#include "LongestValues.h"
+#include "ScreenOpenings.h"
+#include "WordBreakChecks.h"
+
+#include "handlers/MemberSupport.h"
+#include "store/Store.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace {
+
+using namespace screen_openings;
+using longest_values::Region;
+using longest_values::Script;
+
+// The openings of the tables that show people and accounts.
+const QSet<QString>& peopleScreens()
+{
+    static const QSet<QString> names{
+        QStringLiteral("MainlandMessages"),        QStringLiteral("MainlandMemberTab"),
+        QStringLiteral("MainlandCheckIn"),         QStringLiteral("MainlandAccountFromTheMemberTab"),
+        QStringLiteral("MainlandAddressBook"),     QStringLiteral("MainlandReceiverBook"),
+        QStringLiteral("MainlandCards"),           QStringLiteral("MainlandChangeName"),
+        QStringLiteral("MainlandAddressChange"),   QStringLiteral("MainlandMerchantCoupon"),
+        QStringLiteral("HongKongMessages"),
+        QStringLiteral("HongKongMemberTab"),       QStringLiteral("HongKongAccount"),
+        QStringLiteral("HongKongAddressBook"),     QStringLiteral("HongKongAddressForm"),
+        QStringLiteral("OverseasMessages"),        QStringLiteral("OverseasOtherMessage"),
+        QStringLiteral("OverseasPhotoMessage"),    QStringLiteral("OverseasPickUpMessage"),
+        QStringLiteral("OverseasMemberTab"),       QStringLiteral("OverseasAccount"),
+        QStringLiteral("OverseasAddressBook"),     QStringLiteral("OverseasAddressForm"),
+    };
+    return names;
+}
+
+std::vector<ScreenCase> cases()
+{
+    std::vector<ScreenCase> found;
+    for (const std::vector<ScreenCase>* table : {&mainlandScreens(), &regionalScreens()})
+        for (const ScreenCase& c : *table)
+            if (peopleScreens().contains(QString::fromLatin1(c.name)))
+                found.push_back(c);
+    return found;
+}
+
+Region regionOf(int country)
+{
+    if (country == Mainland)
+        return Region::Mainland;
+    return isOverseas(country) ? Region::Overseas : Region::HMT;
+}
+
+Script scriptOf(int country)
+{
+    if (country == Mainland)
+        return Script::Simplified;
+    return isOverseas(country) ? Script::English : Script::Traditional;
+}
+
+class PeopleScreensAtLongestTest : public ScreenOpenings, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    // Every member's name and every address-book entry of the stand-in
+    // server at the longest values of the region of `country`.
+    void fillWithLongestValues(int country)
+    {
+        const Script script = scriptOf(country);
+        const longest_values::EntryPlace place = longest_values::longestEntryPlace(regionOf(country), script);
+        const QString name = longest_values::longestPersonName(script);
+        ASSERT_EQ(name.size(), devserver::kNickNameMaxLength);
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = :name"), {{QStringLiteral("name"), name}}));
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("UPDATE address_book SET fullname = :name, mobile = :mobile, provinceName = COALESCE(:province, ''),"
+                           " cityName = COALESCE(:city, ''), countyName = COALESCE(:district, ''), address = :address"),
+            {{QStringLiteral("name"), name},
+             {QStringLiteral("mobile"), kLongestMobile},
+             {QStringLiteral("province"), place.province},
+             {QStringLiteral("city"), place.city},
+             {QStringLiteral("district"), place.district},
+             {QStringLiteral("address"), longest_values::longestDetailAddress(script)}}));
+        // Checked in today: the check-in button then names tomorrow's points on its second line.
+        ASSERT_TRUE(server->store().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS member_checkin"
+                                                        " (memNo TEXT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (memNo, day))")));
+        ASSERT_TRUE(server->store().exec(QStringLiteral("INSERT INTO member_checkin (memNo, day) SELECT memNo, :day FROM member"),
+                                         {{QStringLiteral("day"), QDate::currentDate().toString(Qt::ISODate)}}));
+    }
+
+    // The address form saves a mobile whatever its length; twenty digits are
+    // the most its tests type.
+    static inline const QString kLongestMobile = QStringLiteral("13800138000123456789");
+};
+
+TEST_P(PeopleScreensAtLongestTest, EveryTextOfDataReadsWhole)
+{
+    const ScreenCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(c.country));
+    ASSERT_NO_FATAL_FAILURE(launch(c.country));
+    ASSERT_NO_FATAL_FAILURE(logInFor(c));
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    settleDown();
+    saveWindow(QStringLiteral("longest-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
+    EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
+    EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PeopleScreensAtLongestTest, testing::ValuesIn(cases()), CaseName());
+
+} // namespace
