@@ -4,9 +4,11 @@
 // answer.
 #include "MemberServerTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "UI/Overseas/TRVReciveSignedCell_OS.h"
@@ -103,6 +105,34 @@ TEST_F(RouteReceivedListTest, SeveralPickedRowsGoInOneDeletionAndMacauTellsOnlyA
     EXPECT_FALSE(list->tableview()->isEditing());
     EXPECT_EQ(rightBarButton()->title(), TRVLocalizedString("删除"));
     EXPECT_TRUE(requestsOf(QStringLiteral("waybill.deleteWaybills")).size() == 1);
+}
+
+// Hong Kong's and Macau's and Taiwan's lists show the mainland's delivered
+// row, which lays the time out under the latest step: in a row of 50 that
+// row cut the time to the top 4 points of its digits.
+TEST_F(RouteReceivedListTest, DeliveredRowsOfHongKongMacauAndTaiwanShowTheTimeWhole)
+{
+    const auto check = [this](TRVReceivedListBase* list) {
+        bool rowsShown = false;
+        for (ui::TableViewCell* cell : list->tableview()->visibleCells()) {
+            auto* row = qobject_cast<TRVReciveSignedCell*>(cell);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+            EXPECT_FALSE(row->datetimeLabel()->text().isEmpty());
+            EXPECT_EQ(row->height(), TRVReciveSignedCell::RowHeight);
+            rowsShown = true;
+        }
+        EXPECT_TRUE(rowsShown);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    };
+    {
+        SCOPED_TRACE("Hong Kong");
+        check(openDelivered<TRVReciveViewController_HK>(2));
+    }
+    {
+        SCOPED_TRACE("Macau");
+        check(openDelivered<TRVReciveViewController_MT>(3));
+    }
 }
 
 // The overseas delivered rows are its own, 85 high, with the memo shown and no

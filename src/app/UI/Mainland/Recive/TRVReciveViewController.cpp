@@ -90,11 +90,6 @@ int TRVReciveViewController::notSignedHeight(int row)
     return item ? TRVReciveUnSignedCell::rowHeightWithStyle(styleOf(*item)) : 0;
 }
 
-int TRVReciveViewController::signedHeight() const
-{
-    return TRVReciveSignedCell::RowHeight;
-}
-
 ui::TableViewCell* TRVReciveViewController::notSignedCell(ui::TableView* table, int row)
 {
     auto* cell = static_cast<TRVReciveUnSignedCell*>(table->dequeueReusableCell(TRVReciveUnSignedCell::reuseIdentifier()));

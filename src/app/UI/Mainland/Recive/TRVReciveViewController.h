@@ -44,7 +44,6 @@ protected:
     ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
     int notSignedHeight(int row) override;
     void fillSigned(TRVReciveCellBase* cell, int row) override;
-    int signedHeight() const override;
     void openWaybill(const QString& waybillID) override;
     // A row without a memo shows an empty memo line; "删除" stays while a page of
     // signed rows loads.
