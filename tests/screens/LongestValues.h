@@ -32,4 +32,9 @@ const platform::GazetteerPlace& longestPlace(Region region, platform::GazetteerP
 // A place's name in `script`.
 QString nameIn(const platform::GazetteerPlace& place, Script script);
 
+// A route step as the stand-in server words one ("快件已从 广州转运中心 发出，
+// 下一站 成都转运中心"), from the longest city of `region` in `script` to the
+// second longest.
+QString longestRouteStep(Region region, Script script);
+
 } // namespace longest_values

@@ -3,11 +3,13 @@
 // once or several picked (not overseas), and what each region tells of the
 // answer.
 #include "MemberServerTestSupport.h"
+#include "LongestValues.h"
 #include "TextFitTestSupport.h"
 #include "WordBreakChecks.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
@@ -132,6 +134,45 @@ TEST_F(RouteReceivedListTest, DeliveredRowsOfHongKongMacauAndTaiwanShowTheTimeWh
     {
         SCOPED_TRACE("Macau");
         check(openDelivered<TRVReciveViewController_MT>(3));
+    }
+}
+
+// A shipment on its way between the longest cities of its region: each not
+// delivered row of Hong Kong, Macau and Taiwan and overseas shows the whole
+// step, wrapped between its words, with its time under it in a row grown for it.
+TEST_F(RouteReceivedListTest, NotDeliveredRowsShowTheLongestStepWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const auto open = [this]<class List>(List* list, int countryCode, const QString& step) {
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill_route SET routeMsg = :message"), {{"message", step}}));
+        TRVPersistentManager::getInstance().setM_countryCode(countryCode);
+        show(list);
+        ASSERT_TRUE(idle());
+        bool rowsShown = false;
+        for (ui::TableViewCell* cell : list->tableview()->visibleCells()) {
+            auto* row = qobject_cast<TRVReciveRouteCell*>(cell);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+            EXPECT_EQ(row->statusLabel()->text().remove(u' '), QString(step).remove(u' '));
+            EXPECT_GT(row->statusLabel()->shownLines().size(), 1);
+            EXPECT_GE(row->datetimeLabel()->y(), row->statusLabel()->geometry().bottom());
+            rowsShown = true;
+        }
+        EXPECT_TRUE(rowsShown);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    };
+    {
+        SCOPED_TRACE("Hong Kong");
+        open(new TRVReciveViewController_HK, 2, longest_values::longestRouteStep(Region::Mainland, Script::Traditional));
+    }
+    {
+        SCOPED_TRACE("Macau");
+        open(new TRVReciveViewController_MT, 3, longest_values::longestRouteStep(Region::Mainland, Script::Traditional));
+    }
+    {
+        SCOPED_TRACE("overseas");
+        open(new TRVReciveViewController_OS, 4, longest_values::longestRouteStep(Region::Overseas, Script::English));
     }
 }
 

@@ -58,6 +58,7 @@ private:
     void fillGoods(TRVReciveCellBase* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     void showButtons(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     uint styleOf(const TRVReceiveWaybillSummaryItemOutputUIData& item);
+    static QString latestStepOf(const TRVReceiveWaybillSummaryItemOutputUIData& item);
 
     // Kept by waybill number, so that a reload in between never gives a row another row's state.
     TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};
