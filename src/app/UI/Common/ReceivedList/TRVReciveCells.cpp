@@ -34,7 +34,7 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
     m_statusLabel = addLabel(kStatusFontSize, Qt::black);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_statusLabel->setNumberOfLines(0);
+    m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     // A step of more lines or fewer moves what stands under it.
     connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_datetimeLabel = addLabel(12, kGrey);
@@ -167,7 +167,7 @@ QString TRVReciveCellBase::latestStepShown(const std::optional<QString>& status,
 int TRVReciveCellBase::statusGrowth(const QString& step, int width)
 {
     ui::Label measure(ui::Font::system(kStatusFontSize), nullptr);
-    measure.setNumberOfLines(0);
+    measure.setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     measure.setText(step);
     return qMax(0, measure.heightForWidth(width) - StatusLineHeight);
 }

@@ -1,5 +1,7 @@
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
+
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -29,7 +31,7 @@ int stepGrowth(const ui::Label& step, int width)
 int TRVSearchWaybillDetailBaseCell::rowHeight(const QString& step, int width)
 {
     ui::Label measure(ui::Font::system(StepFontSize), nullptr);
-    measure.setNumberOfLines(0);
+    measure.setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     measure.setText(step);
     return RowHeight + stepGrowth(measure, width);
 }
@@ -46,7 +48,7 @@ TRVSearchWaybillDetailBaseCell::TRVSearchWaybillDetailBaseCell(QWidget* parent)
     m_routeImageView = new ui::ImageView(contentView());
     m_routeLabel = new ui::Label(contentView());
     m_routeLabel->setFont(ui::Font::system(StepFontSize));
-    m_routeLabel->setNumberOfLines(0);
+    m_routeLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     m_datetimeLabel = new ui::Label(contentView());
     m_datetimeLabel->setFont(ui::Font::system(12));
 }

@@ -84,7 +84,7 @@ void TRVWaybillRouteViewController::viewDidLoad()
     m_routeImageView->setGeometry(15, 44, 24, 24);
     m_latestRouteLabel = routePageLabel(m_waybillView, 15, Qt::black);
     m_latestRouteLabel->setObjectName(QStringLiteral("latestRouteLabel"));
-    m_latestRouteLabel->setNumberOfLines(0);
+    m_latestRouteLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     m_latestRouteDatetimeLabel = routePageLabel(m_waybillView, 12, QColor(190, 190, 190));
     m_latestRouteDatetimeLabel->setObjectName(QStringLiteral("latestRouteDatetimeLabel"));
     m_latestLine = routePageLine(m_waybillView);

@@ -16,6 +16,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
 #include "UI/Mainland/Search/TRVStubsView.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
@@ -208,7 +209,7 @@ void TRVSearchWaybillDetailViewController::setupStyle()
     m_routeImageView = new ui::ImageView(ui::Image::named(m_routeImageName), m_latestView);
     m_routeImageView->setGeometry(15, 8, 40, 40);
     m_latestRouteLabel = styledLabel(m_latestView, 15, Qt::black);
-    m_latestRouteLabel->setNumberOfLines(0);
+    m_latestRouteLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     m_latestRouteLabel->setGeometry(65, 6, width - 80, LatestLineHeight);
     m_latestRouteDatetimeLabel = styledLabel(m_latestView, 12, QColor(190, 190, 190));
     m_latestRouteDatetimeLabel->setGeometry(65, 30, width - 80, 18);

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Common/ReceivedList/TRVReciveCells.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -95,7 +96,7 @@ TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseId
     m_rightAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("rightAddLabel"));
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_mainView);
     m_statusLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("statusLabel"));
-    m_statusLabel->setNumberOfLines(0);
+    m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     // A step of more lines or fewer moves its time.
     connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_datetimeLabel = sendLabel(m_mainView, 12, QColor(190, 190, 190), QStringLiteral("datetimeLabel"));
