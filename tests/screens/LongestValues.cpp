@@ -131,4 +131,25 @@ QString longestDetailAddress(Script script)
     return QString();
 }
 
+QString longestRouteStep(Region region, Script script)
+{
+    // Cities where the gazetteer names them, else the region's countries.
+    QList<int> cities = placesByLength(region, platform::GazetteerPlace::City, script);
+    if (cities.size() < 2)
+        cities = placesByLength(region, platform::GazetteerPlace::Country, script);
+    Q_ASSERT(cities.size() > 1);
+    const QList<platform::GazetteerPlace>& places = platform::Gazetteer::bundled().places();
+    const QString from = nameIn(places.at(cities.at(0)), script);
+    const QString to = nameIn(places.at(cities.at(1)), script);
+    switch (script) {
+    case Script::Simplified:
+        return QStringLiteral("快件已从 %1转运中心 发出，下一站 %2转运中心").arg(from, to);
+    case Script::Traditional:
+        return QStringLiteral("快件已從 %1轉運中心 發出，下一站 %2轉運中心").arg(from, to);
+    case Script::English:
+        return QStringLiteral("Departed from the %1 sorting centre, next stop the %2 sorting centre").arg(from, to);
+    }
+    return QString();
+}
+
 } // namespace longest_values

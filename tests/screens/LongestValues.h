@@ -63,4 +63,9 @@ inline constexpr int kDetailAddressLength = 200;
 // house numbers, words apart in English.
 QString longestDetailAddress(Script script);
 
+// A route step as the stand-in server words one ("快件已从 广州转运中心 发出，
+// 下一站 成都转运中心"), from the longest city of `region` in `script` to the
+// second longest.
+QString longestRouteStep(Region region, Script script);
+
 } // namespace longest_values

@@ -4,6 +4,7 @@
 #include "MemberServerTestSupport.h"
 #include "SelfPickupTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillPersistentData.h"
@@ -202,6 +203,31 @@ TEST_F(ReceivedListTest, AGoodsPageTheServerHasNoCopyOfSaysWhy)
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     EXPECT_TRUE(alertsOnScreen().isEmpty());
     EXPECT_EQ(top<TRVGoodsDetailViewController>(), goods) << "the page stays, for the member to go back";
+}
+
+// A shipment on its way: the latest route step, the server's words
+// ("快件已从广州转运中心发出，下一站成都转运中心"), wraps between its words and the
+// row grows for it, the step's time and the self-pickup block below it. The
+// row had one line of 210 for it and cut it there.
+TEST_F(ReceivedListTest, NotSignedRowsShowTheirRouteStepWhole)
+{
+    open();
+    bool wrapped = false;
+    for (ui::TableViewCell* cell : list->tableview()->visibleCells()) {
+        auto* row = qobject_cast<TRVReciveUnSignedCell*>(cell);
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+        EXPECT_FALSE(row->statusLabel()->text().isEmpty());
+        wrapped = wrapped || row->statusLabel()->shownLines().size() > 1;
+        EXPECT_GE(row->datetimeLabel()->y(), row->statusLabel()->geometry().bottom());
+        if (row->style() != 0) {
+            const QWidget* block = row->style() == 1 ? row->functionView() : row->servicePointView();
+            EXPECT_GE(block->y(), row->datetimeLabel()->geometry().bottom()) << "the block under the step's time";
+            EXPECT_LE(block->mapTo(row, QPoint(0, block->height())).y(), row->height()) << "inside its row";
+        }
+    }
+    EXPECT_TRUE(wrapped) << "the long step of 612345678902";
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
 }
 
 // The signed-for tab: each row's latest route step, the server's words

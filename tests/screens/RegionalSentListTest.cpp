@@ -5,14 +5,18 @@
 // answer, a delivered row highlights only while it is edited, "清空全部" after a
 // failed pull-down starts from page 1, a deletion left unsettled by a logout
 // hides nothing afterwards, and the tabs and rows have their look.
+#include "LongestValues.h"
 #include "MemberServerTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Waybill/DataModel/UI/TRVSendWaybillListOutputUIData.h"
+#include "UI/HKMCTW/Home/Send/SendCell/TRVSendCells_HMT.h"
 #include "UI/HKMCTW/Home/Send/TRVSendViewController_HMT.h"
 
 #include "controls/SegmentedControl.h"
 #include "Common/TRVLocalizedString.h"
 #include "controls/Button.h"
+#include "controls/Label.h"
 #include "core/Font.h"
 #include "core/View.h"
 #include "server/FaultPlan.h"
@@ -86,6 +90,41 @@ protected:
 };
 
 } // namespace
+
+// A sent shipment on its way between the longest cities of the region: the
+// latest step wraps between its words and the row grows for it, its time
+// under it. The step had one line of 245.
+TEST_F(RegionalSentListTest, OnTheWayRowsShowTheLongestStepWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const struct
+    {
+        const char* where;
+        int country;
+        QString step;
+    } cases[] = {
+        {"Hong Kong", 2, longest_values::longestRouteStep(Region::Mainland, Script::Traditional)},
+        {"overseas", 4, longest_values::longestRouteStep(Region::Overseas, Script::English)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill_route SET routeMsg = :message"), {{"message", c.step}}));
+        navigation = nullptr;
+        open(c.country);
+        bool rowsShown = false;
+        for (ui::TableViewCell* cell : list->tableview()->visibleCells()) {
+            auto* row = qobject_cast<TRVSendUnSignedCell_HMT*>(cell);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+            EXPECT_EQ(row->statusLabel()->text().remove(u' '), QString(c.step).remove(u' '));
+            EXPECT_GE(row->datetimeLabel()->y(), row->statusLabel()->geometry().bottom());
+            rowsShown = true;
+        }
+        EXPECT_TRUE(rowsShown);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    }
+}
 
 TEST_F(RegionalSentListTest, ARefusalThatNamesPagesIsNotMergedAsAPage)
 {

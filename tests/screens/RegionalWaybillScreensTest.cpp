@@ -1,7 +1,9 @@
 // The Hong Kong, Macau, Taiwan and overseas waybill pages, the courier rating
 // and the regional home tabs, against the stand-in server with the seeded
 // member logged in.
+#include "LongestValues.h"
 #include "MemberServerTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "Common/TRVNotificationNames.h"
@@ -16,13 +18,16 @@
 #include "UI/HKMCTW/MyLanx/TRVReviewCourierViewController_HMT.h"
 #include "UI/Overseas/TRVHomeViewController_OS.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageView.h"
+#include "UI/Mainland/Search/TRVWaybillDetailViewController.h"
 #include "UI/Overseas/TRVWaybillDetailViewController_OS.h"
 
 #include "NotificationCenter.h"
 #include "controllers/NavigationController.h"
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "scroll/ZoomingScrollView.h"
+#include "store/Store.h"
 #include "table/TableView.h"
 
 #include <QApplication>
@@ -163,6 +168,62 @@ TEST_F(RegionalWaybillScreensTest, ARouteStepKeepsTheBlanksBetweenEnglishWordsAn
             shown << cell->routeLabel()->text();
         }
         EXPECT_EQ(shown, c.steps);
+    }
+}
+
+// A waybill's latest step between the longest cities of its region: the
+// detail's header shows it whole, wrapped between its words, and grows for it;
+// its time, and the memo line under it, move down with it. The step had one
+// line, 240 wide on the mainland's page, 255 on the others'.
+TEST_F(RegionalWaybillScreensTest, TheHeaderShowsTheLongestLatestStepWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const auto setLatestStep = [this](const QString& waybill, const QString& step) {
+        ASSERT_TRUE(server->store().exec(
+            QStringLiteral("UPDATE waybill_route SET routeMsg = :message WHERE waybillNo = :no AND scanDateTime ="
+                           " (SELECT MAX(scanDateTime) FROM waybill_route WHERE waybillNo = :no)"),
+            {{"message", step}, {"no", waybill}}));
+    };
+    const auto below = [](const QWidget* lower, const QWidget* upper) {
+        return lower->mapTo(lower->window(), QPoint()).y() >= upper->mapTo(upper->window(), QPoint(0, upper->height())).y();
+    };
+    {
+        SCOPED_TRACE("mainland");
+        const QString step = longest_values::longestRouteStep(Region::Mainland, Script::Simplified);
+        setLatestStep(kMainlandDelivered, step);
+        setCountry(1);
+        auto* page = open(new TRVWaybillDetailViewController(kMainlandDelivered));
+        EXPECT_EQ(page->latestRouteLabel()->text().remove(u' '), QString(step).remove(u' '));
+        EXPECT_GT(page->latestRouteLabel()->shownLines().size(), 1);
+        EXPECT_TRUE(below(page->latestRouteDatetimeLabel(), page->latestRouteLabel()));
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    }
+    const struct
+    {
+        const char* where;
+        int country;
+        QString waybill;
+        QString step;
+        std::function<TRVWaybillRouteViewController*(const QString&)> make;
+    } cases[] = {
+        {"Macau", 3, kMacauDelivered, longest_values::longestRouteStep(Region::Mainland, Script::Traditional),
+         [](const QString& n) { return new TRVWaybillDetailViewController_MT(n); }},
+        {"overseas", 4, QStringLiteral("712345678901"), longest_values::longestRouteStep(Region::Overseas, Script::English),
+         [](const QString& n) { return new TRVWaybillDetailViewController_OS(n); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        setLatestStep(c.waybill, c.step);
+        setCountry(c.country);
+        navigation = nullptr;
+        TRVWaybillRouteViewController* page = open(c.make(c.waybill));
+        EXPECT_EQ(page->latestRouteLabel()->text().remove(u' '), QString(c.step).remove(u' '));
+        EXPECT_GT(page->latestRouteLabel()->shownLines().size(), 1);
+        EXPECT_TRUE(below(page->latestRouteDatetimeLabel(), page->latestRouteLabel()));
+        EXPECT_TRUE(below(page->memoButton(), page->latestRouteDatetimeLabel()));
+        EXPECT_TRUE(below(page->tableview(), page->memoButton())) << "the route list under the header";
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
     }
 }
 

@@ -3,10 +3,14 @@
 // once or several picked (not overseas), and what each region tells of the
 // answer.
 #include "MemberServerTestSupport.h"
+#include "LongestValues.h"
 #include "TextFitTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVTableView.h"
+#include "UI/Common/ReceivedList/TRVReciveRouteCell.h"
+#include "UI/HKMCTW/Home/TRVReciveViewController_HK.h"
 #include "UI/HKMCTW/Home/TRVReciveViewController_MT.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "UI/Overseas/TRVReciveSignedCell_OS.h"
@@ -103,6 +107,73 @@ TEST_F(RouteReceivedListTest, SeveralPickedRowsGoInOneDeletionAndMacauTellsOnlyA
     EXPECT_FALSE(list->tableview()->isEditing());
     EXPECT_EQ(rightBarButton()->title(), TRVLocalizedString("删除"));
     EXPECT_TRUE(requestsOf(QStringLiteral("waybill.deleteWaybills")).size() == 1);
+}
+
+// Hong Kong's and Macau's and Taiwan's lists show the mainland's delivered
+// row, which lays the time out under the latest step: in a row of 50 that
+// row cut the time to the top 4 points of its digits.
+TEST_F(RouteReceivedListTest, DeliveredRowsOfHongKongMacauAndTaiwanShowTheTimeWhole)
+{
+    const auto check = [this](TRVReceivedListBase* list) {
+        bool rowsShown = false;
+        for (ui::TableViewCell* cell : list->tableview()->visibleCells()) {
+            auto* row = qobject_cast<TRVReciveSignedCell*>(cell);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+            EXPECT_FALSE(row->datetimeLabel()->text().isEmpty());
+            EXPECT_EQ(row->height(), TRVReciveSignedCell::RowHeight);
+            rowsShown = true;
+        }
+        EXPECT_TRUE(rowsShown);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    };
+    {
+        SCOPED_TRACE("Hong Kong");
+        check(openDelivered<TRVReciveViewController_HK>(2));
+    }
+    {
+        SCOPED_TRACE("Macau");
+        check(openDelivered<TRVReciveViewController_MT>(3));
+    }
+}
+
+// A shipment on its way between the longest cities of its region: each not
+// delivered row of Hong Kong, Macau and Taiwan and overseas shows the whole
+// step, wrapped between its words, with its time under it in a row grown for it.
+TEST_F(RouteReceivedListTest, NotDeliveredRowsShowTheLongestStepWhole)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    const auto open = [this]<class List>(List* list, int countryCode, const QString& step) {
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill_route SET routeMsg = :message"), {{"message", step}}));
+        TRVPersistentManager::getInstance().setM_countryCode(countryCode);
+        show(list);
+        ASSERT_TRUE(idle());
+        bool rowsShown = false;
+        for (ui::TableViewCell* cell : list->tableview()->visibleCells()) {
+            auto* row = qobject_cast<TRVReciveRouteCell*>(cell);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+            EXPECT_EQ(row->statusLabel()->text().remove(u' '), QString(step).remove(u' '));
+            EXPECT_GT(row->statusLabel()->shownLines().size(), 1);
+            EXPECT_GE(row->datetimeLabel()->y(), row->statusLabel()->geometry().bottom());
+            rowsShown = true;
+        }
+        EXPECT_TRUE(rowsShown);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    };
+    {
+        SCOPED_TRACE("Hong Kong");
+        open(new TRVReciveViewController_HK, 2, longest_values::longestRouteStep(Region::Mainland, Script::Traditional));
+    }
+    {
+        SCOPED_TRACE("Macau");
+        open(new TRVReciveViewController_MT, 3, longest_values::longestRouteStep(Region::Mainland, Script::Traditional));
+    }
+    {
+        SCOPED_TRACE("overseas");
+        open(new TRVReciveViewController_OS, 4, longest_values::longestRouteStep(Region::Overseas, Script::English));
+    }
 }
 
 // The overseas delivered rows are its own, 85 high, with the memo shown and no

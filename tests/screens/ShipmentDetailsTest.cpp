@@ -1,7 +1,9 @@
 // The memo editor, the order detail and the member's waybill detail against
 // the stand-in server.
 #include "TextFitTestSupport.h"
+#include "LongestValues.h"
 #include "MemberServerTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "DataController/Order/DataModel/UI/TRVOrderDetailOutputUIData.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
@@ -21,6 +23,11 @@
 #include "controls/Label.h"
 #include "table/TableView.h"
 #include "text/TextView.h"
+
+#include "store/Store.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -141,6 +148,46 @@ TEST_F(OrderDetailTest, ElectronicOrderShowsBothContactsAndTheMonthlyCard)
     detail->TRVDataController_GetOrderDetailDidFinished(&other);
     EXPECT_EQ(detail->orderDetailData().orderID(), QStringLiteral("900000000003"));
     EXPECT_EQ(detail->tableview()->numberOfRows(0), 5);
+}
+
+// The sender's address wraps between its words and its row grows for it: the
+// sample's "上海市上海市浦东新区张江路88号" needed 214 of the line's 210, and an
+// address in the mainland's longest province, city and district needs three
+// lines. The rows under it move down, each whole.
+TEST_F(OrderDetailTest, TheSendersAddressReadsWholeInARowGrownForIt)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    using Level = platform::GazetteerPlace;
+    const auto name = [](Level::Level level) {
+        return longest_values::nameIn(longest_values::longestPlace(Region::Mainland, level, Script::Simplified),
+                                      Script::Simplified);
+    };
+    const struct
+    {
+        const char* what;
+        QString province, city, district;
+    } cases[] = {
+        {"the sample", QStringLiteral("上海市"), QStringLiteral("上海市"), QStringLiteral("浦东新区")},
+        {"the longest places", name(Level::Province), name(Level::City), name(Level::District)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject sender{{"provinceName", c.province}, {"cityName", c.city}, {"districtName", c.district},
+                                 {"address", QStringLiteral("张江路88号")}, {"contactName", QStringLiteral("张三")},
+                                 {"contactTel", QStringLiteral("13800138000")}};
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member_order SET sendInfo = :info WHERE orderNo = :no"),
+                                         {{"info", QString::fromUtf8(QJsonDocument(sender).toJson(QJsonDocument::Compact))},
+                                          {"no", QStringLiteral("900000000004")}}));
+        open(QStringLiteral("900000000004"));
+        ASSERT_TRUE(until([this] { return !detail->coverView()->isVisible(); }));
+        auto* row = qobject_cast<TRVMySendDetailUserCell*>(detail->tableview()->cellForRow({0, 0}));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->addressLabel()->text(), c.province + c.city + c.district + QStringLiteral("张江路88号"));
+        EXPECT_LE(row->addressLabel()->mapTo(row, QPoint(0, row->addressLabel()->height())).y(), row->height());
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        navigation = nullptr;
+    }
 }
 
 TEST_F(OrderDetailTest, OrdinaryOrderHasFourRowsAndAnUnknownOrderGoesBack)

@@ -3,6 +3,7 @@
 // electronic stub with its barcode; and how the page makes room for the
 // keyboard. Offscreen, against the stand-in server.
 #include "ScreenTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "Common/TRVNotificationNames.h"
 #include "DataController/Common/DataModel/Persistence/TRVSystemURLPersistentData.h"
@@ -219,6 +220,10 @@ TEST_F(WaybillDetailPanelsTest, StubPanelShowsTheStubAndItsBarcode)
         EXPECT_EQ(stub->label(QString::fromLatin1(row.label))->text(), QString::fromUtf8(row.text));
     }
     EXPECT_EQ(stub->sizeThatFits(QSize(1, 1)), QSize(320, TRVStubsView::Height));
+    // The pickup time takes its two lines, the date over the time: its box
+    // held 25 of the 28 they need.
+    EXPECT_EQ(stub->label(QStringLiteral("pickupTimeLabel"))->shownLines().size(), 2);
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
     QStringList titles;
     for (const ui::Label* title : stub->titleLabels())
         titles << title->text();

@@ -34,6 +34,15 @@ void TRVMySendDetailCell::setCaption(const QString& name, const QString& caption
     }
 }
 
+void TRVMySendDetailCell::setLineWraps(const QString& name)
+{
+    if (ui::Label* value = m_labels.value(name + QStringLiteral("Label"))) {
+        value->setNumberOfLines(0);
+        // A value of more lines or fewer moves the lines under it.
+        connect(value, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    }
+}
+
 void TRVMySendDetailCell::setLineHidden(const QString& name, bool hidden)
 {
     if (hidden)
@@ -48,6 +57,7 @@ void TRVMySendDetailCell::layoutSubviews()
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
     int y = 8;
+    m_growth = 0;
     for (const QString& name : m_lines) {
         ui::Label* caption = m_labels.value(name + QStringLiteral("NameLabel"));
         ui::Label* value = m_labels.value(name + QStringLiteral("Label"));
@@ -59,9 +69,14 @@ void TRVMySendDetailCell::layoutSubviews()
         // A caption longer than the column (the English ones) keeps its whole
         // text, and its value follows it.
         const int captionWidth = qMax(m_captionWidth, caption->sizeHint().width());
+        const int valueWidth = qMax(0, width - 30 - captionWidth);
+        const int height = value->numberOfLines() == 1 || value->text().isEmpty()
+                               ? m_lineHeight
+                               : qMax(m_lineHeight, value->heightForWidth(valueWidth));
         caption->setGeometry(15, y, captionWidth, m_lineHeight);
-        value->setGeometry(15 + captionWidth, y, qMax(0, width - 30 - captionWidth), m_lineHeight);
-        y += m_lineHeight;
+        value->setGeometry(15 + captionWidth, y, valueWidth, height);
+        y += height;
+        m_growth += height - m_lineHeight;
     }
 }
 
@@ -76,6 +91,7 @@ TRVMySendDetailUserCell::TRVMySendDetailUserCell()
     m_phoneLabel->setTextColor(QColor(60, 60, 60));
     m_phoneLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setLineHeight(24);
+    setLineWraps(QStringLiteral("address"));
     m_phoneLabel->setGeometry(175, 8, 130, 24);
 }
 

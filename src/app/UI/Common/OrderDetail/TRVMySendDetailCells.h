@@ -21,6 +21,9 @@ public:
     // Sets the caption of a line (as the region writes a caption) and lays the
     // line out anew for its width.
     void setCaption(const QString& name, const QString& caption);
+    // How much higher than its lines of one line each the row stands for the
+    // values that wrap (an address): the row grows by as much.
+    int growth() const { return m_growth; }
 
 protected:
     struct Line
@@ -32,10 +35,13 @@ protected:
     void layoutSubviews() override;
     void setLineHeight(int height) { m_lineHeight = height; }
     void setCaptionWidth(int width) { m_captionWidth = width; }
+    // The value of line `name` wraps between its words onto as many lines as it needs.
+    void setLineWraps(const QString& name);
 
 private:
     int m_lineHeight = 30;
     int m_captionWidth = 80;
+    int m_growth = 0;
     QList<QString> m_lines;
     QHash<QString, ui::Label*> m_labels;
     QSet<QString> m_hidden;

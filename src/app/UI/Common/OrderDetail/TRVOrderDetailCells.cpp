@@ -22,5 +22,6 @@ TRVOrderDetailUserCell::TRVOrderDetailUserCell(const QString& reuseIdentifier)
     m_phoneLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setLineHeight(24);
     setCaptionWidth(70);
+    setLineWraps(QStringLiteral("address"));
     m_phoneLabel->setGeometry(175, 8, 130, 24);
 }

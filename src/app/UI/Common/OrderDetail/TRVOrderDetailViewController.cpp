@@ -13,6 +13,8 @@
 #include "controls/Label.h"
 #include "table/TableView.h"
 
+#include <memory>
+
 namespace {
 
 void setDetailValue(ui::TableViewCell* cell, const char* name, const QString& shown)
@@ -139,9 +141,18 @@ int TRVOrderDetailViewController::numberOfRows(ui::TableView* table, int section
 
 int TRVOrderDetailViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
     const auto lines = rows();
-    return path.row >= 0 && path.row < lines.size() ? lines.at(path.row).height : 44;
+    if (path.row < 0 || path.row >= lines.size())
+        return 44;
+    // The row's own height, and what its wrapping values (an address) add to
+    // it at the list's width: they are measured on a row filled as it will be.
+    const TRVOrderDetailRows::Line line = lines.at(path.row);
+    std::unique_ptr<ui::TableViewCell> measure(makeCell(line.row));
+    measure->resize(table->width(), line.height);
+    measure->contentView()->resize(table->width(), line.height);
+    fill(measure.get(), line.row);
+    const auto* rowCell = qobject_cast<const TRVMySendDetailCell*>(measure.get());
+    return line.height + (rowCell ? rowCell->growth() : 0);
 }
 
 int TRVOrderDetailViewController::heightForHeader(ui::TableView* table, int section)

@@ -235,6 +235,8 @@ void TRVReceivedListBase::commitEditingStyle(ui::TableView* table, ui::EditingSt
         deleteWaybills({id});
 }
 
+int TRVReceivedListBase::signedHeight() const { return TRVReciveSignedCell::RowHeight; }
+
 QString TRVReceivedListBase::signedIdentifier() const
 {
     return TRVReciveSignedCell::reuseIdentifier();

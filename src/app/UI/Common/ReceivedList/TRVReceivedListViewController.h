@@ -80,7 +80,9 @@ protected:
     virtual int notSignedHeight(int row) = 0;
     // The delivered row: the mainland's delivered cell, filled by the list.
     virtual void fillSigned(TRVReciveCellBase* cell, int row) = 0;
-    virtual int signedHeight() const { return 50; }
+    // The delivered row's height: the mainland's delivered row's, which Hong
+    // Kong's and Macau's and Taiwan's lists show too.
+    virtual int signedHeight() const;
     // The delivered row's reuse identifier; a region with a row of its own registers it in registerCells.
     virtual QString signedIdentifier() const;
     // Whether "删除" picks several delivered rows to delete at once.

@@ -4,6 +4,7 @@
 #include "UI/Common/Base/TRVColors.h"
 #include "UI/Common/PagedList/TRVRuledView.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -18,6 +19,9 @@ namespace {
 using TRVColors::kRed;
 const QColor kGrey(190, 190, 190);
 const QColor kLine(220, 220, 220);
+constexpr qreal kStatusFontSize = 15;
+// The room on a not-delivered row right of the state picture, left of the goods button.
+constexpr int kUnSignedStatusMargins = 110;
 
 } // namespace
 
@@ -28,8 +32,11 @@ TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
     m_mainView->setBackgroundColor(Qt::white);
     m_waybillNumLabel = addLabel(15, Qt::black);
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
-    m_statusLabel = addLabel(15, Qt::black);
+    m_statusLabel = addLabel(kStatusFontSize, Qt::black);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    // A step of more lines or fewer moves what stands under it.
+    connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_datetimeLabel = addLabel(12, kGrey);
     m_memoEditButton = new ui::Button(ui::Button::Type::Custom, m_mainView);
     m_memoEditButton->setObjectName(QStringLiteral("memoEditButton"));
@@ -152,6 +159,19 @@ void TRVReciveCellBase::setMemo(const QString& memo)
     layoutSubviews();
 }
 
+QString TRVReciveCellBase::latestStepShown(const std::optional<QString>& status, const QString& step)
+{
+    return TRVWaybillRouteRules::isStatusException(status) ? TRVLocalizedString("运单状态异常") : step;
+}
+
+int TRVReciveCellBase::statusGrowth(const QString& step, int width)
+{
+    ui::Label measure(ui::Font::system(kStatusFontSize), nullptr);
+    measure.setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    measure.setText(step);
+    return qMax(0, measure.heightForWidth(width) - StatusLineHeight);
+}
+
 void TRVReciveCellBase::run(const Block& block)
 {
     if (block)
@@ -175,6 +195,11 @@ int TRVReciveUnSignedCell::rowHeightWithStyle(uint style)
     default:
         return 145;
     }
+}
+
+int TRVReciveUnSignedCell::rowHeight(uint style, const QString& step, int width)
+{
+    return rowHeightWithStyle(style) + statusGrowth(step, width - kUnSignedStatusMargins);
 }
 
 TRVReciveUnSignedCell::TRVReciveUnSignedCell() : TRVReciveCellBase(reuseIdentifier())
@@ -264,12 +289,14 @@ void TRVReciveUnSignedCell::setStyle(uint style)
     layoutSubviews();
 }
 
-// The blocks are laid out from the style alone: the list sets the row's height to the style's.
+// The blocks are laid out from the style and the latest step: the list sets
+// the row's height to what rowHeight gives for them.
 void TRVReciveUnSignedCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    const int height = rowHeightWithStyle(m_style);
+    const int growth = statusGrowth(statusLabel()->text(), width - kUnSignedStatusMargins);
+    const int height = rowHeightWithStyle(m_style) + growth;
     m_mainView->setGeometry(0, 8, width, height - 8);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
@@ -281,12 +308,12 @@ void TRVReciveUnSignedCell::layoutSubviews()
     m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
     m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
     m_routeImageView->setGeometry(15, 74, 36, 36);
-    statusLabel()->setGeometry(60, 68, width - 110, 26);
-    datetimeLabel()->setGeometry(60, 94, width - 110, 20);
+    statusLabel()->setGeometry(60, 68, width - kUnSignedStatusMargins, StatusLineHeight + growth);
+    datetimeLabel()->setGeometry(60, 94 + growth, width - kUnSignedStatusMargins, 20);
     placeGoodsDetailButton(QRect(width - 45, 74, 30, 30));
 
     // The blocks below the base row, as tall as the style makes them.
-    const int top = rowHeightWithStyle(0) - 8;
+    const int top = rowHeightWithStyle(0) - 8 + growth;
     m_servicePointView->setVisible(m_servicePointHeight > 0);
     m_servicePointView->setGeometry(0, top, width, m_servicePointHeight);
     m_servicePointNameLabel->setGeometry(15, 4, 80, 20);

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 class Button;
@@ -48,7 +49,17 @@ public:
     void memoEditButtonTouched();
     void goodsDetailButtonTouched();
 
+    // The latest step as a row shows it: the server's words, or
+    // "运单状态异常" for a waybill whose state the server does not know.
+    static QString latestStepShown(const std::optional<QString>& status, const QString& step);
+    // How much higher than its one line the latest step stands when it wraps
+    // between its words at `width`: a row that shows it grows by as much.
+    static int statusGrowth(const QString& step, int width);
+
 protected:
+    // The latest step's room on a row of one line.
+    static constexpr int StatusLineHeight = 26;
+
     explicit TRVReciveCellBase(const QString& reuseIdentifier);
     static void run(const Block& block);
     ui::Label* addLabel(qreal fontSize, const QColor& colour);
@@ -88,6 +99,8 @@ class TRVReciveUnSignedCell : public TRVReciveCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell"); }
     static int rowHeightWithStyle(uint style);
+    // The height of a row of `style` `width` wide that shows `step` as its latest step.
+    static int rowHeight(uint style, const QString& step, int width);
 
     TRVReciveUnSignedCell();
 

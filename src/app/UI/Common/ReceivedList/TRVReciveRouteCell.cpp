@@ -33,8 +33,23 @@ void TRVReciveRouteCell::showState(const std::optional<QString>& status, const Q
 {
     setRouteImageName(TRVWaybillRouteRules::statusImageName(status));
     const bool exception = TRVWaybillRouteRules::isStatusException(status);
-    statusLabel()->setText(exception ? TRVLocalizedString("运单状态异常") : latestStep);
+    statusLabel()->setText(latestStepShown(status, latestStep));
     datetimeLabel()->setText(exception ? QString() : time);
+}
+
+namespace {
+// The room right of the state picture.
+constexpr int kStatusMargins = 75;
+} // namespace
+
+int TRVReciveRouteCell::headerGrowth(const std::optional<QString>& status, const QString& latestStep, int width)
+{
+    return statusGrowth(latestStepShown(status, latestStep), width - kStatusMargins);
+}
+
+int TRVReciveRouteCell::headerGrowth(int width) const
+{
+    return statusGrowth(statusLabel()->text(), width - kStatusMargins);
 }
 
 void TRVReciveRouteCell::layoutSubviews()
@@ -45,7 +60,8 @@ void TRVReciveRouteCell::layoutSubviews()
 
 void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int cityWidth)
 {
-    m_mainView->setGeometry(0, 10, width, contentHeight);
+    const int growth = headerGrowth(width);
+    m_mainView->setGeometry(0, 10, width, contentHeight + growth);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
     placeMemoLabel(QRect(width - 155, 4, 140, 28));
@@ -56,6 +72,6 @@ void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int cit
     m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
     m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
     m_routeImageView->setGeometry(15, 68, 36, 36);
-    statusLabel()->setGeometry(60, 62, width - 75, 26);
-    datetimeLabel()->setGeometry(60, 88, width - 75, 20);
+    statusLabel()->setGeometry(60, 62, width - kStatusMargins, StatusLineHeight + growth);
+    datetimeLabel()->setGeometry(60, 88 + growth, width - kStatusMargins, 20);
 }

@@ -29,12 +29,19 @@ public:
     // The state picture of `status` over the latest step and its time, or
     // "运单状态异常" and no time for a waybill the server knows no state of.
     void showState(const std::optional<QString>& status, const QString& latestStep, const QString& time);
+    // How much higher than ContentHeight the header of a row `width` wide
+    // stands for the latest step of a waybill in `status`: the step wraps
+    // between its words and the row grows by as much.
+    static int headerGrowth(const std::optional<QString>& status, const QString& latestStep, int width);
 
 protected:
     void layoutSubviews() override;
-    // The row's card at `contentHeight` and the header in it, the places'
-    // labels `cityWidth` wide.
+    // The row's card at `contentHeight` (ContentHeight and what the row adds
+    // under its header) and the header in it, the places' labels `cityWidth`
+    // wide; the header's growth for the step shown comes on top.
     void layoutRouteHeader(int width, int contentHeight, int cityWidth);
+    // The header's growth for the step the row shows.
+    int headerGrowth(int width) const;
 
 private:
     QString m_routeImageName;

@@ -35,8 +35,11 @@ void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListDeliveredDidFi
 
 int TRVRouteReceivedList::notSignedHeight(int row)
 {
-    Q_UNUSED(row);
-    return TRVReciveRouteCell::ContentHeight + 10;
+    const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
+    const int growth = item ? TRVReciveRouteCell::headerGrowth(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()),
+                                                              tableview()->width())
+                            : 0;
+    return TRVReciveRouteCell::ContentHeight + 10 + growth;
 }
 
 ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int row)

@@ -1,15 +1,40 @@
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
+
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
 #include "core/Image.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
+
 namespace {
 constexpr int PointX = 20;
 constexpr int PointSide = 12;
 constexpr int TextX = 44;
+constexpr int TextRight = 10;
+constexpr qreal StepFontSize = 14;
+// A row of a step of two lines at the most.
+constexpr int RowHeight = 60;
+constexpr int StepHeight = 34;
+
+// What a step takes beyond its two lines, wrapped between its words.
+int stepGrowth(const ui::Label& step, int width)
+{
+    const int twoLines = qCeil(QFontMetricsF(step.font()).height() * 2);
+    return qMax(0, step.heightForWidth(width - TextX - TextRight) - twoLines);
+}
 } // namespace
+
+int TRVSearchWaybillDetailBaseCell::rowHeight(const QString& step, int width)
+{
+    ui::Label measure(ui::Font::system(StepFontSize), nullptr);
+    measure.setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    measure.setText(step);
+    return RowHeight + stepGrowth(measure, width);
+}
 
 TRVSearchWaybillDetailBaseCell::TRVSearchWaybillDetailBaseCell(QWidget* parent)
     : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier(), parent)
@@ -22,8 +47,8 @@ TRVSearchWaybillDetailBaseCell::TRVSearchWaybillDetailBaseCell(QWidget* parent)
     m_line->setPalette(palette);
     m_routeImageView = new ui::ImageView(contentView());
     m_routeLabel = new ui::Label(contentView());
-    m_routeLabel->setFont(ui::Font::system(14));
-    m_routeLabel->setNumberOfLines(2);
+    m_routeLabel->setFont(ui::Font::system(StepFontSize));
+    m_routeLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     m_datetimeLabel = new ui::Label(contentView());
     m_datetimeLabel->setFont(ui::Font::system(12));
 }
@@ -48,11 +73,12 @@ void TRVSearchWaybillDetailBaseCell::updateWithDictionary(const QVariantMap& dic
 void TRVSearchWaybillDetailBaseCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    const int height = contentView()->height() > 0 ? contentView()->height() : 60;
+    const int height = contentView()->height() > 0 ? contentView()->height() : RowHeight;
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
+    const int growth = stepGrowth(*m_routeLabel, width);
     m_routeImageView->setGeometry(PointX - PointSide / 2, 10, PointSide, PointSide);
     m_line->setGeometry(PointX, m_lineTop, 1, qMax(0, height - m_lineTop));
     m_line->lower();
-    m_routeLabel->setGeometry(TextX, 4, width - TextX - 10, 34);
-    m_datetimeLabel->setGeometry(TextX, 38, width - TextX - 10, 16);
+    m_routeLabel->setGeometry(TextX, 4, width - TextX - TextRight, StepHeight + growth);
+    m_datetimeLabel->setGeometry(TextX, 38 + growth, width - TextX - TextRight, 16);
 }

@@ -19,6 +19,10 @@ public:
 
     explicit TRVSearchWaybillDetailBaseCell(QWidget* parent = nullptr);
 
+    // A step's row in a list `width` wide: 60, and the lines a step of more
+    // than two takes, wrapped between its words.
+    static int rowHeight(const QString& step, int width);
+
     // Keys "isNew" (the newest step), "status" and "datetime"; an empty map
     // leaves the row as it was.
     void updateWithDictionary(const QVariantMap& dictionary);

@@ -13,6 +13,12 @@
 // answer is the page's own and when the courier can be rated.
 namespace TRVWaybillRouteRules {
 
+// The most lines a route step wraps onto: the longest a route names (between
+// the gazetteer's two longest cities, in English) takes five on the narrowest
+// row. A longer text is no step but a misshapen reply; it ends in an ellipsis
+// instead of growing its row without end.
+inline constexpr int RouteStepMaxLines = 6;
+
 using Steps = QList<TRVWaybillRouteItemOutputUIData>;
 
 // A waybill's state as its picture shows it, on the route pages and in the

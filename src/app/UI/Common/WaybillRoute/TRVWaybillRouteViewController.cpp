@@ -84,20 +84,16 @@ void TRVWaybillRouteViewController::viewDidLoad()
     m_routeImageView->setGeometry(15, 44, 24, 24);
     m_latestRouteLabel = routePageLabel(m_waybillView, 15, Qt::black);
     m_latestRouteLabel->setObjectName(QStringLiteral("latestRouteLabel"));
-    m_latestRouteLabel->setGeometry(50, 40, width - 65, 20);
+    m_latestRouteLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
     m_latestRouteDatetimeLabel = routePageLabel(m_waybillView, 12, QColor(190, 190, 190));
     m_latestRouteDatetimeLabel->setObjectName(QStringLiteral("latestRouteDatetimeLabel"));
-    m_latestRouteDatetimeLabel->setGeometry(50, 60, width - 65, 14);
-    routePageLine(m_waybillView)->setGeometry(15, 78, width - 15, 1);
+    m_latestLine = routePageLine(m_waybillView);
     m_memoImageView = new ui::ImageView(ui::Image::named(QStringLiteral("memo_pen")), m_waybillView);
-    m_memoImageView->setGeometry(15, 87, 18, 18);
     m_memoLabel = routePageLabel(m_waybillView, 12, QColor(51, 153, 255));
     m_memoLabel->setObjectName(QStringLiteral("memoLabel"));
-    m_memoLabel->setGeometry(40, 79, width - 55, 33);
     // The whole memo line opens the editor.
     m_memoButton = new ui::Button(ui::Button::Type::Custom, m_waybillView);
     m_memoButton->setObjectName(QStringLiteral("memoButton"));
-    m_memoButton->setGeometry(0, 79, width, 33);
     connect(m_memoButton, &ui::Button::clicked, this, &TRVWaybillRouteViewController::memoButtonTouched);
     m_waybillExtraView = new QWidget(m_waybillView);
     m_waybillExtraView->setObjectName(QStringLiteral("waybillExtraView"));
@@ -141,14 +137,25 @@ void TRVWaybillRouteViewController::layoutPage()
     // The rating bar stays at the foot, grey, while rating is off: the page ends above it either way.
     const int bottomBar = m_options.rating ? EvaluateBarHeight : 0;
     m_scrollView->setGeometry(0, 0, width, view()->height() - bottomBar);
-    m_waybillView->setGeometry(0, 0, width, m_waybillViewHeight);
-    m_waybillExtraView->setGeometry(0, AnsweredWaybillViewHeight, width,
+    // The latest step wraps between its words: what stands under it moves
+    // down by the lines it adds, and the header grows by as much.
+    const int growth = qMax(0, m_latestRouteLabel->heightForWidth(width - 65) - LatestLineHeight);
+    m_latestRouteLabel->setGeometry(50, 40, width - 65, LatestLineHeight + growth);
+    m_latestRouteDatetimeLabel->setGeometry(50, 60 + growth, width - 65, 14);
+    m_latestLine->setGeometry(15, 78 + growth, width - 15, 1);
+    m_memoImageView->setGeometry(15, 87 + growth, 18, 18);
+    m_memoLabel->setGeometry(40, 79 + growth, width - 55, 33);
+    m_memoButton->setGeometry(0, 79 + growth, width, 33);
+    m_waybillView->setGeometry(0, 0, width, m_waybillViewHeight + growth);
+    m_waybillExtraView->setGeometry(0, AnsweredWaybillViewHeight + growth, width,
                                     qMax(0, m_waybillViewHeight - AnsweredWaybillViewHeight));
-    int y = m_waybillViewHeight + 10;
+    int y = m_waybillViewHeight + growth + 10;
     m_middleRow->setGeometry(0, y, width, m_middleRowHeight);
     m_middleRow->setVisible(m_middleRowHeight > 0);
     y += m_middleRowHeight > 0 ? m_middleRowHeight + 10 : 0;
-    const int tableHeight = RouteHeaderHeight + int(m_routeArray.size()) * RouteRowHeight;
+    int tableHeight = RouteHeaderHeight;
+    for (int row = 0; row < m_routeArray.size(); ++row)
+        tableHeight += routeRowHeight(row);
     m_tableview->setGeometry(0, y, width, tableHeight);
     m_scrollView->setContentSize(QSize(width, y + tableHeight));
     if (m_evaluateBar)
@@ -314,8 +321,14 @@ ui::TableViewCell* TRVWaybillRouteViewController::cellForRow(ui::TableView* tabl
 int TRVWaybillRouteViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RouteRowHeight;
+    return path.row >= 0 && path.row < m_routeArray.size() ? routeRowHeight(path.row) : RouteRowHeight;
+}
+
+int TRVWaybillRouteViewController::routeRowHeight(int row) const
+{
+    const QString step =
+        TRVWaybillRouteRules::routeCellDictionary(m_routeArray, row).value(QStringLiteral("status")).toString();
+    return TRVSearchWaybillDetailBaseCell::rowHeight(step, m_waybillView->width());
 }
 
 int TRVWaybillRouteViewController::heightForHeader(ui::TableView* table, int section)

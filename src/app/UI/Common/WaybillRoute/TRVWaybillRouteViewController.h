@@ -43,6 +43,10 @@ public:
     static constexpr int RouteHeaderHeight = 34;
     static constexpr int EvaluateBarHeight = TRVEvaluateBar::Height;
     static constexpr int AnsweredWaybillViewHeight = 112;
+    // The latest step's room on its one line; a step of more lines grows the header.
+    static constexpr int LatestLineHeight = 20;
+    // The route list's row `row`, as high as its step needs.
+    int routeRowHeight(int row) const;
 
     struct Options
     {
@@ -150,6 +154,7 @@ private:
     QPointer<ui::ImageView> m_routeImageView;
     QPointer<ui::Label> m_latestRouteLabel;
     QPointer<ui::Label> m_latestRouteDatetimeLabel;
+    QPointer<QWidget> m_latestLine;
     QPointer<ui::ImageView> m_memoImageView;
     QPointer<ui::Label> m_memoLabel;
     QPointer<ui::Button> m_memoButton;

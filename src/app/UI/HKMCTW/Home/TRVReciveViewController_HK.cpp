@@ -101,7 +101,9 @@ int TRVReciveViewController_HK::notSignedHeight(int row)
     const std::optional<Item> item = m_rows.list.itemAt(row);
     if (!item)
         return 0;
-    return TRVReciveUnSignedCell_HK::rowHeightWithStyle(rowStyle(*item), messageHeightOf(*item));
+    return TRVReciveUnSignedCell_HK::rowHeightWithStyle(rowStyle(*item), messageHeightOf(*item)) +
+           TRVReciveRouteCell::headerGrowth(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()),
+                                            tableview()->width());
 }
 
 ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* table, int row)

@@ -84,15 +84,15 @@ uint TRVReciveViewController::styleOf(const TRVReceiveWaybillSummaryItemOutputUI
     return m_styles.value(id);
 }
 
+QString TRVReciveViewController::latestStepOf(const TRVReceiveWaybillSummaryItemOutputUIData& item)
+{
+    return TRVReciveCellBase::latestStepShown(item.waybillStatus(), TRVOptionalText::routeMessage(item.routeMsg()));
+}
+
 int TRVReciveViewController::notSignedHeight(int row)
 {
     const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
-    return item ? TRVReciveUnSignedCell::rowHeightWithStyle(styleOf(*item)) : 0;
-}
-
-int TRVReciveViewController::signedHeight() const
-{
-    return TRVReciveSignedCell::RowHeight;
+    return item ? TRVReciveUnSignedCell::rowHeight(styleOf(*item), latestStepOf(*item), tableview()->width()) : 0;
 }
 
 ui::TableViewCell* TRVReciveViewController::notSignedCell(ui::TableView* table, int row)
@@ -142,15 +142,12 @@ void TRVReciveViewController::fillNotSigned(TRVReciveUnSignedCell* cell, const T
     fillMemo(cell, id);
     cell->leftAddLabel()->setText(text(item.sourceCityName()));
     cell->rightAddLabel()->setText(text(item.destCityName()));
-    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item.routeMsg()));
-    cell->datetimeLabel()->setText(text(item.scanDateTime()));
+    cell->statusLabel()->setText(latestStepOf(item));
+    const bool exception = item.waybillStatus() && item.waybillStatus()->isEmpty();
+    cell->datetimeLabel()->setText(exception ? QString() : text(item.scanDateTime()));
     cell->servicePointLabel()->setText(text(item.storeName()));
     cell->remainTime()->setText(TRVReciveRules::remainingTimeText(m_countdown.remaining(id, item.remainingTimeNum())));
     cell->setRouteImageName(TRVWaybillDetailRules::statusImageName(item.waybillStatus()));
-    if (item.waybillStatus() && item.waybillStatus()->isEmpty()) {
-        cell->statusLabel()->setText(TRVLocalizedString("运单状态异常"));
-        cell->datetimeLabel()->setText(QString());
-    }
 
     QPointer<TRVReciveViewController> self(this);
     const QString storeID = text(item.storeID());

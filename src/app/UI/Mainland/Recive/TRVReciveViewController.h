@@ -44,7 +44,6 @@ protected:
     ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
     int notSignedHeight(int row) override;
     void fillSigned(TRVReciveCellBase* cell, int row) override;
-    int signedHeight() const override;
     void openWaybill(const QString& waybillID) override;
     // A row without a memo shows an empty memo line; "删除" stays while a page of
     // signed rows loads.
@@ -59,6 +58,7 @@ private:
     void fillGoods(TRVReciveCellBase* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     void showButtons(TRVReciveUnSignedCell* cell, const TRVReceiveWaybillSummaryItemOutputUIData& item);
     uint styleOf(const TRVReceiveWaybillSummaryItemOutputUIData& item);
+    static QString latestStepOf(const TRVReceiveWaybillSummaryItemOutputUIData& item);
 
     // Kept by waybill number, so that a reload in between never gives a row another row's state.
     TRVListCountdown m_countdown{[this] { updateCellRemainTime(); }};

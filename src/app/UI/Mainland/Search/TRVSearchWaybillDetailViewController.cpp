@@ -16,6 +16,7 @@
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 #include "UI/Mainland/Search/TRVSearchWaybillImageAuthorizeView.h"
 #include "UI/Mainland/Search/TRVStubsView.h"
 #include "UI/Mainland/Search/TRVWaybillDetailRules.h"
@@ -208,7 +209,8 @@ void TRVSearchWaybillDetailViewController::setupStyle()
     m_routeImageView = new ui::ImageView(ui::Image::named(m_routeImageName), m_latestView);
     m_routeImageView->setGeometry(15, 8, 40, 40);
     m_latestRouteLabel = styledLabel(m_latestView, 15, Qt::black);
-    m_latestRouteLabel->setGeometry(65, 6, width - 80, 22);
+    m_latestRouteLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    m_latestRouteLabel->setGeometry(65, 6, width - 80, LatestLineHeight);
     m_latestRouteDatetimeLabel = styledLabel(m_latestView, 12, QColor(190, 190, 190));
     m_latestRouteDatetimeLabel->setGeometry(65, 30, width - 80, 18);
 
@@ -264,7 +266,10 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
         return;
     const int width = view()->width();
     m_scrollView->setGeometry(view()->rect().adjusted(0, 0, 0, -m_scrollViewBottomMargin - m_bottomBarHeight));
-    m_waybillView->setGeometry(0, 0, width, m_waybillViewHeight);
+    // The latest step wraps between its words: the header grows by the lines it adds.
+    const int latestGrowth = qMax(0, m_latestRouteLabel->heightForWidth(width - 80) - LatestLineHeight);
+    const int waybillViewHeight = m_waybillViewHeight + latestGrowth;
+    m_waybillView->setGeometry(0, 0, width, waybillViewHeight);
     int y = 36;
     m_destinationView->setGeometry(0, y, width, m_destinationHeight);
     m_destinationView->setVisible(m_destinationHeight > 0);
@@ -272,7 +277,9 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
     m_productView->setGeometry(0, y, width, m_productHeight);
     m_productView->setVisible(m_productHeight > 0);
     y += m_productHeight;
-    m_latestView->setGeometry(0, y, width, 56);
+    m_latestView->setGeometry(0, y, width, 56 + latestGrowth);
+    m_latestRouteLabel->setGeometry(65, 6, width - 80, LatestLineHeight + latestGrowth);
+    m_latestRouteDatetimeLabel->setGeometry(65, 30 + latestGrowth, width - 80, 18);
     // The city pair: each label as wide as its text, the arrow between.
     const int left = QFontMetrics(m_leftAddressLabel->font()).horizontalAdvance(m_leftAddressLabel->text());
     const int right = QFontMetrics(m_rightAddressLabel->font()).horizontalAdvance(m_rightAddressLabel->text());
@@ -282,10 +289,10 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
 
     int extra = 0;
     if (m_extraHeaderView) {
-        m_extraHeaderView->setGeometry(0, m_waybillViewHeight + 1, width, m_extraHeaderView->height());
+        m_extraHeaderView->setGeometry(0, waybillViewHeight + 1, width, m_extraHeaderView->height());
         extra = m_extraHeaderView->height() + 1;
     }
-    m_functionTabView->move(0, m_waybillViewHeight + extra + 10);
+    m_functionTabView->move(0, waybillViewHeight + extra + 10);
     m_detailView->setGeometry(0, m_functionTabView->geometry().bottom() + 1, width, m_detailViewHeight);
     m_scrollView->setContentSize(QSize(width, m_detailView->geometry().bottom() + 1));
 }
@@ -460,7 +467,9 @@ void TRVSearchWaybillDetailViewController::showRouteTableButtonTouched()
     updateTabViewButtonStyleWithTag(TRVWaybillDetailRules::RouteTabTag);
     if (m_routeArray.isEmpty())
         return;
-    const int height = int(m_routeArray.size()) * RouteRowHeight;
+    int height = 0;
+    for (int row = 0; row < m_routeArray.size(); ++row)
+        height += routeRowHeight(row);
     m_routeTableView->setGeometry(0, 0, m_detailView->width(), height);
     m_routeTableView->reloadData();
     showPanel(m_routeTableView, height);
@@ -488,8 +497,14 @@ ui::TableViewCell* TRVSearchWaybillDetailViewController::cellForRow(ui::TableVie
 int TRVSearchWaybillDetailViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
-    Q_UNUSED(path);
-    return RouteRowHeight;
+    return path.row >= 0 && path.row < m_routeArray.size() ? routeRowHeight(path.row) : RouteRowHeight;
+}
+
+// The latest step is the answer's last and shows on top.
+int TRVSearchWaybillDetailViewController::routeRowHeight(int row) const
+{
+    return TRVSearchWaybillDetailBaseCell::rowHeight(text(m_routeArray.at(m_routeArray.size() - 1 - row).routeMsg()),
+                                                     m_detailView->width());
 }
 
 int TRVSearchWaybillDetailViewController::heightForHeader(ui::TableView* table, int section)

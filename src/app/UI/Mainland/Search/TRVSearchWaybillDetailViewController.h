@@ -147,7 +147,11 @@ private:
     // The signature picture shown was given for the member's number, not for a code.
     bool m_signForTheMember = false;
     QString m_routeImageName;
+    // The header's height for a latest step of one line.
     int m_waybillViewHeight = 164;
+    static constexpr int LatestLineHeight = 22;
+    // The route list's row `row`, as high as its step needs.
+    int routeRowHeight(int row) const;
     int m_destinationHeight = 36;
     int m_productHeight = 36;
     int m_detailViewHeight = 0;

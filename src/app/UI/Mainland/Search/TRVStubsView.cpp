@@ -127,7 +127,9 @@ TRVStubsView::TRVStubsView(QWidget* parent) : QWidget(parent)
          {"totalChargeView", TRVLocalizedString("费用合计"), "totalChargeLabel", 1},
          {"pickupTimeView", TRVLocalizedString("收件时间"), "pickupTimeLabel", 2}},
     };
-    const int heights[6] = {44, 19, 19, 19, 19, 28};
+    // The closing boxes hold two lines of 12 points (a courier's name, the
+    // pickup time's date over its time).
+    const int heights[6] = {44, 19, 19, 19, 19, 31};
     for (int column = 0; column < 2; ++column) {
         int top = 198;
         for (int row = 0; row < 6; ++row) {

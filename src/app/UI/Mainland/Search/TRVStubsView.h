@@ -15,7 +15,7 @@ class TRVStubsView : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Height = 346;
+    static constexpr int Height = 349;
 
     static TRVStubsView* stubsView(QWidget* parent = nullptr);
     // The stub's natural size, whatever is proposed: a phone's width by 346.

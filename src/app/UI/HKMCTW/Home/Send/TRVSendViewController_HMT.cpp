@@ -170,9 +170,11 @@ void TRVSendViewController_HMT::refreshUI()
 
 int TRVSendViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return selectedKind() == Signed ? TRVSendSignedCell_HMT::RowHeight : TRVSendUnSignedCell_HMT::RowHeight;
+    if (selectedKind() == Signed)
+        return TRVSendSignedCell_HMT::RowHeight;
+    const std::optional<TRVSendWaybillSummaryItemOutputUIData> item = m_lists[NotSigned].itemAt(path.row);
+    return item ? TRVSendUnSignedCell_HMT::rowHeight(TRVOptionalText::routeMessage(item->routeMsg()), table->width())
+                : TRVSendUnSignedCell_HMT::RowHeight;
 }
 
 int TRVSendViewController_HMT::heightForFooter(ui::TableView* table, int section)

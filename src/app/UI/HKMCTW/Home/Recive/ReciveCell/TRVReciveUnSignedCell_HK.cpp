@@ -121,7 +121,7 @@ void TRVReciveUnSignedCell_HK::layoutSubviews()
     m_sandglassImageView->setGeometry(width - 100, 38, 16, 16);
     m_remainTime->setGeometry(width - 82, 36, 67, 20);
 
-    int top = kFixed;
+    int top = kFixed + headerGrowth(width);
     m_messageView->setVisible(m_messageHeight > 0);
     m_messageView->setGeometry(0, top, width, m_messageHeight);
     m_messageTextView->setGeometry(15, 0, width - 30, m_messageHeight);

@@ -2,6 +2,8 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/ReceivedList/TRVReciveCells.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -76,6 +78,17 @@ void TRVSendCellBase_HMT::placeMemo(int width, int top)
     m_penImageView->setGeometry(width - 15 - text - 18, top + 7, 14, 14);
 }
 
+namespace {
+// The room right of the state picture.
+constexpr int kStatusMargins = 75;
+constexpr int kStatusLineHeight = 26;
+} // namespace
+
+int TRVSendUnSignedCell_HMT::rowHeight(const QString& step, int width)
+{
+    return RowHeight + TRVReciveCellBase::statusGrowth(step, width - kStatusMargins);
+}
+
 TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseIdentifier())
 {
     m_leftAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("leftAddLabel"));
@@ -83,6 +96,9 @@ TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseId
     m_rightAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("rightAddLabel"));
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_mainView);
     m_statusLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("statusLabel"));
+    m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    // A step of more lines or fewer moves its time.
+    connect(m_statusLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_datetimeLabel = sendLabel(m_mainView, 12, QColor(190, 190, 190), QStringLiteral("datetimeLabel"));
 }
 
@@ -90,7 +106,8 @@ void TRVSendUnSignedCell_HMT::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    m_mainView->setGeometry(0, 8, width, RowHeight - 8);
+    const int growth = TRVReciveCellBase::statusGrowth(m_statusLabel->text(), width - kStatusMargins);
+    m_mainView->setGeometry(0, 8, width, RowHeight - 8 + growth);
     waybillNumLabel()->setGeometry(15, 4, 140, 28);
     placeMemo(width, 4);
     const int cityWidth = 120;
@@ -99,8 +116,8 @@ void TRVSendUnSignedCell_HMT::layoutSubviews()
     m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
     m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
     m_routeImageView->setGeometry(15, 66, 36, 36);
-    m_statusLabel->setGeometry(60, 60, width - 75, 26);
-    m_datetimeLabel->setGeometry(60, 86, width - 75, 20);
+    m_statusLabel->setGeometry(60, 60, width - kStatusMargins, kStatusLineHeight + growth);
+    m_datetimeLabel->setGeometry(60, 86 + growth, width - kStatusMargins, 20);
 }
 
 TRVSendSignedCell_HMT::TRVSendSignedCell_HMT() : TRVSendCellBase_HMT(reuseIdentifier())

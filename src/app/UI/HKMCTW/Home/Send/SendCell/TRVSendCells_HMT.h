@@ -43,6 +43,9 @@ class TRVSendUnSignedCell_HMT : public TRVSendCellBase_HMT
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedCell_HMT"); }
     static constexpr int RowHeight = 117;
+    // The height of a row `width` wide whose latest step is `step`: the step
+    // wraps between its words and the row grows for it.
+    static int rowHeight(const QString& step, int width);
 
     TRVSendUnSignedCell_HMT();
 
