@@ -262,6 +262,30 @@ QString titleCut(const ui::NavigationBar* bar)
     return QString();
 }
 
+// A field that takes no typing cuts a text longer than its line with an
+// ellipsis, unless it is tall enough to show the text's lines, wrapped between
+// words, inside what of it is shown (a row that did not grow with it hides them).
+QString fieldCut(const ui::TextField* field)
+{
+    if (field->showsElided())
+        return QStringLiteral("(field) needs %1 wide, has %2")
+            .arg(qCeil(ui::textAdvance(field->text(), field->textFont())))
+            .arg(field->textRect().width());
+    const QStringList lines = field->shownLines();
+    if (lines.size() < 2)
+        return QString();
+    const QFontMetricsF metrics(field->textFont());
+    const QRect area = field->textRect();
+    const qreal height = metrics.height() * lines.size();
+    const QRectF ink(area.left(), area.top() + (area.height() - height) / 2, area.width(), height - metrics.descent());
+    const QRectF shown = shownPart(field);
+    if (!shown.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(ink))
+        return QStringLiteral("(field) needs %1 lines (%2 high) at (%3, %4), shows %5 x %6 at (%7, %8)")
+            .arg(lines.size()).arg(qCeil(ink.height())).arg(qRound(ink.left())).arg(qRound(ink.top()))
+            .arg(qRound(shown.width())).arg(qRound(shown.height())).arg(qRound(shown.left())).arg(qRound(shown.top()));
+    return linesBrokenInWord(lines, field->text(), field->textFont(), area.width());
+}
+
 // The text a label, a button, a navigation bar or a field that takes no
 // typing shows where it is the application's own (`own`) or data (not `own`),
 // with why it does not read whole; no text when the widget shows none of that
@@ -302,11 +326,7 @@ JudgedText judgedText(const QWidget* widget, const QString& table, bool own)
     if (const auto* field = qobject_cast<const ui::TextField*>(widget)) {
         if (field->isEnabled() || !whose(field->text()))
             return {};
-        if (!field->showsElided())
-            return {field->text(), QString()};
-        return {field->text(), QStringLiteral("(field) needs %1 wide, has %2")
-                                   .arg(qCeil(ui::textAdvance(field->text(), field->textFont())))
-                                   .arg(field->textRect().width())};
+        return {field->text(), fieldCut(field)};
     }
     return {};
 }

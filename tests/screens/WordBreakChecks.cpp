@@ -42,8 +42,11 @@ QString lineBrokenInWord(const ui::Label* label)
 {
     if (label->numberOfLines() == 1 || label->isRichText())
         return QString();
-    const QStringList lines = label->shownLines();
-    const QString text = label->text();
+    return linesBrokenInWord(label->shownLines(), label->text(), label->font(), label->width());
+}
+
+QString linesBrokenInWord(const QStringList& lines, const QString& text, const QFont& font, qreal width)
+{
     qsizetype at = 0;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString& line = lines.at(i);
@@ -58,7 +61,7 @@ QString lineBrokenInWord(const ui::Label* label)
         // that a line would hold (one wider than the whole line is broken
         // where it must be: its room is the fault, which the cut checks see).
         if (text.mid(end, next.size()) == next && ui::breaksInsideWord(text, end) &&
-            ui::textAdvance(unbrokenRunAt(text, end), label->font()) <= label->width())
+            ui::textAdvance(unbrokenRunAt(text, end), font) <= width)
             return QStringLiteral("breaks a word between lines: \"%1\" / \"%2\"").arg(line, next);
         at = end;
     }

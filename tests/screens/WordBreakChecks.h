@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QWidget;
 namespace ui {
 class Label;
@@ -36,3 +37,5 @@ bool holdsMisshapenWord(const QString& text);
 // Why a wrapped label's lines break a word (empty when they do not): "breaks a
 // word between lines: \"嘉模堂区（氹\" / \"仔）\"".
 QString lineBrokenInWord(const ui::Label* label);
+// The same for `lines` shown of `text` wrapped at `width` in `font`.
+QString linesBrokenInWord(const QStringList& lines, const QString& text, const QFont& font, qreal width);

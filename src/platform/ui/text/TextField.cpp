@@ -3,6 +3,7 @@
 #include "core/TextMeasure.h"
 
 #include "core/Font.h"
+#include "core/WordBreaks.h"
 #include "text/TextEditing.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -394,7 +397,46 @@ QFont TextField::textFont() const
 bool TextField::showsElided() const
 {
     return !isEditing() && echoMode() == QLineEdit::Normal && !text().isEmpty() &&
-           textAdvance(text(), textFont()) > textRect().width();
+           textAdvance(text(), textFont()) > textRect().width() && shownLines().size() == 1;
+}
+
+QStringList TextField::wrappedLines() const
+{
+    QStringList lines;
+    const QString shown = text();
+    for (const LineSpan& span : wrapParagraph(shown, textFont(), textRect().width())) {
+        // The blanks a line was broken after are no part of it.
+        QString line = shown.mid(span.start, span.length);
+        while (line.size() > 1 && line.back().isSpace())
+            line.chop(1);
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList TextField::shownLines() const
+{
+    if (!takesNoTyping() || isEditing() || echoMode() != QLineEdit::Normal || text().isEmpty() ||
+        textAdvance(text(), textFont()) <= textRect().width())
+        return {text()};
+    const QStringList lines = wrappedLines();
+    if (lines.size() < 2 || lines.size() * QFontMetricsF(textFont()).height() > textRect().height() + 0.5)
+        return {text()};
+    return lines;
+}
+
+int TextField::heightShowingWhole(const QString& text, const QFont& font, const QSize& size)
+{
+    // Measured by a field of that size, so that the margins are the field's own.
+    TextField probe;
+    probe.setFont(font);
+    probe.resize(size);
+    probe.setText(text);
+    probe.setEnabled(false);
+    if (text.isEmpty() || textAdvance(text, probe.textFont()) <= probe.textRect().width())
+        return size.height();
+    const qsizetype lines = probe.wrappedLines().size();
+    return size.height() + qCeil((lines - 1) * QFontMetricsF(probe.textFont()).height());
 }
 
 QFont TextField::fontFitting(const QString& text) const
@@ -434,6 +476,22 @@ void TextField::paintEvent(QPaintEvent* event)
         return;
     }
     const QFont drawn = textFont();
+    if (const QStringList lines = shownLines(); lines.size() > 1) {
+        // The lines stand together in the middle of the text rect, the first
+        // where a single line would stand in a field of the one-line height.
+        QPainter painter(this);
+        painter.setFont(drawn);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        const QRect area = textRect();
+        const qreal lineHeight = QFontMetricsF(drawn).height();
+        qreal y = area.top() + (area.height() - lineHeight * lines.size()) / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QRectF(area.left(), y, area.width(), lineHeight),
+                             int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine, line);
+            y += lineHeight;
+        }
+        return;
+    }
     if (!showsElided() && drawn == font()) {
         QLineEdit::paintEvent(event);
         return;

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 
 namespace ui {
 
@@ -101,6 +102,17 @@ public:
     QFont textFont() const;
     // Not being edited and too long for the field: drawn from its start, an ellipsis at the cut.
     bool showsElided() const;
+    // A field that takes no typing (disabled or read-only: a place chosen in a
+    // picker) cannot be scrolled to the end of its text, so a text wider than
+    // its line goes on below, wrapped between its words as a label's is, while
+    // the field is tall enough for the lines; a shorter one is cut as above.
+    // The lines the field draws: one, or those of the wrapped text.
+    QStringList shownLines() const;
+    // How tall a field of `size` (the height for one line) that takes no
+    // typing must be to show `text` in `font` whole: `size`'s height where one
+    // line holds it, and a line's height more for every further line. A form
+    // asks it for the row before the field is made, and makes the field so tall.
+    static int heightShowingWhole(const QString& text, const QFont& font, const QSize& size);
     // Where the text and the placeholder are drawn; either is cut with an ellipsis beyond it.
     QRect textRect() const;
     // The placeholder's font: the field's, or a smaller one (down to 11 points)
@@ -134,6 +146,9 @@ protected:
 
 private:
     bool acceptsTyped(const QString& text) const;
+    bool takesNoTyping() const { return !isEnabled() || isReadOnly(); }
+    // The text's lines in textFont() at the text rect's width, whatever the height.
+    QStringList wrappedLines() const;
     // The field's font, or a smaller one (down to 11 points) in which `text` fits its width.
     QFont fontFitting(const QString& text) const;
     void clearPressed();

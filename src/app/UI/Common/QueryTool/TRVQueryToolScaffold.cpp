@@ -12,6 +12,7 @@
 #include "NotificationCenter.h"
 #include "controls/Button.h"
 #include "controls/PickerView.h"
+#include "text/TextField.h"
 #include "core/Animation.h"
 #include "core/Screen.h"
 #include "core/TextMeasure.h"
@@ -242,6 +243,24 @@ ui::Label* TRVQueryToolScaffold::label(const QString& text, const QRect& frame, 
     made->setTextColor(colour);
     made->setGeometry(frame);
     return made;
+}
+
+ui::TextField* TRVQueryToolScaffold::placeField(QWidget* parent, const QRect& frame, const QString& placeholder,
+                                                const QString& text)
+{
+    auto* field = new ui::TextField(parent);
+    field->setFont(ui::Font::system(14));
+    field->setEnabled(false);
+    field->setPlaceholderText(placeholder);
+    field->setText(text);
+    field->setGeometry(frame.x(), frame.y(), frame.width(),
+                       ui::TextField::heightShowingWhole(text, field->font(), frame.size()));
+    return field;
+}
+
+int TRVQueryToolScaffold::placeRowHeight(int rowHeight, const QRect& frame, const QString& text)
+{
+    return rowHeight + ui::TextField::heightShowingWhole(text, ui::Font::system(14), frame.size()) - frame.height();
 }
 
 ui::Button* TRVQueryToolScaffold::infoButton(QWidget* root)

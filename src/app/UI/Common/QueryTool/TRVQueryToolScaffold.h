@@ -28,6 +28,7 @@ class Label;
 class PickerView;
 class PickerViewDataSource;
 class PickerViewDelegate;
+class TextField;
 class TextView;
 class TableView;
 class TableViewCell;
@@ -58,6 +59,8 @@ public:
         virtual ~FreightLists() = default;
         virtual int conditionRowCount() const = 0;
         virtual ui::TableViewCell* conditionCell(int row) = 0;
+        // A row grows with a long place its field shows; FreightRowHeight by default.
+        virtual int conditionRowHeight(int row) const;
         virtual void conditionSelected(int row) = 0;
         virtual int historyRowCount() const = 0;
         virtual ui::TableViewCell* historyCell(int row) = 0;
@@ -78,6 +81,14 @@ public:
     // remembered query takes a row `historyRowHeight` tall. A tap on a row
     // ends any typing first.
     FreightListViews freightLists(QWidget* root, FreightLists* lists, int historyRowHeight);
+    // The conditions' rows together: the height their list takes, above the lists below it.
+    int freightFormHeight() const;
+    // Lays the three lists out on the content bounds: the conditions at the
+    // top as tall as their rows, the information control `info` in a band
+    // `infoHeight` tall under them, the answer and the history below it down
+    // to a foot `footHeight` tall. Again after every change of the rows'
+    // heights (a long place), so that what stands below moves with them.
+    void layoutFreightLists(ui::Button* info, int infoHeight, int footHeight);
     // The answer in its row, `AnswerLineHeight` a line and `extraHeight` more.
     void showFreightAnswer(const QString& answer, int extraHeight = 0);
     QString freightAnswer() const { return m_freightAnswer; }
@@ -160,6 +171,16 @@ public:
     // The height of `cell`, a remembered query's row made for a list's row
     // height question: the row grows with its lines, which only a made row knows.
     static int rowHeightOf(ui::TableViewCell* cell);
+    // A form row's field for a place chosen in the region picker (a tap on the
+    // row opens it; the field takes no typing), at `frame` for one line in the
+    // 14-point face. A place wider than its line goes on below between its
+    // words: the field grows by a line for each further line, and so does its
+    // row (placeRowHeight), moving the rows below down.
+    static ui::TextField* placeField(QWidget* parent, const QRect& frame, const QString& placeholder,
+                                     const QString& text);
+    // The height of a form row `rowHeight` tall for one line whose place field
+    // (placeField at `frame`) shows `text`.
+    static int placeRowHeight(int rowHeight, const QRect& frame, const QString& text);
     // A label of the tool's rows in the `size`-point system face.
     static ui::Label* label(const QString& text, const QRect& frame, int size, QWidget* parent,
                             const QColor& colour = Qt::black);

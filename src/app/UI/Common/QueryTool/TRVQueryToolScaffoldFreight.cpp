@@ -5,12 +5,36 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVBaseViewController.h"
 
+#include "core/Screen.h"
 #include "table/TableView.h"
 #include "table/TableViewCell.h"
 
 QWidget* TRVQueryToolScaffold::FreightLists::historyHeader(int width, int height, const QRect& labelRect)
 {
     return sectionHeader(width, height, labelRect, TRVLocalizedString("历史查询"));
+}
+
+int TRVQueryToolScaffold::FreightLists::conditionRowHeight(int) const { return FreightRowHeight; }
+
+int TRVQueryToolScaffold::freightFormHeight() const
+{
+    int height = 0;
+    for (int row = 0; m_freight && row < m_freight->conditionRowCount(); ++row)
+        height += m_freight->conditionRowHeight(row);
+    return height;
+}
+
+void TRVQueryToolScaffold::layoutFreightLists(ui::Button* info, int infoHeight, int footHeight)
+{
+    const int width = ui::Screen::contentBounds().width();
+    const int height = ui::Screen::contentBounds().height();
+    const int formHeight = freightFormHeight();
+    m_freightViews.conditions->setGeometry(0, 0, width, formHeight);
+    placeInfoButton(info, width - 10, formHeight + 3, infoHeight - 6);
+    const int listTop = formHeight + infoHeight;
+    const QRect listFrame(0, listTop, width, height - listTop - footHeight);
+    m_freightViews.results->setGeometry(listFrame);
+    m_freightViews.history->setGeometry(listFrame);
 }
 
 TRVQueryToolScaffold::FreightListViews TRVQueryToolScaffold::freightLists(QWidget* root, FreightLists* lists,
@@ -47,7 +71,7 @@ int TRVQueryToolScaffold::numberOfRows(ui::TableView* table, int)
 int TRVQueryToolScaffold::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     if (table == m_freightViews.conditions)
-        return FreightRowHeight;
+        return m_freight ? m_freight->conditionRowHeight(path.row) : FreightRowHeight;
     if (table == m_freightViews.results)
         return m_freightAnswerHeight;
     if (m_freight && path.row >= 0 && path.row < m_freight->historyRowCount())

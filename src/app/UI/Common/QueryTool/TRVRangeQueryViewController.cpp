@@ -59,11 +59,20 @@ void TRVRangeQueryViewController::viewDidLoad()
 
 QString TRVRangeQueryViewController::historyPostalCode(int) const { return QString(); }
 
+// The fields of the form for one line; the place's grows with a long place, and its row with it.
+QRect TRVRangeQueryViewController::regionFieldFrame() const { return QRect(m_policy.fieldLeft, 7, 200, 30); }
+
+int TRVRangeQueryViewController::regionRowHeight() const
+{
+    return TRVQueryToolScaffold::placeRowHeight(kRangeQueryConditionRowHeight, regionFieldFrame(), m_desText);
+}
+
 // The lists below follow the conditions list's height.
 void TRVRangeQueryViewController::layoutLists()
 {
     const int width = view()->width();
-    const int conditions = TRVQueryToolRules::rangeConditionsHeight(m_rowsOfConditionTV);
+    const int conditions = TRVQueryToolRules::rangeConditionsHeight(m_rowsOfConditionTV) + regionRowHeight() -
+                           kRangeQueryConditionRowHeight;
     m_queryConditionsTV->setGeometry(0, 0, width, conditions);
     const QRect below(0, conditions, width, ui::Screen::contentBounds().height() - conditions - kRangeQueryFootHeight);
     m_queryResultsTV->setGeometry(below);
@@ -98,8 +107,11 @@ int TRVRangeQueryViewController::numberOfRows(ui::TableView* table, int section)
 
 int TRVRangeQueryViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    if (table == m_queryConditionsTV)
-        return path.section == 0 ? kRangeQueryConditionRowHeight : kRangeQueryButtonRowHeight;
+    if (table == m_queryConditionsTV) {
+        if (path.section != 0)
+            return kRangeQueryButtonRowHeight;
+        return path.row == 0 ? regionRowHeight() : kRangeQueryConditionRowHeight;
+    }
     if (table == m_queryResultsTV)
         return kRangeQueryResultHeight;
     return TRVQueryToolScaffold::rowHeightOf(historyCell(path.row));
@@ -149,24 +161,25 @@ ui::TableViewCell* TRVRangeQueryViewController::conditionCell(const ui::IndexPat
         return cell;
     }
     // White under the disclosure mark too; the list's lines part the rows.
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, kRangeQueryConditionRowHeight);
+    const int rowHeight = path.row == 0 ? regionRowHeight() : kRangeQueryConditionRowHeight;
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(width, rowHeight);
     cell->setBackgroundColor(Qt::white);
-    auto* panel = new ui::View(QRect(0, 1, width, 44), cell->contentView());
+    auto* panel = new ui::View(QRect(0, 1, width, rowHeight - 2), cell->contentView());
     ui::Label* caption =
         TRVQueryToolScaffold::label(QString(), m_policy.captionFrame, 14, panel, kRangeQueryCaptionGrey);
-    auto* field = new ui::TextField(panel);
-    field->setFont(ui::Font::system(14));
-    field->setGeometry(m_policy.fieldLeft, 7, 200, 30);
-    field->setDelegate(this);
     if (path.row == 0) {
         caption->setText(TRVLocalizedString("查询地区"));
+        ui::TextField* field = TRVQueryToolScaffold::placeField(panel, regionFieldFrame(),
+                                                                TRVLocalizedString("请选择查询地区"), m_desText);
         field->setObjectName(QStringLiteral("regionField"));
-        field->setText(m_desText);
-        field->setPlaceholderText(TRVLocalizedString("请选择查询地区"));
-        field->setEnabled(false);
+        field->setDelegate(this);
         cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
         m_regionField = field;
     } else {
+        auto* field = new ui::TextField(panel);
+        field->setFont(ui::Font::system(14));
+        field->setGeometry(regionFieldFrame());
+        field->setDelegate(this);
         caption->setText(TRVLocalizedString("邮政编码"));
         field->setObjectName(QStringLiteral("postalCodeField"));
         field->setText(m_postalCode);

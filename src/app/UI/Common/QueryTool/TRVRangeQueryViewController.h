@@ -111,6 +111,8 @@ private:
     void setConditionRows(int rows);
     void reloadHistory();
     void layoutLists();
+    QRect regionFieldFrame() const;
+    int regionRowHeight() const;
 
     const Policy m_policy;
     TRVQueryToolScaffold* m_scaffold = nullptr;

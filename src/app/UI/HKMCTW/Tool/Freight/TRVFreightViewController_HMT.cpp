@@ -23,6 +23,8 @@ constexpr int kFreightHmtCaptionSize = 14;
 constexpr qreal kFreightHmtSmallestCaptionSize = 11;
 // The room a caption keeps from the field's text beside it.
 constexpr int kFreightHmtCaptionRoom = 4;
+// Every form row's field, for one line.
+constexpr QRect kFreightHmtFieldFrame(95, 7, 200, 30);
 } // namespace
 
 TRVFreightViewController_HMT::TRVFreightViewController_HMT(QObject* parent) : TRVBaseViewController(parent)
@@ -65,15 +67,7 @@ void TRVFreightViewController_HMT::viewDidLoad()
 
 void TRVFreightViewController_HMT::layoutLists()
 {
-    const int width = ui::Screen::contentBounds().width();
-    const int height = ui::Screen::contentBounds().height();
-    const int formHeight = m_rowsOfConditionTV * TRVQueryToolScaffold::FreightRowHeight;
-    m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
-    TRVQueryToolScaffold::placeInfoButton(m_infoBtn, width - 10, formHeight + 3, kFreightHmtInfoHeight - 6);
-    const int listTop = formHeight + kFreightHmtInfoHeight;
-    const QRect listFrame(0, listTop, width, height - listTop - kFreightHmtFootHeight);
-    m_queryResultsTV->setGeometry(listFrame);
-    m_queryHistoryTV->setGeometry(listFrame);
+    m_scaffold->layoutFreightLists(m_infoBtn, kFreightHmtInfoHeight, kFreightHmtFootHeight);
     m_typePV->raise();
 }
 
@@ -123,9 +117,19 @@ QWidget* TRVFreightViewController_HMT::historyHeader(int width, int height, cons
                                                [this] { clearHistoryData(); });
 }
 
+int TRVFreightViewController_HMT::conditionRowHeight(int row) const
+{
+    const Row kind = rowAt(row);
+    if (kind == Row::Origin || kind == Row::Destination)
+        return TRVQueryToolScaffold::placeRowHeight(TRVQueryToolScaffold::FreightRowHeight, kFreightHmtFieldFrame,
+                                                    kind == Row::Origin ? m_form.originalDesText
+                                                                        : m_form.destinationDesText);
+    return TRVQueryToolScaffold::FreightRowHeight;
+}
+
 ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
 {
-    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), TRVQueryToolScaffold::FreightRowHeight);
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), conditionRowHeight(row));
     QWidget* content = cell->contentView();
     ui::Label* caption = TRVQueryToolScaffold::label(QString(), QRect(15, 11, 80, 21), kFreightHmtCaptionSize, content,
                                                      kFreightHmtCaptionGrey);
@@ -135,23 +139,29 @@ ui::TableViewCell* TRVFreightViewController_HMT::conditionCell(int row)
         named = made;
         made->setObjectName(QString::fromLatin1(name));
         made->setFont(ui::Font::system(14));
-        made->setGeometry(95, 7, 200, 30);
+        made->setGeometry(kFreightHmtFieldFrame);
         made->setPlaceholderText(placeholder);
         made->setText(text);
         made->setDelegate(this);
         made->setEnabled(false);
         return made;
     };
+    const auto place = [&](const char* name, const QString& placeholder, const QString& text) {
+        ui::TextField* made = TRVQueryToolScaffold::placeField(content, kFreightHmtFieldFrame, placeholder, text);
+        named = made;
+        made->setObjectName(QString::fromLatin1(name));
+        made->setDelegate(this);
+        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        return made;
+    };
     switch (rowAt(row)) {
     case Row::Origin:
         caption->setText(TRVLocalizedString("原寄地"));
-        m_originalTF = field("originalTF", TRVLocalizedString("请选择原寄地"), m_form.originalDesText);
-        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        m_originalTF = place("originalTF", TRVLocalizedString("请选择原寄地"), m_form.originalDesText);
         break;
     case Row::Destination:
         caption->setText(TRVLocalizedString("目的地"));
-        m_destinationTF = field("destinationTF", TRVLocalizedString("请选择目的地"), m_form.destinationDesText);
-        cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
+        m_destinationTF = place("destinationTF", TRVLocalizedString("请选择目的地"), m_form.destinationDesText);
         break;
     case Row::GoodsType:
         caption->setText(TRVLocalizedString("快件类型"));

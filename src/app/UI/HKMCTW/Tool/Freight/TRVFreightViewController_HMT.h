@@ -85,6 +85,7 @@ public:
     // and the query button; the queries asked before, which can be cleared.
     int conditionRowCount() const override { return m_rowsOfConditionTV; }
     ui::TableViewCell* conditionCell(int row) override;
+    int conditionRowHeight(int row) const override;
     void conditionSelected(int row) override;
     int historyRowCount() const override { return int(m_cacheDataArray.size()); }
     ui::TableViewCell* historyCell(int row) override;

@@ -82,16 +82,10 @@ void TRVFreightViewController::viewDidLoad()
     m_queryConditionsTV = lists.conditions;
     m_queryResultsTV = lists.results;
     m_queryHistoryTV = lists.history;
-    const int formHeight = kConditionRows * TRVQueryToolScaffold::FreightRowHeight;
-    m_queryConditionsTV->setGeometry(0, 0, width, formHeight);
     // The information control between the conditions and the lists.
     m_infoBtn = TRVQueryToolScaffold::infoButton(root);
-    TRVQueryToolScaffold::placeInfoButton(m_infoBtn, width - 10, formHeight + 3, kInfoHeight - 6);
     connect(m_infoBtn, &ui::Button::clicked, this, &TRVFreightViewController::popupInfoView);
-    const int listTop = formHeight + kInfoHeight;
-    const QRect listFrame(0, listTop, width, height - listTop - kFootHeight);
-    m_queryResultsTV->setGeometry(listFrame);
-    m_queryHistoryTV->setGeometry(listFrame);
+    layoutLists();
 
     const TRVQueryToolScaffold::FootButtons foot =
         TRVQueryToolScaffold::footButtons(root, width, height - kFootHeight);
@@ -105,6 +99,16 @@ void TRVFreightViewController::viewDidLoad()
 
     reloadHistory();
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
+}
+
+// The information control and the lists below follow the conditions, which
+// grow with a long place.
+void TRVFreightViewController::layoutLists() { m_scaffold->layoutFreightLists(m_infoBtn, kInfoHeight, kFootHeight); }
+
+void TRVFreightViewController::reloadConditions()
+{
+    layoutLists();
+    m_queryConditionsTV->reloadData();
 }
 
 void TRVFreightViewController::popupInfoView()
@@ -129,22 +133,30 @@ void TRVFreightViewController::reloadHistory()
 
 int TRVFreightViewController::conditionRowCount() const { return kConditionRows; }
 
+// The two place rows keep their captions and fields in line.
+QRect TRVFreightViewController::placeFieldFrame() const
+{
+    const int placeExtra = placeFieldShift({TRVLocalizedString("原寄地"), TRVLocalizedString("目的地")});
+    return QRect(75 + placeExtra, 7, 200 - placeExtra, 30);
+}
+
+int TRVFreightViewController::conditionRowHeight(int row) const
+{
+    if (row == 0 || row == 1)
+        return TRVQueryToolScaffold::placeRowHeight(TRVQueryToolScaffold::FreightRowHeight, placeFieldFrame(),
+                                                    row == 0 ? m_form.originalDesText : m_form.destinationDesText);
+    return TRVQueryToolScaffold::FreightRowHeight;
+}
+
 ui::TableViewCell* TRVFreightViewController::conditionCell(int row)
 {
-    ui::TableViewCell* cell = plainCell(view()->width());
+    ui::TableViewCell* cell = TRVQueryToolScaffold::plainCell(view()->width(), conditionRowHeight(row));
     QWidget* content = cell->contentView();
-    // The two place rows keep their captions and fields in line.
-    const int placeExtra = placeFieldShift({TRVLocalizedString("原寄地"), TRVLocalizedString("目的地")});
-    ui::Label* caption = label(QString(), QRect(20, 11, 55 + placeExtra, 21), 14, content, kLightGreyText);
+    const QRect fieldFrame = placeFieldFrame();
+    ui::Label* caption = label(QString(), QRect(20, 11, fieldFrame.x() - 20, 21), 14, content, kLightGreyText);
     const auto regionField = [&](const QString& placeholder, const QString& text) {
-        auto* field = new ui::TextField(content);
-        field->setFont(ui::Font::system(14));
-        field->setGeometry(75 + placeExtra, 7, 200 - placeExtra, 30);
-        field->setEnabled(false);
-        field->setPlaceholderText(placeholder);
-        field->setText(text);
         cell->setAccessoryType(ui::TableViewCell::Accessory::DisclosureIndicator);
-        return field;
+        return TRVQueryToolScaffold::placeField(content, fieldFrame, placeholder, text);
     };
     switch (row) {
     case 0:
@@ -222,7 +234,7 @@ void TRVFreightViewController::conditionSelected(int row)
         m_form.weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(m_weightPV->selectedRow(0)));
         m_form.weightUnit = m_weightUnitArr.value(m_weightPV->selectedRow(1));
         animationForPickerView(m_weightPV);
-        m_queryConditionsTV->reloadData();
+        reloadConditions();
         break;
     default:
         break;
@@ -232,14 +244,14 @@ void TRVFreightViewController::conditionSelected(int row)
 void TRVFreightViewController::copyHistoryRow(const TRVToolFreightQueryHistoryPersistentData& row)
 {
     m_form.copyHistoryRow(row, row.weightNum(), row.weightUnit());
-    m_queryConditionsTV->reloadData();
+    reloadConditions();
 }
 
 void TRVFreightViewController::didFinishedSelectedAddress(const TRVRegionPersistentData& address, int owner)
 {
     m_form.takeRegion(address, owner);
     if (m_queryConditionsTV)
-        m_queryConditionsTV->reloadData();
+        reloadConditions();
 }
 
 // --- weight picker
@@ -266,7 +278,7 @@ void TRVFreightViewController::didSelectRow(ui::PickerView*, int row, int compon
         m_form.weightNumber = TRVQueryToolRules::weightText(m_weightArr.value(row));
     else if (component == 1)
         m_form.weightUnit = m_weightUnitArr.value(row);
-    m_queryConditionsTV->reloadData();
+    reloadConditions();
 }
 
 void TRVFreightViewController::animationForPickerView(ui::PickerView* picker)
@@ -322,5 +334,5 @@ void TRVFreightViewController::clearContent()
     m_queryHistoryTV->setVisible(!m_cacheDataArray.isEmpty());
     m_form.clear(QString());
     hidePickerIfShown();
-    m_queryConditionsTV->reloadData();
+    reloadConditions();
 }

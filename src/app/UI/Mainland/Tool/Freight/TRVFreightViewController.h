@@ -75,6 +75,7 @@ public:
     // Lists: the region ends, the weight and the query button; the queries asked before.
     int conditionRowCount() const override;
     ui::TableViewCell* conditionCell(int row) override;
+    int conditionRowHeight(int row) const override;
     void conditionSelected(int row) override;
     int historyRowCount() const override { return int(m_cacheDataArray.size()); }
     ui::TableViewCell* historyCell(int row) override;
@@ -91,6 +92,10 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void layoutLists();
+    // Reloads the conditions after a change of what they show, the lists below following them.
+    void reloadConditions();
+    QRect placeFieldFrame() const;
     void animationForPickerView(ui::PickerView* picker);
     void hidePickerIfShown();
     bool cacheQueryConditionsData();
