@@ -3,7 +3,8 @@
 // application settle (a tap, an answer heard, the clock moved) and no animation
 // is under way, every shown window is read whole, with whatever lies in it
 // (the screens of the stacks, presented screens, popups, sheets, pickers,
-// alerts): every text must read whole (textsCutOff), no wrapped line may end
+// alerts): every text must read whole (textsCutOff; a text of data, at any
+// length a real reply gives it: dataTextsCut), no wrapped line may end
 // inside a word (textsBrokenInsideWords), no control may be drawn
 // over another (controlsDrawnOver), every caption must keep its room from
 // what it names beside it (captionsTooClose), no text may be drawn smaller
@@ -97,6 +98,7 @@ private:
 #endif
             report(textsCutOff(window));
             report(textsBrokenInsideWords(window));
+            report(dataTextsCut(window));
             report(controlsDrawnOver(window));
             report(controlsOutOfLine(window));
             report(scrollEndsOutOfReach(window));

@@ -17,6 +17,7 @@
 #include "controls/SegmentedControl.h"
 #include "core/TextMeasure.h"
 #include "scroll/ScrollView.h"
+#include "table/TableViewCell.h"
 #include "text/TextField.h"
 
 #include <QFontMetricsF>
@@ -131,20 +132,29 @@ QString describeText(const QWidget* widget, const QString& text)
 
 // The part of `widget` a person sees, in its own coordinates: its frame cut by
 // every view that holds it. Beyond the first scroll view only the sides cut:
-// a row a list shows in part at its top or bottom is scrolled, not cut.
+// a row a list shows in part at its top or bottom is scrolled, not cut. Beyond
+// a row swiped open only its top and bottom cut: the person slid its content
+// aside to reach the delete button, and it comes back whole as the row closes.
 QRectF shownPart(const QWidget* widget)
 {
     QRectF shown = widget->rect();
     bool scrolled = false;
+    bool slid = false;
     for (const QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
         // The scroll view's content and the scroll view itself.
         if (qobject_cast<const ui::ScrollView*>(holder) || qobject_cast<const ui::ScrollView*>(holder->parentWidget()))
             scrolled = true;
+        if (const auto* row = qobject_cast<const ui::TableViewCell*>(holder); row && row->swipeOffset() != 0)
+            slid = true;
         const QRectF bounds(widget->mapFrom(holder, QPoint(0, 0)), holder->size());
         QRectF cut = shown.intersected(bounds);
         if (scrolled) {
             cut.setTop(shown.top());
             cut.setBottom(shown.bottom());
+        }
+        if (slid) {
+            cut.setLeft(shown.left());
+            cut.setRight(shown.right());
         }
         shown = cut;
         if (holder->isWindow())

@@ -65,11 +65,11 @@ qreal size(const QFont& font)
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
 }
 
-QFont systemFitting(qreal size, const QString& text, qreal width)
+QFont systemFitting(qreal size, const QString& text, qreal width, bool bold)
 {
-    QFont font = system(size);
+    QFont font = kept({}, size, bold);
     for (qreal smaller = size - 1; smaller >= Screen::smallestTextSize && textAdvance(text, font) > width; --smaller)
-        font = system(smaller);
+        font = kept({}, smaller, bold);
     return font;
 }
 

@@ -17,8 +17,9 @@ qreal size(const QFont& font);
 // line, at the largest smaller whole size in which it fits, but never below
 // the smallest a person reads (Screen::smallestTextSize): a word longer in one
 // region's language shrinks a little instead of running into what stands
-// beside it. At that floor a text may still be wider than `width`.
-QFont systemFitting(qreal size, const QString& text, qreal width);
+// beside it. At that floor a text may still be wider than `width`. `bold`: the
+// bold system font, likewise.
+QFont systemFitting(qreal size, const QString& text, qreal width, bool bold = false);
 // Qt reads the machine's fonts into its own database, and looks up the
 // families a font falls back to, when the first text is drawn: at launch the
 // first frame's text (the status strip's clock) waited for both. Called once

@@ -425,11 +425,12 @@ QStringList TextField::shownLines() const
     return lines;
 }
 
-int TextField::heightShowingWhole(const QString& text, const QFont& font, const QSize& size)
+int TextField::heightShowingWhole(const QString& text, const QFont& font, const QSize& size, bool adjustsFontSize)
 {
     // Measured by a field of that size, so that the margins are the field's own.
     TextField probe;
     probe.setFont(font);
+    probe.setAdjustsFontSizeToFitWidth(adjustsFontSize);
     probe.resize(size);
     probe.setText(text);
     probe.setEnabled(false);

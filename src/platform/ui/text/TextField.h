@@ -112,7 +112,9 @@ public:
     // typing must be to show `text` in `font` whole: `size`'s height where one
     // line holds it, and a line's height more for every further line. A form
     // asks it for the row before the field is made, and makes the field so tall.
-    static int heightShowingWhole(const QString& text, const QFont& font, const QSize& size);
+    // `adjustsFontSize`: a field that first takes a smaller size to keep one line.
+    static int heightShowingWhole(const QString& text, const QFont& font, const QSize& size,
+                                  bool adjustsFontSize = false);
     // Where the text and the placeholder are drawn; either is cut with an ellipsis beyond it.
     QRect textRect() const;
     // The placeholder's font: the field's, or a smaller one (down to 11 points)

@@ -155,8 +155,12 @@ QWidget* TRVAccountScreenViewController::tableHeaderView()
 
 void TRVAccountScreenViewController::updateNameButton()
 {
-    if (m_nameButton)
-        m_nameButton->setTitle(TRVLocalizedString("姓名") + QLatin1Char(':') + m_userName);
+    if (!m_nameButton)
+        return;
+    // A name as long as a member's may be (20 characters) takes a smaller size rather than being cut.
+    const QString title = TRVLocalizedString("姓名") + QLatin1Char(':') + m_userName;
+    m_nameButton->setFont(ui::Font::systemFitting(17, title, m_nameButton->width(), true));
+    m_nameButton->setTitle(title);
 }
 
 QWidget* TRVAccountScreenViewController::tableFooterView()

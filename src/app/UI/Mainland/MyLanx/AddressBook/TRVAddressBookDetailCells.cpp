@@ -168,13 +168,19 @@ void TRVAddressBookDetailRegionCell::setAutoSetRegionButtonEnable(bool enabled)
     m_autoSetRegionButton->setEnabled(enabled);
 }
 
+int TRVAddressBookDetailRegionCell::heightShowing(const QString& region, int width)
+{
+    return ui::TextField::heightShowingWhole(region, ui::Font::system(14), QSize(width - kTitleWidth - 60, 44), true);
+}
+
 void TRVAddressBookDetailRegionCell::layoutSubviews()
 {
     TRVAddressBookDetailCell::layoutSubviews();
     const int width = widthOf(contentView());
+    const int height = qMax(44, contentView()->height());
     m_titleLabel->setGeometry(15, 0, kTitleWidth, 44);
-    m_regionTextField->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 60, 44);
-    m_regionButton->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 60, 44);
+    m_regionTextField->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 60, height);
+    m_regionButton->setGeometry(15 + kTitleWidth, 0, width - kTitleWidth - 60, height);
     m_autoSetRegionButton->setGeometry(width - 44, 0, 44, 44);
 }
 

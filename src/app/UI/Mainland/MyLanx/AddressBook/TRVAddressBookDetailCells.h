@@ -83,6 +83,9 @@ class TRVAddressBookDetailRegionCell : public TRVAddressBookDetailCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("AddressBookDetailRegionCell"); }
     explicit TRVAddressBookDetailRegionCell(QWidget* parent = nullptr);
+    // The row's height in a list `width` wide: 44, or more where `region` goes on
+    // below between its words (a district's long name), so that it reads whole.
+    static int heightShowing(const QString& region, int width);
 
     ui::TextField* regionTextField() const { return m_regionTextField; }
     ui::Button* regionButton() const { return m_regionButton; }

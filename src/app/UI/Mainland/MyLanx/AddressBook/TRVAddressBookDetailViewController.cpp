@@ -159,7 +159,8 @@ int TRVAddressBookDetailViewController::numberOfRows(ui::TableView* table, int s
 
 int TRVAddressBookDetailViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
+    if (path.section == 0 && path.row == 1)
+        return TRVAddressBookDetailRegionCell::heightShowing(m_engine.regionText().value_or(QString()), table->width());
     return path.section == 0 && path.row == 0 ? 88 : 44;
 }
 
