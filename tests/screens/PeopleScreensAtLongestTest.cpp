@@ -1,14 +1,18 @@
 // The screens of people and accounts in every region (the address books and
-// their forms, the member tab and the account screens, the message centre,
-// coupons and cards, the check-in), opened as a
+// their forms, the order forms with an entry chosen, the member tab and the
+// account screens, the message centre, coupons and cards, the check-in), opened as a
 // person opens them with the longest values their sources hold: the members'
 // names and every entry of their address books at the longest name, a
 // twenty-digit mobile, the region's longest province, city and district
 // names in the region's script and a long detail address. Every text of data
 // reads whole, no line breaks a word.
+#include "ControlGridChecks.h"
 #include "LongestValues.h"
+#include "ScreenLayoutTestSupport.h"
 #include "ScreenOpenings.h"
 #include "WordBreakChecks.h"
+
+#include "UI/Common/FillOrder/TRVFillOrderCells.h"
 
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
@@ -42,6 +46,24 @@ const QSet<QString>& peopleScreens()
     return names;
 }
 
+// Every region's order form with an entry of the member's book (at the
+// longest values) chosen as the sender and, on the mainland, as the receiver.
+const std::vector<ScreenCase>& orderFormsWithParties()
+{
+    static const std::vector<ScreenCase> forms{
+        {"MainlandOrderFormWithParties", Mainland, Regional,
+         [](ScreenOpenings& t) {
+             const QString name = longest_values::longestPersonName(Script::Simplified);
+             ASSERT_NO_FATAL_FAILURE(t.openOrderFormWithParties(name, name));
+         }},
+        {"HongKongOrderFormWithASender", HongKong, Regional, [](ScreenOpenings& t) { ASSERT_NE(t.orderFormWithASender(), nullptr); }},
+        {"MacauOrderFormWithASender", Macau, Regional, [](ScreenOpenings& t) { ASSERT_NE(t.orderFormWithASender(), nullptr); }},
+        {"TaiwanOrderFormWithASender", Taiwan, Regional, [](ScreenOpenings& t) { ASSERT_NE(t.orderFormWithASender(), nullptr); }},
+        {"OverseasOrderFormWithASender", Japan, Regional, [](ScreenOpenings& t) { ASSERT_NE(t.orderFormWithASender(), nullptr); }},
+    };
+    return forms;
+}
+
 std::vector<ScreenCase> cases()
 {
     std::vector<ScreenCase> found;
@@ -49,6 +71,7 @@ std::vector<ScreenCase> cases()
         for (const ScreenCase& c : *table)
             if (peopleScreens().contains(QString::fromLatin1(c.name)))
                 found.push_back(c);
+    found.insert(found.end(), orderFormsWithParties().begin(), orderFormsWithParties().end());
     return found;
 }
 
@@ -111,6 +134,30 @@ TEST_P(PeopleScreensAtLongestTest, EveryTextOfDataReadsWhole)
     saveWindow(QStringLiteral("longest-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
     EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
     EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
+    // A row grown for its texts keeps its neighbours clear and in line.
+    EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
+    EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
+}
+
+// The currency options hang below the value row: under a sender's row grown
+// for a long entry they move down with it instead of covering the value.
+TEST_F(PeopleScreensAtLongestTest, CurrencyOptionsHangBelowTheValueUnderAGrownSender)
+{
+    ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(HongKong));
+    ASSERT_NO_FATAL_FAILURE(launch(HongKong));
+    ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(false));
+    settleDown();
+    TRVRegionalOrderFormViewController* form = orderFormWithASender();
+    ASSERT_NE(form, nullptr);
+    settleDown();
+    using Field = TRVRegionalOrderFormViewController::Field;
+    ASSERT_GT(form->cell(Field::Sender)->height(), 60) << "the sender's row grew for its texts";
+    ASSERT_NO_FATAL_FAILURE(tap(form->currencyButton()));
+    ui::Button* first = form->currencyOption(0);
+    ASSERT_TRUE(first->isVisible());
+    const TRVFillOrderCell* value = form->cell(Field::Value);
+    EXPECT_EQ(first->y(), value->mapTo(form->fillOrderTV(), QPoint(0, value->height())).y());
+    EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PeopleScreensAtLongestTest, testing::ValuesIn(cases()), CaseName());

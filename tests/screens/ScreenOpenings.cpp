@@ -813,6 +813,37 @@ const std::vector<ScreenCase>& regionalScreens()
     return screens;
 }
 
+void ScreenOpenings::openOrderFormWithParties(const QString& sender, const QString& receiver)
+{
+    tapTile("fillOrderTile");
+    auto* form = top<TRVFillOrderViewController>();
+    ASSERT_NE(form, nullptr);
+    if (auto* note = form->view()->findChild<ui::Overlay*>(QStringLiteral("transparentView"))) {
+        ASSERT_TRUE(ui::user::tap(note, QPoint(5, 5)));
+        settleAfter(ui::Overlay::FadeMs);
+    }
+    const std::pair<TRVFillOrderRules::Row, QString> parties[] = {{TRVFillOrderRules::Row::Sender, sender},
+                                                                  {TRVFillOrderRules::Row::Receiver, receiver}};
+    for (const auto& [kind, name] : parties) {
+        ASSERT_NO_FATAL_FAILURE(tap(fillOrderRow(form, kind)));
+        auto* book = top<TRVAddressBookViewController>();
+        ASSERT_NE(book, nullptr);
+        int found = -1;
+        for (int section = 0; section < book->tableview()->numberOfSections() && found < 0; ++section) {
+            book->tableview()->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top);
+            ui::user::settle();
+            const QWidget* cell = book->tableview()->cellForRow({section, 0});
+            const QList<ui::Label*> labels = cell ? cell->findChildren<ui::Label*>() : QList<ui::Label*>();
+            if (std::any_of(labels.begin(), labels.end(), [&name](const ui::Label* l) { return l->text() == name; }))
+                found = section;
+        }
+        ASSERT_GE(found, 0) << name.toStdString() << " is in the book";
+        ASSERT_NO_FATAL_FAILURE(tapRow(book->tableview(), {found, 0}));
+        settleAfter(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top<TRVFillOrderViewController>(), form);
+    }
+}
+
 void ScreenOpenings::openRepeatOrderCheck()
 {
     const QString memNo = serverRows(QStringLiteral("SELECT memNo FROM member WHERE userName = '13800138000'"))
@@ -837,34 +868,9 @@ void ScreenOpenings::openRepeatOrderCheck()
                            " '{\"contactTel\":\"13700137000\"}')"),
             order));
     }
-    tapTile("fillOrderTile");
+    ASSERT_NO_FATAL_FAILURE(openOrderFormWithParties(QStringLiteral("王五"), QStringLiteral("李四")));
     auto* form = top<TRVFillOrderViewController>();
-    ASSERT_NE(form, nullptr);
-    if (auto* note = form->view()->findChild<ui::Overlay*>(QStringLiteral("transparentView"))) {
-        ASSERT_TRUE(ui::user::tap(note, QPoint(5, 5)));
-        settleAfter(ui::Overlay::FadeMs);
-    }
     const auto rowOf = [form](TRVFillOrderRules::Row kind) { return fillOrderRow(form, kind); };
-    const std::pair<TRVFillOrderRules::Row, QString> parties[] = {{TRVFillOrderRules::Row::Sender, QStringLiteral("王五")},
-                                                                  {TRVFillOrderRules::Row::Receiver, QStringLiteral("李四")}};
-    for (const auto& [kind, name] : parties) {
-        ASSERT_NO_FATAL_FAILURE(tap(rowOf(kind)));
-        auto* book = top<TRVAddressBookViewController>();
-        ASSERT_NE(book, nullptr);
-        int found = -1;
-        for (int section = 0; section < book->tableview()->numberOfSections() && found < 0; ++section) {
-            book->tableview()->scrollToRow({section, 0}, ui::TableView::ScrollPosition::Top);
-            ui::user::settle();
-            const QWidget* cell = book->tableview()->cellForRow({section, 0});
-            const QList<ui::Label*> labels = cell ? cell->findChildren<ui::Label*>() : QList<ui::Label*>();
-            if (std::any_of(labels.begin(), labels.end(), [&name](const ui::Label* l) { return l->text() == name; }))
-                found = section;
-        }
-        ASSERT_GE(found, 0) << name.toStdString() << " is in the book";
-        ASSERT_NO_FATAL_FAILURE(tapRow(book->tableview(), {found, 0}));
-        settleAfter(TRVPageUtility::DelayMs);
-        ASSERT_EQ(top<TRVFillOrderViewController>(), form);
-    }
     TRVFillOrderCell* goods = rowOf(TRVFillOrderRules::Row::Goods);
     ASSERT_NE(goods, nullptr);
     ASSERT_TRUE(ui::user::tap(goods->contentTF));

@@ -457,6 +457,9 @@ public:
     // sender of the book whose mobile, not the member's own, sent five orders
     // today. Use with ASSERT_NO_FATAL_FAILURE.
     void openRepeatOrderCheck();
+    // The mainland order form from its tile, with the member's entries named
+    // `sender` and `receiver` picked from their books. Use with ASSERT_NO_FATAL_FAILURE.
+    void openOrderFormWithParties(const QString& sender, const QString& receiver);
     // "重新登录", and the member of `account` logs in on the login screen it opens.
     // Use with ASSERT_NO_FATAL_FAILURE.
     void logInAgainAs(const char* account, const char* password)

@@ -63,9 +63,10 @@ TRVAddressBookRowCell::Frames TRVAddressBookRowCell::framesFor(const QString& na
     // where that room is still too narrow.
     const int phoneRight = width - kPhoneRightInset;
     const int phoneRoom = phoneRight - kLeft - kNameMinWidth - ui::Screen::textClearance;
-    frames.phoneFont = ui::Font::systemFitting(kPhoneSize, phone, phoneRoom);
-    const int phoneAdvance = qCeil(ui::textAdvance(phone, frames.phoneFont));
-    const int phoneWidth = qBound(kPhoneWidth, phoneAdvance, phoneRoom);
+    const TRVGrowingText::Number number = TRVGrowingText::number(phone, kPhoneSize, kPhoneWidth, phoneRoom);
+    frames.phoneFont = number.font;
+    const int phoneAdvance = number.advance;
+    const int phoneWidth = number.width;
     frames.phone = QRect(phoneRight - phoneWidth, kTop, phoneWidth, kNameHeight);
     // The name ends clear of the number's first figure, not of its frame.
     const int phoneTextLeft = phoneRight - qMin(phoneWidth, phoneAdvance);

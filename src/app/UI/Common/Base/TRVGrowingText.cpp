@@ -1,5 +1,6 @@
 #include "UI/Common/Base/TRVGrowingText.h"
 
+#include "core/Font.h"
 #include "core/TextMeasure.h"
 
 #include <QtMath>
@@ -9,6 +10,15 @@ namespace TRVGrowingText {
 int height(const QString& text, const QFont& font, int width, int least)
 {
     return qMax(least, qCeil(ui::measureText(text.left(kMeasuredAtMost), font, width).height()));
+}
+
+Number number(const QString& text, qreal size, int least, int room)
+{
+    Number number;
+    number.font = ui::Font::systemFitting(size, text, room);
+    number.advance = qCeil(ui::textAdvance(text, number.font));
+    number.width = qBound(least, number.advance, qMax(least, room));
+    return number;
 }
 
 } // namespace TRVGrowingText

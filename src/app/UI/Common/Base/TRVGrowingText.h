@@ -18,4 +18,16 @@ inline constexpr int kMeasuredAtMost = 1000;
 // at least `least`.
 int height(const QString& text, const QFont& font, int width, int least);
 
+// A number (a phone, a mobile) beside a name on a row's line: one word, which
+// no wrapping may split, so it takes the room its figures need.
+struct Number
+{
+    QFont font;
+    int width = 0;   // of its frame: at least the row's own, at most the room
+    int advance = 0; // of its figures in `font`
+};
+// `text` in the system font at `size` or, where `room` is too narrow for it,
+// a smaller size down to the floor; framed at least `least` wide.
+Number number(const QString& text, qreal size, int least, int room);
+
 } // namespace TRVGrowingText

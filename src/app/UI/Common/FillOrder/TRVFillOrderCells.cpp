@@ -1,6 +1,7 @@
 #include "UI/Common/FillOrder/TRVFillOrderCells.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 
 #include "controls/Button.h"
 #include "controls/Label.h"
@@ -95,37 +96,109 @@ ui::Button* TRVFillOrderCell::addInfoButton(const QRect& frame)
 // --- Summaries ------------------------------------------------------------------------
 
 namespace {
-// The second line of a summary: region then street, from x 15 to 295.
-constexpr int kSummaryPlaceLeft = 15;
+// The design's row: the name (15 pt) and the phone (14 pt) on a first line at
+// y 6, the region and the street (12 pt) on a second at y 31, each line 22
+// high, in a row 60 high; the second line runs from x 15 to 295.
+constexpr int kSummaryHeight = 60;
+constexpr int kSummaryLeft = 15;
+constexpr int kSummaryTop = 6;
+constexpr int kSummaryLineHeight = 22;
+constexpr int kSummaryLineGap = 3;
+constexpr int kSummaryBottom = kSummaryHeight - (kSummaryTop + 2 * kSummaryLineHeight + kSummaryLineGap);
+constexpr int kSummaryNameWidth = 110;
+constexpr int kSummaryNameGap = 5;
+constexpr int kSummaryPhoneSize = 14;
+constexpr int kSummaryPhoneRight = 290;
+constexpr int kSummaryPhoneWidth = kSummaryPhoneRight - (kSummaryLeft + kSummaryNameWidth + kSummaryNameGap);
+// However long the number, the name keeps this much of the first line.
+constexpr int kSummaryNameMinWidth = 80;
 constexpr int kSummaryPlaceRight = 295;
 constexpr int kSummaryPlaceGap = 6;
+constexpr int kSummaryPlaceSize = 12;
+constexpr int kSummaryNameSize = 15;
 } // namespace
+
+TRVFillOrderSummaryCell::Frames TRVFillOrderSummaryCell::framesFor(const Party& party)
+{
+    Frames frames;
+    const int phoneRoom = kSummaryPhoneRight - kSummaryLeft - kSummaryNameMinWidth - kSummaryNameGap;
+    const TRVGrowingText::Number number =
+        TRVGrowingText::number(party.phone, kSummaryPhoneSize, kSummaryPhoneWidth, phoneRoom);
+    frames.phoneFont = number.font;
+    frames.phone = QRect(kSummaryPhoneRight - number.width, kSummaryTop, number.width, kSummaryLineHeight);
+    const int nameWidth = frames.phone.x() - kSummaryNameGap - kSummaryLeft;
+    frames.name = QRect(kSummaryLeft, kSummaryTop, nameWidth,
+                        TRVGrowingText::height(party.name, ui::Font::system(kSummaryNameSize), nameWidth, kSummaryLineHeight));
+
+    // The region and the street share the second line while both fit on it,
+    // the region at most two thirds of it; else each takes lines of its own,
+    // the street under the region, and wraps between its words.
+    const QFont placeFont = ui::Font::system(kSummaryPlaceSize);
+    const int placeTop = qMax(frames.name.bottom(), frames.phone.bottom()) + 1 + kSummaryLineGap;
+    const int line = kSummaryPlaceRight - kSummaryLeft;
+    const auto advance = [&placeFont](const QString& text) {
+        return qCeil(ui::textAdvance(text.left(TRVGrowingText::kMeasuredAtMost), placeFont));
+    };
+    const int regionAdvance = party.region.isEmpty() ? 0 : advance(party.region);
+    const int regionGap = regionAdvance > 0 ? kSummaryPlaceGap : 0;
+    const bool oneLine =
+        regionAdvance <= line * 2 / 3 && advance(party.street) <= line - regionAdvance - regionGap;
+    const int regionWidth = oneLine ? regionAdvance : qMin(regionAdvance, line);
+    frames.region = QRect(kSummaryLeft, placeTop, regionWidth,
+                          TRVGrowingText::height(party.region, placeFont, regionWidth, kSummaryLineHeight));
+    const int streetLeft = oneLine ? kSummaryLeft + regionWidth + regionGap : kSummaryLeft;
+    const int streetTop = oneLine || regionWidth == 0 ? placeTop : frames.region.bottom() + 1;
+    const int streetWidth = kSummaryPlaceRight - streetLeft;
+    frames.street = QRect(streetLeft, streetTop, streetWidth,
+                          TRVGrowingText::height(party.street, placeFont, streetWidth, kSummaryLineHeight));
+    return frames;
+}
+
+int TRVFillOrderSummaryCell::heightFor(const Party& party)
+{
+    const Frames frames = framesFor(party);
+    return qMax(kSummaryHeight, qMax(frames.region.bottom(), frames.street.bottom()) + 1 + kSummaryBottom);
+}
 
 TRVFillOrderSummaryCell::TRVFillOrderSummaryCell(const QString& reuseIdentifier, const QString& prompt,
                                                  const QString& prefix)
     : TRVFillOrderCell(reuseIdentifier)
 {
-    contentView()->resize(320, 60);
+    contentView()->resize(320, kSummaryHeight);
     setAccessoryType(Accessory::DisclosureIndicator);
     promptLbl = label(contentView(), prefix + QStringLiteral("PromptLbl"), QRect(15, 15, 260, 30), 15, grey());
     promptLbl->setText(prompt);
-    nameLbl = label(contentView(), prefix + QStringLiteral("NameLbl"), QRect(15, 6, 110, 22), 15, kCellText);
-    phoneLbl = label(contentView(), prefix + QStringLiteral("PhoneLbl"), QRect(130, 6, 160, 22), 14, kCellText);
-    regionLbl = label(contentView(), prefix + QStringLiteral("RegionLbl"), QRect(15, 31, 120, 22), 12, grey());
-    addressLbl = label(contentView(), prefix + QStringLiteral("AddressLbl"), QRect(135, 31, 160, 22), 12, grey());
+    nameLbl = label(contentView(), prefix + QStringLiteral("NameLbl"), QRect(), kSummaryNameSize, kCellText);
+    phoneLbl = label(contentView(), prefix + QStringLiteral("PhoneLbl"), QRect(), kSummaryPhoneSize, kCellText);
+    regionLbl = label(contentView(), prefix + QStringLiteral("RegionLbl"), QRect(), kSummaryPlaceSize, grey());
+    addressLbl = label(contentView(), prefix + QStringLiteral("AddressLbl"), QRect(), kSummaryPlaceSize, grey());
+    for (ui::Label* part : {nameLbl, regionLbl, addressLbl})
+        part->setNumberOfLines(0);
     for (ui::Label* part : {nameLbl, phoneLbl, regionLbl, addressLbl})
         part->hide();
+    layoutSubviews();
 }
 
-void TRVFillOrderSummaryCell::showPlace(const QString& region, const QString& street)
+void TRVFillOrderSummaryCell::show(const Party& party)
 {
-    regionLbl->setText(region);
-    addressLbl->setText(street);
-    const int line = kSummaryPlaceRight - kSummaryPlaceLeft;
-    const int width = region.isEmpty() ? 0 : qMin(qCeil(ui::textAdvance(region, regionLbl->font())), line * 2 / 3);
-    regionLbl->setGeometry(kSummaryPlaceLeft, regionLbl->y(), width, regionLbl->height());
-    const int streetLeft = kSummaryPlaceLeft + width + (width > 0 ? kSummaryPlaceGap : 0);
-    addressLbl->setGeometry(streetLeft, addressLbl->y(), kSummaryPlaceRight - streetLeft, addressLbl->height());
+    nameLbl->setText(party.name);
+    phoneLbl->setText(party.phone);
+    regionLbl->setText(party.region);
+    addressLbl->setText(party.street);
+    layoutSubviews();
+}
+
+void TRVFillOrderSummaryCell::layoutSubviews()
+{
+    TRVFillOrderCell::layoutSubviews();
+    if (!addressLbl) // the base lays out while it is being made
+        return;
+    const Frames frames = framesFor({nameLbl->text(), phoneLbl->text(), regionLbl->text(), addressLbl->text()});
+    nameLbl->setGeometry(frames.name);
+    phoneLbl->setFont(frames.phoneFont);
+    phoneLbl->setGeometry(frames.phone);
+    regionLbl->setGeometry(frames.region);
+    addressLbl->setGeometry(frames.street);
 }
 
 TRVFillOrderSenderInfoCell::TRVFillOrderSenderInfoCell()

@@ -59,17 +59,47 @@ class TRVFillOrderSummaryCell : public TRVFillOrderCell
 {
     Q_OBJECT
 public:
+    // What the row shows of a chosen entry; the forms read the labels' texts
+    // back when they build the order.
+    struct Party
+    {
+        QString name;
+        QString phone;
+        QString region; // province, city and district
+        QString street;
+    };
+    // The row's height at the design's 60, or taller where a text of `party`
+    // wraps to more lines than the design's one.
+    static int heightFor(const Party& party);
+
     TRVFillOrderSummaryCell(const QString& reuseIdentifier, const QString& prompt, const QString& prefix);
 
-    // The entry's region and street on the row's second line: the region
-    // as wide as its text (most of the line at most), the street after it.
-    void showPlace(const QString& region, const QString& street);
+    // The entry's texts on the row: the name and the phone on the first line,
+    // the region (as wide as its text, most of the line at most) and the
+    // street after it on the second. A text too long for its room wraps
+    // between its words and the lines below move down; a region and street
+    // that do not fit on one line take lines of their own.
+    void show(const Party& party);
 
     ui::Label* promptLbl = nullptr;
     ui::Label* nameLbl = nullptr;
     ui::Label* phoneLbl = nullptr;
     ui::Label* regionLbl = nullptr;
     ui::Label* addressLbl = nullptr;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    struct Frames
+    {
+        QRect name;
+        QRect phone;
+        QFont phoneFont;
+        QRect region;
+        QRect street;
+    };
+    static Frames framesFor(const Party& party);
 };
 
 class TRVFillOrderSenderInfoCell : public TRVFillOrderSummaryCell

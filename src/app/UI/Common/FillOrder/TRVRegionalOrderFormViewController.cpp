@@ -38,6 +38,16 @@ namespace {
 using Field = TRVRegionalOrderFormViewController::Field;
 const QColor kOrderFormGrey(200, 199, 204);
 
+TRVFillOrderSummaryCell::Party partyOf(const TRVAddressBookItemOutputUIData& entry)
+{
+    return {TRVOptionalText::text(entry.name()),
+            TRVOptionalText::text(entry.phoneType()) == QLatin1String("P") ? entry.telephoneFormatString()
+                                                                            : TRVOptionalText::text(entry.mobile()),
+            TRVPlaceText({TRVOptionalText::text(entry.provinceName()), TRVOptionalText::text(entry.cityName()),
+                          TRVOptionalText::text(entry.countyName())}),
+            TRVOptionalText::text(entry.address())};
+}
+
 // A currency's name from the region's table, by its key.
 QString regionalCurrencyName(const QString& key)
 {
@@ -104,7 +114,12 @@ int TRVRegionalOrderFormViewController::positionOf(Field field)
     return TRVFillOrderCells::SenderRemark;
 }
 
-int TRVRegionalOrderFormViewController::heightOf(Field field) { return field == Field::Sender ? 60 : 44; }
+int TRVRegionalOrderFormViewController::heightOf(Field field) const
+{
+    if (field != Field::Sender)
+        return 44;
+    return m_senderAddressBook ? TRVFillOrderSummaryCell::heightFor(partyOf(*m_senderAddressBook)) : 60;
+}
 
 void TRVRegionalOrderFormViewController::viewDidLoad()
 {
@@ -144,12 +159,11 @@ void TRVRegionalOrderFormViewController::viewDidLoad()
 
     // The value's currency options hang below the value row, over the rows under it.
     if (m_policy.fields.contains(Field::Value)) {
-        const int top = 30 + 60 + 44 + 44;
         for (int option = 0; option < TRVRegionalOrderRules::OptionCount; ++option) {
             auto* button = new ui::Button(ui::Button::Type::Custom, m_fillOrderTV);
             button->setObjectName(QStringLiteral("currencyOption%1").arg(option));
             ui::setLaidOverScreen(button);
-            button->setGeometry(width - 83, top + option * 44, 68, 45);
+            button->resize(68, 45);
             button->setBorder(1, QColor(217, 217, 217));
             button->setBackgroundColor(Qt::white);
             button->setFont(ui::Font::system(15));
@@ -383,14 +397,7 @@ void TRVRegionalOrderFormViewController::configSender()
         label->setVisible(chosen);
     if (!chosen)
         return;
-    const TRVAddressBookItemOutputUIData& entry = *m_senderAddressBook;
-    sender->nameLbl->setText(TRVOptionalText::text(entry.name()));
-    sender->phoneLbl->setText(TRVOptionalText::text(entry.phoneType()) == QLatin1String("P")
-                                  ? entry.telephoneFormatString()
-                                  : TRVOptionalText::text(entry.mobile()));
-    sender->showPlace(TRVPlaceText({TRVOptionalText::text(entry.provinceName()), TRVOptionalText::text(entry.cityName()),
-                                    TRVOptionalText::text(entry.countyName())}),
-                      TRVOptionalText::text(entry.address()));
+    sender->show(partyOf(*m_senderAddressBook));
 }
 
 void TRVRegionalOrderFormViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
@@ -534,10 +541,14 @@ void TRVRegionalOrderFormViewController::selectedDestinationCountry(const QStrin
 void TRVRegionalOrderFormViewController::selectCurrency()
 {
     const bool show = !m_options.isEmpty() && m_options.first()->isHidden();
-    for (ui::Button* option : m_options) {
-        option->setVisible(show);
+    // Below the value row, which moves down with a sender's row grown for a long entry.
+    const int top = 30 + heightOf(Field::Sender) + heightOf(Field::Content) + heightOf(Field::Value);
+    for (int option = 0; option < m_options.size(); ++option) {
+        ui::Button* button = m_options[option];
+        button->move(m_fillOrderTV->width() - 83, top + option * 44);
+        button->setVisible(show);
         if (show)
-            option->raise();
+            button->raise();
     }
 }
 

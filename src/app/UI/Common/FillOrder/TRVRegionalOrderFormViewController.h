@@ -135,7 +135,8 @@ protected:
 
 private:
     static int positionOf(Field field);
-    static int heightOf(Field field);
+    // A row's height: the sender's follows the entry chosen.
+    int heightOf(Field field) const;
     ui::TextField* field(Field field) const;
     QString text(Field field) const;
     std::optional<Field> fieldOf(const ui::TextField* textField) const;

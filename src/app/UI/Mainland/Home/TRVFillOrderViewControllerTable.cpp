@@ -29,6 +29,14 @@ namespace {
 const QColor kFillOrderHeaderGrey(109, 109, 114);
 const QColor kFillOrderHeaderBackground(245, 245, 245);
 
+TRVFillOrderSummaryCell::Party partyOf(const TRVAddressBookItemOutputUIData& entry)
+{
+    return {textOf(entry.name()),
+            phoneText(textOf(entry.phoneType()), textOf(entry.areaCode()), textOf(entry.phone()), textOf(entry.mobile())),
+            TRVPlaceText({textOf(entry.provinceName()), textOf(entry.cityName()), textOf(entry.countyName())}),
+            textOf(entry.address())};
+}
+
 } // namespace
 
 int TRVFillOrderViewController::numberOfSections(ui::TableView*) { return int(sectionList().size()); }
@@ -38,8 +46,11 @@ int TRVFillOrderViewController::numberOfRows(ui::TableView*, int section) { retu
 int TRVFillOrderViewController::heightForRow(ui::TableView*, const ui::IndexPath& path)
 {
     const Row row = rowsOf(path.section).value(path.row);
-    if (row == Row::Sender || row == Row::Receiver)
-        return 60;
+    if (row == Row::Sender || row == Row::Receiver) {
+        const std::optional<TRVAddressBookItemOutputUIData>& entry =
+            row == Row::Sender ? m_senderAddressBook : m_receiverAddressBook;
+        return entry ? TRVFillOrderSummaryCell::heightFor(partyOf(*entry)) : 60;
+    }
     return row == Row::ShipperType ? 65 : 44;
 }
 
@@ -171,11 +182,7 @@ void TRVFillOrderViewController::configSummary(TRVFillOrderSummaryCell* cell,
         label->setVisible(entry.has_value());
     if (!entry)
         return;
-    cell->nameLbl->setText(textOf(entry->name()));
-    cell->phoneLbl->setText(
-        phoneText(textOf(entry->phoneType()), textOf(entry->areaCode()), textOf(entry->phone()), textOf(entry->mobile())));
-    cell->showPlace(TRVPlaceText({textOf(entry->provinceName()), textOf(entry->cityName()), textOf(entry->countyName())}),
-                    textOf(entry->address()));
+    cell->show(partyOf(*entry));
 }
 
 void TRVFillOrderViewController::configOtherCell(TRVFillOrderCell* cell, Row row)
