@@ -3,13 +3,17 @@
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 
+#include <QFontMetricsF>
 #include <QtMath>
 
 namespace TRVGrowingText {
 
-int height(const QString& text, const QFont& font, int width, int least)
+int height(const QString& text, const QFont& font, int width, int least, int maxLines)
 {
-    return qMax(least, qCeil(ui::measureText(text.left(kMeasuredAtMost), font, width).height()));
+    const QString measured = text.left(kMeasuredAtMost);
+    if (!measured.isEmpty() && !measured.contains(QLatin1Char('\n')) && ui::textAdvance(measured, font) <= width)
+        return qMax(least, qCeil(QFontMetricsF(font).height()));
+    return qMax(least, qCeil(ui::measureText(measured, font, width, maxLines).height()));
 }
 
 Number number(const QString& text, qreal size, int least, int room)

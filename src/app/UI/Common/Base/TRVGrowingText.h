@@ -15,8 +15,10 @@ namespace TRVGrowingText {
 inline constexpr int kMeasuredAtMost = 1000;
 
 // The height of `text` in `font` wrapped as a label wraps it within `width`,
-// at least `least`.
-int height(const QString& text, const QFont& font, int width, int least);
+// at least `least`; with `maxLines`, as a label of that many lines at most
+// shows it. A text on one line, as most are, is answered without wrapping it:
+// a list asks every row's height each time it lays out.
+int height(const QString& text, const QFont& font, int width, int least, int maxLines = 0);
 
 // A number (a phone, a mobile) beside a name on a row's line: one word, which
 // no wrapping may split, so it takes the room its figures need.

@@ -2,12 +2,12 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/PagedList/TRVRuledView.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
-#include "core/TextMeasure.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "core/Font.h"
@@ -167,14 +167,9 @@ QString TRVReciveCellBase::latestStepShown(const std::optional<QString>& status,
 
 int TRVReciveCellBase::statusGrowth(const QString& step, int width)
 {
-    // A list asks every row's height as it lays out: a step on one line, as most
-    // are, is answered without a label made to measure it.
-    if (ui::textAdvance(step, ui::Font::system(kStatusFontSize)) <= width)
-        return 0;
-    ui::Label measure(ui::Font::system(kStatusFontSize), nullptr);
-    measure.setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
-    measure.setText(step);
-    return qMax(0, measure.heightForWidth(width) - StatusLineHeight);
+    return TRVGrowingText::height(step, ui::Font::system(kStatusFontSize), width, StatusLineHeight,
+                                  TRVWaybillRouteRules::RouteStepMaxLines) -
+           StatusLineHeight;
 }
 
 void TRVReciveCellBase::run(const Block& block)

@@ -1,5 +1,6 @@
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
 
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/ImageView.h"
@@ -20,20 +21,21 @@ constexpr qreal StepFontSize = 14;
 constexpr int RowHeight = 60;
 constexpr int StepHeight = 34;
 
-// What a step takes beyond its two lines, wrapped between its words.
-int stepGrowth(const ui::Label& step, int width)
+
+// A step takes two lines of the row: what it takes beyond them, wrapped
+// between its words, the row grows by.
+int stepGrowth(const QString& step, int width)
 {
-    const int twoLines = qCeil(QFontMetricsF(step.font()).height() * 2);
-    return qMax(0, step.heightForWidth(width - TextX - TextRight) - twoLines);
+    const QFont font = ui::Font::system(StepFontSize);
+    const int twoLines = qCeil(QFontMetricsF(font).height() * 2);
+    return TRVGrowingText::height(step, font, width - TextX - TextRight, twoLines, TRVWaybillRouteRules::RouteStepMaxLines) -
+           twoLines;
 }
 } // namespace
 
 int TRVSearchWaybillDetailBaseCell::rowHeight(const QString& step, int width)
 {
-    ui::Label measure(ui::Font::system(StepFontSize), nullptr);
-    measure.setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
-    measure.setText(step);
-    return RowHeight + stepGrowth(measure, width);
+    return RowHeight + stepGrowth(step, width);
 }
 
 TRVSearchWaybillDetailBaseCell::TRVSearchWaybillDetailBaseCell(QWidget* parent)
@@ -75,7 +77,7 @@ void TRVSearchWaybillDetailBaseCell::layoutSubviews()
     ui::TableViewCell::layoutSubviews();
     const int height = contentView()->height() > 0 ? contentView()->height() : RowHeight;
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    const int growth = stepGrowth(*m_routeLabel, width);
+    const int growth = stepGrowth(m_routeLabel->text(), width);
     m_routeImageView->setGeometry(PointX - PointSide / 2, 10, PointSide, PointSide);
     m_line->setGeometry(PointX, m_lineTop, 1, qMax(0, height - m_lineTop));
     m_line->lower();
