@@ -38,11 +38,14 @@ QString nameIn(const platform::GazetteerPlace& place, Script script);
 // between a member and a service point.
 platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place);
 
-// The place of an address-book entry at its longest: the longest province,
-// city and district names of `region` in `script` (empty for a level the
-// region has no places of).
+// The place of an address-book entry at its longest: the longest country,
+// province, city and district names of `region` in `script` (empty for a
+// level the region has no places of). Abroad these are the region picker's:
+// the region database's countries of the region choice and their provinces
+// (states, prefectures), the most particular place a member picks there.
 struct EntryPlace
 {
+    QString country;
     QString province;
     QString city;
     QString district;

@@ -10,9 +10,15 @@
 #include "LongestValues.h"
 #include "ScreenLayoutTestSupport.h"
 #include "ScreenOpenings.h"
+#include "TextFitTestSupport.h"
 #include "WordBreakChecks.h"
 
 #include "UI/Common/FillOrder/TRVFillOrderCells.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookCell_OS.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookViewController_OS.h"
+
+#include "controls/Label.h"
+#include "core/WordBreaks.h"
 
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
@@ -102,10 +108,11 @@ protected:
         ASSERT_EQ(name.size(), devserver::kNickNameMaxLength);
         ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = :name"), {{QStringLiteral("name"), name}}));
         ASSERT_TRUE(server->store().exec(
-            QStringLiteral("UPDATE address_book SET fullname = :name, mobile = :mobile, provinceName = COALESCE(:province, ''),"
+            QStringLiteral("UPDATE address_book SET fullname = :name, mobile = :mobile, countryName = COALESCE(:country, ''), provinceName = COALESCE(:province, ''),"
                            " cityName = COALESCE(:city, ''), countyName = COALESCE(:district, ''), address = :address"),
             {{QStringLiteral("name"), name},
              {QStringLiteral("mobile"), kLongestMobile},
+             {QStringLiteral("country"), place.country},
              {QStringLiteral("province"), place.province},
              {QStringLiteral("city"), place.city},
              {QStringLiteral("district"), place.district},
@@ -158,6 +165,38 @@ TEST_F(PeopleScreensAtLongestTest, CurrencyOptionsHangBelowTheValueUnderAGrownSe
     const TRVFillOrderCell* value = form->cell(Field::Value);
     EXPECT_EQ(first->y(), value->mapTo(form->fillOrderTV(), QPoint(0, value->height())).y());
     EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
+}
+
+// A name of English words beside a twenty-digit mobile keeps the room of its
+// longest word, in the book and in the sender picker the order form opens:
+// the number takes a smaller size rather than the name a broken word.
+TEST_F(PeopleScreensAtLongestTest, TheOverseasBookShowsEveryNameWithItsWordsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(Japan));
+    ASSERT_NO_FATAL_FAILURE(launch(Japan));
+    ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(true));
+    settleDown();
+    const auto namesBroken = [this] {
+        QStringList broken;
+        for (const TRVAddressBookCell_OS* row : delegate->window()->findChildren<TRVAddressBookCell_OS*>()) {
+            if (!row->isVisible())
+                continue;
+            const ui::Label* name = row->nameLabel();
+            if (!ui::wrapsWhole(name->text(), name->font(), name->width()))
+                broken << QStringLiteral("%1 in %2").arg(name->text()).arg(name->width());
+            EXPECT_EQ(labelTextCut(row->phoneLabel()), QString());
+        }
+        return broken;
+    };
+    tapTile("fillOrderTile");
+    auto* form = top<TRVRegionalOrderFormViewController>();
+    ASSERT_NE(form, nullptr);
+    tapRow(form->fillOrderTV(), {0, 0});
+    ASSERT_NE(top<TRVAddressBookViewController_OS>(), nullptr) << "the sender picker";
+    ASSERT_FALSE(delegate->window()->findChildren<TRVAddressBookCell_OS*>().isEmpty());
+    EXPECT_EQ(namesBroken(), QStringList());
+    ASSERT_NO_FATAL_FAILURE(push(new TRVAddressBookViewController_OS(0)));
+    EXPECT_EQ(namesBroken(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PeopleScreensAtLongestTest, testing::ValuesIn(cases()), CaseName());
