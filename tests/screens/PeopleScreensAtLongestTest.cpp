@@ -14,6 +14,8 @@
 #include "WordBreakChecks.h"
 
 #include "UI/Common/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressFormViewController.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
 #include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookCell_OS.h"
 #include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookViewController_OS.h"
 
@@ -70,6 +72,26 @@ const std::vector<ScreenCase>& orderFormsWithParties()
     return forms;
 }
 
+// The address form of an entry of the member's book (at the longest values),
+// opened from the book as a member opens it to change the entry.
+template <class Book> void openFormOfFirstEntry(ScreenOpenings& t)
+{
+    ASSERT_NO_FATAL_FAILURE(t.push(new Book(0)));
+    auto* book = t.top<Book>();
+    ASSERT_NE(book, nullptr);
+    t.tapRow(book->tableview(), {0, 0});
+    ASSERT_NE(t.top<TRVRegionalAddressFormViewController>(), nullptr) << "the entry's form";
+}
+
+const std::vector<ScreenCase>& entryForms()
+{
+    static const std::vector<ScreenCase> forms{
+        {"HongKongAddressFormOfAnEntry", HongKong, Regional, openFormOfFirstEntry<TRVAddressBookViewController_HMT>},
+        {"OverseasAddressFormOfAnEntry", UnitedStates, Regional, openFormOfFirstEntry<TRVAddressBookViewController_OS>},
+    };
+    return forms;
+}
+
 std::vector<ScreenCase> cases()
 {
     std::vector<ScreenCase> found;
@@ -78,6 +100,7 @@ std::vector<ScreenCase> cases()
             if (peopleScreens().contains(QString::fromLatin1(c.name)))
                 found.push_back(c);
     found.insert(found.end(), orderFormsWithParties().begin(), orderFormsWithParties().end());
+    found.insert(found.end(), entryForms().begin(), entryForms().end());
     return found;
 }
 
