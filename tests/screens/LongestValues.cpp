@@ -185,6 +185,33 @@ QString longestDetailAddress(Script script)
     return QString();
 }
 
+QString longestCardNumber()
+{
+    QString number = QStringLiteral("755");
+    for (int digit = 0; number.size() < kCardNumberLength; ++digit)
+        number += QChar(u'0' + digit % 10);
+    return number;
+}
+
+QString longestCardMemo(Script script)
+{
+    switch (script) {
+    case Script::Simplified:
+        return repeatedTo({QStringLiteral("公司月结"), QStringLiteral("华南区"), QStringLiteral("财务部"),
+                           QStringLiteral("寄件专用")},
+                          script, kDetailAddressLength);
+    case Script::Traditional:
+        return repeatedTo({QStringLiteral("公司月結"), QStringLiteral("華南區"), QStringLiteral("財務部"),
+                           QStringLiteral("寄件專用")},
+                          script, kDetailAddressLength);
+    case Script::English:
+        return repeatedTo({QStringLiteral("Company"), QStringLiteral("account,"), QStringLiteral("South"),
+                           QStringLiteral("China"), QStringLiteral("finance"), QStringLiteral("office")},
+                          script, kDetailAddressLength);
+    }
+    return QString();
+}
+
 QString longestRouteStep(Region region, Script script)
 {
     // Cities where the gazetteer names them, else the region's countries.

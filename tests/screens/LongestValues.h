@@ -66,6 +66,17 @@ inline constexpr int kDetailAddressLength = 200;
 // house numbers, words apart in English.
 QString longestDetailAddress(Script script);
 
+// No form, no server method and no screen bounds a monthly-settlement card's
+// number (the card form takes any text): the longest number a card carries
+// in the world is a payment card's, nineteen digits (ISO/IEC 7812).
+inline constexpr int kCardNumberLength = 19;
+// A card number of kCardNumberLength digits, from the stand-in server's
+// sample card's area code on.
+QString longestCardNumber();
+// Nor is a card's memo bounded: screens show one as long as the detail
+// address (kDetailAddressLength), words apart in English.
+QString longestCardMemo(Script script);
+
 // A route step as the stand-in server words one ("快件已从 广州转运中心 发出，
 // 下一站 成都转运中心"), from the longest city of `region` in `script` to the
 // second longest.

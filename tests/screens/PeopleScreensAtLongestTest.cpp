@@ -140,6 +140,10 @@ protected:
              {QStringLiteral("city"), place.city},
              {QStringLiteral("district"), place.district},
              {QStringLiteral("address"), longest_values::longestDetailAddress(script)}}));
+        // Every monthly-settlement card at the longest number and memo.
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE monthly_card SET cardNumber = :number, note = :memo"),
+                                         {{QStringLiteral("number"), longest_values::longestCardNumber()},
+                                          {QStringLiteral("memo"), longest_values::longestCardMemo(script)}}));
         // Checked in today: the check-in button then names tomorrow's points on its second line.
         ASSERT_TRUE(server->store().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS member_checkin"
                                                         " (memNo TEXT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (memNo, day))")));
