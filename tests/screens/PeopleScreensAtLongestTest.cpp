@@ -26,6 +26,8 @@
 #include "store/Store.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 namespace {
@@ -50,6 +52,8 @@ const QSet<QString>& peopleScreens()
         QStringLiteral("OverseasPhotoMessage"),    QStringLiteral("OverseasPickUpMessage"),
         QStringLiteral("OverseasMemberTab"),       QStringLiteral("OverseasAccount"),
         QStringLiteral("OverseasAddressBook"),     QStringLiteral("OverseasAddressForm"),
+        QStringLiteral("MainlandOrder"),           QStringLiteral("HongKongOrder"),
+        QStringLiteral("OverseasOrder"),
     };
     return names;
 }
@@ -140,6 +144,17 @@ protected:
              {QStringLiteral("city"), place.city},
              {QStringLiteral("district"), place.district},
              {QStringLiteral("address"), longest_values::longestDetailAddress(script)}}));
+        // Every order's sender is such an entry, as the order form sends one.
+        const QJsonObject sender{{QStringLiteral("countryName"), place.country},
+                                 {QStringLiteral("provinceName"), place.province},
+                                 {QStringLiteral("cityName"), place.city},
+                                 {QStringLiteral("districtName"), place.district},
+                                 {QStringLiteral("address"), longest_values::longestDetailAddress(script)},
+                                 {QStringLiteral("contactName"), name},
+                                 {QStringLiteral("contactTel"), kLongestMobile}};
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member_order SET sendInfo = :sender"),
+                                         {{QStringLiteral("sender"), QString::fromUtf8(QJsonDocument(sender).toJson(
+                                                                         QJsonDocument::Compact))}}));
         // Every monthly-settlement card at the longest number and memo.
         ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE monthly_card SET cardNumber = :number, note = :memo"),
                                          {{QStringLiteral("number"), longest_values::longestCardNumber()},
