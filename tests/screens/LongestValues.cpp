@@ -2,6 +2,8 @@
 
 #include "handlers/MemberSupport.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVRegionLanguageTables.h"
+
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 
@@ -10,6 +12,16 @@
 namespace longest_values {
 
 namespace {
+
+// Whether `first` takes more characters than `second`, or as many and more
+// room in the system font.
+bool longer(const QString& first, const QString& second)
+{
+    if (first.size() != second.size())
+        return first.size() > second.size();
+    const QFont font = ui::Font::system(14);
+    return ui::textAdvance(first, font) > ui::textAdvance(second, font);
+}
 
 Region regionOf(const platform::Gazetteer& gazetteer, int index)
 {
@@ -27,20 +39,57 @@ QList<int> placesByLength(Region region, platform::GazetteerPlace::Level level, 
 {
     const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     const QList<platform::GazetteerPlace>& places = gazetteer.places();
-    const QFont font = ui::Font::system(14);
     QList<int> found;
     for (int i = 0; i < places.size(); ++i) {
         if (places.at(i).level == level && regionOf(gazetteer, i) == region && !nameIn(places.at(i), script).isEmpty())
             found.append(i);
     }
-    std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
-        const QString first = nameIn(places.at(a), script);
-        const QString second = nameIn(places.at(b), script);
-        if (first.size() != second.size())
-            return first.size() > second.size();
-        return ui::textAdvance(first, font) > ui::textAdvance(second, font);
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [&](int a, int b) { return longer(nameIn(places.at(a), script), nameIn(places.at(b), script)); });
     return found;
+}
+
+// The longest of `names`, by characters and then by width.
+QString longestOf(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), longer);
+    return names.value(0);
+}
+
+// The region picker's places abroad in one language table of the region
+// database: the names of the countries other than China, Hong Kong, Macau and
+// Taiwan, and of their provinces, read with the picker's own finders.
+template <class Table> std::pair<QStringList, QStringList> overseasPlaces()
+{
+    static const QStringList notOverseas{QStringLiteral("CN"), QStringLiteral("HK"), QStringLiteral("MC"),
+                                         QStringLiteral("TW")};
+    QStringList countries;
+    QStringList provinces;
+    for (const Table& country : Table::allCountrys()) {
+        if (notOverseas.contains(country.country_id()))
+            continue;
+        countries << country.country_name();
+        for (const Table& province : Table::provincesByCountryID(country.country_id()))
+            provinces << province.province_name();
+    }
+    return {countries, provinces};
+}
+
+EntryPlace longestOverseasEntryPlace(Script script)
+{
+    std::pair<QStringList, QStringList> places;
+    switch (script) {
+    case Script::Simplified:
+        places = overseasPlaces<TRVRegionPersistentData_zh_Hans>();
+        break;
+    case Script::Traditional:
+        places = overseasPlaces<TRVRegionPersistentData_zh_Hant>();
+        break;
+    case Script::English:
+        places = overseasPlaces<TRVRegionPersistentData_en>();
+        break;
+    }
+    return {longestOf(places.first), longestOf(places.second), QString(), QString()};
 }
 
 } // namespace
@@ -72,11 +121,16 @@ platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place)
 
 EntryPlace longestEntryPlace(Region region, Script script)
 {
+    // The gazetteer holds no place abroad below the country, nor only the
+    // countries a member can pick.
+    if (region == Region::Overseas)
+        return longestOverseasEntryPlace(script);
     const auto name = [&](platform::GazetteerPlace::Level level) {
         const QList<int> found = placesByLength(region, level, script);
         return found.isEmpty() ? QString() : nameIn(platform::Gazetteer::bundled().places().at(found.constFirst()), script);
     };
-    return {name(platform::GazetteerPlace::Province), name(platform::GazetteerPlace::City),
+    return {name(platform::GazetteerPlace::Country), name(platform::GazetteerPlace::Province),
+            name(platform::GazetteerPlace::City),
             name(platform::GazetteerPlace::District)};
 }
 
@@ -126,6 +180,33 @@ QString longestDetailAddress(Script script)
         return repeatedTo({QStringLiteral("Fifth"), QStringLiteral("Avenue"), QStringLiteral("350,"),
                            QStringLiteral("Empire"), QStringLiteral("State"), QStringLiteral("Building,"),
                            QStringLiteral("Floor"), QStringLiteral("86")},
+                          script, kDetailAddressLength);
+    }
+    return QString();
+}
+
+QString longestCardNumber()
+{
+    QString number = QStringLiteral("755");
+    for (int digit = 0; number.size() < kCardNumberLength; ++digit)
+        number += QChar(u'0' + digit % 10);
+    return number;
+}
+
+QString longestCardMemo(Script script)
+{
+    switch (script) {
+    case Script::Simplified:
+        return repeatedTo({QStringLiteral("公司月结"), QStringLiteral("华南区"), QStringLiteral("财务部"),
+                           QStringLiteral("寄件专用")},
+                          script, kDetailAddressLength);
+    case Script::Traditional:
+        return repeatedTo({QStringLiteral("公司月結"), QStringLiteral("華南區"), QStringLiteral("財務部"),
+                           QStringLiteral("寄件專用")},
+                          script, kDetailAddressLength);
+    case Script::English:
+        return repeatedTo({QStringLiteral("Company"), QStringLiteral("account,"), QStringLiteral("South"),
+                           QStringLiteral("China"), QStringLiteral("finance"), QStringLiteral("office")},
                           script, kDetailAddressLength);
     }
     return QString();

@@ -38,11 +38,14 @@ QString nameIn(const platform::GazetteerPlace& place, Script script);
 // between a member and a service point.
 platform::GeoCoordinate farthestFrom(const platform::GeoCoordinate& place);
 
-// The place of an address-book entry at its longest: the longest province,
-// city and district names of `region` in `script` (empty for a level the
-// region has no places of).
+// The place of an address-book entry at its longest: the longest country,
+// province, city and district names of `region` in `script` (empty for a
+// level the region has no places of). Abroad these are the region picker's:
+// the region database's countries of the region choice and their provinces
+// (states, prefectures), the most particular place a member picks there.
 struct EntryPlace
 {
+    QString country;
     QString province;
     QString city;
     QString district;
@@ -62,6 +65,17 @@ inline constexpr int kDetailAddressLength = 200;
 // A detail address of kDetailAddressLength characters in `script`: streets and
 // house numbers, words apart in English.
 QString longestDetailAddress(Script script);
+
+// No form, no server method and no screen bounds a monthly-settlement card's
+// number (the card form takes any text): the longest number a card carries
+// in the world is a payment card's, nineteen digits (ISO/IEC 7812).
+inline constexpr int kCardNumberLength = 19;
+// A card number of kCardNumberLength digits, from the stand-in server's
+// sample card's area code on.
+QString longestCardNumber();
+// Nor is a card's memo bounded: screens show one as long as the detail
+// address (kDetailAddressLength), words apart in English.
+QString longestCardMemo(Script script);
 
 // A route step as the stand-in server words one ("快件已从 广州转运中心 发出，
 // 下一站 成都转运中心"), from the longest city of `region` in `script` to the

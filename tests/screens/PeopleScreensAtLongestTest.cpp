@@ -10,14 +10,24 @@
 #include "LongestValues.h"
 #include "ScreenLayoutTestSupport.h"
 #include "ScreenOpenings.h"
+#include "TextFitTestSupport.h"
 #include "WordBreakChecks.h"
 
 #include "UI/Common/FillOrder/TRVFillOrderCells.h"
+#include "UI/Common/AddressForm/TRVRegionalAddressFormViewController.h"
+#include "UI/HKMCTW/MyLanx/AddressBook/TRVAddressBookViewController_HMT.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookCell_OS.h"
+#include "UI/Overseas/MyLanx/AddressBook/TRVAddressBookViewController_OS.h"
+
+#include "controls/Label.h"
+#include "core/WordBreaks.h"
 
 #include "handlers/MemberSupport.h"
 #include "store/Store.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 namespace {
@@ -42,6 +52,8 @@ const QSet<QString>& peopleScreens()
         QStringLiteral("OverseasPhotoMessage"),    QStringLiteral("OverseasPickUpMessage"),
         QStringLiteral("OverseasMemberTab"),       QStringLiteral("OverseasAccount"),
         QStringLiteral("OverseasAddressBook"),     QStringLiteral("OverseasAddressForm"),
+        QStringLiteral("MainlandOrder"),           QStringLiteral("HongKongOrder"),
+        QStringLiteral("OverseasOrder"),
     };
     return names;
 }
@@ -64,6 +76,26 @@ const std::vector<ScreenCase>& orderFormsWithParties()
     return forms;
 }
 
+// The address form of an entry of the member's book (at the longest values),
+// opened from the book as a member opens it to change the entry.
+template <class Book> void openFormOfFirstEntry(ScreenOpenings& t)
+{
+    ASSERT_NO_FATAL_FAILURE(t.push(new Book(0)));
+    auto* book = t.top<Book>();
+    ASSERT_NE(book, nullptr);
+    t.tapRow(book->tableview(), {0, 0});
+    ASSERT_NE(t.top<TRVRegionalAddressFormViewController>(), nullptr) << "the entry's form";
+}
+
+const std::vector<ScreenCase>& entryForms()
+{
+    static const std::vector<ScreenCase> forms{
+        {"HongKongAddressFormOfAnEntry", HongKong, Regional, openFormOfFirstEntry<TRVAddressBookViewController_HMT>},
+        {"OverseasAddressFormOfAnEntry", UnitedStates, Regional, openFormOfFirstEntry<TRVAddressBookViewController_OS>},
+    };
+    return forms;
+}
+
 std::vector<ScreenCase> cases()
 {
     std::vector<ScreenCase> found;
@@ -72,6 +104,7 @@ std::vector<ScreenCase> cases()
             if (peopleScreens().contains(QString::fromLatin1(c.name)))
                 found.push_back(c);
     found.insert(found.end(), orderFormsWithParties().begin(), orderFormsWithParties().end());
+    found.insert(found.end(), entryForms().begin(), entryForms().end());
     return found;
 }
 
@@ -102,14 +135,30 @@ protected:
         ASSERT_EQ(name.size(), devserver::kNickNameMaxLength);
         ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = :name"), {{QStringLiteral("name"), name}}));
         ASSERT_TRUE(server->store().exec(
-            QStringLiteral("UPDATE address_book SET fullname = :name, mobile = :mobile, provinceName = COALESCE(:province, ''),"
+            QStringLiteral("UPDATE address_book SET fullname = :name, mobile = :mobile, countryName = COALESCE(:country, ''), provinceName = COALESCE(:province, ''),"
                            " cityName = COALESCE(:city, ''), countyName = COALESCE(:district, ''), address = :address"),
             {{QStringLiteral("name"), name},
              {QStringLiteral("mobile"), kLongestMobile},
+             {QStringLiteral("country"), place.country},
              {QStringLiteral("province"), place.province},
              {QStringLiteral("city"), place.city},
              {QStringLiteral("district"), place.district},
              {QStringLiteral("address"), longest_values::longestDetailAddress(script)}}));
+        // Every order's sender is such an entry, as the order form sends one.
+        const QJsonObject sender{{QStringLiteral("countryName"), place.country},
+                                 {QStringLiteral("provinceName"), place.province},
+                                 {QStringLiteral("cityName"), place.city},
+                                 {QStringLiteral("districtName"), place.district},
+                                 {QStringLiteral("address"), longest_values::longestDetailAddress(script)},
+                                 {QStringLiteral("contactName"), name},
+                                 {QStringLiteral("contactTel"), kLongestMobile}};
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member_order SET sendInfo = :sender"),
+                                         {{QStringLiteral("sender"), QString::fromUtf8(QJsonDocument(sender).toJson(
+                                                                         QJsonDocument::Compact))}}));
+        // Every monthly-settlement card at the longest number and memo.
+        ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE monthly_card SET cardNumber = :number, note = :memo"),
+                                         {{QStringLiteral("number"), longest_values::longestCardNumber()},
+                                          {QStringLiteral("memo"), longest_values::longestCardMemo(script)}}));
         // Checked in today: the check-in button then names tomorrow's points on its second line.
         ASSERT_TRUE(server->store().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS member_checkin"
                                                         " (memNo TEXT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (memNo, day))")));
@@ -158,6 +207,38 @@ TEST_F(PeopleScreensAtLongestTest, CurrencyOptionsHangBelowTheValueUnderAGrownSe
     const TRVFillOrderCell* value = form->cell(Field::Value);
     EXPECT_EQ(first->y(), value->mapTo(form->fillOrderTV(), QPoint(0, value->height())).y());
     EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
+}
+
+// A name of English words beside a twenty-digit mobile keeps the room of its
+// longest word, in the book and in the sender picker the order form opens:
+// the number takes a smaller size rather than the name a broken word.
+TEST_F(PeopleScreensAtLongestTest, TheOverseasBookShowsEveryNameWithItsWordsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(Japan));
+    ASSERT_NO_FATAL_FAILURE(launch(Japan));
+    ASSERT_NO_FATAL_FAILURE(logInAsRegionalMember(true));
+    settleDown();
+    const auto namesBroken = [this] {
+        QStringList broken;
+        for (const TRVAddressBookCell_OS* row : delegate->window()->findChildren<TRVAddressBookCell_OS*>()) {
+            if (!row->isVisible())
+                continue;
+            const ui::Label* name = row->nameLabel();
+            if (!ui::wrapsWhole(name->text(), name->font(), name->width()))
+                broken << QStringLiteral("%1 in %2").arg(name->text()).arg(name->width());
+            EXPECT_EQ(labelTextCut(row->phoneLabel()), QString());
+        }
+        return broken;
+    };
+    tapTile("fillOrderTile");
+    auto* form = top<TRVRegionalOrderFormViewController>();
+    ASSERT_NE(form, nullptr);
+    tapRow(form->fillOrderTV(), {0, 0});
+    ASSERT_NE(top<TRVAddressBookViewController_OS>(), nullptr) << "the sender picker";
+    ASSERT_FALSE(delegate->window()->findChildren<TRVAddressBookCell_OS*>().isEmpty());
+    EXPECT_EQ(namesBroken(), QStringList());
+    ASSERT_NO_FATAL_FAILURE(push(new TRVAddressBookViewController_OS(0)));
+    EXPECT_EQ(namesBroken(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PeopleScreensAtLongestTest, testing::ValuesIn(cases()), CaseName());

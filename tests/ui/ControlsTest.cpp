@@ -238,6 +238,25 @@ TEST_F(ControlsTest, LabelWrapsPlaceNamesBetweenTheirWords)
     EXPECT_FALSE(breaksInsideWord(QStringLiteral("嘉模堂区（氹仔）"), 4));
     EXPECT_TRUE(breaksInsideWord(QStringLiteral("Password"), 7));
     EXPECT_FALSE(breaksInsideWord(QStringLiteral("Tianzhong Town"), 10));
+    // The least width that wraps a text with no word broken: its widest word,
+    // a Chinese place name whole.
+    const struct
+    {
+        const char* text;
+        const char* widestWord;
+    } widest[] = {
+        {"Maximilian Alexandra", "Maximilian"},
+        {"Ann Bartholomew", "Bartholomew"},
+        {"新疆维吾尔自治区 乌鲁木齐市", "新疆维吾尔自治区"},
+    };
+    for (const auto& c : widest) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const qreal least = widestWordAdvance(text, font);
+        EXPECT_DOUBLE_EQ(least, textAdvance(QString::fromUtf8(c.widestWord), font));
+        EXPECT_TRUE(wrapsWhole(text, font, qCeil(least)));
+        EXPECT_FALSE(wrapsWhole(text, font, least - 2));
+    }
 }
 
 TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)

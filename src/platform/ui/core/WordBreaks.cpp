@@ -1,10 +1,13 @@
 #include "core/WordBreaks.h"
 
+#include "core/TextMeasure.h"
+
 #include "location/Gazetteer.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QThread>
 #include <QStringList>
@@ -183,6 +186,20 @@ QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal
     }
     layout.endLayout();
     return lines;
+}
+
+qreal widestWordAdvance(const QString& text, const QFont& font)
+{
+    qreal widest = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+        if (at < text.size() && breaksInsideWord(text, at))
+            continue;
+        widest = qMax(widest, textAdvance(text.mid(start, at - start).trimmed(), font));
+        start = at;
+    }
+    return widest;
 }
 
 bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines)

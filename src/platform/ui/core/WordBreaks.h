@@ -35,6 +35,11 @@ struct LineSpan
 // `anywhere`: at any character.
 QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere = false);
 
+// The advance in `font` of the widest run of `text` in which no line may end
+// (a Latin word, a number, a place name of Chinese characters): the least
+// width in which `text` wraps without a word broken.
+qreal widestWordAdvance(const QString& text, const QFont& font);
+
 // Whether `text` wraps within `width` in `font` on at most `lines` lines
 // (0: any number) without a word broken.
 bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines = 0);

@@ -59,10 +59,12 @@ TRVAddressBookRowCell::Frames TRVAddressBookRowCell::framesFor(const QString& na
 {
     Frames frames;
     // A number is one word: it takes the room its figures need, leaving the
-    // name at least its least width, and a smaller size down to the floor
-    // where that room is still too narrow.
+    // name at least its least width (and its widest word, "Maximilian", up to
+    // half the line), and a smaller size down to the floor where that room is
+    // still too narrow. The name keeps two clearances from the figures.
     const int phoneRight = width - kPhoneRightInset;
-    const int phoneRoom = phoneRight - kLeft - kNameMinWidth - ui::Screen::textClearance;
+    const int nameLeast = TRVGrowingText::nameLeast(name, nameFont(), kNameMinWidth, (phoneRight - kLeft) / 2);
+    const int phoneRoom = phoneRight - kLeft - nameLeast - 2 * ui::Screen::textClearance;
     const TRVGrowingText::Number number = TRVGrowingText::number(phone, kPhoneSize, kPhoneWidth, phoneRoom);
     frames.phoneFont = number.font;
     const int phoneAdvance = number.advance;

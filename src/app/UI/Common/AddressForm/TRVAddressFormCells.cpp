@@ -9,10 +9,12 @@
 #include "core/Font.h"
 #include "core/FontFitting.h"
 #include "core/Image.h"
+#include "core/Screen.h"
 #include "text/TextField.h"
 
 namespace {
 constexpr int kFormTitleWidth = 102;
+constexpr int kRegionSize = 14;
 constexpr qreal kFormTitleFontSize = 14;
 constexpr qreal kFormSmallestTitleFontSize = 11;
 // The room a title keeps from the field's text after it.
@@ -158,9 +160,12 @@ TRVAddressFormRegionCell::TRVAddressFormRegionCell(const QString& reuseIdentifie
     m_titleLabel->setText(TRVLocalizedString("所在地区"));
     m_regionLabel = new ui::Label(contentView());
     m_regionLabel->setObjectName(QStringLiteral("regionLabel"));
-    m_regionLabel->setFont(ui::Font::system(14));
+    m_regionLabel->setFont(ui::Font::system(kRegionSize));
+    m_regionLabel->setNumberOfLines(0);
     m_regionLabel->setTextColor(titleColor());
     m_regionLabel->setText(TRVLocalizedString("选择地区"));
+    // The form fills the place after the row was laid out.
+    connect(m_regionLabel, &ui::Label::textChanged, this, &TRVAddressFormRegionCell::layoutSubviews);
     m_locationImageView = new ui::ImageView(ui::Image::named(QStringLiteral("address_location")), contentView());
     m_locationImageView->setObjectName(QStringLiteral("locationImageView"));
     m_regionButton = new ui::Button(ui::Button::Type::Custom, contentView());
@@ -189,6 +194,13 @@ void TRVAddressFormRegionCell::layoutSubviews()
     m_titleLabel->setGeometry(15, 0, kFormTitleWidth, 44);
     fitTitle();
     m_regionLabel->setGeometry(left, 0, contentWidth() - left - 40, 44);
+    // The chosen place ("香港 澳門半島 聖方濟各堂區（路環）") reads whole in the
+    // row's height: on two lines parted between its names or at its bracket,
+    // and at a smaller size down to the floor where two lines at 14 points
+    // are still too narrow.
+    m_regionLabel->setFont(ui::fontFittingLines(ui::Font::system(kRegionSize), {m_regionLabel->text()},
+                                                m_regionLabel->width(), m_regionLabel->height(),
+                                                ui::Screen::smallestTextSize));
     m_locationImageView->setGeometry(contentWidth() - 34, 12, 20, 20);
     m_regionButton->setGeometry(left, 0, contentWidth() - left, 44);
     m_regionButton->raise();

@@ -2,6 +2,7 @@
 
 #include "core/Font.h"
 #include "core/TextMeasure.h"
+#include "core/WordBreaks.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
@@ -23,6 +24,12 @@ Number number(const QString& text, qreal size, int least, int room)
     number.advance = qCeil(ui::textAdvance(text, number.font));
     number.width = qBound(least, number.advance, qMax(least, room));
     return number;
+}
+
+int nameLeast(const QString& name, const QFont& font, int least, int most)
+{
+    const int widest = qCeil(ui::widestWordAdvance(name.left(kMeasuredAtMost), font));
+    return qMax(least, qMin(widest, most));
 }
 
 } // namespace TRVGrowingText

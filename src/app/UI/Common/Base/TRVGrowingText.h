@@ -32,4 +32,8 @@ struct Number
 // a smaller size down to the floor; framed at least `least` wide.
 Number number(const QString& text, qreal size, int least, int room);
 
+// The least width a name beside such a number keeps: `least`, or its widest
+// word where that is wider (so no word of it is broken), up to `most`.
+int nameLeast(const QString& name, const QFont& font, int least, int most);
+
 } // namespace TRVGrowingText

@@ -110,7 +110,8 @@ constexpr int kSummaryNameGap = 5;
 constexpr int kSummaryPhoneSize = 14;
 constexpr int kSummaryPhoneRight = 290;
 constexpr int kSummaryPhoneWidth = kSummaryPhoneRight - (kSummaryLeft + kSummaryNameWidth + kSummaryNameGap);
-// However long the number, the name keeps this much of the first line.
+// However long the number, the name keeps this much of the first line (and
+// its widest word, up to half the line).
 constexpr int kSummaryNameMinWidth = 80;
 constexpr int kSummaryPlaceRight = 295;
 constexpr int kSummaryPlaceGap = 6;
@@ -121,14 +122,17 @@ constexpr int kSummaryNameSize = 15;
 TRVFillOrderSummaryCell::Frames TRVFillOrderSummaryCell::framesFor(const Party& party)
 {
     Frames frames;
-    const int phoneRoom = kSummaryPhoneRight - kSummaryLeft - kSummaryNameMinWidth - kSummaryNameGap;
+    const QFont nameFont = ui::Font::system(kSummaryNameSize);
+    const int nameLeast = TRVGrowingText::nameLeast(party.name, nameFont, kSummaryNameMinWidth,
+                                                    (kSummaryPhoneRight - kSummaryLeft) / 2);
+    const int phoneRoom = kSummaryPhoneRight - kSummaryLeft - nameLeast - kSummaryNameGap;
     const TRVGrowingText::Number number =
         TRVGrowingText::number(party.phone, kSummaryPhoneSize, kSummaryPhoneWidth, phoneRoom);
     frames.phoneFont = number.font;
     frames.phone = QRect(kSummaryPhoneRight - number.width, kSummaryTop, number.width, kSummaryLineHeight);
     const int nameWidth = frames.phone.x() - kSummaryNameGap - kSummaryLeft;
     frames.name = QRect(kSummaryLeft, kSummaryTop, nameWidth,
-                        TRVGrowingText::height(party.name, ui::Font::system(kSummaryNameSize), nameWidth, kSummaryLineHeight));
+                        TRVGrowingText::height(party.name, nameFont, nameWidth, kSummaryLineHeight));
 
     // The region and the street share the second line while both fit on it,
     // the region at most two thirds of it; else each takes lines of its own,

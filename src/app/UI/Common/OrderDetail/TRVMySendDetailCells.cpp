@@ -3,8 +3,19 @@
 #include "Persistence/TRVRegionWritingStyle.h"
 #include "Common/TRVLocalizedString.h"
 
+#include "UI/Common/Base/TRVGrowingText.h"
+
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Screen.h"
+
+namespace {
+// The design's telephone: 14 points in a frame 130 wide at the line's right end.
+constexpr int kNumberSize = 14;
+constexpr int kNumberWidth = 130;
+// The value beside it keeps at least this much of the line.
+constexpr int kValueMinWidth = 80;
+} // namespace
 
 TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const QList<Line>& lines)
     : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
@@ -43,6 +54,19 @@ void TRVMySendDetailCell::setLineWraps(const QString& name)
     }
 }
 
+ui::Label* TRVMySendDetailCell::addNumberBeside(const QString& name)
+{
+    m_number = new ui::Label(contentView());
+    m_number->setObjectName(QStringLiteral("phoneLabel"));
+    m_number->setFont(ui::Font::system(kNumberSize));
+    m_number->setTextColor(QColor(60, 60, 60));
+    m_number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_numberLine = name;
+    setLineWraps(name);
+    connect(m_number, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    return m_number;
+}
+
 void TRVMySendDetailCell::setLineHidden(const QString& name, bool hidden)
 {
     if (hidden)
@@ -50,6 +74,20 @@ void TRVMySendDetailCell::setLineHidden(const QString& name, bool hidden)
     else
         m_hidden.remove(name);
     layoutSubviews();
+}
+
+// A number is one word: it takes the room its figures need (at least the
+// design's), leaving the value beside it at least its least width and its
+// widest word, and a smaller size down to the floor where that room is still
+// too narrow. The value ends two clearances before the first figure.
+int TRVMySendDetailCell::placeNumber(const ui::Label* value, int left, int right, int y)
+{
+    const int least = TRVGrowingText::nameLeast(value->text(), value->font(), kValueMinWidth, (right - left) / 2);
+    const int room = right - left - least - 2 * ui::Screen::textClearance;
+    const TRVGrowingText::Number number = TRVGrowingText::number(m_number->text(), kNumberSize, kNumberWidth, room);
+    m_number->setFont(number.font);
+    m_number->setGeometry(right - number.width, y, number.width, m_lineHeight);
+    return right - qMin(number.width, number.advance) - 2 * ui::Screen::textClearance - left;
 }
 
 void TRVMySendDetailCell::layoutSubviews()
@@ -69,7 +107,9 @@ void TRVMySendDetailCell::layoutSubviews()
         // A caption longer than the column (the English ones) keeps its whole
         // text, and its value follows it.
         const int captionWidth = qMax(m_captionWidth, caption->sizeHint().width());
-        const int valueWidth = qMax(0, width - 30 - captionWidth);
+        int valueWidth = qMax(0, width - 30 - captionWidth);
+        if (name == m_numberLine && m_number)
+            valueWidth = placeNumber(value, 15 + captionWidth, width - 15, y);
         const int height = value->numberOfLines() == 1 || value->text().isEmpty()
                                ? m_lineHeight
                                : qMax(m_lineHeight, value->heightForWidth(valueWidth));
@@ -86,13 +126,10 @@ TRVMySendDetailUserCell::TRVMySendDetailUserCell()
     : TRVMySendDetailCell(reuseIdentifier(), {{"nick", {}}, {"address", {}}})
 {
     // The telephone shares the name's line, at its right.
-    m_phoneLabel = new ui::Label(contentView());
-    m_phoneLabel->setFont(ui::Font::system(14));
-    m_phoneLabel->setTextColor(QColor(60, 60, 60));
-    m_phoneLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_phoneLabel = addNumberBeside(QStringLiteral("nick"));
+    m_phoneLabel->setObjectName(QString());
     setLineHeight(24);
     setLineWraps(QStringLiteral("address"));
-    m_phoneLabel->setGeometry(175, 8, 130, 24);
 }
 
 TRVMySendDetailNormalShipmentCell::TRVMySendDetailNormalShipmentCell()

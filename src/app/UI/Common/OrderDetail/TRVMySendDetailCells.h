@@ -37,14 +37,21 @@ protected:
     void setCaptionWidth(int width) { m_captionWidth = width; }
     // The value of line `name` wraps between its words onto as many lines as it needs.
     void setLineWraps(const QString& name);
+    // A number (a telephone) at the right end of line `name`, whose value
+    // wraps beside it: made here, filled by the screen.
+    ui::Label* addNumberBeside(const QString& name);
 
 private:
+    int placeNumber(const ui::Label* value, int left, int right, int y);
+
     int m_lineHeight = 30;
     int m_captionWidth = 80;
     int m_growth = 0;
     QList<QString> m_lines;
     QHash<QString, ui::Label*> m_labels;
     QSet<QString> m_hidden;
+    QString m_numberLine;
+    ui::Label* m_number = nullptr;
 };
 
 // The sender or the receiver: who, telephone and address.

@@ -10,6 +10,7 @@
 #include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
 
 #include "controls/ActivityIndicator.h"
+#include "core/LayoutOnResize.h"
 #include "controls/Label.h"
 #include "table/TableView.h"
 
@@ -71,6 +72,13 @@ void TRVOrderDetailViewController::viewDidLoad()
     m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
     m_activityIndicatorView->setGeometry(view()->width() / 2 - 20, 120, 40, 40);
     m_coverView->hide();
+    // The view takes its height under the bar after it was loaded: a table
+    // left at the loaded height would scroll its last rows under the window's
+    // edge once an order's rows (a long address) are taller than the screen.
+    ui::layoutOnResize(view(), [this] {
+        m_tableview->setGeometry(view()->rect());
+        m_coverView->setGeometry(view()->rect());
+    });
 
     registDataControllerListener();
     searchOrder();

@@ -2,7 +2,9 @@
 
 #include "table/TableViewCell.h"
 
+#include <QFont>
 #include <QList>
+#include <QRect>
 
 namespace ui {
 class Label;
@@ -20,6 +22,10 @@ public:
 
     explicit TRVMyCardCell(QWidget* parent = nullptr);
 
+    // The row's height for a card, at least the list's own: a memo longer
+    // than its line wraps between its words and the row grows for it.
+    static int heightFor(const QString& cardNumber, const QString& memo, int width, int least);
+
     ui::Label* cardNameLabel() const { return m_cardNameLabel; }
     ui::Label* cardLabel() const { return m_cardLabel; }
     ui::Label* memoNameLabel() const { return m_memoNameLabel; }
@@ -34,6 +40,14 @@ protected:
     void layoutSubviews() override;
 
 private:
+    struct Frames
+    {
+        QRect card;
+        QFont cardFont;
+        QRect memo;
+    };
+    static Frames framesFor(const QString& cardNumber, const QString& memo, int width, int height);
+
     ui::Label* m_cardNameLabel = nullptr;
     ui::Label* m_cardLabel = nullptr;
     ui::Label* m_memoNameLabel = nullptr;

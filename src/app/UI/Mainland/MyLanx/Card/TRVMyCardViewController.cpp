@@ -299,6 +299,14 @@ ui::TableViewCell* TRVMyCardViewController::cellForRow(ui::TableView* table, con
     return cell;
 }
 
+int TRVMyCardViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    const auto card = m_list.itemAt(path.row);
+    if (!card)
+        return RowHeight;
+    return TRVMyCardCell::heightFor(text(card->cardNumber()), text(card->memo()), table->width(), RowHeight);
+}
+
 void TRVMyCardViewController::didSelectRow(ui::TableView* table, const ui::IndexPath& path)
 {
     table->deselectRow(path);

@@ -79,6 +79,7 @@ public:
 
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
 
 protected:
     int entryCount() const override;
