@@ -55,25 +55,14 @@ public:
     void didSelectRow(TableView*, const IndexPath& p) override { events << QStringLiteral("select:%1").arg(texts[p.row]); }
 };
 
-class TableViewEstimateTest : public WindowTest
+class TableViewEstimateTest : public TableTest<MeasuredRows>
 {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        window->setRootViewController(new ViewController);
-        table = new TableView(TableView::Style::Plain, window->rootView());
-        table->setGeometry(0, 64, 320, 440);
-        table->setDataSource(&source);
-        table->setDelegate(&source);
-        table->show();
+        TableTest::SetUp();
         for (int row = 0; row < 1000; ++row)
             source.texts << QStringLiteral("r%1").arg(row);
-    }
-    void TearDown() override
-    {
-        delete table;
-        WindowTest::TearDown();
     }
     void estimateFromDelegate()
     {
@@ -117,8 +106,6 @@ protected:
             EXPECT_EQ(cell->height(), source.realHeight(row));
         }
     }
-    MeasuredRows source;
-    TableView* table = nullptr;
 };
 
 TEST_F(TableViewEstimateTest, HeightsAreAskedOnlyOfRowsAsTheyComeIntoView)
