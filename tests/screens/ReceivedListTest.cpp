@@ -1,7 +1,9 @@
 // The mainland received list against the stand-in server: pages of five, the
 // countdown of the time left to choose a service point, the rows' buttons and
 // the deletion of signed rows.
+#include "LongestValues.h"
 #include "MemberServerTestSupport.h"
+#include "ScreenLayoutTestSupport.h"
 #include "SelfPickupTestSupport.h"
 #include "TextFitTestSupport.h"
 #include "WordBreakChecks.h"
@@ -259,8 +261,12 @@ TEST_F(ReceivedListTest, SignedRowsShowTheirRouteStepWhole)
 TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage)
 {
     constexpr int kCached = 5000;
+    // One shipment's latest step runs between the mainland's longest cities.
+    constexpr int kLongestRow = 3;
+    const QString longestStep = longest_values::longestRouteStep(longest_values::Region::Mainland,
+                                                                 longest_values::Script::Simplified);
     const auto number = [](int row) { return QStringLiteral("6123%1").arg(row, 8, 10, QLatin1Char('0')); };
-    ASSERT_TRUE(TRVWaybillPersistentData::inTransaction([&number] {
+    ASSERT_TRUE(TRVWaybillPersistentData::inTransaction([&number, &longestStep] {
         for (int row = 0; row < kCached; ++row) {
             TRVWaybillPersistentData cached;
             cached.setWaybillID(number(row));
@@ -268,7 +274,7 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
             cached.setIsSigned(QStringLiteral("1"));
             cached.setIsSendOut(QStringLiteral("0"));
             cached.setCountryCode(TRVWaybillPersistentData::currentCountryCode());
-            cached.setRouteMsg(QStringLiteral("已签收 第%1件").arg(row));
+            cached.setRouteMsg(row == kLongestRow ? longestStep : QStringLiteral("已签收 第%1件").arg(row));
             if (!cached.save())
                 return false;
         }
@@ -286,6 +292,19 @@ TEST_F(ReceivedListTest, FiveThousandCachedSignedRowsShowTheirFirstAndALaterPage
     ASSERT_TRUE(ui::user::tap(tabs, tabs->segmentRect(1).center()));
     ui::user::settle();
     EXPECT_EQ(list->rowCount(), kCached);
+    // Laid out with the rows it shows read, not the thousands under them, also when laid out again.
+    const int screenful = int(TRVCachedRows<TRVReceiveWaybillSummaryItemOutputUIData>::Window);
+    EXPECT_LE(list->rowsRead(), screenful);
+    list->refreshUI();
+    EXPECT_LE(list->rowsRead(), screenful);
+    // The row of the longest step grows for it and reads whole; the rows under it move down.
+    auto* longest = qobject_cast<TRVReciveSignedCell*>(list->tableview()->cellForRow({0, kLongestRow}));
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->statusLabel()->text().remove(u' '), QString(longestStep).remove(u' '));
+    EXPECT_GT(longest->height(), TRVReciveSignedCell::RowHeight);
+    EXPECT_EQ(list->tableview()->rectForRow({0, kLongestRow + 1}).top(), longest->geometry().bottom() + 1);
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    EXPECT_EQ(controlsDrawnOver(window.get()), QStringList());
 
     for (const int row : {0, 1, 10, 2500, 2501, kCached - 1, 0}) {
         SCOPED_TRACE(row);

@@ -68,24 +68,9 @@ QStringList rows(const QString& prefix, int count)
     return list;
 }
 
-class TableViewTest : public WindowTest
+class TableViewTest : public TableTest<ListSource>
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        window->setRootViewController(new ViewController);
-        table = new TableView(TableView::Style::Plain, window->rootView());
-        table->setGeometry(0, 64, 320, 440);
-        table->setDataSource(&source);
-        table->setDelegate(&source);
-        table->show();
-    }
-    void TearDown() override
-    {
-        delete table;
-        WindowTest::TearDown();
-    }
     QStringList visibleTexts() const
     {
         QStringList texts;
@@ -93,8 +78,6 @@ protected:
             texts << table->cellForRow(path)->objectName();
         return texts;
     }
-    ListSource source;
-    TableView* table = nullptr;
 };
 
 TEST_F(TableViewTest, OnlyRowsInViewExistAndScrolledOutRowsAreReused)

@@ -2,6 +2,7 @@
 
 #include "controllers/ViewController.h"
 #include "controllers/Window.h"
+#include "table/TableView.h"
 #include "testing/UserInput.h"
 
 #include "Scheduler.h"
@@ -78,6 +79,32 @@ protected:
 
     QStringList log;
     std::unique_ptr<ui::Window> window;
+};
+
+// A plain table 320 by 440 under the bar, where a screen's list stands, with
+// `Source` as its data source and delegate.
+template <class Source>
+class TableTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->setRootViewController(new ui::ViewController);
+        table = new ui::TableView(ui::TableView::Style::Plain, window->rootView());
+        table->setGeometry(0, 64, 320, 440);
+        table->setDataSource(&source);
+        table->setDelegate(&source);
+        table->show();
+    }
+    void TearDown() override
+    {
+        delete table;
+        WindowTest::TearDown();
+    }
+
+    Source source;
+    ui::TableView* table = nullptr;
 };
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

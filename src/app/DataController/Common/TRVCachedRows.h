@@ -94,6 +94,9 @@ public:
         return row < m_items.size() ? &m_items.at(row) : nullptr;
     }
 
+    // The entries read from the table so far.
+    int readCount() const { return int(m_items.size()); }
+
     // Every entry, the rows not read yet read now.
     const QList<Item>& all() const
     {

@@ -38,3 +38,8 @@ int TRVReciveViewController_OS::signedHeight() const
 {
     return TRVReciveSignedCell_OS::RowHeight;
 }
+
+int TRVReciveViewController_OS::signedRowHeight(int row) const
+{
+    return TRVReciveSignedCell_OS::rowHeight(signedStep(row), tableview()->width());
+}

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -96,15 +97,23 @@ void TableView::computeLayout()
 {
     TableViewDataSource* source = m_dataSource.get();
     TableViewDelegate* delegate = m_delegate.get();
+    // Rows above the view that were measured are back at their estimates: the
+    // first row in view keeps its place on screen.
+    const int oldOffset = qRound(contentOffset().y());
+    const std::optional<IndexPath> anchor = m_placedByEstimate ? rowEndingBelow(oldOffset) : std::nullopt;
+    const int anchorGap = anchor ? oldOffset - rectForRow(*anchor).top() : 0;
     m_sections.clear();
     m_rowTops.clear();
     m_rowHeights.clear();
+    m_rowEstimated.clear();
+    m_estimatedRows = 0;
     int y = m_tableHeader ? m_tableHeader->height() : 0;
     const int count = source ? qMax(0, source->numberOfSections(this)) : 0;
     m_sections.reserve(count);
     // A section of one row each is the common long table.
     m_rowTops.reserve(count);
     m_rowHeights.reserve(count);
+    m_rowEstimated.reserve(count);
     for (int s = 0; s < count; ++s) {
         SectionLayout section;
         section.top = y;
@@ -119,11 +128,12 @@ void TableView::computeLayout()
         // Placed before its rows: measuring a row may ask the table about its section.
         m_sections.append(section);
         for (int r = 0; r < rows; ++r) {
-            int height = delegate ? delegate->heightForRow(this, {s, r}) : TableViewDelegate::Default;
-            if (height < 0)
-                height = m_rowHeight == AutomaticHeight ? measureRow({s, r}) : qMax(0, m_rowHeight);
+            const int estimate = estimateOfRow({s, r});
+            const int height = estimate >= 0 ? estimate : heightOfRow({s, r});
             m_rowTops.append(y);
             m_rowHeights.append(height);
+            m_rowEstimated.append(estimate >= 0);
+            m_estimatedRows += estimate >= 0 ? 1 : 0;
             y += height;
         }
         int footer = delegate ? delegate->heightForFooter(this, s) : TableViewDelegate::Default;
@@ -141,7 +151,136 @@ void TableView::computeLayout()
     if (m_tableHeader)
         m_tableHeader->setGeometry(0, 0, width(), m_tableHeader->height());
     m_contentHeight = y;
+    m_placedByEstimate = m_estimatedRows > 0;
     setContentSize(QSize(width(), y));
+    if (anchor && m_placedByEstimate && isValid(*anchor)) {
+        // At its real height, as it showed: the rows in view below it follow it.
+        measureEstimatedRow(*anchor);
+        const bool layingOut = std::exchange(m_layingOut, true);
+        applyOffset(QPointF(contentOffset().x(), qMax(minimumOffset().y(), qreal(rectForRow(*anchor).top() + anchorGap))));
+        m_layingOut = layingOut;
+    }
+}
+
+int TableView::heightOfRow(const IndexPath& path)
+{
+    const int height = m_delegate ? m_delegate->heightForRow(this, path) : TableViewDelegate::Default;
+    if (height >= 0)
+        return height;
+    return m_rowHeight == AutomaticHeight ? measureRow(path) : qMax(0, m_rowHeight);
+}
+
+int TableView::estimateOfRow(const IndexPath& path)
+{
+    const int estimate = m_delegate ? m_delegate->estimatedHeightForRow(this, path) : TableViewDelegate::Default;
+    if (estimate >= 0)
+        return estimate;
+    return m_estimatedRowHeight > 0 ? m_estimatedRowHeight : -1;
+}
+
+int TableView::measureEstimatedRow(const IndexPath& path)
+{
+    if (!isValid(path))
+        return 0;
+    const int row = m_sections[path.section].firstRow + path.row;
+    if (!m_rowEstimated[row])
+        return 0;
+    m_rowEstimated[row] = false;
+    --m_estimatedRows;
+    const int delta = heightOfRow(path) - m_rowHeights[row];
+    if (delta == 0)
+        return 0;
+    m_rowHeights[row] += delta;
+    for (int below = row + 1; below < m_rowTops.size(); ++below)
+        m_rowTops[below] += delta;
+    m_sections[path.section].bottom += delta;
+    for (int s = path.section + 1; s < m_sections.size(); ++s) {
+        m_sections[s].top += delta;
+        m_sections[s].bottom += delta;
+    }
+    m_contentHeight += delta;
+    if (m_tableFooter)
+        m_tableFooter->move(0, m_tableFooter->y() + delta);
+    setContentSize(QSize(width(), m_contentHeight));
+    return delta;
+}
+
+std::optional<IndexPath> TableView::rowEndingBelow(int y) const
+{
+    for (int s = firstSectionEndingBelow(y); s < m_sections.size(); ++s) {
+        const int r = firstRowEndingBelow(m_sections[s], y);
+        if (r < m_sections[s].rowCount)
+            return IndexPath{s, r};
+    }
+    return std::nullopt;
+}
+
+bool TableView::measureRowsBetween(int top, int bottom)
+{
+    bool measured = false;
+    // Each measured row moves those below it, so the walk goes on from its new end.
+    for (int s = firstSectionEndingBelow(top); s < m_sections.size() && m_sections[s].top < bottom; ++s) {
+        const SectionLayout& section = m_sections[s];
+        for (int r = firstRowEndingBelow(section, top); r < section.rowCount; ++r) {
+            const int row = section.firstRow + r;
+            if (m_rowTops[row] >= bottom)
+                break;
+            if (m_rowEstimated[row]) {
+                measureEstimatedRow({s, r});
+                measured = true;
+            }
+        }
+    }
+    return measured;
+}
+
+void TableView::measureRowsInView()
+{
+    while (m_estimatedRows > 0) {
+        const int top = qRound(contentOffset().y());
+        const int bottom = top + height();
+        QList<IndexPath> inView;
+        for (int s = firstSectionEndingBelow(top); s < m_sections.size() && m_sections[s].top < bottom; ++s) {
+            const SectionLayout& section = m_sections[s];
+            for (int r = firstRowEndingBelow(section, top); r < section.rowCount; ++r) {
+                if (m_rowTops[section.firstRow + r] >= bottom)
+                    break;
+                inView.append({s, r});
+            }
+        }
+        // The first row in view that was measured before is what the user looks
+        // at: rows above it that change move the offset, so it stays in place.
+        std::optional<IndexPath> anchor;
+        for (const IndexPath& path : std::as_const(inView)) {
+            if (!m_rowEstimated[m_sections[path.section].firstRow + path.row]) {
+                anchor = path;
+                break;
+            }
+        }
+        int shift = 0;
+        bool measured = false;
+        for (const IndexPath& path : std::as_const(inView)) {
+            const int row = m_sections[path.section].firstRow + path.row;
+            // A row pushed out of view by those measured above it waits until it shows.
+            if (m_rowTops[row] >= bottom + shift)
+                break;
+            if (!m_rowEstimated[row])
+                continue;
+            const int delta = measureEstimatedRow(path);
+            measured = true;
+            if (anchor && path < *anchor)
+                shift += delta;
+        }
+        if (shift != 0)
+            applyOffset(QPointF(contentOffset().x(), contentOffset().y() + shift));
+        // Rows that turned out shorter may leave the view past the end.
+        const QPointF high = maximumOffset();
+        const bool pastEnd = !isDragging() && contentOffset().y() > high.y();
+        if (pastEnd)
+            applyOffset(QPointF(contentOffset().x(), high.y()));
+        if (!measured && !pastEnd)
+            return;
+    }
 }
 
 int TableView::firstSectionEndingBelow(int y) const
@@ -312,6 +451,7 @@ void TableView::layoutVisible()
     if (m_layingOut)
         return;
     m_layingOut = true;
+    measureRowsInView();
     const QRect visible(0, qRound(contentOffset().y()), width(), height());
     // The sections in view, found by their places: the cost follows what shows,
     // not how many sections the table holds.
@@ -431,27 +571,44 @@ void TableView::reloadRows(const QList<IndexPath>& paths)
 
 void TableView::deleteRows(const QList<IndexPath>&) { reloadData(); }
 
+qreal TableView::offsetShowing(const QRect& rect, ScrollPosition position) const
+{
+    const qreal y = contentOffset().y();
+    switch (position) {
+    case ScrollPosition::Top:
+        return rect.top() - contentInset().top();
+    case ScrollPosition::Middle:
+        return rect.center().y() - height() / 2.0;
+    case ScrollPosition::Bottom:
+        return rect.bottom() + 1 - height() + contentInset().bottom();
+    case ScrollPosition::None:
+        break;
+    }
+    if (rect.top() < y)
+        return rect.top();
+    return rect.bottom() + 1 > y + height() ? rect.bottom() + 1 - height() : y;
+}
+
 void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool animated)
 {
+    if (!isValid(path))
+        return;
+    // The row and those that will show with it take their real heights first,
+    // so the row lands where it was asked to.
+    measureEstimatedRow(path);
+    for (int pass = 0; m_estimatedRows > 0 && pass < 8; ++pass) {
+        const int y = qRound(qBound(minimumOffset().y(), offsetShowing(rectForRow(path), position), maximumOffset().y()));
+        if (!measureRowsBetween(y, y + height()))
+            break;
+    }
     const QRect rect = rectForRow(path);
     if (rect.isNull())
         return;
-    qreal y = contentOffset().y();
-    switch (position) {
-    case ScrollPosition::Top:
-        y = rect.top() - contentInset().top();
-        break;
-    case ScrollPosition::Middle:
-        y = rect.center().y() - height() / 2.0;
-        break;
-    case ScrollPosition::Bottom:
-        y = rect.bottom() + 1 - height() + contentInset().bottom();
-        break;
-    case ScrollPosition::None:
+    if (position == ScrollPosition::None) {
         scrollRectToVisible(rect, animated);
         return;
     }
-    y = qBound(minimumOffset().y(), y, maximumOffset().y());
+    const qreal y = qBound(minimumOffset().y(), offsetShowing(rect, position), maximumOffset().y());
     setContentOffset(QPointF(contentOffset().x(), y), animated);
 }
 

@@ -44,6 +44,12 @@ public:
 
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height) { m_rowHeight = height; }
+    // A height for rows not yet in view (0, the default, for none). With one,
+    // or with the delegate's estimatedHeightForRow, layout places such rows at
+    // their estimate and asks a row's real height only as it comes into view,
+    // so a long list of rows read lazily is not read whole at every reload.
+    int estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(int height) { m_estimatedRowHeight = qMax(0, height); }
     void setSectionHeaderHeight(int height) { m_sectionHeaderHeight = height; }
     void setSectionFooterHeight(int height) { m_sectionFooterHeight = height; }
 
@@ -131,7 +137,24 @@ private:
     int firstRowEndingBelow(const SectionLayout& section, int y) const;
     int defaultSupplementaryHeight(bool header, int section);
     void computeLayout();
+    // The row's real height: the delegate's, the table's or the row's content's.
+    int heightOfRow(const IndexPath& path);
+    // The row's estimate, or -1 when it has none and is measured at layout.
+    int estimateOfRow(const IndexPath& path);
     int measureRow(const IndexPath& path);
+    // Gives a row still at its estimate its real height; the rows, sections
+    // and table footer below it move by the difference, which is returned.
+    int measureEstimatedRow(const IndexPath& path);
+    // Measures the rows at their estimate between two content heights; whether any was.
+    bool measureRowsBetween(int top, int bottom);
+    // The rows in view that are still at their estimate are measured; a row
+    // above the view's top edge that changes moves the offset with it, so what
+    // shows stays where it is.
+    void measureRowsInView();
+    // The first row ending below a content height, for keeping it in place.
+    std::optional<IndexPath> rowEndingBelow(int y) const;
+    // The offset that shows a row's rect at a position.
+    qreal offsetShowing(const QRect& rect, ScrollPosition position) const;
     void layoutVisible();
     void layoutSupplementary(bool header, int section, const QRect& visible);
     void recycle(TableViewCell* cell);
@@ -157,6 +180,12 @@ private:
     QVector<SectionLayout> m_sections;
     QVector<int> m_rowTops;
     QVector<int> m_rowHeights;
+    // Rows placed at their estimate and not measured since (flat, as m_rowTops).
+    QVector<bool> m_rowEstimated;
+    int m_estimatedRows = 0;
+    // Whether the layout placed any row at an estimate.
+    bool m_placedByEstimate = false;
+    int m_estimatedRowHeight = 0;
     int m_contentHeight = 0;
     QMap<IndexPath, TableViewCell*> m_visible;
     QHash<int, QPointer<QWidget>> m_headers;

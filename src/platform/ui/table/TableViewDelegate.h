@@ -69,6 +69,14 @@ public:
         Q_UNUSED(path);
         return Default;
     }
+    // A height to place the row at until it comes into view, answered without
+    // reading the row; `Default` leaves the table's estimatedRowHeight.
+    virtual int estimatedHeightForRow(TableView* table, const IndexPath& path)
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(path);
+        return Default;
+    }
     virtual int heightForHeader(TableView* table, int section)
     {
         Q_UNUSED(table);

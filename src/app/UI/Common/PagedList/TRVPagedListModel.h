@@ -237,6 +237,8 @@ public:
         return shown;
     }
     bool isEmpty() const { return count() == 0; }
+    // The entries in memory: of a cached page, only those of rows read so far.
+    int entriesRead() const { return m_unread ? m_unread->readCount() : int(m_items.size()); }
     // The id of the entry on the row; empty for a row outside the list.
     QString idAt(int row) const
     {

@@ -152,7 +152,14 @@ int TRVReceivedListBase::heightForRow(ui::TableView* table, const ui::IndexPath&
     Q_UNUSED(table);
     if (path.row < 0 || path.row >= rowsShown())
         return 0;
-    return selectedKind() == Signed ? signedHeight() : notSignedHeight(path.row);
+    return selectedKind() == Signed ? signedRowHeight(path.row) : notSignedHeight(path.row);
+}
+
+int TRVReceivedListBase::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return selectedKind() == Signed ? signedHeight() : Default;
 }
 
 int TRVReceivedListBase::heightForFooter(ui::TableView* table, int section)
@@ -236,6 +243,11 @@ void TRVReceivedListBase::commitEditingStyle(ui::TableView* table, ui::EditingSt
 }
 
 int TRVReceivedListBase::signedHeight() const { return TRVReciveSignedCell::RowHeight; }
+
+int TRVReceivedListBase::signedRowHeight(int row) const
+{
+    return TRVReciveSignedCell::rowHeight(signedStep(row), m_tableview->width());
+}
 
 QString TRVReceivedListBase::signedIdentifier() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/TRVOptionalText.h"
 #include "UI/Common/Base/TRVTableView.h"
 #include "UI/Common/PagedList/TRVListCountdown.h"
 #include "UI/Common/ReceivedList/TRVShipmentListBase.h"
@@ -39,6 +40,7 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
@@ -80,9 +82,15 @@ protected:
     virtual int notSignedHeight(int row) = 0;
     // The delivered row: the mainland's delivered cell, filled by the list.
     virtual void fillSigned(TRVReciveCellBase* cell, int row) = 0;
-    // The delivered row's height: the mainland's delivered row's, which Hong
-    // Kong's and Macau's and Taiwan's lists show too.
+    // The delivered row's height while its step stands on one line: the
+    // mainland's delivered row's, which Hong Kong's and Macau's and Taiwan's
+    // lists show too. The table places a delivered row at it until the row
+    // shows: a cached list of thousands is not read whole to lay it out.
     virtual int signedHeight() const;
+    // A delivered row's real height, for the latest step it shows.
+    virtual int signedRowHeight(int row) const;
+    // The latest step on a delivered row ("" outside the list).
+    virtual QString signedStep(int row) const = 0;
     // The delivered row's reuse identifier; a region with a row of its own registers it in registerCells.
     virtual QString signedIdentifier() const;
     // Whether "删除" picks several delivered rows to delete at once.
@@ -156,6 +164,8 @@ class TRVReceivedListOf : public TRVReceivedListBase
 {
 public:
     QList<Item> rows() const { return m_rows.list.visible(); }
+    // The rows read so far: a cached page's rows are read as they show.
+    int rowsRead() const { return m_rows.list.entriesRead(); }
 
 protected:
     using TRVReceivedListBase::TRVReceivedListBase;
@@ -167,6 +177,13 @@ protected:
     QStringList loadedIDs() const override { return m_rows.loadedIDs(); }
     void hideForDeletion(const QStringList& ids) override { m_rows.list.hideForDeletion(ids); }
     bool settleDeletion(bool deleted) override { return m_rows.list.settleDeletion(deleted); }
+    QString signedStep(int row) const override
+    {
+        const std::optional<Item> item = m_rows.list.itemAt(row);
+        return item ? signedStepOf(*item) : QString();
+    }
+    // What a delivered row shows as its latest step, and is measured for.
+    static QString signedStepOf(const Item& item) { return TRVOptionalText::routeMessage(item.routeMsg()); }
 
     // A list answer (a `Page` record) of a kind: the rows take it, then the
     // segment, indicators and alerts follow. `replaced` runs when it replaces the

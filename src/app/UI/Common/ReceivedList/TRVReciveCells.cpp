@@ -23,6 +23,9 @@ const QColor kLine(220, 220, 220);
 constexpr qreal kStatusFontSize = 15;
 // The room on a not-delivered row right of the state picture, left of the goods button.
 constexpr int kUnSignedStatusMargins = 110;
+// A delivered row's latest step: a line of its own across the row.
+constexpr int kSignedStatusMargins = 30;
+constexpr int kSignedStatusLineHeight = 24;
 
 } // namespace
 
@@ -170,6 +173,12 @@ int TRVReciveCellBase::statusGrowth(const QString& step, int width)
     return TRVGrowingText::height(step, ui::Font::system(kStatusFontSize), width, StatusLineHeight,
                                   TRVWaybillRouteRules::RouteStepMaxLines) -
            StatusLineHeight;
+}
+
+int TRVReciveCellBase::statusGrowth(const QString& step, int width, int lineHeight)
+{
+    const int growth = statusGrowth(step, width);
+    return growth > 0 ? growth + StatusLineHeight - lineHeight : 0;
 }
 
 void TRVReciveCellBase::run(const Block& block)
@@ -355,17 +364,25 @@ void TRVReciveSignedCell::didTransitionToState(States state)
     TRVSegmentedListViews::followEditingState(this, int(state));
 }
 
+int TRVReciveSignedCell::rowHeight(const QString& step, int width)
+{
+    return RowHeight + statusGrowth(step, width - kSignedStatusMargins, kSignedStatusLineHeight);
+}
+
+// A step that wraps takes the lines it needs; the time and the row's foot move down with it.
 void TRVReciveSignedCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    m_mainView->setGeometry(0, 0, width, RowHeight);
+    const int height = rowHeight(statusLabel()->text(), width);
+    const int growth = height - RowHeight;
+    m_mainView->setGeometry(0, 0, width, height);
     waybillNumLabel()->setGeometry(15, 2, 130, 24);
     memoEditButton()->setGeometry(width - 205, 2, 150, 24);
     placeMemoLabel(QRect(width - 185, 2, 130, 24));
     placeMemoImage(QRect(width - 55 - memoTextWidth() - 18, 7, 14, 14));
     placeGoodsDetailButton(QRect(width - 45, 0, 30, 26));
-    statusLabel()->setGeometry(15, 24, width - 30, 24);
-    datetimeLabel()->setGeometry(15, 46, width - 30, 20);
-    m_mainView->setLine(m_line, QRect(8, RowHeight - 1, width - 8, 1));
+    statusLabel()->setGeometry(15, 24, width - kSignedStatusMargins, kSignedStatusLineHeight + growth);
+    datetimeLabel()->setGeometry(15, 46 + growth, width - kSignedStatusMargins, 20);
+    m_mainView->setLine(m_line, QRect(8, height - 1, width - 8, 1));
 }

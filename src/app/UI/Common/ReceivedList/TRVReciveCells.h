@@ -55,6 +55,9 @@ public:
     // How much higher than its one line the latest step stands when it wraps
     // between its words at `width`: a row that shows it grows by as much.
     static int statusGrowth(const QString& step, int width);
+    // The same for a delivered row, whose step has a line `lineHeight` high
+    // `width` wide: wrapped, the step's label stands as high as its lines.
+    static int statusGrowth(const QString& step, int width, int lineHeight);
 
 protected:
     // The latest step's room on a row of one line.
@@ -172,7 +175,10 @@ class TRVReciveSignedCell : public TRVReciveCellBase
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveSignedCell"); }
+    // The row's height while its latest step stands on one line.
     static constexpr int RowHeight = 70;
+    // The height of a row `width` wide that shows `step` as its latest step.
+    static int rowHeight(const QString& step, int width);
 
     TRVReciveSignedCell();
     void updateWithDictionary(const QVariantMap& dictionary) { Q_UNUSED(dictionary); }

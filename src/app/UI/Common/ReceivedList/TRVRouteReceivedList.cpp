@@ -65,7 +65,7 @@ void TRVRouteReceivedList::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
+    cell->statusLabel()->setText(signedStepOf(*item));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
     cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});

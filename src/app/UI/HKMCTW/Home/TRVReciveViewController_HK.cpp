@@ -207,7 +207,7 @@ void TRVReciveViewController_HK::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
+    cell->statusLabel()->setText(signedStepOf(*item));
     cell->datetimeLabel()->setText(millisecondsText(item->scanDateTime()));
     cell->setGoodsDetailShown(false);
     cell->setShowGoodsDetailBlock({});

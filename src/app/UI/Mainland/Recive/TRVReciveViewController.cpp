@@ -128,7 +128,7 @@ void TRVReciveViewController::fillSigned(TRVReciveCellBase* cell, int row)
     const QString id = text(item->waybillID());
     cell->waybillNumLabel()->setText(id);
     fillMemo(cell, id);
-    cell->statusLabel()->setText(TRVOptionalText::routeMessage(item->routeMsg()));
+    cell->statusLabel()->setText(signedStepOf(*item));
     cell->datetimeLabel()->setText(text(item->scanDateTime()));
     fillGoods(cell, *item);
 }
