@@ -3,8 +3,17 @@
 #include "Persistence/TRVRegionWritingStyle.h"
 #include "Common/TRVLocalizedString.h"
 
+#include "UI/Common/Base/TRVGrowingText.h"
+
 #include "controls/Label.h"
 #include "core/Font.h"
+
+namespace {
+
+// Between a value and the figures at the end of its line.
+constexpr int kTrailerGap = 8;
+
+} // namespace
 
 TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const QList<Line>& lines)
     : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
@@ -20,6 +29,9 @@ TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const Q
         auto* value = new ui::Label(contentView());
         value->setFont(ui::Font::system(14));
         value->setTextColor(QColor(60, 60, 60));
+        value->setNumberOfLines(0);
+        // A value of more lines or fewer moves the lines under it.
+        connect(value, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
         m_labels.insert(name + QStringLiteral("NameLabel"), caption);
         m_labels.insert(name + QStringLiteral("Label"), value);
         m_lines.append(name);
@@ -34,13 +46,15 @@ void TRVMySendDetailCell::setCaption(const QString& name, const QString& caption
     }
 }
 
-void TRVMySendDetailCell::setLineWraps(const QString& name)
+ui::Label* TRVMySendDetailCell::addTrailer(const QString& name)
 {
-    if (ui::Label* value = m_labels.value(name + QStringLiteral("Label"))) {
-        value->setNumberOfLines(0);
-        // A value of more lines or fewer moves the lines under it.
-        connect(value, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
-    }
+    auto* trailer = new ui::Label(contentView());
+    trailer->setFont(ui::Font::system(14));
+    trailer->setTextColor(QColor(60, 60, 60));
+    trailer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(trailer, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
+    m_trailers.insert(name, trailer);
+    return trailer;
 }
 
 void TRVMySendDetailCell::setLineHidden(const QString& name, bool hidden)
@@ -69,10 +83,16 @@ void TRVMySendDetailCell::layoutSubviews()
         // A caption longer than the column (the English ones) keeps its whole
         // text, and its value follows it.
         const int captionWidth = qMax(m_captionWidth, caption->sizeHint().width());
-        const int valueWidth = qMax(0, width - 30 - captionWidth);
-        const int height = value->numberOfLines() == 1 || value->text().isEmpty()
-                               ? m_lineHeight
-                               : qMax(m_lineHeight, value->heightForWidth(valueWidth));
+        int valueWidth = qMax(0, width - 30 - captionWidth);
+        if (ui::Label* trailer = m_trailers.value(name)) {
+            const TRVGrowingText::Number figures =
+                TRVGrowingText::number(trailer->text(), 14, 0, valueWidth / 2);
+            trailer->setFont(figures.font);
+            trailer->setGeometry(width - 15 - figures.width, y, figures.width, m_lineHeight);
+            if (figures.width > 0)
+                valueWidth = qMax(0, valueWidth - figures.width - kTrailerGap);
+        }
+        const int height = TRVGrowingText::height(value->text(), value->font(), valueWidth, m_lineHeight);
         caption->setGeometry(15, y, captionWidth, m_lineHeight);
         value->setGeometry(15 + captionWidth, y, valueWidth, height);
         y += height;
@@ -86,13 +106,8 @@ TRVMySendDetailUserCell::TRVMySendDetailUserCell()
     : TRVMySendDetailCell(reuseIdentifier(), {{"nick", {}}, {"address", {}}})
 {
     // The telephone shares the name's line, at its right.
-    m_phoneLabel = new ui::Label(contentView());
-    m_phoneLabel->setFont(ui::Font::system(14));
-    m_phoneLabel->setTextColor(QColor(60, 60, 60));
-    m_phoneLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_phoneLabel = addTrailer(QStringLiteral("nick"));
     setLineHeight(24);
-    setLineWraps(QStringLiteral("address"));
-    m_phoneLabel->setGeometry(175, 8, 130, 24);
 }
 
 TRVMySendDetailNormalShipmentCell::TRVMySendDetailNormalShipmentCell()

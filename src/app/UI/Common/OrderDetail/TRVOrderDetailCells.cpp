@@ -15,13 +15,8 @@ TRVOrderDetailLinesCell::TRVOrderDetailLinesCell(const QString& reuseIdentifier,
 TRVOrderDetailUserCell::TRVOrderDetailUserCell(const QString& reuseIdentifier)
     : TRVMySendDetailCell(reuseIdentifier, {{"nick", {}}, {"address", {}}})
 {
-    m_phoneLabel = new ui::Label(contentView());
+    m_phoneLabel = addTrailer(QStringLiteral("nick"));
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
-    m_phoneLabel->setFont(ui::Font::system(14));
-    m_phoneLabel->setTextColor(QColor(60, 60, 60));
-    m_phoneLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setLineHeight(24);
     setCaptionWidth(70);
-    setLineWraps(QStringLiteral("address"));
-    m_phoneLabel->setGeometry(175, 8, 130, 24);
 }

@@ -11,6 +11,7 @@
 
 #include "controls/ActivityIndicator.h"
 #include "controls/Label.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 
 #include <memory>
@@ -71,6 +72,14 @@ void TRVOrderDetailViewController::viewDidLoad()
     m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
     m_activityIndicatorView->setGeometry(view()->width() / 2 - 20, 120, 40, 40);
     m_coverView->hide();
+    // The view takes its size under the bars once it is shown: a detail whose
+    // rows grew past the page (a long remark) scrolls to its last row only in
+    // a table that ends where the view ends.
+    ui::layoutOnResize(view(), [this] {
+        m_tableview->setGeometry(view()->rect());
+        m_coverView->setGeometry(view()->rect());
+        m_activityIndicatorView->move(view()->width() / 2 - 20, 120);
+    });
 
     registDataControllerListener();
     searchOrder();
