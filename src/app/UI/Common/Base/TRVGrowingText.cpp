@@ -25,4 +25,14 @@ Number number(const QString& text, qreal size, int least, int room)
     return number;
 }
 
+Pair pair(const QString& first, const QString& second, qreal size, int room)
+{
+    const QFont font = ui::Font::system(size);
+    const qreal half = qreal(room) / 2;
+    const auto fitting = [&](const QString& text, const QString& other) {
+        return ui::Font::systemFitting(size, text, room - qMin(ui::textAdvance(other, font), half));
+    };
+    return {fitting(first, second), fitting(second, first)};
+}
+
 } // namespace TRVGrowingText
