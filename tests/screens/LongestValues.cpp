@@ -258,4 +258,48 @@ QString longestRouteStep(Region region, Script script)
     return QString();
 }
 
+QString longestCityName(Region region, Script script, int rank)
+{
+    QList<int> cities = placesByLength(region, platform::GazetteerPlace::City, script);
+    if (cities.size() <= rank)
+        cities = placesByLength(region, platform::GazetteerPlace::Country, script);
+    Q_ASSERT(cities.size() > rank);
+    return nameIn(platform::Gazetteer::bundled().places().at(cities.at(rank)), script);
+}
+
+QString longestRemark(Script script, int length)
+{
+    switch (script) {
+    case Script::Simplified:
+        return repeatedTo({QStringLiteral("请上午来取"), QStringLiteral("易碎物品"), QStringLiteral("轻拿轻放"),
+                           QStringLiteral("到了先打电话")},
+                          script, length);
+    case Script::Traditional:
+        return repeatedTo({QStringLiteral("請上午來取"), QStringLiteral("易碎物品"), QStringLiteral("輕拿輕放"),
+                           QStringLiteral("到了先打電話")},
+                          script, length);
+    case Script::English:
+        return repeatedTo({QStringLiteral("Fragile,"), QStringLiteral("please"), QStringLiteral("call"),
+                           QStringLiteral("before"), QStringLiteral("coming"), QStringLiteral("in"),
+                           QStringLiteral("the"), QStringLiteral("morning.")},
+                          script, length);
+    }
+    return QString();
+}
+
+QString longestServicePointName(Region region, Script script)
+{
+    const EntryPlace place = longestEntryPlace(region, script);
+    const QString where = !place.district.isEmpty() ? place.district : longestCityName(region, script);
+    switch (script) {
+    case Script::Simplified:
+        return where + QStringLiteral("服务点");
+    case Script::Traditional:
+        return where + QStringLiteral("服務點");
+    case Script::English:
+        return where + QStringLiteral(" Service Point");
+    }
+    return QString();
+}
+
 } // namespace longest_values

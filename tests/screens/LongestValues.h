@@ -89,3 +89,21 @@ QString longestCardMemo(Script script);
 QString longestRouteStep(Region region, Script script);
 
 } // namespace longest_values
+
+namespace longest_values {
+
+// The name of the city of `region` whose name in `script` is the `rank`th
+// longest (0 the longest), or of its country where the gazetteer names no
+// cities of the region.
+QString longestCityName(Region region, Script script, int rank = 0);
+
+// A text of `length` characters in `script`, such as a member writes in an
+// order's remark: words apart in English.
+QString longestRemark(Script script, int length);
+
+// A service point as the server names one, after its district: the region's
+// longest district name (its longest city's where it has no districts) with
+// "服务点" after it.
+QString longestServicePointName(Region region, Script script);
+
+} // namespace longest_values

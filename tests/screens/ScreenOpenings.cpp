@@ -868,7 +868,15 @@ void ScreenOpenings::openRepeatOrderCheck()
                            " '{\"contactTel\":\"13700137000\"}')"),
             order));
     }
-    ASSERT_NO_FATAL_FAILURE(openOrderFormWithParties(QStringLiteral("王五"), QStringLiteral("李四")));
+    // The receiver is the member's own first, whatever its name.
+    const QString receiver = serverRows(QStringLiteral("SELECT fullname FROM address_book WHERE memNo = :memNo"
+                                                       " AND addressType = 'R' ORDER BY userAddressId"),
+                                        {{QStringLiteral("memNo"), memNo}})
+                                 .value(0)
+                                 .value(QStringLiteral("fullname"))
+                                 .toString();
+    ASSERT_FALSE(receiver.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openOrderFormWithParties(QStringLiteral("王五"), receiver));
     auto* form = top<TRVFillOrderViewController>();
     const auto rowOf = [form](TRVFillOrderRules::Row kind) { return fillOrderRow(form, kind); };
     TRVFillOrderCell* goods = rowOf(TRVFillOrderRules::Row::Goods);

@@ -283,7 +283,13 @@ public:
         TRVRegionalOrderFormViewController* form = orderFormWithASender();
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->bookTimeSheet()) << "the pick-up times of the sender's place came";
-        tap(form->bookTimeRow());
+        // Under a sender's row grown for a long entry the booking row is further down the form.
+        ui::TableView* table = form->fillOrderTV();
+        QWidget* row = form->bookTimeRow();
+        ASSERT_NE(row, nullptr);
+        table->scrollRectToVisible(QRect(row->mapTo(table->contentView(), QPoint(0, 0)), row->size()));
+        ui::user::settle();
+        tap(row);
         ASSERT_TRUE(form->bookTimeSheet()->isShown());
     }
     // The service-point search from the nearby list's bar.

@@ -32,4 +32,14 @@ int nameLeast(const QString& name, const QFont& font, int least, int most)
     return qMax(least, qMin(widest, most));
 }
 
+Pair pair(const QString& first, const QString& second, qreal size, int room)
+{
+    const QFont font = ui::Font::system(size);
+    const qreal half = qreal(room) / 2;
+    const auto fitting = [&](const QString& text, const QString& other) {
+        return ui::Font::systemFitting(size, text, room - qMin(ui::textAdvance(other, font), half));
+    };
+    return {fitting(first, second), fitting(second, first)};
+}
+
 } // namespace TRVGrowingText

@@ -36,4 +36,15 @@ Number number(const QString& text, qreal size, int least, int room);
 // word where that is wider (so no word of it is broken), up to `most`.
 int nameLeast(const QString& name, const QFont& font, int least, int most);
 
+// Two names on one line, as wide as their texts (a route's cities, an arrow
+// between them): the system font at `size` for each or, where the two are
+// wider than `room` together, smaller, down to the floor, each in the room the
+// other leaves it and at least half of it.
+struct Pair
+{
+    QFont first;
+    QFont second;
+};
+Pair pair(const QString& first, const QString& second, qreal size, int room);
+
 } // namespace TRVGrowingText

@@ -31,6 +31,9 @@ TRVMySendDetailCell::TRVMySendDetailCell(const QString& reuseIdentifier, const Q
         auto* value = new ui::Label(contentView());
         value->setFont(ui::Font::system(14));
         value->setTextColor(QColor(60, 60, 60));
+        value->setNumberOfLines(0);
+        // A value of more lines or fewer moves the lines under it.
+        connect(value, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
         m_labels.insert(name + QStringLiteral("NameLabel"), caption);
         m_labels.insert(name + QStringLiteral("Label"), value);
         m_lines.append(name);
@@ -45,15 +48,6 @@ void TRVMySendDetailCell::setCaption(const QString& name, const QString& caption
     }
 }
 
-void TRVMySendDetailCell::setLineWraps(const QString& name)
-{
-    if (ui::Label* value = m_labels.value(name + QStringLiteral("Label"))) {
-        value->setNumberOfLines(0);
-        // A value of more lines or fewer moves the lines under it.
-        connect(value, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
-    }
-}
-
 ui::Label* TRVMySendDetailCell::addNumberBeside(const QString& name)
 {
     m_number = new ui::Label(contentView());
@@ -62,7 +56,6 @@ ui::Label* TRVMySendDetailCell::addNumberBeside(const QString& name)
     m_number->setTextColor(QColor(60, 60, 60));
     m_number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numberLine = name;
-    setLineWraps(name);
     connect(m_number, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     return m_number;
 }
@@ -110,9 +103,7 @@ void TRVMySendDetailCell::layoutSubviews()
         int valueWidth = qMax(0, width - 30 - captionWidth);
         if (name == m_numberLine && m_number)
             valueWidth = placeNumber(value, 15 + captionWidth, width - 15, y);
-        const int height = value->numberOfLines() == 1 || value->text().isEmpty()
-                               ? m_lineHeight
-                               : qMax(m_lineHeight, value->heightForWidth(valueWidth));
+        const int height = TRVGrowingText::height(value->text(), value->font(), valueWidth, m_lineHeight);
         caption->setGeometry(15, y, captionWidth, m_lineHeight);
         value->setGeometry(15 + captionWidth, y, valueWidth, height);
         y += height;
@@ -129,7 +120,6 @@ TRVMySendDetailUserCell::TRVMySendDetailUserCell()
     m_phoneLabel = addNumberBeside(QStringLiteral("nick"));
     m_phoneLabel->setObjectName(QString());
     setLineHeight(24);
-    setLineWraps(QStringLiteral("address"));
 }
 
 TRVMySendDetailNormalShipmentCell::TRVMySendDetailNormalShipmentCell()

@@ -11,6 +11,9 @@ class Label;
 
 // The rows of the order detail. Each row is lines of a caption and its value
 // (the captions are set once, when the row is made); the screen fills the values.
+// Every value is data (a name, an address, a remark at the order form's
+// limit): it wraps between its words onto as many lines as it needs, and the
+// row grows by as much.
 class TRVMySendDetailCell : public ui::TableViewCell
 {
     Q_OBJECT
@@ -22,7 +25,7 @@ public:
     // line out anew for its width.
     void setCaption(const QString& name, const QString& caption);
     // How much higher than its lines of one line each the row stands for the
-    // values that wrap (an address): the row grows by as much.
+    // values that wrap: the row grows by as much.
     int growth() const { return m_growth; }
 
 protected:
@@ -35,8 +38,6 @@ protected:
     void layoutSubviews() override;
     void setLineHeight(int height) { m_lineHeight = height; }
     void setCaptionWidth(int width) { m_captionWidth = width; }
-    // The value of line `name` wraps between its words onto as many lines as it needs.
-    void setLineWraps(const QString& name);
     // A number (a telephone) at the right end of line `name`, whose value
     // wraps beside it: made here, filled by the screen.
     ui::Label* addNumberBeside(const QString& name);

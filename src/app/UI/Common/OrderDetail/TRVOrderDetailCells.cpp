@@ -18,5 +18,4 @@ TRVOrderDetailUserCell::TRVOrderDetailUserCell(const QString& reuseIdentifier)
     m_phoneLabel = addNumberBeside(QStringLiteral("nick"));
     setLineHeight(24);
     setCaptionWidth(70);
-    setLineWraps(QStringLiteral("address"));
 }

@@ -10,8 +10,8 @@
 #include "UI/Common/OrderDetail/TRVOrderDetailCells.h"
 
 #include "controls/ActivityIndicator.h"
-#include "core/LayoutOnResize.h"
 #include "controls/Label.h"
+#include "core/LayoutOnResize.h"
 #include "table/TableView.h"
 
 #include <memory>
@@ -72,12 +72,13 @@ void TRVOrderDetailViewController::viewDidLoad()
     m_activityIndicatorView = new ui::ActivityIndicator(ui::ActivityIndicator::Style::Gray, m_coverView);
     m_activityIndicatorView->setGeometry(view()->width() / 2 - 20, 120, 40, 40);
     m_coverView->hide();
-    // The view takes its height under the bar after it was loaded: a table
-    // left at the loaded height would scroll its last rows under the window's
-    // edge once an order's rows (a long address) are taller than the screen.
+    // The view takes its size under the bars once it is shown: a detail whose
+    // rows grew past the page (a long remark) scrolls to its last row only in
+    // a table that ends where the view ends.
     ui::layoutOnResize(view(), [this] {
         m_tableview->setGeometry(view()->rect());
         m_coverView->setGeometry(view()->rect());
+        m_activityIndicatorView->move(view()->width() / 2 - 20, 120);
     });
 
     registDataControllerListener();

@@ -13,6 +13,7 @@
 #include "DataController/Waybill/DataModel/UI/TRVWaybillImageOutputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailInputUIData.h"
 #include "DataController/Waybill/DataModel/UI/TRVWaybillRouteDetailOutputUIData.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/Base/TRVMessageAlert.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailBaseCell.h"
@@ -193,9 +194,9 @@ void TRVSearchWaybillDetailViewController::setupStyle()
     m_waybillNumLabel->setGeometry(15, 0, m_memoTextField->x() - 30, 36);
 
     m_destinationView = new QWidget(m_waybillView);
-    m_leftAddressLabel = styledLabel(m_destinationView, 15, QColor(60, 60, 60));
+    m_leftAddressLabel = styledLabel(m_destinationView, CityTextSize, QColor(60, 60, 60));
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_arrow")), m_destinationView);
-    m_rightAddressLabel = styledLabel(m_destinationView, 15, QColor(60, 60, 60));
+    m_rightAddressLabel = styledLabel(m_destinationView, CityTextSize, QColor(60, 60, 60));
 
     m_productView = new QWidget(m_waybillView);
     m_productTypeNameLabel = styledLabel(m_productView, 14, kCaptionGrey);
@@ -280,9 +281,16 @@ void TRVSearchWaybillDetailViewController::updateViewConstraints()
     m_latestView->setGeometry(0, y, width, 56 + latestGrowth);
     m_latestRouteLabel->setGeometry(65, 6, width - 80, LatestLineHeight + latestGrowth);
     m_latestRouteDatetimeLabel->setGeometry(65, 30 + latestGrowth, width - 80, 18);
-    // The city pair: each label as wide as its text, the arrow between.
-    const int left = QFontMetrics(m_leftAddressLabel->font()).horizontalAdvance(m_leftAddressLabel->text());
-    const int right = QFontMetrics(m_rightAddressLabel->font()).horizontalAdvance(m_rightAddressLabel->text());
+    // The city pair: each label as wide as its text, the arrow between; two
+    // long names (autonomous prefectures) take a smaller size rather than run
+    // off the page.
+    const QString source = m_leftAddressLabel->text();
+    const QString dest = m_rightAddressLabel->text();
+    const TRVGrowingText::Pair fonts = TRVGrowingText::pair(source, dest, CityTextSize, width - 30 - 44);
+    m_leftAddressLabel->setFont(fonts.first);
+    m_rightAddressLabel->setFont(fonts.second);
+    const int left = qCeil(ui::textAdvance(source, m_leftAddressLabel->font()));
+    const int right = qCeil(ui::textAdvance(dest, m_rightAddressLabel->font()));
     m_leftAddressLabel->setGeometry(15, 0, left, 36);
     m_arrowImageView->setGeometry(15 + left + 10, 12, 24, 12);
     m_rightAddressLabel->setGeometry(15 + left + 44, 0, right, 36);

@@ -150,6 +150,7 @@ private:
     // The header's height for a latest step of one line.
     int m_waybillViewHeight = 164;
     static constexpr int LatestLineHeight = 22;
+    static constexpr qreal CityTextSize = 15;
     // The route list's row `row`, as high as its step needs.
     int routeRowHeight(int row) const;
     int m_destinationHeight = 36;

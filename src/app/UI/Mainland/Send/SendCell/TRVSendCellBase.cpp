@@ -2,6 +2,7 @@
 
 #include "Common/TRVOptionalText.h"
 #include "UI/Common/Base/TRVColors.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
@@ -18,6 +19,9 @@
 #include <QtMath>
 
 namespace {
+
+// The route's cities, when they fit.
+constexpr qreal CityTextSize = 12;
 
 using TRVOptionalText::text;
 
@@ -60,11 +64,11 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int rowHeight)
     m_titleLabel = addLabel(15, Qt::black);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setGeometry(15, 8, width - 70, 22);
-    m_srcLabel = addLabel(12, buttonGrey());
+    m_srcLabel = addLabel(CityTextSize, buttonGrey());
     m_srcLabel->setGeometry(15, 34, 100, 18);
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_cardView);
     m_arrowImageView->setGeometry(123, 38, 20, 10);
-    m_destLabel = addLabel(12, buttonGrey());
+    m_destLabel = addLabel(CityTextSize, buttonGrey());
     m_destLabel->setGeometry(151, 34, 100, 18);
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_cardView);
     m_routeImageView->setGeometry(15, 62, 36, 36);
@@ -107,14 +111,18 @@ void TRVSendCellBase::showRouteLine(const TRVSendWaybillOrderSummaryItemOutputUI
     const QString destination = text(record.destCityName()).isEmpty() ? unknown : text(record.destCityName());
     const QString measuredSource = measureGiven ? text(record.sourceCityName()) : source;
     const QString measuredDestination = measureGiven ? text(record.destCityName()) : destination;
-    const QFontMetrics metrics(ui::Font::system(12));
     const int available = ui::Screen::width - 30;
-    const auto widthOf = [&](const QString& shown) {
-        return qCeil(metrics.boundingRect(QRect(0, 0, available, 2000), Qt::TextWordWrap, shown).width());
-    };
-    const int srcW = widthOf(measuredSource);
-    const int dstW = widthOf(measuredDestination);
     const int arrowW = m_arrowImageView->width();
+    // Two long names (autonomous prefectures) take a smaller size rather than be cut.
+    const TRVGrowingText::Pair fonts =
+        TRVGrowingText::pair(measuredSource, measuredDestination, CityTextSize, available - 17 - arrowW);
+    m_srcLabel->setFont(fonts.first);
+    m_destLabel->setFont(fonts.second);
+    const auto widthOf = [&](const QString& shown, const QFont& font) {
+        return qCeil(QFontMetrics(font).boundingRect(QRect(0, 0, available, 2000), Qt::TextWordWrap, shown).width());
+    };
+    const int srcW = widthOf(measuredSource, fonts.first);
+    const int dstW = widthOf(measuredDestination, fonts.second);
     if (!measuredSource.isEmpty() && !measuredDestination.isEmpty() && available > srcW + dstW + 16 + arrowW) {
         m_srcLabel->setGeometry(15, m_srcLabel->y(), srcW, m_srcLabel->height());
         m_arrowImageView->move(15 + srcW + 8, m_arrowImageView->y());
