@@ -115,14 +115,49 @@ COUNTRIES = [("KR", "韩国", "韓國", "South Korea"), ("JP", "日本", "日本
 ETHNIC = re.compile("(朝鲜|苗族|侗族|布依|土家|藏族|羌族|彝族|哈尼|壮族|傣族|白族|景颇|傈僳|回族|蒙古|哈萨克|"
                     "柯尔克孜|满族|畲族|瑶族|黎族|仡佬|水族|佤族|拉祜|纳西|独龙|怒族|普米|撒拉|保安|东乡|"
                     "裕固|土族|达斡尔|鄂温克|鄂伦春|毛南|仫佬|各族|锡伯|塔吉克)")
-SUFFIX_EN = [("自治州", " Prefecture"), ("自治县", " County"), ("自治旗", " Banner"),
-             ("地区", " Prefecture"), ("街道", " Subdistrict"), ("新区", " New Area"), ("区", " District"),
+SUFFIX_EN = [("自治州", " Prefecture"), ("自治县", " County"), ("自治旗", " Banner"), ("联合旗", " United Banner"),
+             ("地区", " Prefecture"), ("街道", " Subdistrict"), ("新区", " New Area"), ("矿区", " Mining District"), ("区", " District"),
              ("县", " County"), ("旗", " Banner"), ("盟", " League"), ("镇", " Town"), ("乡", " Township"),
              ("市", "")]
 # English names the suffix rule cannot give: "林" mostly belongs to the name ("士林区" is Shilin
 # District, "碑林区" Beilin District) and only Shennongjia is a forestry district; "柏" is read "bai"
 # in Wanbailin.
-PLACE_EN = {"神农架林区": "Shennongjia Forestry District", "万柏林区": "Wanbailin District"}
+PLACE_EN = {"神农架林区": "Shennongjia Forestry District", "万柏林区": "Wanbailin District",
+            "中沙群岛的岛礁及其海域": "Zhongsha Islands' Reefs and Waters",
+            "县直辖村级区划": "County-administered Villages"}
+
+# Bodies that stand in for a county (development zones, farms, administrations, a national park's
+# branch) are named by what they are: run together as pinyin, "海南热带雨林国家公园管理局黎母山分局"
+# was one word of 51 letters, wider than the phone. Their names are the kinds below, in English,
+# and the names between them, each name's pinyin a word of its own; the longest kind first.
+BODY_EN = [
+    ("高新技术产业开发区", "Hi-tech Industrial Development Zone"),
+    ("高技术产业开发区", "High-tech Industrial Development Zone"),
+    ("高新技术产业园区", "Hi-tech Industrial Park"), ("高新技术开发区", "Hi-tech Development Zone"),
+    ("经济技术开发区", "Economic and Technological Development Zone"),
+    ("经济开发区", "Economic Development Zone"), ("开发区", "Development Zone"),
+    ("现代产业园区", "Modern Industrial Park"), ("循环化工园区", "Circular Chemical Industry Park"),
+    ("文化旅游创意园区", "Cultural Tourism Creative Park"), ("工业园区", "Industrial Park"),
+    ("城乡一体化示范区", "Urban-Rural Integration Demonstration Zone"),
+    ("转型综合改革示范区", "Transformation and Comprehensive Reform Demonstration Zone"),
+    ("示范区", "Demonstration Zone"),
+    ("航空港经济综合实验区", "Airport Economy Comprehensive Experimental Zone"),
+    ("综合物流产业聚集区", "Comprehensive Logistics Industry Cluster"),
+    ("中国新加坡", "China-Singapore"), ("中新", "China-Singapore"), ("食品区", "Food Zone"),
+    ("火炬", "Torch"), ("汽车", "Automotive"), ("稀土", "Rare Earth"),
+    ("风景名胜区", "Scenic Area"), ("风景区", "Scenic Area"), ("核心区", "Core Area"), ("新城", "New Town"),
+    ("管理区", "Management District"), ("管委会", "Administrative Committee"),
+    ("行政委员会", "Administrative Committee"),
+    ("热带雨林", "Tropical Rainforest"), ("国家公园", "National Park"), ("管理局", "Administration"),
+    ("分局", "Branch"),
+    ("地方国营", "Local State-run"), ("国营", "State-run"), ("华侨农场", "Overseas Chinese Farm"),
+    ("农场", "Farm"), ("林场", "Forest Farm"), ("渔场", "Fishery"), ("原种场", "Seed Farm"),
+    ("畜禽良种场", "Livestock and Poultry Breeding Farm"), ("盐场", "Salt Works"),
+    ("林业公司", "Forestry Company"), ("群岛", "Islands"),
+]
+# The Production and Construction Corps' regiments go by their numbers: "兵团一五二团" is the
+# Corps' Regiment 152.
+REGIMENT = re.compile("^(兵团)?([〇一二三四五六七八九]+)团(分部)?$")
 
 
 def npm_modules(argv):
@@ -169,13 +204,17 @@ def joined_pinyin(syllables):
     return text[:1].upper() + text[1:]
 
 
-def english(name, pinyin, own=None):
+def english(name, pinyin, own=None, places=None):
     """A place's English name: its own where it has one, else the pinyin of its name and the
     English word for its kind."""
     if own and name in own:
         return own[name]
     if name in PLACE_EN:
         return PLACE_EN[name]
+    return body_english(name, pinyin[name], places or {}) or kind_english(name, pinyin[name])
+
+
+def kind_english(name, syllables):
     stem, kind = name, ""
     for suffix, word in SUFFIX_EN:
         # A place's own name has two characters at least, so a longer suffix that would leave one
@@ -186,8 +225,59 @@ def english(name, pinyin, own=None):
     cut = ETHNIC.search(stem)
     if cut and cut.start() >= 2:
         stem = stem[: cut.start()]
-    syllables = pinyin[name][: len(stem)]
-    return joined_pinyin(syllables) + kind
+    return joined_pinyin(syllables[: len(stem)]) + kind
+
+
+def body_english(name, syllables, places):
+    """The English name of a body (BODY_EN, REGIMENT) or of a place whose name begins with its
+    city's ("济源市邵原镇" is Jiyuan Shaoyuan Town); None for any other place. `places` maps the
+    names of places (stems: "唐山", "河北") to their English names, None where that is the pinyin."""
+    regiment = REGIMENT.match(name)
+    if regiment:
+        number = "".join(str("〇一二三四五六七八九".index(c)) for c in regiment.group(2))
+        return " ".join(w for w in ("Corps" if regiment.group(1) else "", "Regiment", number,
+                                    "Branch" if regiment.group(3) else "") if w)
+
+    def kind_at(i):
+        return next(((t, en) for t, en in BODY_EN if name.startswith(t, i)), None)
+
+    def next_kind(i):
+        return next((j for j in range(i, len(name)) if kind_at(j)), len(name))
+
+    def place_at(i):
+        """A place's name at i, with its "市", where a kind or a name of two characters or more
+        follows it: "东营港" is the port's own name, not Dongying's "港", and "济源市北海街道"
+        Jiyuan's Beihai Subdistrict, not a subdistrict of Beihai."""
+        for place in sorted((p for p in places if name.startswith(p, i)), key=len, reverse=True):
+            end = i + len(place) + (name.startswith("市", i + len(place)))
+            own = name[end:next_kind(end)]
+            kind = next((k for k, _ in SUFFIX_EN if own.endswith(k) and next_kind(end) == len(name)), "")
+            if kind_at(end) or len(own) - len(kind) >= 2:
+                return place, end
+        return None
+
+    # A body's name ends in its kind ("新城区" is a district, "保定白沟新城" a new town).
+    if not any(name.endswith(t) for t, _ in BODY_EN):
+        first = place_at(0)
+        if not first or not name.startswith("市", len(first[0])):
+            return None
+    words, part, i = [], 0, 0
+    while i < len(name):
+        kind = kind_at(i)
+        found = place_at(i) if i == part and not kind else None
+        if kind:
+            if i > part:
+                words.append(joined_pinyin(syllables[part:i]))
+            words.append(kind[1])
+            i = part = i + len(kind[0])
+        elif found:
+            words.append(places[found[0]] or joined_pinyin(syllables[i:i + len(found[0])]))
+            i = part = found[1]
+        else:
+            i += 1
+    if part < len(name):
+        words.append(kind_english(name[part:], syllables[part:]))
+    return " ".join(words)
 
 
 def stem(name):
@@ -280,12 +370,16 @@ def main():
             rows[language].append((ids[0], names_[0], ids[1], names_[1], ids[2], names_[2], ids[3], names_[3]))
 
     china = ("中国", hk["中国"], "China")
+    # The places a body's name may begin with ("河北唐山芦台经济开发区"), by their names without kind.
+    places = {stem(n): None for p in mainland for n in (p[3], p[5]) if len(stem(n)) >= 2}
+    places.update({province_stem(p[1]): PROVINCE_EN.get(p[1]) for p in mainland})
     for pcode, province, cid, city, county_id, county in mainland:
         province_en = PROVINCE_EN.get(province) or joined_pinyin(pinyin[province_stem(province)])
         add(("CN", pcode + "0000", cid, county_id),
             (china[0], province, city, county),
             (china[1], hk[province], hk[city], hk[county]),
-            (china[2], province_en, english(city, pinyin), english(county, pinyin)))
+            (china[2], province_en, english(city, pinyin, places=places),
+             english(county, pinyin, places=places)))
 
     for key, country, province_id, (sc, en), config in HMT:
         # The region's own name as the string tables write it (s2hk: "台灣"), so that screens

@@ -236,9 +236,11 @@ TEST_F(AddressPickerScreen, AnEnglishPhoneInMacauChoosesItsParishInEnglish)
 }
 
 // The longest names of each region's places, at every level and in each
-// script the picker shows them in, each whole in its cell (the every-settle
-// checks judge every cell shown on the way), and the longest country of the
-// overseas tab.
+// script the picker shows them in, and the names that hold the longest word
+// (not the same: a body's English name once ran its pinyin into one word of 51
+// letters, wider than the phone), each whole in its cell and unbroken inside a
+// word (the every-settle checks judge every cell shown on the way), and the
+// longest country of the overseas tab.
 TEST_F(AddressPickerScreen, TheLongestNamesOfEveryLevelReadWhole)
 {
     using longest_values::Region;
@@ -256,12 +258,18 @@ TEST_F(AddressPickerScreen, TheLongestNamesOfEveryLevelReadWhole)
         {"Hong Kong, Macau and Taiwan, traditional", "zh-HK", Region::HMT, Script::Traditional},
         {"Hong Kong, Macau and Taiwan, English", "en", Region::HMT, Script::English},
     };
+    using Pick = const platform::GazetteerPlace& (*)(Region, platform::GazetteerPlace::Level, Script);
+    std::vector<std::pair<platform::GazetteerPlace::Level, Pick>> levelsAndPicks;
+    for (const auto level : {platform::GazetteerPlace::Province, platform::GazetteerPlace::City,
+                             platform::GazetteerPlace::District}) {
+        for (const Pick pick : {&longest_values::longestPlace, &longest_values::placeWithLongestWord})
+            levelsAndPicks.emplace_back(level, pick);
+    }
     // The address books' picker shows the places of the device's country.
     const QStringList countries{QStringLiteral("CN"), QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MC")};
     for (const auto& c : cases) {
-        for (const auto level : {platform::GazetteerPlace::Province, platform::GazetteerPlace::City,
-                                 platform::GazetteerPlace::District}) {
-            const platform::GazetteerPlace& place = longest_values::longestPlace(c.region, level, c.script);
+        for (const auto& [level, pick] : levelsAndPicks) {
+            const platform::GazetteerPlace& place = pick(c.region, level, c.script);
             SCOPED_TRACE(std::string(c.name) + ": " + longest_values::nameIn(place, c.script).toStdString());
             const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
             facade.facade.setCountryCode(int(countries.indexOf(chain.country->id)));
@@ -281,6 +289,7 @@ TEST_F(AddressPickerScreen, TheLongestNamesOfEveryLevelReadWhole)
             ASSERT_TRUE(cell);
             EXPECT_EQ(labelTextCut(cell->addressLbl()), QString());
             EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+            EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
         }
     }
     // The countries of the overseas tab, in Chinese and in English.

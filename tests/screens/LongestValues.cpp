@@ -7,7 +7,10 @@
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <functional>
 
 namespace longest_values {
 
@@ -34,8 +37,22 @@ Region regionOf(const platform::Gazetteer& gazetteer, int index)
     return Region::Overseas;
 }
 
-// The places of one region and level, longest name in `script` first.
-QList<int> placesByLength(Region region, platform::GazetteerPlace::Level level, Script script)
+// The longest run of `name` that no line may break: between spaces and
+// hyphens, the whole name where it has neither (a name of Chinese characters).
+QString longestWord(const QString& name)
+{
+    QString longest;
+    for (const QString& word : name.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts)) {
+        if (word.size() > longest.size())
+            longest = word;
+    }
+    return longest;
+}
+
+// The places of one region and level, longest in `script` first: by the
+// length of `measure` of their names, then by its width.
+QList<int> placesByLength(Region region, platform::GazetteerPlace::Level level, Script script,
+                          const std::function<QString(const QString&)>& measure = [](const QString& name) { return name; })
 {
     const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     const QList<platform::GazetteerPlace>& places = gazetteer.places();
@@ -44,8 +61,9 @@ QList<int> placesByLength(Region region, platform::GazetteerPlace::Level level, 
         if (places.at(i).level == level && regionOf(gazetteer, i) == region && !nameIn(places.at(i), script).isEmpty())
             found.append(i);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [&](int a, int b) { return longer(nameIn(places.at(a), script), nameIn(places.at(b), script)); });
+    std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
+        return longer(measure(nameIn(places.at(a), script)), measure(nameIn(places.at(b), script)));
+    });
     return found;
 }
 
@@ -110,6 +128,13 @@ QString nameIn(const platform::GazetteerPlace& place, Script script)
 const platform::GazetteerPlace& longestPlace(Region region, platform::GazetteerPlace::Level level, Script script)
 {
     const QList<int> found = placesByLength(region, level, script);
+    Q_ASSERT(!found.isEmpty());
+    return platform::Gazetteer::bundled().places().at(found.constFirst());
+}
+
+const platform::GazetteerPlace& placeWithLongestWord(Region region, platform::GazetteerPlace::Level level, Script script)
+{
+    const QList<int> found = placesByLength(region, level, script, longestWord);
     Q_ASSERT(!found.isEmpty());
     return platform::Gazetteer::bundled().places().at(found.constFirst());
 }

@@ -30,6 +30,12 @@ enum class Script
 // database's places as the gazetteer carries them, with the countries.
 const platform::GazetteerPlace& longestPlace(Region region, platform::GazetteerPlace::Level level, Script script);
 
+// The place of `region` at `level` whose name in `script` holds the longest
+// word, a run no line may break (the widest in the system font among those):
+// where English names run a name and its kind together, the longest name need
+// not be the one with the longest word.
+const platform::GazetteerPlace& placeWithLongestWord(Region region, platform::GazetteerPlace::Level level, Script script);
+
 // A place's name in `script`.
 QString nameIn(const platform::GazetteerPlace& place, Script script);
 

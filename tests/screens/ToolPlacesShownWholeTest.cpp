@@ -129,8 +129,9 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesOfEachRegionReadWholeInTheRemem
 }
 
 // The longest place of each picker's list a form can be given: the
-// mainland's longest district in each script, picked province, city and
-// district as a person does, and the longest country of the overseas list.
+// mainland's longest district in each script and the one with the longest
+// word, picked province, city and district as a person does, and the longest
+// country of the overseas list.
 TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndTheRowsBelowMoveDown)
 {
     struct Tool
@@ -163,7 +164,8 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
     };
     const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     int shown = 0;
-    const auto pickAndJudge = [&](const Tool& tool, const QStringList& names, int tab, const QString& expected) {
+    const auto pickAndJudge = [&](const Tool& tool, const QStringList& names, int tab, const QString& expected,
+                                  bool english) {
         TRVPersistentManager::getInstance().setM_regionType(tool.regionType);
         TRVDataControllerManager::getInstance().setCountryCode(tool.countryCode);
         TRVBaseViewController* screen = show(tool.open());
@@ -183,6 +185,13 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), expected);
         EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
+        // An English name's words are each narrower than a line ("Hainan Tropical Rainforest National
+        // Park Administration Limushan Branch"): none is broken, however long the name. A Chinese name
+        // is still one word to the line breaker, however many bodies it names.
+        if (english) {
+            EXPECT_EQ(placeBrokenInWord(field->shownLines(), field->text()).toStdString(), "");
+        }
         // The row under the place's stands clear of the place's last line.
         QWidget* below = visible(tool.below);
         ASSERT_NE(below, nullptr);
@@ -198,15 +207,23 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
         for (const Pick& pick : picks) {
             platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"),
                                                              {QString::fromLatin1(pick.language)});
-            const platform::GazetteerPlace& place =
-                longest_values::longestPlace(Region::Mainland, platform::GazetteerPlace::District, pick.script);
-            const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
-            QStringList names;
-            for (const platform::GazetteerPlace* part : {chain.province, chain.city, chain.district})
-                if (part)
-                    names << longest_values::nameIn(*part, pick.script);
-            SCOPED_TRACE(std::string(tool.name) + ": " + names.join(QLatin1Char(' ')).toStdString());
-            ASSERT_NO_FATAL_FAILURE(pickAndJudge(tool, names, 0, names.join(QLatin1Char(' '))));
+            // The longest name, and the one with the longest word where that is another.
+            QList<const platform::GazetteerPlace*> places{
+                &longest_values::longestPlace(Region::Mainland, platform::GazetteerPlace::District, pick.script)};
+            if (const platform::GazetteerPlace* longestWord =
+                    &longest_values::placeWithLongestWord(Region::Mainland, platform::GazetteerPlace::District, pick.script);
+                longestWord != places.constFirst())
+                places << longestWord;
+            for (const platform::GazetteerPlace* place : std::as_const(places)) {
+                const platform::GazetteerChain chain = gazetteer.chainOf(int(place - gazetteer.places().constData()));
+                QStringList names;
+                for (const platform::GazetteerPlace* part : {chain.province, chain.city, chain.district})
+                    if (part)
+                        names << longest_values::nameIn(*part, pick.script);
+                SCOPED_TRACE(std::string(tool.name) + ": " + names.join(QLatin1Char(' ')).toStdString());
+                ASSERT_NO_FATAL_FAILURE(
+                    pickAndJudge(tool, names, 0, names.join(QLatin1Char(' ')), pick.script == Script::English));
+            }
         }
     }
     // Abroad the tools page opens the regional freight and the mainland range,
@@ -226,7 +243,7 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
                 country = name;
         for (const Tool& tool : abroad) {
             SCOPED_TRACE(std::string(tool.name) + ": " + country.toStdString());
-            ASSERT_NO_FATAL_FAILURE(pickAndJudge(tool, {country}, 2, country));
+            ASSERT_NO_FATAL_FAILURE(pickAndJudge(tool, {country}, 2, country, QLatin1String(language) == "en"));
         }
     }
 }

@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 using Hans = TRVRegionPersistentData_zh_Hans;
@@ -44,6 +46,27 @@ Table place(const char* country, const char* province, const char* city, const c
     row.setCounty_name(QString::fromUtf8(name));
     row.setCity_name(QStringLiteral("城"));
     return row;
+}
+
+// Every city's and county's English name by its simplified name.
+QMap<QString, QString> englishByChinese()
+{
+    const TRVSqlClause byId(QStringLiteral("order by id"));
+    const QList<Hans> hans = Hans::findBySQL(byId);
+    const QList<En> en = En::findBySQL(byId);
+    EXPECT_EQ(en.size(), hans.size());
+    QMap<QString, QString> english;
+    for (qsizetype i = 0; i < hans.size() && i < en.size(); ++i) {
+        english.insert(hans[i].county_name(), en[i].county_name());
+        english.insert(hans[i].city_name(), en[i].city_name());
+    }
+    return english;
+}
+
+// The runs of a name that no line may break: between spaces and hyphens.
+QStringList wordsOf(const QString& name)
+{
+    return name.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -369,15 +392,7 @@ TEST(RegionDatabase, TextFormNamesTheFullPlaceOnlyForChineseRegions)
 // mostly part of the name itself: 士林区 is Shilin District, not a forestry district of "Shi".
 TEST(RegionDatabase, EnglishNamesTakeTheKindWordOnlyFromARealSuffix)
 {
-    const TRVSqlClause byId(QStringLiteral("order by id"));
-    const QList<Hans> hans = Hans::findBySQL(byId);
-    const QList<En> en = En::findBySQL(byId);
-    ASSERT_EQ(en.size(), hans.size());
-    QMap<QString, QString> english;
-    for (qsizetype i = 0; i < hans.size(); ++i) {
-        english.insert(hans[i].county_name(), en[i].county_name());
-        english.insert(hans[i].city_name(), en[i].city_name());
-    }
+    const QMap<QString, QString> english = englishByChinese();
     struct Case
     {
         const char* chinese;
@@ -405,5 +420,89 @@ TEST(RegionDatabase, EnglishNamesTakeTheKindWordOnlyFromARealSuffix)
         if (chinese.size() == 3 && (chinese.endsWith(QStringLiteral("林区")) || chinese.endsWith(QStringLiteral("新区")))) {
             EXPECT_TRUE(it.value().endsWith(QLatin1String(" District")) && !it.value().endsWith(QLatin1String(" New Area")));
         }
+    }
+}
+
+// A line breaks an English name between its words only, so no word may be wider than a place's
+// own name: the bound is the longest word of the places that are only ever places (provinces,
+// cities, and the counties, banners and county-level cities: "科尔沁左翼中旗" is Ke'erqinzuoyizhong
+// Banner). Bodies that stand in for a county once ran their pinyin into one word
+// ("Hainanredaiyulinguojiagongyuanguanlijulimushanfenju", 51 letters, wider than the phone).
+TEST(RegionDatabase, NoEnglishNameHoldsAWordLongerThanAPlacesOwnName)
+{
+    const TRVSqlClause byId(QStringLiteral("order by id"));
+    const QList<Hans> hans = Hans::findBySQL(byId);
+    const QList<En> en = En::findBySQL(byId);
+    ASSERT_EQ(en.size(), hans.size());
+    const QRegularExpression onlyAPlace(QStringLiteral("[县旗市]$"));
+    qsizetype bound = 0;
+    QString boundedBy;
+    const auto measure = [&](const QString& name) {
+        for (const QString& word : wordsOf(name)) {
+            if (word.size() > bound) {
+                bound = word.size();
+                boundedBy = name;
+            }
+        }
+    };
+    for (qsizetype i = 0; i < hans.size(); ++i) {
+        if (hans[i].country_id() != QLatin1String("CN"))
+            continue;
+        measure(en[i].province_name());
+        measure(en[i].city_name());
+        if (onlyAPlace.match(hans[i].county_name()).hasMatch())
+            measure(en[i].county_name());
+    }
+    SCOPED_TRACE(qPrintable(QStringLiteral("the longest word of a place: %1 letters, in %2").arg(bound).arg(boundedBy)));
+    QStringList tooLong;
+    for (qsizetype i = 0; i < hans.size(); ++i) {
+        const std::pair<QString, QString> names[] = {{hans[i].province_name(), en[i].province_name()},
+                                                     {hans[i].city_name(), en[i].city_name()},
+                                                     {hans[i].county_name(), en[i].county_name()}};
+        for (const auto& [chinese, english] : names) {
+            for (const QString& word : wordsOf(english)) {
+                if (word.size() > bound && !tooLong.contains(chinese + u' ' + english))
+                    tooLong << chinese + u' ' + english;
+            }
+        }
+    }
+    EXPECT_TRUE(tooLong.isEmpty()) << tooLong.join(QLatin1Char('\n')).toStdString();
+}
+
+// A body's English name says what it is, and each name in it is a word of its own; a place whose
+// name begins with its city's is named after both; a kind inside a place's own name ("新城区") is
+// the name's.
+TEST(RegionDatabase, BodiesAreNamedByTheirKindsAndTheirNamesWordByWord)
+{
+    const QMap<QString, QString> english = englishByChinese();
+    struct Case
+    {
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"海南热带雨林国家公园管理局黎母山分局", "Hainan Tropical Rainforest National Park Administration Limushan Branch"},
+        {"河北唐山芦台经济开发区", "Hebei Tangshan Lutai Economic Development Zone"},
+        {"内蒙古阿拉善高新技术产业开发区", "Inner Mongolia Alashan Hi-tech Industrial Development Zone"},
+        {"新乡市平原城乡一体化示范区", "Xinxiang Pingyuan Urban-Rural Integration Demonstration Zone"},
+        {"东营港经济开发区", "Dongyinggang Economic Development Zone"},
+        {"乌拉盖管理区管委会", "Wulagai Management District Administrative Committee"},
+        {"国营尖峰岭林业公司", "State-run Jianfengling Forestry Company"},
+        {"彬村山华侨农场", "Bincunshan Overseas Chinese Farm"},
+        {"九合垸原种场", "Jiuheyuan Seed Farm"},
+        {"兵团一五二团", "Corps Regiment 152"},
+        {"一六一团分部", "Regiment 161 Branch"},
+        {"中沙群岛的岛礁及其海域", "Zhongsha Islands' Reefs and Waters"},
+        {"济源市邵原镇", "Jiyuan Shaoyuan Town"},
+        {"济源市北海街道", "Jiyuan Beihai Subdistrict"},
+        {"达尔罕茂明安联合旗", "Da'erhanmaoming'an United Banner"},
+        {"鹰手营子矿区", "Yingshouyingzi Mining District"},
+        {"矿区", "Kuang District"},
+        {"新城区", "Xincheng District"},
+        {"北海市", "Beihai"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chinese);
+        EXPECT_EQ(english.value(QString::fromUtf8(c.chinese)).toStdString(), c.english);
     }
 }

@@ -17,9 +17,8 @@ constexpr int kPadding = 2 * (ui::Screen::textClearance + 1);
 // A size at which the names of seven characters ("广西壮族自治区", "凉山彝族自治州",
 // nearly a hundred of them) stand on one line of a column within that room.
 constexpr int kFontSize = 12;
-// A name of one word wider than a whole line of the grid (an English name
-// written as one word of its pinyin, "Hainanredaiyulinguojiagongyuanguanlijulimushanfenju")
-// reads whole in a smaller size, down to what a person still reads.
+// A name that two whole lines of the grid do not hold reads whole in a
+// smaller size, down to what a person still reads.
 constexpr int kSmallestFontSize = 10;
 
 } // namespace
