@@ -211,7 +211,8 @@ QString labelCut(const ui::Label* label)
             .arg(lines).arg(qCeil(whole.height())).arg(qRound(top))
             .arg(qRound(shown.width())).arg(qRound(shown.height())).arg(qRound(shown.left())).arg(qRound(shown.top()))
             .arg(allowed > 0 ? QStringLiteral(", allows %1 lines").arg(allowed) : QString());
-    return QString();
+    // Lines that all show can still part a word no line holds.
+    return wordWiderThanRoom(label->shownLines(), text, font, label->width());
 }
 
 // A button cuts its title with an ellipsis where the title is wider than the
@@ -293,7 +294,9 @@ QString fieldCut(const ui::TextField* field)
         return QStringLiteral("(field) needs %1 lines (%2 high) at (%3, %4), shows %5 x %6 at (%7, %8)")
             .arg(lines.size()).arg(qCeil(ink.height())).arg(qRound(ink.left())).arg(qRound(ink.top()))
             .arg(qRound(shown.width())).arg(qRound(shown.height())).arg(qRound(shown.left())).arg(qRound(shown.top()));
-    return linesBrokenInWord(lines, field->text(), field->textFont(), area.width());
+    if (QString why = linesBrokenInWord(lines, field->text(), field->textFont(), area.width()); !why.isEmpty())
+        return why;
+    return wordWiderThanRoom(lines, field->text(), field->textFont(), area.width());
 }
 
 // The text a label, a button, a navigation bar or a field that takes no

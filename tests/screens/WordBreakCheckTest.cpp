@@ -16,6 +16,7 @@
 #include "controls/Button.h"
 #include "controls/Label.h"
 #include "core/Font.h"
+#include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "text/TextField.h"
 
@@ -63,10 +64,10 @@ TEST_F(WordBreakCheckTest, ALineBrokenInsideAWordOrADataTextCutFails)
     } cases[] = {
         {"a Chinese place name broken inside 氹仔", QStringLiteral("嘉模堂区（氹仔）"), 0, Break::CharWrap,
          roomFor(QStringLiteral("嘉模堂区（氹")), roomFor(QStringLiteral("嘉模堂区（氹仔）")), "breaks a word"},
-        {"a name broken before 堂區", QStringLiteral("聖方濟各堂區（路環）"), 0, Break::CharWrap,
-         roomFor(QStringLiteral("聖方濟各")), roomFor(QStringLiteral("聖方濟各堂區")), "breaks a word"},
+        {"a name wider than the line broken before 堂區", QStringLiteral("聖方濟各堂區"), 0, Break::CharWrap,
+         roomFor(QStringLiteral("聖方濟各")), roomFor(QStringLiteral("聖方濟各堂區")), "a word wider than its room"},
         {"an English word broken", QStringLiteral("Tianzhong Town"), 0, Break::CharWrap,
-         roomFor(QStringLiteral("Tianzh")), roomFor(QStringLiteral("Tianzhong")), "breaks a word"},
+         roomFor(QStringLiteral("Tianzhong To")), roomFor(QStringLiteral("Tianzhong")), "breaks a word"},
         {"a place name cut with an ellipsis", QStringLiteral("聖方濟各堂區（路環）"), 1, Break::TruncateTail,
          roomFor(QStringLiteral("聖方濟各")), roomFor(QStringLiteral("聖方濟各堂區（路環）")), "needs"},
         {"a waybill number cut", QStringLiteral("812345678901"), 1, Break::TruncateTail,
@@ -85,6 +86,74 @@ TEST_F(WordBreakCheckTest, ALineBrokenInsideAWordOrADataTextCutFails)
         EXPECT_EQ(dataTextsCut(window.get()), QStringList());
         delete label;
     }
+}
+
+// A word wider than a wrapped label's whole line is parted wherever the line
+// ends: the text does not read whole, whosever it is, until the font shrinks
+// or the room grows; only a misshapen reply's word is let be.
+TEST_F(WordBreakCheckTest, AWordWiderThanItsWholeLineFailsUnlessMisshapen)
+{
+    const QString misshapen(kLongestWord + 1, QLatin1Char('7'));
+    const QString longestReal(kLongestWord, QLatin1Char('7'));
+    const QString countyName = QStringLiteral("琼中黎族苗族自治县");
+    const struct
+    {
+        const char* name;
+        int region; // whose table the text is judged by
+        QString text;
+        qreal size;
+        int width;
+        bool fails;
+    } cases[] = {
+        {"a name whose words fit the line", 2, QStringLiteral("Maximilian Oberhausen"), 12,
+         roomFor(QStringLiteral("Oberhausen")), false},
+        {"a name with a word wider than the line", 2, QStringLiteral("Maximilian Oberhausen"), 12,
+         roomFor(QStringLiteral("Maximilia")), true},
+        {"the application's own word wider than the line", 2, QStringLiteral("Congratulations, you are registered!"),
+         12, roomFor(QStringLiteral("Congratulation")), true},
+        {"a Chinese place name wider than the line", 0, QStringLiteral("海南省") + countyName, 12,
+         roomFor(countyName.left(5)), true},
+        {"a word still wider than the line at the smallest size", 2, QStringLiteral("Maximilian Oberhausen"),
+         ui::Screen::smallestTextSize, 20, true},
+        {"the longest word of a real reply", 2, longestReal, 12, 200, true},
+        {"a misshapen reply's run", 2, misshapen, 12, 200, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVPersistentManager::getInstance().setM_regionType(c.region);
+        ui::Label* label = shown(c.text, 0, ui::Label::LineBreak::WordWrap, c.width);
+        label->setFont(ui::Font::system(c.size));
+        label->setGeometry(10, 100, c.width, 250);
+        QStringList found = textsCutOff(window.get()) + dataTextsCut(window.get()) + textsBrokenInsideWords(window.get());
+        if (!c.fails) {
+            EXPECT_EQ(found, QStringList());
+        } else {
+            ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(found.constFirst().contains(QLatin1String("a word wider than its room"))) << found.constFirst().toStdString();
+            EXPECT_EQ(found.constFirst().contains(QLatin1String("at the smallest size")),
+                      c.size <= ui::Screen::smallestTextSize) << found.constFirst().toStdString();
+            EXPECT_FALSE(labelTextCut(label).isEmpty()) << "judged alike when a test asks";
+        }
+        delete label;
+    }
+}
+
+// A field that takes no typing wraps what was chosen into it as a label does,
+// and is judged alike for a word its line cannot hold.
+TEST_F(WordBreakCheckTest, AFieldThatTakesNoTypingFailsOnAWordWiderThanItsLine)
+{
+    auto* field = new ui::TextField(window.get());
+    field->setFont(ui::Font::system(14));
+    field->setText(QStringLiteral("Hainanredaiyulinguojiagongyuan Limushan"));
+    field->setEnabled(false);
+    field->setGeometry(10, 100, 120, 200);
+    field->show();
+    QStringList found = dataTextsCut(window.get());
+    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found.constFirst().contains(QLatin1String("a word wider than its room"))) << found.constFirst().toStdString();
+    field->setText(QStringLiteral("Hainan Tropical Rainforest National Park Limushan"));
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    delete field;
 }
 
 // A place's name is judged broken inside any word, however wide: its source

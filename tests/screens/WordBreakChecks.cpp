@@ -3,12 +3,15 @@
 #include "TextFitTestSupport.h"
 
 #include "controls/Label.h"
+#include "core/Font.h"
+#include "core/Screen.h"
 #include "core/TextMeasure.h"
 #include "core/WordBreaks.h"
 
 #include <QTextBoundaryFinder>
 
 #include <QWidget>
+#include <QtMath>
 
 namespace {
 
@@ -16,16 +19,17 @@ namespace {
 // breaking rules' opportunities, which are not inside a word.
 QString unbrokenRunAt(const QString& whole, qsizetype place)
 {
-    // Read within a stretch around the place: a run longer than it is wider
-    // than any line (a 100,000-digit number of a misshapen reply).
-    constexpr qsizetype reach = 160;
+    // Read within a stretch around the place that holds any word of a real
+    // reply whole: a run that reaches past it is a misshapen reply's (a
+    // 100,000-digit number), longer than kLongestWord either way.
+    constexpr qsizetype reach = kLongestWord + 1;
     const qsizetype from = qMax<qsizetype>(0, place - reach);
     const QString text = whole.mid(from, 2 * reach);
     const qsizetype at = place - from;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     const auto opportunity = [&](qsizetype p) {
         finder.setPosition(p);
-        return finder.isAtBoundary() && !ui::breaksInsideWord(text, p);
+        return (finder.isAtBoundary() || ui::endsLineInAddress(text, p)) && !ui::breaksInsideWord(text, p);
     };
     qsizetype start = at;
     while (start > 0 && !opportunity(start))
@@ -34,6 +38,37 @@ QString unbrokenRunAt(const QString& whole, qsizetype place)
     while (end < text.size() && !opportunity(end))
         ++end;
     return text.mid(start, end - start).trimmed();
+}
+
+// A line shown of a text that ends inside a word: the line, the next and the
+// word they part.
+struct WordParted
+{
+    QString line;
+    QString next;
+    QString word;
+};
+
+// Where `lines` shown of `text` end inside a word, in order.
+QList<WordParted> wordsParted(const QStringList& lines, const QString& text)
+{
+    QList<WordParted> parted;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString& next = lines.at(i + 1);
+        if (line.isEmpty() || next.isEmpty())
+            break;
+        const qsizetype start = text.indexOf(line, at);
+        if (start < 0)
+            break;
+        const qsizetype end = start + line.size();
+        // The next line goes on right where this one stops, inside one word.
+        if (text.mid(end, next.size()) == next && ui::breaksInsideWord(text, end))
+            parted.append({line, next, unbrokenRunAt(text, end)});
+        at = end;
+    }
+    return parted;
 }
 
 } // namespace
@@ -61,23 +96,33 @@ QString lineBrokenInWord(const ui::Label* label)
 
 QString linesBrokenInWord(const QStringList& lines, const QString& text, const QFont& font, qreal width)
 {
-    qsizetype at = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        const QString& next = lines.at(i + 1);
-        if (line.isEmpty() || next.isEmpty())
-            return QString();
-        const qsizetype start = text.indexOf(line, at);
-        if (start < 0)
-            return QString();
-        const qsizetype end = start + line.size();
-        // The next line goes on right where this one stops, inside one word
-        // that a line would hold (one wider than the whole line is broken
-        // where it must be: its room is the fault, which the cut checks see).
-        if (text.mid(end, next.size()) == next && ui::breaksInsideWord(text, end) &&
-            ui::textAdvance(unbrokenRunAt(text, end), font) <= width)
-            return QStringLiteral("breaks a word between lines: \"%1\" / \"%2\"").arg(line, next);
-        at = end;
+    // One wider than the whole line is broken where it must be: its room is
+    // the fault, which wordWiderThanRoom says.
+    for (const WordParted& parted : wordsParted(lines, text)) {
+        if (ui::textAdvance(parted.word, font) <= width)
+            return QStringLiteral("breaks a word between lines: \"%1\" / \"%2\"").arg(parted.line, parted.next);
+    }
+    return QString();
+}
+
+QString wordWiderThanRoom(const QStringList& lines, const QString& text, const QFont& font, qreal width)
+{
+    for (const WordParted& parted : wordsParted(lines, text)) {
+        // A misshapen reply's word is wider than any room; the screens need only survive it.
+        if (parted.word.size() > kLongestWord)
+            continue;
+        const qreal needed = ui::textAdvance(parted.word, font);
+        if (needed <= width)
+            continue;
+        // Above the kit's floor the font could shrink until the word fits; at
+        // the floor only more room can hold it. Either way it is no whole word.
+        const bool atFloor = ui::Font::size(font) <= ui::Screen::smallestTextSize;
+        return QStringLiteral("a word wider than its room: \"%1\" needs %2 wide%3, has %4 (\"%5\" / \"%6\")")
+            .arg(parted.word)
+            .arg(qCeil(needed))
+            .arg(atFloor ? QStringLiteral(" at the smallest size") : QString())
+            .arg(qFloor(width))
+            .arg(parted.line, parted.next);
     }
     return QString();
 }

@@ -46,3 +46,11 @@ QString placeBrokenInWord(const QStringList& lines, const QString& text);
 QString lineBrokenInWord(const ui::Label* label);
 // The same for `lines` shown of `text` wrapped at `width` in `font`.
 QString linesBrokenInWord(const QStringList& lines, const QString& text, const QFont& font, qreal width);
+
+// Why `lines` shown of `text` wrapped at `width` in `font` end a line inside a
+// word wider than the whole line (empty when none does): "a word wider than
+// its room: \"Maximilian\" needs 80 wide, has 78 (\"Maximilia\" / \"n\")". Its
+// text does not read whole: a smaller size, down to the kit's floor, or more
+// room holds it. A misshapen reply's word (longer than kLongestWord) is not
+// judged.
+QString wordWiderThanRoom(const QStringList& lines, const QString& text, const QFont& font, qreal width);

@@ -19,6 +19,7 @@ namespace ui {
 namespace {
 
 constexpr QChar kWordJoiner(0x2060);
+constexpr QChar kZeroWidthSpace(0x200B);
 
 bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
 
@@ -30,6 +31,12 @@ bool isBracket(QChar c)
 
 // The names of Chinese characters, by their first character, longest first.
 using Words = QHash<QChar, QStringList>;
+
+// A name of more Chinese characters than this is a body's (an administration,
+// a national park's branch, a development zone), run together from the places
+// it is named after and the words for its kinds; a place's own name is
+// shorter (the longest, "黔西南布依族苗族自治州", has 11).
+constexpr qsizetype kLongestPlaceName = 12;
 
 void addName(QSet<QString>& words, const QString& name)
 {
@@ -49,10 +56,28 @@ void addName(QSet<QString>& words, const QString& name)
     keep();
 }
 
-const Words& knownWords()
+struct KnownWords
+{
+    Words names;
+    // The places' names without their last character, the kind a name ends
+    // with ("海南省": 海南, "黎母山镇": 黎母山): a body's name holds them so.
+    Words stems;
+};
+
+Words byFirstCharacter(const QSet<QString>& names)
+{
+    Words byFirst;
+    for (const QString& name : names)
+        byFirst[name.front()].append(name);
+    for (QStringList& list : byFirst)
+        std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return byFirst;
+}
+
+const KnownWords& knownWords()
 {
     // Read once per process, on first need: a screen that wraps no Chinese never reads it.
-    static const Words words = [] {
+    static const KnownWords words = [] {
         QSet<QString> names;
         const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
         // A place no source places is still a name on the screens (the pickers offer it).
@@ -64,14 +89,45 @@ const Words& knownWords()
                     addName(names, alias);
             }
         }
-        Words byFirst;
-        for (const QString& name : std::as_const(names))
-            byFirst[name.front()].append(name);
-        for (QStringList& list : byFirst)
-            std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        return byFirst;
+        QSet<QString> stems;
+        for (const QString& name : std::as_const(names)) {
+            if (name.size() > 2 && name.size() <= kLongestPlaceName)
+                stems.insert(name.chopped(1));
+        }
+        return KnownWords{byFirstCharacter(names), byFirstCharacter(stems)};
     }();
     return words;
+}
+
+// The longest of `words` standing at `at` in `text` and no longer than `most`: its length, or 0.
+qsizetype longestAt(const Words& words, QStringView text, qsizetype at, qsizetype most)
+{
+    const auto candidates = words.constFind(text.at(at));
+    if (candidates == words.constEnd())
+        return 0;
+    for (const QString& word : *candidates) {
+        if (word.size() <= most && text.mid(at, word.size()) == word)
+            return word.size();
+    }
+    return 0;
+}
+
+// A body's name parts between the places' names it holds, which a line may
+// end before and after: 海南 / 热带雨林国家公园管理局 / 黎母山 / 分局.
+void partBody(QStringView body, QList<bool>& joined, qsizetype from)
+{
+    const Words& stems = knownWords().stems;
+    for (qsizetype at = 0; at < body.size();) {
+        const qsizetype length = longestAt(stems, body, at, body.size() - 2);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        joined[from + at] = false;
+        if (at + length < body.size())
+            joined[from + at + length] = false;
+        at += length;
+    }
 }
 
 // For each character of `text`, whether it is joined to the one before it in
@@ -79,17 +135,15 @@ const Words& knownWords()
 QList<bool> findJoins(const QString& text)
 {
     QList<bool> joined(text.size(), false);
-    const Words& words = knownWords();
+    const Words& words = knownWords().names;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const auto candidates = words.constFind(text.at(at));
-        if (candidates == words.constEnd())
-            continue;
-        for (const QString& word : *candidates) {
-            if (QStringView(text).mid(at, word.size()) != word)
-                continue;
-            for (qsizetype i = at + 1; i < at + word.size(); ++i)
-                joined[i] = true;
-            break;
+        const qsizetype length = longestAt(words, text, at, text.size() - at);
+        for (qsizetype i = at + 1; i < at + length; ++i)
+            joined[i] = true;
+        if (length > kLongestPlaceName) {
+            partBody(QStringView(text).mid(at, length), joined, at);
+            // No name standing inside the body joins what its parts left apart.
+            at += length - 1;
         }
     }
     return joined;
@@ -127,7 +181,29 @@ bool inLatinWord(QChar c)
     }
 }
 
+// Whether the blank-free run of `text` around `at` is an e-mail address or a
+// web address.
+bool inAddress(const QString& text, qsizetype at)
+{
+    qsizetype start = at;
+    while (start > 0 && !text.at(start - 1).isSpace())
+        --start;
+    qsizetype end = at;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+    const QStringView run = QStringView(text).mid(start, end - start);
+    return run.contains(QLatin1Char('@')) || run.contains(QLatin1String("://"));
+}
+
 } // namespace
+
+bool endsLineInAddress(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    static const QString marks = QStringLiteral("@./");
+    return marks.contains(text.at(at - 1)) && text.at(at).isLetterOrNumber() && inAddress(text, at);
+}
 
 bool breaksInsideWord(const QString& text, qsizetype at)
 {
@@ -142,17 +218,21 @@ namespace {
 
 // `text` with a word joiner (U+2060) between the characters of every Chinese
 // word it holds: a text layout ends no line there where a line holds the
-// word. `origins` gets, for each character of the result, the index in `text`
+// word; and a zero-width space where an address may end a line. `origins` gets, for each character of the result, the index in `text`
 // of the character it stands for (a joiner: the one after it).
 QString withWordsJoined(const QString& text, QList<qsizetype>* origins)
 {
     const QList<bool> joined = joinedToPrevious(text);
+    const bool addresses = text.contains(QLatin1Char('@')) || text.contains(QLatin1String("://"));
     QString result;
     result.reserve(text.size() * 2);
     origins->clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (joined.at(i)) {
             result += kWordJoiner;
+            origins->append(i);
+        } else if (addresses && endsLineInAddress(text, i)) {
+            result += kZeroWidthSpace;
             origins->append(i);
         }
         result += text.at(i);
@@ -193,9 +273,12 @@ qreal widestWordAdvance(const QString& text, const QFont& font)
     qreal widest = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;
-    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
-        if (at < text.size() && breaksInsideWord(text, at))
-            continue;
+    for (qsizetype at = 1; at <= text.size(); ++at) {
+        if (at < text.size()) {
+            finder.setPosition(at);
+            if (!(finder.isAtBoundary() || endsLineInAddress(text, at)) || breaksInsideWord(text, at))
+                continue;
+        }
         widest = qMax(widest, textAdvance(text.mid(start, at - start).trimmed(), font));
         start = at;
     }

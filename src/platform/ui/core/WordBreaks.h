@@ -13,12 +13,21 @@ namespace ui {
 // carry most (an address, a district, a country): every name of the gazetteer
 // (the region database's places and the countries) in either script, each part
 // of a bracketed name ("嘉模堂區（氹仔）": "嘉模堂區" and "氹仔") on its own, and
-// the other names it knows a place by.
+// the other names it knows a place by. A body standing in for a place
+// ("海南热带雨林国家公园管理局黎母山分局") is named by the places it belongs
+// to and the words for its kinds, run together: it parts before and after each
+// place's name it holds, less the kind that name ends with (海南 of 海南省,
+// 黎母山 of 黎母山镇).
 
 // Whether a line ending before `at` (0 < at < text.size()) breaks `text` inside
 // a word: between two letters or digits of a Latin word, or inside a place
 // name of Chinese characters.
 bool breaksInsideWord(const QString& text, qsizetype at);
+
+// Whether a line may end before `at` inside an e-mail or web address, which
+// runs on without blanks: after its "@", a "." or a "/" and before a letter or
+// digit ("lanxun.express@" / "mail.example.com"), as typography breaks one.
+bool endsLineInAddress(const QString& text, qsizetype at);
 
 // One line of a wrapped paragraph: where it starts in the paragraph and how
 // many characters it takes, the blanks it was broken after included.
@@ -29,8 +38,8 @@ struct LineSpan
 };
 
 // The lines of one paragraph (no line feed) wrapped within `width` in `font`,
-// as every wrapped text of the kit is: at spaces, hyphens, brackets and
-// between Chinese characters, never inside a word while a line holds the
+// as every wrapped text of the kit is: at spaces, hyphens, brackets, within
+// an address (endsLineInAddress) and between Chinese characters, never inside a word while a line holds the
 // word; a word wider than the line alone is broken where it must be.
 // `anywhere`: at any character.
 QList<LineSpan> wrapParagraph(const QString& paragraph, const QFont& font, qreal width, bool anywhere = false);
