@@ -53,6 +53,10 @@ struct WordParted
 QList<WordParted> wordsParted(const QStringList& lines, const QString& text)
 {
     QList<WordParted> parted;
+    // A misshapen reply (a 100,000-digit number) is not judged: the screens need
+    // only survive it, and reading each of its thousands of lines would take minutes.
+    if (holdsMisshapenWord(text))
+        return parted;
     qsizetype at = 0;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString& line = lines.at(i);
