@@ -29,12 +29,6 @@ const QHash<QString, const char*>& stillCut()
         {QStringLiteral("OverseasPickUpMessage"), "the route row's countries (TRVRuledView) at 120 px"},
         {QStringLiteral("OverseasSent"), "the sent row's countries (TRVSendUnSignedCell_HMT) at 120 px"},
         {QStringLiteral("OverseasSentRow"), "the sent row's countries (TRVSendUnSignedCell_HMT) at 120 px"},
-        {QStringLiteral("MainlandCourierRating"), "the courier's name (nameLabel) on one line"},
-        {QStringLiteral("HongKongCourierRating"), "the courier's name (nameLabel) on one line"},
-        {QStringLiteral("MainlandPointSearchFromTheBook"),
-         "the history row's street (TRVShopSearchTableViewCell textLabel) on one line"},
-        {QStringLiteral("HongKongAddressChange"),
-         "the entry's places (TRVAddressBookDetailRegionCell_HMT regionLabel) on one line"},
     };
     return openings;
 }

@@ -28,6 +28,7 @@
 #include "UI/Common/Shop/TRVShopViewController.h"
 #include "Persistence/TRVPersistentManager.h"
 #include "UserDefaults.h"
+#include "core/TextMeasure.h"
 #include "map/MapAnnotationView.h"
 #include "testing/AnnotationTap.h"
 
@@ -43,6 +44,8 @@
 #include "store/Store.h"
 #include "testing/Snapshot.h"
 #include "web/UrlOpener.h"
+
+#include <QtMath>
 
 #include <functional>
 
@@ -281,6 +284,47 @@ TEST_F(ShopScreensTest, TheSearchTellsAPlaceNotFoundAndKeepsItsHistoryInHand)
     ASSERT_TRUE(ui::user::pressChoiceButton(QStringLiteral("确定")));
     EXPECT_EQ(table->numberOfRows(0), 0);
     EXPECT_TRUE(TRVPersistentManager::getInstance().m_shopSearchHistory().value_or(QStringList()).isEmpty());
+}
+
+// A street of the member's book at its 200 characters, searched once, reads
+// whole in the history: its row grows for the lines it wraps onto, with the
+// region under its last line; a short search keeps the standard row.
+TEST_F(ShopScreensTest, TheHistoryShowsALongStreetWholeOnTheLinesItTakes)
+{
+    const QString region = QStringLiteral("广东省 深圳市 南山区");
+    QString street;
+    while (street.size() < 200)
+        street += QStringLiteral("科技园南区科苑路十五号创业大厦二十八楼");
+    street.truncate(200);
+    TRVPersistentManager::getInstance().addShopSearchHistory(region + QStringLiteral("$#$张江"));
+    TRVPersistentManager::getInstance().addShopSearchHistory(region + QStringLiteral("$#$") + street);
+    auto* search = new TRVShopSearchViewController;
+    show(search);
+    ui::TableView* table = search->tableview();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    save("shop-search-long-history");
+
+    int shortHeight = 0;
+    for (int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        ui::TableViewCell* cell = table->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr);
+        const ui::Label* text = cell->textLabel();
+        const ui::Label* place = cell->detailTextLabel();
+        EXPECT_EQ(text->text(), row == 0 ? street : QStringLiteral("张江"));
+        EXPECT_EQ(place->text(), region);
+        EXPECT_LE(qCeil(ui::measureText(text->text(), text->font(), text->width()).height()), text->height())
+            << "every line of the search in its label";
+        EXPECT_GT(place->y(), text->geometry().bottom()) << "the region under the search's last line";
+        EXPECT_LE(place->mapTo(cell, QPoint(0, place->height())).y(), cell->height()) << "the region inside its row";
+        if (row == 1) {
+            shortHeight = cell->height();
+            EXPECT_EQ(shortHeight, 62) << "a search on one line in the standard row";
+            EXPECT_EQ(text->height(), 21);
+        } else {
+            EXPECT_GT(cell->height(), 3 * shortHeight) << "a row as tall as the street's lines";
+        }
+    }
 }
 
 // A search given up after its place took too long to find used to apply

@@ -3,7 +3,10 @@
 #include "DataController/Courier/DataModel/UI/TRVCourierInputUIData.h"
 #include "DataController/Courier/DataModel/UI/TRVCourierOutputUIData.h"
 #include "DataController/TRVDataControllerManager.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/CourierReview/TRVCourierDetailItem.h"
+
+#include "controls/Label.h"
 
 namespace TRVCourierReview {
 
@@ -23,6 +26,15 @@ bool learnCourier(TRVCourierDetailItem& item, const TRVCourierDetailOutputUIData
         return false;
     item.setEmployeeID(*courier.employID());
     return true;
+}
+
+int showName(ui::Label* label, const QString& name, int oneLine)
+{
+    label->setNumberOfLines(0);
+    label->setText(name);
+    const int height = TRVGrowingText::height(name, label->font(), label->width(), oneLine);
+    label->resize(label->width(), height);
+    return height - oneLine;
 }
 
 } // namespace TRVCourierReview

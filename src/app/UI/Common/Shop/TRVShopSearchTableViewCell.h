@@ -9,8 +9,15 @@ class TRVShopSearchTableViewCell : public ui::TableViewCell
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("ShopSearchTableViewCell"); }
+    // The row's height for `entry` in a table `width` wide: the standard
+    // row's, or taller where what was searched for (a street of an address
+    // book's entry at its 200 characters) wraps onto further lines.
+    static int height(const QString& entry, int width);
 
     TRVShopSearchTableViewCell();
 
     void setHistoryEntry(const QString& entry);
+
+protected:
+    void layoutSubviews() override;
 };

@@ -19,9 +19,11 @@ int count(const TRVShopSearchEngine& search)
     return static_cast<int>(rows);
 }
 
-int height(const TRVShopSearchEngine& search, int pointRowHeight)
+int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight)
 {
-    return search.shops().isEmpty() ? HistoryRowHeight : pointRowHeight;
+    if (!search.shops().isEmpty())
+        return pointRowHeight;
+    return TRVShopSearchTableViewCell::height(TRVShopSearchEngine::history().value(row), table->width());
 }
 
 QWidget* header(const ui::TableView* table, const QString& title)

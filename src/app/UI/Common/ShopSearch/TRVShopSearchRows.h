@@ -20,12 +20,12 @@ class ViewController;
 namespace TRVShopSearchRows {
 
 inline constexpr int HeaderHeight = 30;
-inline constexpr int HistoryRowHeight = 62;
 
 // The points, or the history while there are none.
 int count(const TRVShopSearchEngine& search);
-// A row's height: `pointRowHeight` for a point, the history row's otherwise.
-int height(const TRVShopSearchEngine& search, int pointRowHeight);
+// A row's height in `table`: `pointRowHeight` for a point, the history row's
+// (taller for an entry that wraps) otherwise.
+int height(const TRVShopSearchEngine& search, const ui::TableView* table, int row, int pointRowHeight);
 // The grey section header with `title`, as wide as `table`.
 QWidget* header(const ui::TableView* table, const QString& title);
 // The history row of `row` (a `TRVShopSearchTableViewCell` of either region):

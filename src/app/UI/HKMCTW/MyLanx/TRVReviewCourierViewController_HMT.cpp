@@ -22,6 +22,15 @@
 
 namespace {
 
+// The courier's header as it stands for a name on one line, and the margin it
+// keeps under the staff number (the photo's own) when a long name pushes that
+// number down.
+constexpr int kHeaderHeight = 100;
+constexpr int kHeaderBottom = 10;
+constexpr int kNameLine = 24;
+constexpr int kEmployeeTop = 52;
+constexpr int kBodyTop = 110;
+
 ui::Label* reviewHMTCaption(const QString& text, QWidget* parent, const QRect& frame)
 {
     auto* label = new ui::Label(QStringLiteral("%1:").arg(text), parent);
@@ -63,27 +72,32 @@ void TRVReviewCourierViewController_HMT::viewDidLoad()
     page->setBackgroundColor(QColor(245, 245, 245));
     page->setGeometry(root->rect());
 
-    auto* employeeView = new ui::View(page);
+    m_employeeView = new ui::View(page);
+    ui::View* employeeView = m_employeeView;
     employeeView->setObjectName(QStringLiteral("employeeView"));
     employeeView->setBackgroundColor(Qt::white);
-    employeeView->setGeometry(0, 0, width, 100);
+    employeeView->setGeometry(0, 0, width, kHeaderHeight);
     m_imageView = new ui::ImageView(employeeView);
     m_imageView->setObjectName(QStringLiteral("imageView"));
     m_imageView->setGeometry(15, 10, 80, 80);
     m_nameLabel = new ui::Label(employeeView);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setFont(ui::Font::boldSystem(17));
-    m_nameLabel->setGeometry(110, 18, width - 125, 24);
+    m_nameLabel->setGeometry(110, 18, width - 125, kNameLine);
     m_employeeLabel = new ui::Label(employeeView);
     m_employeeLabel->setObjectName(QStringLiteral("employeeLabel"));
     m_employeeLabel->setFont(ui::Font::system(14));
     m_employeeLabel->setTextColor(QColor(109, 109, 114));
-    m_employeeLabel->setGeometry(110, 52, width - 125, 22);
+    m_employeeLabel->setGeometry(110, kEmployeeTop, width - 125, 22);
 
-    auto* ratingView = new ui::View(page);
+    // The ratings and the button under the header, moved down as one where a
+    // long name makes the header taller.
+    m_body = new QWidget(page);
+    m_body->setGeometry(0, kBodyTop, width, root->height() - kBodyTop);
+    auto* ratingView = new ui::View(m_body);
     ratingView->setObjectName(QStringLiteral("ratingView"));
     ratingView->setBackgroundColor(Qt::white);
-    ratingView->setGeometry(0, 110, width, 230);
+    ratingView->setGeometry(0, 0, width, 230);
     reviewHMTCaption(TRVLocalizedString("评分"), ratingView, QRect(15, 10, 100, 28));
     m_reivewRatingView = reviewHMTStars(ratingView, 10);
     m_reivewRatingView->setObjectName(QStringLiteral("reivewRatingView"));
@@ -108,13 +122,13 @@ void TRVReviewCourierViewController_HMT::viewDidLoad()
         y += 42;
     }
 
-    m_button = new ui::Button(ui::Button::Type::Custom, page);
+    m_button = new ui::Button(ui::Button::Type::Custom, m_body);
     m_button->setObjectName(QStringLiteral("button"));
     m_button->setTitle(TRVLocalizedString("提交"));
     m_button->setTitleColor(Qt::white);
     m_button->setBackgroundColor(TRVColors::kRed);
     m_button->setCornerRadius(5);
-    m_button->setGeometry(15, 360, width - 30, 40);
+    m_button->setGeometry(15, 360 - kBodyTop, width - 30, 40);
     connect(m_button, &ui::Button::clicked, this, &TRVReviewCourierViewController_HMT::buttonTouchDown);
 
     m_imageView->setBackgroundColor(Qt::transparent);
@@ -134,7 +148,14 @@ QList<TRVRatingView*> TRVReviewCourierViewController_HMT::ratingViews() const
 // The name, the staff number, and the photo where the country shows one.
 void TRVReviewCourierViewController_HMT::showEmployee()
 {
-    m_nameLabel->setText(m_data.employeeName());
+    // A name too long for one line takes the lines it needs; the staff number
+    // moves down beneath it, and the header grows only when it no longer
+    // holds the two.
+    const int grown = TRVCourierReview::showName(m_nameLabel, m_data.employeeName(), kNameLine);
+    m_employeeLabel->move(m_employeeLabel->x(), kEmployeeTop + grown);
+    const int header = qMax(kHeaderHeight, m_employeeLabel->geometry().bottom() + 1 + kHeaderBottom);
+    m_employeeView->resize(m_employeeView->width(), header);
+    m_body->move(0, kBodyTop + header - kHeaderHeight);
     m_employeeLabel->setText(m_data.employeeID().isEmpty()
                                  ? QStringLiteral("%1:").arg(TRVLocalizedString("工号"))
                                  : QStringLiteral("%1:  %2").arg(TRVLocalizedString("工号"), m_data.employeeID()));

@@ -57,6 +57,8 @@ private:
 
     TRVCourierDetailItem m_data;
     QPointer<ui::ImageView> m_imageView;
+    QPointer<ui::View> m_employeeView;
+    QPointer<QWidget> m_body;
     QPointer<ui::Label> m_nameLabel;
     QPointer<ui::Label> m_employeeLabel;
     QPointer<TRVRatingView> m_reivewRatingView;

@@ -346,9 +346,7 @@ void TRVShopSearchViewController::commitEditingStyle(ui::TableView* table, ui::E
 
 int TRVShopSearchViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return TRVShopSearchRows::height(m_search, TRVShopNearTableViewCell::Height);
+    return TRVShopSearchRows::height(m_search, table, path.row, TRVShopNearTableViewCell::Height);
 }
 
 int TRVShopSearchViewController::heightForHeader(ui::TableView* table, int section)

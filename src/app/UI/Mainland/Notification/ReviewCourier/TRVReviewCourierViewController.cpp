@@ -29,6 +29,9 @@
 namespace {
 
 const QColor kCaption(80, 60, 20);
+// The courier's header as it stands for a name on one line.
+constexpr int kHeaderHeight = 110;
+constexpr int kNameLine = 24;
 
 bool given(const std::optional<QString>& flag)
 {
@@ -83,23 +86,29 @@ void TRVReviewCourierViewController::viewDidLoad()
     auto* page = new ui::View(root);
     page->setBackgroundColor(QColor(245, 245, 245));
     page->setGeometry(root->rect());
-    m_impressionbuttonsView = new QWidget(page);
-    m_impressionbuttonsView->setGeometry(0, 150, root->width(), 180);
+    // Everything under the courier's header, moved down as one where a long
+    // name makes the header taller.
+    m_body = new QWidget(page);
+    m_body->setGeometry(0, kHeaderHeight, root->width(), root->height() - kHeaderHeight);
+    m_impressionbuttonsView = new QWidget(m_body);
+    m_impressionbuttonsView->setGeometry(0, 40, root->width(), 180);
     initImpressionButtons();
     setTitle(TRVLocalizedString("评价收派员"));
 
-    auto* employeeView = new ui::View(page);
+    m_employeeView = new ui::View(page);
+    ui::View* employeeView = m_employeeView;
     employeeView->setObjectName(QStringLiteral("employeeView"));
     employeeView->setBackgroundColor(QColor(253, 183, 64));
-    employeeView->setGeometry(0, 0, root->width(), 110);
+    employeeView->setGeometry(0, 0, root->width(), kHeaderHeight);
     m_imageView = new ui::ImageView(employeeView);
     m_imageView->setGeometry(16, 15, 80, 80);
-    m_nameLabel = new ui::Label(m_data.employeeName(), employeeView);
+    m_nameLabel = new ui::Label(employeeView);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setFont(ui::Font::boldSystem(17));
     m_nameLabel->setTextColor(Qt::white);
-    m_nameLabel->setGeometry(110, 14, 200, 24);
-    auto* employeeLabel = new ui::Label(TRVLocalizedString("工号") + QStringLiteral(":"), employeeView);
+    m_nameLabel->setGeometry(110, 14, 200, kNameLine);
+    m_employeeLabel = new ui::Label(TRVLocalizedString("工号") + QStringLiteral(":"), employeeView);
+    ui::Label* employeeLabel = m_employeeLabel;
     employeeLabel->setFont(ui::Font::system(14));
     employeeLabel->setTextColor(kCaption);
     employeeLabel->setGeometry(110, 44, 44, 22);
@@ -121,6 +130,7 @@ void TRVReviewCourierViewController::viewDidLoad()
     m_mobileButton->setGeometry(156, 72, 150, 22);
     connect(m_mobileButton, &ui::Button::pressed, this, &TRVReviewCourierViewController::mobileTouchDown);
     showMobile();
+    showName();
 
     const QString photo = TRVCourierDetailViewController::photoAddress(m_data.employeeID());
     if (photo.isEmpty())
@@ -131,25 +141,25 @@ void TRVReviewCourierViewController::viewDidLoad()
     mask->setGeometry(m_imageView->geometry());
     mask->raise();
 
-    auto* ratingView = new ui::View(page);
+    auto* ratingView = new ui::View(m_body);
     ratingView->setObjectName(QStringLiteral("ratingView"));
     ratingView->setBackgroundColor(QColor(254, 205, 97));
-    ratingView->setGeometry(0, 110, root->width(), 6);
-    auto* impressTitleLabel = new ui::Label(TRVLocalizedString("大家对他的印象..."), page);
+    ratingView->setGeometry(0, 0, root->width(), 6);
+    auto* impressTitleLabel = new ui::Label(TRVLocalizedString("大家对他的印象..."), m_body);
     impressTitleLabel->setFont(ui::Font::system(14));
     impressTitleLabel->setTextColor(QColor(109, 109, 114));
-    impressTitleLabel->setGeometry(12, 124, 296, 22);
+    impressTitleLabel->setGeometry(12, 14, 296, 22);
 
-    auto* flowersView = new ui::ImageView(ui::Image::named(QStringLiteral("flower")), page);
-    flowersView->setGeometry(44, 348, 40, 40);
-    m_flowersButton = new ui::Button(ui::Button::Type::Custom, page);
+    auto* flowersView = new ui::ImageView(ui::Image::named(QStringLiteral("flower")), m_body);
+    flowersView->setGeometry(44, 238, 40, 40);
+    m_flowersButton = new ui::Button(ui::Button::Type::Custom, m_body);
     m_flowersButton->setObjectName(QStringLiteral("flowersButton"));
-    m_flowersButton->setGeometry(20, 392, 120, 32);
-    auto* eggsView = new ui::ImageView(ui::Image::named(QStringLiteral("egg")), page);
-    eggsView->setGeometry(220, 348, 40, 40);
-    m_eggsButton = new ui::Button(ui::Button::Type::Custom, page);
+    m_flowersButton->setGeometry(20, 282, 120, 32);
+    auto* eggsView = new ui::ImageView(ui::Image::named(QStringLiteral("egg")), m_body);
+    eggsView->setGeometry(220, 238, 40, 40);
+    m_eggsButton = new ui::Button(ui::Button::Type::Custom, m_body);
     m_eggsButton->setObjectName(QStringLiteral("eggsButton"));
-    m_eggsButton->setGeometry(180, 392, 120, 32);
+    m_eggsButton->setGeometry(180, 282, 120, 32);
     for (ui::Button* button : {m_flowersButton.data(), m_eggsButton.data()}) {
         button->setCornerRadius(16);
         button->setBorder(1, TRVColors::kRed);
@@ -171,6 +181,19 @@ void TRVReviewCourierViewController::setCountTitles(const QString& eggs, const Q
         m_eggsButton->setTitle(eggs, state);
         m_flowersButton->setTitle(flowers, state);
     }
+}
+
+// A name too long for one line takes the lines it needs, and the staff
+// number, the telephone and all under the header move down by as much.
+void TRVReviewCourierViewController::showName()
+{
+    const int grown = TRVCourierReview::showName(m_nameLabel, m_data.employeeName(), kNameLine);
+    m_employeeView->resize(m_employeeView->width(), kHeaderHeight + grown);
+    for (QWidget* line : std::initializer_list<QWidget*>{m_employeeLabel, m_employeeContentLabel})
+        line->move(line->x(), 44 + grown);
+    for (QWidget* line : std::initializer_list<QWidget*>{m_mobileLabel, m_mobileButton})
+        line->move(line->x(), 72 + grown);
+    m_body->move(0, kHeaderHeight + grown);
 }
 
 void TRVReviewCourierViewController::showMobile()
@@ -213,7 +236,7 @@ void TRVReviewCourierViewController::TRVDataController_GetCourierDetailDidFinish
     m_flowersButton->setEnabled(true);
     m_courierDetailData = *courier;
     const bool numbered = TRVCourierReview::learnCourier(m_data, *courier);
-    m_nameLabel->setText(m_data.employeeName());
+    showName();
     if (!numbered)
         return;
     m_employeeContentLabel->setText(m_data.employeeID());

@@ -15,6 +15,7 @@
 #include "controls/Button.h"
 #include "controls/ImageView.h"
 #include "controls/Label.h"
+#include "core/View.h"
 
 // The member's judgement of the courier of one waybill: flowers or eggs (each
 // given and taken back by turns) and nine impression tags, with the totals
@@ -63,6 +64,7 @@ private:
     void refreshIndexDict(const QList<TRVImpressionItem>& items);
     void refreshAllButtons(const QList<TRVImpressionItem>& items);
     void showMobile();
+    void showName();
     void sendFlowersOrEggs(bool flowers);
     void showWarmingView(const QString& image);
     void setCountTitles(const QString& eggs, const QString& flowers);
@@ -73,7 +75,10 @@ private:
     QHash<QString, int> m_indexDict;
     QList<TRVImpressionItem> m_items;
     QPointer<ui::ImageView> m_imageView;
+    QPointer<ui::View> m_employeeView;
+    QPointer<QWidget> m_body;
     QPointer<ui::Label> m_nameLabel;
+    QPointer<ui::Label> m_employeeLabel;
     QPointer<ui::Label> m_employeeContentLabel;
     QPointer<ui::Label> m_mobileLabel;
     QPointer<ui::Button> m_mobileButton;

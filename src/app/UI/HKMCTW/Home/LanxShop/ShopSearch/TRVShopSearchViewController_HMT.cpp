@@ -361,9 +361,9 @@ void TRVShopSearchViewController_HMT::scrollViewDidScroll(ui::ScrollView*)
 
 int TRVShopSearchViewController_HMT::numberOfRows(ui::TableView*, int) { return TRVShopSearchRows::count(m_search); }
 
-int TRVShopSearchViewController_HMT::heightForRow(ui::TableView*, const ui::IndexPath&)
+int TRVShopSearchViewController_HMT::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    return TRVShopSearchRows::height(m_search, kShopSearchHmtResultRow);
+    return TRVShopSearchRows::height(m_search, table, path.row, kShopSearchHmtResultRow);
 }
 
 int TRVShopSearchViewController_HMT::heightForHeader(ui::TableView*, int) { return TRVShopSearchRows::HeaderHeight; }
