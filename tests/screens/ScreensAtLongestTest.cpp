@@ -22,13 +22,6 @@ using longest_values::Script;
 const QHash<QString, const char*>& stillCut()
 {
     static const QHash<QString, const char*> openings{
-        {QStringLiteral("MainlandReceived"), "the route row's cities (TRVRuledView) at 120 px"},
-        {QStringLiteral("MainlandReceivedRow"), "the route row's cities (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasReceived"), "the route row's countries (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasReceivedRow"), "the route row's countries (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasPickUpMessage"), "the route row's countries (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasSent"), "the sent row's countries (TRVSendUnSignedCell_HMT) at 120 px"},
-        {QStringLiteral("OverseasSentRow"), "the sent row's countries (TRVSendUnSignedCell_HMT) at 120 px"},
         {QStringLiteral("MainlandCourierRating"), "the courier's name (nameLabel) on one line"},
         {QStringLiteral("HongKongCourierRating"), "the courier's name (nameLabel) on one line"},
         {QStringLiteral("MainlandPointSearchFromTheBook"),
