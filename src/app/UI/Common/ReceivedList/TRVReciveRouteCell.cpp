@@ -17,6 +17,7 @@ TRVReciveRouteCell::TRVReciveRouteCell(const QString& reuseIdentifier) : TRVReci
     m_leftAddLabel = addLabel(12, QColor(109, 109, 114));
     m_leftAddLabel->setObjectName(QStringLiteral("leftAddLabel"));
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
+    m_arrowImageView->setObjectName(QStringLiteral("arrowImageView"));
     m_rightAddLabel = addLabel(12, QColor(109, 109, 114));
     m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
     // Places of more lines or fewer move what stands under them.
