@@ -32,11 +32,12 @@ struct Shape
     Side to;
 };
 
-// `text` wrapped between its words within `share`, never narrower than its widest word.
-Side wrapped(const QString& text, const QFont& font, int share, int room)
+// `text` wrapped between its words within `share`, or within its widest word
+// where that is wider, up to `most`.
+Side wrapped(const QString& text, const QFont& font, int share, int most)
 {
     const QString measured = text.left(TRVGrowingText::kMeasuredAtMost);
-    const int width = TRVGrowingText::nameLeast(measured, font, qMax(1, share), qMax(1, room));
+    const int width = TRVGrowingText::nameLeast(measured, font, qMax(1, share), qMax(1, most));
     const int drawn = qCeil(ui::measureText(measured, font, width).width());
     return {font, qMin(width, qMax(1, drawn)), TRVGrowingText::height(measured, font, width, LineHeight)};
 }
@@ -53,10 +54,11 @@ Shape shapeOf(const QString& from, const QString& to, int room)
         return {{fonts.first, fromAdvance}, {fonts.second, toAdvance}};
     // Wrapped, the names take the rows' size again: the lines they add give them the room.
     const QFont font = ui::Font::system(kTextSize);
+    // The second keeps at least its widest word, up to half the line, whatever the first holds.
     const int toWhole = qCeil(ui::textAdvance(measuredTo, font));
-    const int fromShare = names - qMin(toWhole, names / 2);
-    const Side first = wrapped(measuredFrom, font, fromShare, names);
-    const Side second = wrapped(measuredTo, font, names - first.width, names);
+    const int toLeast = TRVGrowingText::nameLeast(measuredTo, font, 0, names / 2);
+    const Side first = wrapped(measuredFrom, font, names - qMin(toWhole, names / 2), names - toLeast);
+    const Side second = wrapped(measuredTo, font, names - first.width, names - first.width);
     return {first, second};
 }
 
