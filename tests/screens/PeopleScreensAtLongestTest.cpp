@@ -108,20 +108,6 @@ std::vector<ScreenCase> cases()
     return found;
 }
 
-Region regionOf(int country)
-{
-    if (country == Mainland)
-        return Region::Mainland;
-    return isOverseas(country) ? Region::Overseas : Region::HMT;
-}
-
-Script scriptOf(int country)
-{
-    if (country == Mainland)
-        return Script::Simplified;
-    return isOverseas(country) ? Script::English : Script::Traditional;
-}
-
 class PeopleScreensAtLongestTest : public ScreenOpenings, public testing::WithParamInterface<ScreenCase>
 {
 protected:

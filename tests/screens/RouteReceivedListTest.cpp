@@ -4,6 +4,7 @@
 // answer.
 #include "MemberServerTestSupport.h"
 #include "LongestValues.h"
+#include "ScreenLayoutTestSupport.h"
 #include "TextFitTestSupport.h"
 #include "WordBreakChecks.h"
 
@@ -19,7 +20,10 @@
 
 #include "store/Store.h"
 
+#include <QFontMetrics>
+
 #include "controls/Button.h"
+#include "controls/ImageView.h"
 #include "controls/Label.h"
 #include "controls/SegmentedControl.h"
 #include "overlays/ChoiceView.h"
@@ -242,4 +246,49 @@ TEST_F(RouteReceivedListTest, AnEnglishStepNamingAChineseSignerKeepsItsBlanks)
     auto* row = qobject_cast<TRVReciveSignedCell_OS*>(list->tableview()->cellForRow({0, 0}));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->statusLabel()->text(), QStringLiteral("Signed by 张三 at the front desk"));
+}
+
+// Two long countries, as a phone names them, cannot share the route's line even
+// at the smallest size: each wraps between its words in its share, the arrow
+// keeps to their first line between them, the step stands under them, and the
+// list gives the row the height it lays itself out in. The places had 120
+// each, one line, and were cut there.
+TEST_F(RouteReceivedListTest, LongCountriesWrapAndTheirRowGrows)
+{
+    const QString from = QStringLiteral("Democratic Republic of the Congo");
+    const QString to = QStringLiteral("St. Vincent and the Grenadines");
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill SET sourceCityName = :from, destCityName = :to"),
+                                     {{"from", from}, {"to", to}}));
+    TRVPersistentManager::getInstance().setM_countryCode(4);
+    auto* list = show(new TRVReciveViewController_OS);
+    ASSERT_TRUE(idle());
+    const QList<ui::TableViewCell*> cells = list->tableview()->visibleCells();
+    ASSERT_FALSE(cells.isEmpty());
+    for (ui::TableViewCell* cell : cells) {
+        auto* row = qobject_cast<TRVReciveRouteCell*>(cell);
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->waybillNumLabel()->text().toStdString());
+        const ui::Label* left = row->leftAddLabel();
+        const ui::Label* right = row->rightAddLabel();
+        EXPECT_EQ(left->shownLines().join(u' '), from);
+        EXPECT_EQ(right->shownLines().join(u' '), to);
+        EXPECT_GT(left->shownLines().size() + right->shownLines().size(), 2) << "a name wraps";
+        const auto* arrow = row->findChild<ui::ImageView*>(QStringLiteral("arrowImageView"));
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(left->y(), right->y()) << "both from the line's top";
+        EXPECT_LT(left->geometry().right(), arrow->x());
+        EXPECT_LT(arrow->geometry().right(), right->x());
+        EXPECT_GE(arrow->y(), left->y());
+        EXPECT_LE(arrow->geometry().bottom(), left->y() + QFontMetrics(left->font()).height()) << "by the first line";
+        EXPECT_LE(right->mapTo(row, QPoint(right->width(), 0)).x(), row->width() - 15);
+        EXPECT_GT(row->statusLabel()->y(), qMax(left->geometry().bottom(), right->geometry().bottom()));
+        EXPECT_LE(row->datetimeLabel()->mapTo(row, QPoint(0, row->datetimeLabel()->height())).y(), row->height());
+        const std::optional<ui::IndexPath> path = list->tableview()->indexPathForCell(row);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(list->tableview()->rectForRow(*path).height(), 10 + row->findChild<TRVRuledView*>()->height())
+            << "the list's height for the row is the card's the row lays out";
+    }
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
+    EXPECT_EQ(controlsDrawnOver(window.get()), QStringList());
 }

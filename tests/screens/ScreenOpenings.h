@@ -6,6 +6,7 @@
 // member it needs logged in. The regional text sweep reads every text of each;
 // the member sweep changes the member under each and reads what is left.
 #include "EndToEndTestSupport.h"
+#include "LongestValues.h"
 #include "ShopTestSupport.h"
 
 #include "Common/TRVLocalizedString.h"
@@ -73,6 +74,21 @@ enum Country
 inline bool isOverseas(int country)
 {
     return country >= UnitedStates;
+}
+
+// The region of the gazetteer and the script its screens write a country's places in.
+inline longest_values::Region regionOf(int country)
+{
+    if (country == Mainland)
+        return longest_values::Region::Mainland;
+    return isOverseas(country) ? longest_values::Region::Overseas : longest_values::Region::HMT;
+}
+
+inline longest_values::Script scriptOf(int country)
+{
+    if (country == Mainland)
+        return longest_values::Script::Simplified;
+    return isOverseas(country) ? longest_values::Script::English : longest_values::Script::Traditional;
 }
 
 // Who is logged in when the screen opens: nobody, the region's sample member

@@ -9,52 +9,19 @@
 #include "ScreenOpenings.h"
 #include "WordBreakChecks.h"
 
-#include <QHash>
-
 namespace {
 
 using namespace screen_openings;
 using longest_values::Region;
 using longest_values::Script;
 
-// The openings whose texts of data are still cut at their longest, each with
-// what is cut; an opening leaves this list with the mend that makes it whole.
-const QHash<QString, const char*>& stillCut()
-{
-    static const QHash<QString, const char*> openings{
-        {QStringLiteral("MainlandReceived"), "the route row's cities (TRVRuledView) at 120 px"},
-        {QStringLiteral("MainlandReceivedRow"), "the route row's cities (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasReceived"), "the route row's countries (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasReceivedRow"), "the route row's countries (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasPickUpMessage"), "the route row's countries (TRVRuledView) at 120 px"},
-        {QStringLiteral("OverseasSent"), "the sent row's countries (TRVSendUnSignedCell_HMT) at 120 px"},
-        {QStringLiteral("OverseasSentRow"), "the sent row's countries (TRVSendUnSignedCell_HMT) at 120 px"},
-    };
-    return openings;
-}
-
 std::vector<ScreenCase> everyScreen()
 {
     std::vector<ScreenCase> found;
     for (const std::vector<ScreenCase>* table : {&mainlandScreens(), &regionalScreens()})
         for (const ScreenCase& c : *table)
-            if (!stillCut().contains(QString::fromLatin1(c.name)))
-                found.push_back(c);
+            found.push_back(c);
     return found;
-}
-
-Region regionOf(int country)
-{
-    if (country == Mainland)
-        return Region::Mainland;
-    return isOverseas(country) ? Region::Overseas : Region::HMT;
-}
-
-Script scriptOf(int country)
-{
-    if (country == Mainland)
-        return Script::Simplified;
-    return isOverseas(country) ? Script::English : Script::Traditional;
 }
 
 class ScreensAtLongestTest : public ScreenOpenings, public testing::WithParamInterface<ScreenCase>

@@ -5,6 +5,7 @@
 #include "UI/Common/Base/TRVGrowingText.h"
 #include "UI/Common/PagedList/TRVRuledView.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/WaybillRoute/TRVRouteCities.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
@@ -206,9 +207,15 @@ int TRVReciveUnSignedCell::rowHeightWithStyle(uint style)
     }
 }
 
-int TRVReciveUnSignedCell::rowHeight(uint style, const QString& step, int width)
+int TRVReciveUnSignedCell::rowHeight(uint style, const QString& step, const QString& from, const QString& to,
+                                     int width)
 {
-    return rowHeightWithStyle(style) + statusGrowth(step, width - kUnSignedStatusMargins);
+    return rowHeightWithStyle(style) + growth(step, from, to, width);
+}
+
+int TRVReciveUnSignedCell::growth(const QString& step, const QString& from, const QString& to, int width)
+{
+    return TRVRouteCities::growth(from, to, width - 30) + statusGrowth(step, width - kUnSignedStatusMargins);
 }
 
 TRVReciveUnSignedCell::TRVReciveUnSignedCell() : TRVReciveCellBase(reuseIdentifier())
@@ -216,8 +223,13 @@ TRVReciveUnSignedCell::TRVReciveUnSignedCell() : TRVReciveCellBase(reuseIdentifi
     setSelectionStyle(SelectionStyle::None);
     fill(contentView(), QColor(242, 242, 242));
     m_leftAddLabel = addLabel(12, QColor(109, 109, 114));
+    m_leftAddLabel->setObjectName(QStringLiteral("leftAddLabel"));
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
     m_rightAddLabel = addLabel(12, QColor(109, 109, 114));
+    m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
+    // Places of more lines or fewer move what stands under them.
+    for (ui::Label* place : {m_leftAddLabel, m_rightAddLabel})
+        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_routeImageView = new ui::ImageView(m_mainView);
     setRouteImageName(QStringLiteral("delivering"));
 
@@ -304,25 +316,23 @@ void TRVReciveUnSignedCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    const int growth = statusGrowth(statusLabel()->text(), width - kUnSignedStatusMargins);
-    const int height = rowHeightWithStyle(m_style) + growth;
+    const int cities = TRVRouteCities::growth(m_leftAddLabel->text(), m_rightAddLabel->text(), width - 30);
+    const int grown = growth(statusLabel()->text(), m_leftAddLabel->text(), m_rightAddLabel->text(), width);
+    const int height = rowHeightWithStyle(m_style) + grown;
     m_mainView->setGeometry(0, 8, width, height - 8);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
     placeMemoLabel(QRect(width - 155, 4, 140, 28));
     placeMemoImage(QRect(width - 15 - 14 - memoTextWidth() - 4, 11, 14, 14));
-    const int cityWidth = 120;
-    m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
-    const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
-    m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
-    m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
-    m_routeImageView->setGeometry(15, 74, 36, 36);
-    statusLabel()->setGeometry(60, 68, width - kUnSignedStatusMargins, StatusLineHeight + growth);
-    datetimeLabel()->setGeometry(60, 94 + growth, width - kUnSignedStatusMargins, 20);
-    placeGoodsDetailButton(QRect(width - 45, 74, 30, 30));
+    TRVRouteCities::place(m_leftAddLabel, m_arrowImageView, m_rightAddLabel, 15, 36, width - 30);
+    // The step, its time and the goods button stand under the places' lines.
+    m_routeImageView->setGeometry(15, 74 + cities, 36, 36);
+    statusLabel()->setGeometry(60, 68 + cities, width - kUnSignedStatusMargins, StatusLineHeight + grown - cities);
+    datetimeLabel()->setGeometry(60, 94 + grown, width - kUnSignedStatusMargins, 20);
+    placeGoodsDetailButton(QRect(width - 45, 74 + cities, 30, 30));
 
     // The blocks below the base row, as tall as the style makes them.
-    const int top = rowHeightWithStyle(0) - 8 + growth;
+    const int top = rowHeightWithStyle(0) - 8 + grown;
     m_servicePointView->setVisible(m_servicePointHeight > 0);
     m_servicePointView->setGeometry(0, top, width, m_servicePointHeight);
     m_servicePointNameLabel->setGeometry(15, 4, 80, 20);

@@ -102,8 +102,9 @@ class TRVReciveUnSignedCell : public TRVReciveCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell"); }
     static int rowHeightWithStyle(uint style);
-    // The height of a row of `style` `width` wide that shows `step` as its latest step.
-    static int rowHeight(uint style, const QString& step, int width);
+    // The height of a row of `style` `width` wide that shows `step` as its
+    // latest step and the route from `from` to `to`.
+    static int rowHeight(uint style, const QString& step, const QString& from, const QString& to, int width);
 
     TRVReciveUnSignedCell();
 
@@ -137,6 +138,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // How much higher than its style the row stands for its places and its step.
+    static int growth(const QString& step, const QString& from, const QString& to, int width);
     ui::Button* addActionButton(QWidget* parent, const QString& title, void (TRVReciveUnSignedCell::*touched)());
     void showServicePointButtonTouched();
     void selectServicePointButtonTouched();

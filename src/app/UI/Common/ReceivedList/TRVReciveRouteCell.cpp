@@ -2,6 +2,7 @@
 
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
+#include "UI/Common/WaybillRoute/TRVRouteCities.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
@@ -16,8 +17,12 @@ TRVReciveRouteCell::TRVReciveRouteCell(const QString& reuseIdentifier) : TRVReci
     m_leftAddLabel = addLabel(12, QColor(109, 109, 114));
     m_leftAddLabel->setObjectName(QStringLiteral("leftAddLabel"));
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
+    m_arrowImageView->setObjectName(QStringLiteral("arrowImageView"));
     m_rightAddLabel = addLabel(12, QColor(109, 109, 114));
     m_rightAddLabel->setObjectName(QStringLiteral("rightAddLabel"));
+    // Places of more lines or fewer move what stands under them.
+    for (ui::Label* place : {m_leftAddLabel, m_rightAddLabel})
+        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_routeImageView = new ui::ImageView(m_mainView);
     setRouteImageName(QStringLiteral("delivering"));
 }
@@ -42,36 +47,39 @@ namespace {
 constexpr int kStatusMargins = 75;
 } // namespace
 
-int TRVReciveRouteCell::headerGrowth(const std::optional<QString>& status, const QString& latestStep, int width)
+int TRVReciveRouteCell::headerGrowth(const std::optional<QString>& status, const QString& latestStep,
+                                     const QString& from, const QString& to, int width, int routeRoom)
 {
-    return statusGrowth(latestStepShown(status, latestStep), width - kStatusMargins);
+    return TRVRouteCities::growth(from, to, routeRoom) +
+           statusGrowth(latestStepShown(status, latestStep), width - kStatusMargins);
 }
 
-int TRVReciveRouteCell::headerGrowth(int width) const
+int TRVReciveRouteCell::headerGrowth(int width, int routeRoom) const
 {
-    return statusGrowth(statusLabel()->text(), width - kStatusMargins);
+    return TRVRouteCities::growth(m_leftAddLabel->text(), m_rightAddLabel->text(), routeRoom) +
+           statusGrowth(statusLabel()->text(), width - kStatusMargins);
 }
 
 void TRVReciveRouteCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    layoutRouteHeader(contentView()->width() > 0 ? contentView()->width() : 320, ContentHeight, 120);
+    const int width = contentView()->width() > 0 ? contentView()->width() : 320;
+    layoutRouteHeader(width, ContentHeight, routeRoom(width));
 }
 
-void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int cityWidth)
+void TRVReciveRouteCell::layoutRouteHeader(int width, int contentHeight, int routeRoom)
 {
-    const int growth = headerGrowth(width);
+    const int cities = TRVRouteCities::growth(m_leftAddLabel->text(), m_rightAddLabel->text(), routeRoom);
+    const int growth = headerGrowth(width, routeRoom);
     m_mainView->setGeometry(0, 10, width, contentHeight + growth);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
     placeMemoLabel(QRect(width - 155, 4, 140, 28));
     placeMemoImage(QRect(width - 15 - 14 - memoTextWidth() - 4, 11, 14, 14));
     setGoodsDetailShown(false);
-    m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
-    const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
-    m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
-    m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
-    m_routeImageView->setGeometry(15, 68, 36, 36);
-    statusLabel()->setGeometry(60, 62, width - kStatusMargins, StatusLineHeight + growth);
+    TRVRouteCities::place(m_leftAddLabel, m_arrowImageView, m_rightAddLabel, 15, 36, routeRoom);
+    // The state picture, the step and its time stand under the places' lines.
+    m_routeImageView->setGeometry(15, 68 + cities, 36, 36);
+    statusLabel()->setGeometry(60, 62 + cities, width - kStatusMargins, StatusLineHeight + growth - cities);
     datetimeLabel()->setGeometry(60, 88 + growth, width - kStatusMargins, 20);
 }

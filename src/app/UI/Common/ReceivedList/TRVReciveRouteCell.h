@@ -30,18 +30,22 @@ public:
     // "运单状态异常" and no time for a waybill the server knows no state of.
     void showState(const std::optional<QString>& status, const QString& latestStep, const QString& time);
     // How much higher than ContentHeight the header of a row `width` wide
-    // stands for the latest step of a waybill in `status`: the step wraps
-    // between its words and the row grows by as much.
-    static int headerGrowth(const std::optional<QString>& status, const QString& latestStep, int width);
+    // stands for the route from `from` to `to` in `routeRoom` and the latest
+    // step of a waybill in `status`: the places and the step wrap between
+    // their words and the row grows by as much.
+    static int headerGrowth(const std::optional<QString>& status, const QString& latestStep, const QString& from,
+                            const QString& to, int width, int routeRoom);
+    // The route's room on a row `width` wide with nothing at the places' right.
+    static int routeRoom(int width) { return width - 30; }
 
 protected:
     void layoutSubviews() override;
     // The row's card at `contentHeight` (ContentHeight and what the row adds
-    // under its header) and the header in it, the places' labels `cityWidth`
-    // wide; the header's growth for the step shown comes on top.
-    void layoutRouteHeader(int width, int contentHeight, int cityWidth);
-    // The header's growth for the step the row shows.
-    int headerGrowth(int width) const;
+    // under its header) and the header in it, the places in `routeRoom`; the
+    // header's growth for the places and the step shown comes on top.
+    void layoutRouteHeader(int width, int contentHeight, int routeRoom);
+    // The header's growth for the places and the step the row shows.
+    int headerGrowth(int width, int routeRoom) const;
 
 private:
     QString m_routeImageName;

@@ -36,8 +36,10 @@ void TRVRouteReceivedList::TRVDataController_GetReceiveWaybillListDeliveredDidFi
 int TRVRouteReceivedList::notSignedHeight(int row)
 {
     const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
+    const int width = tableview()->width();
     const int growth = item ? TRVReciveRouteCell::headerGrowth(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()),
-                                                              tableview()->width())
+                                                              text(item->sourceCityName()), text(item->destCityName()),
+                                                              width, TRVReciveRouteCell::routeRoom(width))
                             : 0;
     return TRVReciveRouteCell::ContentHeight + 10 + growth;
 }

@@ -103,7 +103,8 @@ int TRVReciveViewController_HK::notSignedHeight(int row)
         return 0;
     return TRVReciveUnSignedCell_HK::rowHeightWithStyle(rowStyle(*item), messageHeightOf(*item)) +
            TRVReciveRouteCell::headerGrowth(item->waybillStatus(), TRVOptionalText::routeMessage(item->routeMsg()),
-                                            tableview()->width());
+                                            text(item->sourceCityName()), text(item->destCityName()),
+                                            tableview()->width(), TRVReciveUnSignedCell_HK::RouteRoom);
 }
 
 ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* table, int row)

@@ -92,7 +92,8 @@ QString TRVReciveViewController::latestStepOf(const TRVReceiveWaybillSummaryItem
 int TRVReciveViewController::notSignedHeight(int row)
 {
     const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
-    return item ? TRVReciveUnSignedCell::rowHeight(styleOf(*item), latestStepOf(*item), tableview()->width()) : 0;
+    return item ? TRVReciveUnSignedCell::rowHeight(styleOf(*item), latestStepOf(*item), text(item->sourceCityName()),
+                                                   text(item->destCityName()), tableview()->width()) : 0;
 }
 
 ui::TableViewCell* TRVReciveViewController::notSignedCell(ui::TableView* table, int row)

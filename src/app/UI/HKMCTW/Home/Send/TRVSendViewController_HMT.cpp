@@ -173,7 +173,9 @@ int TRVSendViewController_HMT::heightForRow(ui::TableView* table, const ui::Inde
     if (selectedKind() == Signed)
         return TRVSendSignedCell_HMT::RowHeight;
     const std::optional<TRVSendWaybillSummaryItemOutputUIData> item = m_lists[NotSigned].itemAt(path.row);
-    return item ? TRVSendUnSignedCell_HMT::rowHeight(TRVOptionalText::routeMessage(item->routeMsg()), table->width())
+    return item ? TRVSendUnSignedCell_HMT::rowHeight(TRVOptionalText::routeMessage(item->routeMsg()),
+                                                      sentText(item->sourceCityName()), sentText(item->destCityName()),
+                                                      table->width())
                 : TRVSendUnSignedCell_HMT::RowHeight;
 }
 

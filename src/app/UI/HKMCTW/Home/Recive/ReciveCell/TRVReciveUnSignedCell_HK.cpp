@@ -116,12 +116,11 @@ void TRVReciveUnSignedCell_HK::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    // The places are narrower: the time left stands at their right.
-    layoutRouteHeader(width, kFixed + m_messageHeight + m_servicePointHeight + m_functionHeight, 100);
+    layoutRouteHeader(width, kFixed + m_messageHeight + m_servicePointHeight + m_functionHeight, RouteRoom);
     m_sandglassImageView->setGeometry(width - 100, 38, 16, 16);
     m_remainTime->setGeometry(width - 82, 36, 67, 20);
 
-    int top = kFixed + headerGrowth(width);
+    int top = kFixed + headerGrowth(width, RouteRoom);
     m_messageView->setVisible(m_messageHeight > 0);
     m_messageView->setGeometry(0, top, width, m_messageHeight);
     m_messageTextView->setGeometry(15, 0, width - 30, m_messageHeight);

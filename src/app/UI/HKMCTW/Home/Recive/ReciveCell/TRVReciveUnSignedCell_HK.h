@@ -20,6 +20,9 @@ class TRVReciveUnSignedCell_HK : public TRVReciveRouteCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell_HK"); }
     static int rowHeightWithStyle(uint style, int messageHeight);
+    // The places' room, two of 100 and the arrow between: the time left
+    // stands at their right.
+    static constexpr int RouteRoom = 236;
     // The font the message is measured and shown in.
     static constexpr int MessageFontSize = 14;
 

@@ -3,6 +3,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/PagedList/TRVSegmentedListViews.h"
 #include "UI/Common/ReceivedList/TRVReciveCells.h"
+#include "UI/Common/WaybillRoute/TRVRouteCities.h"
 #include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
@@ -84,9 +85,10 @@ constexpr int kStatusMargins = 75;
 constexpr int kStatusLineHeight = 26;
 } // namespace
 
-int TRVSendUnSignedCell_HMT::rowHeight(const QString& step, int width)
+int TRVSendUnSignedCell_HMT::rowHeight(const QString& step, const QString& from, const QString& to, int width)
 {
-    return RowHeight + TRVReciveCellBase::statusGrowth(step, width - kStatusMargins);
+    return RowHeight + TRVRouteCities::growth(from, to, width - 30) +
+           TRVReciveCellBase::statusGrowth(step, width - kStatusMargins);
 }
 
 TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseIdentifier())
@@ -94,6 +96,9 @@ TRVSendUnSignedCell_HMT::TRVSendUnSignedCell_HMT() : TRVSendCellBase_HMT(reuseId
     m_leftAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("leftAddLabel"));
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_mainView);
     m_rightAddLabel = sendLabel(m_mainView, 12, QColor(109, 109, 114), QStringLiteral("rightAddLabel"));
+    // Places of more lines or fewer move what stands under them.
+    for (ui::Label* place : {m_leftAddLabel, m_rightAddLabel})
+        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_mainView);
     m_statusLabel = sendLabel(m_mainView, 15, Qt::black, QStringLiteral("statusLabel"));
     m_statusLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
@@ -106,18 +111,16 @@ void TRVSendUnSignedCell_HMT::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
-    const int growth = TRVReciveCellBase::statusGrowth(m_statusLabel->text(), width - kStatusMargins);
-    m_mainView->setGeometry(0, 8, width, RowHeight - 8 + growth);
+    const int cities = TRVRouteCities::growth(m_leftAddLabel->text(), m_rightAddLabel->text(), width - 30);
+    const int step = TRVReciveCellBase::statusGrowth(m_statusLabel->text(), width - kStatusMargins);
+    m_mainView->setGeometry(0, 8, width, RowHeight - 8 + cities + step);
     waybillNumLabel()->setGeometry(15, 4, 140, 28);
     placeMemo(width, 4);
-    const int cityWidth = 120;
-    m_leftAddLabel->setGeometry(15, 36, cityWidth, 20);
-    const int leftText = qMin(cityWidth, m_leftAddLabel->sizeHint().width());
-    m_arrowImageView->setGeometry(15 + leftText + 8, 41, 20, 10);
-    m_rightAddLabel->setGeometry(15 + leftText + 36, 36, cityWidth, 20);
-    m_routeImageView->setGeometry(15, 66, 36, 36);
-    m_statusLabel->setGeometry(60, 60, width - kStatusMargins, kStatusLineHeight + growth);
-    m_datetimeLabel->setGeometry(60, 86 + growth, width - kStatusMargins, 20);
+    TRVRouteCities::place(m_leftAddLabel, m_arrowImageView, m_rightAddLabel, 15, 36, width - 30);
+    // The state picture, the step and its time stand under the places' lines.
+    m_routeImageView->setGeometry(15, 66 + cities, 36, 36);
+    m_statusLabel->setGeometry(60, 60 + cities, width - kStatusMargins, kStatusLineHeight + step);
+    m_datetimeLabel->setGeometry(60, 86 + cities + step, width - kStatusMargins, 20);
 }
 
 TRVSendSignedCell_HMT::TRVSendSignedCell_HMT() : TRVSendCellBase_HMT(reuseIdentifier())

@@ -43,9 +43,10 @@ class TRVSendUnSignedCell_HMT : public TRVSendCellBase_HMT
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedCell_HMT"); }
     static constexpr int RowHeight = 117;
-    // The height of a row `width` wide whose latest step is `step`: the step
-    // wraps between its words and the row grows for it.
-    static int rowHeight(const QString& step, int width);
+    // The height of a row `width` wide whose route runs from `from` to `to`
+    // and whose latest step is `step`: the places and the step wrap between
+    // their words and the row grows for them.
+    static int rowHeight(const QString& step, const QString& from, const QString& to, int width);
 
     TRVSendUnSignedCell_HMT();
 

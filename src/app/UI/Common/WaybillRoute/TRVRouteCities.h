@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+namespace ui {
+class Label;
+}
+
+// A row's route: where a shipment comes from, an arrow, where it goes. The two
+// places stand on one line, smaller down to the floor where two long names
+// need it (autonomous prefectures); where even the floor cannot hold both (two
+// long countries), each wraps between its words in its share of the line and
+// the row grows by the lines they add. A row asks `growth` for its height and
+// `place` for its frames: both come from one shape, so a list's height and
+// its row's layout agree.
+namespace TRVRouteCities {
+
+// The line's height while both places stand on one line.
+inline constexpr int LineHeight = 20;
+
+// How much higher than LineHeight the route from `from` to `to` stands in
+// `room`, the width from the first place's left to the line's right end.
+int growth(const QString& from, const QString& to, int room);
+
+// Sets the places' fonts and frames and the arrow's between them, the line's
+// top left at (`left`, `top`); the arrow keeps to the first line.
+void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room);
+
+} // namespace TRVRouteCities
