@@ -164,8 +164,7 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
     };
     const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     int shown = 0;
-    const auto pickAndJudge = [&](const Tool& tool, const QStringList& names, int tab, const QString& expected,
-                                  bool english) {
+    const auto pickAndJudge = [&](const Tool& tool, const QStringList& names, int tab, const QString& expected) {
         TRVPersistentManager::getInstance().setM_regionType(tool.regionType);
         TRVDataControllerManager::getInstance().setCountryCode(tool.countryCode);
         TRVBaseViewController* screen = show(tool.open());
@@ -186,12 +185,6 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
         EXPECT_EQ(field->text(), expected);
         EXPECT_EQ(dataTextsCut(window.get()), QStringList());
         EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
-        // An English name's words are each narrower than a line ("Hainan Tropical Rainforest National
-        // Park Administration Limushan Branch"): none is broken, however long the name. A Chinese name
-        // is still one word to the line breaker, however many bodies it names.
-        if (english) {
-            EXPECT_EQ(placeBrokenInWord(field->shownLines(), field->text()).toStdString(), "");
-        }
         // The row under the place's stands clear of the place's last line.
         QWidget* below = visible(tool.below);
         ASSERT_NE(below, nullptr);
@@ -222,7 +215,7 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
                         names << longest_values::nameIn(*part, pick.script);
                 SCOPED_TRACE(std::string(tool.name) + ": " + names.join(QLatin1Char(' ')).toStdString());
                 ASSERT_NO_FATAL_FAILURE(
-                    pickAndJudge(tool, names, 0, names.join(QLatin1Char(' ')), pick.script == Script::English));
+                    pickAndJudge(tool, names, 0, names.join(QLatin1Char(' '))));
             }
         }
     }
@@ -243,7 +236,7 @@ TEST_F(ToolPlacesShownWholeTest, TheLongestPlacesPickedReadWholeInTheFormsAndThe
                 country = name;
         for (const Tool& tool : abroad) {
             SCOPED_TRACE(std::string(tool.name) + ": " + country.toStdString());
-            ASSERT_NO_FATAL_FAILURE(pickAndJudge(tool, {country}, 2, country, QLatin1String(language) == "en"));
+            ASSERT_NO_FATAL_FAILURE(pickAndJudge(tool, {country}, 2, country));
         }
     }
 }

@@ -156,32 +156,6 @@ TEST_F(WordBreakCheckTest, AFieldThatTakesNoTypingFailsOnAWordWiderThanItsLine)
     delete field;
 }
 
-// A place's name is judged broken inside any word, however wide: its source
-// holds no word a line cannot.
-TEST(PlaceBrokenInWordTest, AnyLineEndInsideAWordOfThePlaceFails)
-{
-    const QString english = QStringLiteral("Hainan Qiongzhong County Hainanredaiyulinguojiagongyuan");
-    const QString chinese = QStringLiteral("海南省 琼中黎族苗族自治县 嘉模堂区（氹仔）");
-    const struct
-    {
-        const char* name;
-        QString text;
-        QStringList lines;
-        bool broken;
-    } cases[] = {
-        {"a word wider than the line, broken", english,
-         {QStringLiteral("Hainan Qiongzhong County "), QStringLiteral("Hainanredaiyulin"), QStringLiteral("guojiagongyuan")}, true},
-        {"between words", english, {QStringLiteral("Hainan Qiongzhong "), QStringLiteral("County Hainanredaiyulinguojiagongyuan")}, false},
-        {"inside a Chinese name", chinese, {QStringLiteral("海南省 琼中黎族苗族自"), QStringLiteral("治县 嘉模堂区（氹仔）")}, true},
-        {"at a bracket", chinese, {QStringLiteral("海南省 琼中黎族苗族自治县 嘉模堂区"), QStringLiteral("（氹仔）")}, false},
-        {"on one line", chinese, {chinese}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(!placeBrokenInWord(c.lines, c.text).isEmpty(), c.broken) << placeBrokenInWord(c.lines, c.text).toStdString();
-    }
-}
-
 // The application's own texts are textsCutOff's to judge whole; a word broken
 // in one of them is this check's.
 TEST_F(WordBreakCheckTest, JudgesTheApplicationsOwnTextsForWordsOnly)

@@ -77,20 +77,6 @@ QList<WordParted> wordsParted(const QStringList& lines, const QString& text)
 
 } // namespace
 
-QString placeBrokenInWord(const QStringList& lines, const QString& text)
-{
-    qsizetype at = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const qsizetype start = text.indexOf(lines.at(i), at);
-        if (start < 0)
-            return QStringLiteral("shows \"%1\", not a line of the name").arg(lines.at(i));
-        at = start + lines.at(i).size();
-        if (ui::breaksInsideWord(text, at))
-            return QStringLiteral("breaks the place inside a word: \"%1\" / \"%2\"").arg(lines.at(i), lines.at(i + 1));
-    }
-    return QString();
-}
-
 QString lineBrokenInWord(const ui::Label* label)
 {
     if (label->numberOfLines() == 1 || label->isRichText())

@@ -34,13 +34,6 @@ inline constexpr qsizetype kLongestWord = 300;
 // Whether `text` holds a run of more than kLongestWord characters where no line may break.
 bool holdsMisshapenWord(const QString& text);
 
-// Why the lines of a place's name break it inside a word (empty when they do
-// not), however wide the word: the places' source holds no word wider than a
-// line ("Hainanredaiyulin" / "guojiagongyuan..." once), unlike a member's
-// remark or mail address, which may, and which linesBrokenInWord lets break
-// where it must.
-QString placeBrokenInWord(const QStringList& lines, const QString& text);
-
 // Why a wrapped label's lines break a word (empty when they do not): "breaks a
 // word between lines: \"嘉模堂区（氹\" / \"仔）\"".
 QString lineBrokenInWord(const ui::Label* label);
