@@ -12,7 +12,6 @@ namespace TRVRouteCities {
 
 namespace {
 
-constexpr qreal kTextSize = 12;
 // The arrow, 20 wide, 8 clear of each place.
 constexpr int kArrowGap = 8;
 constexpr int kArrowWidth = 20;
@@ -42,18 +41,18 @@ Side wrapped(const QString& text, const QFont& font, int share, int most)
     return {font, qMin(width, qMax(1, drawn)), TRVGrowingText::height(measured, font, width, LineHeight)};
 }
 
-Shape shapeOf(const QString& from, const QString& to, int room)
+Shape shapeOf(const QString& from, const QString& to, int room, qreal size)
 {
     const int names = qMax(0, room - kArrowRoom);
     const QString measuredFrom = from.left(TRVGrowingText::kMeasuredAtMost);
     const QString measuredTo = to.left(TRVGrowingText::kMeasuredAtMost);
-    const TRVGrowingText::Pair fonts = TRVGrowingText::pair(measuredFrom, measuredTo, kTextSize, names);
+    const TRVGrowingText::Pair fonts = TRVGrowingText::pair(measuredFrom, measuredTo, size, names);
     const int fromAdvance = qCeil(ui::textAdvance(measuredFrom, fonts.first));
     const int toAdvance = qCeil(ui::textAdvance(measuredTo, fonts.second));
     if (fromAdvance + toAdvance <= names)
         return {{fonts.first, fromAdvance}, {fonts.second, toAdvance}};
     // Wrapped, the names take the rows' size again: the lines they add give them the room.
-    const QFont font = ui::Font::system(kTextSize);
+    const QFont font = ui::Font::system(size);
     // The second keeps at least its widest word, up to half the line, whatever the first holds.
     const int toWhole = qCeil(ui::textAdvance(measuredTo, font));
     const int toLeast = TRVGrowingText::nameLeast(measuredTo, font, 0, names / 2);
@@ -64,15 +63,17 @@ Shape shapeOf(const QString& from, const QString& to, int room)
 
 } // namespace
 
-int growth(const QString& from, const QString& to, int room)
+int growth(const QString& from, const QString& to, int room, qreal size)
 {
-    const Shape shape = shapeOf(from, to, room);
+    const Shape shape = shapeOf(from, to, room, size);
     return qMax(shape.from.height, shape.to.height) - LineHeight;
 }
 
-void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room)
+void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room, qreal size, Align align)
 {
-    const Shape shape = shapeOf(from->text(), to->text(), room);
+    const Shape shape = shapeOf(from->text(), to->text(), room, size);
+    if (align == Align::Right)
+        left += qMax(0, room - (shape.from.width + kArrowRoom + shape.to.width));
     // Wrapped, a place shows every line its shape counted.
     from->setNumberOfLines(0);
     to->setNumberOfLines(0);

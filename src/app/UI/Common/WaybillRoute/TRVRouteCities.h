@@ -18,13 +18,20 @@ namespace TRVRouteCities {
 
 // The line's height while both places stand on one line.
 inline constexpr int LineHeight = 20;
+// The places' size on the rows of the lists.
+inline constexpr qreal TextSize = 12;
+
+// Where the line stands in its room: from the room's left (most rows), or
+// ending at its right (a row whose title holds the left).
+enum class Align { Left, Right };
 
 // How much higher than LineHeight the route from `from` to `to` stands in
 // `room`, the width from the first place's left to the line's right end.
-int growth(const QString& from, const QString& to, int room);
+int growth(const QString& from, const QString& to, int room, qreal size = TextSize);
 
-// Sets the places' fonts and frames and the arrow's between them, the line's
-// top left at (`left`, `top`); the arrow keeps to the first line.
-void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room);
+// Sets the places' fonts and frames and the arrow's between them, in the room
+// of `room` from (`left`, `top`); the arrow keeps to the first line.
+void place(ui::Label* from, QWidget* arrow, ui::Label* to, int left, int top, int room, qreal size = TextSize,
+           Align align = Align::Left);
 
 } // namespace TRVRouteCities

@@ -262,13 +262,12 @@ void TRVSendViewController::signTypeControlValueChanged(int index)
 
 int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
     const int kind = selectedKind();
     if (kind == Signed)
         return TRVSendSignedCell::Height;
-    if (kind == Cancelled)
-        return TRVSendCanceledCell::Height;
     const std::optional<Item> item = rowAt(kind, path.row);
+    if (kind == Cancelled)
+        return item ? TRVSendCanceledCell::rowHeight(*item, table->width()) : TRVSendCanceledCell::Height;
     if (!item)
         return 44;
     switch (notSignedRow(*item, m_serverTime)) {
@@ -280,6 +279,15 @@ int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPat
     default:
         return 131;
     }
+}
+
+// The cached lists can hold thousands of rows: a row is measured as it comes
+// into view, placed at its one-line height until then.
+int TRVSendViewController::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return selectedKind() == Cancelled ? TRVSendCanceledCell::Height : Default;
 }
 
 ui::TableViewCell* TRVSendViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)

@@ -5,6 +5,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 #include "UI/Mainland/Send/TRVSendUtils.h"
+#include "UI/Common/WaybillRoute/TRVRouteCities.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -223,18 +224,52 @@ void TRVSendUnSignedLinSheCell::updateWithData(const TRVSendWaybillOrderSummaryI
 
 // --- Cancelled
 
+namespace {
+
+// The cancelled row's route: right of its title, at the title's size; where
+// two long places cannot stand there even at the smallest size, on a line of
+// its own under the title, and the rows under it move down.
+constexpr int kCanceledTitleWidth = 60;
+constexpr int kCanceledRouteLeft = 15 + kCanceledTitleWidth + 10;
+constexpr qreal kCanceledRouteSize = 15;
+constexpr int kCanceledLineHeight = 22;
+
+struct CanceledRoute
+{
+    bool besideTitle = true;
+    int left = kCanceledRouteLeft;
+    int room = 0;
+    int growth = 0; // of the row, for the route
+};
+
+CanceledRoute canceledRoute(const QString& from, const QString& to, int width)
+{
+    const int besideRoom = width - kCanceledRouteLeft - 15;
+    if (TRVRouteCities::growth(from, to, besideRoom, kCanceledRouteSize) == 0)
+        return {true, kCanceledRouteLeft, besideRoom, 0};
+    const int room = width - 30;
+    return {false, 15, room, kCanceledLineHeight + TRVRouteCities::growth(from, to, room, kCanceledRouteSize)};
+}
+
+// What the row shows for a route's place: the record's name, or "未知".
+QString shownPlace(const std::optional<QString>& name)
+{
+    const QString given = text(name);
+    return given.isEmpty() ? TRVLocalizedString("未知") : given;
+}
+
+} // namespace
+
+int TRVSendCanceledCell::rowHeight(const TRVSendWaybillOrderSummaryItemOutputUIData& record, int width)
+{
+    return Height + canceledRoute(shownPlace(record.sourceCityName()), shownPlace(record.destCityName()), width).growth;
+}
+
 TRVSendCanceledCell::TRVSendCanceledCell() : TRVSendCellBase(reuseIdentifier(), Height)
 {
     const int width = ui::Screen::width;
     titleLabel()->setText(TRVLocalizedString("已取消"));
-    titleLabel()->setGeometry(15, 6, 60, 22);
-    for (ui::Label* route : {srcLabel(), destLabel()}) {
-        route->setFont(ui::Font::system(15));
-        route->setGeometry(route->x(), 6, route->width(), 22);
-    }
-    srcLabel()->setGeometry(width - 200, 6, 80, 22);
-    arrowImageView()->move(width - 112, 12);
-    destLabel()->setGeometry(width - 85, 6, 70, 22);
+    titleLabel()->setGeometry(15, 6, kCanceledTitleWidth, 22);
     contentLabel()->hide();
     dateLabel()->hide();
     m_orderedLabel = addLabel(12, linkBlue());
@@ -248,34 +283,33 @@ TRVSendCanceledCell::TRVSendCanceledCell() : TRVSendCellBase(reuseIdentifier(), 
     m_canceledDateLabel = addLabel(12, red());
     m_canceledDateLabel->setGeometry(85, 50, width - 100, 18);
     routeImageView()->hide();
+    // Places of more lines or fewer move what stands under them.
+    for (ui::Label* place : {srcLabel(), destLabel()})
+        connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
 }
 
-void TRVSendCanceledCell::showRightAlignedRoute(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+void TRVSendCanceledCell::layoutSubviews()
 {
-    const QString unknown = TRVLocalizedString("未知");
-    const QString source = text(record.sourceCityName()).isEmpty() ? unknown : text(record.sourceCityName());
-    const QString destination = text(record.destCityName()).isEmpty() ? unknown : text(record.destCityName());
-    const int width = ui::Screen::width;
-    const int available = width - titleLabel()->x() - titleLabel()->width();
-    const QFontMetrics metrics(ui::Font::system(15));
-    const auto widthOf = [&](const QString& shown) {
-        return qCeil(metrics.boundingRect(QRect(0, 0, available, 2000), Qt::TextWordWrap, shown).width());
-    };
-    const int srcW = widthOf(source);
-    const int dstW = widthOf(destination);
-    const int arrowW = arrowImageView()->width();
-    if (srcW + dstW + 16 + arrowW + 15 + titleLabel()->width() < available) {
-        destLabel()->setGeometry(width - 15 - dstW, destLabel()->y(), dstW, destLabel()->height());
-        arrowImageView()->move(destLabel()->x() - arrowW - 8, arrowImageView()->y());
-        srcLabel()->setGeometry(destLabel()->x() - 16 - arrowW - srcW, srcLabel()->y(), srcW, srcLabel()->height());
-    }
-    srcLabel()->setText(source);
-    destLabel()->setText(destination);
+    TRVSendCellBase::layoutSubviews();
+    const int width = contentView()->width() > 0 ? contentView()->width() : ui::Screen::width;
+    const CanceledRoute route = canceledRoute(srcLabel()->text(), destLabel()->text(), width);
+    // Beside the title the route's line stands centred on the title's, at the right.
+    const int lineTop = titleLabel()->y() + (kCanceledLineHeight - TRVRouteCities::LineHeight) / 2;
+    TRVRouteCities::place(srcLabel(), arrowImageView(), destLabel(), route.left,
+                          route.besideTitle ? lineTop : lineTop + kCanceledLineHeight, route.room, kCanceledRouteSize,
+                          route.besideTitle ? TRVRouteCities::Align::Right : TRVRouteCities::Align::Left);
+    m_cardView->setGeometry(0, 8, width, Height - 8 + route.growth);
+    m_orderedLabel->move(15, 30 + route.growth);
+    m_orderedDateLabel->setGeometry(85, 30 + route.growth, width - 100, 18);
+    m_canceledLabel->move(15, 50 + route.growth);
+    m_canceledDateLabel->setGeometry(85, 50 + route.growth, width - 100, 18);
 }
 
 void TRVSendCanceledCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
-    showRightAlignedRoute(record);
+    srcLabel()->setText(shownPlace(record.sourceCityName()));
+    destLabel()->setText(shownPlace(record.destCityName()));
     m_orderedDateLabel->setText(text(record.orderTime()));
     m_canceledDateLabel->setText(text(record.cannelOrderTime()));
+    layoutSubviews();
 }

@@ -89,20 +89,26 @@ private:
     ui::Label* m_orderContentLabel = nullptr;
 };
 
-// A cancelled order: when it was placed and when cancelled.
+// A cancelled order: its route on the title's line, when it was placed and
+// when cancelled. Two long places take a smaller size, or wrap and grow the row.
 class TRVSendCanceledCell : public TRVSendCellBase
 {
     Q_OBJECT
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendCanceledPrintCell"); }
+    // The row's height while its route stands on one line.
     static constexpr int Height = 80;
+    // The row's height for `record` in a list `width` wide.
+    static int rowHeight(const TRVSendWaybillOrderSummaryItemOutputUIData& record, int width);
     TRVSendCanceledCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
     ui::Label* orderedDateLabel() const { return m_orderedDateLabel; }
     ui::Label* canceledDateLabel() const { return m_canceledDateLabel; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
-    void showRightAlignedRoute(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
 
     ui::Label* m_orderedLabel = nullptr;
     ui::Label* m_orderedDateLabel = nullptr;
