@@ -232,6 +232,38 @@ TEST_F(ReceivedListTest, NotSignedRowsShowTheirRouteStepWhole)
     EXPECT_EQ(dataTextsCut(window.get()), QStringList());
 }
 
+// A chosen point of the longest name the points hold (a national park's
+// branch) wraps between its words under "自取服务点:", and its block grows: the
+// time left, the buttons and the row's foot move down, and the list measures
+// the row as it lays it out. The name had one line of 210 and was cut there.
+TEST_F(ReceivedListTest, AChosenPointsLongNameWrapsAndItsBlockGrows)
+{
+    const QString point =
+        longest_values::longestServicePointName(longest_values::Region::Mainland, longest_values::Script::Simplified);
+    ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill_change SET store_name = :point WHERE store_name <> ''"),
+                                     {{QStringLiteral("point"), point}}));
+    open();
+    pullUp();
+    TRVReciveUnSignedCell* forwarded = notSignedCell(QStringLiteral("612345678909"));
+    ASSERT_NE(forwarded, nullptr);
+    ASSERT_EQ(forwarded->style(), 3u);
+    snapshot(QStringLiteral("received-longest-point"));
+    ui::Label* name = forwarded->servicePointLabel();
+    EXPECT_EQ(name->text(), point);
+    EXPECT_GT(name->shownLines().size(), 1);
+    EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
+    EXPECT_GE(forwarded->remainTime()->y(), name->geometry().bottom()) << "the time left under the name";
+    EXPECT_GE(forwarded->showServicePointButton()->geometry().bottom(), name->geometry().bottom())
+        << "the whole name opens the point";
+    const QWidget* block = forwarded->servicePointView();
+    EXPECT_EQ(forwarded->functionView()->y(), block->geometry().bottom() + 1) << "the buttons under the block";
+    const int row = int(numbers().indexOf(QStringLiteral("612345678909")));
+    EXPECT_EQ(list->tableview()->rectForRow({0, row}).height(),
+              forwarded->functionView()->mapTo(forwarded, QPoint(0, forwarded->functionView()->height())).y())
+        << "the row the list measured ends at the block's foot";
+}
+
 // The signed-for tab: each row's latest route step, the server's words
 // ("快件已签收，签收人：…"), reads whole on a line of its own, its time below.
 TEST_F(ReceivedListTest, SignedRowsShowTheirRouteStepWhole)

@@ -28,6 +28,13 @@ constexpr int kUnSignedStatusMargins = 110;
 constexpr int kSignedStatusMargins = 30;
 constexpr int kSignedStatusLineHeight = 24;
 
+// The chosen point's block by style (none in 0 and 1), and the point's name in it.
+constexpr int kServicePointHeights[] = {0, 0, 45, 54};
+constexpr int kPointLeft = 95;
+constexpr int kPointMargins = kPointLeft + 15;
+constexpr int kPointLineHeight = 20;
+constexpr qreal kPointFontSize = 13;
+
 } // namespace
 
 TRVReciveCellBase::TRVReciveCellBase(const QString& reuseIdentifier)
@@ -208,9 +215,18 @@ int TRVReciveUnSignedCell::rowHeightWithStyle(uint style)
 }
 
 int TRVReciveUnSignedCell::rowHeight(uint style, const QString& step, const QString& from, const QString& to,
-                                     int width)
+                                     const QString& point, int width)
 {
-    return rowHeightWithStyle(style) + growth(step, from, to, width);
+    return rowHeightWithStyle(style) + growth(step, from, to, width) + pointGrowth(style, point, width);
+}
+
+// A long point's name (a national park's branch) wraps between its words.
+int TRVReciveUnSignedCell::pointGrowth(uint style, const QString& point, int width)
+{
+    if (style > 3 || kServicePointHeights[style] == 0)
+        return 0;
+    return TRVGrowingText::height(point, ui::Font::system(kPointFontSize), width - kPointMargins, kPointLineHeight) -
+           kPointLineHeight;
 }
 
 int TRVReciveUnSignedCell::growth(const QString& step, const QString& from, const QString& to, int width)
@@ -240,8 +256,10 @@ TRVReciveUnSignedCell::TRVReciveUnSignedCell() : TRVReciveCellBase(reuseIdentifi
     m_servicePointNameLabel->setText(TRVLocalizedString("自取服务点") + QLatin1Char(':'));
     m_servicePointLabel = new ui::Label(m_servicePointView);
     m_servicePointLabel->setObjectName(QStringLiteral("servicePointLabel"));
-    m_servicePointLabel->setFont(ui::Font::system(13));
+    m_servicePointLabel->setFont(ui::Font::system(kPointFontSize));
     m_servicePointLabel->setTextColor(QColor(51, 153, 255));
+    m_servicePointLabel->setNumberOfLines(0);
+    connect(m_servicePointLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_tipLabel = new ui::Label(m_servicePointView);
     m_tipLabel->setFont(ui::Font::system(12));
     m_tipLabel->setTextColor(QColor(109, 109, 114));
@@ -300,12 +318,11 @@ void TRVReciveUnSignedCell::setRouteImageName(const QString& name)
 
 void TRVReciveUnSignedCell::setStyle(uint style)
 {
-    static const int servicePoint[] = {0, 0, 45, 54};
     static const int function[] = {0, 54, 0, 45};
     if (style > 3)
         return;
     m_style = style;
-    m_servicePointHeight = servicePoint[style];
+    m_servicePointHeight = kServicePointHeights[style];
     m_functionHeight = function[style];
     layoutSubviews();
 }
@@ -318,7 +335,8 @@ void TRVReciveUnSignedCell::layoutSubviews()
     const int width = contentView()->width() > 0 ? contentView()->width() : 320;
     const int cities = TRVRouteCities::growth(m_leftAddLabel->text(), m_rightAddLabel->text(), width - 30);
     const int grown = growth(statusLabel()->text(), m_leftAddLabel->text(), m_rightAddLabel->text(), width);
-    const int height = rowHeightWithStyle(m_style) + grown;
+    const int point = pointGrowth(m_style, m_servicePointLabel->text(), width);
+    const int height = rowHeightWithStyle(m_style) + grown + point;
     m_mainView->setGeometry(0, 8, width, height - 8);
     waybillNumLabel()->setGeometry(15, 4, 130, 28);
     memoEditButton()->setGeometry(width - 175, 4, 160, 28);
@@ -334,14 +352,14 @@ void TRVReciveUnSignedCell::layoutSubviews()
     // The blocks below the base row, as tall as the style makes them.
     const int top = rowHeightWithStyle(0) - 8 + grown;
     m_servicePointView->setVisible(m_servicePointHeight > 0);
-    m_servicePointView->setGeometry(0, top, width, m_servicePointHeight);
+    m_servicePointView->setGeometry(0, top, width, m_servicePointHeight + point);
     m_servicePointNameLabel->setGeometry(15, 4, 80, 20);
-    m_servicePointLabel->setGeometry(95, 4, width - 110, 20);
-    m_showServicePointButton->setGeometry(95, 0, width - 110, 24);
-    m_tipLabel->setGeometry(15, 24, width - 150, 20);
-    m_remainTime->setGeometry(width - 135, 24, 120, 20);
+    m_servicePointLabel->setGeometry(kPointLeft, 4, width - kPointMargins, kPointLineHeight + point);
+    m_showServicePointButton->setGeometry(kPointLeft, 0, width - kPointMargins, 24 + point);
+    m_tipLabel->setGeometry(15, 24 + point, width - 150, 20);
+    m_remainTime->setGeometry(width - 135, 24 + point, 120, 20);
     m_functionView->setVisible(m_functionHeight > 0);
-    m_functionView->setGeometry(0, top + m_servicePointHeight, width, m_functionHeight);
+    m_functionView->setGeometry(0, top + m_servicePointHeight + point, width, m_functionHeight);
     const int buttonY = (m_functionHeight - 30) / 2;
     m_selectServicePointButton->setGeometry(width - 105, buttonY, 90, 30);
     m_changeSelectButton->setGeometry(width - 105, buttonY, 90, 30);

@@ -103,8 +103,10 @@ public:
     static QString reuseIdentifier() { return QStringLiteral("ReciveUnSignedCell"); }
     static int rowHeightWithStyle(uint style);
     // The height of a row of `style` `width` wide that shows `step` as its
-    // latest step and the route from `from` to `to`.
-    static int rowHeight(uint style, const QString& step, const QString& from, const QString& to, int width);
+    // latest step, the route from `from` to `to` and, in the styles that show
+    // one, the chosen service point `point`.
+    static int rowHeight(uint style, const QString& step, const QString& from, const QString& to,
+                         const QString& point, int width);
 
     TRVReciveUnSignedCell();
 
@@ -140,6 +142,8 @@ protected:
 private:
     // How much higher than its style the row stands for its places and its step.
     static int growth(const QString& step, const QString& from, const QString& to, int width);
+    // How much higher than its style's the chosen point's block stands for the point's name.
+    static int pointGrowth(uint style, const QString& point, int width);
     ui::Button* addActionButton(QWidget* parent, const QString& title, void (TRVReciveUnSignedCell::*touched)());
     void showServicePointButtonTouched();
     void selectServicePointButtonTouched();

@@ -93,7 +93,9 @@ int TRVReciveViewController::notSignedHeight(int row)
 {
     const std::optional<TRVReceiveWaybillSummaryItemOutputUIData> item = m_rows.list.itemAt(row);
     return item ? TRVReciveUnSignedCell::rowHeight(styleOf(*item), latestStepOf(*item), text(item->sourceCityName()),
-                                                   text(item->destCityName()), tableview()->width()) : 0;
+                                                   text(item->destCityName()), text(item->storeName()),
+                                                   tableview()->width())
+                : 0;
 }
 
 ui::TableViewCell* TRVReciveViewController::notSignedCell(ui::TableView* table, int row)
