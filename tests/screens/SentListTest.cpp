@@ -1,7 +1,11 @@
 // The mainland sent list against the stand-in server: the row of every kind of
 // order, hastening and cancelling, the print button, paging and deletion.
+#include "ControlGridChecks.h"
 #include "ImagesPickerTestSupport.h"
+#include "LongestStore.h"
 #include "MemberServerTestSupport.h"
+#include "ScreenLayoutTestSupport.h"
+#include "WordBreakChecks.h"
 
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
 #include "UI/Mainland/MyLanx/MySend/TRVMySendDetailViewController.h"
@@ -26,6 +30,8 @@
 #include "collection/CollectionView.h"
 #include "collection/CollectionViewCell.h"
 #include "table/TableView.h"
+
+#include <QHash>
 
 namespace {
 
@@ -359,6 +365,97 @@ TEST_F(SentListTest, ClearingASegmentLeavesTheOtherSegmentsRows)
     EXPECT_EQ(orders(TRVSendViewController::Signed), signedRows);
 }
 
+
+// The rows that show their shipment's latest route step, on the segments that
+// show one, at the longest step the mainland's server words: the step wraps
+// between its words onto the lines it needs, the row grows for them, and what
+// stands under the step (the time, the buttons, the card's foot) moves down
+// with it. The step had one line of 195.
+TEST_F(SentListTest, RowsShowTheLongestRouteStepWholeInARowGrownForIt)
+{
+    using longest_values::Region;
+    using longest_values::Script;
+    ASSERT_NO_FATAL_FAILURE(longest_values::fillStore(server->store(), Region::Mainland, Script::Simplified));
+    const QString step = longest_values::longestRouteStep(Region::Mainland, Script::Simplified);
+    // Beside the sample rows, whose steps show on the delivered ones only: a
+    // sent waybill on its way, and an order whose waybill the server knows
+    // without a state of its own, both with a route scanned.
+    const char* const onTheWay[] = {
+        "INSERT INTO waybill (waybillNo, waybillStatus, sourceCityName, destCityName)"
+        " VALUES ('612345678950', '8', '', '')",
+        "INSERT INTO sent_order (orderNo, waybillNo, orderTm) VALUES ('O61000050', '612345678950', '2026-12-12 09:00:00')",
+        "INSERT INTO waybill_route (waybillNo, routeMsg, scanDateTime) SELECT waybillNo, :step, '2026-12-12 10:00:00'"
+        " FROM waybill WHERE waybillNo IN ('612345678950', '612345678907')",
+    };
+    for (const char* sql : onTheWay) {
+        const QString statement = QString::fromLatin1(sql);
+        const QVariantMap binds = statement.contains(u":step") ? QVariantMap{{QStringLiteral("step"), step}} : QVariantMap();
+        ASSERT_TRUE(server->store().exec(statement, binds)) << sql;
+    }
+    // The height of each kind of row that shows a step while it stands on one line.
+    const QHash<QString, int> oneLineHeights = {
+        {QStringLiteral("TRVSendUnSignedCell"), TRVSendUnSignedCell::Height},
+        {QStringLiteral("TRVSendSignedCell"), TRVSendSignedCell::Height},
+        {QStringLiteral("TRVSendUnSignedOrderWithoutOpCell"), TRVSendUnSignedOrderWithoutOpCell::Height},
+    };
+    const struct
+    {
+        int segment;
+        int kind;
+        QSet<QString> kindsGrown;
+    } cases[] = {
+        {0, TRVSendViewController::NotSigned,
+         {QStringLiteral("TRVSendUnSignedCell"), QStringLiteral("TRVSendUnSignedOrderWithoutOpCell")}},
+        {1, TRVSendViewController::Signed, {QStringLiteral("TRVSendSignedCell")}},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.segment);
+        selectSegment(c.segment);
+        ASSERT_TRUE(until([&] { return !orders(c.kind).isEmpty(); }));
+        ui::TableView* table = list->tableview();
+        QSet<QString> grown;
+        for (int row = 0; row < orders(c.kind).size(); ++row) {
+            table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+            ui::user::settle();
+            auto* cell = qobject_cast<TRVSendCellBase*>(table->cellForRow({0, row}));
+            ASSERT_NE(cell, nullptr);
+            const ui::Label* shownStep = cell->contentLabel();
+            if (shownStep->text().remove(u' ') != QString(step).remove(u' '))
+                continue;
+            const QString kind = QString::fromLatin1(cell->metaObject()->className());
+            SCOPED_TRACE(kind.toStdString() + " " + orders(c.kind).at(row).toStdString());
+            grown << kind;
+            EXPECT_GT(shownStep->shownLines().size(), 1);
+            EXPECT_GT(cell->height(), oneLineHeights.value(kind)) << "the row grows for the lines";
+            if (row + 1 < orders(c.kind).size()) {
+                EXPECT_EQ(table->rectForRow({0, row + 1}).top(), cell->geometry().bottom() + 1) << "the next row under it";
+            }
+            // Whatever shares the step's columns stands above its first line or under
+            // its last (frames of one line touch, as designed); all of it on the card.
+            const QWidget* card = shownStep->parentWidget();
+            const QRect stepFrame = shownStep->geometry();
+            for (const QWidget* other : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == shownStep || !other->isVisibleTo(card))
+                    continue;
+                const QRect frame = other->geometry();
+                SCOPED_TRACE(other->objectName().toStdString());
+                if (frame.right() >= stepFrame.left() && frame.left() <= stepFrame.right()) {
+                    EXPECT_TRUE(frame.top() >= stepFrame.bottom() - 1 || frame.bottom() <= stepFrame.top())
+                        << frame.top() << " to " << frame.bottom() << ", step " << stepFrame.top() << " to "
+                        << stepFrame.bottom();
+                }
+                EXPECT_LE(frame.bottom(), card->height() - 1);
+            }
+            EXPECT_LE(card->geometry().bottom(), cell->height() - 1);
+        }
+        EXPECT_EQ(grown, c.kindsGrown);
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+        EXPECT_EQ(textsBrokenInsideWords(window.get()), QStringList());
+        EXPECT_EQ(controlsDrawnOver(window.get()), QStringList());
+        EXPECT_EQ(controlsOutOfLine(window.get()), QStringList());
+    }
+}
 } // namespace
 
 // Photos given to a row's goods page from the sent list: the row shows them

@@ -57,6 +57,51 @@ NotSignedRow notSignedRow(const TRVSendWaybillOrderSummaryItemOutputUIData& item
     return NotSignedRow::Other;
 }
 
+// The cell class that draws a row: its identifier, its height for the row's
+// record, whether its buttons push from the list, and whether the row is of
+// no kind the list knows (it shows nothing then).
+struct RowClass
+{
+    QString identifier;
+    int oneLineHeight = 0;
+    int (*height)(const TRVSendWaybillOrderSummaryItemOutputUIData& record, int width) = nullptr;
+    bool owner = true;
+    bool showsNothing = false;
+};
+
+template <class Cell> RowClass rowClass(bool owner = true)
+{
+    return {Cell::reuseIdentifier(), Cell::Height, &TRVSendCellBase::rowHeightOf<Cell>, owner};
+}
+
+RowClass rowClassOf(int kind, const std::optional<TRVSendWaybillOrderSummaryItemOutputUIData>& item,
+                    const std::optional<QString>& serverTime)
+{
+    if (kind == TRVSendViewController::Signed)
+        return rowClass<TRVSendSignedCell>();
+    if (kind == TRVSendViewController::Cancelled)
+        return {TRVSendCanceledCell::reuseIdentifier(), TRVSendCanceledCell::Height, &TRVSendCanceledCell::rowHeight, false};
+    switch (item ? notSignedRow(*item, serverTime) : NotSignedRow::Other) {
+    case NotSignedRow::Waybill:
+        return rowClass<TRVSendUnSignedCell>();
+    case NotSignedRow::Order:
+        return rowClass<TRVSendUnSignedOrderCell>();
+    case NotSignedRow::OrderWithoutOp:
+        return rowClass<TRVSendUnSignedOrderWithoutOpCell>();
+    case NotSignedRow::Print:
+        return rowClass<TRVSendUnSignedPrintCell>();
+    case NotSignedRow::PrintWithoutOp:
+        return rowClass<TRVSendUnSignedPrintWithoutOpCell>(false);
+    case NotSignedRow::LinShe:
+        return rowClass<TRVSendUnSignedLinSheCell>();
+    case NotSignedRow::Other:
+        break;
+    }
+    RowClass nothing = rowClass<TRVSendUnSignedCell>();
+    nothing.showsNothing = true;
+    return nothing;
+}
+
 // What one answered upload step means for its order's row: the upload goes
 // on, it ended with every piece sent, or it ended on a refused piece (no
 // further piece is sent then). The text piece alone ends a text-only upload;
@@ -260,80 +305,45 @@ void TRVSendViewController::signTypeControlValueChanged(int index)
 
 // --- Rows
 
+// A row grows for what wraps on it (its step, a cancelled row's route), by the
+// calculation its cell lays itself out with.
 int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     const int kind = selectedKind();
-    if (kind == Signed)
-        return TRVSendSignedCell::Height;
     const std::optional<Item> item = rowAt(kind, path.row);
-    if (kind == Cancelled)
-        return item ? TRVSendCanceledCell::rowHeight(*item, table->width()) : TRVSendCanceledCell::Height;
-    if (!item)
-        return 44;
-    switch (notSignedRow(*item, m_serverTime)) {
-    case NotSignedRow::Order:
-    case NotSignedRow::Print:
-        return 167;
-    case NotSignedRow::LinShe:
-        return 156;
-    default:
-        return 131;
-    }
+    const RowClass row = rowClassOf(kind, item, m_serverTime);
+    return item && !row.showsNothing ? row.height(*item, table->width()) : row.oneLineHeight;
 }
 
-// The cached lists can hold thousands of rows: a row is measured as it comes
-// into view, placed at its one-line height until then.
+// The delivered and the cancelled lists can hold thousands of rows: a row is
+// measured as it comes into view, placed at its one-line height until then.
 int TRVSendViewController::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
     Q_UNUSED(path);
-    return selectedKind() == Cancelled ? TRVSendCanceledCell::Height : Default;
+    switch (selectedKind()) {
+    case Signed:
+        return TRVSendSignedCell::Height;
+    case Cancelled:
+        return TRVSendCanceledCell::Height;
+    default:
+        return Default;
+    }
 }
 
 ui::TableViewCell* TRVSendViewController::cellForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     const int kind = selectedKind();
     const std::optional<Item> item = rowAt(kind, path.row);
-    QString identifier;
-    bool owner = true;
-    NotSignedRow shape = NotSignedRow::Other;
-    if (kind == Signed) {
-        identifier = TRVSendSignedCell::reuseIdentifier();
-    } else if (kind == Cancelled) {
-        identifier = TRVSendCanceledCell::reuseIdentifier();
-        owner = false;
-    } else {
-        shape = item ? notSignedRow(*item, m_serverTime) : NotSignedRow::Other;
-        switch (shape) {
-        case NotSignedRow::Order:
-            identifier = TRVSendUnSignedOrderCell::reuseIdentifier();
-            break;
-        case NotSignedRow::OrderWithoutOp:
-            identifier = TRVSendUnSignedOrderWithoutOpCell::reuseIdentifier();
-            break;
-        case NotSignedRow::Print:
-            identifier = TRVSendUnSignedPrintCell::reuseIdentifier();
-            break;
-        case NotSignedRow::PrintWithoutOp:
-            identifier = TRVSendUnSignedPrintWithoutOpCell::reuseIdentifier();
-            owner = false;
-            break;
-        case NotSignedRow::LinShe:
-            identifier = TRVSendUnSignedLinSheCell::reuseIdentifier();
-            break;
-        default:
-            identifier = TRVSendUnSignedCell::reuseIdentifier();
-            break;
-        }
-    }
-    auto* cell = static_cast<TRVSendCellBase*>(table->dequeueReusableCell(identifier));
+    const RowClass row = rowClassOf(kind, item, m_serverTime);
+    auto* cell = static_cast<TRVSendCellBase*>(table->dequeueReusableCell(row.identifier));
     // A row of an unknown kind shows nothing, of its own or of the row the
     // cell showed before, and opens nothing.
-    if (!item || (kind == NotSigned && shape == NotSignedRow::Other)) {
+    if (!item || row.showsNothing) {
         cell->showNothing();
         return cell;
     }
-    cell->setOwnCtl(owner ? this : nullptr);
+    cell->setOwnCtl(row.owner ? this : nullptr);
     if (auto* order = qobject_cast<TRVSendUnSignedOrderCell*>(cell)) {
         // The handles keep the order's number, never the row: a reload in between cannot hit another order.
         const QString orderID = text(item->orderID());

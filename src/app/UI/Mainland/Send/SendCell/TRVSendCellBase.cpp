@@ -7,6 +7,7 @@
 #include "Common/TRVLocalizedString.h"
 #include "UI/Common/Base/TRVPageUtility.h"
 #include "UI/Common/GoodsDetail/TRVGoodsDetailViewController.h"
+#include "UI/Common/WaybillRoute/TRVWaybillRouteRules.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -22,6 +23,9 @@ namespace {
 
 // The route's cities, when they fit.
 constexpr qreal CityTextSize = 12;
+// The step's room on a row of one line, right of its picture and left of the goods button.
+constexpr int StepLineHeight = 22;
+constexpr int StepMargins = 125;
 
 using TRVOptionalText::text;
 
@@ -44,11 +48,12 @@ const QColor& TRVSendCellBase::linkBlue()
     return colour;
 }
 
-TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int rowHeight)
-    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier)
+TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeight, qreal stepFontSize)
+    : ui::TableViewCell(ui::TableViewCell::Style::Default, reuseIdentifier),
+      m_oneLineHeight(oneLineHeight),
+      m_stepFontSize(stepFontSize)
 {
     setSelectionStyle(SelectionStyle::None);
-    const int width = ui::Screen::width;
     contentView()->setAutoFillBackground(true);
     QPalette page = contentView()->palette();
     page.setColor(QPalette::Window, QColor(245, 245, 245));
@@ -59,11 +64,10 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int rowHeight)
     QPalette card = m_cardView->palette();
     card.setColor(QPalette::Window, Qt::white);
     m_cardView->setPalette(card);
-    m_cardView->setGeometry(0, 8, width, rowHeight - 8);
 
     m_titleLabel = addLabel(15, Qt::black);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setGeometry(15, 8, width - 70, 22);
+    // The route line keeps these frames where its names do not fit beside each other.
     m_srcLabel = addLabel(CityTextSize, buttonGrey());
     m_srcLabel->setGeometry(15, 34, 100, 18);
     m_arrowImageView = new ui::ImageView(ui::Image::named(QStringLiteral("route_right_arrow")), m_cardView);
@@ -71,18 +75,41 @@ TRVSendCellBase::TRVSendCellBase(const QString& reuseIdentifier, int rowHeight)
     m_destLabel = addLabel(CityTextSize, buttonGrey());
     m_destLabel->setGeometry(151, 34, 100, 18);
     m_routeImageView = new ui::ImageView(ui::Image::named(QStringLiteral("delivering")), m_cardView);
-    m_routeImageView->setGeometry(15, 62, 36, 36);
-    m_contentLabel = addLabel(14, QColor(60, 60, 60));
+    m_contentLabel = addLabel(stepFontSize, QColor(60, 60, 60));
     m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
-    m_contentLabel->setGeometry(60, 58, width - 125, 22);
+    m_contentLabel->setNumberOfLines(TRVWaybillRouteRules::RouteStepMaxLines);
+    // A step of more lines or fewer moves what stands under it.
+    connect(m_contentLabel, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
     m_dateLabel = addLabel(12, QColor(190, 190, 190));
     m_dateLabel->setObjectName(QStringLiteral("dateLabel"));
-    m_dateLabel->setGeometry(60, 80, width - 125, 18);
     m_uploadButton = new ui::Button(ui::Button::Type::Custom, m_cardView);
     m_uploadButton->setObjectName(QStringLiteral("uploadButton"));
-    m_uploadButton->setGeometry(width - 50, 62, 34, 34);
     m_uploadButton->hide();
     connect(m_uploadButton, &ui::Button::clicked, this, &TRVSendCellBase::uploadButtonTouched);
+}
+
+int TRVSendCellBase::rowHeight(int oneLineHeight, const QString& step, int width, qreal stepFontSize)
+{
+    return oneLineHeight - StepLineHeight +
+           TRVGrowingText::height(step, ui::Font::system(stepFontSize), width - StepMargins, StepLineHeight,
+                                  TRVWaybillRouteRules::RouteStepMaxLines);
+}
+
+void TRVSendCellBase::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    const int width = contentView()->width() > 0 ? contentView()->width() : ui::Screen::width;
+    layoutCard(width, rowHeight(m_oneLineHeight, m_contentLabel->text(), width, m_stepFontSize) - m_oneLineHeight);
+}
+
+void TRVSendCellBase::layoutCard(int width, int growth)
+{
+    m_cardView->setGeometry(0, 8, width, m_oneLineHeight - 8 + growth);
+    m_titleLabel->setGeometry(15, 8, width - 70, 22);
+    m_routeImageView->setGeometry(15, 62, 36, 36);
+    m_contentLabel->setGeometry(60, 58, width - StepMargins, StepLineHeight + growth);
+    m_dateLabel->setGeometry(60, 80 + growth, width - StepMargins, 18);
+    m_uploadButton->setGeometry(width - 50, 62, 34, 34);
 }
 
 ui::Label* TRVSendCellBase::addLabel(qreal fontSize, const QColor& colour)

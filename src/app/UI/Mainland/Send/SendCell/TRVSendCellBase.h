@@ -21,6 +21,21 @@ class TRVSendCellBase : public ui::TableViewCell
 {
     Q_OBJECT
 public:
+    using Item = TRVSendWaybillOrderSummaryItemOutputUIData;
+    // The step's size on most rows.
+    static constexpr qreal StepFontSize = 14;
+    // The height of a row `width` wide, `oneLineHeight` high while its step
+    // stands on one line, that shows `step` in the system font at
+    // `stepFontSize`: the step wraps between its words, up to the lines a
+    // route step takes at the most, and the row grows by as much. The list
+    // asks it for the row's height, and the row lays itself out by it.
+    static int rowHeight(int oneLineHeight, const QString& step, int width, qreal stepFontSize = StepFontSize);
+    // The same for a row of class `Cell` showing `record`.
+    template <class Cell> static int rowHeightOf(const Item& record, int width)
+    {
+        return rowHeight(Cell::Height, Cell::stepShown(record), width, Cell::StepFontSize);
+    }
+
     static const QColor& red();
     static const QColor& buttonGrey();
     static const QColor& linkBlue();
@@ -48,7 +63,14 @@ public:
     void uploadButtonTouched();
 
 protected:
-    explicit TRVSendCellBase(const QString& reuseIdentifier, int rowHeight);
+    // `oneLineHeight`: the row's height while its step stands on one line.
+    explicit TRVSendCellBase(const QString& reuseIdentifier, int oneLineHeight, qreal stepFontSize = StepFontSize);
+    // The card and what stands on it, for the step's lines.
+    void layoutSubviews() override;
+    // The card, as tall as the step makes the row, and what stands on it,
+    // `growth` lower under the step than on a row of one line: the title, the
+    // step with its picture, time and goods button.
+    virtual void layoutCard(int width, int growth);
     ui::Label* addLabel(qreal fontSize, const QColor& colour);
     ui::Button* addBorderedButton(const QString& title, const QColor& colour);
 
@@ -68,6 +90,8 @@ protected:
     bool m_deliveredUploadRule = false;
 
 private:
+    int m_oneLineHeight = 0;
+    qreal m_stepFontSize = StepFontSize;
     QPointer<TRVBaseViewController> m_ownCtl;
     TRVSendWaybillOrderSummaryItemOutputUIData m_data;
     ui::Label* m_titleLabel = nullptr;

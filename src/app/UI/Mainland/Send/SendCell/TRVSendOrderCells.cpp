@@ -1,7 +1,6 @@
 #include "UI/Mainland/Send/SendCell/TRVSendOrderCells.h"
 
 #include "Common/TRVOptionalText.h"
-#include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "UI/Mainland/Send/TRVPrintQRCodeViewController.h"
 #include "UI/Mainland/Send/TRVSendUtils.h"
@@ -26,46 +25,58 @@ QString pair(const QString& first, const QString& second)
 
 enum class Variant { Order, WithoutOp };
 
-// The two status lines of the courier-order rows. A status outside the table
-// (an order just taken, "0", too) has no title of its own, and shows none
-// rather than the one of the order the reused row showed before; its second
-// line stays the order's latest route message, which updateWithData has
-// already put there.
-void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
+// The title line of the courier-order rows. A status outside the table (an
+// order just taken, "0", too) has no title of its own, and shows none rather
+// than the one of the order the reused row showed before; its second line
+// stays the order's latest route message (TRVSendUnSignedOrderCell::stepShown).
+QString courierOrderTitle(const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
 {
     const QString status = text(record.waybillStatus());
-    if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status)) {
-        cell->titleLabel()->setText(variant == Variant::Order ? pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"))
-                                                              : pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员正火速赶来")));
-        cell->contentLabel()->setText(TRVLocalizedString("等待取件"));
-    } else if (status == QStringLiteral("5")) {
-        cell->titleLabel()->setText(pair(TRVLocalizedString("预约成功"), TRVLocalizedString("收派员将按时上门取件")));
-        cell->contentLabel()->setText(TRVLocalizedString("等待取件"));
-    } else if (status == QStringLiteral("6")) {
-        cell->titleLabel()->setText(pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件")));
-        cell->contentLabel()->setText(TRVLocalizedString("非正常取件"));
-    } else if (status == QStringLiteral("7")) {
-        cell->titleLabel()->setText(TRVLocalizedString("已成功取消"));
-        cell->contentLabel()->setText(TRVLocalizedString("已取消"));
-    } else {
-        cell->titleLabel()->setText(QString());
-    }
+    if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(status))
+        return variant == Variant::Order ? pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"))
+                                         : pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员正火速赶来"));
+    if (status == QStringLiteral("5"))
+        return pair(TRVLocalizedString("预约成功"), TRVLocalizedString("收派员将按时上门取件"));
+    if (status == QStringLiteral("6"))
+        return pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件"));
+    if (status == QStringLiteral("7"))
+        return TRVLocalizedString("已成功取消");
+    return QString();
 }
 
-// A cancelled order's lines, else the waiting lines of `title`/`content`.
-void showPlacedOrCancelled(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record,
-                           const QString& title, const QString& content)
+void setTitleAndContent(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record, Variant variant)
 {
-    if (text(record.waybillStatus()) == QStringLiteral("7")) {
+    cell->titleLabel()->setText(courierOrderTitle(record, variant));
+    cell->contentLabel()->setText(TRVSendUnSignedOrderCell::stepShown(record));
+}
+
+bool isCancelled(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
+{
+    return text(record.waybillStatus()) == QStringLiteral("7");
+}
+
+// "已取消" for a cancelled order, else what it waits for.
+QString placedOrCancelledStep(const TRVSendWaybillOrderSummaryItemOutputUIData& record, const QString& waiting)
+{
+    return isCancelled(record) ? TRVLocalizedString("已取消") : waiting;
+}
+
+// A cancelled order's lines, else the waiting lines of `title`/`step`.
+void showPlacedOrCancelled(TRVSendCellBase* cell, const TRVSendWaybillOrderSummaryItemOutputUIData& record,
+                           const QString& title, const QString& step)
+{
+    cell->contentLabel()->setText(step);
+    if (isCancelled(record)) {
         cell->dateLabel()->setText(text(record.cannelOrderTime()));
-        cell->contentLabel()->setText(TRVLocalizedString("已取消"));
         cell->titleLabel()->setText(TRVLocalizedString("已成功取消"));
         return;
     }
     cell->dateLabel()->setText(text(record.orderTime()));
     cell->titleLabel()->setText(title);
-    cell->contentLabel()->setText(content);
 }
+
+// The buttons' line under the step, ruled off above.
+constexpr int ButtonsTop = 120;
 
 } // namespace
 
@@ -73,29 +84,44 @@ void showPlacedOrCancelled(TRVSendCellBase* cell, const TRVSendWaybillOrderSumma
 
 TRVSendUnSignedOrderCell::TRVSendUnSignedOrderCell() : TRVSendCellBase(reuseIdentifier(), Height)
 {
-    const int width = ui::Screen::width;
-    auto* bottomView = new QWidget(m_cardView);
-    bottomView->setAutoFillBackground(true);
-    QPalette line = bottomView->palette();
+    m_bottomView = new QWidget(m_cardView);
+    m_bottomView->setAutoFillBackground(true);
+    QPalette line = m_bottomView->palette();
     line.setColor(QPalette::Window, QColor(220, 220, 220));
-    bottomView->setPalette(line);
-    bottomView->setGeometry(15, 110, width - 30, 1);
+    m_bottomView->setPalette(line);
     m_hastenButton = addBorderedButton(TRVLocalizedString("催收快件"), red());
     m_hastenButton->setObjectName(QStringLiteral("hastenButton"));
-    m_hastenButton->setGeometry(width - 190, 120, 80, 28);
     m_cancelButton = addBorderedButton(TRVLocalizedString("取消寄件"), buttonGrey());
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setGeometry(width - 100, 120, 80, 28);
     m_hastenButton->hide();
     m_cancelButton->hide();
     connect(m_hastenButton, &ui::Button::clicked, this, &TRVSendUnSignedOrderCell::hastenButtonDown);
     connect(m_cancelButton, &ui::Button::clicked, this, &TRVSendUnSignedOrderCell::cancelButtonDown);
 }
 
+QString TRVSendUnSignedOrderCell::stepShown(const Item& record)
+{
+    const QString status = text(record.waybillStatus());
+    if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")}.contains(status))
+        return TRVLocalizedString("等待取件");
+    if (status == QStringLiteral("6"))
+        return TRVLocalizedString("非正常取件");
+    if (status == QStringLiteral("7"))
+        return TRVLocalizedString("已取消");
+    return TRVOptionalText::routeMessage(record.routeMsg());
+}
+
+void TRVSendUnSignedOrderCell::layoutCard(int width, int growth)
+{
+    TRVSendCellBase::layoutCard(width, growth);
+    m_bottomView->setGeometry(15, ButtonsTop - 10 + growth, width - 30, 1);
+    m_hastenButton->setGeometry(width - 190, ButtonsTop + growth, 80, 28);
+    m_cancelButton->setGeometry(width - 100, ButtonsTop + growth, 80, 28);
+}
+
 void TRVSendUnSignedOrderCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.orderTime()));
     m_hastenButton->hide();
     m_cancelButton->hide();
@@ -151,7 +177,6 @@ TRVSendUnSignedOrderWithoutOpCell::TRVSendUnSignedOrderWithoutOpCell() : TRVSend
 void TRVSendUnSignedOrderWithoutOpCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
-    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
     dateLabel()->setText(text(record.waybillStatus()) == QStringLiteral("7") ? text(record.cannelOrderTime())
                                                                            : text(record.orderTime()));
     showRouteLine(record);
@@ -163,18 +188,28 @@ void TRVSendUnSignedOrderWithoutOpCell::updateWithData(const TRVSendWaybillOrder
 
 TRVSendUnSignedPrintCell::TRVSendUnSignedPrintCell() : TRVSendCellBase(reuseIdentifier(), Height)
 {
-    const int width = ui::Screen::width;
     m_printButton = addBorderedButton(TRVLocalizedString("智能终端打印"), red());
     m_printButton->setObjectName(QStringLiteral("printButton"));
-    m_printButton->setGeometry(width - 120, 120, 100, 28);
     connect(m_printButton, &ui::Button::clicked, this, &TRVSendUnSignedPrintCell::printButtonDown);
+}
+
+QString TRVSendUnSignedPrintCell::stepShown(const Item& record)
+{
+    return placedOrCancelledStep(record, TRVLocalizedString("等待取件"));
+}
+
+void TRVSendUnSignedPrintCell::layoutCard(int width, int growth)
+{
+    TRVSendCellBase::layoutCard(width, growth);
+    m_printButton->setGeometry(width - 120, ButtonsTop + growth, 100, 28);
 }
 
 void TRVSendUnSignedPrintCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
     showRouteLine(record);
-    showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件")), TRVLocalizedString("等待取件"));
+    showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("收派员将按时上门取件")),
+                          stepShown(record));
     refreshUploadButton(record);
 }
 
@@ -190,12 +225,18 @@ void TRVSendUnSignedPrintCell::printButtonDown()
 
 TRVSendUnSignedPrintWithoutOpCell::TRVSendUnSignedPrintWithoutOpCell() : TRVSendCellBase(reuseIdentifier(), Height) {}
 
+QString TRVSendUnSignedPrintWithoutOpCell::stepShown(const Item& record)
+{
+    Q_UNUSED(record);
+    return TRVLocalizedString("已取消");
+}
+
 void TRVSendUnSignedPrintWithoutOpCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
     showRouteLine(record);
     dateLabel()->setText(text(record.cannelOrderTime()));
-    contentLabel()->setText(TRVLocalizedString("已取消"));
+    contentLabel()->setText(stepShown(record));
     titleLabel()->setText(TRVLocalizedString("已成功取消"));
     refreshUploadButton(record);
 }
@@ -204,20 +245,30 @@ void TRVSendUnSignedPrintWithoutOpCell::updateWithData(const TRVSendWaybillOrder
 
 TRVSendUnSignedLinSheCell::TRVSendUnSignedLinSheCell() : TRVSendCellBase(reuseIdentifier(), Height)
 {
-    const int width = ui::Screen::width;
     m_orderLabel = addLabel(13, buttonGrey());
     m_orderLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("打印单号")));
-    m_orderLabel->setGeometry(15, 114, 70, 24);
     m_orderContentLabel = addLabel(13, red());
     m_orderContentLabel->setObjectName(QStringLiteral("orderContentLabel"));
-    m_orderContentLabel->setGeometry(85, 114, width - 100, 24);
+}
+
+QString TRVSendUnSignedLinSheCell::stepShown(const Item& record)
+{
+    return placedOrCancelledStep(record, TRVLocalizedString("等待寄件"));
+}
+
+void TRVSendUnSignedLinSheCell::layoutCard(int width, int growth)
+{
+    TRVSendCellBase::layoutCard(width, growth);
+    m_orderLabel->setGeometry(15, 114 + growth, 70, 24);
+    m_orderContentLabel->setGeometry(85, 114 + growth, width - 100, 24);
 }
 
 void TRVSendUnSignedLinSheCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
     showRouteLine(record);
-    showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("请前往邻舍寄件")), TRVLocalizedString("等待寄件"));
+    showPlacedOrCancelled(this, record, pair(TRVLocalizedString("下单成功"), TRVLocalizedString("请前往邻舍寄件")),
+                          stepShown(record));
     m_orderContentLabel->setText(text(record.orderID()));
     refreshUploadButton(record);
 }
@@ -267,31 +318,27 @@ int TRVSendCanceledCell::rowHeight(const TRVSendWaybillOrderSummaryItemOutputUID
 
 TRVSendCanceledCell::TRVSendCanceledCell() : TRVSendCellBase(reuseIdentifier(), Height)
 {
-    const int width = ui::Screen::width;
     titleLabel()->setText(TRVLocalizedString("已取消"));
     titleLabel()->setGeometry(15, 6, kCanceledTitleWidth, 22);
     contentLabel()->hide();
     dateLabel()->hide();
     m_orderedLabel = addLabel(12, linkBlue());
     m_orderedLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("下单时间")));
-    m_orderedLabel->setGeometry(15, 30, 70, 18);
     m_orderedDateLabel = addLabel(12, linkBlue());
-    m_orderedDateLabel->setGeometry(85, 30, width - 100, 18);
     m_canceledLabel = addLabel(12, red());
     m_canceledLabel->setText(QStringLiteral("%1:").arg(TRVLocalizedString("取消时间")));
-    m_canceledLabel->setGeometry(15, 50, 70, 18);
     m_canceledDateLabel = addLabel(12, red());
-    m_canceledDateLabel->setGeometry(85, 50, width - 100, 18);
     routeImageView()->hide();
     // Places of more lines or fewer move what stands under them.
     for (ui::Label* place : {srcLabel(), destLabel()})
         connect(place, &ui::Label::textChanged, this, [this] { layoutSubviews(); });
 }
 
-void TRVSendCanceledCell::layoutSubviews()
+// The route on the title's line or under it, the dates under the route: the
+// card grows for the route's lines, as rowHeight measures them.
+void TRVSendCanceledCell::layoutCard(int width, int growth)
 {
-    TRVSendCellBase::layoutSubviews();
-    const int width = contentView()->width() > 0 ? contentView()->width() : ui::Screen::width;
+    Q_UNUSED(growth);
     const CanceledRoute route = canceledRoute(srcLabel()->text(), destLabel()->text(), width);
     // Beside the title the route's line stands centred on the title's, at the right.
     const int lineTop = titleLabel()->y() + (kCanceledLineHeight - TRVRouteCities::LineHeight) / 2;
@@ -299,9 +346,9 @@ void TRVSendCanceledCell::layoutSubviews()
                           route.besideTitle ? lineTop : lineTop + kCanceledLineHeight, route.room, kCanceledRouteSize,
                           route.besideTitle ? TRVRouteCities::Align::Right : TRVRouteCities::Align::Left);
     m_cardView->setGeometry(0, 8, width, Height - 8 + route.growth);
-    m_orderedLabel->move(15, 30 + route.growth);
+    m_orderedLabel->setGeometry(15, 30 + route.growth, 70, 18);
     m_orderedDateLabel->setGeometry(85, 30 + route.growth, width - 100, 18);
-    m_canceledLabel->move(15, 50 + route.growth);
+    m_canceledLabel->setGeometry(15, 50 + route.growth, 70, 18);
     m_canceledDateLabel->setGeometry(85, 50 + route.growth, width - 100, 18);
 }
 

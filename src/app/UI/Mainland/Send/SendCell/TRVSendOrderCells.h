@@ -15,6 +15,8 @@ class TRVSendUnSignedOrderCell : public TRVSendCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedOrderCell"); }
     static constexpr int Height = 167;
+    // What the order waits for, or its latest route step.
+    static QString stepShown(const Item& record);
     TRVSendUnSignedOrderCell();
 
     void setServerTime(const std::optional<QString>& serverTime) { m_serverTime = serverTime; }
@@ -27,10 +29,14 @@ public:
     void hastenButtonDown();
     void cancelButtonDown();
 
+protected:
+    void layoutCard(int width, int growth) override;
+
 private:
     std::optional<QString> m_serverTime;
     std::function<void()> m_hastenHandle;
     std::function<void()> m_cancelHandle;
+    QWidget* m_bottomView = nullptr;
     ui::Button* m_hastenButton = nullptr;
     ui::Button* m_cancelButton = nullptr;
 };
@@ -42,6 +48,7 @@ class TRVSendUnSignedOrderWithoutOpCell : public TRVSendCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedOrderWithoutOpCell"); }
     static constexpr int Height = 131;
+    static QString stepShown(const Item& record) { return TRVSendUnSignedOrderCell::stepShown(record); }
     TRVSendUnSignedOrderWithoutOpCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
 };
@@ -53,10 +60,14 @@ class TRVSendUnSignedPrintCell : public TRVSendCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedPrintCell"); }
     static constexpr int Height = 167;
+    static QString stepShown(const Item& record);
     TRVSendUnSignedPrintCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
     ui::Button* printButton() const { return m_printButton; }
     void printButtonDown();
+
+protected:
+    void layoutCard(int width, int growth) override;
 
 private:
     ui::Button* m_printButton = nullptr;
@@ -69,6 +80,7 @@ class TRVSendUnSignedPrintWithoutOpCell : public TRVSendCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedPrintWithoutOpCell"); }
     static constexpr int Height = 131;
+    static QString stepShown(const Item& record);
     TRVSendUnSignedPrintWithoutOpCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
 };
@@ -80,9 +92,13 @@ class TRVSendUnSignedLinSheCell : public TRVSendCellBase
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedLinSheCell"); }
     static constexpr int Height = 156;
+    static QString stepShown(const Item& record);
     TRVSendUnSignedLinSheCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
     ui::Label* orderContentLabel() const { return m_orderContentLabel; }
+
+protected:
+    void layoutCard(int width, int growth) override;
 
 private:
     ui::Label* m_orderLabel = nullptr;
@@ -106,7 +122,8 @@ public:
     ui::Label* canceledDateLabel() const { return m_canceledDateLabel; }
 
 protected:
-    void layoutSubviews() override;
+    // Its route's lines grow the row, not a step: it has none.
+    void layoutCard(int width, int growth) override;
 
 private:
 

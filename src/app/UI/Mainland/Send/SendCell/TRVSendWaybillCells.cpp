@@ -1,7 +1,6 @@
 #include "UI/Mainland/Send/SendCell/TRVSendWaybillCells.h"
 
 #include "Common/TRVOptionalText.h"
-#include "core/Screen.h"
 #include "Common/TRVLocalizedString.h"
 #include "DataController/Waybill/DataModel/Persistence/TRVWaybillMemoPersistentData.h"
 #include "UI/Common/WaybillRoute/TRVSearchWaybillDetailMemoEditViewController.h"
@@ -16,16 +15,14 @@ namespace {
 using TRVOptionalText::text;
 } // namespace
 
-TRVSendWaybillCell::TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize)
-    : TRVSendCellBase(reuseIdentifier, height)
+TRVSendWaybillCell::TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize,
+                                       qreal stepFontSize)
+    : TRVSendCellBase(reuseIdentifier, height, stepFontSize)
 {
-    const int width = ui::Screen::width;
     m_waybillNumLabel = addLabel(numberFontSize, red());
     m_waybillNumLabel->setObjectName(QStringLiteral("waybillNumLabel"));
-    m_waybillNumLabel->setGeometry(15, 8, 140, 22);
     titleLabel()->hide();
     m_penImageView = new ui::ImageView(ui::Image::named(QStringLiteral("memo_pen")), m_cardView);
-    m_penImageView->setGeometry(width - 160, 12, 14, 14);
     m_penImageView->hide();
     m_commentsButton = new ui::Button(ui::Button::Type::Custom, m_cardView);
     m_commentsButton->setObjectName(QStringLiteral("commentsButton"));
@@ -33,12 +30,20 @@ TRVSendWaybillCell::TRVSendWaybillCell(const QString& reuseIdentifier, int heigh
     m_commentsButton->setTitleColor(linkBlue());
     m_commentsButton->setTitleColor(linkBlue(), ui::Button::State::Disabled);
     m_commentsButton->setContentAlignment(ui::Button::Alignment::Right);
-    m_commentsButton->setGeometry(width - 145, 8, 130, 22);
     m_commentsButton->setEnabled(false);
     m_memoArea = new ui::Button(ui::Button::Type::Custom, m_cardView);
     m_memoArea->setObjectName(QStringLiteral("memoArea"));
-    m_memoArea->setGeometry(width - 165, 4, 150, 30);
     connect(m_memoArea, &ui::Button::clicked, this, &TRVSendWaybillCell::buttonTouchDown);
+}
+
+// The number and the memo keep to the card's top line, over the step.
+void TRVSendWaybillCell::layoutCard(int width, int growth)
+{
+    TRVSendCellBase::layoutCard(width, growth);
+    m_waybillNumLabel->setGeometry(15, 8, 140, 22);
+    m_penImageView->setGeometry(width - 160, 12, 14, 14);
+    m_commentsButton->setGeometry(width - 145, 8, 130, 22);
+    m_memoArea->setGeometry(width - 165, 4, 150, 30);
 }
 
 void TRVSendWaybillCell::showMemoLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
@@ -70,17 +75,22 @@ void TRVSendWaybillCell::buttonTouchDown()
     push(new TRVSearchWaybillDetailMemoEditViewController(number));
 }
 
-TRVSendUnSignedCell::TRVSendUnSignedCell() : TRVSendWaybillCell(reuseIdentifier(), Height, 15)
+TRVSendUnSignedCell::TRVSendUnSignedCell() : TRVSendWaybillCell(reuseIdentifier(), Height, 15, StepFontSize)
 {
-    contentLabel()->setFont(ui::Font::system(15));
     contentLabel()->setTextColor(Qt::black);
+}
+
+QString TRVSendUnSignedCell::stepShown(const Item& record)
+{
+    const QString step = TRVOptionalText::routeMessage(record.routeMsg());
+    return step.isEmpty() ? TRVLocalizedString("暂无数据") : step;
 }
 
 void TRVSendUnSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
     waybillNumLabel()->setText(text(record.waybillID()));
-    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()).isEmpty() ? TRVLocalizedString("暂无数据") : TRVOptionalText::routeMessage(record.routeMsg()));
+    contentLabel()->setText(stepShown(record));
     dateLabel()->setText(text(record.scanDateTime()));
     showMemoLine(record);
     showRouteLine(record, true);
@@ -93,12 +103,17 @@ TRVSendSignedCell::TRVSendSignedCell() : TRVSendWaybillCell(reuseIdentifier(), H
     routeImageView()->setImage(ui::Image::named(QStringLiteral("delivered")));
 }
 
+QString TRVSendSignedCell::stepShown(const Item& record)
+{
+    return TRVOptionalText::routeMessage(record.routeMsg());
+}
+
 void TRVSendSignedCell::updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record)
 {
     setData(record);
     waybillNumLabel()->setText(text(record.waybillID()));
     showMemoLine(record);
-    contentLabel()->setText(TRVOptionalText::routeMessage(record.routeMsg()));
+    contentLabel()->setText(stepShown(record));
     dateLabel()->setText(text(record.scanDateTime()));
     showRouteLine(record);
     refreshDeliveredUploadButton(record);

@@ -17,8 +17,10 @@ public:
     void showNothing() override;
 
 protected:
-    TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize);
+    TRVSendWaybillCell(const QString& reuseIdentifier, int height, qreal numberFontSize,
+                       qreal stepFontSize = StepFontSize);
     void showMemoLine(const TRVSendWaybillOrderSummaryItemOutputUIData& record);
+    void layoutCard(int width, int growth) override;
 
 private:
     ui::Label* m_waybillNumLabel = nullptr;
@@ -34,6 +36,9 @@ class TRVSendUnSignedCell : public TRVSendWaybillCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendUnSignedCell"); }
     static constexpr int Height = 131;
+    static constexpr qreal StepFontSize = 15;
+    // The latest step, or "暂无数据" before the first.
+    static QString stepShown(const Item& record);
     TRVSendUnSignedCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
 };
@@ -45,6 +50,7 @@ class TRVSendSignedCell : public TRVSendWaybillCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("SendSignedCell"); }
     static constexpr int Height = 131;
+    static QString stepShown(const Item& record);
     TRVSendSignedCell();
     void updateWithData(const TRVSendWaybillOrderSummaryItemOutputUIData& record) override;
 };
