@@ -44,10 +44,12 @@ class CancelledSentRowTest : public MemberServerTest, public testing::WithParamI
 TEST_P(CancelledSentRowTest, TheRouteReadsWholeAndTheTimesStandUnderIt)
 {
     const RouteCase& c = GetParam();
-    const QString source = c.longest ? longest_values::longestCityName(Region::Mainland, Script::Simplified, 0)
-                                     : QString::fromUtf8(c.from);
-    const QString destination = c.longest ? longest_values::longestCityName(Region::Mainland, Script::Simplified, 1)
-                                          : QString::fromUtf8(c.to);
+    const QString source = c.longest
+                               ? longest_values::longestCityName(Region::Mainland, Script::Simplified, 0)
+                               : QString::fromUtf8(c.from);
+    const QString destination = c.longest
+                                    ? longest_values::longestCityName(Region::Mainland, Script::Simplified, 1)
+                                    : QString::fromUtf8(c.to);
     // A cancelled order's places are its parties' cities, as the order form sent them.
     ASSERT_TRUE(server->store().exec(
         QStringLiteral("UPDATE member_order SET sendInfo = json_set(sendInfo, '$.cityName', :from),"
@@ -96,6 +98,8 @@ const RouteCase kRoutes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, CancelledSentRowTest, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
