@@ -365,7 +365,6 @@ TEST_F(SentListTest, ClearingASegmentLeavesTheOtherSegmentsRows)
     EXPECT_EQ(orders(TRVSendViewController::Signed), signedRows);
 }
 
-
 // The rows that show their shipment's latest route step, on the segments that
 // show one, at the longest step the mainland's server words: the step wraps
 // between its words onto the lines it needs, the row grows for them, and what
@@ -426,6 +425,7 @@ TEST_F(SentListTest, RowsShowTheLongestRouteStepWholeInARowGrownForIt)
             const QString kind = QString::fromLatin1(cell->metaObject()->className());
             SCOPED_TRACE(kind.toStdString() + " " + orders(c.kind).at(row).toStdString());
             grown << kind;
+            snapshot(QStringLiteral("sent-longest-step-%1").arg(kind));
             EXPECT_GT(shownStep->shownLines().size(), 1);
             EXPECT_GT(cell->height(), oneLineHeights.value(kind)) << "the row grows for the lines";
             if (row + 1 < orders(c.kind).size()) {
