@@ -5,7 +5,9 @@
 // names and every entry of their address books at the longest name, a
 // twenty-digit mobile, the region's longest province, city and district
 // names in the region's script and a long detail address. Every text of data
-// reads whole, no line breaks a word.
+// reads whole, no line breaks a word. The screens of an entry's places are
+// opened once more with the places in English, as a phone set to English
+// picks them on the mainland and in Hong Kong, Macau and Taiwan.
 #include "ControlGridChecks.h"
 #include "LongestValues.h"
 #include "ScreenLayoutTestSupport.h"
@@ -28,7 +30,10 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -112,11 +117,13 @@ class PeopleScreensAtLongestTest : public ScreenOpenings, public testing::WithPa
 {
 protected:
     // Every member's name and every address-book entry of the stand-in
-    // server at the longest values of the region of `country`.
-    void fillWithLongestValues(int country)
+    // server at the longest values of the region of `country`; the places in
+    // `placesScript` where given (as a phone set to English picks them).
+    void fillWithLongestValues(int country, std::optional<Script> placesScript = std::nullopt)
     {
         const Script script = scriptOf(country);
-        const longest_values::EntryPlace place = longest_values::longestEntryPlace(regionOf(country), script);
+        const longest_values::EntryPlace place =
+            longest_values::longestEntryPlace(regionOf(country), placesScript.value_or(script));
         const QString name = longest_values::longestPersonName(script);
         ASSERT_EQ(name.size(), devserver::kNickNameMaxLength);
         ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE member SET name = :name"), {{QStringLiteral("name"), name}}));
@@ -228,5 +235,41 @@ TEST_F(PeopleScreensAtLongestTest, TheOverseasBookShowsEveryNameWithItsWordsWhol
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PeopleScreensAtLongestTest, testing::ValuesIn(cases()), CaseName());
+
+// On the mainland and in Hong Kong, Macau and Taiwan a phone set to English
+// picks an entry's places by their English names (the region database's),
+// which are longer than the region's own: the screens that show an entry's
+// or an order party's places, at the longest of those.
+class EnglishPlacesAtLongestTest : public PeopleScreensAtLongestTest
+{
+};
+
+std::vector<ScreenCase> screensOfPlaces()
+{
+    static const QRegularExpression ofPlaces(QStringLiteral("Address|Book|Order"));
+    std::vector<ScreenCase> found;
+    for (const ScreenCase& c : cases())
+        if (!isOverseas(c.country) && QString::fromLatin1(c.name).contains(ofPlaces))
+            found.push_back(c);
+    return found;
+}
+
+TEST_P(EnglishPlacesAtLongestTest, EveryPlaceReadsWhole)
+{
+    const ScreenCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(c.country, Script::English));
+    ASSERT_NO_FATAL_FAILURE(launch(c.country));
+    ASSERT_NO_FATAL_FAILURE(logInFor(c));
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    settleDown();
+    saveWindow(QStringLiteral("longest-english-places-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
+    EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
+    EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
+    EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
+    EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EnglishPlacesAtLongestTest, testing::ValuesIn(screensOfPlaces()), CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UI/Common/AddressForm/TRVAddressFormCells.h"
 
 #include "Common/TRVLocalizedString.h"
+#include "UI/Common/Base/TRVGrowingText.h"
 
 #include "controls/Button.h"
 #include "controls/ImageView.h"
@@ -12,6 +13,9 @@
 #include "core/Screen.h"
 #include "text/TextField.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
+
 namespace {
 constexpr int kFormTitleWidth = 102;
 constexpr int kRegionSize = 14;
@@ -19,6 +23,34 @@ constexpr qreal kFormTitleFontSize = 14;
 constexpr qreal kFormSmallestTitleFontSize = 11;
 // The room a title keeps from the field's text after it.
 constexpr int kFormTitleRoom = 4;
+constexpr int kFormRowHeight = 44;
+// A place of more than two lines grows its row, and keeps this room above and below.
+constexpr int kRegionInset = 8;
+
+// The chosen place ("香港 澳門半島 聖方濟各堂區（路環）") reads whole: on two
+// lines in the row's height, parted between its names or at its bracket, at
+// a smaller size down to the floor where two lines at the place's size are
+// too narrow; a longer one (the English names a phone in English picks) wraps
+// on the lines it needs at the place's size, and the row grows for them.
+struct RegionShape
+{
+    QFont font;
+    int rowHeight = kFormRowHeight;
+};
+
+RegionShape regionShape(const QString& place, int width)
+{
+    const QFont size = ui::Font::system(kRegionSize);
+    const QFont fitted = ui::fontFittingLines(size, {place}, width, kFormRowHeight, ui::Screen::smallestTextSize);
+    if (TRVGrowingText::height(place, fitted, width, 0) <= 2 * qCeil(QFontMetricsF(fitted).lineSpacing()))
+        return {fitted, kFormRowHeight};
+    return {size, TRVGrowingText::height(place, size, width, kFormRowHeight - 2 * kRegionInset) + 2 * kRegionInset};
+}
+
+int regionLabelWidth(int contentWidth)
+{
+    return contentWidth - 15 - kFormTitleWidth - 40;
+}
 } // namespace
 
 TRVAddressFormCell::TRVAddressFormCell(const QString& reuseIdentifier, QWidget* parent)
@@ -174,6 +206,11 @@ TRVAddressFormRegionCell::TRVAddressFormRegionCell(const QString& reuseIdentifie
     setEditEnabled(false);
 }
 
+int TRVAddressFormRegionCell::rowHeight(const QString& place, int width)
+{
+    return regionShape(place, regionLabelWidth(width)).rowHeight;
+}
+
 void TRVAddressFormRegionCell::setEditEnabled(bool enabled)
 {
     TRVAddressFormCell::setEditEnabled(enabled);
@@ -193,16 +230,13 @@ void TRVAddressFormRegionCell::layoutSubviews()
     const int left = 15 + kFormTitleWidth;
     m_titleLabel->setGeometry(15, 0, kFormTitleWidth, 44);
     fitTitle();
-    m_regionLabel->setGeometry(left, 0, contentWidth() - left - 40, 44);
-    // The chosen place ("香港 澳門半島 聖方濟各堂區（路環）") reads whole in the
-    // row's height: on two lines parted between its names or at its bracket,
-    // and at a smaller size down to the floor where two lines at 14 points
-    // are still too narrow.
-    m_regionLabel->setFont(ui::fontFittingLines(ui::Font::system(kRegionSize), {m_regionLabel->text()},
-                                                m_regionLabel->width(), m_regionLabel->height(),
-                                                ui::Screen::smallestTextSize));
-    m_locationImageView->setGeometry(contentWidth() - 34, 12, 20, 20);
-    m_regionButton->setGeometry(left, 0, contentWidth() - left, 44);
+    const RegionShape shape = regionShape(m_regionLabel->text(), regionLabelWidth(contentWidth()));
+    const int inset = shape.rowHeight > kFormRowHeight ? kRegionInset : 0;
+    m_regionLabel->setGeometry(left, inset, regionLabelWidth(contentWidth()), shape.rowHeight - 2 * inset);
+    if (m_regionLabel->font() != shape.font)
+        m_regionLabel->setFont(shape.font);
+    m_locationImageView->setGeometry(contentWidth() - 34, (shape.rowHeight - 20) / 2, 20, 20);
+    m_regionButton->setGeometry(left, 0, contentWidth() - left, shape.rowHeight);
     m_regionButton->raise();
 }
 

@@ -106,6 +106,9 @@ class TRVAddressFormRegionCell : public TRVAddressFormCell
     Q_OBJECT
 public:
     explicit TRVAddressFormRegionCell(const QString& reuseIdentifier, QWidget* parent = nullptr);
+    // The row's height for `place` in a form `width` wide: a place of more
+    // than two lines grows it.
+    static int rowHeight(const QString& place, int width);
 
     ui::Label* regionLabel() const { return m_regionLabel; }
     ui::Button* regionButton() const { return m_regionButton; }

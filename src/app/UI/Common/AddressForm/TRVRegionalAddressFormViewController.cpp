@@ -121,9 +121,15 @@ int TRVRegionalAddressFormViewController::numberOfRows(ui::TableView* table, int
 
 int TRVRegionalAddressFormViewController::heightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
-    Q_UNUSED(table);
-    Q_UNUSED(path);
-    return 44;
+    if (kindAt(path) != RegionRow)
+        return 44;
+    return TRVAddressFormRegionCell::rowHeight(regionShown(), table->width());
+}
+
+QString TRVRegionalAddressFormViewController::regionShown() const
+{
+    const auto shown = m_engine.regionText();
+    return shown ? *shown : TRVLocalizedString("选择地区");
 }
 
 int TRVRegionalAddressFormViewController::heightForHeader(ui::TableView* table, int section)
@@ -181,8 +187,7 @@ ui::TableViewCell* TRVRegionalAddressFormViewController::cellForRow(ui::TableVie
     case RegionRow: {
         auto* region = static_cast<TRVAddressFormRegionCell*>(cell);
         region->titleLabel()->setText(TRVLocalizedString("所在地区"));
-        const auto shown = m_engine.regionText();
-        region->regionLabel()->setText(shown ? *shown : TRVLocalizedString("选择地区"));
+        region->regionLabel()->setText(regionShown());
         region->locationImageView()->setVisible(m_showType != 1);
         region->setBlock([self] {
             if (self)

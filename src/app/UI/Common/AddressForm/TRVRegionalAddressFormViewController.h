@@ -125,6 +125,8 @@ protected:
 
 private:
     static RowKind kindAt(const ui::IndexPath& path);
+    // The region row's text: the chosen place, or the prompt to choose one.
+    QString regionShown() const;
     TRVAddressFormEngine::Fields fields() const;
     void layoutTable();
 
