@@ -42,7 +42,8 @@ protected:
     }
 
     // Every part of each list and page a person can scroll on the screen at
-    // rest, a screenful at a time down to its end, then back to its top.
+    // rest, a screenful at a time down to its end, then back to its top; the
+    // checks of every settle judge each screenful.
     void judgeScrolledThrough()
     {
         QList<QPointer<ui::ScrollView>> scrolled;
@@ -63,7 +64,6 @@ protected:
                                                qMin<qreal>(view->contentOffset().y() + view->height(),
                                                            view->contentSize().height() - view->height())));
                 settleDown();
-                expectWholeAndInLine();
                 ++screenful;
             }
             if (view) {
@@ -84,8 +84,9 @@ protected:
         return shown;
     }
 
-    // Each segment of each control the opened screen shows, tapped in turn;
-    // the control is left on the segment it opened on, for the next one.
+    // Each segment of each control the opened screen shows, tapped in turn and
+    // judged by the checks of every settle; the control is left on the segment
+    // it opened on, for the next one.
     void judgeEverySegment()
     {
         for (const QPointer<ui::SegmentedControl>& control : shownSegments()) {
@@ -100,7 +101,6 @@ protected:
                 settleDown();
                 ASSERT_TRUE(control && control->isVisible()) << "the segment left the screen";
                 EXPECT_EQ(control->selectedIndex(), segment);
-                expectWholeAndInLine();
                 judgeScrolledThrough();
             }
             if (opened != ui::SegmentedControl::NoSegment && control->selectedIndex() != opened) {
