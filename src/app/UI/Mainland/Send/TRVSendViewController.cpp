@@ -315,8 +315,9 @@ int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPat
     return item && !row.showsNothing ? row.height(*item, table->width()) : row.oneLineHeight;
 }
 
-// The delivered and the cancelled lists can hold thousands of rows: a row is
-// measured as it comes into view, placed at its one-line height until then.
+// The delivered and the cancelled lists grow a page at a time for as long as
+// the member's history goes back: a row is measured as it comes into view,
+// placed at its one-line height until then.
 int TRVSendViewController::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
