@@ -159,6 +159,23 @@ protected:
                                          {{QStringLiteral("day"), QDate::currentDate().toString(Qt::ISODate)}}));
     }
 
+    // Opens the screen of `c` as a person opens it, its picture saved as
+    // `picture` and the case's name, and judges every text of it.
+    void openAndJudge(const ScreenCase& c, const QString& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(launch(c.country));
+        ASSERT_NO_FATAL_FAILURE(logInFor(c));
+        settleDown();
+        ASSERT_NO_FATAL_FAILURE(c.open(*this));
+        settleDown();
+        saveWindow(picture + QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
+        EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
+        // A row grown for its texts keeps its neighbours clear and in line.
+        EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
+        EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
+    }
+
     // The address form saves a mobile whatever its length; twenty digits are
     // the most its tests type.
     static inline const QString kLongestMobile = QStringLiteral("13800138000123456789");
@@ -168,17 +185,7 @@ TEST_P(PeopleScreensAtLongestTest, EveryTextOfDataReadsWhole)
 {
     const ScreenCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(c.country));
-    ASSERT_NO_FATAL_FAILURE(launch(c.country));
-    ASSERT_NO_FATAL_FAILURE(logInFor(c));
-    settleDown();
-    ASSERT_NO_FATAL_FAILURE(c.open(*this));
-    settleDown();
-    saveWindow(QStringLiteral("longest-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
-    EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
-    EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
-    // A row grown for its texts keeps its neighbours clear and in line.
-    EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
-    EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
+    openAndJudge(c, QStringLiteral("longest-"));
 }
 
 // The currency options hang below the value row: under a sender's row grown
@@ -258,16 +265,7 @@ TEST_P(EnglishPlacesAtLongestTest, EveryPlaceReadsWhole)
 {
     const ScreenCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(fillWithLongestValues(c.country, Script::English));
-    ASSERT_NO_FATAL_FAILURE(launch(c.country));
-    ASSERT_NO_FATAL_FAILURE(logInFor(c));
-    settleDown();
-    ASSERT_NO_FATAL_FAILURE(c.open(*this));
-    settleDown();
-    saveWindow(QStringLiteral("longest-english-places-") + QString::fromLatin1(c.name) + QStringLiteral(".png"));
-    EXPECT_EQ(dataTextsCut(delegate->window()), QStringList());
-    EXPECT_EQ(textsBrokenInsideWords(delegate->window()), QStringList());
-    EXPECT_EQ(controlsDrawnOver(delegate->window()), QStringList());
-    EXPECT_EQ(controlsOutOfLine(delegate->window()), QStringList());
+    openAndJudge(c, QStringLiteral("longest-english-places-"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EnglishPlacesAtLongestTest, testing::ValuesIn(screensOfPlaces()), CaseName());
