@@ -48,4 +48,10 @@ function(trv_precompile_headers target)
   else()
     target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
   endif()
+  # AUTOMOC's own translation unit is empty where the unity batches compile the target's
+  # moc code (cmake/Unity.cmake), and reading a precompiled header of 130 to 160 MB for
+  # nothing took seconds per target; what it still holds includes what it needs.
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
