@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QWidget>
 
@@ -58,8 +59,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Anything handled may have changed a screen.
-        m_changed = true;
+        // Anything handled may have changed a screen, but for the paints of
+        // the look itself (the windows rendered to read their texts' pixels),
+        // which draw the screens as they are and change nothing on them: else
+        // every look would make the next settle look again, and a wait for the
+        // server, settling hundreds of times, would judge the same screen at each.
+        if (!(m_looking && event->type() == QEvent::Paint))
+            m_changed = true;
         if (event->type() == QEvent::Show) {
             if (auto* choice = qobject_cast<ui::ChoiceView*>(watched))
                 lookAtChoice(choice);
@@ -84,6 +90,7 @@ private:
             return;
         m_changed = false;
         m_seenAt = now;
+        const QScopedValueRollback looking(m_looking, true);
         // The texts' clearance and their contrast are read off one rendering of each window.
         const OneTextRendering rendering;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -128,6 +135,7 @@ private:
     }
 
     bool m_changed = true;
+    bool m_looking = false;
     qint64 m_seenAt = -1;
     QSet<QString> m_reported;
 };
