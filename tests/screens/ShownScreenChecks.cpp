@@ -59,12 +59,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Anything handled may have changed a screen, but for the paints of
-        // the look itself (the windows rendered to read their texts' pixels),
-        // which draw the screens as they are and change nothing on them: else
-        // every look would make the next settle look again, and a wait for the
-        // server, settling hundreds of times, would judge the same screen at each.
-        if (!(m_looking && event->type() == QEvent::Paint))
+        if (!leavesScreensAsTheyWere(event))
             m_changed = true;
         if (event->type() == QEvent::Show) {
             if (auto* choice = qobject_cast<ui::ChoiceView*>(watched))
@@ -74,6 +69,28 @@ public:
     }
 
 private:
+    // Anything handled may have changed a screen, but for two kinds of event
+    // that change nothing shown, and come by the hundred while a test waits
+    // for the server, settling again and again: the paints of the look itself
+    // (the windows rendered to read their texts' pixels draw the screens as
+    // they are; were they a change, every look would make the next settle
+    // look again), and the sockets of the stand-in server, which lives on
+    // this thread, reading and answering requests. The application's own
+    // requests run on worker threads and reach the screens as queued calls,
+    // which count.
+    bool leavesScreensAsTheyWere(const QEvent* event) const
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            return m_looking;
+        case QEvent::SockAct:
+        case QEvent::SockClose:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void lookAtShownWindows()
     {
         // Nothing handled and the clock where it was: the screens are as last seen.
