@@ -306,10 +306,12 @@ const QSet<QRgb>& blendsOf(const InkLine& line, QRgb ground)
             // At a quarter pixel too: the screen places lines between pixels.
             painter.drawText(QPointF(2, metrics.ascent() + 1), line.text);
             painter.end();
+            // Most of the sample is its ground, in long runs: each run's colour is kept once.
             for (int y = 0; y < sample.height(); ++y) {
                 const auto* row = reinterpret_cast<const QRgb*>(sample.constScanLine(y));
                 for (int x = 0; x < sample.width(); ++x)
-                    blends.insert(row[x] | 0xff000000u);
+                    if (x == 0 || row[x] != row[x - 1])
+                        blends.insert(row[x] | 0xff000000u);
             }
         }
         it = kept.insert(key, blends);
@@ -366,6 +368,9 @@ QRgb strongestInk(const QImage& image, const QRect& ink, QRgb ground)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
+            // A pixel like the one before it is no farther from the ground.
+            if (x > area.left() && row[x] == row[x - 1])
+                continue;
             if (const int off = difference(row[x] | 0xff000000u, ground); off > most) {
                 most = off;
                 strongest = row[x] | 0xff000000u;
