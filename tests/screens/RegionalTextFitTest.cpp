@@ -248,21 +248,12 @@ const FitCase kScreens[] = {
          t.openFirstOrder();
      }},
     {"HongKongGoodsMessage", HongKong, [](RegionalScreens& t) { t.openNewGoodsMessage(); }},
-    // The tabs and the home's tiles.
-    {"OverseasHome", UnitedStates, [](RegionalScreens&) {}},
-    {"OverseasMemberTab", UnitedStates, [](RegionalScreens& t) { t.tapTab(2); }},
-    {"OverseasSettings", UnitedStates, [](RegionalScreens& t) { t.tapTab(3); }},
-    {"OverseasOrderForm", Japan, [](RegionalScreens& t) { t.tapTile("fillOrderTile"); }},
-    {"OverseasReceived", UnitedStates, [](RegionalScreens& t) { t.tapTile("receiveTile"); }},
-    {"OverseasSent", UnitedStates, [](RegionalScreens& t) { t.tapTile("sendTile"); }},
-    {"OverseasTools", UnitedStates, [](RegionalScreens& t) { t.tapTile("toolTile"); }},
-    {"HongKongHome", HongKong, [](RegionalScreens&) {}},
-    {"HongKongMemberTab", HongKong, [](RegionalScreens& t) { t.tapTab(2); }},
-    {"HongKongSettings", HongKong, [](RegionalScreens& t) { t.tapTab(3); }},
-    {"HongKongOrderForm", HongKong, [](RegionalScreens& t) { t.tapTile("fillOrderTile"); }},
-    {"HongKongReceived", HongKong, [](RegionalScreens& t) { t.tapTile("receiveTile"); }},
-    {"HongKongSent", HongKong, [](RegionalScreens& t) { t.tapTile("sendTile"); }},
-    {"HongKongTools", HongKong, [](RegionalScreens& t) { t.tapTile("toolTile"); }},
+    // The tabs and the home's tiles themselves, opened by the same taps on the
+    // same seeded server with the same member, are the layout tests' table's
+    // (ScreenOpenings: the home, the messages, member and settings tabs, the
+    // order form, received, sent, query, services and tools tiles of Hong Kong
+    // and abroad), where the checks of every settle judge them as they would
+    // here (RegionalTextsTest): what they open one step further is judged here.
     // One step further: what the tabs' rows and the tiles open.
     {"OverseasAccount", UnitedStates, [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("John Smith")); }},
     {"OverseasAddressBook", UnitedStates,
@@ -295,18 +286,12 @@ const FitCase kScreens[] = {
          t.tapText(QStringLiteral("My address book"));
          t.tapText(QStringLiteral("John Smith"));
      }},
-    {"OverseasQuery", UnitedStates, [](RegionalScreens& t) { t.tapTile("searchTile"); }},
-    {"OverseasServices", UnitedStates, [](RegionalScreens& t) { t.tapTile("messageTile"); }},
-    {"OverseasMessages", UnitedStates, [](RegionalScreens& t) { t.tapTab(1); }},
     {"HongKongAddressEntry", HongKong,
      [](RegionalScreens& t) {
          t.tapTab(2);
          t.tapText(QStringLiteral("我的地址簿"));
          t.tapText(QStringLiteral("陳大文"));
      }},
-    {"HongKongQuery", HongKong, [](RegionalScreens& t) { t.tapTile("searchTile"); }},
-    {"HongKongServices", HongKong, [](RegionalScreens& t) { t.tapTile("messageTile"); }},
-    {"HongKongMessages", HongKong, [](RegionalScreens& t) { t.tapTab(1); }},
     {"HongKongAccount", HongKong, [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("陳**")); }},
     {"HongKongAddressBook", HongKong,
      [](RegionalScreens& t) { t.tapTab(2); t.tapText(QStringLiteral("我的地址簿")); }},

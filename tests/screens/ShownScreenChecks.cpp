@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QWidget>
 
@@ -58,8 +59,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Anything handled may have changed a screen.
-        m_changed = true;
+        if (!leavesScreensAsTheyWere(event))
+            m_changed = true;
         if (event->type() == QEvent::Show) {
             if (auto* choice = qobject_cast<ui::ChoiceView*>(watched))
                 lookAtChoice(choice);
@@ -68,6 +69,28 @@ public:
     }
 
 private:
+    // Anything handled may have changed a screen, but for two kinds of event
+    // that change nothing shown, and come by the hundred while a test waits
+    // for the server, settling again and again: the paints of the look itself
+    // (the windows rendered to read their texts' pixels draw the screens as
+    // they are; were they a change, every look would make the next settle
+    // look again), and the sockets of the stand-in server, which lives on
+    // this thread, reading and answering requests. The application's own
+    // requests run on worker threads and reach the screens as queued calls,
+    // which count.
+    bool leavesScreensAsTheyWere(const QEvent* event) const
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            return m_looking;
+        case QEvent::SockAct:
+        case QEvent::SockClose:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void lookAtShownWindows()
     {
         // Nothing handled and the clock where it was: the screens are as last seen.
@@ -84,6 +107,7 @@ private:
             return;
         m_changed = false;
         m_seenAt = now;
+        const QScopedValueRollback looking(m_looking, true);
         // The texts' clearance and their contrast are read off one rendering of each window.
         const OneTextRendering rendering;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -128,6 +152,7 @@ private:
     }
 
     bool m_changed = true;
+    bool m_looking = false;
     qint64 m_seenAt = -1;
     QSet<QString> m_reported;
 };

@@ -306,10 +306,12 @@ const QSet<QRgb>& blendsOf(const InkLine& line, QRgb ground)
             // At a quarter pixel too: the screen places lines between pixels.
             painter.drawText(QPointF(2, metrics.ascent() + 1), line.text);
             painter.end();
+            // Most of the sample is its ground, in long runs: each run's colour is kept once.
             for (int y = 0; y < sample.height(); ++y) {
                 const auto* row = reinterpret_cast<const QRgb*>(sample.constScanLine(y));
                 for (int x = 0; x < sample.width(); ++x)
-                    blends.insert(row[x] | 0xff000000u);
+                    if (x == 0 || row[x] != row[x - 1])
+                        blends.insert(row[x] | 0xff000000u);
             }
         }
         it = kept.insert(key, blends);
@@ -317,9 +319,16 @@ const QSet<QRgb>& blendsOf(const InkLine& line, QRgb ground)
     return *it;
 }
 
+// Asked for every pixel near every text at every settle: plain comparisons,
+// which the tests' unoptimised build keeps cheap where a call to std::max
+// over a list is not.
 int difference(QRgb a, QRgb b)
 {
-    return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+    const int red = qRed(a) > qRed(b) ? qRed(a) - qRed(b) : qRed(b) - qRed(a);
+    const int green = qGreen(a) > qGreen(b) ? qGreen(a) - qGreen(b) : qGreen(b) - qGreen(a);
+    const int blue = qBlue(a) > qBlue(b) ? qBlue(a) - qBlue(b) : qBlue(b) - qBlue(a);
+    const int most = red > green ? red : green;
+    return most > blue ? most : blue;
 }
 
 // Whether a pixel is one of the colours a line's letters take on its ground,
@@ -359,6 +368,9 @@ QRgb strongestInk(const QImage& image, const QRect& ink, QRgb ground)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
+            // A pixel like the one before it is no farther from the ground.
+            if (x > area.left() && row[x] == row[x - 1])
+                continue;
             if (const int off = difference(row[x] | 0xff000000u, ground); off > most) {
                 most = off;
                 strongest = row[x] | 0xff000000u;
@@ -558,9 +570,16 @@ int pixelsUnder(const QImage& image, const InkLine& line, QRgb ground, const QRe
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        // A row is mostly runs of one colour: its verdict holds along the run.
+        QRgb last = 0;
+        bool lastOwn = false;
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = row[x] | 0xff000000u;
-            if (marks.contains(QPoint(x, y)) || letters.contains(pixel) || rows.isGround(pixel, y))
+            if (x == area.left() || pixel != last) {
+                last = pixel;
+                lastOwn = letters.contains(pixel) || rows.isGround(pixel, y);
+            }
+            if (lastOwn || marks.contains(QPoint(x, y)))
                 continue;
             if (count++ == 0)
                 first = QPoint(x, y);
@@ -762,9 +781,8 @@ qreal leastContrast()
 // The colour a stretch's letters show: the pixel of its ink farthest from
 // its ground, or the colour it was given where that pixel is only its
 // smoothing short of it (small letters never cover a pixel whole).
-QRgb drawnColour(const QImage& image, const Run& run, QRgb ground)
+QRgb drawnColour(const Run& run, QRgb strongest)
 {
-    const QRgb strongest = strongestInk(image, run.ink, ground);
     const QRgb given = run.colour.rgb() | 0xff000000u;
     return difference(strongest, given) <= kBlendTolerance ? given : strongest;
 }
@@ -775,7 +793,9 @@ struct Judged
     QStringList faint;
 };
 
-void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStringList& faults)
+// `strongest` is the strongest ink of the whole line (strongestInk), which a
+// line of one stretch shares with it.
+void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QRgb strongest, QStringList& faults)
 {
     if (line.faded)
         return;
@@ -786,10 +806,10 @@ void judgeContrast(const QImage& image, const InkLine& line, QRgb ground, QStrin
         // A stretch that shows nothing of its colour is not drawn (faded out
         // to nothing): no text to read, pale or not.
         const QRgb given = run.colour.rgb() | 0xff000000u;
-        if (difference(strongestInk(image, run.ink, ground), ground) <= kGroundTolerance &&
-            difference(given, ground) > kBlendTolerance)
+        const QRgb runStrongest = run.ink == line.ink ? strongest : strongestInk(image, run.ink, ground);
+        if (difference(runStrongest, ground) <= kGroundTolerance && difference(given, ground) > kBlendTolerance)
             continue;
-        const QRgb drawn = drawnColour(image, run, ground);
+        const QRgb drawn = drawnColour(run, runStrongest);
         const qreal ratio = contrast(drawn, ground);
         // Two hundredths: the contrasts are told to that.
         if (ratio + 0.005 >= leastContrast())
@@ -813,8 +833,8 @@ QString tooNear(const InkLine& line, const std::pair<int, QPoint>& found, const 
                                 .arg(kTextClearance);
 }
 
-void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, const QRegion& ignored,
-                   QStringList& faults)
+void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb ground, QRgb strongest,
+                   const QRegion& ignored, QStringList& faults)
 {
     const int left = line.ink.left();
     const int right = window->width() - 1 - line.ink.right();
@@ -825,7 +845,7 @@ void judgeCrowding(const QImage& image, QWidget* window, InkLine& line, QRgb gro
                                        .arg(kTextClearance);
         return;
     }
-    line.colours.append(QColor::fromRgb(strongestInk(image, line.ink, ground)));
+    line.colours.append(QColor::fromRgb(strongest));
     LetterColours letters(line, ground);
     for (const int step : {-1, 1}) {
         if ((step < 0 && line.pictureFirst) || (step > 0 && line.pictureLast))
@@ -937,11 +957,13 @@ Judged judgeLines(QWidget* window, const QList<InkLine>& lines)
     for (InkLine& line : shown) {
         const QRgb ground = groundOf(image, line.ink.adjusted(-kTextClearance, 0, kTextClearance, 0).intersected(image.rect()), line.ink,
                                     line.colours);
-        judgeContrast(image, line, ground, judged.faint);
+        const QRgb strongest = strongestInk(image, line.ink, ground);
+        judgeContrast(image, line, ground, strongest, judged.faint);
         // The status strip lies over whatever the screen puts under it: only
         // whether its time can be read is the screen's to answer.
         if (!qobject_cast<const ui::StatusBar*>(line.widget))
-            judgeCrowding(image, window, line, ground, marks + ownPicture(line, window) + ownPill(line, window) + sentencePartners(line, texts),
+            judgeCrowding(image, window, line, ground, strongest,
+                          marks + ownPicture(line, window) + ownPill(line, window) + sentencePartners(line, texts),
                           judged.crowded);
     }
     return judged;

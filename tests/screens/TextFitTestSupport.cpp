@@ -140,13 +140,19 @@ QRectF shownPart(const QWidget* widget)
     QRectF shown = widget->rect();
     bool scrolled = false;
     bool slid = false;
+    // Each holder's corner in the widget's coordinates (widget->mapFrom(holder)),
+    // summed on the way up rather than walked again for every holder.
+    QPoint corner(0, 0);
+    const QWidget* below = widget;
     for (const QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        corner -= below->pos();
+        below = holder;
         // The scroll view's content and the scroll view itself.
         if (qobject_cast<const ui::ScrollView*>(holder) || qobject_cast<const ui::ScrollView*>(holder->parentWidget()))
             scrolled = true;
         if (const auto* row = qobject_cast<const ui::TableViewCell*>(holder); row && row->swipeOffset() != 0)
             slid = true;
-        const QRectF bounds(widget->mapFrom(holder, QPoint(0, 0)), holder->size());
+        const QRectF bounds(corner, holder->size());
         QRectF cut = shown.intersected(bounds);
         if (scrolled) {
             cut.setTop(shown.top());

@@ -20,7 +20,11 @@ bool saveViewPng(QWidget* view, const QString& path)
     if (image.isNull())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return image.save(path, "PNG");
+    // Written for a person to look at, many per test run: zlib's quickest
+    // level (what a quality of 80 asks of Qt's PNG writer) takes a fraction of
+    // the time of its default for a file not much bigger, and loses nothing.
+    constexpr int kQuickestCompression = 80;
+    return image.save(path, "PNG", kQuickestCompression);
 }
 
 int distinctColours(const QImage& image, int limit)

@@ -1,7 +1,9 @@
 #include "seed/SamplePictures.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -22,9 +24,7 @@ QByteArray png(const QImage& image)
     return data;
 }
 
-} // namespace
-
-QByteArray signaturePicture(const QString& waybillNo)
+QByteArray signaturePictureDrawn(const QString& waybillNo)
 {
     QImage image(240, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -44,7 +44,7 @@ QByteArray signaturePicture(const QString& waybillNo)
     return png(image);
 }
 
-QByteArray barcodePicture(const QString& number)
+QByteArray barcodePictureDrawn(const QString& number)
 {
     QImage image(40 + number.size() * 22, 90, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -69,7 +69,7 @@ QByteArray barcodePicture(const QString& number)
     return png(image);
 }
 
-QByteArray printQrPicture(const QString& orderNo)
+QByteArray printQrPictureDrawn(const QString& orderNo)
 {
     ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
     writer.setMargin(2);
@@ -88,7 +88,7 @@ QByteArray printQrPicture(const QString& orderNo)
     return png(image);
 }
 
-QByteArray bannerPicture(const QString& name)
+QByteArray bannerPictureDrawn(const QString& name)
 {
     constexpr int kWidth = 640;
     constexpr int kHeight = 300;
@@ -138,6 +138,36 @@ QByteArray bannerPicture(const QString& name)
     painter.end();
     return png(image);
 }
+
+// A picture depends only on its name, and the same ones are asked again and
+// again: the server seeds the same goods pictures and signatures at every
+// start (every end-to-end test starts one) and draws a banner at every
+// request for it. Each is drawn and encoded once per process.
+QByteArray keptPicture(const char* kind, const QString& name, QByteArray (*draw)(const QString&))
+{
+    static QMutex lock;
+    static QHash<QString, QByteArray> pictures;
+    const QString key = QLatin1String(kind) + QLatin1Char('|') + name;
+    {
+        const QMutexLocker locked(&lock);
+        if (const auto it = pictures.constFind(key); it != pictures.constEnd())
+            return *it;
+    }
+    const QByteArray picture = draw(name);
+    const QMutexLocker locked(&lock);
+    pictures.insert(key, picture);
+    return picture;
+}
+
+} // namespace
+
+QByteArray signaturePicture(const QString& waybillNo) { return keptPicture("signature", waybillNo, signaturePictureDrawn); }
+
+QByteArray barcodePicture(const QString& number) { return keptPicture("barcode", number, barcodePictureDrawn); }
+
+QByteArray printQrPicture(const QString& orderNo) { return keptPicture("qr", orderNo, printQrPictureDrawn); }
+
+QByteArray bannerPicture(const QString& name) { return keptPicture("banner", name, bannerPictureDrawn); }
 
 std::optional<QByteArray> servedPicture(const QByteArray& path)
 {
