@@ -224,6 +224,16 @@ TEST_F(GeocodingTest, ANamedPointOrPlaceGivesItsPosition)
         {"臺北市+信義區+", 25.033, 121.567, 3000},
         {"台湾+高雄市+鼓山區+", 22.65, 120.27, 4000},
         {"江苏省+南京市+玄武区+", 32.05, 118.80, 5000},      // a mainland district
+        // Read as the application's map search reads them, with no region before them: a Kowloon
+        // street named after Beijing is in Kowloon (at the point "尖沙咀服務點"), a syllable of a Hong
+        // Kong name is no mainland county, and places go by the names the world knows them by.
+        {"尖沙咀北京道1號", 22.2988, 114.1747, 1},
+        {"Tsing+Yi", 22.35, 114.11, 6000},                 // Kwai Tsing, not Hebei's 易县
+        {"Kwai+Chung", 22.35, 114.11, 6000},
+        {"Lantau+Island", 22.26, 113.95, 12000},
+        {"Kao-hsiung", 22.63, 120.30, 8000},
+        {"Horgos", 44.21, 80.41, 15000},
+        {"Erenhot", 43.65, 111.98, 10000},
         {"Atlantis+", 0, 0, 0},
         {"", 0, 0, 0},
     };

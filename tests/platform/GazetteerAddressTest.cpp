@@ -97,3 +97,47 @@ TEST(GazetteerAddresses, EveryCityKeepsAStreetNamedAfterAnotherCitysDistrict)
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
+
+// Addresses of Hong Kong and Taiwan in English, and a Kowloon street in Chinese: a mainland
+// county's name counts only as a whole word of the text in its own language, so one syllable of
+// Cantonese or of a street's name is not a county of the mainland; the places the world calls by
+// their own English names are found by them.
+TEST(GazetteerAddresses, AStreetOrAWordOfAnotherLanguageIsNoMainlandCounty)
+{
+    const struct
+    {
+        const char* address;
+        const char* answer;
+    } cases[] = {
+        // One syllable of a Hong Kong name is no county: 富县, 眉县, 易县, 沛县 are not named here.
+        {"Fu Tei Au Road, Sheung Shui", "香港/香港/新界/北區"},
+        {"Wah Fu Estate", "-/-/-/-"},
+        {"Mei Foo Sun Chuen", "-/-/-/-"},
+        {"Tsing Yi", "香港/香港/新界/葵青區"},
+        {"Pei Ho Street, Sham Shui Po", "香港/香港/九龍/深水埗區"},
+        {"Kwai Chung", "香港/香港/新界/葵青區"},
+        {"Lantau Island", "香港/香港/新界/離島區"},
+        // A Kowloon street named after Beijing is a street of Kowloon.
+        {"尖沙咀北京道1號", "香港/香港/九龍/油尖旺區"},
+        {"北京道1號", "-/-/-/-"},
+        // Taiwan's Changhua is not Hainan's town of that pinyin.
+        {"Changhua Lukang", "台灣/台灣/彰化縣/鹿港鎮"},
+        {"Kao-hsiung", "台灣/台灣/高雄市/-"},
+        // Border towns by the names the world knows them by.
+        {"Horgos", "中国/新疆维吾尔自治区/伊犁哈萨克自治州/霍尔果斯市"},
+        {"Erenhot", "中国/内蒙古自治区/锡林郭勒盟/二连浩特市"},
+        // A mainland county is still named in English: whole, or inside its city.
+        {"Fu County", "中国/陕西省/延安市/富县"},
+        {"Yan'an Fu", "中国/陕西省/延安市/富县"},
+        {"Baoding Yi", "中国/河北省/保定市/易县"},
+        {"Shenzhen Luohu", "中国/广东省/深圳市/罗湖区"},
+        // And in Chinese, in either script, as before.
+        {"深圳市羅湖區人民南路口岸大樓", "中国/广东省/深圳市/罗湖区"},
+        {"富县", "中国/陕西省/延安市/富县"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(gazetteerChainText(Gazetteer::bundled().placeNamedIn(QString::fromUtf8(c.address))).toStdString(),
+                  std::string(c.answer));
+    }
+}

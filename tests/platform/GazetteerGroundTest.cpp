@@ -12,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <utility>
 
 using namespace platform;
 
@@ -88,6 +93,16 @@ const GazetteerStanding kGroundPoints[] = {
     {"Erenhot", 43.6530, 111.9770, "中国/内蒙古自治区/锡林郭勒盟/二连浩特市"},
     {"Blagoveshchensk, across the Amur from Heihe", 50.2907, 127.5272, "Russia/-/-/-"},
     {"Heihe", 50.2450, 127.4900, "中国/黑龙江省/黑河市/爱辉区"},
+    // Fiji's islands either side of the antimeridian, and the lands at its latitudes that a ring of
+    // Fiji's drawn across the world took.
+    {"Suva", -18.1416, 178.4419, "Fiji/-/-/-"},
+    {"Labasa", -16.4300, 179.3600, "Fiji/-/-/-"},
+    {"Taveuni, on the antimeridian", -16.8000, -179.9900, "Fiji/-/-/-"},
+    {"La Paz's Zona Sur", -16.535, -68.08, "Bolivia/-/-/-"},
+    {"Kariba town", -16.5167, 28.8000, "Zimbabwe/-/-/-"},
+    {"southern Angola", -16.90, 17.00, "Angola/-/-/-"},
+    {"Goiás", -16.90, -50.00, "Brazil/-/-/-"},
+    {"Lavrentiya, Chukotka", 65.5800, -171.0000, "Russia/-/-/-"},
     {"the Pacific at 0, 150 W", 0.0, -150.0, ""},
     {"the Pacific north of Hawaii", 30.0, -155.0, ""},
     {"the Indian Ocean", -20.0, 80.0, ""},
@@ -310,4 +325,124 @@ TEST(GazetteerGround, TheDistrictsKnownByNameOnlyAreListedWithWhy)
         ASSERT_NE(found, g.places().end()) << seat;
         EXPECT_TRUE(found->outlined) << seat;
     }
+}
+
+// A ring that crossed the antimeridian as drawn (Fiji's, joining -180 to +180) held a band of the
+// whole world: La Paz and southern Angola answered Fiji. Every ring of the file keeps to half of it.
+TEST(GazetteerGround, NoRingSpansMoreThanHalfTheWorld)
+{
+    const Gazetteer& g = Gazetteer::bundled();
+    QStringList wide;
+    for (int i = 0; i < g.places().size(); ++i) {
+        for (const QList<QPoint>& ring : g.ringsOf(i)) {
+            const auto [west, east] = std::minmax_element(ring.begin(), ring.end(),
+                                                          [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+            if (east->x() - west->x() > 180 * 10000)
+                wide << g.places()[i].name() + QStringLiteral(" from %1 to %2").arg(west->x() / 1e4).arg(east->x() / 1e4);
+        }
+    }
+    EXPECT_TRUE(wide.isEmpty()) << wide.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// The distance in kilometres from a point to the nearest edge of a place's outline.
+double kilometresToOutline(const Gazetteer& g, int place, double latitude, double longitude)
+{
+    const double east = std::cos(latitude * std::numbers::pi / 180);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const QList<QPoint>& ring : g.ringsOf(place)) {
+        for (qsizetype i = 0; i + 1 < ring.size(); ++i) {
+            const double ax = (ring[i].x() / 1e4 - longitude) * east, ay = ring[i].y() / 1e4 - latitude;
+            const double bx = (ring[i + 1].x() / 1e4 - longitude) * east, by = ring[i + 1].y() / 1e4 - latitude;
+            const double dx = bx - ax, dy = by - ay;
+            const double length2 = dx * dx + dy * dy;
+            const double t = length2 > 0 ? std::clamp(-(ax * dx + ay * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(ax + t * dx, ay + t * dy));
+        }
+    }
+    return nearest * 111.2;
+}
+
+// "+3608-00521" or "+415408+0122711": degrees and minutes, or seconds too, of latitude then longitude.
+std::optional<std::pair<double, double>> zonePosition(const QString& text)
+{
+    const qsizetype split = std::max(text.lastIndexOf(QLatin1Char('+')), text.lastIndexOf(QLatin1Char('-')));
+    const auto degrees = [](QStringView part, int degreeDigits) -> std::optional<double> {
+        const int sign = part.front() == QLatin1Char('-') ? -1 : 1;
+        part = part.mid(1);
+        if (part.size() != degreeDigits + 2 && part.size() != degreeDigits + 4)
+            return std::nullopt;
+        double value = part.left(degreeDigits).toInt() + part.mid(degreeDigits, 2).toInt() / 60.0;
+        if (part.size() == degreeDigits + 4)
+            value += part.mid(degreeDigits + 2, 2).toInt() / 3600.0;
+        return sign * value;
+    };
+    if (split <= 0)
+        return std::nullopt;
+    const auto latitude = degrees(QStringView(text).left(split), 2);
+    const auto longitude = degrees(QStringView(text).mid(split), 3);
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return std::make_pair(*latitude, *longitude);
+}
+
+} // namespace
+
+// The places the world's time zones are named after, as the system's time-zone table (tzdata's
+// zone.tab) lists them by country and territory, with where each stands to the minute: each is
+// its country's land. The table's point can stand off the town's own land (Manama's in the gulf
+// north of Bahrain, Aden's 15 km east of the port, Kwajalein's amid its lagoon, 56 km from the
+// nearest islet drawn), so the country's outline may pass within 60 km instead; a band of another
+// country over it (Fiji's over La Paz, 10,000 km from Fiji) or a country missing is caught. A territory the gazetteer counts as its
+// country's land (Gibraltar, the United Kingdom's) is land of some country. The table names the
+// country ISO does; where the boundary data draws the land as another's (Natural Earth draws who
+// holds it), the test says so by name.
+TEST(GazetteerGround, EveryPlaceATimeZoneIsNamedAfterIsItsCountrysLand)
+{
+    QFile table(QStringLiteral("/usr/share/zoneinfo/zone.tab"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        GTEST_SKIP() << "no time-zone table on this machine (Debian's tzdata)";
+    const Gazetteer& g = Gazetteer::bundled();
+    // The gazetteer's ids where they are not ISO's: Macau is the region database's "MC", Monaco "MCO".
+    const QHash<QString, QString> ours{{QStringLiteral("MO"), QStringLiteral("MC")},
+                                       {QStringLiteral("MC"), QStringLiteral("MCO")}};
+    QHash<QString, int> countries;
+    for (int i = 0; i < g.places().size(); ++i)
+        if (g.places()[i].level == GazetteerPlace::Country && g.places()[i].outlined)
+            countries.insert(g.places()[i].id, i);
+    // Zone, the country the boundary data draws there, and why.
+    const QHash<QString, QString> heldByAnother{
+        {QStringLiteral("Europe/Simferopol"), QStringLiteral("RU")},  // Crimea, held by Russia since 2014
+        {QStringLiteral("Africa/El_Aaiun"), QStringLiteral("MA")}};   // Western Sahara, held by Morocco
+    QStringList wrong;
+    int read = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        const auto at = fields.size() >= 3 ? zonePosition(fields[1]) : std::nullopt;
+        if (!at || fields[0] == QLatin1String("AQ"))
+            continue; // Antarctica's stations stand on ice no country's outline holds
+        ++read;
+        const QString code = heldByAnother.value(fields[2], ours.value(fields[0], fields[0]));
+        const GazetteerChain chain = g.placeAt(at->first, at->second);
+        if (chain.country && chain.country->id == code)
+            continue; // the mainland, Hong Kong, Macau and Taiwan, drawn by their districts
+        const auto country = countries.constFind(code);
+        if (country == countries.constEnd()) {
+            const bool nearLand = !chain.isEmpty() || std::any_of(countries.begin(), countries.end(), [&](int place) {
+                return kilometresToOutline(g, place, at->first, at->second) <= 60;
+            });
+            if (!nearLand)
+                wrong << fields[2] + QStringLiteral(" (") + fields[0] + QStringLiteral(") is no country's land");
+            continue;
+        }
+        if (const double off = kilometresToOutline(g, *country, at->first, at->second); off > 60)
+            wrong << fields[2] + QStringLiteral(" (") + fields[0] + QStringLiteral(") answers ") +
+                         gazetteerChainText(chain) + QStringLiteral(", %1 km from its country").arg(off, 0, 'f', 0);
+    }
+    EXPECT_GT(read, 300) << "the time-zone table was not read";
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }

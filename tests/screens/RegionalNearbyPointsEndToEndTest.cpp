@@ -45,6 +45,8 @@ const platform::GeoCoordinate kInMongCai{21.525, 107.966};
 // map's datum puts Shenzhen's southern edge, and the Luohu port building across the river.
 const platform::GeoCoordinate kAtLokMaChau{22.5140, 114.0650};
 const platform::GeoCoordinate kLuohuPortBuilding{22.5328, 114.1169};
+// Lo Wu station, on the Hong Kong bank of the river across from the port building.
+const platform::GeoCoordinate kAtLoWu{22.5280, 114.1130};
 
 class RegionalNearbyPointsEndToEndTest : public EndToEndTest
 {
@@ -325,4 +327,35 @@ TEST_F(RegionalNearbyPointsEndToEndTest, ByTheShenzhenRiverTheMapMarksEachPointW
     }
     EXPECT_EQ(marked, 2);
     save("hk-lok-ma-chau-map");
+}
+
+// At Lo Wu a Hong Kong user sees the Luohu port's point, which the server keeps in the mainland
+// map's datum and whose address names Shenzhen's Luohu in traditional characters, across the river
+// where it stands, at its distance on the ground: its text read as it stands would put it on the
+// Hong Kong bank, and the distance between his position and that text is some 950 m, not 670.
+TEST_F(RegionalNearbyPointsEndToEndTest, AtLoWuThePortsPointIsAcrossTheRiverAtItsDistance)
+{
+    ASSERT_NO_FATAL_FAILURE(startAt(2, kAtLoWu));
+    TRVShopNearViewController_HMT* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openNearby(list, 2));
+    const qsizetype port = listed(list->aryShops()).indexOf(QStringLiteral("S1004"));
+    ASSERT_GE(port, 0) << listed(list->aryShops()).join(u' ').toStdString();
+    EXPECT_EQ(list->aryShops()[port].address().value_or(QString()), QStringLiteral("深圳市羅湖區人民南路口岸大樓"));
+    const double onTheGround = platform::distanceInMeters(kAtLoWu, kLuohuPortBuilding);
+    EXPECT_NEAR(list->aryShops()[port].distance().value_or(QString()).toDouble(), onTheGround, 3);
+    ASSERT_TRUE(ui::user::tap(list->mapButton()));
+    advance(TRVPageUtility::DelayMs + ui::Window::TransitionMs);
+    auto* map = top<TRVShopMapViewController_HMT>();
+    ASSERT_NE(map, nullptr);
+    kits.location.deliver(kAtLoWu);
+    ui::user::settle();
+    bool marked = false;
+    for (const ui::MapAnnotationPtr& marker : map->mapView()->annotations()) {
+        if (marker->isUserLocation || marker->userData.toInt() != port)
+            continue;
+        EXPECT_LT(platform::distanceInMeters(marker->coordinate, kLuohuPortBuilding), 2);
+        marked = true;
+    }
+    EXPECT_TRUE(marked) << "the port's point is not on the map";
+    save("hk-lo-wu-map");
 }

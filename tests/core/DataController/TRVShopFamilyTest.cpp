@@ -484,6 +484,9 @@ TEST_F(ShopAnswers, NearTheBorderTheAddressElseTheAskingRegionTellsAPointsDatum)
         {"Lok Ma Chau's point, for a Hong Kong screen", "HK", "", "22.5140", "114.0650", 22.5140, 114.0650},
         {"Lok Ma Chau's point by its address, for a mainland screen", "CN", "香港新界元朗落馬洲", "22.5140",
          "114.0650", 22.5140, 114.0650},
+        // "Fu" is no word of a mainland county's here: the address names Hong Kong's North District.
+        {"a Hong Kong point by its English street, for a Hong Kong screen", "HK", "Fu Tei Au Road, Sheung Shui",
+         "22.5140", "114.0650", 22.5140, 114.0650},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

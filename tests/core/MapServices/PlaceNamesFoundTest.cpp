@@ -257,14 +257,20 @@ TEST(PlaceNamesFound, APlaceNoSourcePlacesIsFoundNowhereByAnyOfItsNames)
         EXPECT_TRUE(std::isnan(place.latitude) && std::isnan(place.longitude)) << place.simplified.toStdString();
         const QList<const GazetteerPlace*> chain = notPlacedChain(place);
         QStringList texts;
+        // A mainland county's English name without its kind, alone, names no place at all: one
+        // syllable of pinyin or two is a word of Hong Kong's and Taiwan's own English names.
+        QString bareEnglishStem;
         for (const auto script : {&GazetteerPlace::simplified, &GazetteerPlace::traditional, &GazetteerPlace::english}) {
             QStringList names;
             for (const GazetteerPlace* p : chain.mid(1)) // the country is not written
                 names << p->*script;
             const QString own = place.*script;
             texts << own << names.join(u' ');
-            if (const QString stem = Gazetteer::stemOf(own); stem.size() >= 2)
+            if (const QString stem = Gazetteer::stemOf(own); stem.size() >= 2) {
                 texts << stem;
+                if (script == &GazetteerPlace::english && stem != own && place.level == GazetteerPlace::District)
+                    bareEnglishStem = stem;
+            }
             // Chinese names run together; the alphabet's stand as whole words.
             if (script != &GazetteerPlace::english)
                 texts << names.join(QString());
@@ -276,8 +282,13 @@ TEST(PlaceNamesFound, APlaceNoSourcePlacesIsFoundNowhereByAnyOfItsNames)
         for (const QString& text : std::as_const(texts)) {
             if (const QString why = whyFound(text); !why.isEmpty())
                 wrong << text + QStringLiteral(": ") + why;
-            if (g.notPlacedNamedIn(text) != &place)
+            if (text == bareEnglishStem && !place.aliases.contains(text)) {
+                // Nothing, or the city around it whose name it holds ("Xinxing Core"), not placed either.
+                if (const GazetteerPlace* taken = g.notPlacedNamedIn(text); taken && !chain.contains(taken))
+                    wrong << text + QStringLiteral(": taken for ") + taken->simplified;
+            } else if (g.notPlacedNamedIn(text) != &place) {
                 wrong << text + QStringLiteral(": not taken for ") + place.simplified;
+            }
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();

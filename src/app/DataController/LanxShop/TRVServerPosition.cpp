@@ -57,9 +57,5 @@ platform::ServerSide TRVServerPosition::sideOf(const QVariantMap& reply, const s
             return named.country->id == QLatin1String("CN") ? platform::ServerSide::Mainland
                                                             : platform::ServerSide::Beyond;
     }
-    // A reply that does not say who asked is read as the mainland's: a mainland point is never
-    // left in the server's datum for want of a region.
-    const QString region = reply.value(QStringLiteral("region_code")).toString();
-    return region.isEmpty() || region == QLatin1String("CN") ? platform::ServerSide::Mainland
-                                                              : platform::ServerSide::Beyond;
+    return platform::serverSideOfRegion(reply.value(QStringLiteral("region_code")).toString());
 }

@@ -112,7 +112,8 @@ bool gazetteerWordCharacter(QChar c)
 }
 
 // A name as it is compared: a person, and the map services, find "Sé" as "se" and "SE", "São
-// Lázaro" as "Sao Lazaro", "Da'an" as "Daan", and a name with its blanks or without. Where the text
+// Lázaro" as "Sao Lazaro", "Da'an" as "Daan", "Kao-hsiung" as "Kaohsiung", and a name with its
+// blanks or without. Where the text
 // read had blanks or a change of script, breaks (one more than the text's length) says that a word
 // may begin or end there.
 QString gazetteerFolded(const QString& text, std::vector<bool>* breaks = nullptr)
@@ -123,7 +124,9 @@ QString gazetteerFolded(const QString& text, std::vector<bool>* breaks = nullptr
     std::vector<bool> blankBefore;
     bool blank = false;
     for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing || c == QLatin1Char('\'') || c == QChar(0x2019))
+        // "Kao-hsiung" is Kaohsiung, as "Da'an" is Daan.
+        if (c.category() == QChar::Mark_NonSpacing || c == QLatin1Char('\'') || c == QChar(0x2019) ||
+            c == QLatin1Char('-') || c == QChar(0x2010) || c == QChar(0x2011))
             continue;
         if (c.isSpace()) {
             blank = true;
@@ -139,6 +142,19 @@ QString gazetteerFolded(const QString& text, std::vector<bool>* breaks = nullptr
             (*breaks)[i] = blankBefore[i] || !gazetteerWordCharacter(folded[i - 1]) || !gazetteerWordCharacter(folded[i]);
     }
     return folded;
+}
+
+// True where the text goes on with a street's kind, after a quarter's at most: "道", "路", "東路",
+// "大街".
+bool gazetteerStreetFollows(QStringView rest)
+{
+    static const QString quarters = QStringLiteral("东西南北中東");
+    static const QStringList streets{QStringLiteral("大道"), QStringLiteral("大街"), QStringLiteral("路"),
+                                     QStringLiteral("道"),   QStringLiteral("街"),   QStringLiteral("巷"),
+                                     QStringLiteral("弄")};
+    if (!rest.isEmpty() && quarters.contains(rest.front()))
+        rest = rest.mid(1);
+    return std::any_of(streets.begin(), streets.end(), [rest](const QString& kind) { return rest.startsWith(kind); });
 }
 
 } // namespace
@@ -293,12 +309,21 @@ void Gazetteer::index()
         }
         texts << p.aliases;
         const QStringList whole{gazetteerFolded(gazetteerBare(p.name())), gazetteerFolded(gazetteerBare(p.english))};
+        QString englishStem = gazetteerFolded(stemOf(gazetteerBare(p.english)));
+        for (const QString& alias : p.aliases)
+            if (gazetteerFolded(alias) == englishStem)
+                englishStem.clear(); // a name people use on its own
+        const bool mainlandCounty = p.level == GazetteerPlace::District && countryOf(i).id == QLatin1String("CN");
         for (QString& text : texts)
             text = gazetteerFolded(text);
         texts.removeDuplicates();
-        for (const QString& text : texts)
-            if (!text.isEmpty())
-                m_names[text.front()].push_back({i, text, whole.contains(text)});
+        for (const QString& text : texts) {
+            if (text.isEmpty())
+                continue;
+            const bool isWhole = whole.contains(text);
+            const bool insideOnly = mainlandCounty && !isWhole && text == englishStem;
+            m_names[text.front()].push_back({i, text, isWhole, insideOnly});
+        }
     }
 }
 
@@ -362,6 +387,13 @@ const GazetteerPlace& Gazetteer::entry(int index) const
     return index < m_places.size() ? m_places[index] : m_notPlaced[index - m_places.size()];
 }
 
+const GazetteerPlace& Gazetteer::countryOf(int index) const
+{
+    while (entry(index).parent >= 0)
+        index = entry(index).parent;
+    return entry(index);
+}
+
 bool Gazetteer::encloses(int outer, int inner) const
 {
     for (int i = inner; i >= 0; i = entry(i).parent)
@@ -393,6 +425,12 @@ int Gazetteer::namedIn(const QString& address) const
                (!gazetteerWordCharacter(name.text.front()) || breaks[at]) &&
                (!gazetteerWordCharacter(name.text.back()) || breaks[at + name.text.size()]);
     };
+    // A Chinese name that is not the place's whole name is a street's where a street's kind follows
+    // it: "尖沙咀北京道" is a street of Kowloon, "上海市长寿路" one of Shanghai.
+    const auto namesAStreet = [&text](const Name& name, qsizetype at) {
+        return !name.whole && !gazetteerWordCharacter(name.text.front()) &&
+               gazetteerStreetFollows(QStringView(text).mid(at + name.text.size()));
+    };
     // Where in the text each place is first named, and by its longest name.
     struct Naming
     {
@@ -415,12 +453,21 @@ int Gazetteer::namedIn(const QString& address) const
         const auto names = m_names.constFind(text[at]);
         int longest = 0;
         candidates.clear();
+        // A mainland county's bare pinyin counts only inside a place named before it ("Yan'an Fu").
+        const auto reads = [&](const Name& name) {
+            return standsAt(name, at) &&
+                   (!name.insideOnly || std::any_of(named.keyBegin(), named.keyEnd(), [&](int around) {
+                        return around != name.place && encloses(around, name.place);
+                    }));
+        };
         if (names != m_names.constEnd()) {
             for (const Name& name : *names)
-                if (name.text.size() > longest && standsAt(name, at))
+                if (name.text.size() > longest && reads(name))
                     longest = static_cast<int>(name.text.size());
+            // The street's name is read whole, and names nothing: "北京市河北唐山芦台经济开发路"
+            // is a street of Beijing, not a place of Hebei's Tangshan.
             for (const Name& name : *names)
-                if (name.text.size() == longest && standsAt(name, at))
+                if (name.text.size() == longest && reads(name) && !namesAStreet(name, at))
                     candidates.push_back({name.place, name.whole});
         }
         const auto withNamed = [&](int place) {

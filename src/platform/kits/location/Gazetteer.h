@@ -120,10 +120,16 @@ private:
         int place = -1;
         QString text;
         bool whole = false; // the place's own name as written there (or in English), not its stem, other script or alias
+        // A mainland county's English name without its kind ("Fu" of "Fu County"): one syllable of
+        // pinyin, which an English text of Hong Kong or Taiwan writes for its own places ("Fu Tei
+        // Au", "Tsing Yi"). It names the county only inside a place the text has named before it.
+        bool insideOnly = false;
     };
 
     // A place by its index: in places(), else, past its end, in notPlaced().
     const GazetteerPlace& entry(int index) const;
+    // The country a place lies in (itself for a country).
+    const GazetteerPlace& countryOf(int index) const;
     // True when inner is outer or lies inside it.
     bool encloses(int outer, int inner) const;
     // The index of the most particular place the text names (see placeNamedIn), -1 for none.

@@ -2,6 +2,8 @@
 
 #include "location/Gazetteer.h"
 
+#include <QString>
+
 #include <cmath>
 #include <numbers>
 
@@ -97,6 +99,11 @@ GeoCoordinate wgs84FromServer(const GeoCoordinate& server, ServerSide side)
     // in the gap between two simplified borders is not taken for the mainland's.
     const GazetteerChain standing = Gazetteer::bundled().placeHolding(server.latitude, server.longitude);
     return standing.district && inMainland(standing) ? unshifted : server;
+}
+
+ServerSide serverSideOfRegion(const QString& regionCode)
+{
+    return regionCode.isEmpty() || regionCode == QLatin1String("CN") ? ServerSide::Mainland : ServerSide::Beyond;
 }
 
 } // namespace platform

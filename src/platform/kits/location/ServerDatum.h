@@ -2,6 +2,8 @@
 
 #include "location/GeoCoordinate.h"
 
+class QString;
+
 namespace platform {
 
 // The mainland map service's datum (GCJ-02): WGS-84 moved by a published formula, some 100 to 700 m
@@ -30,5 +32,9 @@ enum class ServerSide
     Beyond, // Hong Kong, Macau, Taiwan or another country
 };
 GeoCoordinate wgs84FromServer(const GeoCoordinate& server, ServerSide side);
+// The side of the region a request was made for (its "region_code": "CN" for the mainland's
+// screens): what is known of a point that nothing else places. None is read as the mainland, so
+// that a mainland point is never left in the server's datum for want of a region.
+ServerSide serverSideOfRegion(const QString& regionCode);
 
 } // namespace platform

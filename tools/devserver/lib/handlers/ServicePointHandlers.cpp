@@ -155,22 +155,11 @@ bool hasPosition(const Call& call)
 
 constexpr double kNearbyMetres = 10000;
 
-// Great-circle distance in metres between two positions in decimal degrees.
-double metresBetween(double longitude1, double latitude1, double longitude2, double latitude2)
-{
-    constexpr double kEarthRadius = 6371000;
-    constexpr double kRadians = 3.14159265358979323846 / 180;
-    const double dLat = (latitude2 - latitude1) * kRadians;
-    const double dLon = (longitude2 - longitude1) * kRadians;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude1 * kRadians) *
-                                                                   std::cos(latitude2 * kRadians) *
-                                                                   std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
-}
-
 // The one distance every list gives a point: whole metres from the position
-// the caller asked from (the member's own). None when the call names no
-// position that is a number.
+// the caller asked from (the member's own), both where they stand on the ground:
+// the caller's text read on the side of the region that asks (the mainland's
+// screens send the mainland map's datum), the point's by its district. None when
+// the call names no position that is a number.
 std::optional<int> metresFromCaller(const Call& call, const Point& point)
 {
     bool lonOk = false;
@@ -179,8 +168,9 @@ std::optional<int> metresFromCaller(const Call& call, const Point& point)
     const double latitude = call.param(QStringLiteral("latitude")).toDouble(&latOk);
     if (!lonOk || !latOk)
         return std::nullopt;
-    return static_cast<int>(std::lround(
-        metresBetween(longitude, latitude, text(point.longitude).toDouble(), text(point.latitude).toDouble())));
+    const platform::GeoCoordinate caller = platform::wgs84FromServer(
+        {latitude, longitude}, platform::serverSideOfRegion(call.header(QStringLiteral("region_code"))));
+    return static_cast<int>(std::lround(platform::distanceInMeters(caller, wgs84Of(point))));
 }
 
 // A page of `points` in the list shape of the family. A call from a position
