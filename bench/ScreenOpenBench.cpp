@@ -7,8 +7,14 @@
 //   ReceivedList   the received list, its signed tab of 200 rows from the cache
 //                                                                vs a QListView of 200 two-line rows
 //   AddressBook    the sender book, 500 entries from the cache    vs a QListView of 500 two-line rows
-//   ReceivedListOf, AddressBookOf   the same two lists on 50 and on 5,000 cached rows: the
-//                  growth of the opening with the rows cached (5,000 / 50)
+//   SentList       the sent list, its not-signed tab of 200 rows at their longest (the
+//                  page answered before the first frame)    vs a QListView of 200 two-line rows
+//   ServicePointList  the nearby service points as a list, 200 at their longest
+//                                                                vs a QListView of 200 two-line rows
+//   QueryHistory   the tracking screen's history of 200 numbers vs a QListView of 200 two-line rows
+//   ReceivedListOf, AddressBookOf, SentListOf, ServicePointListOf, QueryHistoryOf
+//                  the same lists on 50 and on 5,000 rows: the growth of the opening
+//                  with the rows it holds (5,000 / 50)
 //   ServicePoints  the service-point map with 50 points pinned     vs a QWidget with 50 QLabel pins
 //                  (the points' answer is made before the clock starts, as the
 //                  service layer decodes it off the main thread; the map's
@@ -57,12 +63,19 @@
 #include "UI/Mainland/LanxShop/ShopMap/TRVShopMapViewController.h"
 #include "UI/Mainland/MyLanx/AddressBook/TRVAddressBookViewController.h"
 #include "UI/Mainland/Recive/TRVReciveViewController.h"
+#include "UI/Mainland/LanxShop/ShopNear/TRVShopNearViewController.h"
+#include "UI/Mainland/Search/TRVSearchWaybillViewController.h"
+#include "UI/Mainland/Send/TRVSendViewController.h"
+#include "DataController/Waybill/DataModel/Persistence/TRVWaybillQueryHistoryPersistentData.h"
+#include "DataController/Waybill/DataModel/UI/TRVSendWaybillOrderListOutputUIData.h"
 
 #include "Folders.h"
 #include "controllers/Window.h"
 #include "controls/SegmentedControl.h"
 #include "fakes/FakeKits.h"
+#include "core/AfterNextFrame.h"
 #include "core/Font.h"
+#include "core/WordBreaks.h"
 #include "map/MapGroundPreparation.h"
 #include "map/MapView.h"
 #include "web/WebView.h"
@@ -104,6 +117,7 @@ const QSize kWindow(320, 568);
 constexpr int kOrderFormRows = 24;
 constexpr int kReceivedRows = 200;
 constexpr int kAddressBookEntries = 500;
+constexpr int kListRows = 200;
 constexpr int kServicePoints = 50;
 // Far above the tickets the facade numbers from 1, so that it names no real request.
 constexpr quint64 kServicePointsTicket = 1'000'000'000;
@@ -239,10 +253,13 @@ void seedAddressBook(int entries)
             entry.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
             entry.setCountryCode(QStringLiteral("0"));
             entry.setPhoneType(QStringLiteral("M"));
-            entry.setName(QStringLiteral("联系人%1").arg(i));
+            // At its longest: a long name, and an address that wraps over lines.
+            entry.setName(QStringLiteral("欧阳慕容司马联系人%1").arg(i));
             entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
-            entry.setAddress(QStringLiteral("科苑路%1号").arg(i));
-            entry.setProvinceName(QStringLiteral("广东省"));
+            entry.setAddress(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇科苑路%1号"
+                                            "科技园南区创新大厦东座二十八层二八零一室")
+                                 .arg(i));
+            entry.setProvinceName(QStringLiteral("新疆维吾尔自治区"));
             entry.save();
         }
         return true;
@@ -484,6 +501,145 @@ void AddressBookPlain(benchmark::State& state)
     timePlainPage(state, "AddressBookPlain", [] { return listOfRows(kAddressBookEntries); });
 }
 
+// Shipments on their way at their longest: the longest cities' names, and a
+// latest step that wraps over lines; each row its own texts.
+const QList<TRVSendWaybillOrderSummaryItemOutputUIData>& sentRows(int rows)
+{
+    static std::map<int, QList<TRVSendWaybillOrderSummaryItemOutputUIData>> made;
+    QList<TRVSendWaybillOrderSummaryItemOutputUIData>& list = made[rows];
+    if (list.isEmpty()) {
+        for (int i = 0; i < rows; ++i) {
+            TRVSendWaybillOrderSummaryItemOutputUIData row;
+            row.setWaybillID(QString::number(712300000000LL + i));
+            row.setWaybillStatus(QStringLiteral("4"));
+            row.setSourceCityName(QStringLiteral("克孜勒苏柯尔克孜自治州"));
+            row.setDestCityName(QStringLiteral("博尔塔拉蒙古自治州"));
+            row.setRouteMsg(QStringLiteral("快件已到达 克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇第%1营业部，"
+                                           "正由派件员送往博尔塔拉蒙古自治州")
+                                .arg(i));
+            row.setScanDateTime(QStringLiteral("2026-12-16 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
+            list.append(row);
+        }
+    }
+    return list;
+}
+
+void openSentList(benchmark::State& state, const std::string& name, int rows)
+{
+    sentRows(rows);
+    timeScreen(
+        state, name, [] { return new TRVSendViewController; },
+        [](ui::ViewController* screen) {
+            return static_cast<TRVSendViewController*>(screen)->tableview()->numberOfRows(0);
+        },
+        // The first page comes as the server's answer to the list's own request
+        // would bring it, before the first frame.
+        [rows](ui::ViewController* screen) {
+            auto* list = static_cast<TRVSendViewController*>(screen);
+            const auto waiting = list->paging(TRVSendViewController::NotSigned).waiting();
+            TRVSendWaybillOrderListOutputUIData page;
+            page.setStatus(QStringLiteral("1"));
+            page.setPageNumber(QStringLiteral("1"));
+            page.setTotalRecord(QString::number(rows));
+            page.setResults(sentRows(rows));
+            if (waiting)
+                page.setTicket(waiting->ticket);
+            list->TRVDataController_GetSendWaybillOrderListUnDeliveredDidFinished(&page);
+        });
+}
+void SentList(benchmark::State& state) { openSentList(state, "SentList", kListRows); }
+void SentListOf(benchmark::State& state)
+{
+    openSentList(state, "SentListOf/" + std::to_string(state.range(0)), int(state.range(0)));
+}
+void SentListPlain(benchmark::State& state)
+{
+    timePlainPage(state, "SentListPlain", [] { return listOfRows(kListRows); });
+}
+
+// Service points at their longest: a long name and an address over lines.
+const QList<TRVShopSummaryItemOutputUIData>& listedPoints(int count)
+{
+    static std::map<int, QList<TRVShopSummaryItemOutputUIData>> made;
+    QList<TRVShopSummaryItemOutputUIData>& points = made[count];
+    if (points.isEmpty()) {
+        for (int i = 0; i < count; ++i) {
+            TRVShopSummaryItemOutputUIData shop;
+            shop.setStoreID(QString::number(8000 + i));
+            shop.setStoreName(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县第%1服务点").arg(i + 1));
+            shop.setAddress(QStringLiteral("克孜勒苏柯尔克孜自治州阿克陶县奥依塔克镇科苑路%1号创新大厦东座一层").arg(i));
+            shop.setLatitude(QStringLiteral("31.200000"));
+            shop.setLongitude(QStringLiteral("121.440000"));
+            points.append(shop);
+        }
+    }
+    return points;
+}
+
+void openServicePointList(benchmark::State& state, const std::string& name, int count)
+{
+    listedPoints(count);
+    timeScreen(
+        state, name,
+        [count] {
+            auto* list = new TRVShopNearViewController;
+            list->setAryShops(listedPoints(count));
+            return list;
+        },
+        [](ui::ViewController* screen) {
+            return static_cast<TRVShopNearViewController*>(screen)->tableview()->numberOfRows(0);
+        });
+}
+void ServicePointList(benchmark::State& state) { openServicePointList(state, "ServicePointList", kListRows); }
+void ServicePointListOf(benchmark::State& state)
+{
+    openServicePointList(state, "ServicePointListOf/" + std::to_string(state.range(0)), int(state.range(0)));
+}
+void ServicePointListPlain(benchmark::State& state)
+{
+    timePlainPage(state, "ServicePointListPlain", [] { return listOfRows(kListRows); });
+}
+
+// The tracking screen's history holds `numbers` waybill numbers, in place of what it held.
+void seedQueryHistory(int numbers)
+{
+    TRVWaybillQueryHistoryPersistentData::inTransaction([numbers] {
+        TRVWaybillQueryHistoryPersistentData::deleteAllObject();
+        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+        for (int i = 0; i < numbers; ++i) {
+            TRVWaybillQueryHistoryPersistentData row;
+            row.setWaybillID(QString::number(812300000000LL + i));
+            row.setDatetime(start.addSecs(60LL * i).toString(TRVWaybillQueryHistoryPersistentData::dateTimeFormat()));
+            row.save();
+        }
+        return true;
+    });
+}
+
+void openQueryHistory(benchmark::State& state, const std::string& name)
+{
+    timeScreen(
+        state, name, [] { return new TRVSearchWaybillViewController; },
+        [](ui::ViewController* screen) {
+            return static_cast<TRVSearchWaybillViewController*>(screen)->tableview()->numberOfRows(0);
+        });
+}
+void QueryHistory(benchmark::State& state)
+{
+    seedQueryHistory(kListRows);
+    openQueryHistory(state, "QueryHistory");
+}
+void QueryHistoryOf(benchmark::State& state)
+{
+    seedQueryHistory(int(state.range(0)));
+    openQueryHistory(state, "QueryHistoryOf/" + std::to_string(state.range(0)));
+    seedQueryHistory(kListRows);
+}
+void QueryHistoryPlain(benchmark::State& state)
+{
+    timePlainPage(state, "QueryHistoryPlain", [] { return listOfRows(kListRows); });
+}
+
 // Where the n-th of the points lies: spread over central Shanghai.
 std::pair<double, double> pointPlace(int n)
 {
@@ -635,10 +791,16 @@ SCREEN_BENCH(RegionPicker);
 SCREEN_BENCH(ReceivedList);
 SCREEN_BENCH(AddressBook);
 SCREEN_BENCH(ServicePoints);
+SCREEN_BENCH(SentList);
+SCREEN_BENCH(ServicePointList);
+SCREEN_BENCH(QueryHistory);
 SCREEN_BENCH(WebPage);
 // Lists of 50 and of 5,000 cached rows: how an opening grows with the rows cached.
 BENCHMARK(ReceivedListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
 BENCHMARK(AddressBookOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
+BENCHMARK(SentListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
+BENCHMARK(ServicePointListOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
+BENCHMARK(QueryHistoryOf)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kRuns);
 
 int main(int argc, char** argv)
 {
@@ -653,6 +815,8 @@ int main(int argc, char** argv)
     // As the application does at its start: the maps' ground is read on a thread from the first paint.
     const std::unique_ptr<ui::MapGroundPreparation> mapGround = ui::prepareMapGroundInBackground();
     Environment environment;
+    // As the application does too: the words a wrapped line keeps whole, read after the first paint.
+    const std::unique_ptr<ui::BackgroundPreparation> wordBreaks = ui::prepareAfterFirstPaint(ui::prepareWordBreaks);
     seedCaches();
     writeWebPage(environment.home.path());
     loadFonts();
@@ -663,21 +827,22 @@ int main(int argc, char** argv)
     const std::string iterations = "/iterations:" + std::to_string(kRuns) + "/real_time";
     std::printf("\nfrom the push to the first painted frame, screen / plain Qt page, after a first opening of each"
                 "\n(timed alone, beside it; resident memory after the runs):\n");
-    for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook", "ServicePoints", "WebPage"}) {
+    for (const char* name : {"OrderForm", "RegionPicker", "ReceivedList", "AddressBook", "ServicePoints", "SentList",
+                             "ServicePointList", "QueryHistory", "WebPage"}) {
         const std::string screen = std::string(name) + iterations;
         const std::string plain = std::string(name) + "Plain" + iterations;
         if (const auto ratio = reporter.ratio(screen, plain))
-            std::printf("  %-14s %5.2f   first opening %6.1f ms, plain page %6.1f ms   (%.0f MB; plain page %.0f MB)\n",
+            std::printf("  %-16s %5.2f   first opening %6.1f ms, plain page %6.1f ms   (%.0f MB; plain page %.0f MB)\n",
                         name, *ratio, firstOpeningMs[name], firstOpeningMs[std::string(name) + "Plain"],
                         residentMegabytes[name], residentMegabytes[std::string(name) + "Plain"]);
     }
     std::printf("\ngrowth with the rows cached, %d rows / %d rows:\n", kManyRows, kFewRows);
-    for (const char* name : {"ReceivedListOf", "AddressBookOf"}) {
+    for (const char* name : {"ReceivedListOf", "AddressBookOf", "SentListOf", "ServicePointListOf", "QueryHistoryOf"}) {
         const auto run = [name, &iterations](int rows) {
             return std::string(name) + "/" + std::to_string(rows) + iterations;
         };
         if (const auto ratio = reporter.ratio(run(kManyRows), run(kFewRows)))
-            std::printf("  %-14s %5.2f   (%.0f MB after the long list)\n", name, *ratio,
+            std::printf("  %-18s %5.2f   (%.0f MB after the long list)\n", name, *ratio,
                         residentMegabytes[std::string(name) + "/" + std::to_string(kManyRows)]);
     }
     return 0;

@@ -7,8 +7,10 @@
 #include "Kits.h"
 #include "StartupEnvironment.h"
 #include "push/PushService.h"
+#include "core/AfterNextFrame.h"
 #include "core/Font.h"
 #include "core/FontSetUp.h"
+#include "core/WordBreaks.h"
 #include "map/MapGroundPreparation.h"
 #include "testing/FirstFrameProbe.h"
 
@@ -50,6 +52,8 @@ int main(int argc, char* argv[])
     const std::unique_ptr<ui::MapGroundPreparation> mapGround = ui::prepareMapGroundInBackground();
     if (!options.serverURL.isEmpty())
         TRVSystemURLPersistentData::setBuiltInServerRoot(options.serverURL);
+    // The words a wrapped line keeps whole, read from the gazetteer once the first frame is painted.
+    const std::unique_ptr<ui::BackgroundPreparation> wordBreaks = ui::prepareAfterFirstPaint(ui::prepareWordBreaks);
 
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions(platform::Kits::push().launchOptions());

@@ -1,7 +1,10 @@
 // The address book list: both books page by page against the stand-in server,
 // answers it did not ask for left alone, deletions by entry, pick mode.
 #include "AddressBookTestSupport.h"
+#include "LongestValues.h"
+#include "WordBreakChecks.h"
 
+#include "DataController/Address/DataModel/Persistence/TRVAddressBookCachePersistentData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookInputUIData.h"
 #include "DataController/Address/DataModel/UI/TRVAddressBookListOutputUIData.h"
 #include "Service/details/TRVHttpQueue.h"
@@ -13,6 +16,7 @@
 #include "scroll/LoadMoreFooter.h"
 #include "scroll/RefreshHeader.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -452,4 +456,60 @@ TEST_F(AddressBookListTest, TheCachedFirstPageShowsWhileTheServerIsAsked)
     EXPECT_FALSE(list->paging().waiting());
     EXPECT_FALSE(list->loadingView() && list->loadingView()->isVisible());
     EXPECT_TRUE(ui::user::choicesOnScreen().isEmpty()) << "no alert for a failed page";
+}
+
+// A member with thousands of cached entries: the book opens on them, reading
+// and measuring about a screenful, its rows still as tall as their texts need,
+// also scrolled far down.
+TEST_F(AddressBookListTest, FiveThousandCachedEntriesOpenAScreenfulMeasured)
+{
+    constexpr int kCached = 5000;
+    // One entry near the top and one far down stand at the longest address.
+    constexpr int kLongestRows[] = {2, 4000};
+    const QString longestAddress = longest_values::longestDetailAddress(longest_values::Script::Simplified);
+    ASSERT_TRUE(TRVAddressBookCachePersistentData::inTransaction([&] {
+        for (int i = 0; i < kCached; ++i) {
+            TRVAddressBookCachePersistentData entry;
+            // In the book's order: ids as texts, so all of one length.
+            entry.setAddressBookID(QString::number(100000 + i));
+            entry.setAddressBookType(TRVAddressBookCachePersistentData::bookText(0));
+            entry.setCountryCode(QString::number(TRVPersistentManager::getInstance().m_countryCode()));
+            entry.setPhoneType(QStringLiteral("M"));
+            entry.setName(QStringLiteral("联系人%1").arg(i));
+            entry.setMobile(QStringLiteral("138%1").arg(i, 8, 10, QLatin1Char('0')));
+            const bool longest = std::find(std::begin(kLongestRows), std::end(kLongestRows), i) != std::end(kLongestRows);
+            entry.setAddress(longest ? longestAddress : QStringLiteral("科苑路%1号").arg(i));
+            if (!entry.save())
+                return false;
+        }
+        return true;
+    }));
+    // The server cannot be reached: the book shows its cached entries, and a failed page keeps them.
+    ASSERT_TRUE(server->faults().apply(QStringLiteral("qubix.addressPage=close")));
+    auto* list = new TRVAddressBookViewController(0, TRVAddressBookViewController::ManageMode);
+    TRVPageUtility::pushViewController(list, opener, false);
+    ui::user::settle();
+    ui::TableView* table = list->tableview();
+    ASSERT_EQ(table->numberOfSections(), kCached) << "the cached entries";
+    const int screenful = int(TRVCachedRows<TRVAddressBookItemOutputUIData>::Window);
+    EXPECT_LE(list->rowsRead(), screenful) << "laid out with the rows it shows read and measured";
+    list->refreshUI();
+    EXPECT_LE(list->rowsRead(), screenful) << "also when laid out again";
+
+    // Between two entries' rows: a section's footer and the next one's header.
+    const int gap = table->rectForRow({1, 0}).top() - table->rectForRow({0, 0}).bottom();
+    for (const int row : kLongestRows) {
+        SCOPED_TRACE(row);
+        table->scrollToRow({row, 0}, ui::TableView::ScrollPosition::Top);
+        ui::user::settle();
+        auto* cell = qobject_cast<TRVAddressBookCell*>(table->cellForRow({row, 0}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->addressLabel()->text().contains(longestAddress)) << cell->addressLabel()->text().toStdString();
+        EXPECT_GT(table->rectForRow({row, 0}).height(), TRVAddressBookViewController::RowHeight)
+            << "the row grows for the address it shows";
+        EXPECT_EQ(cell->geometry(), table->rectForRow({row, 0}));
+        EXPECT_EQ(table->rectForRow({row + 1, 0}).top() - table->rectForRow({row, 0}).bottom(), gap)
+            << "the row under it follows it";
+        EXPECT_EQ(dataTextsCut(window.get()), QStringList());
+    }
 }

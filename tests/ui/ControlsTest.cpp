@@ -268,6 +268,45 @@ TEST_F(ControlsTest, LabelWrapsPlaceNamesBetweenTheirWords)
     }
 }
 
+// A wrapped text's size is kept once measured; each question gets the size of
+// its own text, width and line limit, also right after another's was kept.
+TEST_F(ControlsTest, AWrappedSizeIsKeptPerTextWidthAndLineLimit)
+{
+    const QFont font = Font::system(12);
+    const qreal line = qCeil(QFontMetricsF(font).height());
+    const QString address = QStringLiteral("广东省深圳市南山区");
+    const QString longer = QStringLiteral("广东省深圳市南山区科苑路");
+    const int twoLines = qCeil(textAdvance(QStringLiteral("广东省深圳市南"), font)) + 1;
+    const int oneLine = qCeil(textAdvance(longer, font)) + 1;
+    const struct
+    {
+        const char* name;
+        QString text;
+        int width;
+        int maxLines;
+        qreal height;
+    } questions[] = {
+        {"wrapped in two", address, twoLines, 0, 2 * line},
+        {"the same again", address, twoLines, 0, 2 * line},
+        {"wider: one line", address, oneLine, 0, line},
+        {"narrow again, at most one line", address, twoLines, 1, line},
+        {"narrow again, no limit", address, twoLines, 0, 2 * line},
+        {"another text in the same width", longer, twoLines, 0, 2 * line},
+        {"that text wider", longer, oneLine, 0, line},
+        {"that text narrower still", longer, qCeil(textAdvance(QStringLiteral("广东省"), font)) + 1, 0, 4 * line},
+    };
+    for (const auto& q : questions) {
+        SCOPED_TRACE(q.name);
+        EXPECT_EQ(measureText(q.text, font, q.width, q.maxLines).height(), q.height);
+        Label label(q.text);
+        label.setFont(font);
+        label.setNumberOfLines(q.maxLines);
+        EXPECT_EQ(qRound(measureText(q.text, font, q.width, q.maxLines).height()),
+                  label.sizeThatFits(QSize(q.width, 0)).height())
+            << "measured as drawn";
+    }
+}
+
 TEST_F(ControlsTest, LabelDrawsTheLineThatElidingGives)
 {
     const QFont font = Font::system(14);

@@ -61,8 +61,13 @@ TEST(WaybillQueryHistory, TimesAreComparedAsTimesAndUnreadableOnesGoLast)
     ASSERT_TRUE(remember("B", "2026-01-02 00:00:00"));
     ASSERT_TRUE(remember("C", "2026-01-10 00:00:00"));
     ASSERT_TRUE(remember("D", "2025-12-31 23:59:59"));
-    EXPECT_EQ(history(), (QStringList{"C 2026-01-10 00:00:00", "B 2026-01-02 00:00:00", "D 2025-12-31 23:59:59",
-                                      "A not a time"}));
+    // Written as a time is, but no day or hour of the calendar.
+    ASSERT_TRUE(remember("E", "2026-02-30 10:00:00"));
+    ASSERT_TRUE(remember("F", "2026-01-05 24:00:00"));
+    ASSERT_TRUE(remember("G", "2026-01-05 09:00:00"));
+    EXPECT_EQ(history(), (QStringList{"C 2026-01-10 00:00:00", "G 2026-01-05 09:00:00", "B 2026-01-02 00:00:00",
+                                      "D 2025-12-31 23:59:59", "A not a time", "E 2026-02-30 10:00:00",
+                                      "F 2026-01-05 24:00:00"}));
 }
 
 TEST(WaybillQueryHistory, AnAnswerIsRecordedAtItsLocalTime)

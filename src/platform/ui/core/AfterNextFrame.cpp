@@ -5,6 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <future>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace ui {
 
 namespace {
@@ -55,6 +60,63 @@ void afterNextFrame(QWidget* view, std::function<void()> work)
 {
     if (view && work && QCoreApplication::instance())
         new FrameWatch(view, std::move(work));
+}
+
+namespace {
+
+// Waits for the first paint of a widget, then starts the work once that paint's handling has
+// returned (a posted event), on a thread of low priority.
+class DeferredPreparation : public QObject, public BackgroundPreparation
+{
+public:
+    explicit DeferredPreparation(std::function<void()> work) : m_work(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DeferredPreparation() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+        // The future of std::async waits for its thread as it goes; said here, as it is the point.
+        if (m_running.valid())
+            m_running.wait();
+    }
+    bool started() const override { return m_running.valid(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_painted = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_running = std::async(std::launch::async, [work = std::move(m_work)] {
+            // Linux gives each thread its own niceness: this one yields to the screens' threads, yet
+            // is never starved, as a screen that needs the work meanwhile waits for it.
+            [[maybe_unused]] const int niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+            work();
+        });
+        return true;
+    }
+
+private:
+    std::function<void()> m_work;
+    bool m_painted = false;
+    std::future<void> m_running;
+};
+
+} // namespace
+
+std::unique_ptr<BackgroundPreparation> prepareAfterFirstPaint(std::function<void()> work)
+{
+    return std::make_unique<DeferredPreparation>(std::move(work));
 }
 
 } // namespace ui

@@ -124,19 +124,11 @@ bool drawsFromLaidOutLine(const QString& line)
     return !line.isEmpty() && !line.front().isSpace() && !line.back().isSpace() && isPlainLine(line);
 }
 
-QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
+namespace {
+
+QSizeF measureWrapped(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
 {
     QFontMetricsF metrics(font);
-    if (text.isEmpty())
-        return QSizeF(0, 0);
-    if (maxWidth <= 0) {
-        qreal width = 0;
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (const QString& line : lines)
-            width = qMax(width, textAdvance(line, font));
-        const int count = maxLines > 0 ? qMin<int>(maxLines, lines.size()) : lines.size();
-        return QSizeF(qCeil(width), qCeil(metrics.height() * count));
-    }
     qreal width = 0;
     qreal height = 0;
     int lines = 0;
@@ -157,6 +149,29 @@ QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int m
             break;
     }
     return QSizeF(qMin<qreal>(qCeil(width), maxWidth), qCeil(height));
+}
+
+} // namespace
+
+QSizeF measureText(const QString& text, const QFont& font, qreal maxWidth, int maxLines)
+{
+    if (text.isEmpty())
+        return QSizeF(0, 0);
+    if (maxWidth <= 0) {
+        qreal width = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            width = qMax(width, textAdvance(line, font));
+        const int count = maxLines > 0 ? qMin<int>(maxLines, lines.size()) : lines.size();
+        return QSizeF(qCeil(width), qCeil(QFontMetricsF(font).height() * count));
+    }
+    // A row that grows for a wrapped text asks its height at every layout and
+    // lays the text out with it; wrapping shapes the text word by word, so the
+    // size is kept per text, font, width and line limit (the same text in
+    // another width or limit is another size).
+    const QString key = text + QChar(0x1f) + QString::number(qRound64(maxWidth * 64)) + QChar(0x1f)
+                        + QString::number(maxLines);
+    return keptPerTextAndFont<QSizeF>(key, font, [&] { return measureWrapped(text, font, maxWidth, maxLines); });
 }
 
 } // namespace ui

@@ -112,6 +112,15 @@ qsizetype longestAt(const Words& words, QStringView text, qsizetype at, qsizetyp
     return 0;
 }
 
+} // namespace
+
+void prepareWordBreaks()
+{
+    knownWords();
+}
+
+namespace {
+
 // A body's name parts between the places' names it holds, which a line may
 // end before and after: 海南 / 热带雨林国家公园管理局 / 黎母山 / 分局.
 void partBody(QStringView body, QList<bool>& joined, qsizetype from)

@@ -53,4 +53,9 @@ qreal widestWordAdvance(const QString& text, const QFont& font);
 // (0: any number) without a word broken.
 bool wrapsWhole(const QString& text, const QFont& font, qreal width, int lines = 0);
 
+// Reads the words the kit knows now, on any thread: the first Chinese text a
+// process wraps would otherwise read them (the whole gazetteer, a few hundred
+// milliseconds) as its screen opens. The start-up does so after its first frame.
+void prepareWordBreaks();
+
 } // namespace ui

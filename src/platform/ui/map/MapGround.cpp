@@ -3,12 +3,11 @@
 #include "map/MapView.h"
 #include "map/MapGroundPreparation.h"
 
+#include "core/AfterNextFrame.h"
 #include "core/Font.h"
 #include "core/TextMeasure.h"
 #include "location/Gazetteer.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,10 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <future>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace ui {
 
@@ -300,57 +295,9 @@ std::shared_ptr<const MapView::NamePlacing> MapView::districtNamePlacing()
     return gazetteerNamePlacing();
 }
 
-namespace {
-
-// Waits for the first paint of a widget, then starts the reading once that paint's handling has
-// returned (a posted event), on a thread of low priority.
-class DeferredGroundReading : public QObject, public MapGroundPreparation
-{
-public:
-    DeferredGroundReading() { QCoreApplication::instance()->installEventFilter(this); }
-    ~DeferredGroundReading() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-        // The future of std::async waits for its thread as it goes; said here, as it is the point.
-        if (m_reading.valid())
-            m_reading.wait();
-    }
-    bool started() const override { return m_reading.valid(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            m_painted = true;
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-        }
-        return false;
-    }
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        QCoreApplication::instance()->removeEventFilter(this);
-        m_reading = std::async(std::launch::async, [] {
-            // Linux gives each thread its own niceness: this one yields to the screens' threads, yet
-            // is never starved, as a map opened meanwhile waits for it.
-            [[maybe_unused]] const int niced = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-            gazetteerNamePlacing();
-        });
-        return true;
-    }
-
-private:
-    bool m_painted = false;
-    std::future<void> m_reading;
-};
-
-} // namespace
-
 std::unique_ptr<MapGroundPreparation> prepareMapGroundInBackground()
 {
-    return std::make_unique<DeferredGroundReading>();
+    return prepareAfterFirstPaint([] { gazetteerNamePlacing(); });
 }
 
 quint64 MapView::streetPicturesDrawn()

@@ -191,12 +191,17 @@ int TableView::measureEstimatedRow(const IndexPath& path)
     if (delta == 0)
         return 0;
     m_rowHeights[row] += delta;
-    for (int below = row + 1; below < m_rowTops.size(); ++below)
-        m_rowTops[below] += delta;
-    m_sections[path.section].bottom += delta;
-    for (int s = path.section + 1; s < m_sections.size(); ++s) {
-        m_sections[s].top += delta;
-        m_sections[s].bottom += delta;
+    // Every row and section below moves: through plain pointers, as a list of
+    // thousands measures a screenful of rows at each opening, and an indexed
+    // write checks whether the array is shared each time.
+    int* const tops = m_rowTops.data();
+    for (qsizetype below = row + 1, end = m_rowTops.size(); below < end; ++below)
+        tops[below] += delta;
+    SectionLayout* const sections = m_sections.data();
+    sections[path.section].bottom += delta;
+    for (qsizetype s = path.section + 1, end = m_sections.size(); s < end; ++s) {
+        sections[s].top += delta;
+        sections[s].bottom += delta;
     }
     m_contentHeight += delta;
     if (m_tableFooter)

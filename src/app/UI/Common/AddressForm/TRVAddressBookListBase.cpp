@@ -166,6 +166,13 @@ int TRVAddressBookListBase::heightForRow(ui::TableView* table, const ui::IndexPa
                                                             TRVAddressBookRows::addressText(*entry), table->width()));
 }
 
+int TRVAddressBookListBase::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return RowHeight;
+}
+
 void TRVAddressBookListBase::deleteAddressBookWithIndex(int index) { confirmDeletion(m_list.idAt(index)); }
 
 int TRVAddressBookListBase::entryCount() const { return m_list.count(); }

@@ -50,6 +50,8 @@ public:
     // The entries on screen, in display order.
     QList<Entry> addressBookList() const { return m_list.visible(); }
     const TRVPagedListModel& paging() const { return m_list.model(); }
+    // How many of the cached entries have been read to show the book.
+    int rowsRead() const { return m_list.entriesRead(); }
 
     ui::TableView* tableview() const override { return m_tableview; }
     QWidget* editView() const { return m_editView; }
@@ -69,6 +71,9 @@ public:
     ui::TableViewCell* cellForRow(ui::TableView* table, const ui::IndexPath& path) override;
     // As tall as the entry's name and address need, at least RowHeight.
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // RowHeight, where a row stands until it shows: a book of thousands of
+    // entries is not read and measured whole to be laid out.
+    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
 
     void TRVDataController_GetSenderAddressBookListDidFinished(const TRVOutputUIData* data) override;

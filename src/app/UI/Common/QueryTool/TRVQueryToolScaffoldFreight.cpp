@@ -46,6 +46,8 @@ TRVQueryToolScaffold::FreightListViews TRVQueryToolScaffold::freightLists(QWidge
     m_freightViews.results = list(root, QStringLiteral("queryResultsTV"), this, this);
     m_freightViews.results->hide();
     m_freightViews.history = list(root, QStringLiteral("queryHistoryTV"), this, this);
+    // A history row is measured by making it: only those that show are made.
+    m_freightViews.history->setEstimatedRowHeight(historyRowHeight);
     return m_freightViews;
 }
 

@@ -44,6 +44,8 @@ void TRVRangeQueryViewController::viewDidLoad()
     m_queryResultsTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryResultsTV"), this, this);
     m_queryResultsTV->hide();
     m_queryHistoryTV = TRVQueryToolScaffold::list(root, QStringLiteral("queryHistoryTV"), this, this);
+    // A history row is measured by making it: only those that show are made.
+    m_queryHistoryTV->setEstimatedRowHeight(m_policy.historyRowHeight);
 
     const TRVQueryToolScaffold::FootButtons foot =
         TRVQueryToolScaffold::footButtons(root, width, height - kRangeQueryFootHeight);

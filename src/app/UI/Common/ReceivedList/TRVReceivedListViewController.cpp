@@ -159,7 +159,7 @@ int TRVReceivedListBase::estimatedHeightForRow(ui::TableView* table, const ui::I
 {
     Q_UNUSED(table);
     Q_UNUSED(path);
-    return selectedKind() == Signed ? signedHeight() : Default;
+    return selectedKind() == Signed ? signedHeight() : notSignedEstimate();
 }
 
 int TRVReceivedListBase::heightForFooter(ui::TableView* table, int section)

@@ -80,6 +80,10 @@ protected:
     virtual void registerCells(TRVTableView* table) = 0;
     virtual ui::TableViewCell* notSignedCell(ui::TableView* table, int row) = 0;
     virtual int notSignedHeight(int row) = 0;
+    // A not-signed row's height in its plainest shape, every text on one line:
+    // where the table places such a row until it shows, so that a long list is
+    // measured a screenful at a time.
+    virtual int notSignedEstimate() const = 0;
     // The delivered row: the mainland's delivered cell, filled by the list.
     virtual void fillSigned(TRVReciveCellBase* cell, int row) = 0;
     // The delivered row's height while its step stands on one line: the

@@ -44,6 +44,8 @@ int TRVRouteReceivedList::notSignedHeight(int row)
     return TRVReciveRouteCell::ContentHeight + 10 + growth;
 }
 
+int TRVRouteReceivedList::notSignedEstimate() const { return TRVReciveRouteCell::ContentHeight + 10; }
+
 ui::TableViewCell* TRVRouteReceivedList::notSignedCell(ui::TableView* table, int row)
 {
     auto* cell = static_cast<TRVReciveRouteCell*>(table->dequeueReusableCell(notSignedIdentifier()));

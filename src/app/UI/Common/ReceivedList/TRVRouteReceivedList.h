@@ -25,6 +25,7 @@ protected:
     void registerCells(TRVTableView* table) override;
     ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
     int notSignedHeight(int row) override;
+    int notSignedEstimate() const override;
     void fillSigned(TRVReciveCellBase* cell, int row) override;
 
 private:

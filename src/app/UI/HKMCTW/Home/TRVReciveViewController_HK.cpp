@@ -107,6 +107,8 @@ int TRVReciveViewController_HK::notSignedHeight(int row)
                                             tableview()->width(), TRVReciveUnSignedCell_HK::RouteRoom);
 }
 
+int TRVReciveViewController_HK::notSignedEstimate() const { return TRVReciveUnSignedCell_HK::rowHeightWithStyle(0, 0); }
+
 ui::TableViewCell* TRVReciveViewController_HK::notSignedCell(ui::TableView* table, int row)
 {
     auto* cell = static_cast<TRVReciveUnSignedCell_HK*>(

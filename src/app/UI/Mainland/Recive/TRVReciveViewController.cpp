@@ -98,6 +98,8 @@ int TRVReciveViewController::notSignedHeight(int row)
                 : 0;
 }
 
+int TRVReciveViewController::notSignedEstimate() const { return TRVReciveUnSignedCell::rowHeightWithStyle(0); }
+
 ui::TableViewCell* TRVReciveViewController::notSignedCell(ui::TableView* table, int row)
 {
     auto* cell = static_cast<TRVReciveUnSignedCell*>(table->dequeueReusableCell(TRVReciveUnSignedCell::reuseIdentifier()));

@@ -43,6 +43,7 @@ protected:
     void registerCells(TRVTableView* table) override;
     ui::TableViewCell* notSignedCell(ui::TableView* table, int row) override;
     int notSignedHeight(int row) override;
+    int notSignedEstimate() const override;
     void fillSigned(TRVReciveCellBase* cell, int row) override;
     void openWaybill(const QString& waybillID) override;
     // A row without a memo shows an empty memo line; "删除" stays while a page of

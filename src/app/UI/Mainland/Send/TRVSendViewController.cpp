@@ -315,9 +315,10 @@ int TRVSendViewController::heightForRow(ui::TableView* table, const ui::IndexPat
     return item && !row.showsNothing ? row.height(*item, table->width()) : row.oneLineHeight;
 }
 
-// The delivered and the cancelled lists grow a page at a time for as long as
-// the member's history goes back: a row is measured as it comes into view,
-// placed at its one-line height until then.
+// Every list grows a page at a time (the delivered and the cancelled ones for
+// as long as the member's history goes back): a row is measured as it comes
+// into view, placed at its kind's one-line height until then (a shipment on
+// its way at the plain waybill row's, whatever class it turns out to be).
 int TRVSendViewController::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
 {
     Q_UNUSED(table);
@@ -328,7 +329,7 @@ int TRVSendViewController::estimatedHeightForRow(ui::TableView* table, const ui:
     case Cancelled:
         return TRVSendCanceledCell::Height;
     default:
-        return Default;
+        return TRVSendUnSignedCell::Height;
     }
 }
 

@@ -40,6 +40,8 @@ public:
     int selectedKind() const;
     // The rows of a kind as shown: the server's, with this screen's changes since.
     QList<Item> rows(int kind) const;
+    // The paging of a kind's list: the page it waits for, under which ticket.
+    const TRVPagedListModel& paging(int kind) const { return list(kind).model(); }
     std::optional<QString> serverTime() const { return m_serverTime; }
 
     void headerRefreshing();

@@ -179,6 +179,13 @@ int TRVSendViewController_HMT::heightForRow(ui::TableView* table, const ui::Inde
                 : TRVSendUnSignedCell_HMT::RowHeight;
 }
 
+int TRVSendViewController_HMT::estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path)
+{
+    Q_UNUSED(table);
+    Q_UNUSED(path);
+    return selectedKind() == Signed ? TRVSendSignedCell_HMT::RowHeight : TRVSendUnSignedCell_HMT::RowHeight;
+}
+
 int TRVSendViewController_HMT::heightForFooter(ui::TableView* table, int section)
 {
     Q_UNUSED(table);

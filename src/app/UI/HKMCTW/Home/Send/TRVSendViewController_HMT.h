@@ -39,6 +39,8 @@ public:
     bool canEditRow(ui::TableView* table, const ui::IndexPath& path) override;
     void commitEditingStyle(ui::TableView* table, ui::EditingStyle style, const ui::IndexPath& path) override;
     int heightForRow(ui::TableView* table, const ui::IndexPath& path) override;
+    // A row's one-line height, where it stands until it shows.
+    int estimatedHeightForRow(ui::TableView* table, const ui::IndexPath& path) override;
     int heightForFooter(ui::TableView* table, int section) override;
     QWidget* viewForFooter(ui::TableView* table, int section) override;
     void didSelectRow(ui::TableView* table, const ui::IndexPath& path) override;
