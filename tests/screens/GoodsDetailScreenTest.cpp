@@ -163,6 +163,34 @@ protected:
         }
         return found;
     }
+    // The application's server for a while: one that takes requests and never
+    // answers (a refused connection would answer first, at a moment of its
+    // own), so that only the answers a test hands the screen reach it. Short
+    // time-outs end the screen's request soon after the test.
+    class SilentServer
+    {
+    public:
+        SilentServer()
+        {
+            m_server.listen(QHostAddress::LocalHost);
+            TRVSystemURLPersistentData::setBuiltInServerRoot(
+                QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()));
+            TRVHttpEngine::setTimeouts(1000, 1100);
+        }
+        ~SilentServer()
+        {
+            TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
+            TRVHttpEngine::setTimeouts(m_requestTimeout, m_inactivityTimeout);
+        }
+        SilentServer(const SilentServer&) = delete;
+        SilentServer& operator=(const SilentServer&) = delete;
+        bool listening() const { return m_server.isListening(); }
+
+    private:
+        QTcpServer m_server;
+        const qint64 m_requestTimeout = TRVHttpEngine::requestTimeoutMs();
+        const qint64 m_inactivityTimeout = TRVHttpEngine::inactivityTimeoutMs();
+    };
     void png(const QString& name)
     {
         ui::user::settle();
@@ -489,18 +517,9 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
         {"neither text nor photos", QString(), 0, false},
     };
     // The screen's own request goes to a server that takes it and never answers, so
-    // that only the answers below reach the screen (a refused connection would
-    // answer first, at a moment of its own). Its time-outs end it soon after the test.
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    TRVSystemURLPersistentData::setBuiltInServerRoot(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
-    const qint64 requestTimeout = TRVHttpEngine::requestTimeoutMs();
-    const qint64 inactivityTimeout = TRVHttpEngine::inactivityTimeoutMs();
-    TRVHttpEngine::setTimeouts(1000, 1100);
-    const auto restore = qScopeGuard([=] {
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-        TRVHttpEngine::setTimeouts(requestTimeout, inactivityTimeout);
-    });
+    // that only the answers below reach the screen.
+    const SilentServer silent;
+    ASSERT_TRUE(silent.listening());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* screen = open(TRVGoodsDetailViewController::showDetailWithWaybillID(QStringLiteral("612345678901"),
@@ -543,16 +562,8 @@ TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheSenderAndOffersSharingOnly
 // its width, and the message starts under it.
 TEST_F(GoodsDetailScreenTest, AReceivedMessageShowsTheLongestSenderWholeAboveTheMessage)
 {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    TRVSystemURLPersistentData::setBuiltInServerRoot(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
-    const qint64 requestTimeout = TRVHttpEngine::requestTimeoutMs();
-    const qint64 inactivityTimeout = TRVHttpEngine::inactivityTimeoutMs();
-    TRVHttpEngine::setTimeouts(1000, 1100);
-    const auto restore = qScopeGuard([=] {
-        TRVSystemURLPersistentData::setBuiltInServerRoot(QString());
-        TRVHttpEngine::setTimeouts(requestTimeout, inactivityTimeout);
-    });
+    const SilentServer silent;
+    ASSERT_TRUE(silent.listening());
     for (const auto script : {longest_values::Script::Simplified, longest_values::Script::English}) {
         const QString sender = longest_values::longestPersonName(script);
         SCOPED_TRACE(sender.toStdString());

@@ -142,6 +142,24 @@ protected:
         advance(TRVPageUtility::DelayMs);
     }
     template <class Screen> Screen* top() const { return qobject_cast<Screen*>(navigation->topViewController()); }
+    // Chooses a district of Hong Kong, Macau or Taiwan for `search` as an English
+    // phone's region picker names it, tab, province, city and district. Use with
+    // ASSERT_NO_FATAL_FAILURE.
+    void chooseInEnglish(TRVShopSearchViewController_HMT* search, const platform::GazetteerPlace& place)
+    {
+        const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
+        ASSERT_TRUE(ui::user::tap(search->regionButton()));
+        advance(TRVPageUtility::DelayMs);
+        auto* picker = top<TRVAddressPickerViewController>();
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(1).center()));
+        ui::user::settle();
+        const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
+        for (const platform::GazetteerPlace* step : {chain.province, chain.city, chain.district})
+            ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, step->english.toUtf8().constData()));
+        advance(TRVPageUtility::DelayMs);
+        ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+    }
     void save(const char* name) const
     {
         EXPECT_TRUE(ui::saveViewPng(window.get(), testing_support::outputFolder() + QStringLiteral("/hmt-") +
@@ -658,7 +676,6 @@ TEST_F(RegionalShopScreensTest, TheSearchShowsTheLongestDistrictsWhole)
 {
     using longest_values::Region;
     using longest_values::Script;
-    const platform::Gazetteer& gazetteer = platform::Gazetteer::bundled();
     for (const Script script : {Script::Traditional, Script::English}) {
         const platform::GazetteerPlace& place =
             longest_values::longestPlace(Region::HMT, platform::GazetteerPlace::District, script);
@@ -669,17 +686,7 @@ TEST_F(RegionalShopScreensTest, TheSearchShowsTheLongestDistrictsWhole)
         show(search);
         if (script == Script::English) {
             platform::UserDefaults::standard().setStringList(QStringLiteral("AppleLanguages"), {QStringLiteral("en")});
-            ASSERT_TRUE(ui::user::tap(search->regionButton()));
-            advance(TRVPageUtility::DelayMs);
-            auto* picker = top<TRVAddressPickerViewController>();
-            ASSERT_TRUE(picker);
-            ASSERT_TRUE(ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(1).center()));
-            ui::user::settle();
-            const platform::GazetteerChain chain = gazetteer.chainOf(int(&place - gazetteer.places().constData()));
-            for (const platform::GazetteerPlace* step : {chain.province, chain.city, chain.district})
-                ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, step->english.toUtf8().constData()));
-            advance(TRVPageUtility::DelayMs);
-            ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+            ASSERT_NO_FATAL_FAILURE(chooseInEnglish(search, place));
         }
         EXPECT_EQ(search->regionLabel()->text(), longest_values::nameIn(place, script));
         EXPECT_EQ(labelTextCut(search->regionLabel()), QString()) << search->regionLabel()->shownLines().join(u'/').toStdString();
@@ -710,17 +717,7 @@ TEST_F(RegionalShopScreensTest, TheDistrictBoxKeepsItsLinesClearOfTheBar)
         SCOPED_TRACE(place->english.toStdString());
         auto* search = new TRVShopSearchViewController_HMT;
         show(search);
-        ASSERT_TRUE(ui::user::tap(search->regionButton()));
-        advance(TRVPageUtility::DelayMs);
-        auto* picker = top<TRVAddressPickerViewController>();
-        ASSERT_TRUE(picker);
-        ASSERT_TRUE(ui::user::tap(picker->regionSC(), picker->regionSC()->segmentRect(1).center()));
-        ui::user::settle();
-        const platform::GazetteerChain chain = gazetteer.chainOf(int(place - gazetteer.places().constData()));
-        for (const platform::GazetteerPlace* step : {chain.province, chain.city, chain.district})
-            ASSERT_NO_FATAL_FAILURE(address_picker::tapPlace(picker, step->english.toUtf8().constData()));
-        advance(TRVPageUtility::DelayMs);
-        ASSERT_EQ(top<TRVShopSearchViewController_HMT>(), search);
+        ASSERT_NO_FATAL_FAILURE(chooseInEnglish(search, *place));
 
         const ui::Label* district = search->regionLabel();
         EXPECT_EQ(district->text(), place->english);

@@ -99,6 +99,15 @@ QStringList unreadInRow(const ui::Label* label, const ui::TableViewCell* row)
 
 class ShipmentRowsAtLongestTest : public MemberServerTest
 {
+public:
+    // A list of `List`'s kind at the root of a new stack, with its table and tabs.
+    template <class List> ListShown openList()
+    {
+        auto* list = new List;
+        show(list);
+        return {list->tableview(), list->signTypeControl()};
+    }
+
 protected:
     // The store at the mainland's longest values, every waybill going from the
     // longest city (黔西南布依族苗族自治州) to the longest district a
@@ -143,50 +152,22 @@ TEST_F(ShipmentRowsAtLongestTest, EveryRowShowsItsWholeLatestStepDownToTheCourie
         Region region;
         Script script;
         int segment;
-        std::function<ListShown()> open;
+        ListShown (ShipmentRowsAtLongestTest::*open)();
     } cases[] = {
         {"mainland received, not signed", 1, Region::Mainland, Script::Simplified, 0,
-         [this] {
-             auto* list = new TRVReciveViewController;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVReciveViewController>},
         {"mainland received, signed", 1, Region::Mainland, Script::Simplified, 1,
-         [this] {
-             auto* list = new TRVReciveViewController;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVReciveViewController>},
         {"Hong Kong received, not signed", 2, Region::Mainland, Script::Traditional, 0,
-         [this] {
-             auto* list = new TRVReciveViewController_HK;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVReciveViewController_HK>},
         {"Macau and Taiwan received, not signed", 3, Region::Mainland, Script::Traditional, 0,
-         [this] {
-             auto* list = new TRVReciveViewController_MT;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVReciveViewController_MT>},
         {"overseas received, not signed", 4, Region::Overseas, Script::English, 0,
-         [this] {
-             auto* list = new TRVReciveViewController_OS;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVReciveViewController_OS>},
         {"mainland sent, signed", 1, Region::Mainland, Script::Simplified, 1,
-         [this] {
-             auto* list = new TRVSendViewController;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVSendViewController>},
         {"Hong Kong sent, not signed", 2, Region::Mainland, Script::Traditional, 0,
-         [this] {
-             auto* list = new TRVSendViewController_HMT;
-             show(list);
-             return ListShown{list->tableview(), list->signTypeControl()};
-         }},
+         &ShipmentRowsAtLongestTest::openList<TRVSendViewController_HMT>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -194,7 +175,7 @@ TEST_F(ShipmentRowsAtLongestTest, EveryRowShowsItsWholeLatestStepDownToTheCourie
         ASSERT_TRUE(server->store().exec(QStringLiteral("UPDATE waybill_route SET routeMsg = :step"), {{"step", step}}));
         TRVPersistentManager::getInstance().setM_countryCode(c.country);
         navigation = nullptr;
-        const ListShown list = c.open();
+        const ListShown list = (this->*c.open)();
         ASSERT_TRUE(idle());
         ASSERT_NO_FATAL_FAILURE(tapSegment(list.segments, c.segment));
         int steps = 0;
@@ -348,14 +329,7 @@ TEST_F(ShipmentRowsAtLongestTest, MainlandRowsBreakNoPlaceInsideItsName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         navigation = nullptr;
-        ListShown list;
-        if (c.sent) {
-            auto* sent = show(new TRVSendViewController);
-            list = {sent->tableview(), sent->signTypeControl()};
-        } else {
-            auto* received = show(new TRVReciveViewController);
-            list = {received->tableview(), received->signTypeControl()};
-        }
+        const ListShown list = c.sent ? openList<TRVSendViewController>() : openList<TRVReciveViewController>();
         ASSERT_TRUE(idle());
         ASSERT_NO_FATAL_FAILURE(tapSegment(list.segments, c.segment));
         int labels = 0;

@@ -29,8 +29,9 @@ constexpr int kSearchBarHeight = 44;
 constexpr int kTabsMargin = 49;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 30;
-// What a header button's title keeps clear of the button's sides.
-constexpr int kButtonTitleInsets = 6;
+// What a header button's title keeps clear of the button's sides together: the
+// clearance of a text on each side (the first button stands at the window's edge).
+constexpr int kButtonTitleInsets = 2 * (ui::Screen::textClearance + 1);
 // The tabs' titles are drawn in their segments, clear of the dividers; long
 // ones (English, three tabs on a phone) take segments as wide as they ask
 // and, where even those are too narrow, a smaller size down to the smallest
